@@ -1,0 +1,189 @@
+// Arrays indexed as the engineering formulas write them: 1-based by default,
+// any lower bound per dimension when a table starts at 0.
+//
+// Storage order is ours: the LAST index varies fastest.  For the per-group
+// tables, whose first index is the pile group, one pile's data therefore lie
+// together, so threads working on different piles seldom share memory.
+//
+// Array<T, R>  : heap storage with extents fixed at allocation; zero-filled
+//                lazily by the operating system (calloc), so a small run does
+//                not touch the pages of a large table it never uses.
+// Fixed<T, N..>: the same indexing over storage inside the object (stack or
+//                struct member), for the fixed-size working arrays of the
+//                hot loops that must not allocate.
+//
+// Index checks are compiled in when TOLVE_BOUNDS is defined (debug and
+// sanitizer builds); an index out of range then aborts with the position.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <type_traits>
+#include <utility>
+
+namespace tolve {
+
+[[noreturn]] inline void array_index_fault(int dim, long idx, long lo, long hi) {
+    std::fprintf(stderr, "tolve: array index %ld of dimension %d outside %ld..%ld\n", idx, dim, lo,
+                 hi);
+    std::abort();
+}
+
+/// Lower and upper bound of one dimension (inclusive).
+struct Dim {
+    long lo = 1;
+    long hi = 0;
+    constexpr Dim() = default;
+    constexpr Dim(long upper) : lo(1), hi(upper) {}  // NOLINT: 1..upper
+    constexpr Dim(long lower, long upper) : lo(lower), hi(upper) {}
+    constexpr long extent() const { return hi >= lo ? hi - lo + 1 : 0; }
+};
+
+template <class T, int R>
+class Array {
+    static_assert(R >= 1 && R <= 4, "rank 1 to 4");
+    static_assert(std::is_trivially_copyable_v<T>, "plain data only");
+
+public:
+    Array() = default;
+    Array(const Array&) = delete;
+    Array& operator=(const Array&) = delete;
+    Array(Array&& o) noexcept { *this = std::move(o); }
+    Array& operator=(Array&& o) noexcept {
+        if (this != &o) {
+            release();
+            data_ = o.data_;
+            dims_ = o.dims_;
+            stride_ = o.stride_;
+            size_ = o.size_;
+            offset_ = o.offset_;
+            o.data_ = nullptr;
+            o.size_ = 0;
+        }
+        return *this;
+    }
+    ~Array() { release(); }
+
+    /// Allocates zero-filled storage; returns 0, or a positive status when
+    /// the memory cannot be had (the array is then left unallocated).
+    template <class... D>
+    int allocate(D... d) {
+        static_assert(sizeof...(D) == R, "one extent per dimension");
+        release();
+        dims_ = {Dim(d)...};
+        std::size_t n = 1;
+        for (int k = R - 1; k >= 0; --k) {
+            stride_[k] = static_cast<long>(n);
+            n *= static_cast<std::size_t>(dims_[k].extent());
+        }
+        offset_ = 0;
+        for (int k = 0; k < R; ++k) offset_ += dims_[k].lo * stride_[k];
+        if (n == 0) return 0;
+        void* p = std::calloc(n, sizeof(T));
+        if (!p) return 41;  // the allocation status of an exhausted heap
+        data_ = static_cast<T*>(p);
+        size_ = n;
+        return 0;
+    }
+
+    void release() {
+        std::free(data_);
+        data_ = nullptr;
+        size_ = 0;
+    }
+
+    bool allocated() const { return data_ != nullptr; }
+    std::size_t size() const { return size_; }
+    const Dim& dim(int k) const { return dims_[k - 1]; }
+    T* data() { return data_; }
+    const T* data() const { return data_; }
+
+    /// Sets every element to v.
+    void fill(const T& v) {
+        for (std::size_t i = 0; i < size_; ++i) data_[i] = v;
+    }
+
+    template <class... I>
+    T& operator()(I... idx) {
+        return data_[index(idx...)];
+    }
+    template <class... I>
+    const T& operator()(I... idx) const {
+        return data_[index(idx...)];
+    }
+
+    /// Pointer to the contiguous run of the last dimension at the given
+    /// leading indices (for example one group's row of a (g, k) table).
+    template <class... I>
+    T* row(I... idx) {
+        static_assert(sizeof...(I) == R - 1, "leading indices");
+        return &data_[index(idx..., dims_[R - 1].lo)];
+    }
+
+private:
+    template <class... I>
+    std::size_t index(I... idx) const {
+        static_assert(sizeof...(I) == R, "one index per dimension");
+        const long ix[R] = {static_cast<long>(idx)...};
+        long off = -offset_;
+        for (int k = 0; k < R; ++k) {
+#ifdef TOLVE_BOUNDS
+            if (ix[k] < dims_[k].lo || ix[k] > dims_[k].hi || !data_)
+                array_index_fault(k + 1, ix[k], dims_[k].lo, dims_[k].hi);
+#endif
+            off += ix[k] * stride_[k];
+        }
+        return static_cast<std::size_t>(off);
+    }
+
+    T* data_ = nullptr;
+    std::array<Dim, R> dims_{};
+    std::array<long, R> stride_{};
+    std::size_t size_ = 0;
+    long offset_ = 0;
+};
+
+/// Fixed-size array with 1-based indices and inline storage.
+template <class T, long... N>
+class Fixed {
+    static constexpr int R = sizeof...(N);
+    static constexpr long ext[R] = {N...};
+    static constexpr long total = (N * ...);
+
+public:
+    template <class... I>
+    T& operator()(I... idx) {
+        return v_[index(idx...)];
+    }
+    template <class... I>
+    const T& operator()(I... idx) const {
+        return v_[index(idx...)];
+    }
+    void fill(const T& x) {
+        for (auto& e : v_) e = x;
+    }
+    T* data() { return v_; }
+    const T* data() const { return v_; }
+    static constexpr long size() { return total; }
+
+private:
+    template <class... I>
+    static std::size_t index(I... idx) {
+        static_assert(sizeof...(I) == R, "one index per dimension");
+        const long ix[R] = {static_cast<long>(idx)...};
+        long off = 0;
+        for (int k = 0; k < R; ++k) {
+#ifdef TOLVE_BOUNDS
+            if (ix[k] < 1 || ix[k] > ext[k]) array_index_fault(k + 1, ix[k], 1, ext[k]);
+#endif
+            off = off * ext[k] + (ix[k] - 1);
+        }
+        return static_cast<std::size_t>(off);
+    }
+    T v_[total]{};
+};
+
+}  // namespace tolve

@@ -1,0 +1,22 @@
+// Numeric conventions of the engine.
+//
+// Tolerances and small constants are single-precision values used in double
+// arithmetic: a step of 1e-7 is the single-precision 1e-7 widened to double
+// (1.0000000116860974e-07), not the double 1e-7.  Every such constant goes
+// through sp(), so the reader sees where the widening happens.
+#pragma once
+
+#include <cmath>
+
+namespace tolve {
+
+/// A single-precision literal widened to double, exactly as the single value.
+constexpr double sp(float x) { return static_cast<double>(x); }
+
+/// Fortran's SIGN(a, b): |a| with the sign of b (b = 0 counts as positive).
+inline double fsign(double a, double b) { return std::signbit(b) ? -std::fabs(a) : std::fabs(a); }
+
+/// Fortran's NINT: nearest integer, halves away from zero.
+inline int fnint(double x) { return static_cast<int>(std::lround(x)); }
+
+}  // namespace tolve

@@ -1,0 +1,61 @@
+// The run context: every global data area of one analysis run, owned in one
+// place and handed to the routines by reference.  Nothing lives in hidden
+// globals, so a test builds exactly the state it needs.
+#pragma once
+
+#include <string>
+
+#include "axial/axial_state.h"
+#include "cap/cap_state.h"
+#include "control/control_state.h"
+#include "echo/echo_state.h"
+#include "frame/workarrays.h"
+#include "input/input_data.h"
+#include "io/unit.h"
+#include "pile/pile_state.h"
+#include "platecap/platecap_state.h"
+#include "report/report_state.h"
+#include "soil/soil_state.h"
+#include "stiffness/stiffness_state.h"
+
+namespace tolve {
+
+/// The 28 records of the file-name list, without trailing blanks.
+struct FileNames {
+    static constexpr int kCount = 28;
+    std::string rec[kCount + 1];  // rec[1] .. rec[28]
+    const std::string& operator()(int i) const { return rec[i]; }
+};
+
+/// Timing record of the run and of the current case (seconds, counts).
+struct Timing {
+    double TCASE = 0, TRUN = 0, TPREV = 0, TPAR = 0, TSER = 0, TPRT = 0;
+    int NPAVL = 1, NPCASE = 1, NPRUN = 1;
+};
+
+/// Solver switches fixed by the set-up and the driver.
+struct Switches {
+    int METHOD = 2;  // method switch of the cap solvers
+    int KXFORM = 1;  // form of the pile-head displacement transformation
+    int KFLAG = 0;   // flag word of the cap solvers and force routines
+};
+
+struct RunContext {
+    io::Units units;
+    FileNames files;
+    Timing tim;
+    Switches sw;
+    WorkArrays wk;
+    InputData inp;
+    SoilState soil;
+    AxialState axial;
+    EchoState echo;
+    PileState pile;
+    CapState cap;
+    ControlState ctl;
+    ReportState rep;
+    StiffnessState stf;
+    PlateState plate;
+};
+
+}  // namespace tolve

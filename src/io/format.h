@@ -1,0 +1,84 @@
+// FORMAT-driven formatted writing: a FORMAT text is parsed once into a list
+// of edit descriptors and then applied to the values of each write.
+//
+//   static const io::Format F1("(5X,'PILE',I5,1P,G12.4)");
+//   units[16].write(F1, {ig, x});
+//
+// Supported: quoted literals ('...' and "..."), Hollerith nH, nX, /, \ (and
+// $, its synonym: leave the record open), Iw, Iw.m, Fw.d, Ew.d, Ew.dEe,
+// Dw.d, Gw.d, ESw.d, kP scale factor, Aw and A, Lw, Tn, TLn, TRn, ':', BN/BZ
+// and SP/SS/S (accepted), repeat counts on descriptors and on parenthesised
+// groups, nested groups, and format reversion when values remain at the end.
+// A write stops at the first data descriptor for which no value remains
+// (literals before it are still written, as the standard says).
+// A value that does not fit its field is written as w asterisks.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tolve::io {
+
+/// One value handed to a formatted write: an integer, a real, a logical or
+/// a character string (the string must outlive the write call).
+class Item {
+public:
+    enum class Kind : std::uint8_t { Int, Real, Logical, Chars };
+    Item(int v) : kind_(Kind::Int), i_(v) {}                       // NOLINT
+    Item(long v) : kind_(Kind::Int), i_(v) {}                      // NOLINT
+    Item(long long v) : kind_(Kind::Int), i_(static_cast<long>(v)) {}  // NOLINT
+    Item(unsigned v) : kind_(Kind::Int), i_(static_cast<long>(v)) {}   // NOLINT
+    Item(double v) : kind_(Kind::Real), r_(v) {}                   // NOLINT
+    Item(float v) : kind_(Kind::Real), r_(v) {}                    // NOLINT
+    Item(bool v) : kind_(Kind::Logical), i_(v ? 1 : 0) {}          // NOLINT
+    Item(std::string_view v) : kind_(Kind::Chars), s_(v) {}        // NOLINT
+    Item(const char* v) : kind_(Kind::Chars), s_(v) {}             // NOLINT
+    Item(const std::string& v) : kind_(Kind::Chars), s_(v) {}      // NOLINT
+
+    Kind kind() const { return kind_; }
+    long as_int() const { return i_; }
+    double as_real() const { return r_; }
+    std::string_view as_chars() const { return s_; }
+
+private:
+    Kind kind_;
+    long i_ = 0;
+    double r_ = 0.0;
+    std::string_view s_;
+};
+
+/// A parsed FORMAT.  Construction parses the text; a text that cannot be
+/// parsed aborts with a message (FORMATs are fixed texts of the program, so
+/// a bad one is a programming fault found by the first test that uses it).
+class Format {
+public:
+    explicit Format(std::string_view text);
+
+    struct Op;  // one edit descriptor (defined in format.cpp)
+    const std::vector<Op>& ops() const { return ops_; }
+    std::string_view text() const { return text_; }
+    /// Index in ops() where format reversion restarts.
+    std::size_t reversion() const { return reversion_; }
+
+private:
+    std::string text_;
+    std::vector<Op> ops_;
+    std::size_t reversion_ = 0;
+};
+
+// ---- Number editing used by the FORMAT engine and by the report primitives.
+// Each writes exactly w characters at out (no terminator) and returns w.
+
+/// Iw.m (m < 0: plain Iw).
+int edit_int(char* out, int w, int m, long v);
+/// Fw.d with scale factor k (kP applies to F as multiplication by 10^k).
+int edit_f(char* out, int w, int d, double x, int k = 0);
+/// Ew.d (letter 'E') or Dw.d (letter 'D') with scale factor k, e exponent
+/// digits (0: default, two digits while they suffice).
+int edit_e(char* out, int w, int d, double x, int k = 0, int e = 0, char letter = 'E');
+/// Gw.d with scale factor k (the scale factor applies only in E form).
+int edit_g(char* out, int w, int d, double x, int k = 0);
+
+}  // namespace tolve::io

@@ -1,0 +1,134 @@
+// Numbered units connected to files: our record-file layer.
+//
+// A unit holds a sequential file, formatted (records are lines ending in
+// '\n') or unformatted (each record framed by a 4-byte little-endian length
+// before and after it).  Opening follows status "UNKNOWN": a missing file is
+// created, an existing one is not emptied and is positioned at its start;
+// once written, the file ends after the last record written (the rest is cut
+// when the unit is closed, rewound, backspaced or flushed); a file the run
+// opens and never writes keeps its content.
+//
+// A unit can also live in memory only (open_memory): the per-pile warning
+// buffers of the parallel loops are such units, replayed into the real units
+// in pile order after the loop.
+//
+// Units never share mutable state with each other: two threads may write two
+// different units at once.  One unit is used by one thread at a time.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "io/format.h"
+
+namespace tolve::io {
+
+enum class Form : std::uint8_t { Formatted, Unformatted };
+
+/// I/O status in the manner of IOSTAT: 0 success, -1 end of file, > 0 error.
+constexpr int kEof = -1;
+
+class Unit {
+public:
+    Unit();
+    ~Unit();
+    Unit(const Unit&) = delete;
+    Unit& operator=(const Unit&) = delete;
+
+    /// Connects to the named file with status "UNKNOWN".  Returns 0 or a
+    /// positive error (the unit is then not connected).  Re-opening a
+    /// connected unit closes it first.  `buffer_bytes` sizes the write
+    /// buffer (the two largest outputs use a large one).
+    int open(std::string_view path, Form form = Form::Formatted, std::size_t buffer_bytes = 65536);
+    /// Connects to an in-memory record store (no file).
+    void open_memory(std::size_t reserve_bytes = 4096);
+    /// Ends an open record, writes out the buffer, cuts the file after the
+    /// last record written, and disconnects.  Nothing when not connected.
+    void close();
+    bool is_open() const;
+    bool is_memory() const;
+    const std::string& path() const;
+    Form form() const;
+
+    // ---- formatted writing
+    /// Applies the FORMAT to the items.  The write continues a record left
+    /// open (by '\' / '$' or by put()); '/' ends the current record; the
+    /// write ends its last record unless the FORMAT's last effective
+    /// descriptor before the stop was '\' or '$'.
+    void write(const Format& f, std::initializer_list<Item> items);
+    void write(const Format& f, std::span<const Item> items);
+    /// List-directed write of one record: starts with one blank, character
+    /// items as they are, numbers in the free form of the platform's list
+    /// output (integers right-justified in 12 columns, reals in G form).
+    void list(std::initializer_list<Item> items);
+    /// Appends characters to the current record without ending it.
+    void put(std::string_view chars);
+    /// Appends n blanks to the current record.
+    void put_blanks(int n);
+    /// Ends the current record (an empty record when none is open).
+    void end_record();
+    /// True while a record is open (characters written but not ended).
+    bool record_open() const;
+    /// Copies the raw bytes of a memory unit (complete records) into this
+    /// unit, ending any open record first.
+    void append_from(const Unit& memory_unit);
+    /// The bytes of a memory unit (complete records and any open one).
+    std::string_view memory_bytes() const;
+    /// Empties a memory unit, keeping its capacity.
+    void clear_memory();
+
+    // ---- unformatted sequential records
+    void write_record(const void* data, std::size_t bytes);
+    /// Reads the next record into out; returns 0, kEof or > 0 on error.
+    int read_record(std::vector<unsigned char>& out);
+
+    // ---- formatted reading
+    /// Reads the next record (without its line end, a trailing '\r' removed).
+    int read_line(std::string& line);
+    /// Reads the next record and pads or cuts it to exactly `width`
+    /// characters (A80, A120, A256 reads).
+    int read_text(std::string& text, int width);
+    /// Current record number (1 for the first record read or written since
+    /// the last open or rewind); the line number of the last record read.
+    long record_number() const;
+
+    // ---- positioning
+    void rewind();
+    void backspace();
+    void flush();
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> p_;
+};
+
+/// The table of numbered units of a run (0 to 99).
+class Units {
+public:
+    static constexpr int kMaxUnit = 99;
+    Units();
+    ~Units();
+    Units(const Units&) = delete;
+    Units& operator=(const Units&) = delete;
+
+    int open(int n, std::string_view path, Form form = Form::Formatted,
+             std::size_t buffer_bytes = 65536);
+    void close(int n);
+    void close_all();
+    bool is_open(int n) const;
+    /// The unit object of number n (connected or not).  Writing to a unit
+    /// that is not connected discards the output.
+    Unit& operator[](int n);
+    const Unit& operator[](int n) const;
+
+private:
+    std::unique_ptr<Unit> u_[kMaxUnit + 1];
+};
+
+}  // namespace tolve::io

@@ -1,0 +1,9 @@
+// Words of the single-pile solvers.
+#pragma once
+
+namespace tolve {
+
+struct PileState {
+};
+
+}  // namespace tolve

@@ -1,0 +1,9 @@
+// Result tables and envelopes.
+#pragma once
+
+namespace tolve {
+
+struct ReportState {
+};
+
+}  // namespace tolve

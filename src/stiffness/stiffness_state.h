@@ -1,0 +1,9 @@
+// Cap stiffness estimation and pushover.
+#pragma once
+
+namespace tolve {
+
+struct StiffnessState {
+};
+
+}  // namespace tolve
