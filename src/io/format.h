@@ -114,5 +114,9 @@ int edit_g(char* out, int w, int d, double x, int k = 0);
 /// Gw.dEe: the same with e exponent digits (the fixed form then ends in
 /// e + 2 blanks instead of 4).
 int edit_g(char* out, int w, int d, double x, int k, int e);
+/// A real in the form of list-directed output: 25 characters (17
+/// significant digits, fixed notation from 0.1 up to 10^17 followed by 5
+/// blanks, otherwise one digit before the point and a three-digit exponent).
+int edit_list_real(char* out, double x);
 
 }  // namespace tolve::io

@@ -556,30 +556,6 @@ done:
     }
 }
 
-// List-directed editing of a real (double): 17 significant digits, fixed
-// notation for magnitudes from 0.1 up to 10^17, otherwise one digit before
-// the point and a three-digit exponent; 25 columns.
-int list_real(char* out, double x) {
-    constexpr int w = 25, d = 17;
-    if (!std::isfinite(x)) return edit_f(out, w, 0, x, 0);
-    const double ax = std::fabs(x);
-    int s = 1;
-    if (ax != 0.0) {
-        char buf[64];
-        auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, d - 1);
-        const char* e = static_cast<const char*>(std::memchr(buf, 'e', static_cast<std::size_t>(r.ptr - buf)));
-        int ex = 0;
-        std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), r.ptr, ex);
-        s = ex + 1;
-    }
-    if (ax == 0.0 || (s >= 0 && s <= d)) {
-        edit_f(out, w - 5, d - s, x, 0);
-        std::memset(out + w - 5, ' ', 5);
-        return w;
-    }
-    return edit_e(out, w, d - 1, x, 1, 3, 'E');
-}
-
 }  // namespace
 
 void Unit::write(const Format& f, std::initializer_list<Item> items) {
@@ -592,16 +568,18 @@ void Unit::write(const Format& f, std::span<const Item> items) {
     run_format(*p_, f, items.data(), items.size());
 }
 
-void Unit::list(std::initializer_list<Item> items) {
+void Unit::list(std::initializer_list<Item> items) { list(std::span<const Item>(items.begin(), items.size())); }
+
+void Unit::list(std::span<const Item> items) {
     Impl& u = *p_;
     if (!u.connected) return;
     u.begin_record();
-    u.put(" ", 1);
     bool first = true;
     bool prev_chars = false;
     for (const Item& it : items) {
         const bool chars = it.kind() == Item::Kind::Chars;
-        if (!first && !(chars && prev_chars)) u.put(" ", 1);
+        if (first) u.put(" ", 1);  // a list-directed record begins with one blank
+        else if (!(chars && prev_chars)) u.put(" ", 1);
         first = false;
         prev_chars = chars;
         switch (it.kind()) {
@@ -613,12 +591,12 @@ void Unit::list(std::initializer_list<Item> items) {
         case Item::Kind::Int: {
             const long v = it.as_int();
             int w = 11;
-            if (v > 9999999999L || v < -999999999L) w = 20;
+            if (v > 2147483647L || v < -2147483648L) w = 20;
             edit_int(u.place(static_cast<std::size_t>(w)), w, -1, v);
             break;
         }
         case Item::Kind::Real:
-            list_real(u.place(25), it.as_real());
+            edit_list_real(u.place(25), it.as_real());
             break;
         case Item::Kind::Logical:
             u.put(it.as_int() ? "T" : "F", 1);

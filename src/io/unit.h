@@ -66,6 +66,7 @@ public:
     /// items as they are, numbers in the free form of the platform's list
     /// output (integers right-justified in 12 columns, reals in G form).
     void list(std::initializer_list<Item> items);
+    void list(std::span<const Item> items);
     /// Appends characters to the current record without ending it.
     void put(std::string_view chars);
     /// Appends n blanks to the current record.
