@@ -103,16 +103,24 @@ public:
     void open_units() {
         namespace fs = std::filesystem;
         static int serial = 0;
-        dir_ = fs::temp_directory_path() /
-               ("tolve-axial-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        std::string name = "tolve-axial-";
+        name += std::to_string(::getpid());
+        name += '-';
+        name += std::to_string(++serial);
+        dir_ = fs::temp_directory_path() / name;
         fs::remove_all(dir_);
         fs::create_directories(dir_);
-        for (int u : {10, 16, 20, 27, 34}) rc_->units.open(u, (dir_ / ("u" + std::to_string(u))).string());
+        for (int u : {10, 16, 20, 27, 34}) rc_->units.open(u, file(u));
     }
     /// Closes the unit and returns what it holds.
     std::string text(int u) {
         rc_->units.close(u);
-        return slurp((dir_ / ("u" + std::to_string(u))).string());
+        return slurp(file(u));
+    }
+    std::string file(int u) const {
+        std::string name = "unit";
+        name += std::to_string(u);
+        return (dir_ / name).string();
     }
     ~AxFixture() {
         rc_->units.close_all();
