@@ -90,10 +90,9 @@ void AXDIST(const RunContext& rc, int g, int p, double wh, int& /*status*/, int&
         const double aw = std::fabs(wt);
         const double dl = aw < sp(1e-6f) ? aw / 2.0 : sp(1e-6f);
         sgn = wt <= 0.0 ? -1.0 : 1.0;
-        if (!AXWALK(w, aw - dl)) unsettled = true;
-        const double K = sgn * w.WN(N + 1);
-        if (!AXWALK(w, aw + dl)) unsettled = true;
-        const double J = sgn * w.WN(N + 1);
+        // The walk at the trial's tip movement comes first: when the trial
+        // ends the search, its nodes are the profiles and the two walks
+        // beside it (which only serve the next estimate) are not needed.
         if (!AXWALK(w, aw)) unsettled = true;
         const double W0 = sgn * w.WN(N + 1);
         if (!std::isfinite(W0)) {
@@ -110,6 +109,10 @@ void AXDIST(const RunContext& rc, int g, int p, double wh, int& /*status*/, int&
             kfail = 4;
             break;
         }
+        if (!AXWALK(w, aw - dl)) unsettled = true;
+        const double K = sgn * w.WN(N + 1);
+        if (!AXWALK(w, aw + dl)) unsettled = true;
+        const double J = sgn * w.WN(N + 1);
         if (W0 > wh) {
             upH = W0;
             upT = wt;
