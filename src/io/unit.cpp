@@ -304,14 +304,30 @@ struct Unit::Impl {
         return true;
     }
 
-    // Byte at file offset off of a settled unit.
-    bool byte_at(long long off, char& c) {
-        if (memory) {
-            if (off < 0 || static_cast<std::size_t>(off) >= len) return false;
-            c = buf[off];
-            return true;
+    // Makes the read buffer cover [lo, hi) of the content (hi at most the
+    // current position).  A file unit that must reload reads a whole window
+    // ending at hi, so a run of backspaces reads the file in large pieces.
+    bool load(long long lo, long long hi) {
+        if (lo < 0 || hi < lo) return false;
+        if (memory) return hi <= static_cast<long long>(len);
+        if (mode == Mode::Read && lo >= base && hi <= base + static_cast<long long>(len)) return true;
+        const long long window = static_cast<long long>(std::max<std::size_t>(limit, 65536));
+        long long start = std::max(0LL, std::min(lo, hi - window));
+        const std::size_t n = static_cast<std::size_t>(hi - start);
+        reserve(n + 1);
+        if (n > 0 && !pread_all(buf, n, start)) {
+            mode = Mode::Idle;
+            base = hi;
+            len = 0;
+            rpos = 0;
+            return false;
         }
-        return pread_all(&c, 1, off);
+        base = start;
+        len = n;
+        rpos = n;
+        mode = Mode::Read;
+        eof_seen = false;
+        return true;
     }
 };
 
@@ -743,16 +759,19 @@ long Unit::record_number() const { return p_->recno; }
 void Unit::rewind() {
     Impl& u = *p_;
     if (!u.connected) return;
+    u.recno = 0;
     if (u.memory) {
         if (u.rec_open) u.end_record();
         u.rpos = 0;
         u.mode = Impl::Mode::Read;
-        u.recno = 0;
+        return;
+    }
+    if (u.mode == Impl::Mode::Read && u.base == 0) {  // the start is still in the buffer
+        u.rpos = 0;
         return;
     }
     u.settle();
     u.seek(0);
-    u.recno = 0;
 }
 
 void Unit::backspace() {
@@ -760,43 +779,37 @@ void Unit::backspace() {
     if (!u.connected) return;
     if (u.memory) {
         if (u.rec_open) u.end_record();
-        // memory units read from rpos; writing appends
+        // a memory unit reads from rpos; backspacing after writing starts at its end
         if (u.mode != Impl::Mode::Read) {
             u.mode = Impl::Mode::Read;
             u.rpos = u.len;
         }
     } else {
-        u.settle();
+        u.settle();  // write out, cut the file after the last record written
     }
-    long long p = u.memory ? static_cast<long long>(u.rpos) : u.position();
+    const long long p = u.memory ? static_cast<long long>(u.rpos) : u.position();
     if (p <= 0) return;
-    long long q = p;
+    long long q = 0;
     if (u.form == Form::Unformatted) {
-        unsigned char t[4];
-        bool ok = true;
-        for (int j = 0; j < 4 && ok; ++j) ok = u.byte_at(p - 4 + j, reinterpret_cast<char&>(t[j]));
-        if (!ok) return;
+        // the length marker after the previous record gives its start
+        if (p < 8 || !u.load(p - 4, p)) return;
+        const unsigned char* t = reinterpret_cast<const unsigned char*>(u.buf + (p - 4 - u.base));
         const long long n = static_cast<long long>(t[0]) | (static_cast<long long>(t[1]) << 8) |
                             (static_cast<long long>(t[2]) << 16) | (static_cast<long long>(t[3]) << 24);
         q = p - 8 - n;
-        if (q < 0) q = 0;
+        if (q < 0 || !u.load(q, p)) return;
     } else {
-        // step over the line end of the previous record, then back to the
-        // character after the line end before it
-        q = p - 1;
-        char c = 0;
-        if (!u.byte_at(q, c)) return;
-        while (q > 0) {
-            if (!u.byte_at(q - 1, c)) return;
-            if (c == '\n') break;
-            --q;
+        // back over the line end of the previous record to the line end before it
+        if (!u.load(p - 1, p)) return;
+        long long j = p - 2;  // last character of the previous record
+        for (;;) {
+            while (j >= u.base && u.buf[j - u.base] != '\n') --j;
+            if (j >= u.base || u.base == 0) break;
+            if (!u.load(std::max(0LL, u.base - 65536), p)) return;
         }
+        q = j + 1;
     }
-    if (u.memory) {
-        u.rpos = static_cast<std::size_t>(q);
-    } else {
-        u.seek(q);
-    }
+    u.rpos = static_cast<std::size_t>(q - u.base);
     if (u.recno > 0) --u.recno;
 }
 
