@@ -784,7 +784,7 @@ void Unit::backspace() {
             u.mode = Impl::Mode::Read;
             u.rpos = u.len;
         }
-    } else {
+    } else if (u.mode == Impl::Mode::Write) {
         u.settle();  // write out, cut the file after the last record written
     }
     const long long p = u.memory ? static_cast<long long>(u.rpos) : u.position();
