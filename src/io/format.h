@@ -30,6 +30,7 @@ public:
     Item(long v) : kind_(Kind::Int), i_(v) {}                      // NOLINT
     Item(long long v) : kind_(Kind::Int), i_(static_cast<long>(v)) {}  // NOLINT
     Item(unsigned v) : kind_(Kind::Int), i_(static_cast<long>(v)) {}   // NOLINT
+    Item(unsigned long v) : kind_(Kind::Int), i_(static_cast<long>(v)) {}  // NOLINT
     Item(double v) : kind_(Kind::Real), r_(v) {}                   // NOLINT
     Item(float v) : kind_(Kind::Real), r_(v) {}                    // NOLINT
     Item(bool v) : kind_(Kind::Logical), i_(v ? 1 : 0) {}          // NOLINT

@@ -127,6 +127,16 @@ ListRead& ListRead::finite_only(bool on) {
 
 long ListRead::line() const { return line_; }
 
+std::string ListRead::message() const {
+    if (status_ == 0) return {};
+    std::string m = "line " + std::to_string(line_) + ": ";
+    if (status_ == kEof) return m + "the file ends where " + expected_ + " were expected";
+    m += "expected ";
+    m += expected_;
+    if (status_ == kBadValue) m += ", found '" + bad_token_ + "'";
+    return m;
+}
+
 void ListRead::fail(const char* expected) {
     status_ = kBadValue;
     expected_ = expected;
@@ -182,6 +192,7 @@ int ListRead::next_value(bool& null_value, bool& quoted) {
             tok_.assign(rec_, pos_, q + 1 - pos_);
             if (!parse_int(std::string_view(rec_).substr(pos_, q - pos_), r) || r < 1 || r > 1000000000L) {
                 pos_ = q + 1;
+                expected_ = "a positive repeat count";
                 return kBadValue;
             }
             pos_ = q + 1;
@@ -204,7 +215,10 @@ int ListRead::next_value(bool& null_value, bool& quoted) {
         for (;;) {
             if (pos_ >= rec_.size()) {  // a quoted value goes on in the next record
                 int st = u_.read_line(rec_);
-                if (st) return st == kEof ? kBadValue : st;
+                if (st) {
+                    expected_ = "the closing quote";
+                    return kBadValue;
+                }
                 pos_ = 0;
                 line_ = u_.record_number();
                 continue;
@@ -255,8 +269,15 @@ bool ListRead::begin_item(bool& null_value, bool& quoted) {
         bad_token_.clear();
         return false;
     }
+    if (st == kBadValue) {  // next_value said what it expected
+        status_ = kBadValue;
+        bad_token_ = tok_;
+        return false;
+    }
     if (st != kValue) {
-        fail("a repeat count");
+        status_ = st;
+        expected_ = "an open unit";
+        bad_token_.clear();
         return false;
     }
     return true;

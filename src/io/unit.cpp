@@ -208,7 +208,7 @@ struct Unit::Impl {
     }
 
     int to_read() {
-        if (!connected) return 1;
+        if (!connected) return kNotOpen;
         if (mode == Mode::Write) {
             if (rec_open) end_record();
             if (memory) {
@@ -234,8 +234,9 @@ struct Unit::Impl {
         line.clear();
         std::size_t scanned = 0;  // unread bytes already searched
         for (;;) {
-            const char* from = buf + rpos + scanned;
-            const char* nl = static_cast<const char*>(std::memchr(from, '\n', len - rpos - scanned));
+            const std::size_t avail = len - rpos - scanned;
+            const char* nl =
+                avail > 0 ? static_cast<const char*>(std::memchr(buf + rpos + scanned, '\n', avail)) : nullptr;
             if (nl) {
                 const std::size_t e = static_cast<std::size_t>(nl - buf);
                 std::size_t le = e;
@@ -261,13 +262,13 @@ struct Unit::Impl {
     }
 
     // Reads exactly n bytes into out; returns 0, kEof (nothing available) or
-    // 2 (the file ends inside).
+    // kBadRecord (the file ends inside).
     int read_bytes(void* out, std::size_t n) {
         char* o = static_cast<char*>(out);
         std::size_t got = 0;
         while (got < n) {
             if (rpos == len) {
-                if (!fill_more()) return got == 0 ? kEof : 2;
+                if (!fill_more()) return got == 0 ? kEof : kBadRecord;
             }
             std::size_t k = std::min(n - got, len - rpos);
             std::memcpy(o + got, buf + rpos, k);
@@ -414,6 +415,7 @@ bool Unit::is_open() const { return p_->connected; }
 bool Unit::is_memory() const { return p_->connected && p_->memory; }
 const std::string& Unit::path() const { return p_->path; }
 Form Unit::form() const { return p_->form; }
+int Unit::error() const { return p_->err; }
 
 // ---- formatted writing
 
@@ -731,12 +733,12 @@ int Unit::read_record(std::vector<unsigned char>& out) {
     if (st) return st;
     const std::uint32_t n = static_cast<std::uint32_t>(m[0]) | (static_cast<std::uint32_t>(m[1]) << 8) |
                             (static_cast<std::uint32_t>(m[2]) << 16) | (static_cast<std::uint32_t>(m[3]) << 24);
-    if (n > 0x7fffffffu) return 2;
+    if (n > 0x7fffffffu) return kBadRecord;
     out.resize(n);
-    if (n && u.read_bytes(out.data(), n)) return 2;
+    if (n && u.read_bytes(out.data(), n)) return kBadRecord;
     unsigned char t[4];
-    if (u.read_bytes(t, 4)) return 2;
-    if (std::memcmp(m, t, 4) != 0) return 3;
+    if (u.read_bytes(t, 4)) return kBadRecord;
+    if (std::memcmp(m, t, 4) != 0) return kBadRecord;
     ++u.recno;
     return 0;
 }

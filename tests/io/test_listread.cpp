@@ -162,6 +162,7 @@ TEST_F(IoListRead, ErrorsReportLineTokenAndWhatWasExpected) {
         EXPECT_EQ(rd.line(), 2);
         EXPECT_EQ(rd.bad_token(), "1.5");  // an integer item does not take a real constant
         EXPECT_STREQ(rd.expected(), "an integer");
+        EXPECT_EQ(rd.message(), "line 2: expected an integer, found '1.5'");
     }
     EXPECT_EQ(a, 1);
     {
@@ -201,9 +202,33 @@ TEST_F(IoListRead, ErrorsReportLineTokenAndWhatWasExpected) {
         ListRead rd(u_);
         rd(a)(b);
         EXPECT_EQ(rd.finish(), kEof);  // the file ends inside the record
+        EXPECT_EQ(rd.message(), "line 8: the file ends where more values were expected");
     }
     EXPECT_EQ(a, 5);
     EXPECT_EQ(ListRead{u_}.finish(), kEof);
+}
+
+TEST_F(IoListRead, BadRepeatCountsAndUnclosedQuotes) {
+    load("0*5 1\n'never closed\nstill open\n");
+    int a = -1;
+    {
+        ListRead rd(u_);
+        rd(a);
+        EXPECT_EQ(rd.finish(), kBadValue);
+        EXPECT_STREQ(rd.expected(), "a positive repeat count");
+    }
+    std::string s;
+    {
+        ListRead rd(u_);
+        rd(s, 8);
+        EXPECT_EQ(rd.finish(), kBadValue);
+        EXPECT_STREQ(rd.expected(), "the closing quote");
+    }
+    EXPECT_EQ(a, -1);
+    Unit closed;
+    ListRead rd(closed);
+    rd(a);
+    EXPECT_EQ(rd.finish(), tolve::io::kNotOpen);
 }
 
 TEST_F(IoListRead, ReadWithoutItemsSkipsALine) {

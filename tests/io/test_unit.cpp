@@ -142,6 +142,19 @@ TEST_F(IoUnitFile, OpenFailuresLeaveTheUnitClosed) {
     EXPECT_FALSE(u.is_open());
 }
 
+TEST_F(IoUnitFile, WriteErrorsAreKept) {
+    Unit u;
+    if (u.open("/dev/full") != 0) GTEST_SKIP() << "no /dev/full";
+    u.put("lost");
+    u.end_record();
+    u.flush();
+    EXPECT_NE(u.error(), 0);
+    u.close();
+    EXPECT_NE(u.error(), 0);
+    ASSERT_EQ(u.open(file("fine.txt")), 0);
+    EXPECT_EQ(u.error(), 0);
+}
+
 TEST_F(IoUnitFile, ReadLineAndText) {
     spit(file("in.txt"), "short\r\n" + std::string(130, 'z') + "\n\nlast without end");
     Unit u;
