@@ -99,11 +99,13 @@ RealKind parse_real(std::string_view t, double& v, int implied = -1) {
     double x = 0.0;
     auto res = std::from_chars(buf, r.ptr, x, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
-        // underflow reads as zero, overflow is an error
+        // underflow reads as zero, overflow as an infinity (which a reader
+        // of finite numbers only rejects)
         if (int_digits + ex <= 0) {
             x = 0.0;
         } else {
-            return RealKind::Bad;
+            v = neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+            return RealKind::NonFinite;
         }
     } else if (res.ec != std::errc() || res.ptr != r.ptr) {
         return RealKind::Bad;

@@ -160,8 +160,8 @@ struct Unit::Impl {
         return p;
     }
     void put(const char* s, std::size_t n) {
-        if (n == 0) return;
-        std::memcpy(place(n), s, n);
+        char* p = place(n);  // even an empty text makes pending blanks part of the record
+        if (n > 0) std::memcpy(p, s, n);
     }
     // Makes the blanks of a pending move part of the record.
     void materialize() {

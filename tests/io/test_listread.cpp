@@ -148,7 +148,7 @@ TEST_F(IoListRead, ErrorsReportLineTokenAndWhatWasExpected) {
          "1.5 2\n"
          "7 abc\n"
          "NaN\n"
-         "inf 3\n"
+         "-1e400 3\n"
          "99999999999\n"
          "'quoted'\n"
          "5\n");
@@ -182,10 +182,10 @@ TEST_F(IoListRead, ErrorsReportLineTokenAndWhatWasExpected) {
         EXPECT_STREQ(rd.expected(), "a finite real number");
     }
     {
-        ListRead rd(u_);  // without finite_only the platform's reading is kept
+        ListRead rd(u_);  // without finite_only an overflow reads as an infinity
         rd(x);
         EXPECT_EQ(rd.finish(), 0);
-        EXPECT_TRUE(std::isinf(x));
+        EXPECT_TRUE(std::isinf(x) && x < 0);
     }
     {
         ListRead rd(u_);
