@@ -129,7 +129,7 @@ void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, dou
     WRREAL(e, 20, 5, CVKIP(rc, pg));
     WREOL(e);
     static const io::Format F1("(1X,1PG15.8,1X,1PG15.8)");
-    static const io::Format F2("(1X,1PG15.8,2X,1PG15.8,2X)");
+    static const io::Format F2("(1X,1PG15.8,2X,1PG15.8,'  ')");
     c.sink.unit(kPlotOut).write(o.plot_gap == 2 ? F2 : F1, {yg, pg});
     if (o.floor_warning && k > 1 && yr < c.eps14) {
         static const io::Format FW(
