@@ -224,6 +224,33 @@ TEST_F(SoilFrame, StatusFromLookupsBelowTheProfile) {
     EXPECT_GT(c.ES(20), 0);  // nodes evaluated before keep their values
 }
 
+TEST_F(SoilFrame, CapPassAndCapWidth) {
+    add_layer(rc->soil, 1, 0, 900, {.gam = 0.03, .c = 5}, {.gam = 0.03, .c = 5});
+    // embedded cap: the pile head 24 below the ground line
+    test::setup_pile(*rc, 1, 1, 40, 12.0, 24.0, -24.0, 24.0);
+    rc->inp.c.ICAP = 1;
+    rc->soil.CAPWZ = 120.0;
+    rc->soil.CAPTX = 36.0;
+    rc->wk.PFAC(1) = 0.5;
+    NodeCols c;
+    c.Y(1) = 0.4;
+    c.Y(2) = 0.4;
+    ASSERT_EQ(run(c), 0);
+    // soft clay at z = 24 with width b, deflection 0.4, unfactored
+    auto soft = [](double b) {
+        const double z = 24, coh = 5, y50 = 2.5 * sp(0.01f) * b;
+        const double pu = (3 + 0.03 * z / coh + 0.5 * z / b) * coh * b;
+        return 0.5 * pu * std::cbrt(0.4 / y50);  // 0.4 lies below 3 y50 for both widths
+    };
+    EXPECT_NEAR(rc->wk.PCAP(1), soft(120.0), 1e-6 * soft(120.0));  // the cap's width, no factor
+    EXPECT_NEAR(c.P(1), -0.5 * soft(24.0), 1e-6 * soft(24.0));     // the pile's own pass
+    // the cap's soil springs: every node with the cap's width
+    rc->cap.KCAPWID = 1;
+    rc->inp.c.ICAP = 0;
+    ASSERT_EQ(run(c), 0);
+    EXPECT_NEAR(c.P(1), -0.5 * soft(120.0), 1e-6 * soft(120.0));
+}
+
 // ---------------------------------------------------------------- generation
 
 class SoilGeneration : public SoilFrame {
