@@ -23,6 +23,9 @@
 
 namespace tolve::io {
 
+/// Status of a value that cannot be read as its item's type.
+constexpr int kBadValue = 1;
+
 class ListRead {
 public:
     explicit ListRead(Unit& u);
@@ -48,15 +51,19 @@ public:
     int status() const { return status_; }
 
     /// After an error: the text of the offending value, the line number in
-    /// the file and what the item expected ("an integer", "a real number",
-    /// "a character value").
+    /// the file and what was expected ("an integer", "a real number", "a
+    /// finite real number", "a positive repeat count", "the closing quote";
+    /// "more values" at the end of the file).  A character item accepts any
+    /// value.
     const std::string& bad_token() const { return bad_token_; }
     long line() const;
     const char* expected() const { return expected_; }
+    /// The error as one line for the run log: "line 12: expected an integer,
+    /// found '1.5'" or "line 40: the file ends where more values were
+    /// expected"; empty when the status is 0.
+    std::string message() const;
     /// True when a slash ended the READ.
     bool slashed() const { return slashed_; }
-
-    struct State;
 
 private:
     Unit& u_;
@@ -64,6 +71,8 @@ private:
     bool finished_ = false;
     bool slashed_ = false;
     bool finite_ = false;
+    bool read_any_ = false;     // a record has been read by this READ
+    bool sep_pending_ = false;  // the separator after the last value is not yet seen
     std::string bad_token_;
     const char* expected_ = "";
     // current record and position inside it; pending repeat count
@@ -73,9 +82,18 @@ private:
     long repeat_left_ = 0;
     std::string repeat_value_;
     bool repeat_null_ = false;
+    bool repeat_quoted_ = false;
     long line_ = 0;
+    std::string tok_;  // scratch of the current value (capacity kept)
 
-    bool next_value(std::string& tok, bool& null_value, bool& quoted);
+    enum Next { kValue = 0, kSlash = -2 };
+    /// Next value of the READ: kValue (tok_ / null_value / quoted set),
+    /// kSlash, kEof, or a positive error.
+    int next_value(bool& null_value, bool& quoted);
+    /// Common start of an item: false when the READ is over (error, end of
+    /// file, slash); otherwise the value is in tok_ unless null_value.
+    bool begin_item(bool& null_value, bool& quoted);
+    void fail(const char* expected);
 };
 
 /// Reads one real from a fixed-column field of a record (the Fw.d / Ew.d
