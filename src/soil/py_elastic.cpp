@@ -57,7 +57,6 @@ void PYELAST(Call& c) {
         double defaults[17];
         for (int m = 0; m < 17; ++m) defaults[m] = m * step;
         PointOpts o;
-        o.floor_modulus = es0;
         o.floor_any = false;
         o.defaults = defaults;
         o.plot_gap = 2;
@@ -67,7 +66,7 @@ void PYELAST(Call& c) {
                 if (coh <= 0.0) return es0 * yr;
                 return yr >= ym ? pmax : es0 * yr;
             },
-            o);
+            [es0] { return es0; }, o);
     }
 }
 

@@ -107,7 +107,7 @@ double gen_deflection(const Call& c, const PointOpts& o, int k) {
     return s.PYPDEF(s.IPYCRV, k);
 }
 
-void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, double pc) {
+void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, double pc, double es0) {
     RunContext& rc = c.rc;
     double yg = yr, pg = pc;
     if (!(n.cap && rc.inp.c.ICAP == 1)) {
@@ -135,7 +135,7 @@ void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, dou
         static const io::Format FW(
             "(/29X,'**** WARNING ****'/5X,'DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM'/"
             "5X,'USED A SOIL MODULUS OF ',E12.4)");
-        e.write(FW, {o.floor_modulus});
+        e.write(FW, {es0});
     }
 }
 
