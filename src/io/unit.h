@@ -66,6 +66,7 @@ public:
     /// items as they are, numbers in the free form of the platform's list
     /// output (integers right-justified in 12 columns, reals in G form).
     void list(std::initializer_list<Item> items);
+    void list(std::span<const Item> items);
     /// Appends characters to the current record without ending it.
     void put(std::string_view chars);
     /// Appends n blanks to the current record.
@@ -129,6 +130,7 @@ public:
 
 private:
     std::unique_ptr<Unit> u_[kMaxUnit + 1];
+    std::unique_ptr<Unit> spare_;  // handed out for numbers outside 0..99: never connected
 };
 
 }  // namespace tolve::io
