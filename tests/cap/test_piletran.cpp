@@ -31,8 +31,7 @@ Mats build(WorkArrays& wk, int g, double x, double y, double z, double a, double
 }
 
 TEST(PilePiletran, VerticalPileAndHeadAtOrigin) {
-    auto wk = std::make_unique<WorkArrays>();
-    test::alloc_pile_tables(*wk);
+    auto wk = test::pile_tables();
     Mats m = build(*wk, 1, 0, 0, 0, 0, kPi / 2, 0);
     for (int i = 1; i <= 6; ++i)
         for (int j = 1; j <= 6; ++j) {
@@ -56,8 +55,7 @@ TEST(PilePiletran, VerticalPileAndHeadAtOrigin) {
 }
 
 TEST(PilePiletran, OrthonormalTransposesAndWorkIdentity) {
-    auto wk = std::make_unique<WorkArrays>();
-    test::alloc_pile_tables(*wk);
+    auto wk = test::pile_tables();
     std::mt19937 gen(11);
     std::uniform_real_distribution<double> U(-3.0, 3.0);
     for (int trial = 0; trial < 25; ++trial) {

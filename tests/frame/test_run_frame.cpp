@@ -45,7 +45,7 @@ TEST(RunFrame, ProgressFileAfterSetUp) {
 }
 
 TEST(RunFrame, StopFlagValuesThatDoNotStop) {
-    for (const char* flag : {"2\n", "0\n", "word\n", "", nullptr}) {
+    for (const char* flag : std::initializer_list<const char*>{"2\n", "0\n", "word\n", "", nullptr}) {
         RunDir d("flag");
         if (flag) d.write(18, flag);
         EXPECT_EQ(run_in(d), 0);

@@ -13,8 +13,7 @@ namespace {
 constexpr double kPi = 3.141592653589793;
 
 struct PileRecords : ::testing::Test {
-    std::unique_ptr<WorkArrays> wk = std::make_unique<WorkArrays>();
-    void SetUp() override { test::alloc_pile_tables(*wk); }
+    std::unique_ptr<WorkArrays> wk = test::pile_tables();
 };
 
 TEST_F(PileRecords, NodeRecordEnvelopeIsSignedAndRestarts) {
