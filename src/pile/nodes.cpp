@@ -17,7 +17,7 @@ int node_count(const RunContext& rc, int g) {
 
 }  // namespace
 
-void PROFNODE(const RunContext& rc, int g, NodeTable which, RowVec& v) {
+void PROFNODE(const RunContext& rc, int g, NodeTable which, double* v) {
     const WorkArrays& wk = rc.wk;
     const bool load = which == NodeTable::LoadY || which == NodeTable::LoadZ;
     const RArr2& D = load ? wk.DLDEP : wk.SMDEP;
@@ -28,7 +28,7 @@ void PROFNODE(const RunContext& rc, int g, NodeTable which, RowVec& v) {
     const int nrow = std::min(load ? wk.NDLNOD(g) : wk.NSMNOD(g), MXNODE);
     const int nn = node_count(rc, g);
     if (nrow < 1) {
-        for (int m = 1; m <= nn; ++m) v(m) = 0.0;
+        for (int m = 1; m <= nn; ++m) v[m] = 0.0;
         return;
     }
     const double head = wk.GHEAD(g);
@@ -36,19 +36,19 @@ void PROFNODE(const RunContext& rc, int g, NodeTable which, RowVec& v) {
     for (int m = 1; m <= nn; ++m) {
         const double d = wk.NDIST(g, m) - head;
         if (d < D(g, 1) || d > D(g, nrow)) {
-            v(m) = 0.0;
+            v[m] = 0.0;
             continue;
         }
         if (nrow == 1) {  // a table of one row: only its own depth lies inside
-            v(m) = Q(g, 1);
+            v[m] = Q(g, 1);
             continue;
         }
         while (j < nrow && d > D(g, j)) ++j;
         const double d0 = D(g, j - 1), d1 = D(g, j);
         if (std::fabs(d1 - d0) < 1e-5)
-            v(m) = (Q(g, j) + Q(g, j - 1)) / 2.0;
+            v[m] = (Q(g, j) + Q(g, j - 1)) / 2.0;
         else
-            v(m) = Q(g, j - 1) + (d - d0) * (Q(g, j) - Q(g, j - 1)) / (d1 - d0);
+            v[m] = Q(g, j - 1) + (d - d0) * (Q(g, j) - Q(g, j - 1)) / (d1 - d0);
     }
 }
 
@@ -74,14 +74,14 @@ void DLOADLOC(RunContext& rc, int g) {
     }
 }
 
-void NODZERO(const RunContext& rc, int g, RowVec& v) {
+void NODZERO(const RunContext& rc, int g, double* v) {
     const int nn = node_count(rc, g);
-    for (int m = 1; m <= nn; ++m) v(m) = 0.0;
+    for (int m = 1; m <= nn; ++m) v[m] = 0.0;
 }
 
-void PNODVAL(const RunContext& rc, int g, RowVec& E) {
+void PNODVAL(const RunContext& rc, int g, double* E) {
     const int nn = node_count(rc, g);
-    for (int m = 1; m <= nn; ++m) E(m) = rc.wk.EQKNOD(g, m);
+    for (int m = 1; m <= nn; ++m) E[m] = rc.wk.EQKNOD(g, m);
 }
 
 }  // namespace tolve

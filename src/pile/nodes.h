@@ -20,20 +20,23 @@ inline double pile_inc_length(const RunContext& rc, int t) {
 /// The four node tables of a group that PROFNODE interpolates.
 enum class NodeTable { LoadY, LoadZ, MoveY, MoveZ };
 
-/// v(m), m = 1..n+1: the group's table value at node m's distance below the
+/// Node vectors are indexed by node number: v[m] for m = 1..n+1, node 1 at
+/// the head (over a solver column, node_view() of soil/pysoil.h).
+
+/// v[m], m = 1..n+1: the group's table value at node m's distance below the
 /// head; 0 outside the table's depths; where two rows lie less than 1e-5
 /// apart, the mean of their values.
-void PROFNODE(const RunContext& rc, int g, NodeTable which, RowVec& v);
+void PROFNODE(const RunContext& rc, int g, NodeTable which, double* v);
 
 /// Resolves the soil-movement points of the input into the axes of group
 /// g's pile (SMPRFD, SMPRFY, SMPRFZ of the group); nothing without points.
 void DLOADLOC(RunContext& rc, int g);
 
 /// v(1..n+1) = 0 for the pile type of group g.
-void NODZERO(const RunContext& rc, int g, RowVec& v);
+void NODZERO(const RunContext& rc, int g, double* v);
 
-/// E(m) = EQKNOD(g, m), m = 1..n+1: the equivalent soil stiffness of the
+/// E[m] = EQKNOD(g, m), m = 1..n+1: the equivalent soil stiffness of the
 /// group's nodes read back from the equivalent-stiffness file.
-void PNODVAL(const RunContext& rc, int g, RowVec& E);
+void PNODVAL(const RunContext& rc, int g, double* E);
 
 }  // namespace tolve
