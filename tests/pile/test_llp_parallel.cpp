@@ -2,9 +2,11 @@
 // them: the results, the records, the merged KFAIL and the warning bytes do
 // not depend on the thread count, and the solvers allocate nothing.
 //
-// This file replaces the global operator new and delete with versions that
-// count allocations of the calling thread while a scope asks for it; outside
-// such a scope they only forward to malloc and free.
+// This file replaces the allocation functions with versions that count the
+// allocations of the calling thread while a scope asks for it; outside such
+// a scope they only forward.  The C allocation functions (malloc, calloc,
+// realloc) are replaced too, except under the address sanitizer, which owns
+// them; there only operator new is counted.
 #include <gtest/gtest.h>
 #include <omp.h>
 
@@ -18,14 +20,44 @@
 #include "pile/pile_fixture.h"
 #include "pile/piledivs.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TOLVE_COUNT_MALLOC 0
+#else
+#define TOLVE_COUNT_MALLOC 1
+#endif
+
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
 namespace {
 thread_local bool t_counting = false;
 thread_local long t_allocs = 0;
+}  // namespace
 
-void* counted_alloc(std::size_t n) {
+#if TOLVE_COUNT_MALLOC
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+
+void* malloc(std::size_t n) {
     if (t_counting) ++t_allocs;
-    void* p = std::malloc(n ? n : 1);
-    return p;
+    return __libc_malloc(n);
+}
+void* calloc(std::size_t a, std::size_t b) {
+    if (t_counting) ++t_allocs;
+    return __libc_calloc(a, b);
+}
+void* realloc(void* p, std::size_t n) {
+    if (t_counting) ++t_allocs;
+    return __libc_realloc(p, n);
+}
+}
+#endif
+
+namespace {
+void* counted_alloc(std::size_t n) {
+    if (!TOLVE_COUNT_MALLOC && t_counting) ++t_allocs;
+    return std::malloc(n ? n : 1);
 }
 }  // namespace
 
@@ -153,7 +185,9 @@ TEST_F(ManyPiles, SameResultsOnOneAndEightThreadsWithoutAllocation) {
         EXPECT_LT(one.nonclosed, kPiles) << dim;
         EXPECT_EQ(one.kfail, 1);
         // the very first run opens the piles' warning buffers: the counter sees it
-        if (dim == 2) EXPECT_GT(one.allocs, 0);
+        if (dim == 2 && TOLVE_COUNT_MALLOC) {
+            EXPECT_GT(one.allocs, 0);
+        }
         for (int threads : {8, 3}) {
             const LoopRun many = run(threads, dim);
             EXPECT_EQ(many.f, one.f) << dim << " " << threads;
