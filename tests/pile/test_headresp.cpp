@@ -16,6 +16,7 @@ struct PileHead : ::testing::Test {
     PileBuffer buf;
     Sink sink{buf};
     RowVec uax, nax;
+    std::unique_ptr<AxWork> aw = std::make_unique<AxWork>();
     int kfail = 0, st = 0;
     static constexpr int g = 3;
 
@@ -41,9 +42,9 @@ struct PileHead : ::testing::Test {
         double F = -1;
         const double d[6] = {u, 0, 0, 0, 0, 0};
         if (space)
-            AXRESP(*rc, sink, kfail, g, F, d, uax, nax, st);
+            AXRESP(*rc, sink, kfail, *aw, g, F, d, uax, nax, st);
         else
-            AXRESP2D(*rc, sink, kfail, g, F, d, uax, nax, st);
+            AXRESP2D(*rc, sink, kfail, *aw, g, F, d, uax, nax, st);
         return F;
     }
     double torsion(double phi) {
