@@ -199,7 +199,8 @@ TEST_F(LongPile, PlasticHingeAtAFixedHead) {
     rc->inp.c.ICTRL9 = 1;
     rc->wk.GCONN(g) = 2;
     const double yt = 0.5;
-    for (double f : {0.3, 0.5, 0.8}) {
+    for (auto [f, reuse] : {std::pair{0.3, 0}, {0.5, 0}, {0.8, 0}, {0.5, 1}}) {
+        rc->ctl.cc.KEIPRV = reuse;  // the update at the start of each iteration, or after each solve
         const double Mn = f * 2 * EI * beta * beta * yt;
         auto& so = rc->soil;
         so.SVNLF(1, 1) = 1;
