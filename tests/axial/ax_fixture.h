@@ -31,14 +31,10 @@ struct Section {
 class AxFixture {
 public:
     explicit AxFixture(int iunit = 1) : rc_(std::make_unique<RunContext>()) {
-        // The work arrays the curve builders read and write, at their run
-        // extents (the whole set of ALLOCWK is far larger than needed here).
-        WorkArrays& w = rc_->wk;
+        // Every work array at its run extents: the storage is zero pages
+        // until written, so this costs next to nothing.
         int st = 0;
-        for (auto* a : {&w.GHEAD, &w.GGRND, &w.GBATR}) st += a->allocate(MXGRP1);
-        for (auto* a : {&w.GPROP, &w.LSGRPW, &w.TRGRPW, &w.AXCNT, &w.TRCNT}) st += a->allocate(MXGRP1);
-        for (auto* a : {&w.LSTMOV, &w.LSTLOAD, &w.LSBMOV, &w.LSBLOAD, &w.AXMOV, &w.AXLOAD, &w.TRROT, &w.TRTOR})
-            st += a->allocate(MXGRP1, MXCPT);
+        ALLOCWK(rc_->wk, st);
         ok_ = st == 0;
         rc_->inp.c.IUNIT = iunit;
         if (iunit == 2) {
