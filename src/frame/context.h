@@ -41,6 +41,8 @@ struct Switches {
 };
 
 struct RunContext {
+    /// Directory holding the file-name list (empty: the current directory).
+    std::string workdir;
     io::Units units;
     FileNames files;
     Timing tim;

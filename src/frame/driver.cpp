@@ -1,0 +1,67 @@
+#include <omp.h>
+
+#include <memory>
+
+#include "frame/clock.h"
+#include "frame/stages.h"
+#include "frame/voruvi.h"
+
+namespace tolve {
+
+void RUNDRV(RunContext& rc, int& irstat) {
+    // 1. clocks
+    irstat = 0;
+    Timing& t = rc.tim;
+    t.TCASE = wall_clock();
+    t.TRUN = wall_clock();
+    t.TPREV = t.TPAR = t.TSER = t.TPRT = 0.0;
+
+    // 2. work arrays; a failure returns at once, touching no file
+    ALLOCWK(rc.wk, irstat);
+    if (irstat > 0) {
+        // Release what was had, so a later run in the process can allocate again.
+        int st = 0;
+        FREEWK(rc.wk, st);
+        return;
+    }
+
+    // 3. file-name list, run files, first progress line, stop request
+    OPENFILS(rc, irstat);
+
+    // 4. banner and input data
+    if (irstat == 0) READINP(rc, irstat);
+
+    // 5. processors, read whatever the status
+    t.NPAVL = omp_get_max_threads();
+    t.NPCASE = 1;
+    t.NPRUN = 1;
+
+    // 6, 7. conversion and echo
+    if (irstat == 0) CONVINP(rc);
+    if (irstat == 0) ECHOINP(rc, irstat);
+
+    // 8, 9. the analysis, with the p-y print flag held back until its end
+    if (irstat == 0) {
+        int kpyprt = rc.inp.c.KPYPRT;
+        rc.inp.c.KPYPRT = 0;
+        rc.ctl.cc.KPYPRT = 0;
+        rc.sw.KFLAG = 0;
+        RUNCASES(rc, kpyprt, irstat);
+    }
+
+    // 10. total elapsed time
+    t.TRUN = wall_clock() - t.TRUN;
+
+    // 11, 12. completion message and close-down; release of the arrays
+    ENDRUN(rc, irstat);
+    FREEWK(rc.wk, irstat);
+}
+
+}  // namespace tolve
+
+extern "C" int VORUVI(int, int) {
+    int irstat = 0;
+    auto rc = std::make_unique<tolve::RunContext>();
+    tolve::RUNDRV(*rc, irstat);
+    return irstat;
+}

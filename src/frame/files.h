@@ -1,0 +1,34 @@
+// The file-name list, the run's files, and the two small files through which
+// the front end watches (progress file) and steers (user-stop flag file) a
+// running analysis.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "frame/context.h"
+
+namespace tolve {
+
+/// Status codes of our own for a file-name list that cannot be used.
+inline constexpr int kStatusNamesList = 42;  // "Names.dat" missing or short
+inline constexpr int kStatusRunFile = 43;    // a run file cannot be opened
+
+/// Reads the 28 records of the file-name list in `dir` (empty: current
+/// directory).  Returns 0, or kStatusNamesList with a one-line reason.
+int read_names(const std::string& dir, FileNames& names, std::string& why);
+
+/// Opens unit n under record r of the file-name list with status "UNKNOWN".
+int open_run_file(RunContext& rc, int unit, int record, io::Form form = io::Form::Formatted,
+                  std::size_t buffer = 65536);
+
+/// Progress file protocol: rewrites the progress file with the given lines
+/// (each a list-directed record; an empty text gives an empty line).
+/// A file that cannot be opened is skipped without a message.
+void write_progress(RunContext& rc, std::initializer_list<io::Item> line, bool empty_line_after);
+
+/// User-stop flag file protocol: true when the file's first value is 1.
+bool stop_requested(RunContext& rc);
+
+}  // namespace tolve

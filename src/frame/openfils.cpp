@@ -1,0 +1,123 @@
+#include <filesystem>
+#include <fstream>
+
+#include "frame/files.h"
+#include "frame/stages.h"
+#include "io/listread.h"
+
+namespace tolve {
+
+namespace {
+constexpr std::size_t kBigBuffer = 16 * 65536;  // the two largest outputs
+}
+
+int read_names(const std::string& dir, FileNames& names, std::string& why) {
+    namespace fs = std::filesystem;
+    const fs::path list = dir.empty() ? fs::path("Names.dat") : fs::path(dir) / "Names.dat";
+    io::Unit u;
+    if (!fs::exists(list)) {
+        why = "file-name list " + list.string() + " not found";
+        return kStatusNamesList;
+    }
+    if (u.open(list.string()) != 0) {
+        why = "file-name list " + list.string() + " cannot be opened";
+        return kStatusNamesList;
+    }
+    for (int r = 1; r <= FileNames::kCount; ++r) {
+        std::string text;
+        const int width = (r == 1 || r == 4) ? 12 : 256;
+        if (u.read_text(text, width) != 0) {
+            why = "file-name list " + list.string() + " has " + std::to_string(r - 1) +
+                  " records; 28 are needed";
+            u.close();
+            return kStatusNamesList;
+        }
+        std::size_t n = text.size();
+        while (n > 0 && text[n - 1] == ' ') --n;
+        names.rec[r] = text.substr(0, n);
+    }
+    u.close();
+    return 0;
+}
+
+int open_run_file(RunContext& rc, int unit, int record, io::Form form, std::size_t buffer) {
+    return rc.units.open(unit, rc.files(record), form, buffer);
+}
+
+void write_progress(RunContext& rc, std::initializer_list<io::Item> line, bool empty_line_after) {
+    io::Unit& u = rc.units[21];
+    if (open_run_file(rc, 21, 13) != 0) return;
+    u.list(line);
+    if (empty_line_after) u.end_record();
+    rc.units.close(21);
+}
+
+bool stop_requested(RunContext& rc) {
+    int flag = 0;
+    if (open_run_file(rc, 22, 18) != 0) return false;
+    {
+        io::ListRead rd(rc.units[22]);
+        int v = 0;
+        rd(v);
+        if (rd.finish() == 0) flag = v;
+    }
+    rc.units.close(22);
+    return flag == 1;
+}
+
+void OPENFILS(RunContext& rc, int& irstat) {
+    rc.sw.METHOD = 2;
+    rc.sw.KXFORM = 1;
+
+    std::string why;
+    if (int st = read_names(rc.workdir, rc.files, why); st != 0) {
+        irstat = st;
+        return;
+    }
+    // Relative names in the list are taken from the list's own directory.
+    if (!rc.workdir.empty()) {
+        for (int r = 2; r <= FileNames::kCount; ++r) {
+            std::string& n = rc.files.rec[r];
+            if (!n.empty() && r != 4 && std::filesystem::path(n).is_relative())
+                n = (std::filesystem::path(rc.workdir) / n).string();
+        }
+    }
+
+    struct Open {
+        int unit, record;
+        std::size_t buffer;
+    };
+    static constexpr Open kReports[] = {{15, 5, 65536},  {32, 6, 65536},      {16, 7, kBigBuffer},
+                                        {18, 8, 65536},  {17, 9, 65536},      {10, 10, 65536},
+                                        {19, 11, 65536}, {14, 12, kBigBuffer}, {20, 14, 65536},
+                                        {33, 27, 65536}};
+    int failed = 0;
+    for (const Open& o : kReports)
+        if (open_run_file(rc, o.unit, o.record, io::Form::Formatted, o.buffer) != 0 && !failed)
+            failed = o.record;
+
+    write_progress(rc, {"- ANALYSIS STARTED"}, true);
+
+    for (const Open& o : {Open{26, 22, 65536}, Open{27, 23, 65536}, Open{29, 25, 65536}})
+        if (open_run_file(rc, o.unit, o.record, io::Form::Formatted, o.buffer) != 0 && !failed)
+            failed = o.record;
+    // The case summary scratch file starts empty, so the summary never shows
+    // the cases of an earlier run.
+    {
+        std::error_code ec;
+        std::filesystem::remove(rc.files(26), ec);
+        if (open_run_file(rc, 30, 26) != 0 && !failed) failed = 26;
+    }
+
+    if (failed) {
+        static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,'CANNOT OPEN THE FILE OF RECORD',"
+                                  "I3,' OF THE FILE-NAME LIST:',/,5X,A)");
+        rc.units[10].write(F, {failed, rc.files(failed)});
+        irstat = kStatusRunFile;
+        return;
+    }
+
+    if (stop_requested(rc)) irstat = 4;
+}
+
+}  // namespace tolve

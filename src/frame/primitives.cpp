@@ -1,0 +1,138 @@
+#include "frame/primitives.h"
+
+#include <cmath>
+
+#include "io/format.h"
+
+namespace tolve {
+
+namespace {
+
+// 10 raised to an integer power in single precision, as the platform's
+// integer power of a single-precision 10 gives it.
+float pow10f_int(int e) {
+    float p = 1.0f;
+    for (int k = 0; k < (e < 0 ? -e : e); ++k) p *= 10.0f;
+    return e < 0 ? 1.0f / p : p;
+}
+
+void edit_real(char* out, int w, int n, double x, int lowexp) {
+    const int d = real_decimals(x, n, lowexp);
+    if (d < 0)
+        io::edit_e(out, w, n, x, 1);
+    else
+        io::edit_f(out, w, d, x == 0.0 || std::fabs(x) < 1e-50 ? 0.0 : x);
+}
+
+void put_padded(io::Unit& u, std::string_view text, std::size_t len) {
+    if (text.size() >= len) {
+        u.put(text.substr(0, len));
+    } else {
+        u.put(text);
+        u.put_blanks(static_cast<int>(len - text.size()));
+    }
+}
+
+}  // namespace
+
+int real_decimals(double x, int n, int lowexp) {
+    const double ax = std::fabs(x);
+    if (x == 0.0 || ax < 1e-50) return n;
+    const double lo = pow10f_int(lowexp - n);
+    const double hi = pow10f_int(n);
+    if (ax <= lo || ax >= hi) return -1;
+    int k = static_cast<int>(std::log10(ax));  // truncated toward zero
+    if (k < 0) k -= 1;
+    const int d = n - k;
+    if (d > n + 2) return -1;
+    return d;
+}
+
+void WRREAL(io::Unit& u, int w, int n, double x) {
+    char buf[128];
+    if (w < 1) return;
+    if (w > 99) w = 99;
+    edit_real(buf, w, n, x, 1);
+    u.put(std::string_view(buf, static_cast<std::size_t>(w)));
+}
+
+void WRINT(io::Unit& u, int w, long i) {
+    char buf[128];
+    if (w < 1) return;
+    if (w > 99) w = 99;
+    io::edit_int(buf, w, -1, i);
+    u.put(std::string_view(buf, static_cast<std::size_t>(w)));
+}
+
+void WRBLANK(io::Unit& u, int count) {
+    if (count >= 1) u.put_blanks(count);
+}
+
+void WRTEXT(io::Unit& u, std::string_view text) {
+    u.put(" ");
+    put_padded(u, text, 256);
+    u.put(" ");
+}
+
+void WRTEXT10(io::Unit& u, std::string_view text) {
+    u.put(" ");
+    put_padded(u, text, 10);
+    u.put(" ");
+}
+
+void WRTEXT6(io::Unit& u, std::string_view text) {
+    u.put(" ");
+    put_padded(u, text, 6);
+    u.put(" ");
+}
+
+void WRCHARS(io::Unit& u, std::string_view text) { put_padded(u, text, 1); }
+void WRCHARS2(io::Unit& u, std::string_view text) { put_padded(u, text, 2); }
+void WRCHARS3(io::Unit& u, std::string_view text) { put_padded(u, text, 3); }
+
+void WRTRIM(io::Unit& u, std::string_view text) {
+    if (text.size() > 256) text = text.substr(0, 256);
+    std::size_t n = text.size();
+    while (n > 0 && text[n - 1] == ' ') --n;
+    if (n > 0) u.put(text.substr(0, n));
+}
+
+void WREOL(io::Unit& u) {
+    u.put(" ");
+    u.end_record();
+}
+
+void FMTREAL(std::string& buf, int w, int n, double x, int& pos) {
+    if (w < 1) return;
+    char scratch[128];
+    if (w > 50) w = 50;
+    edit_real(scratch, w, n, x, 3);
+    PUTTEXT(buf, std::string_view(scratch, static_cast<std::size_t>(w)), w, pos);
+}
+
+void PADBLANK(std::string& buf, int count, int& pos) {
+    if (count < 1) return;
+    const std::size_t end = static_cast<std::size_t>(pos + count);
+    if (buf.size() < end) buf.resize(end, ' ');
+    for (std::size_t i = static_cast<std::size_t>(pos); i < end; ++i) buf[i] = ' ';
+    pos += count;
+}
+
+void PUTTEXT(std::string& buf, std::string_view text, int count, int& pos) {
+    if (count < 1) return;
+    const std::size_t end = static_cast<std::size_t>(pos + count);
+    if (buf.size() < end) buf.resize(end, ' ');
+    for (int i = 0; i < count; ++i)
+        buf[static_cast<std::size_t>(pos + i)] =
+            static_cast<std::size_t>(i) < text.size() ? text[static_cast<std::size_t>(i)] : ' ';
+    pos += count;
+}
+
+int LENTRIM(std::string_view text) {
+    if (text.size() > 120) text = text.substr(0, 120);
+    int n = static_cast<int>(text.size());
+    while (n > 0 && text[static_cast<std::size_t>(n - 1)] == ' ') --n;
+    return n < 1 ? 1 : n;
+}
+
+}  // namespace tolve

@@ -1,0 +1,43 @@
+// Report primitives: write one item into the current line of a unit, or
+// into a caller's line buffer.  No primitive but WREOL ends a line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "io/unit.h"
+
+namespace tolve {
+
+/// x in w columns: fixed notation with decimals chosen by magnitude, or
+/// exponent notation with one digit before the point and n after it.
+void WRREAL(io::Unit& u, int w, int n, double x);
+void WRINT(io::Unit& u, int w, long i);
+void WRBLANK(io::Unit& u, int count);
+/// One blank, the text padded or cut to 256 characters, one blank.
+void WRTEXT(io::Unit& u, std::string_view text);
+void WRTEXT10(io::Unit& u, std::string_view text);
+void WRTEXT6(io::Unit& u, std::string_view text);
+void WRCHARS(io::Unit& u, std::string_view text);   // 1 character
+void WRCHARS2(io::Unit& u, std::string_view text);  // 2 characters
+void WRCHARS3(io::Unit& u, std::string_view text);  // 3 characters
+/// The text without its trailing blanks (of its first 256 characters).
+void WRTRIM(io::Unit& u, std::string_view text);
+/// One blank, then ends the line.
+void WREOL(io::Unit& u);
+
+/// x in w characters at the buffer position (same rule as WRREAL with a
+/// lower bound of 10^(3-n)); pos increased by w.  The buffer grows as needed.
+void FMTREAL(std::string& buf, int w, int n, double x, int& pos);
+void PADBLANK(std::string& buf, int count, int& pos);
+void PUTTEXT(std::string& buf, std::string_view text, int count, int& pos);
+
+/// Length of the text without trailing blanks within its first 120
+/// characters, at least 1.
+int LENTRIM(std::string_view text);
+
+/// The notation WRREAL chooses: the count of decimals of the fixed form, or
+/// -1 for exponent notation (lower bound 10^(lowexp - n), lowexp 1 or 3).
+int real_decimals(double x, int n, int lowexp);
+
+}  // namespace tolve

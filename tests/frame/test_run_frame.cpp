@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "frame/files.h"
+#include "frame/stages.h"
+#include "support/rundir.h"
+
+namespace tolve {
+namespace {
+
+using test::RunDir;
+
+int run_in(const RunDir& d) {
+    RunContext rc;
+    rc.workdir = d.dir().string();
+    int st = 0;
+    RUNDRV(rc, st);
+    return st;
+}
+
+TEST(RunFrame, StopFlagAtStart) {
+    RunDir d("stop");
+    d.write(18, "1\n");
+    d.write(5, "THIS INPUT IS NEVER READ\n");
+    EXPECT_EQ(run_in(d), 0);
+    const std::string log = d.read(10);
+    EXPECT_NE(log.find("     \n      *** ANALYSIS STOPPED BY USER ***\n     Execution Time    :"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("     Number Processors :  1/"), std::string::npos);
+    const std::string note = "     \n      *** ANALYSIS STOPPED BY USER ***\n";
+    EXPECT_EQ(d.read(7), note);
+    EXPECT_EQ(d.read(8), note + "\n\n\n\n" + std::string(17, ' ') +
+                             "*****     SUMMARY FOR LOAD CASES AND COMBINATIONS      *****\n");
+    EXPECT_EQ(d.read(5), "THIS INPUT IS NEVER READ\n");  // opened, never written
+}
+
+TEST(RunFrame, ProgressFileAfterSetUp) {
+    RunDir d("progress");
+    d.write(13, "an older report that was much longer than the new one\nsecond line\n");
+    d.write(18, "1");
+    run_in(d);
+    EXPECT_EQ(d.read(13), " - ANALYSIS STARTED\n\n");
+}
+
+TEST(RunFrame, StopFlagValuesThatDoNotStop) {
+    for (const char* flag : {"2\n", "0\n", "word\n", "", nullptr}) {
+        RunDir d("flag");
+        if (flag) d.write(18, flag);
+        EXPECT_EQ(run_in(d), 0);
+        const std::string log = d.read(10);
+        EXPECT_EQ(log.find("STOPPED BY USER"), std::string::npos) << (flag ? flag : "(no file)");
+        EXPECT_NE(log.find("     Execution Time"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::exists(d.path(18)));  // a missing flag file is created
+    }
+}
+
+TEST(RunFrame, OutputsReplacedOrKept) {
+    RunDir d("unknown");
+    d.write(10, std::string(5000, 'x') + "\n");  // written by the run: replaced from line 1
+    d.write(19, "kept\n");                         // opened, never written: kept
+    d.write(26, "OLD CASE LINE\n");                // the case summary starts empty
+    run_in(d);
+    const std::string log = d.read(10);
+    EXPECT_EQ(log.find('x'), std::string::npos);
+    EXPECT_EQ(d.read(19), "kept\n");
+    EXPECT_EQ(d.read(8).find("OLD CASE LINE"), std::string::npos);
+}
+
+TEST(RunFrame, SummaryCopiesTheCaseLines) {
+    // The close-down copies the case summary scratch file, trimmed to 120
+    // characters, each line ending in one blank.
+    RunDir d("summary");
+    RunContext rc;
+    rc.workdir = d.dir().string();
+    int st = 0;
+    ALLOCWK(rc.wk, st);
+    OPENFILS(rc, st);
+    ASSERT_EQ(st, 0);
+    const std::string longline(150, 'L');
+    rc.units[30].put("CASE 1   ");
+    rc.units[30].end_record();
+    rc.units[30].end_record();
+    rc.units[30].put(longline);
+    rc.units[30].end_record();
+    ENDRUN(rc, st);
+    FREEWK(rc.wk, st);
+    const std::string sum = d.read(8);
+    const std::string tail = "CASE 1 \n  \n" + std::string(120, 'L') + " \n";
+    ASSERT_GE(sum.size(), tail.size());
+    EXPECT_EQ(sum.substr(sum.size() - tail.size()), tail);
+}
+
+TEST(RunFrame, BadFileNameLists) {
+    RunDir d("names");
+    std::filesystem::remove(d.dir() / "Names.dat");
+    EXPECT_EQ(run_in(d), 0);  // nothing to report into, but no crash
+    test::spit(d.dir() / "Names.dat", "TOLVE\nonly\nthree\n");
+    FileNames names;
+    std::string why;
+    EXPECT_EQ(read_names(d.dir().string(), names, why), kStatusNamesList);
+    EXPECT_NE(why.find("3 records"), std::string::npos) << why;
+}
+
+TEST(RunFrame, LongAndPaddedNames) {
+    RunDir d("names2");
+    // a name padded with blanks and a long one
+    std::string list = "TOLVE 0.1   \n\n\nTOLVE\n";
+    const std::string longname = std::string(200, 'n') + ".txt";
+    for (int r = 5; r <= 28; ++r)
+        list += (r == 7 ? longname : RunDir::name(r) + (r == 10 ? "      " : "")) + "\n";
+    test::spit(d.dir() / "Names.dat", list);
+    d.write(18, "1");
+    EXPECT_EQ(run_in(d), 0);
+    EXPECT_TRUE(std::filesystem::exists(d.dir() / longname));
+    EXPECT_NE(d.read(10).find("STOPPED BY USER"), std::string::npos);
+}
+
+TEST(WorkArrays, AllocateReleaseAllocateAgain) {
+    WorkArrays wk;
+    int st = -5;
+    ALLOCWK(wk, st);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(wk.NDCUR.size(), static_cast<std::size_t>(2501) * 207 * 29);
+    wk.NDCUR(2501, 207, 29) = 1.0;
+    wk.TRCNT(2501) = 3;
+    FREEWK(wk, st);
+    EXPECT_EQ(st, 0);
+    EXPECT_FALSE(wk.NDCUR.allocated());
+    ALLOCWK(wk, st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(wk.NDCUR(2501, 207, 29), 0.0);
+    FREEWK(wk, st);
+}
+
+}  // namespace
+}  // namespace tolve
