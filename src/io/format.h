@@ -56,16 +56,47 @@ class Format {
 public:
     explicit Format(std::string_view text);
 
-    struct Op;  // one edit descriptor (defined in format.cpp)
+    /// One edit descriptor.  Repeat counts and groups are expanded at
+    /// parse time, so executing a FORMAT is a walk along ops().
+    struct Op {
+        enum Code : std::uint8_t {
+            Lit,    // literal text: lits().substr(a, b)
+            X,      // a = n
+            Slash,  // end the record
+            Hold,   // '\' or '$': leave the record open
+            Colon,  // stop here when no value remains
+            T,      // a = column (1-based)
+            TL,     // a = n
+            TR,     // a = n
+            P,      // a = scale factor
+            I,      // a = w, b = m (-1: none)
+            F,      // a = w, b = d
+            E,      // a = w, b = d, c = exponent digits (0: default)
+            D,      // a = w, b = d
+            ES,     // a = w, b = d, c = exponent digits
+            G,      // a = w, b = d, c = exponent digits
+            A,      // a = w (-1: the item's length)
+            L,      // a = w
+        };
+        Code code;
+        int a = 0, b = 0, c = 0;
+        bool data() const { return code >= I; }
+    };
     const std::vector<Op>& ops() const { return ops_; }
     std::string_view text() const { return text_; }
     /// Index in ops() where format reversion restarts.
     std::size_t reversion() const { return reversion_; }
+    /// The characters of the literal descriptors.
+    std::string_view lits() const { return lits_; }
+    /// True when the FORMAT has at least one data descriptor.
+    bool has_data() const { return has_data_; }
 
 private:
     std::string text_;
     std::vector<Op> ops_;
+    std::string lits_;
     std::size_t reversion_ = 0;
+    bool has_data_ = false;
 };
 
 // ---- Number editing used by the FORMAT engine and by the report primitives.
@@ -80,5 +111,8 @@ int edit_f(char* out, int w, int d, double x, int k = 0);
 int edit_e(char* out, int w, int d, double x, int k = 0, int e = 0, char letter = 'E');
 /// Gw.d with scale factor k (the scale factor applies only in E form).
 int edit_g(char* out, int w, int d, double x, int k = 0);
+/// Gw.dEe: the same with e exponent digits (the fixed form then ends in
+/// e + 2 blanks instead of 4).
+int edit_g(char* out, int w, int d, double x, int k, int e);
 
 }  // namespace tolve::io

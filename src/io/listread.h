@@ -23,6 +23,9 @@
 
 namespace tolve::io {
 
+/// Status of a value that cannot be read as its item's type.
+constexpr int kBadValue = 1;
+
 class ListRead {
 public:
     explicit ListRead(Unit& u);
@@ -56,14 +59,14 @@ public:
     /// True when a slash ended the READ.
     bool slashed() const { return slashed_; }
 
-    struct State;
-
 private:
     Unit& u_;
     int status_ = 0;
     bool finished_ = false;
     bool slashed_ = false;
     bool finite_ = false;
+    bool read_any_ = false;     // a record has been read by this READ
+    bool sep_pending_ = false;  // the separator after the last value is not yet seen
     std::string bad_token_;
     const char* expected_ = "";
     // current record and position inside it; pending repeat count
@@ -73,9 +76,18 @@ private:
     long repeat_left_ = 0;
     std::string repeat_value_;
     bool repeat_null_ = false;
+    bool repeat_quoted_ = false;
     long line_ = 0;
+    std::string tok_;  // scratch of the current value (capacity kept)
 
-    bool next_value(std::string& tok, bool& null_value, bool& quoted);
+    enum Next { kValue = 0, kSlash = 1 };
+    /// Next value of the READ: kValue (tok_ / null_value / quoted set),
+    /// kSlash, kEof, or a positive error.
+    int next_value(bool& null_value, bool& quoted);
+    /// Common start of an item: false when the READ is over (error, end of
+    /// file, slash); otherwise the value is in tok_ unless null_value.
+    bool begin_item(bool& null_value, bool& quoted);
+    void fail(const char* expected);
 };
 
 /// Reads one real from a fixed-column field of a record (the Fw.d / Ew.d

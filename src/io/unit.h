@@ -129,6 +129,7 @@ public:
 
 private:
     std::unique_ptr<Unit> u_[kMaxUnit + 1];
+    std::unique_ptr<Unit> spare_;  // handed out for numbers outside 0..99: never connected
 };
 
 }  // namespace tolve::io

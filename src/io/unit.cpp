@@ -1,0 +1,869 @@
+// Numbered units: sequential record files on POSIX descriptors with our own
+// buffering, or in-memory record stores.
+//
+// A file unit keeps one buffer that is either a write buffer (bytes destined
+// for the file from offset `base`) or a read buffer (bytes of the file from
+// offset `base`, consumed up to `rpos`).  Reads and writes go through pread /
+// pwrite at explicit offsets, so the logical position is always known.  The
+// first time a run of writes reaches the file, the file is cut after it: a
+// file that is written ends after its last record, one never written keeps
+// its content.
+//
+// The record being written lives at the tail of the write buffer, from
+// `rec` to `len`; `col` is the column where the next character goes (T, TL,
+// TR and X move it; characters written past the end of the record first fill
+// the gap with blanks, and a move that is not followed by characters adds
+// nothing when the record ends).
+#include "io/unit.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+namespace tolve::io {
+
+struct Unit::Impl {
+    enum class Mode : std::uint8_t { Idle, Write, Read };
+
+    int fd = -1;
+    bool memory = false;
+    bool connected = false;
+    Form form = Form::Formatted;
+    std::string path;
+
+    char* buf = nullptr;
+    std::size_t cap = 0;      // allocated bytes
+    std::size_t limit = 0;    // write-out threshold of a file unit
+    std::size_t len = 0;      // bytes in the buffer
+    Mode mode = Mode::Idle;
+    long long base = 0;       // file offset of buf[0]
+    std::size_t rpos = 0;     // read cursor inside the buffer
+    bool need_cut = false;    // the file must end where this run of writes ends
+    bool rec_open = false;
+    std::size_t rec = 0;      // start of the open record in buf
+    std::size_t col = 0;      // next column in the open record
+    long recno = 0;
+    bool eof_seen = false;    // the read buffer holds the end of the file
+    int err = 0;              // first write error
+
+    ~Impl() {
+        if (fd >= 0) ::close(fd);
+        std::free(buf);
+    }
+
+    void reserve(std::size_t need) {
+        if (need <= cap) return;
+        std::size_t nc = cap ? cap : 256;
+        while (nc < need) nc *= 2;
+        char* nb = static_cast<char*>(std::realloc(buf, nc));
+        if (!nb) std::abort();
+        buf = nb;
+        cap = nc;
+    }
+
+    // ---- physical output
+    bool pwrite_all(const char* p, std::size_t n, long long off) {
+        while (n > 0) {
+            ssize_t k = ::pwrite(fd, p, n, static_cast<off_t>(off));
+            if (k < 0) {
+                if (errno == EINTR) continue;
+                if (!err) err = errno;
+                return false;
+            }
+            p += k;
+            n -= static_cast<std::size_t>(k);
+            off += k;
+        }
+        return true;
+    }
+
+    // Writes the complete records (buf[0..upto)) to the file and keeps the rest.
+    void write_out(std::size_t upto) {
+        if (memory || fd < 0) return;
+        if (upto > 0) pwrite_all(buf, upto, base);
+        base += static_cast<long long>(upto);
+        if (need_cut) {
+            if (::ftruncate(fd, static_cast<off_t>(base)) != 0 && !err) err = errno;
+            need_cut = false;
+        }
+        if (upto > 0 && upto < len) std::memmove(buf, buf + upto, len - upto);
+        len -= upto;
+        if (rec_open) rec -= upto;
+    }
+
+    // Logical position of the next byte to read or write.
+    long long position() const {
+        if (mode == Mode::Read) return base + static_cast<long long>(rpos);
+        return base + static_cast<long long>(len);
+    }
+
+    // Switch to writing at the current logical position.
+    void to_write() {
+        if (mode == Mode::Write) return;
+        if (memory) {
+            mode = Mode::Write;
+            return;
+        }
+        long long p = position();
+        base = p;
+        len = 0;
+        rpos = 0;
+        eof_seen = false;
+        mode = Mode::Write;
+        need_cut = true;
+        if (cap < limit) reserve(limit);
+    }
+
+    // Ends any open record and writes everything out; the unit becomes idle
+    // at the logical position.
+    void settle() {
+        if (mode == Mode::Write) {
+            if (rec_open) end_record();
+            if (!memory) {
+                write_out(len);
+                mode = Mode::Idle;
+            }
+        } else if (mode == Mode::Read && !memory) {
+            base = position();
+            len = 0;
+            rpos = 0;
+            eof_seen = false;
+            mode = Mode::Idle;
+        }
+    }
+
+    // ---- record building
+    void begin_record() {
+        to_write();
+        if (!rec_open) {
+            rec_open = true;
+            rec = len;
+            col = 0;
+        }
+    }
+    // Room for n characters at the current column; returns where they go.
+    char* place(std::size_t n) {
+        begin_record();
+        const std::size_t rlen = len - rec;
+        const std::size_t end = rec + col + n;
+        if (end > len) reserve(end + 1);
+        if (col > rlen) std::memset(buf + len, ' ', col - rlen);
+        char* p = buf + rec + col;
+        if (end > len) len = end;
+        col += n;
+        return p;
+    }
+    void put(const char* s, std::size_t n) {
+        if (n == 0) return;
+        std::memcpy(place(n), s, n);
+    }
+    // Makes the blanks of a pending move part of the record.
+    void materialize() {
+        if (rec_open && col > len - rec) place(0);
+    }
+    void end_record() {
+        begin_record();
+        reserve(len + 1);
+        buf[len++] = '\n';
+        rec_open = false;
+        col = 0;
+        ++recno;
+        if (!memory && len >= limit) write_out(len);
+    }
+
+    // ---- reading
+    // Ensures at least one unread byte (or returns false at end of file).
+    bool fill_more() {
+        if (memory) return false;
+        if (eof_seen) return false;
+        // keep unread bytes
+        if (rpos > 0) {
+            std::memmove(buf, buf + rpos, len - rpos);
+            base += static_cast<long long>(rpos);
+            len -= rpos;
+            rpos = 0;
+        }
+        std::size_t want = std::max<std::size_t>(limit, 65536);
+        if (cap < len + want) reserve(len + want);
+        for (;;) {
+            ssize_t k = ::pread(fd, buf + len, cap - len, static_cast<off_t>(base + static_cast<long long>(len)));
+            if (k < 0) {
+                if (errno == EINTR) continue;
+                eof_seen = true;
+                return false;
+            }
+            if (k == 0) {
+                eof_seen = true;
+                return false;
+            }
+            len += static_cast<std::size_t>(k);
+            return true;
+        }
+    }
+
+    int to_read() {
+        if (!connected) return 1;
+        if (mode == Mode::Write) {
+            if (rec_open) end_record();
+            if (memory) {
+                mode = Mode::Read;
+                return 0;
+            }
+            write_out(len);
+            mode = Mode::Idle;
+        }
+        if (mode == Mode::Idle) {
+            mode = Mode::Read;
+            if (!memory) {
+                len = 0;
+                rpos = 0;
+                eof_seen = false;
+            }
+        }
+        return 0;
+    }
+
+    int read_line(std::string& line) {
+        if (int st = to_read()) return st;
+        line.clear();
+        std::size_t scanned = 0;  // unread bytes already searched
+        for (;;) {
+            const char* from = buf + rpos + scanned;
+            const char* nl = static_cast<const char*>(std::memchr(from, '\n', len - rpos - scanned));
+            if (nl) {
+                const std::size_t e = static_cast<std::size_t>(nl - buf);
+                std::size_t le = e;
+                if (le > rpos && buf[le - 1] == '\r') --le;
+                line.assign(buf + rpos, le - rpos);
+                rpos = e + 1;
+                ++recno;
+                return 0;
+            }
+            scanned = len - rpos;
+            if (!fill_more()) {  // (fill_more keeps the unread bytes, from rpos on)
+                if (len > rpos) {  // a last line without its line end
+                    std::size_t le = len;
+                    if (buf[le - 1] == '\r') --le;
+                    line.assign(buf + rpos, le - rpos);
+                    rpos = len;
+                    ++recno;
+                    return 0;
+                }
+                return kEof;
+            }
+        }
+    }
+
+    // Reads exactly n bytes into out; returns 0, kEof (nothing available) or
+    // 2 (the file ends inside).
+    int read_bytes(void* out, std::size_t n) {
+        char* o = static_cast<char*>(out);
+        std::size_t got = 0;
+        while (got < n) {
+            if (rpos == len) {
+                if (!fill_more()) return got == 0 ? kEof : 2;
+            }
+            std::size_t k = std::min(n - got, len - rpos);
+            std::memcpy(o + got, buf + rpos, k);
+            rpos += k;
+            got += k;
+        }
+        return 0;
+    }
+
+    // ---- positioning
+    void seek(long long p) {
+        // the unit is settled (idle) before this is called
+        if (memory) {
+            rpos = static_cast<std::size_t>(p);
+            return;
+        }
+        base = p;
+        len = 0;
+        rpos = 0;
+        eof_seen = false;
+        mode = Mode::Idle;
+    }
+
+    bool pread_all(void* out, std::size_t n, long long off) {
+        char* o = static_cast<char*>(out);
+        while (n > 0) {
+            ssize_t k = ::pread(fd, o, n, static_cast<off_t>(off));
+            if (k < 0 && errno == EINTR) continue;
+            if (k <= 0) return false;
+            o += k;
+            n -= static_cast<std::size_t>(k);
+            off += k;
+        }
+        return true;
+    }
+
+    // Byte at file offset off of a settled unit.
+    bool byte_at(long long off, char& c) {
+        if (memory) {
+            if (off < 0 || static_cast<std::size_t>(off) >= len) return false;
+            c = buf[off];
+            return true;
+        }
+        return pread_all(&c, 1, off);
+    }
+};
+
+// ---------------------------------------------------------------- Unit
+
+Unit::Unit() : p_(std::make_unique<Impl>()) {}
+Unit::~Unit() { close(); }
+
+int Unit::open(std::string_view path, Form form, std::size_t buffer_bytes) {
+    close();
+    while (!path.empty() && (path.back() == ' ' || path.back() == '\0')) path.remove_suffix(1);
+    std::string name(path);
+    if (name.empty()) return ENOENT;
+    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno ? errno : EIO;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return EISDIR;
+    }
+    Impl& u = *p_;
+    u.fd = fd;
+    u.memory = false;
+    u.connected = true;
+    u.form = form;
+    u.path = std::move(name);
+    u.limit = std::max<std::size_t>(buffer_bytes, 4096);
+    u.len = 0;
+    u.rpos = 0;
+    u.base = 0;
+    u.mode = Impl::Mode::Idle;
+    u.need_cut = false;
+    u.rec_open = false;
+    u.col = 0;
+    u.recno = 0;
+    u.eof_seen = false;
+    u.err = 0;
+    return 0;
+}
+
+void Unit::open_memory(std::size_t reserve_bytes) {
+    close();
+    Impl& u = *p_;
+    u.memory = true;
+    u.connected = true;
+    u.form = Form::Formatted;
+    u.path.clear();
+    u.reserve(reserve_bytes);
+    u.len = 0;
+    u.rpos = 0;
+    u.base = 0;
+    u.mode = Impl::Mode::Write;
+    u.rec_open = false;
+    u.col = 0;
+    u.recno = 0;
+    u.err = 0;
+}
+
+void Unit::close() {
+    Impl& u = *p_;
+    if (!u.connected) return;
+    if (!u.memory) {
+        u.settle();
+        ::close(u.fd);
+        u.fd = -1;
+    } else if (u.rec_open) {
+        u.end_record();
+    }
+    u.connected = false;
+    u.memory = false;
+    u.len = 0;
+    u.rpos = 0;
+    u.base = 0;
+    u.mode = Impl::Mode::Idle;
+    u.rec_open = false;
+    u.col = 0;
+    u.recno = 0;
+    u.path.clear();
+    // a file unit gives its large buffer back; a memory unit keeps capacity
+}
+
+bool Unit::is_open() const { return p_->connected; }
+bool Unit::is_memory() const { return p_->connected && p_->memory; }
+const std::string& Unit::path() const { return p_->path; }
+Form Unit::form() const { return p_->form; }
+
+// ---- formatted writing
+
+namespace {
+
+// Executes a FORMAT on a unit.  `hold` is set by '\' / '$' and cleared by
+// any later descriptor that is processed.
+void run_format(Unit::Impl& u, const Format& f, const Item* items, std::size_t n) {
+    using Op = Format::Op;
+    const std::vector<Op>& ops = f.ops();
+    const std::string_view lits = f.lits();
+    const std::size_t nops = ops.size();
+    std::size_t next = 0;  // next item
+    std::size_t i = 0;     // next op
+    int k = 0;             // scale factor
+    bool hold = false;
+    bool used_in_pass = false;
+    // left tab limit: T and TL count from where this write began its record
+    std::size_t ltl = u.rec_open ? u.col : 0;
+    u.begin_record();
+    for (;;) {
+        if (i == nops) {
+            if (next >= n || !f.has_data()) break;
+            if (!used_in_pass) break;  // no data descriptor consumed a value: give up
+            // format reversion: the record ends and the FORMAT restarts at
+            // the last top-level group (or at its beginning)
+            u.end_record();
+            u.begin_record();
+            ltl = 0;
+            i = f.reversion();
+            used_in_pass = false;
+            hold = false;
+            continue;
+        }
+        const Op& op = ops[i];
+        if (op.data()) {
+            if (next >= n) break;
+            hold = false;
+            used_in_pass = true;
+            const Item& it = items[next++];
+            switch (op.code) {
+            case Op::I:
+                if (it.kind() == Item::Kind::Int)
+                    edit_int(u.place(static_cast<std::size_t>(op.a)), op.a, op.b, it.as_int());
+                else
+                    std::memset(u.place(static_cast<std::size_t>(op.a)), '*', static_cast<std::size_t>(op.a));
+                break;
+            case Op::F:
+            case Op::E:
+            case Op::D:
+            case Op::ES:
+            case Op::G: {
+                char* o = u.place(static_cast<std::size_t>(op.a));
+                if (it.kind() == Item::Kind::Real) {
+                    const double x = it.as_real();
+                    switch (op.code) {
+                    case Op::F: edit_f(o, op.a, op.b, x, k); break;
+                    case Op::E: edit_e(o, op.a, op.b, x, k, op.c, 'E'); break;
+                    case Op::D: edit_e(o, op.a, op.b, x, k, 0, 'D'); break;
+                    case Op::ES: edit_e(o, op.a, op.b, x, 1, op.c, 'E'); break;
+                    default: edit_g(o, op.a, op.b, x, k, op.c); break;
+                    }
+                } else if (it.kind() == Item::Kind::Int) {
+                    if (op.code == Op::G)
+                        edit_int(o, op.a, -1, it.as_int());
+                    else
+                        std::memset(o, '*', static_cast<std::size_t>(op.a));
+                } else if (it.kind() == Item::Kind::Logical && op.code == Op::G) {
+                    std::memset(o, ' ', static_cast<std::size_t>(op.a));
+                    o[op.a - 1] = it.as_int() ? 'T' : 'F';
+                } else {
+                    std::memset(o, '*', static_cast<std::size_t>(op.a));
+                }
+                break;
+            }
+            case Op::A: {
+                if (it.kind() != Item::Kind::Chars) {
+                    const std::size_t w = op.a > 0 ? static_cast<std::size_t>(op.a) : 1;
+                    std::memset(u.place(w), '*', w);
+                    break;
+                }
+                std::string_view s = it.as_chars();
+                if (op.a < 0) {
+                    u.put(s.data(), s.size());
+                } else {
+                    const std::size_t w = static_cast<std::size_t>(op.a);
+                    char* o = u.place(w);
+                    if (s.size() >= w) {
+                        std::memcpy(o, s.data(), w);
+                    } else {
+                        std::memset(o, ' ', w - s.size());
+                        std::memcpy(o + (w - s.size()), s.data(), s.size());
+                    }
+                }
+                break;
+            }
+            case Op::L: {
+                char* o = u.place(static_cast<std::size_t>(op.a));
+                std::memset(o, ' ', static_cast<std::size_t>(op.a));
+                bool v = it.kind() == Item::Kind::Real ? it.as_real() != 0.0 : it.as_int() != 0;
+                o[op.a - 1] = v ? 'T' : 'F';
+                break;
+            }
+            default:
+                break;
+            }
+            ++i;
+            continue;
+        }
+        switch (op.code) {
+        case Op::Lit:
+            u.put(lits.data() + op.a, static_cast<std::size_t>(op.b));
+            hold = false;
+            break;
+        case Op::X:
+        case Op::TR:
+            u.col += static_cast<std::size_t>(op.a);
+            hold = false;
+            break;
+        case Op::TL:
+            u.col = u.col >= ltl + static_cast<std::size_t>(op.a) ? u.col - static_cast<std::size_t>(op.a) : ltl;
+            hold = false;
+            break;
+        case Op::T:
+            u.col = ltl + static_cast<std::size_t>(op.a - 1);
+            hold = false;
+            break;
+        case Op::Slash:
+            u.end_record();
+            u.begin_record();
+            ltl = 0;
+            hold = false;
+            break;
+        case Op::Hold:
+            hold = true;
+            break;
+        case Op::Colon:
+            if (next >= n) {
+                i = nops;
+                goto done;
+            }
+            break;
+        case Op::P:
+            k = op.a;
+            break;
+        default:
+            break;
+        }
+        ++i;
+    }
+done:
+    if (hold) {
+        u.materialize();  // blanks before '\' belong to the line that goes on
+    } else {
+        u.end_record();
+    }
+}
+
+// List-directed editing of a real (double): 17 significant digits, fixed
+// notation for magnitudes from 0.1 up to 10^17, otherwise one digit before
+// the point and a three-digit exponent; 25 columns.
+int list_real(char* out, double x) {
+    constexpr int w = 25, d = 17;
+    if (!std::isfinite(x)) return edit_f(out, w, 0, x, 0);
+    const double ax = std::fabs(x);
+    int s = 1;
+    if (ax != 0.0) {
+        char buf[64];
+        auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, d - 1);
+        const char* e = static_cast<const char*>(std::memchr(buf, 'e', static_cast<std::size_t>(r.ptr - buf)));
+        int ex = 0;
+        std::from_chars(e + 1 + (e[1] == '+' ? 1 : 0), r.ptr, ex);
+        s = ex + 1;
+    }
+    if (ax == 0.0 || (s >= 0 && s <= d)) {
+        edit_f(out, w - 5, d - s, x, 0);
+        std::memset(out + w - 5, ' ', 5);
+        return w;
+    }
+    return edit_e(out, w, d - 1, x, 1, 3, 'E');
+}
+
+}  // namespace
+
+void Unit::write(const Format& f, std::initializer_list<Item> items) {
+    if (!p_->connected) return;
+    run_format(*p_, f, items.begin(), items.size());
+}
+
+void Unit::write(const Format& f, std::span<const Item> items) {
+    if (!p_->connected) return;
+    run_format(*p_, f, items.data(), items.size());
+}
+
+void Unit::list(std::initializer_list<Item> items) {
+    Impl& u = *p_;
+    if (!u.connected) return;
+    u.begin_record();
+    u.put(" ", 1);
+    bool first = true;
+    bool prev_chars = false;
+    for (const Item& it : items) {
+        const bool chars = it.kind() == Item::Kind::Chars;
+        if (!first && !(chars && prev_chars)) u.put(" ", 1);
+        first = false;
+        prev_chars = chars;
+        switch (it.kind()) {
+        case Item::Kind::Chars: {
+            std::string_view s = it.as_chars();
+            u.put(s.data(), s.size());
+            break;
+        }
+        case Item::Kind::Int: {
+            const long v = it.as_int();
+            int w = 11;
+            if (v > 9999999999L || v < -999999999L) w = 20;
+            edit_int(u.place(static_cast<std::size_t>(w)), w, -1, v);
+            break;
+        }
+        case Item::Kind::Real:
+            list_real(u.place(25), it.as_real());
+            break;
+        case Item::Kind::Logical:
+            u.put(it.as_int() ? "T" : "F", 1);
+            break;
+        }
+    }
+    u.end_record();
+}
+
+void Unit::put(std::string_view chars) {
+    if (!p_->connected) return;
+    p_->begin_record();
+    p_->put(chars.data(), chars.size());
+}
+
+void Unit::put_blanks(int n) {
+    if (!p_->connected || n < 1) return;
+    std::memset(p_->place(static_cast<std::size_t>(n)), ' ', static_cast<std::size_t>(n));
+}
+
+void Unit::end_record() {
+    if (!p_->connected) return;
+    p_->end_record();
+}
+
+bool Unit::record_open() const { return p_->connected && p_->rec_open; }
+
+void Unit::append_from(const Unit& m) {
+    if (!p_->connected || !m.p_->connected || !m.p_->memory) return;
+    if (m.p_ == p_) return;
+    const Impl& src = *m.p_;
+    if (src.len == 0) return;
+    Impl& u = *p_;
+    u.to_write();
+    if (u.rec_open) u.end_record();
+    // the source's open record (if any) is copied as it stands and stays open here
+    const std::size_t nrec_bytes = src.rec_open ? src.rec : src.len;
+    std::size_t nrec = 0;
+    for (std::size_t j = 0; j < nrec_bytes; ++j)
+        if (src.buf[j] == '\n') ++nrec;
+    if (!u.memory && u.len + src.len > u.limit) {
+        u.write_out(u.len);
+        if (src.len >= u.limit && !src.rec_open) {
+            u.pwrite_all(src.buf, src.len, u.base);
+            u.base += static_cast<long long>(src.len);
+            u.recno += static_cast<long>(nrec);
+            return;
+        }
+    }
+    u.reserve(u.len + src.len + 1);
+    std::memcpy(u.buf + u.len, src.buf, src.len);
+    if (src.rec_open) {
+        u.rec_open = true;
+        u.rec = u.len + src.rec;
+        u.col = src.len - src.rec;
+    }
+    u.len += src.len;
+    u.recno += static_cast<long>(nrec);
+    if (!u.memory && !u.rec_open && u.len >= u.limit) u.write_out(u.len);
+}
+
+std::string_view Unit::memory_bytes() const {
+    if (!p_->connected || !p_->memory || p_->len == 0) return {};
+    return std::string_view(p_->buf, p_->len);
+}
+
+void Unit::clear_memory() {
+    if (!p_->connected || !p_->memory) return;
+    p_->len = 0;
+    p_->rpos = 0;
+    p_->rec_open = false;
+    p_->col = 0;
+    p_->recno = 0;
+    p_->mode = Impl::Mode::Write;
+}
+
+// ---- unformatted records
+
+void Unit::write_record(const void* data, std::size_t bytes) {
+    Impl& u = *p_;
+    if (!u.connected) return;
+    if (bytes > 0x7fffffffu) {
+        if (!u.err) u.err = EFBIG;
+        return;
+    }
+    u.to_write();
+    if (u.rec_open) u.end_record();
+    unsigned char m[4];
+    const auto n = static_cast<std::uint32_t>(bytes);
+    m[0] = static_cast<unsigned char>(n & 0xff);
+    m[1] = static_cast<unsigned char>((n >> 8) & 0xff);
+    m[2] = static_cast<unsigned char>((n >> 16) & 0xff);
+    m[3] = static_cast<unsigned char>((n >> 24) & 0xff);
+    if (!u.memory && u.len + bytes + 8 > u.limit) u.write_out(u.len);
+    if (!u.memory && bytes + 8 > u.limit) {
+        u.pwrite_all(reinterpret_cast<const char*>(m), 4, u.base);
+        if (bytes) u.pwrite_all(static_cast<const char*>(data), bytes, u.base + 4);
+        u.pwrite_all(reinterpret_cast<const char*>(m), 4, u.base + 4 + static_cast<long long>(bytes));
+        u.base += static_cast<long long>(bytes) + 8;
+        ++u.recno;
+        return;
+    }
+    u.reserve(u.len + bytes + 8);
+    std::memcpy(u.buf + u.len, m, 4);
+    if (bytes) std::memcpy(u.buf + u.len + 4, data, bytes);
+    std::memcpy(u.buf + u.len + 4 + bytes, m, 4);
+    u.len += bytes + 8;
+    ++u.recno;
+}
+
+int Unit::read_record(std::vector<unsigned char>& out) {
+    Impl& u = *p_;
+    if (int st = u.to_read()) return st;
+    unsigned char m[4];
+    int st = u.read_bytes(m, 4);
+    if (st) return st;
+    const std::uint32_t n = static_cast<std::uint32_t>(m[0]) | (static_cast<std::uint32_t>(m[1]) << 8) |
+                            (static_cast<std::uint32_t>(m[2]) << 16) | (static_cast<std::uint32_t>(m[3]) << 24);
+    if (n > 0x7fffffffu) return 2;
+    out.resize(n);
+    if (n && u.read_bytes(out.data(), n)) return 2;
+    unsigned char t[4];
+    if (u.read_bytes(t, 4)) return 2;
+    if (std::memcmp(m, t, 4) != 0) return 3;
+    ++u.recno;
+    return 0;
+}
+
+// ---- formatted reading
+
+int Unit::read_line(std::string& line) { return p_->read_line(line); }
+
+int Unit::read_text(std::string& text, int width) {
+    int st = p_->read_line(text);
+    if (st) return st;
+    text.resize(static_cast<std::size_t>(std::max(width, 0)), ' ');
+    return 0;
+}
+
+long Unit::record_number() const { return p_->recno; }
+
+// ---- positioning
+
+void Unit::rewind() {
+    Impl& u = *p_;
+    if (!u.connected) return;
+    if (u.memory) {
+        if (u.rec_open) u.end_record();
+        u.rpos = 0;
+        u.mode = Impl::Mode::Read;
+        u.recno = 0;
+        return;
+    }
+    u.settle();
+    u.seek(0);
+    u.recno = 0;
+}
+
+void Unit::backspace() {
+    Impl& u = *p_;
+    if (!u.connected) return;
+    if (u.memory) {
+        if (u.rec_open) u.end_record();
+        // memory units read from rpos; writing appends
+        if (u.mode != Impl::Mode::Read) {
+            u.mode = Impl::Mode::Read;
+            u.rpos = u.len;
+        }
+    } else {
+        u.settle();
+    }
+    long long p = u.memory ? static_cast<long long>(u.rpos) : u.position();
+    if (p <= 0) return;
+    long long q = p;
+    if (u.form == Form::Unformatted) {
+        unsigned char t[4];
+        bool ok = true;
+        for (int j = 0; j < 4 && ok; ++j) ok = u.byte_at(p - 4 + j, reinterpret_cast<char&>(t[j]));
+        if (!ok) return;
+        const long long n = static_cast<long long>(t[0]) | (static_cast<long long>(t[1]) << 8) |
+                            (static_cast<long long>(t[2]) << 16) | (static_cast<long long>(t[3]) << 24);
+        q = p - 8 - n;
+        if (q < 0) q = 0;
+    } else {
+        // step over the line end of the previous record, then back to the
+        // character after the line end before it
+        q = p - 1;
+        char c = 0;
+        if (!u.byte_at(q, c)) return;
+        while (q > 0) {
+            if (!u.byte_at(q - 1, c)) return;
+            if (c == '\n') break;
+            --q;
+        }
+    }
+    if (u.memory) {
+        u.rpos = static_cast<std::size_t>(q);
+    } else {
+        u.seek(q);
+    }
+    if (u.recno > 0) --u.recno;
+}
+
+void Unit::flush() {
+    Impl& u = *p_;
+    if (!u.connected || u.memory) return;
+    if (u.mode == Impl::Mode::Write) {
+        const std::size_t upto = u.rec_open ? u.rec : u.len;
+        u.write_out(upto);
+    }
+}
+
+// ---------------------------------------------------------------- Units
+
+Units::Units() {
+    for (auto& u : u_) u = std::make_unique<Unit>();
+    spare_ = std::make_unique<Unit>();
+}
+Units::~Units() { close_all(); }
+
+int Units::open(int n, std::string_view path, Form form, std::size_t buffer_bytes) {
+    if (n < 0 || n > kMaxUnit) return EBADF;
+    return u_[n]->open(path, form, buffer_bytes);
+}
+
+void Units::close(int n) {
+    if (n < 0 || n > kMaxUnit) return;
+    u_[n]->close();
+}
+
+void Units::close_all() {
+    for (auto& u : u_)
+        if (u) u->close();
+}
+
+bool Units::is_open(int n) const { return n >= 0 && n <= kMaxUnit && u_[n]->is_open(); }
+
+Unit& Units::operator[](int n) {
+    if (n < 0 || n > kMaxUnit) return *spare_;  // never connected: output is discarded
+    return *u_[n];
+}
+
+const Unit& Units::operator[](int n) const {
+    if (n < 0 || n > kMaxUnit) return *spare_;
+    return *u_[n];
+}
+
+}  // namespace tolve::io
