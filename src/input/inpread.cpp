@@ -26,8 +26,14 @@ std::string upper(std::string_view s) {
 /// The offending text as the message shows it: quoted, cut when very long.
 std::string quoted(std::string_view tok) {
     constexpr std::size_t kMax = 40;
-    if (tok.size() > kMax) return "'" + std::string(tok.substr(0, kMax)) + "...'";
-    return "'" + std::string(tok) + "'";
+    const bool cut = tok.size() > kMax;
+    std::string q;
+    q.reserve(kMax + 5);
+    q.push_back('\'');
+    q.append(tok.substr(0, cut ? kMax : tok.size()));
+    if (cut) q.append("...");
+    q.push_back('\'');
+    return q;
 }
 
 }  // namespace

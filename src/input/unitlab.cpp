@@ -4,58 +4,63 @@
 
 namespace tolve {
 
+namespace {
+/// Fills a label field (a fresh string, moved in).
+void set_label(std::string& field, const char* text) { field = std::string(text); }
+}  // namespace
+
 void UNITLAB(RunContext& rc, int sel, int ictrl20) {
     InputData& d = rc.inp;
     // common to every unit system
-    d.ULSLASH = "/";
-    d.ULDASH = "-";
-    d.ULPOW = "**";
-    d.UL2 = "2";
-    d.UL3 = "3";
-    d.UL4 = "4";
-    d.ULRAD = "RAD";
-    d.ULDEG = "DEG";
-    d.ULCARET = "^";
-    d.ULBLANK = " ";
-    d.ULSTAR = "*";
+    set_label(d.ULSLASH, "/");
+    set_label(d.ULDASH, "-");
+    set_label(d.ULPOW, "**");
+    set_label(d.UL2, "2");
+    set_label(d.UL3, "3");
+    set_label(d.UL4, "4");
+    set_label(d.ULRAD, "RAD");
+    set_label(d.ULDEG, "DEG");
+    set_label(d.ULCARET, "^");
+    set_label(d.ULBLANK, " ");
+    set_label(d.ULSTAR, "*");
     if (sel < 0) {  // SI
-        d.ULLEN3 = "  M";
-        d.ULFOR4 = "  KN";
-        d.ULLEN = " M";
-        d.ULFOR = " KN";
-        d.ULSTRESS = " KPA ";
-        d.ULBIGLEN3 = "  M";
-        d.ULSECLEN3 = " MM";
-        d.ULBIGLEN = " M";
-        d.ULSECLEN = "MM";
-        d.ULRFOR4 = "  KN";
-        d.ULRFOR = " KN";
+        set_label(d.ULLEN3, "  M");
+        set_label(d.ULFOR4, "  KN");
+        set_label(d.ULLEN, " M");
+        set_label(d.ULFOR, " KN");
+        set_label(d.ULSTRESS, " KPA ");
+        set_label(d.ULBIGLEN3, "  M");
+        set_label(d.ULSECLEN3, " MM");
+        set_label(d.ULBIGLEN, " M");
+        set_label(d.ULSECLEN, "MM");
+        set_label(d.ULRFOR4, "  KN");
+        set_label(d.ULRFOR, " KN");
     } else if (sel > 0) {  // English
-        d.ULLEN3 = " IN";
-        d.ULFOR4 = " LBS";
-        d.ULLEN = "IN";
-        d.ULFOR = "LBS";
-        d.ULSTRESS = " PSI ";
-        d.ULBIGLEN3 = " FT";
-        d.ULSECLEN3 = " IN";
-        d.ULBIGLEN = "FT";
-        d.ULSECLEN = "IN";
+        set_label(d.ULLEN3, " IN");
+        set_label(d.ULFOR4, " LBS");
+        set_label(d.ULLEN, "IN");
+        set_label(d.ULFOR, "LBS");
+        set_label(d.ULSTRESS, " PSI ");
+        set_label(d.ULBIGLEN3, " FT");
+        set_label(d.ULSECLEN3, " IN");
+        set_label(d.ULBIGLEN, "FT");
+        set_label(d.ULSECLEN, "IN");
         if (ictrl20 == 1) {
-            d.ULRFOR4 = "KIPS";
-            d.ULRFOR = "KIP";
+            set_label(d.ULRFOR4, "KIPS");
+            set_label(d.ULRFOR, "KIP");
         } else {
-            d.ULRFOR4 = " LBS";
-            d.ULRFOR = "LBS";
+            set_label(d.ULRFOR4, " LBS");
+            set_label(d.ULRFOR, "LBS");
         }
     } else {  // any other unit system: generic labels; stress and report forces untouched
-        d.ULLEN3 = "  L";
-        d.ULFOR4 = "   F";
-        d.ULLEN = " L";
-        d.ULFOR = "F/L";
-        d.ULBIGLEN3 = "  L";
-        d.ULSECLEN3 = "  L";
-        d.ULBIGLEN = "  ";
-        d.ULSECLEN = "  ";
+        set_label(d.ULLEN3, "  L");
+        set_label(d.ULFOR4, "   F");
+        set_label(d.ULLEN, " L");
+        set_label(d.ULFOR, "F/L");
+        set_label(d.ULBIGLEN3, "  L");
+        set_label(d.ULSECLEN3, "  L");
+        set_label(d.ULBIGLEN, "  ");
+        set_label(d.ULSECLEN, "  ");
     }
 }
 
