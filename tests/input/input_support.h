@@ -117,6 +117,18 @@ public:
         f.lines_.at(static_cast<std::size_t>(at(name))) = replacement;
         return f.text();
     }
+    /// The file with n lines removed, starting at the named one.
+    std::string without(const std::string& name, int n = 1) const {
+        InpFile f = *this;
+        const auto first = f.lines_.begin() + at(name);
+        f.lines_.erase(first, first + n);
+        return f.text();
+    }
+    /// Replaces the named line in place.
+    InpFile& set(const std::string& name, const std::string& replacement) {
+        lines_.at(static_cast<std::size_t>(at(name))) = replacement;
+        return *this;
+    }
     int at(const std::string& name) const {
         auto it = marks_.find(name);
         if (it == marks_.end()) ADD_FAILURE() << "no line named " << name;
