@@ -359,7 +359,7 @@ struct Sections {
         {  // 5.8: three integers, two reals, then a list of the first integer's length
             if (!R.read(d.XS58I(s, 1), d.XS58I(s, 2), d.XS58I(s, 3), d.XSN(s, 31), d.XSN(s, 32)))
                 return false;
-            if (!R.count(d.XS58I(s, 1), MXXS58, "OF VALUES")) return false;
+            if (!R.count(d.XS58I(s, 1), MXXS58, "OF LIST VALUES")) return false;
             for (int k = 1; k <= d.XS58I(s, 1); ++k)
                 if (!R.read(d.XS58V(s, k))) return false;
         }
