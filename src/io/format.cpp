@@ -376,7 +376,7 @@ int special(char* out, int w, double x) {
 // Digits of |x| rounded to nd significant digits: digits[0..nd) and the
 // decimal exponent x10 such that |x| ~ d.ddd * 10^x10.  |x| > 0, finite.
 void sig_digits(double ax, int nd, char* digits, int& x10) {
-    char buf[64];
+    char buf[200];  // nd <= 121 digits, the point and the exponent
     auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, nd - 1);
     const char* p = buf;
     int k = 0;
@@ -525,27 +525,59 @@ int edit_e(char* out, int w, int d, double x, int k, int e, char letter) {
 }
 
 namespace {
+// G editing: the count of decimals of the fixed form for magnitude m and d
+// significant digits, or -1 for the exponent form.
+int g_decimals(double m, int d) {
+    if (d <= 0) return -1;
+    // The choice between the fixed and the exponent form compares |x| with
+    // the bounds 0.1 * (1 - 0.5 / 10^d) and 10^(s-1) * (1 - 0.5 / 10^d) in
+    // double arithmetic, as the reference runtime does, so that values whose
+    // rounding is decided in the last binary digit take the same form.
+    volatile double exp_d = 1.0;
+    for (int i = 0; i < d; ++i) exp_d = exp_d * 10.0;
+    const double r = 0.5;
+    volatile double r_sc = 1.0 - r / exp_d;
+    volatile double temp = 0.1 * r_sc;
+    if (m > 0.0 && (m < temp || r >= exp_d - m)) return -1;
+    int mid = 0, low = 0, high = d + 1, lbound = 0, ubound = d + 1;
+    while (low <= high) {
+        mid = (low + high) / 2;
+        volatile double p10 = 1.0;
+        const int q = mid - 1 >= 0 ? mid - 1 : 1 - mid;
+        for (int i = 0; i < q; ++i) p10 = p10 * 10.0;
+        if (mid - 1 < 0) p10 = 1.0 / p10;
+        temp = p10 * r_sc;
+        if (m < temp) {
+            ubound = mid;
+            if (ubound == lbound + 1) break;
+            high = mid - 1;
+        } else if (m > temp) {
+            lbound = mid;
+            if (ubound == lbound + 1) {
+                ++mid;
+                break;
+            }
+            low = mid + 1;
+        } else {
+            ++mid;
+            break;
+        }
+    }
+    return m == 0.0 ? d - 1 : d + 1 - mid;
+}
+
 // G editing with exponent digits e (0: default) and the count of trailing
 // blanks of the fixed form.
 int edit_g_impl(char* out, int w, int d, double x, int k, int e) {
     if (w <= 0) return 0;
     if (!std::isfinite(x)) return special(out, w, x);
-    const int nblank = e > 0 ? e + 2 : 4;
-    if (d == 0) return edit_e(out, w, d, x, k, e, 'E');
-    const double ax = std::fabs(x);
-    int s;  // 10^(s-1) <= N < 10^s, N = |x| rounded to d significant digits
-    if (ax == 0.0) {
-        s = 1;
-    } else {
-        char dig[128];
-        int x10 = 0;
-        sig_digits(ax, d, dig, x10);
-        s = x10 + 1;
-        if (s < 0 || s > d) return edit_e(out, w, d, x, k, e, 'E');
-    }
+    int nblank = e > 0 ? e + 2 : 4;
+    if (nblank >= w) nblank = w - 1;
+    const int dec = g_decimals(std::fabs(x), d);
+    if (dec < 0) return edit_e(out, w, d, x, k, e, 'E');
     const int wf = w - nblank;
     if (wf <= 0) return stars(out, w);
-    edit_f(out, wf, d - s, x, 0);
+    edit_f(out, wf, dec, x, 0);
     if (out[0] == '*') return stars(out, w);
     fill(out + wf, nblank, ' ');
     return w;
@@ -555,5 +587,17 @@ int edit_g_impl(char* out, int w, int d, double x, int k, int e) {
 int edit_g(char* out, int w, int d, double x, int k) { return edit_g_impl(out, w, d, x, k, 0); }
 
 int edit_g(char* out, int w, int d, double x, int k, int e) { return edit_g_impl(out, w, d, x, k, e); }
+
+int edit_list_real(char* out, double x) {
+    // 17 significant digits in 25 columns: the fixed form in 20 columns and 5
+    // blanks, or one digit before the point and a three-digit exponent
+    constexpr int w = 25, d = 17;
+    if (!std::isfinite(x)) return edit_f(out, w, 0, x, 0);
+    const int dec = g_decimals(std::fabs(x), d);
+    if (dec < 0) return edit_e(out, w, d - 1, x, 1, 3, 'E');
+    edit_f(out, w - 5, dec, x, 0);
+    fill(out + w - 5, 5, ' ');
+    return w;
+}
 
 }  // namespace tolve::io
