@@ -89,7 +89,12 @@ bool Rec::end() {
     if (!rd_) return false;  // the reader was already stopped: nothing read
     const int st = rd_->finish();
     if (st == 0) return true;
-    std::string expected = bad_kind_ ? bad_kind_ : upper(rd_->expected());
+    // The kind of the item, unless the value failed for another reason (an
+    // unclosed quote, a bad repeat count), which the list read names.
+    const std::string said = upper(rd_->expected());
+    const bool named =
+        st > 0 && (said.find("QUOTE") != std::string::npos || said.find("REPEAT") != std::string::npos);
+    std::string expected = (named || !bad_kind_) ? said : bad_kind_;
     if (expected.empty()) expected = "A VALUE";
     if (bad_item_ > 0) expected += " (ITEM " + std::to_string(bad_item_) + " OF THE RECORD)";
     if (st == io::kEof) {

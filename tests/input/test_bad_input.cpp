@@ -97,6 +97,8 @@ TEST(InputBadFile, ValuesThatAreNotNumbers) {
         {"PTFLAG", "1 1 1 1 1 ONE", "S03 LOAD CASES", "EXPECTED AN INTEGER (ITEM 6 OF THE RECORD), FOUND 'ONE'"},
         {"XS59", "0 0 0 0 1 0 0 1 0.01 0.02 0.12 0 1.4 0.0 0.0 YES", "S09 CROSS SECTIONS",
          "EXPECTED AN INTEGER (ITEM 16 OF THE RECORD), FOUND 'YES'"},
+        {"NPUSH", "0*1", "S03 LOAD CASES",
+         "EXPECTED A POSITIVE REPEAT COUNT (ITEM 1 OF THE RECORD), FOUND '0*'"},
         {"PLTOPT", "10 'A' 1", "S22 PLOT DATA FILE OPTIONS", "EXPECTED AN INTEGER (ITEM 2 OF THE RECORD), FOUND 'A'"},
     };
     const InpFile f = build_file(Ctl::all_on());
