@@ -114,6 +114,9 @@ struct InputFields {
     Fixed<int, MXLC, 8> PUSHVAR;
     int LCTYPE(int g) const { return LCKIND(g, 1); }
     int LCMODE(int g) const { return LCKIND(g, 2); }
+    /// The seventh integer of the load-type record, which the echo reads as
+    /// the switch for the axial part of a global distributed load.
+    int LCDLGAX(int g) const { return LCKIND(g, 7); }
 
     // ---- load combinations
     int NCOMB = 0;

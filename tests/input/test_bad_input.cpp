@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "frame/stages.h"
 #include "input/readinp.h"
@@ -226,6 +227,27 @@ TEST(InputBadFile, WholeRunEndsCleanly) {
     EXPECT_NE(log.find("    * ERROR IN ANALYSIS *\n     ERROR IN INPUT DATA FILE\n", at), std::string::npos) << log;
     EXPECT_NE(log.find("     READING S09 CROSS SECTIONS"), std::string::npos);
     EXPECT_NE(dir.read(7).find("Name of input data file     : f5.txt"), std::string::npos);
+}
+
+TEST(InputBadFile, PlotDataFileCannotBeOpened) {
+    test::RunDir dir("plotfile");
+    // record 24 names a directory
+    std::string names = "TOLVE 0.1\nstem\nhere\nTOLVE\n";
+    for (int r = 5; r <= FileNames::kCount; ++r) names += (r == 24 ? std::string("sub") : test::RunDir::name(r)) + "\n";
+    test::spit(dir.dir() / "Names.dat", names);
+    std::filesystem::create_directory(dir.dir() / "sub");
+    dir.write(5, build_file(Ctl()).text());
+    auto rc = std::make_unique<RunContext>();
+    rc->workdir = dir.dir().string();
+    int st = 0;
+    RUNDRV(*rc, st);
+    const std::string log = dir.read(10);
+    EXPECT_NE(log.find("     READING S01 CONTROL DATA"), std::string::npos);
+    EXPECT_NE(log.find("     **** FATAL ERROR ****\n     CANNOT OPEN THE FILE OF RECORD 24 OF THE FILE-NAME LIST:\n     " +
+                       (dir.dir() / "sub").string() + "\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("READING S02"), std::string::npos);
 }
 
 }  // namespace

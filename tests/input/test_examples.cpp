@@ -336,5 +336,21 @@ TEST(InputExamples, EverySection3DEnglish) {
     EXPECT_EQ(got, want);
 }
 
+TEST(InputExamples, WindowsLineEnds) {
+    // the front end writes the file with carriage returns before the line ends
+    std::string text = test::slurp(example_path("every_section_3d_english.inp"));
+    std::string crlf;
+    for (char ch : text) {
+        if (ch == '\n') crlf += '\r';
+        crlf += ch;
+    }
+    InputRun run;
+    ASSERT_EQ(run.read(crlf), 0) << run.log().back();
+    EXPECT_EQ(run.d().TITLE1.find('\r'), std::string::npos);
+    EXPECT_EQ(run.d().LCNAME(2), pad80("CAP STIFFNESS AT THREE LOAD LEVELS"));
+    EXPECT_EQ(run.d().XSNAME(2), pad80("DRILLED SHAFT 36 IN"));
+    EXPECT_DOUBLE_EQ(run.d().PLTYB(2), 2.0);
+}
+
 }  // namespace
 }  // namespace tolve
