@@ -1,0 +1,45 @@
+// Default soil parameters for values the profile leaves at zero.
+//
+// The profile keeps its zeros; every consumer applies the default of its
+// own rule when it reads a value of zero or less.  All band limits and
+// values are single-precision constants; a cohesion exactly on a nominal
+// band edge (500 or 1000 lb/ft2) falls in the lower band because the band
+// units lie a little above the nominal values.
+#pragma once
+
+#include "core/sink.h"
+#include "frame/context.h"
+
+namespace tolve {
+
+/// Soft-clay e50 by cohesion bands of 500 lb/ft2 (0.001 in another unit system).
+void E50DEF(double c, double& e50, int iunit);
+/// Stiff-clay e50 by bands of 1000 lb/ft2; nothing in another unit system.
+void E50STCL(double c, double& e50, int iunit);
+/// Stiff-clay k by bands of 1000 lb/ft2 and loading type (1 static, 0
+/// cyclic); nothing for another loading type or unit system.
+void KSTCL(double c, double& k, int iunit, int kload);
+/// e50 by soil type: codes 1, 7, 13, 14 soft clay; 2, 3, 10 stiff clay;
+/// any other code writes nothing.
+void E50SOIL(double c, double& e50, int code, int iunit);
+/// Sand k from the friction angle (radians) and the average effective unit
+/// weight (dry above 0.045 lb/in3 or 12.225 kN/m3); nothing in another unit system.
+void KAPISD(double phi, double gam, double& k, int iunit);
+/// k of a soil with cohesion and friction: cohesion part by loading type
+/// (0 or 1 only) plus friction part; nothing in another unit system.
+void KCPHI(double gam, double c, double phi, double& k, int iunit, int kload);
+
+/// The e50 the input echo prints for one end of a layer; est = 1 when estimated.
+void E50DEFIN(double c, double e50in, double& e50, int iunit, int code, int& est);
+/// The static and cyclic k the echo prints for one end of a layer; est = 1
+/// when estimated, two = 1 when the static and cyclic values differ in kind.
+void KDEFIN(double c, double phi, double gam, double kin, double& kst, double& kcy, int iunit,
+            int code, int& est, int& two);
+/// Unit side friction and tip resistance the echo prints for one end of a
+/// layer at coordinate x, for driven piles and drilled shafts.  sflag and
+/// tflag are 1 where the value was estimated; a lookup below the profile
+/// leaves its status and returns with the outputs written so far.
+void FSLAYER(const RunContext& rc, Sink& sink, int code, double x, int& sflag, double& fsdrv,
+             double& fsdrl, int& tflag, double& qdrv, double& qdrl, int& status);
+
+}  // namespace tolve

@@ -1,0 +1,147 @@
+// Equivalent depth of a layer's top in layered soil: the depth at which a
+// deposit of the layer's own soil, starting at the ground line, would have
+// collected the ultimate resistance of all the layers above it.
+#include <algorithm>
+#include <cmath>
+
+#include "core/numeric.h"
+#include "soil/pyframe.h"
+#include "soil/pysoil.h"
+#include "soil/soilprop.h"
+
+namespace tolve {
+namespace {
+
+// A coefficient tables of the stepped sand and silt integration, by the
+// relative depths the criterion passes.
+const double kAStatic[10] = {sp(2.83f), sp(2.48f), sp(2.11f), sp(1.76f), sp(1.48f),
+                             sp(1.23f), sp(1.06f), sp(0.9f),  sp(0.88f), sp(0.88f)};
+const double kACyclic[10] = {sp(0.75f), sp(0.93f), sp(1.07f), sp(1.11f), sp(1.03f),
+                             sp(0.98f), sp(0.94f), sp(0.9f),  sp(0.88f), sp(0.88f)};
+
+/// Closed-form types: F(z) = d z^2 + 3cb z up to xr, straight beyond.
+double closed_form(double s, double xr, double fxr, double slope, double c, double b, double d) {
+    const double cb3 = 3.0 * c * b;
+    if (s <= fxr) {
+        if (!(d > 0.0)) return 0.0;  // no resistance grows with depth
+        return (std::sqrt(cb3 * cb3 + 4.0 * s * d) - cb3) / (2.0 * d);
+    }
+    if (!(slope > 0.0)) return 0.0;
+    return xr + (s - fxr) / slope;
+}
+
+}  // namespace
+
+void EQDEPTH(RunContext& rc, int g, int L, int t, double b, double c, double ca, double gam,
+             double phi, double alpha, double beta, double k0, double ka, double tt, double x,
+             double j, const double* r) {
+    auto& wk = rc.wk;
+    double s = 0.0;
+    for (int k = 1; k <= L - 1; ++k) s += wk.PUSUM(g, k);
+    const int type = rc.soil.LAYTYP(L);
+    const int kload = rc.ctl.cc.KLOADT;
+    const double x0 = pyf::ground(rc, g);
+    double zeq = 0.0;
+
+    // stepped integration: running integral F_i over z_i = i * step
+    auto stepped = [&](int nstep, double top, auto&& term, auto&& beyond) {
+        const double step = top / nstep;
+        if (!(step > 0.0)) return 0.0;  // no transition depth to integrate to
+        double f0 = 0.0;
+        for (int i = 1; i <= nstep; ++i) {
+            const double zi = i * step;
+            const double f1 = f0 + term(zi, x0 + zi);
+            if (f1 > s) return zi + step * (s - f1) / (f1 - f0);
+            f0 = f1;
+        }
+        return top + (s - f0) / beyond();
+    };
+
+    switch (type) {
+        case 4: case 7: case 8: {
+            const double tanp = std::tan(phi), tanb = std::tan(beta), tana = std::tan(alpha);
+            const double dd = tt * tt * (tt + k0 * tanp) - ka;
+            const double gg =
+                tanb * (tt * tana + (std::sin(beta) * (1.0 / std::cos(alpha) + 1.0) * tanp - tana) * k0);
+            const double* atab = kload == 1 ? kAStatic : kACyclic;
+            if (type == 4) {
+                const double xt = (dd - tt + ka) * b / gg;
+                const double tbp = std::tan(beta - phi);
+                zeq = stepped(
+                    50, xt,
+                    [&](double zi, double xi) {
+                        const double a = PYCOF10(rc, g, t, xi, atab, r);
+                        return a * gam * (xt / 50) * zi *
+                               (k0 * tanp * std::sin(beta) * zi / (tbp * std::cos(alpha)) - ka * b +
+                                (zi * tanb * tana + b) * tanb / tbp +
+                                k0 * tanb * (tanp * std::sin(beta) - tana) * zi);
+                    },
+                    [&] { return sp(0.88f) * x * dd * gam * b; });
+            } else if (type == 7) {
+                const double xt = (dd - (tt - ka)) * b / gg;
+                zeq = stepped(
+                    50, xt,
+                    [&](double zi, double xi) {
+                        const double a = PYCOF10(rc, g, t, xi, atab, r);
+                        const double zb = zi / b;
+                        return (xt / 50) * (c * (3.0 * b + 0.5 * zi) +
+                                            a * gam * b * b * (gg * zb * zb + (tt - ka) * zb) +
+                                            gam * b * zi);
+                    },
+                    [&] { return sp(0.88f) * x * dd * gam * b + 9.0 * c * b; });
+            } else {
+                const double xt = (dd - (tt - ka)) * b / gg;
+                zeq = stepped(
+                    50, xt,
+                    [&](double zi, double) {
+                        const double zb = zi / b;
+                        const double a = kload == 1 ? std::max(sp(0.9f), 3.0 - sp(0.8f) * zb) : sp(0.9f);
+                        return ((tt - ka) * zb + gg * zb * zb) * gam * b * b * (xt / 50) * a;
+                    },
+                    [&] { return sp(0.88f) * x * dd * gam * b; });
+            }
+            break;
+        }
+        case 2: {
+            const double xr = (11.0 * c - 2.0 * ca) * b / (gam * b + sp(2.83f) * ca);
+            double a = 0.0;
+            zeq = stepped(
+                40, xr,
+                [&](double zi, double xi) {
+                    const double u = PYCOF6(rc, g, t, xi), v = PYCOF4(rc, g, t, xi);
+                    if (kload == 1)
+                        a = sp(1.225f) * std::sqrt(u) - sp(0.411f) - sp(0.75f) * u;
+                    else if (kload == 0)
+                        a = sp(0.936f) * v - sp(0.418f) * u;
+                    return (xr / 40) * a * ((gam * b + sp(2.83f) * ca) * zi + 2.0 * ca * b);
+                },
+                [&] { return 11.0 * c * a * b; });
+            break;
+        }
+        default: {
+            const double d = 0.25 * c + 0.5 * gam * b;
+            const double cb3 = 3.0 * c * b;
+            double xr, fxr, slope = 9.0 * c * b;
+            if (type == 3 || type == 10) {
+                xr = (9.0 * c - 3.0 * ca) * b / (0.5 * c + gam * b);
+                fxr = d * xr * xr + cb3 * xr;
+            } else if (type == 13 || type == 14) {
+                xr = 6.0 * c * b / (j * c + gam * b);
+                fxr = (j * b * gam + 0.25 * c) * xr * xr + cb3 * xr;
+            } else {
+                xr = 6.0 * c * b / (0.5 * c + gam * b);
+                fxr = d * xr * xr + cb3 * xr;
+            }
+            if (kload == 0 && type != 3 && type != 10) {
+                fxr = sp(0.72f) * fxr;
+                slope = sp(0.72f) * slope;
+            }
+            zeq = closed_form(s, xr, fxr, slope, c, b, d);
+            break;
+        }
+    }
+    if (!std::isfinite(zeq)) zeq = 0.0;  // no resistance to match: recomputed next time
+    wk.EQDPL(g, L) = zeq;
+}
+
+}  // namespace tolve

@@ -1,0 +1,178 @@
+// Shared steps of the lateral soil criteria (internal to the soil routines).
+//
+// A criterion is called once per layer that the pile crosses.  At each node
+// it takes the common steps below (node coordinates, multipliers along
+// depth, width, ground line, equivalent depth, tributary length), forms its
+// own curve and hands the curve to the point loop, which gives the secant
+// modulus, the signed reaction, the soil-movement term, the cap value and,
+// in curve generation, the generated points.
+#pragma once
+
+#include <cmath>
+
+#include "core/numeric.h"
+#include "core/sink.h"
+#include "frame/context.h"
+#include "soil/pysoil.h"
+
+namespace tolve::pyf {
+
+constexpr int kEcho = 32;     // output echo file
+constexpr int kPlotOut = 17;  // plot output file
+constexpr int kReport = 16;   // output results file
+constexpr int kLog = 10;      // runtime file
+
+inline double eps6() { return sp(1e-6f); }
+
+/// One call of a criterion for one layer: the frame's arguments and the
+/// mode words read once.
+struct Call {
+    RunContext& rc;
+    Sink& sink;
+    int t, L;
+    int& status;
+    int g, gf;
+    const double* y;
+    double* es;
+    const double* sa;
+    const double* sb;
+    double* pm;
+    double* p;
+    int& kfail;
+
+    bool gen;    // curve generation (the report or the plot data file)
+    bool plot;   // generation for the plot data file
+    bool move;   // the analysis has soil movement
+    int f;       // group whose factors apply: g in the analysis, gf in generation
+    double eps14;
+};
+
+/// What the common steps establish at one node.
+struct Node {
+    int i = 0;
+    double X = 0, S = 0;
+    bool j1 = false;
+    double pj1 = 1, yj1 = 1;
+    double b = 0;
+    double z = 0;    // depth below the ground line
+    double zeq = 0;  // depth used in the resistance
+    double dz = 0;   // node spacing of the layer
+    bool cap = false;  // cap pass
+};
+
+Call make_call(RunContext& rc, Sink& sink, int t, int L, int& status, int g, int gf,
+               const double* y, double* es, const double* sa, const double* sb, double* pm,
+               double* p, int& kfail);
+
+/// Ground-line X coordinate of group g.
+inline double ground(const RunContext& rc, int g) { return rc.wk.GHEAD(g) + rc.wk.GGRND(g); }
+
+/// Node spacing of layer L (at its first node).
+double spacing(const Call& c);
+
+/// Steps 1 and 2: coordinates and multipliers along depth of node i.
+void node_start(const Call& c, Node& n, int i);
+/// Width at the node: the pile's, or the cap's in the cap pass and while
+/// the cap's soil springs are evaluated.
+void node_width(const Call& c, Node& n, bool cap_width_allowed);
+/// Ground line kept for the frame, depth below it; sets the plot codes.
+void node_depth(const Call& c, Node& n, int kind);
+/// Equivalent depth of the node (layers after the first); establishes
+/// EQDPL(g, L) at the layer's first node during the analysis.
+void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, double phi,
+                  double alpha, double beta, double k0, double ka, double tt, double j,
+                  const double* r);
+/// Tributary length of the node for the layer sum.
+double tributary(const Call& c, const Node& n);
+
+/// How the point loop treats a criterion's curve.
+struct PointOpts {
+    bool floor_any = true;       // below EPS14 (soft-clay family) or only at zero deflection
+    bool floor_warning = false;  // the soft-clay family's printed warning
+    const double* defaults = nullptr;  // the 17 default deflections of generation
+    int plot_gap = 1;  // blanks between the plot-output values (2: elastic subgrade layout)
+};
+
+/// Secant modulus from the curve value pc at the deflection yr; floor()
+/// gives the criterion's initial modulus (formed only when it is used).
+template <class M>
+inline double modulus(const Call& c, const Node& n, double pc, double yr, const PointOpts& o,
+                      M&& floor) {
+    const double yf = c.rc.wk.YFAC(c.f);
+    if (o.floor_any) {
+        if (yr < c.eps14) return floor();
+    } else if (yr == 0.0) {
+        double e = floor() / yf;
+        if (n.j1) e = e * n.pj1 / n.yj1;
+        return e;
+    }
+    double e = pc * c.rc.wk.PFAC(c.f) / yr / yf;
+    if (n.j1) e = e * n.pj1 / n.yj1;
+    return e;
+}
+
+/// Signed reaction, cap value: the end of every point.
+inline void finish_point(Call& c, const Node& n, double pc, double s) {
+    const int i = n.i;
+    double pv = pc * c.rc.wk.PFAC(c.f);
+    if (n.j1) pv = pv * n.pj1;
+    c.p[i] = c.y[i] <= s ? pv : -pv;
+    if (n.cap && c.rc.inp.c.ICAP == 1) c.rc.wk.PCAP(c.g) = pc;
+}
+
+/// Deflection k (1-based) of the curve being generated.
+double gen_deflection(const Call& c, const PointOpts& o, int k);
+/// Number of points of the curve being generated.
+int gen_count(const Call& c);
+/// Writes or stores generated point k (es0: the initial modulus, for the
+/// deflection-floor warning).
+void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, double pc, double es0);
+
+/// The point loop of one node: one point with the node's own deflection
+/// during the analysis, the generated deflections in curve generation.
+template <class F, class M>
+inline void points(Call& c, const Node& n, F&& curve, M&& floor, const PointOpts& o) {
+    const int i = n.i;
+    if (!c.gen) {
+        double s = 0.0, yr;
+        if (c.move) {
+            s = std::sqrt(c.sa[i] * c.sa[i] + c.sb[i] * c.sb[i]);
+            yr = std::fabs(c.y[i] - s);
+        } else {
+            yr = std::fabs(c.y[i]);
+        }
+        const double pc = curve(yr);
+        c.es[i] = modulus(c, n, pc, yr, o, floor);
+        if (c.move) c.pm[i] = c.es[i] * s;
+        finish_point(c, n, pc, s);
+        return;
+    }
+    const int np = gen_count(c);
+    const double es0 = floor();
+    for (int k = 1; k <= np; ++k) {
+        const double yr = gen_deflection(c, o, k);
+        const double pc = curve(yr);
+        c.es[i] = modulus(c, n, pc, yr, o, [es0] { return es0; });
+        finish_point(c, n, pc, 0.0);
+        gen_point(c, n, o, k, yr, pc, es0);
+    }
+}
+
+/// The criterion routines of the dispatch table.
+void PYSOFTCL(Call& c);
+void PYSCLJ(Call& c);
+void PYMSCLK(Call& c);
+void PYELAST(Call& c);
+/// A soil type whose criterion this build does not have.
+void PYMISSING(Call& c, int code);
+
+/// Report labels (FT/M, IN/MM, force) of the unit system.
+struct Labels {
+    const char* biglen;  // ULBIGLEN
+    const char* seclen;  // ULSECLEN
+    const char* len;     // ULLEN
+    const char* rfor;    // ULRFOR
+};
+Labels labels(const RunContext& rc);
+
+}  // namespace tolve::pyf

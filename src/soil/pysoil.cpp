@@ -1,0 +1,245 @@
+// The p-y evaluation frame, the multipliers along depth and the soil
+// movement at the pile nodes.
+#include "soil/pysoil.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/primitives.h"
+#include "frame/units_conv.h"
+#include "io/format.h"
+#include "soil/pyframe.h"
+#include "soil/section.h"
+
+namespace tolve {
+
+namespace pyf {
+
+Call make_call(RunContext& rc, Sink& sink, int t, int L, int& status, int g, int gf,
+               const double* y, double* es, const double* sa, const double* sb, double* pm,
+               double* p, int& kfail) {
+    // Every nonzero print word is curve generation (the input defines 1);
+    // the analysis is KPYPRT = 0.
+    const bool gen = rc.ctl.cc.KPYPRT != 0;
+    const bool move = !gen && (rc.soil.NJ2PT > 0 || rc.wk.NSMNOD(g) > 0);
+    return Call{rc,   sink, t,  L,  status, g,   gf,  y,     es, sa,
+                sb,   pm,   p,  kfail,      gen, gen && rc.ctl.cc.KPYDEST == 1,
+                move, gen ? gf : g,         rc.inp.k.EPS14};
+}
+
+double spacing(const Call& c) {
+    const auto& wk = c.rc.wk;
+    const int i0 = wk.LNTOP(c.g, c.L);
+    const int n = c.rc.soil.SECNI(wk.GPROP(c.g));
+    // A layer that holds only the tip node measures the spacing above it.
+    if (i0 < n + 1) return wk.NDEPTH(c.g, i0 + 1) - wk.NDEPTH(c.g, i0);
+    if (i0 > 1) return wk.NDEPTH(c.g, i0) - wk.NDEPTH(c.g, i0 - 1);
+    return 0.0;
+}
+
+void node_start(const Call& c, Node& n, int i) {
+    const auto& wk = c.rc.wk;
+    n.i = i;
+    n.X = wk.NDEPTH(c.g, i);
+    n.S = wk.NDIST(c.g, i);
+    n.j1 = false;
+    n.pj1 = n.yj1 = 1.0;
+    if (c.rc.inp.c.KJ1 == 1) {
+        int set = 0;
+        PYMFAC(c.rc, c.g, set, n.X, n.pj1, n.yj1);
+        n.j1 = set > 0;
+    }
+}
+
+void node_width(const Call& c, Node& n, bool cap_width_allowed) {
+    n.b = SECDIAM(c.rc, c.g, c.t, n.S);
+    if (cap_width_allowed && (n.cap || c.rc.cap.KCAPWID == 1)) n.b = c.rc.soil.CAPWZ;
+}
+
+void node_depth(const Call& c, Node& n, int kind) {
+    RunContext& rc = c.rc;
+    rc.wk.ZGRND(c.g) = ground(rc, c.g);
+    n.z = n.X - rc.wk.GGRND(c.g) - rc.wk.GHEAD(c.g);
+    if (c.plot) {
+        rc.soil.PYGKIND = kind;
+        rc.soil.PYGBELOW = n.z >= eps6() ? 1 : 0;
+        rc.soil.PYGDEPTH = n.z;
+    }
+}
+
+void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, double phi,
+                  double alpha, double beta, double k0, double ka, double tt, double j,
+                  const double* r) {
+    RunContext& rc = c.rc;
+    const int L = c.L;
+    if (L == 1) {
+        n.zeq = n.z;
+        return;
+    }
+    auto& wk = rc.wk;
+    if (!c.gen && n.i == wk.LNTOP(c.g, L) && wk.EQDPL(c.g, L) < eps6()) {
+        const auto& in = rc.inp.c;
+        if (in.KLAYER == 0 || (in.KLAYSUB == 1 && rc.soil.LAYTYP(L - 1) == rc.soil.LAYTYP(L)))
+            wk.EQDPL(c.g, L) = rc.soil.LAYTOP(L) - ground(rc, c.g);
+        else
+            EQDEPTH(rc, c.g, L, c.t, n.b, c_, ca, gam, phi, alpha, beta, k0, ka, tt, n.z, j, r);
+    }
+    n.zeq = n.z < eps6() ? 0.0 : n.X - rc.soil.LAYTOP(L) + wk.EQDPL(c.g, L);
+}
+
+double tributary(const Call& c, const Node& n) {
+    const SoilState& s = c.rc.soil;
+    double l = std::min(n.dz, n.X - s.LAYTOP(c.L));
+    if (n.X + n.dz > s.LAYBOT(c.L)) l += s.LAYBOT(c.L) - n.X;
+    return l;
+}
+
+int gen_count(const Call& c) {
+    const int np = c.rc.soil.NPYPTS;
+    return np > 0 ? std::min(np, MXPYDEF) : 17;
+}
+
+double gen_deflection(const Call& c, const PointOpts& o, int k) {
+    const SoilState& s = c.rc.soil;
+    if (s.NPYPTS <= 0) return o.defaults[k - 1];
+    if (c.plot) return s.PLTYA(k);
+    if (s.IPYCRV < 1 || s.IPYCRV > MXPYPRT) return 0.0;
+    return s.PYPDEF(s.IPYCRV, k);
+}
+
+void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, double pc, double es0) {
+    RunContext& rc = c.rc;
+    double yg = yr, pg = pc;
+    if (!(n.cap && rc.inp.c.ICAP == 1)) {
+        yg = yr * rc.wk.YFAC(c.gf);
+        pg = pc * rc.wk.PFAC(c.gf);
+        if (n.j1) {
+            yg = yg * n.yj1;
+            pg = pg * n.pj1;
+        }
+    }
+    if (c.plot) {
+        rc.soil.PYGENY(k) = yg;
+        rc.soil.PYGENP(k) = pg;
+        return;
+    }
+    io::Unit& e = c.sink.unit(kEcho);
+    WRBLANK(e, 21);
+    WRREAL(e, 20, 5, yg);
+    WRREAL(e, 20, 5, CVKIP(rc, pg));
+    WREOL(e);
+    static const io::Format F1("(1X,1PG15.8,1X,1PG15.8)");
+    static const io::Format F2("(1X,1PG15.8,2X,1PG15.8,'  ')");
+    c.sink.unit(kPlotOut).write(o.plot_gap == 2 ? F2 : F1, {yg, pg});
+    if (o.floor_warning && k > 1 && yr < c.eps14) {
+        static const io::Format FW(
+            "(/29X,'**** WARNING ****'/5X,'DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM'/"
+            "5X,'USED A SOIL MODULUS OF ',E12.4)");
+        e.write(FW, {es0});
+    }
+}
+
+Labels labels(const RunContext& rc) {
+    // Stand-in until the input reader's unit labels land: the labels of the
+    // unit system and the report force option, as the reader sets them.
+    if (rc.inp.c.IUNIT == 2) return {" M", "MM", " M", " KN"};
+    return {"FT", "IN", "IN", rc.inp.c.ICTRL20 == 1 ? "KIP" : "LBS"};
+}
+
+void PYMISSING(Call& c, int code) {
+    if (c.status != 0) return;
+    static const io::Format F(
+        "(/5X,'**** FATAL ERROR ****'/5X,'THE P-Y CRITERION OF SOIL TYPE',I3,"
+        "' IS NOT AVAILABLE IN THIS BUILD.')");
+    c.sink.unit(kReport).write(F, {code});
+    c.sink.unit(kLog).write(F, {code});
+    c.status = kStatusNoCriterion;
+}
+
+}  // namespace pyf
+
+void PYSOIL(RunContext& rc, Sink& sink, int t, int& status, int g, int gf, const double* y,
+            double* es, const double* sa, const double* sb, double* pm, double* p, int& kfail) {
+    auto& wk = rc.wk;
+    const SoilState& so = rc.soil;
+    const int n = so.SECNI(wk.GPROP(g));
+    const bool gen = rc.ctl.cc.KPYPRT != 0;
+    const double gnd = pyf::ground(rc, g);
+    wk.ZGRND(g) = gnd;
+    for (int L = 1; L <= so.NLAYP; ++L) {
+        if (gen ? wk.LNTOP(g, L) == 0 : (wk.LNTOP(g, L) == 0 && wk.LNBOT(g, L) == 0)) continue;
+        pyf::Call c = pyf::make_call(rc, sink, t, L, status, g, gf, y, es, sa, sb, pm, p, kfail);
+        switch (const int code = so.LAYTYP(L)) {
+            case 12: pyf::PYELAST(c); break;
+            case 13: pyf::PYSCLJ(c); break;
+            case 14: pyf::PYMSCLK(c); break;
+            case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
+                pyf::PYMISSING(c, code);
+                break;
+            default: pyf::PYSOFTCL(c); break;  // 1, and any code outside 1..14
+        }
+    }
+    if (status != 0) return;
+    for (int i = 1; i <= n + 1; ++i)
+        if (wk.NDEPTH(g, i) < gnd) es[i] = 0.0;
+    wk.ZGRND(g) = gnd - wk.NDEPTH(g, 1);
+}
+
+void PYMFAC(const RunContext& rc, int g, int& set, double x, double& pf, double& yf) {
+    const SoilState& s = rc.soil;
+    set = rc.wk.GRFL(g);
+    pf = yf = 1.0;
+    if (set < 1 || set > MXJ1SET) return;
+    const int n = std::min(s.J1NPT(set), MXJ1PT);
+    if (n < 1) return;
+    if (x < s.J1DEP(set, 1) || x > s.J1DEP(set, n)) return;
+    if (x == s.J1DEP(set, 1)) {
+        pf = s.J1PF(set, 1);
+        yf = s.J1YF(set, 1);
+        return;
+    }
+    if (x == s.J1DEP(set, n)) {
+        pf = s.J1PF(set, n);
+        yf = s.J1YF(set, n);
+        return;
+    }
+    int j = 2;
+    while (j < n && s.J1DEP(set, j) < x) ++j;
+    const double d0 = s.J1DEP(set, j - 1), d1 = s.J1DEP(set, j);
+    const double w = (x - d0) / (d1 - d0);
+    pf = s.J1PF(set, j - 1) + (s.J1PF(set, j) - s.J1PF(set, j - 1)) * w;
+    yf = s.J1YF(set, j - 1) + (s.J1YF(set, j) - s.J1YF(set, j - 1)) * w;
+}
+
+namespace {
+
+void smove(const RunContext& rc, int g, double* s, const Array<double, 2>& mv) {
+    const auto& wk = rc.wk;
+    const int n = rc.soil.SECNI(wk.GPROP(g));
+    const int npt = std::min(rc.soil.NJ2PT, MXJ2);
+    const double gnd = pyf::ground(rc, g);
+    const double fac = rc.cap.SMFACT;
+    int r = 2;
+    for (int i = 1; i <= n + 1; ++i) {
+        const double x = wk.NDEPTH(g, i);
+        s[i] = 0.0;
+        if (npt < 1 || gnd > x || x < wk.SMPRFD(g, 1) || x > wk.SMPRFD(g, npt)) continue;
+        if (npt == 1) {  // a single row: the node lies on it
+            s[i] = fac * mv(g, 1);
+            continue;
+        }
+        while (r < npt && wk.SMPRFD(g, r) < x) ++r;
+        const double d0 = wk.SMPRFD(g, r - 1), d1 = wk.SMPRFD(g, r);
+        if (d1 - d0 < sp(1e-5f))
+            s[i] = fac * ((mv(g, r - 1) + mv(g, r)) / 2.0);
+        else
+            s[i] = fac * (mv(g, r - 1) + (mv(g, r) - mv(g, r - 1)) * (x - d0) / (d1 - d0));
+    }
+}
+
+}  // namespace
+
+void SMOVEY(const RunContext& rc, int g, double* s) { smove(rc, g, s, rc.wk.SMPRFY); }
+void SMOVEZ(const RunContext& rc, int g, double* s) { smove(rc, g, s, rc.wk.SMPRFZ); }
+
+}  // namespace tolve

@@ -1,0 +1,61 @@
+// The p-y evaluation frame: soil reaction and secant modulus at every node
+// of one pile for its current deflected shape.
+//
+// PYSOIL runs inside the parallel loops over piles at every node of every
+// pile in every iteration.  It allocates nothing, holds no lock and writes
+// only the call's node arrays and its own group's slots of the per-group
+// work arrays (ZGRND, PUSUM, EQDPL, PCAP); warnings go through the sink
+// (the pile's buffer inside a loop).  The status word and KFAIL are the
+// pile's own slots, merged by the caller after the loop.
+//
+// Node arrays are indexed by node number, node 1 being the pile head and
+// node n + 1 the tip: y[i] is the deflection of node i.  Over a solver
+// column of 207 positions whose head is position 4, node_view() gives the
+// pointer to hand over.
+#pragma once
+
+#include "core/sink.h"
+#include "frame/context.h"
+
+namespace tolve {
+
+/// Status of a layer whose soil-type criterion is not available in this
+/// build: the run stops with a message instead of a wrong curve.
+inline constexpr int kStatusNoCriterion = 44;
+
+/// The node view of a solver column given by the address of its position 1
+/// (position 4 is the pile head, node 1).
+inline double* node_view(double* pos1) { return pos1 + 2; }
+inline const double* node_view(const double* pos1) { return pos1 + 2; }
+
+/// Soil reaction p and secant modulus es at the nodes 1..n+1 of pile group g
+/// (pile type t) for the deflections y.  gf is the group whose P- and
+/// Y-FACTOR apply in curve generation (callers pass g).  sa, sb: the two
+/// soil-movement components of each node (SMOVEY, SMOVEZ, or zeros); pm:
+/// the soil-movement term es * s (written during the analysis with soil
+/// movement only).  status: the pile's status slot (codes 21 to 31 from the
+/// lookups and criteria, kStatusNoCriterion); kfail: the pile's KFAIL slot
+/// (5 when user p-y curves do not reach a node).  Nodes above the ground
+/// line end with es = 0; p and pm keep what the caller placed at nodes no
+/// criterion writes.
+void PYSOIL(RunContext& rc, Sink& sink, int t, int& status, int g, int gf, const double* y,
+            double* es, const double* sa, const double* sb, double* pm, double* p, int& kfail);
+
+/// p- and y-multipliers along depth of group g at coordinate x (TABLE J1);
+/// set returns the group's set number (J1 in force when positive).
+void PYMFAC(const RunContext& rc, int g, int& set, double x, double& pf, double& yf);
+
+/// Soil movement of group g's nodes 1..n+1 in the pile's local y (z)
+/// direction, into s[1..n+1].
+void SMOVEY(const RunContext& rc, int g, double* s);
+void SMOVEZ(const RunContext& rc, int g, double* s);
+
+/// Equivalent depth of the top of layer L for group g, stored in EQDPL(g, L)
+/// from the ultimate resistance the layers above have collected (PUSUM).
+/// The node values are those of the calling criterion; r: the ten relative
+/// depths of the A tables.
+void EQDEPTH(RunContext& rc, int g, int L, int t, double b, double c, double ca,
+             double gam, double phi, double alpha, double beta, double k0, double ka, double tt,
+             double x, double j, const double* r);
+
+}  // namespace tolve

@@ -1,0 +1,49 @@
+// Pile-section properties at a point of a pile.
+//
+// Every lookup takes the pile group g (whose head coordinate GHEAD(g) turns
+// the coordinate X into a depth below the head), the pile type t (a row of
+// the section table; the row after the last pile type is the cap's member)
+// and the coordinate X.  Interpolated members are linear inside a segment;
+// at a boundary between two segments they take the upper segment's bottom
+// value, while the stepped members take the lower segment.  Above the
+// first segment the first segment's top value applies, below the last one
+// its bottom value.  The lookups only read the table and never fail.
+#pragma once
+
+#include "frame/context.h"
+
+namespace tolve {
+
+double SECDIAM(const RunContext& rc, int g, int t, double x);
+double SECIZ(const RunContext& rc, int g, int t, double x);
+double SECIY(const RunContext& rc, int g, int t, double x);
+double SECAREA(const RunContext& rc, int g, int t, double x);
+double SECPERIM(const RunContext& rc, int g, int t, double x);
+double SECGJ(const RunContext& rc, int g, int t, double x);
+double SECEIZ(const RunContext& rc, int g, int t, double x);
+double SECEIY(const RunContext& rc, int g, int t, double x);
+double SECMN(const RunContext& rc, int g, int t, double x);
+double SECVN(const RunContext& rc, int g, int t, double x);
+double SECMNZ(const RunContext& rc, int g, int t, double x);
+double SECMNY(const RunContext& rc, int g, int t, double x);
+double SECCRZ(const RunContext& rc, int g, int t, double x);
+double SECCRY(const RunContext& rc, int g, int t, double x);
+double SECTBA(const RunContext& rc, int g, int t, double x);
+double SECTBB(const RunContext& rc, int g, int t, double x);
+double SECTBC(const RunContext& rc, int g, int t, double x);
+double SECTBD(const RunContext& rc, int g, int t, double x);
+/// Stepped: the modulus of the segment.
+double SECEMOD(const RunContext& rc, int g, int t, double x);
+/// Stepped integers: bending-stiffness table indices, moment-capacity flag.
+int SECIXZ(const RunContext& rc, int g, int t, double x);
+int SECIXY(const RunContext& rc, int g, int t, double x);
+int SECNLF(const RunContext& rc, int g, int t, double x);
+/// Bracketed integers (segment chosen as the interpolated members do).
+int SECINTA(const RunContext& rc, int g, int t, double x);
+int SECINTB(const RunContext& rc, int g, int t, double x);
+
+/// Stores the sentinel top depth (slot n + 1 = 1.2 x L) of pile type t; the
+/// table filler calls it once per row after the segments are in place.
+void SECSENT(SoilState& s, int t);
+
+}  // namespace tolve

@@ -1,0 +1,54 @@
+// Soil properties at a point of the vertical axis.
+//
+// The lookups read the working soil profile (rc.soil).  Those that take a
+// status word set it (22 to 27) only when X lies below the deepest point of
+// the profile, after writing their warning through the sink: at once when
+// the sink is serial, into the pile's buffer inside a parallel loop.  They
+// never reset the status word and never allocate.
+#pragma once
+
+#include "core/sink.h"
+#include "frame/context.h"
+
+namespace tolve {
+
+/// Soil-type code of the layer holding X; 0 above, below or between layers.
+int SOILTYP(const RunContext& rc, double x);
+/// Average effective unit weight from the ground surface down to X (status 22).
+double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status);
+/// Cohesion (strength) at X (status 23).
+double SOILC(const RunContext& rc, Sink& sink, double x, int& status);
+/// Average cohesion from the ground surface down to X (status 23 near the surface).
+double CAVGDEP(const RunContext& rc, Sink& sink, double x, int& status);
+/// Friction angle at X, radians (status 24).
+double SOILPHI(const RunContext& rc, Sink& sink, double x, int& status);
+/// p-y subgrade modulus k at X (0 below the profile, without a warning).
+double SOILK(const RunContext& rc, double x);
+/// k at X, or a default k from the cohesion at X where k is not given.
+double SOILKC(const RunContext& rc, Sink& sink, double x);
+double SOILER(const RunContext& rc, double x);
+double SOILE50(const RunContext& rc, double x);
+double SOILRQD(const RunContext& rc, double x);
+/// The J factor of the soft-clay criteria (the RQD column).
+double SOILJ(const RunContext& rc, double x);
+/// Ultimate unit side friction at X (status 25).
+double SOILFMAX(const RunContext& rc, Sink& sink, double x, int& status);
+/// Ultimate unit tip resistance at X (status 26).
+double SOILQMAX(const RunContext& rc, Sink& sink, double x, int& status);
+/// Friction angle at X by the rule of SOILFMAX (status 27).
+double SOILBPHI(const RunContext& rc, Sink& sink, double x, int& status);
+
+/// Coefficients at the relative depth (X - ZGRND(g)) / b from the six-point
+/// and the four-point tables; b is the pile width at X (SECDIAM) or given.
+double PYCOF6(const RunContext& rc, int g, int t, double x);
+double PYCOF4(const RunContext& rc, int g, int t, double x);
+double PYCOF6B(const RunContext& rc, int g, double x, double b);
+double PYCOF4B(const RunContext& rc, int g, double x, double b);
+/// The same from a ten-point table y[0..9] against relative depths r[0..9].
+double PYCOF10(const RunContext& rc, int g, int t, double x, const double* y, const double* r);
+double PYCOF10B(const RunContext& rc, int g, double x, double b, const double* y, const double* r);
+
+/// sqrt(a^2 + b^2), a component below 1e-24 in magnitude counting as 0.
+double VECMAG2(double a, double b);
+
+}  // namespace tolve

@@ -1,0 +1,135 @@
+// Small builders of the soil tables for the soil tests: a working soil
+// profile layer by layer, a pile section table row, and the per-group work
+// arrays the soil routines read.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "core/sink.h"
+#include "frame/context.h"
+#include "soil/pysoil.h"
+
+namespace tolve::test {
+
+/// Values of one end (top or bottom) of a layer.
+struct End {
+    double gam = 0, c = 0, phi = 0, k = 0, er = 0, e50 = 0, rqd = 0, fmax = 0, qmax = 0;
+};
+
+inline void add_layer(SoilState& s, int type, double top, double bot, const End& a, const End& b) {
+    const int l = ++s.NLAYP;
+    s.LAYTOP(l) = top;
+    s.LAYBOT(l) = bot;
+    s.LAYTYP(l) = type;
+    s.NPROF = s.NPGAM = 2 * l;
+    const End* e[2] = {&a, &b};
+    for (int k = 0; k < 2; ++k) {
+        const int i = 2 * l - 1 + k;
+        s.PRDEP(i) = s.PRGDEP(i) = k ? bot : top;
+        s.PRGAM(i) = e[k]->gam;
+        s.PRC(i) = e[k]->c;
+        s.PRPHI(i) = e[k]->phi;
+        s.PRK(i) = e[k]->k;
+        s.PRER(i) = e[k]->er;
+        s.PRE50(i) = e[k]->e50;
+        s.PRRQD(i) = e[k]->rqd;
+        s.PRFMAX(i) = e[k]->fmax;
+        s.PRQMAX(i) = e[k]->qmax;
+    }
+}
+
+/// A uniform section of width b for pile type t: one segment over the length.
+inline void uniform_pile(SoilState& s, int t, double len, int ninc, double b) {
+    s.SECNS(t) = 1;
+    s.SECNI(t) = ninc;
+    s.SECLEN(t) = len;
+    s.SECINST(t) = 1;
+    s.SECZT(t, 1) = 0;
+    s.SECZB(t, 1) = len;
+    s.SECZT(t, 2) = 1.2 * len;
+    for (int e = 1; e <= 2; ++e) {
+        s.SVD(t, 1, e) = b;
+        s.SVE(t, 1, e) = 29e6;
+    }
+}
+
+/// The per-group and per-node work arrays of the soil routines, for ngrp
+/// groups (allocated small: the tests never need the full extents).
+inline void alloc_soil_work(WorkArrays& w, int ngrp) {
+    const int g = ngrp + 1;
+    for (auto* a : {&w.PFAC, &w.YFAC, &w.PFACZ, &w.YFACZ, &w.GHEAD, &w.GGRND, &w.ZGRND, &w.PCAP,
+                    &w.GNPIL, &w.GSPAC, &w.GYCOR, &w.GZCOR, &w.GYCW})
+        a->allocate(g);
+    for (auto* a : {&w.GPROP, &w.GRFL, &w.NSMNOD}) a->allocate(g);
+    for (auto* a : {&w.EQDPL, &w.PUSUM}) a->allocate(g, MXLAY);
+    for (auto* a : {&w.LNTOP, &w.LNBOT}) a->allocate(g, MXLAY);
+    for (auto* a : {&w.NDEPTH, &w.NDIST}) a->allocate(g, MXNPOS);
+    for (auto* a : {&w.SMPRFD, &w.SMPRFY, &w.SMPRFZ}) a->allocate(g, MXJ2);
+    for (int k = 1; k <= g; ++k) {
+        w.PFAC(k) = w.YFAC(k) = w.PFACZ(k) = w.YFACZ(k) = 1.0;
+        w.GNPIL(k) = 1.0;
+    }
+}
+
+inline std::unique_ptr<RunContext> make_context(int ngrp = 4) {
+    auto rc = std::make_unique<RunContext>();
+    alloc_soil_work(rc->wk, ngrp);
+    rc->ctl.cc.KLOADT = 1;
+    return rc;
+}
+
+/// A pile buffer with a sink on it; bytes(n) is what was written for unit n.
+struct Captured {
+    PileBuffer buf;
+    Sink sink{buf};
+    std::string bytes(int n) { return std::string(buf.unit(n).memory_bytes()); }
+};
+
+}  // namespace tolve::test
+
+namespace tolve::test {
+
+/// Node columns of one pile as the solvers hold them: 207 positions, the
+/// pile head at position 4; v() gives the node view PYSOIL takes.
+struct NodeCols {
+    std::array<double, MXNPOS + 1> y{}, es{}, sa{}, sb{}, pm{}, p{};
+    static double* v(std::array<double, MXNPOS + 1>& a) { return a.data() + 1 + 2; }
+    double& Y(int i) { return y[i + 3]; }
+    double& ES(int i) { return es[i + 3]; }
+    double& P(int i) { return p[i + 3]; }
+    double& PM(int i) { return pm[i + 3]; }
+    double& SA(int i) { return sa[i + 3]; }
+    double& SB(int i) { return sb[i + 3]; }
+};
+
+/// Layer node ranges of group g: node i belongs to the first layer whose
+/// top and bottom bracket it.
+inline void set_ranges(RunContext& rc, int g) {
+    const SoilState& s = rc.soil;
+    const int n = s.SECNI(rc.wk.GPROP(g));
+    for (int l = 1; l <= MXLAY; ++l) rc.wk.LNTOP(g, l) = rc.wk.LNBOT(g, l) = 0;
+    for (int i = 1; i <= n + 1; ++i) {
+        const double x = rc.wk.NDEPTH(g, i);
+        for (int l = 1; l <= s.NLAYP; ++l)
+            if (s.LAYTOP(l) <= x && x <= s.LAYBOT(l)) {
+                if (rc.wk.LNTOP(g, l) == 0) rc.wk.LNTOP(g, l) = i;
+                rc.wk.LNBOT(g, l) = i;
+                break;
+            }
+    }
+}
+
+/// Group g of pile type t: n increments of h from the head at X = head,
+/// ground line ggrnd below the head, uniform width b.
+inline void setup_pile(RunContext& rc, int g, int t, int n, double h, double head, double ggrnd,
+                       double b) {
+    uniform_pile(rc.soil, t, n * h, n, b);
+    rc.wk.GPROP(g) = t;
+    rc.wk.GHEAD(g) = head;
+    rc.wk.GGRND(g) = ggrnd;
+    for (int i = 1; i <= n + 1; ++i) rc.wk.NDEPTH(g, i) = rc.wk.NDIST(g, i) = head + (i - 1) * h;
+    set_ranges(rc, g);
+}
+
+}  // namespace tolve::test
