@@ -60,10 +60,10 @@ void CONVINP(RunContext& rc) {
     }
 
     // 5. pile lengths, then the starts and ends of the section ranges
-    const int np = upto(d.NPTYP, MXPTYP);
+    const int np = upto(d.NPTYP, MXPROP);
     for (int p = 1; p <= np; ++p) in(d.PPLEN(p));
     for (int p = 1; p <= np; ++p)
-        for (int r = 1; r <= upto(d.NSEG(p), MXSEG); ++r) {
+        for (int r = 1; r <= upto(d.NSEG(p), MXRANGE); ++r) {
             in(d.PPFROM(p, r));
             in(d.PPTO(p, r));
         }

@@ -28,8 +28,8 @@ inline constexpr int MXENT = 100;   // distributed-load or soil-movement entries
 inline constexpr int MXSTLV = 25;   // stiffness-estimation levels of one case
 inline constexpr int MXPUSH = 25;   // pushover load factors of one case
 inline constexpr int MXCBLC = 100;  // (load case, factor) pairs of one combination
-inline constexpr int MXPTYP = 50;   // pile properties
-inline constexpr int MXSEG = 20;    // section ranges of one pile property
+inline constexpr int MXPROP = 50;   // pile properties
+inline constexpr int MXRANGE = 20;  // section ranges of one pile property
 inline constexpr int MXINC = 200;   // increments of one pile (the node tables hold 201 nodes)
 inline constexpr int MXSECT = 100;  // cross sections
 inline constexpr int NXSR = 43;     // real values of a cross section
@@ -139,10 +139,10 @@ struct InputFields {
 
     // ---- pile properties
     int NPTYP = 0;
-    Fixed<int, MXPTYP> PPNUM, NSEG, PPINC, PPTYPE;
-    Fixed<double, MXPTYP> PPLEN;
-    Fixed<double, MXPTYP, MXSEG> PPFROM, PPTO;
-    Fixed<int, MXPTYP, MXSEG> PPSECT;
+    Fixed<int, MXPROP> PPNUM, NSEG, PPINC, PPTYPE;
+    Fixed<double, MXPROP> PPLEN;
+    Fixed<double, MXPROP, MXRANGE> PPFROM, PPTO;
+    Fixed<int, MXPROP, MXRANGE> PPSECT;
 
     // ---- cross sections (the real tables XSR, XSN and the lists: below)
     int NSECT = 0;

@@ -244,9 +244,9 @@ struct Sections {
     // ---------------------------------------------------- pile properties
     bool properties() {
         if (!R.title("OF PILE PROPERTIES")) return false;
-        if (!R.read(d.NPTYP) || !R.count(d.NPTYP, MXPTYP, "NPTYP")) return false;
+        if (!R.read(d.NPTYP) || !R.count(d.NPTYP, MXPROP, "NPTYP")) return false;
         for (int p = 1; p <= d.NPTYP; ++p) {
-            if (!R.read(d.PPNUM(p), d.NSEG(p)) || !R.count(d.NSEG(p), MXSEG, "NSEG")) return false;
+            if (!R.read(d.PPNUM(p), d.NSEG(p)) || !R.count(d.NSEG(p), MXRANGE, "NSEG")) return false;
             if (!R.read(d.PPINC(p), d.PPLEN(p), d.PPTYPE(p))) return false;
             // the node tables of a pile hold 200 increments
             if (!R.limit(d.PPINC(p), MXINC, "A NUMBER OF PILE INCREMENTS PPINC")) return false;
