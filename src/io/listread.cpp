@@ -99,11 +99,13 @@ RealKind parse_real(std::string_view t, double& v, int implied = -1) {
     double x = 0.0;
     auto res = std::from_chars(buf, r.ptr, x, std::chars_format::general);
     if (res.ec == std::errc::result_out_of_range) {
-        // underflow reads as zero, overflow is an error
+        // underflow reads as zero, overflow as an infinity (which a reader
+        // of finite numbers only rejects)
         if (int_digits + ex <= 0) {
             x = 0.0;
         } else {
-            return RealKind::Bad;
+            v = neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+            return RealKind::NonFinite;
         }
     } else if (res.ec != std::errc() || res.ptr != r.ptr) {
         return RealKind::Bad;
@@ -126,6 +128,16 @@ ListRead& ListRead::finite_only(bool on) {
 }
 
 long ListRead::line() const { return line_; }
+
+std::string ListRead::message() const {
+    if (status_ == 0) return {};
+    std::string m = "line " + std::to_string(line_) + ": ";
+    if (status_ == kEof) return m + "the file ends where " + expected_ + " were expected";
+    m += "expected ";
+    m += expected_;
+    if (status_ == kBadValue) m += ", found '" + bad_token_ + "'";
+    return m;
+}
 
 void ListRead::fail(const char* expected) {
     status_ = kBadValue;
@@ -182,6 +194,7 @@ int ListRead::next_value(bool& null_value, bool& quoted) {
             tok_.assign(rec_, pos_, q + 1 - pos_);
             if (!parse_int(std::string_view(rec_).substr(pos_, q - pos_), r) || r < 1 || r > 1000000000L) {
                 pos_ = q + 1;
+                expected_ = "a positive repeat count";
                 return kBadValue;
             }
             pos_ = q + 1;
@@ -204,7 +217,10 @@ int ListRead::next_value(bool& null_value, bool& quoted) {
         for (;;) {
             if (pos_ >= rec_.size()) {  // a quoted value goes on in the next record
                 int st = u_.read_line(rec_);
-                if (st) return st == kEof ? kBadValue : st;
+                if (st) {
+                    expected_ = "the closing quote";
+                    return kBadValue;
+                }
                 pos_ = 0;
                 line_ = u_.record_number();
                 continue;
@@ -255,8 +271,15 @@ bool ListRead::begin_item(bool& null_value, bool& quoted) {
         bad_token_.clear();
         return false;
     }
+    if (st == kBadValue) {  // next_value said what it expected
+        status_ = kBadValue;
+        bad_token_ = tok_;
+        return false;
+    }
     if (st != kValue) {
-        fail("a repeat count");
+        status_ = st;
+        expected_ = "an open unit";
+        bad_token_.clear();
         return false;
     }
     return true;

@@ -51,11 +51,17 @@ public:
     int status() const { return status_; }
 
     /// After an error: the text of the offending value, the line number in
-    /// the file and what the item expected ("an integer", "a real number",
-    /// "a character value").
+    /// the file and what was expected ("an integer", "a real number", "a
+    /// finite real number", "a positive repeat count", "the closing quote";
+    /// "more values" at the end of the file).  A character item accepts any
+    /// value.
     const std::string& bad_token() const { return bad_token_; }
     long line() const;
     const char* expected() const { return expected_; }
+    /// The error as one line for the run log: "line 12: expected an integer,
+    /// found '1.5'" or "line 40: the file ends where more values were
+    /// expected"; empty when the status is 0.
+    std::string message() const;
     /// True when a slash ended the READ.
     bool slashed() const { return slashed_; }
 
@@ -80,7 +86,7 @@ private:
     long line_ = 0;
     std::string tok_;  // scratch of the current value (capacity kept)
 
-    enum Next { kValue = 0, kSlash = 1 };
+    enum Next { kValue = 0, kSlash = -2 };
     /// Next value of the READ: kValue (tok_ / null_value / quoted set),
     /// kSlash, kEof, or a positive error.
     int next_value(bool& null_value, bool& quoted);

@@ -160,8 +160,8 @@ struct Unit::Impl {
         return p;
     }
     void put(const char* s, std::size_t n) {
-        if (n == 0) return;
-        std::memcpy(place(n), s, n);
+        char* p = place(n);  // even an empty text makes pending blanks part of the record
+        if (n > 0) std::memcpy(p, s, n);
     }
     // Makes the blanks of a pending move part of the record.
     void materialize() {
@@ -208,7 +208,7 @@ struct Unit::Impl {
     }
 
     int to_read() {
-        if (!connected) return 1;
+        if (!connected) return kNotOpen;
         if (mode == Mode::Write) {
             if (rec_open) end_record();
             if (memory) {
@@ -234,8 +234,9 @@ struct Unit::Impl {
         line.clear();
         std::size_t scanned = 0;  // unread bytes already searched
         for (;;) {
-            const char* from = buf + rpos + scanned;
-            const char* nl = static_cast<const char*>(std::memchr(from, '\n', len - rpos - scanned));
+            const std::size_t avail = len - rpos - scanned;
+            const char* nl =
+                avail > 0 ? static_cast<const char*>(std::memchr(buf + rpos + scanned, '\n', avail)) : nullptr;
             if (nl) {
                 const std::size_t e = static_cast<std::size_t>(nl - buf);
                 std::size_t le = e;
@@ -261,13 +262,13 @@ struct Unit::Impl {
     }
 
     // Reads exactly n bytes into out; returns 0, kEof (nothing available) or
-    // 2 (the file ends inside).
+    // kBadRecord (the file ends inside).
     int read_bytes(void* out, std::size_t n) {
         char* o = static_cast<char*>(out);
         std::size_t got = 0;
         while (got < n) {
             if (rpos == len) {
-                if (!fill_more()) return got == 0 ? kEof : 2;
+                if (!fill_more()) return got == 0 ? kEof : kBadRecord;
             }
             std::size_t k = std::min(n - got, len - rpos);
             std::memcpy(o + got, buf + rpos, k);
@@ -304,14 +305,30 @@ struct Unit::Impl {
         return true;
     }
 
-    // Byte at file offset off of a settled unit.
-    bool byte_at(long long off, char& c) {
-        if (memory) {
-            if (off < 0 || static_cast<std::size_t>(off) >= len) return false;
-            c = buf[off];
-            return true;
+    // Makes the read buffer cover [lo, hi) of the content (hi at most the
+    // current position).  A file unit that must reload reads a whole window
+    // ending at hi, so a run of backspaces reads the file in large pieces.
+    bool load(long long lo, long long hi) {
+        if (lo < 0 || hi < lo) return false;
+        if (memory) return hi <= static_cast<long long>(len);
+        if (mode == Mode::Read && lo >= base && hi <= base + static_cast<long long>(len)) return true;
+        const long long window = static_cast<long long>(std::max<std::size_t>(limit, 65536));
+        long long start = std::max(0LL, std::min(lo, hi - window));
+        const std::size_t n = static_cast<std::size_t>(hi - start);
+        reserve(n + 1);
+        if (n > 0 && !pread_all(buf, n, start)) {
+            mode = Mode::Idle;
+            base = hi;
+            len = 0;
+            rpos = 0;
+            return false;
         }
-        return pread_all(&c, 1, off);
+        base = start;
+        len = n;
+        rpos = n;
+        mode = Mode::Read;
+        eof_seen = false;
+        return true;
     }
 };
 
@@ -398,6 +415,7 @@ bool Unit::is_open() const { return p_->connected; }
 bool Unit::is_memory() const { return p_->connected && p_->memory; }
 const std::string& Unit::path() const { return p_->path; }
 Form Unit::form() const { return p_->form; }
+int Unit::error() const { return p_->err; }
 
 // ---- formatted writing
 
@@ -451,8 +469,11 @@ void run_format(Unit::Impl& u, const Format& f, const Item* items, std::size_t n
             case Op::ES:
             case Op::G: {
                 char* o = u.place(static_cast<std::size_t>(op.a));
-                if (it.kind() == Item::Kind::Real) {
-                    const double x = it.as_real();
+                const bool as_real = it.kind() == Item::Kind::Real ||
+                                     (it.kind() == Item::Kind::Int && op.code != Op::G);
+                if (as_real) {
+                    // an integer handed to F, E or D stands for its value
+                    const double x = it.kind() == Item::Kind::Real ? it.as_real() : static_cast<double>(it.as_int());
                     switch (op.code) {
                     case Op::F: edit_f(o, op.a, op.b, x, k); break;
                     case Op::E: edit_e(o, op.a, op.b, x, k, op.c, 'E'); break;
@@ -460,11 +481,8 @@ void run_format(Unit::Impl& u, const Format& f, const Item* items, std::size_t n
                     case Op::ES: edit_e(o, op.a, op.b, x, 1, op.c, 'E'); break;
                     default: edit_g(o, op.a, op.b, x, k, op.c); break;
                     }
-                } else if (it.kind() == Item::Kind::Int) {
-                    if (op.code == Op::G)
-                        edit_int(o, op.a, -1, it.as_int());
-                    else
-                        std::memset(o, '*', static_cast<std::size_t>(op.a));
+                } else if (it.kind() == Item::Kind::Int) {  // G edits an integer as Iw
+                    edit_int(o, op.a, -1, it.as_int());
                 } else if (it.kind() == Item::Kind::Logical && op.code == Op::G) {
                     std::memset(o, ' ', static_cast<std::size_t>(op.a));
                     o[op.a - 1] = it.as_int() ? 'T' : 'F';
@@ -715,12 +733,12 @@ int Unit::read_record(std::vector<unsigned char>& out) {
     if (st) return st;
     const std::uint32_t n = static_cast<std::uint32_t>(m[0]) | (static_cast<std::uint32_t>(m[1]) << 8) |
                             (static_cast<std::uint32_t>(m[2]) << 16) | (static_cast<std::uint32_t>(m[3]) << 24);
-    if (n > 0x7fffffffu) return 2;
+    if (n > 0x7fffffffu) return kBadRecord;
     out.resize(n);
-    if (n && u.read_bytes(out.data(), n)) return 2;
+    if (n && u.read_bytes(out.data(), n)) return kBadRecord;
     unsigned char t[4];
-    if (u.read_bytes(t, 4)) return 2;
-    if (std::memcmp(m, t, 4) != 0) return 3;
+    if (u.read_bytes(t, 4)) return kBadRecord;
+    if (std::memcmp(m, t, 4) != 0) return kBadRecord;
     ++u.recno;
     return 0;
 }
@@ -743,16 +761,19 @@ long Unit::record_number() const { return p_->recno; }
 void Unit::rewind() {
     Impl& u = *p_;
     if (!u.connected) return;
+    u.recno = 0;
     if (u.memory) {
         if (u.rec_open) u.end_record();
         u.rpos = 0;
         u.mode = Impl::Mode::Read;
-        u.recno = 0;
+        return;
+    }
+    if (u.mode == Impl::Mode::Read && u.base == 0) {  // the start is still in the buffer
+        u.rpos = 0;
         return;
     }
     u.settle();
     u.seek(0);
-    u.recno = 0;
 }
 
 void Unit::backspace() {
@@ -760,43 +781,37 @@ void Unit::backspace() {
     if (!u.connected) return;
     if (u.memory) {
         if (u.rec_open) u.end_record();
-        // memory units read from rpos; writing appends
+        // a memory unit reads from rpos; backspacing after writing starts at its end
         if (u.mode != Impl::Mode::Read) {
             u.mode = Impl::Mode::Read;
             u.rpos = u.len;
         }
-    } else {
-        u.settle();
+    } else if (u.mode == Impl::Mode::Write) {
+        u.settle();  // write out, cut the file after the last record written
     }
-    long long p = u.memory ? static_cast<long long>(u.rpos) : u.position();
+    const long long p = u.memory ? static_cast<long long>(u.rpos) : u.position();
     if (p <= 0) return;
-    long long q = p;
+    long long q = 0;
     if (u.form == Form::Unformatted) {
-        unsigned char t[4];
-        bool ok = true;
-        for (int j = 0; j < 4 && ok; ++j) ok = u.byte_at(p - 4 + j, reinterpret_cast<char&>(t[j]));
-        if (!ok) return;
+        // the length marker after the previous record gives its start
+        if (p < 8 || !u.load(p - 4, p)) return;
+        const unsigned char* t = reinterpret_cast<const unsigned char*>(u.buf + (p - 4 - u.base));
         const long long n = static_cast<long long>(t[0]) | (static_cast<long long>(t[1]) << 8) |
                             (static_cast<long long>(t[2]) << 16) | (static_cast<long long>(t[3]) << 24);
         q = p - 8 - n;
-        if (q < 0) q = 0;
+        if (q < 0 || !u.load(q, p)) return;
     } else {
-        // step over the line end of the previous record, then back to the
-        // character after the line end before it
-        q = p - 1;
-        char c = 0;
-        if (!u.byte_at(q, c)) return;
-        while (q > 0) {
-            if (!u.byte_at(q - 1, c)) return;
-            if (c == '\n') break;
-            --q;
+        // back over the line end of the previous record to the line end before it
+        if (!u.load(p - 1, p)) return;
+        long long j = p - 2;  // last character of the previous record
+        for (;;) {
+            while (j >= u.base && u.buf[j - u.base] != '\n') --j;
+            if (j >= u.base || u.base == 0) break;
+            if (!u.load(std::max(0LL, u.base - 65536), p)) return;
         }
+        q = j + 1;
     }
-    if (u.memory) {
-        u.rpos = static_cast<std::size_t>(q);
-    } else {
-        u.seek(q);
-    }
+    u.rpos = static_cast<std::size_t>(q - u.base);
     if (u.recno > 0) --u.recno;
 }
 

@@ -32,6 +32,10 @@ enum class Form : std::uint8_t { Formatted, Unformatted };
 
 /// I/O status in the manner of IOSTAT: 0 success, -1 end of file, > 0 error.
 constexpr int kEof = -1;
+/// Reading from a unit that is not connected.
+constexpr int kNotOpen = 2;
+/// An unformatted record cut short or with length markers that disagree.
+constexpr int kBadRecord = 3;
 
 class Unit {
 public:
@@ -54,6 +58,9 @@ public:
     bool is_memory() const;
     const std::string& path() const;
     Form form() const;
+    /// The first error of writing the file since it was opened (an errno
+    /// value, for example a read-only file or a full disk), or 0.
+    int error() const;
 
     // ---- formatted writing
     /// Applies the FORMAT to the items.  The write continues a record left
@@ -62,9 +69,11 @@ public:
     /// descriptor before the stop was '\' or '$'.
     void write(const Format& f, std::initializer_list<Item> items);
     void write(const Format& f, std::span<const Item> items);
-    /// List-directed write of one record: starts with one blank, character
-    /// items as they are, numbers in the free form of the platform's list
-    /// output (integers right-justified in 12 columns, reals in G form).
+    /// List-directed write of one record, as the reference Fortran runtime
+    /// writes it: the record starts with one blank, a blank separates items
+    /// (none between two character items), character items as they are,
+    /// integers right-justified in 11 columns, reals in 25 columns with 17
+    /// significant digits (see edit_list_real).
     void list(std::initializer_list<Item> items);
     void list(std::span<const Item> items);
     /// Appends characters to the current record without ending it.
