@@ -35,7 +35,7 @@ void PYELAST(Call& c) {
             const Labels lb = labels(rc);
             io::Unit& e = c.sink.unit(kEcho);
             static const io::Format H("(/10X,'DEPTH BELOW GS',5X,'DIAM',8X,'ST',11X,'ES')");
-            static const io::Format U("(16X,A2,12X,A2,6X,A3,A1,A2,A2,A1,5X,A3,A1,A2,A2,A1,1X)");
+            static const io::Format U("(16X,A2,12X,A2,6X,A3,A1,A2,A2,A1,5X,A3,A1,A2,A2,A1,' ')");
             static const io::Format V("(10X,F10.2,5X,F10.3,E11.2,3X,E11.2)");
             static const io::Format H2("(/38X,'Y',19X,'P')");
             static const io::Format U2("(38X,A2,15X,A3,A1,A2)");
@@ -57,7 +57,6 @@ void PYELAST(Call& c) {
         double defaults[17];
         for (int m = 0; m < 17; ++m) defaults[m] = m * step;
         PointOpts o;
-        o.floor_modulus = es0;
         o.floor_any = false;
         o.defaults = defaults;
         o.plot_gap = 2;
@@ -67,7 +66,7 @@ void PYELAST(Call& c) {
                 if (coh <= 0.0) return es0 * yr;
                 return yr >= ym ? pmax : es0 * yr;
             },
-            o);
+            [es0] { return es0; }, o);
     }
 }
 

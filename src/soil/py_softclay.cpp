@@ -138,13 +138,17 @@ void soft_family(Call& c, Kind kind) {
                 double k = SOILK(rc, n.X);
                 if (k <= 0.0) KSTCL(coh, k, iunit, kload);
                 const double ki = k * n.zeq;
-                o.floor_modulus = ki;
-                points(c, n, [&](double yr) { return std::min(sc.at(yr), ki * yr); }, o);
+                points(
+                    c, n, [&](double yr) { return std::min(sc.at(yr), ki * yr); },
+                    [ki] { return ki; }, o);
             } else {
-                const double es0 =
-                    0.5 * sc.pu * std::pow(sc.y50 / c.eps14, sp(0.6666667f)) / sc.y50;
-                o.floor_modulus = es0;
-                points(c, n, [&](double yr) { return yr < c.eps14 ? yr * es0 : sc.at(yr); }, o);
+                // the secant of the cube-root curve at the deflection floor
+                auto es0 = [&] {
+                    return 0.5 * sc.pu * std::pow(sc.y50 / c.eps14, sp(0.6666667f)) / sc.y50;
+                };
+                points(
+                    c, n, [&](double yr) { return yr < c.eps14 ? yr * es0() : sc.at(yr); },
+                    es0, o);
             }
         }
     }

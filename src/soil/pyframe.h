@@ -87,20 +87,22 @@ double tributary(const Call& c, const Node& n);
 
 /// How the point loop treats a criterion's curve.
 struct PointOpts {
-    double floor_modulus = 0;    // initial modulus used at the floor
     bool floor_any = true;       // below EPS14 (soft-clay family) or only at zero deflection
     bool floor_warning = false;  // the soft-clay family's printed warning
     const double* defaults = nullptr;  // the 17 default deflections of generation
     int plot_gap = 1;  // blanks between the plot-output values (2: elastic subgrade layout)
 };
 
-/// Secant modulus from the curve value pc at the deflection yr.
-inline double modulus(const Call& c, const Node& n, double pc, double yr, const PointOpts& o) {
+/// Secant modulus from the curve value pc at the deflection yr; floor()
+/// gives the criterion's initial modulus (formed only when it is used).
+template <class M>
+inline double modulus(const Call& c, const Node& n, double pc, double yr, const PointOpts& o,
+                      M&& floor) {
     const double yf = c.rc.wk.YFAC(c.f);
     if (o.floor_any) {
-        if (yr < c.eps14) return o.floor_modulus;
+        if (yr < c.eps14) return floor();
     } else if (yr == 0.0) {
-        double e = o.floor_modulus / yf;
+        double e = floor() / yf;
         if (n.j1) e = e * n.pj1 / n.yj1;
         return e;
     }
@@ -122,13 +124,14 @@ inline void finish_point(Call& c, const Node& n, double pc, double s) {
 double gen_deflection(const Call& c, const PointOpts& o, int k);
 /// Number of points of the curve being generated.
 int gen_count(const Call& c);
-/// Writes or stores generated point k.
-void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, double pc);
+/// Writes or stores generated point k (es0: the initial modulus, for the
+/// deflection-floor warning).
+void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, double pc, double es0);
 
 /// The point loop of one node: one point with the node's own deflection
 /// during the analysis, the generated deflections in curve generation.
-template <class F>
-inline void points(Call& c, const Node& n, F&& curve, const PointOpts& o) {
+template <class F, class M>
+inline void points(Call& c, const Node& n, F&& curve, M&& floor, const PointOpts& o) {
     const int i = n.i;
     if (!c.gen) {
         double s = 0.0, yr;
@@ -139,18 +142,19 @@ inline void points(Call& c, const Node& n, F&& curve, const PointOpts& o) {
             yr = std::fabs(c.y[i]);
         }
         const double pc = curve(yr);
-        c.es[i] = modulus(c, n, pc, yr, o);
+        c.es[i] = modulus(c, n, pc, yr, o, floor);
         if (c.move) c.pm[i] = c.es[i] * s;
         finish_point(c, n, pc, s);
         return;
     }
     const int np = gen_count(c);
+    const double es0 = floor();
     for (int k = 1; k <= np; ++k) {
         const double yr = gen_deflection(c, o, k);
         const double pc = curve(yr);
-        c.es[i] = modulus(c, n, pc, yr, o);
+        c.es[i] = modulus(c, n, pc, yr, o, [es0] { return es0; });
         finish_point(c, n, pc, 0.0);
-        gen_point(c, n, o, k, yr, pc);
+        gen_point(c, n, o, k, yr, pc, es0);
     }
 }
 

@@ -107,7 +107,7 @@ double gen_deflection(const Call& c, const PointOpts& o, int k) {
     return s.PYPDEF(s.IPYCRV, k);
 }
 
-void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, double pc) {
+void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, double pc, double es0) {
     RunContext& rc = c.rc;
     double yg = yr, pg = pc;
     if (!(n.cap && rc.inp.c.ICAP == 1)) {
@@ -129,13 +129,13 @@ void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, dou
     WRREAL(e, 20, 5, CVKIP(rc, pg));
     WREOL(e);
     static const io::Format F1("(1X,1PG15.8,1X,1PG15.8)");
-    static const io::Format F2("(1X,1PG15.8,2X,1PG15.8,2X)");
+    static const io::Format F2("(1X,1PG15.8,2X,1PG15.8,'  ')");
     c.sink.unit(kPlotOut).write(o.plot_gap == 2 ? F2 : F1, {yg, pg});
     if (o.floor_warning && k > 1 && yr < c.eps14) {
         static const io::Format FW(
             "(/29X,'**** WARNING ****'/5X,'DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM'/"
             "5X,'USED A SOIL MODULUS OF ',E12.4)");
-        e.write(FW, {o.floor_modulus});
+        e.write(FW, {es0});
     }
 }
 

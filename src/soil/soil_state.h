@@ -87,6 +87,7 @@ struct SoilState {
     double PYGDEPTH = 0;
 
     // ---- stand-ins until the input areas land (input reader's sections):
+    int NGRP = 0;      // number of pile groups
     // pile cap dimensions
     double CAPWZ = 0;  // cap width along Z
     double CAPTX = 0;  // cap thickness along X

@@ -3,10 +3,12 @@
 // arrays the soil routines read.
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "core/sink.h"
 #include "frame/context.h"
+#include "soil/pysoil.h"
 
 namespace tolve::test {
 
@@ -83,5 +85,51 @@ struct Captured {
     Sink sink{buf};
     std::string bytes(int n) { return std::string(buf.unit(n).memory_bytes()); }
 };
+
+}  // namespace tolve::test
+
+namespace tolve::test {
+
+/// Node columns of one pile as the solvers hold them: 207 positions, the
+/// pile head at position 4; v() gives the node view PYSOIL takes.
+struct NodeCols {
+    std::array<double, MXNPOS + 1> y{}, es{}, sa{}, sb{}, pm{}, p{};
+    static double* v(std::array<double, MXNPOS + 1>& a) { return a.data() + 1 + 2; }
+    double& Y(int i) { return y[i + 3]; }
+    double& ES(int i) { return es[i + 3]; }
+    double& P(int i) { return p[i + 3]; }
+    double& PM(int i) { return pm[i + 3]; }
+    double& SA(int i) { return sa[i + 3]; }
+    double& SB(int i) { return sb[i + 3]; }
+};
+
+/// Layer node ranges of group g: node i belongs to the first layer whose
+/// top and bottom bracket it.
+inline void set_ranges(RunContext& rc, int g) {
+    const SoilState& s = rc.soil;
+    const int n = s.SECNI(rc.wk.GPROP(g));
+    for (int l = 1; l <= MXLAY; ++l) rc.wk.LNTOP(g, l) = rc.wk.LNBOT(g, l) = 0;
+    for (int i = 1; i <= n + 1; ++i) {
+        const double x = rc.wk.NDEPTH(g, i);
+        for (int l = 1; l <= s.NLAYP; ++l)
+            if (s.LAYTOP(l) <= x && x <= s.LAYBOT(l)) {
+                if (rc.wk.LNTOP(g, l) == 0) rc.wk.LNTOP(g, l) = i;
+                rc.wk.LNBOT(g, l) = i;
+                break;
+            }
+    }
+}
+
+/// Group g of pile type t: n increments of h from the head at X = head,
+/// ground line ggrnd below the head, uniform width b.
+inline void setup_pile(RunContext& rc, int g, int t, int n, double h, double head, double ggrnd,
+                       double b) {
+    uniform_pile(rc.soil, t, n * h, n, b);
+    rc.wk.GPROP(g) = t;
+    rc.wk.GHEAD(g) = head;
+    rc.wk.GGRND(g) = ggrnd;
+    for (int i = 1; i <= n + 1; ++i) rc.wk.NDEPTH(g, i) = rc.wk.NDIST(g, i) = head + (i - 1) * h;
+    set_ranges(rc, g);
+}
 
 }  // namespace tolve::test

@@ -1,0 +1,96 @@
+// Pile arrangement and the group reduction factors.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "soil/pilearr.h"
+#include "soil/soil_fixture.h"
+
+namespace tolve {
+namespace {
+
+class SoilGroup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        rc = test::make_context(8);
+        test::uniform_pile(rc->soil, 1, 600, 50, 1.0);  // b = 1
+        test::uniform_pile(rc->soil, 2, 600, 50, 0.5);
+    }
+    /// Three-dimensional model: one pile per group at (y, z).
+    void piles3d(std::initializer_list<std::pair<double, double>> at) {
+        rc->inp.c.IDIM = 3;
+        int g = 0;
+        for (auto [y, z] : at) {
+            ++g;
+            rc->wk.GPROP(g) = 1;
+            rc->wk.GYCOR(g) = y;
+            rc->wk.GZCOR(g) = z;
+            rc->wk.GNPIL(g) = 1;
+        }
+        rc->soil.NGRP = g;
+    }
+    std::unique_ptr<RunContext> rc;
+};
+
+TEST_F(SoilGroup, WorkedPairs) {
+    struct Case {
+        double y2, z2, d;  // the second pile relative to the first at (0, 0)
+        double f1, f2;     // P-FACTOR of each
+    } cases[] = {
+        {0, 3, 1, 0.9298, 0.9298},    // side by side, 3 b across the movement
+        {0, 3.8, 1, 1.0, 1.0},        // from about 3.73 b on: limited to 1
+        {3, 0, 1, 0.7287, 0.9314},    // in line: the second pile leads
+        {3, 0, -1, 0.9314, 0.7287},   // reversed movement swaps the roles
+        {2, 1.5, 1, 0.7555, 0.8832},  // skewed, rho = 2.5
+        {3, 0, 0, 0.7287, 0.7287},    // no direction: in-line neighbours trail
+        {2, 1.5, 0, 0.8832, 0.8832},  // and skewed ones lead
+        {9, 0, 1, 1.0, 1.0},          // beyond 8 b in line
+    };
+    for (const Case& c : cases) {
+        piles3d({{0, 0}, {c.y2, c.z2}});
+        PILEARR1(*rc, c.d);
+        EXPECT_NEAR(rc->wk.PFAC(1), c.f1, 1e-4) << c.y2 << "," << c.z2 << " d " << c.d;
+        EXPECT_NEAR(rc->wk.PFAC(2), c.f2, 1e-4) << c.y2 << "," << c.z2 << " d " << c.d;
+        EXPECT_EQ(rc->wk.YFAC(1), 1.0);
+        // movement along Z: the same with the axes exchanged
+        piles3d({{0, 0}, {c.z2, c.y2}});
+        PILEARR2(*rc, c.d);
+        EXPECT_NEAR(rc->wk.PFACZ(1), c.f1, 1e-4);
+        EXPECT_NEAR(rc->wk.PFACZ(2), c.f2, 1e-4);
+        EXPECT_EQ(rc->wk.YFACZ(2), 1.0);
+    }
+}
+
+TEST_F(SoilGroup, RowsOfTheTwoDimensionalModel) {
+    rc->inp.c.IDIM = 2;
+    rc->soil.NGRP = 1;
+    rc->wk.GPROP(1) = 1;
+    rc->wk.GNPIL(1) = 3;
+    rc->wk.GSPAC(1) = 2.0;
+    PILEARR1(*rc, 1);
+    const double f2 = 0.64 * std::pow(2.0, 0.34);  // 0.8101
+    EXPECT_NEAR(rc->wk.PFAC(1), (f2 * f2 + 2 * f2) / 3, 1e-6);
+    EXPECT_NEAR(rc->wk.PFAC(1), 0.7588, 1e-4);
+    // two piles at spacing s stand s/2 either side: one neighbour at s
+    rc->wk.GNPIL(1) = 2;
+    PILEARR1(*rc, 1);
+    EXPECT_NEAR(rc->wk.PFAC(1), f2, 1e-6);
+    rc->wk.GNPIL(1) = 1;
+    PILEARR1(*rc, 1);
+    EXPECT_EQ(rc->wk.PFAC(1), 1.0);
+    EXPECT_EQ(rc->wk.GYCW(1), rc->wk.GYCOR(1));
+}
+
+TEST_F(SoilGroup, AverageDiameterOfMixedPairs) {
+    piles3d({{0, 0}, {0, 2.25}});
+    rc->wk.GPROP(2) = 2;  // widths 1.0 and 0.5
+    rc->inp.c.KAVGDIA = 1;
+    PILEARR1(*rc, 1);
+    EXPECT_NEAR(rc->wk.PFAC(1), 0.64 * std::pow(3.0, 0.34), 1e-6);  // 2.25 / 0.75
+    rc->inp.c.KAVGDIA = 0;
+    PILEARR1(*rc, 1);
+    EXPECT_NEAR(rc->wk.PFAC(1), 0.64 * std::pow(2.25, 0.34), 1e-6);  // first group's width
+}
+
+}  // namespace
+}  // namespace tolve
