@@ -66,15 +66,15 @@ struct CapCase {
         pile_type_uniform(s, 1, L, n, b, EI, EI);
         PileState& p = rc->pile;
         p.UAXPTS(1) = 2;
-        p.UAXDSP(1, 1) = -100.0;
-        p.UAXDSP(1, 2) = 100.0;
-        p.UAXLD(1, 1) = -100.0 * ka;
-        p.UAXLD(1, 2) = 100.0 * ka;
+        p.UAXDSP(1, 1) = -1.0;
+        p.UAXDSP(1, 2) = 1.0;
+        p.UAXLD(1, 1) = -ka;
+        p.UAXLD(1, 2) = ka;
         p.UTRPTS(1) = 2;
-        p.UTRROT(1, 1) = -10.0;
-        p.UTRROT(1, 2) = 10.0;
-        p.UTRTOR(1, 1) = -10.0 * kt;
-        p.UTRTOR(1, 2) = 10.0 * kt;
+        p.UTRROT(1, 1) = -0.1;
+        p.UTRROT(1, 2) = 0.1;
+        p.UTRTOR(1, 1) = -0.1 * kt;
+        p.UTRTOR(1, 2) = 0.1 * kt;
     }
 
     /// Soft clay over the whole pile; the same straight head curves.
