@@ -11,6 +11,7 @@
 #include "core/status.h"
 #include "frame/context.h"
 #include "io/unit.h"
+#include "axial/axial.h"
 #include "pile/llp.h"
 
 namespace tolve {
@@ -20,6 +21,7 @@ namespace tolve {
 struct ThreadWork {
     PileWork pw;
     RowVec w1, w2;
+    AxWork aw;
 };
 
 struct CapScratch {
