@@ -10,7 +10,7 @@
 #include "cap/matrix.h"
 #include "cap/pointdef.h"
 #include "cap/solve3d.h"
-#include "control/placeholder_cap_calls.h"
+#include "control/nodeload.h"
 #include "core/numeric.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"

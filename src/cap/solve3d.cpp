@@ -12,7 +12,7 @@
 #include "cap/grpfact.h"
 #include "cap/matrix.h"
 #include "cap/pointdef.h"
-#include "control/placeholder_cap_calls.h"
+#include "control/nodeload.h"
 #include "core/numeric.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"

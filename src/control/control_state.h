@@ -3,6 +3,8 @@
 
 namespace tolve {
 
+struct RunContext;
+
 /// The current-case record: what the analysis in hand is and how it is to be
 /// solved.  Written by the analysis control (and the echo while it prints
 /// the cases); read by the solvers, the criteria and the result writers.
@@ -24,7 +26,7 @@ struct CaseRecord {
     int NLOOP = 0, ILOOP = 0, IPOINT = 0, KPOINT = 0, NLEVEL = 0;
     double STLEV[26] = {};  // STLEV(1..25)
     int KPUSH = 0, NPUSHF = 0;
-    double PUSHF[25] = {};  // PUSHF(1..24)
+    double PUSHF[26] = {};  // PUSHF(1..25): the input holds up to 25 factors
     int PUSHKC[9] = {};     // PUSHKC(1..8)
     int KPUSHA = 0, KFLXRES = 0, KFLXLAY = 0;
     // stiffness-estimation state
@@ -40,9 +42,24 @@ struct CaseRecord {
     int KPYDEST = 0;  // 0 the report, 1 the plot data file writers
 };
 
+/// The cap solver as the analysis control calls it, once per analysis
+/// point (the ten arguments of the three-dimensional solver; the plane
+/// solver receives the first three entries of each vector).
+using CapSolverFn = void (*)(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
+                             double* FIND, double* PLOAD, const double* PTLOAD, double* PTDISP,
+                             const double* PTXYZ, const int* PTFLAG);
+
 struct ControlState {
     CaseRecord cc;
     int KPYOUT = 0;
+    /// 1 once an axial resultant of global distributed loads has been
+    /// accumulated since DLOADLC or DLOADCB last cleared the tables.
+    int DLAXFLG = 0;
+    /// 1 while the point scratch file (unit 12) is open.
+    int KPNTOPN = 0;
+    /// Replaces both cap solvers when set (a test's recording double);
+    /// null in a run.
+    CapSolverFn solver = nullptr;
 };
 
 }  // namespace tolve

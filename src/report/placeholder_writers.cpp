@@ -3,12 +3,6 @@
 
 namespace tolve {
 
-void ENVEWR(RunContext& rc, int kind, int what) {
-    rc.cap.calls->add(CapCallLog::ENVEWR, kind, what, rc.cap.ENVPRT, rc.cap.ENVNOD);
-}
-void ENVEWR2D(RunContext& rc, int kind, int what) {
-    rc.cap.calls->add(CapCallLog::ENVEWR2D, kind, what, rc.cap.ENVPRT, rc.cap.ENVNOD);
-}
 void ENVEWRP(RunContext& rc) { rc.cap.calls->add(CapCallLog::ENVEWRP); }
 void ENVEWR2DP(RunContext& rc) { rc.cap.calls->add(CapCallLog::ENVEWR2DP); }
 void CAPOUT(RunContext& rc, int NF, int IDIM, int IP, double FAC, const double* L,

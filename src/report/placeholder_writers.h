@@ -4,12 +4,10 @@
 #pragma once
 
 #include "frame/context.h"
+#include "report/envewr.h"
 
 namespace tolve {
 
-/// Per-pile results of an analysis and the envelope update (3D, 2D).
-void ENVEWR(RunContext& rc, int kind, int what);
-void ENVEWR2D(RunContext& rc, int kind, int what);
 /// Per-pile results of one pushover point (3D, 2D).
 void ENVEWRP(RunContext& rc);
 void ENVEWR2DP(RunContext& rc);

@@ -1,0 +1,312 @@
+#include "control/nodeload.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "core/numeric.h"
+
+namespace tolve {
+
+int ctl_ngrp(const RunContext& rc) { return std::clamp(rc.inp.NGRP, 0, MXGRP); }
+
+namespace {
+
+/// One kind of node table: its input entries and sets, its node columns,
+/// the AXIS code of pile axes and whether global entries have an axial
+/// resultant.
+struct NodeKind {
+    const InputData::I3& ent;  // (case, entry, 1..6): NL, AXIS, INI, END, INC, SET_Y
+    const InputData::R2& facy;
+    const InputData::R2& facz;
+    const InputData::I2& setz;
+    const Fixed<int, MXLC>& count;
+    const RArr3& sets;
+    const IArr1& npts;
+    RArr2& dep;
+    RArr2& valy;
+    RArr2& valz;
+    IArr1& nnod;
+    int local_axis;  // AXIS value that means pile axes
+    bool axial;      // global entries feed the axial resultant DLRES
+};
+
+NodeKind dist_kind(RunContext& rc) {
+    InputData& d = rc.inp;
+    WorkArrays& w = rc.wk;
+    return {d.DLENT, d.DLFACY, d.DLFACZ, d.DLSETZ, d.NDLENT, w.SETDL, w.SETDLN,
+            w.DLDEP, w.DLVALY, w.DLVALZ, w.NDLNOD, 0, true};
+}
+
+NodeKind move_kind(RunContext& rc) {
+    InputData& d = rc.inp;
+    WorkArrays& w = rc.wk;
+    return {d.SMENT, d.SMFACY, d.SMFACZ, d.SMSETZ, d.NSMENT, w.SETSM, w.SETSMN,
+            w.SMDEP, w.SMVALY, w.SMVALZ, w.NSMNOD, 1, false};
+}
+
+bool case_ok(int g) { return g >= 1 && g <= MXLC; }
+
+/// Clears the value columns and the row counts of groups 1..NGRP.
+void zero_columns(const RunContext& rc, NodeKind& k) {
+    const int n = ctl_ngrp(rc);
+    for (int p = 1; p <= n; ++p) {
+        for (int r = 1; r <= MXNODE; ++r) k.valy(p, r) = k.valz(p, r) = 0.0;
+        k.nnod(p) = 0;
+    }
+}
+
+/// Entry e of case g (factors fy, fz already times the case factor) on pile p.
+void load_pile(RunContext& rc, NodeKind& k, int g, int e, int p, double fy, double fz) {
+    WorkArrays& wk = rc.wk;
+    const int t = wk.GPROP(p);
+    if (t < 1 || t > MXPTYP1) return;
+    const int n = rc.soil.SECNI(t);
+    if (n < 1 || n > MXINC) return;  // increments are checked with the input; never index past row 201
+    const double delta = rc.soil.SECLEN(t) / n;
+    k.nnod(p) = n + 1;
+
+    const int axis = k.ent(g, e, 2);
+    const int sety = k.ent(g, e, 6);
+    const int setzn = k.setz(g, e);
+    const bool twod = rc.inp.c.IDIM == 2;
+    const bool local = axis == k.local_axis;
+    const bool axial = k.axial && rc.inp.LCDLGAX(g) == 1;
+
+    double ca = 0, sa = 0, cb = 0, sb = 0, ct = 0, st = 0;
+    if (twod) {
+        const double a = std::numbers::pi / 2.0 - wk.GBATR(p);
+        ca = std::cos(a);
+        sa = std::sin(a);
+    } else {
+        ca = std::cos(wk.GALPHA(p));
+        sa = std::sin(wk.GALPHA(p));
+        cb = std::cos(wk.GBETA(p));
+        sb = std::sin(wk.GBETA(p));
+        ct = std::cos(wk.GTHETA(p));
+        st = std::sin(wk.GTHETA(p));
+    }
+
+    double z = 0.0, yp = 0.0, wp = 0.0;
+    for (int r = 1; r <= n + 1; ++r) {
+        const double y = set_profile(k.sets, k.npts, sety, z) * fy;
+        const double w = twod ? 0.0 : set_profile(k.sets, k.npts, setzn, z) * fz;
+        k.dep(p, r) = z;
+        if (local) {
+            k.valy(p, r) += y;
+            if (!twod) k.valz(p, r) += w;
+        } else if (!twod) {
+            const double h = y * ca + w * sa;
+            const double q = w * ca - y * sa;
+            k.valy(p, r) += ct * sb * h + st * q;
+            k.valz(p, r) += -st * sb * h + ct * q;
+            if (axial && r > 1) {
+                wk.DLRES(p) += 0.5 * delta * (ca * (yp + y) + sa * (wp + w)) * cb;
+                rc.ctl.DLAXFLG = 1;
+            }
+        } else {
+            k.valy(p, r) += y * sa;
+            if (axial && r > 1) {
+                wk.DLRES(p) += 0.5 * delta * (yp + y) * ca;
+                rc.ctl.DLAXFLG = 1;
+            }
+        }
+        yp = y;
+        wp = w;
+        z += delta;  // row distances by repeated addition, as the solvers' node distances
+    }
+}
+
+/// Applies every entry of case g times f.
+void apply_case(RunContext& rc, NodeKind& k, int g, double f) {
+    if (!case_ok(g)) return;
+    const int ne = std::min(k.count(g), MXENT);
+    for (int e = 1; e <= ne; ++e) {
+        const double fy = k.facy(g, e) * f;
+        const double fz = k.facz(g, e) * f;
+        const int ini = k.ent(g, e, 3);
+        const int end = k.ent(g, e, 4) == 0 ? ini : k.ent(g, e, 4);
+        const int lo = std::min(ini, end), hi = std::max(ini, end);
+        int step = k.ent(g, e, 5);
+        if (step == 0) step = hi == lo ? 1 : hi - lo;
+        // A negative step walks down from lo and ends below pile 1.
+        for (long p = lo; p <= hi; p += step) {
+            if (p <= 0 || p > MXGRP) break;
+            load_pile(rc, k, g, e, static_cast<int>(p), fy, fz);
+        }
+    }
+}
+
+void apply_comb(RunContext& rc, NodeKind& k, int c) {
+    if (c < 1 || c > MXCB) return;
+    const int np = std::min(rc.inp.NCBLC(c), MXCBLC);
+    for (int j = 1; j <= np; ++j) {
+        const int g = rc.inp.CBLC(c, j);
+        if (!case_ok(g)) continue;
+        apply_case(rc, k, g, rc.inp.LCSCALE(g) * rc.inp.CBFAC(c, j));
+    }
+}
+
+}  // namespace
+
+double set_profile(const RArr3& sets, const IArr1& npts, int s, double z) {
+    if (s <= 0 || s > MXSET) return 0.0;
+    const int m = std::min(npts(s), MXSPT);
+    if (m < 2) return 0.0;
+    const double tol = sp(1.0e-8f);
+    const double d1 = sets(s, 1, 1), dm = sets(s, m, 1);
+    if (std::fabs(z - d1) < tol) return sets(s, 1, 2);
+    if (std::fabs(z - dm) < tol) return sets(s, m, 2);
+    if (z < d1 || z > dm) return 0.0;
+    for (int l = 2; l <= m; ++l) {
+        const double dl = sets(s, l, 1);
+        if (dl > z) {
+            const double d0 = sets(s, l - 1, 1), v0 = sets(s, l - 1, 2);
+            return v0 + (sets(s, l, 2) - v0) * (z - d0) / (dl - d0);
+        }
+    }
+    return 0.0;
+}
+
+void DLOADZER(RunContext& rc) {
+    NodeKind k = dist_kind(rc);
+    zero_columns(rc, k);
+    const int n = ctl_ngrp(rc);
+    for (int p = 1; p <= n; ++p) rc.wk.DLRES(p) = 0.0;
+}
+
+void DLOADLC(RunContext& rc, int g) {
+    rc.ctl.DLAXFLG = 0;
+    DLOADZER(rc);
+    if (case_ok(g)) DLOADSET(rc, g, rc.inp.LCSCALE(g));
+}
+
+void DLOADCB(RunContext& rc, int c) {
+    rc.ctl.DLAXFLG = 0;
+    DLOADZER(rc);
+    NodeKind k = dist_kind(rc);
+    apply_comb(rc, k, c);
+}
+
+void DLOADSET(RunContext& rc, int g, double f) {
+    NodeKind k = dist_kind(rc);
+    apply_case(rc, k, g, f);
+}
+
+void SMOVZERO(RunContext& rc) {
+    NodeKind k = move_kind(rc);
+    zero_columns(rc, k);
+}
+
+void SMOVLC(RunContext& rc, int g) {
+    SMOVZERO(rc);
+    if (case_ok(g)) SMOVSET(rc, g, rc.inp.LCSCALE(g));
+}
+
+void SMOVCB(RunContext& rc, int c) {
+    SMOVZERO(rc);
+    NodeKind k = move_kind(rc);
+    apply_comb(rc, k, c);
+}
+
+void SMOVSET(RunContext& rc, int g, double f) {
+    NodeKind k = move_kind(rc);
+    apply_case(rc, k, g, f);
+}
+
+void DLAXEQ(RunContext& rc, double* V) {
+    const int n = ctl_ngrp(rc);
+    if (rc.ctl.DLAXFLG <= 0 || n < 1) return;
+    const WorkArrays& wk = rc.wk;
+    if (rc.inp.c.IDIM == 2) {
+        for (int p = 1; p <= n; ++p) {
+            const double R = wk.DLRES(p);
+            const double a = std::numbers::pi / 2.0 - wk.GBATR(p);
+            const double Fx = R * std::sin(a), Fy = R * std::cos(a);
+            V[0] += Fx;
+            V[1] += Fy;
+            V[5] += wk.GXCOR(p) * Fy - wk.GYCOR(p) * Fx;
+        }
+        return;
+    }
+    for (int p = 1; p <= n; ++p) {
+        const double R = wk.DLRES(p);
+        const double al = wk.GALPHA(p), be = wk.GBETA(p);
+        const double Fx = R * std::sin(be);
+        const double Fy = R * std::cos(al) * std::cos(be);
+        const double Fz = R * std::sin(al) * std::cos(be);
+        const double x = wk.GXCOR(p), y = wk.GYCOR(p), z = wk.GZCOR(p);
+        V[0] += Fx;
+        V[1] += Fy;
+        V[2] += Fz;
+        V[3] += y * Fz - z * Fy;
+        V[4] += z * Fx - x * Fz;
+        V[5] += x * Fy - y * Fx;
+    }
+}
+
+void CAPLDSC(RunContext& rc, int g) {
+    InputData& d = rc.inp;
+    const double fac = g >= 1 && g <= MXLC ? d.LCSCALE(g) : 1.0;
+    const int n = std::clamp(d.NJ2PT, 0, MXJ2P);
+    for (int i = 1; i <= n; ++i) {
+        d.J2MYC(i) = d.J2MY0(i) * fac;
+        d.J2MZC(i) = d.J2MZ0(i) * fac;
+        // The cap solvers still read the profile of the case from their own copy.
+        rc.cap.J2MYCS(i) = d.J2MYC(i);
+        rc.cap.J2MZCS(i) = d.J2MZC(i);
+    }
+}
+
+void COPYRES(RunContext& rc) {
+    WorkArrays& wk = rc.wk;
+    const int n = ctl_ngrp(rc);
+    for (int p = 1; p <= n; ++p)
+        for (int k = 1; k <= MXNODE; ++k) {
+            wk.DLSAVY(p, k) = wk.DLVALY(p, k);
+            wk.DLSAVZ(p, k) = wk.DLVALZ(p, k);
+        }
+}
+
+void PROFCOPY(RunContext& rc, int& flag) {
+    WorkArrays& wk = rc.wk;
+    const int n = ctl_ngrp(rc);
+    flag = 0;
+    for (int p = 1; p <= n; ++p)
+        for (int k = 1; k <= MXNODE; ++k) {
+            const double y = wk.SMVALY(p, k), z = wk.SMVALZ(p, k);
+            wk.SMSAVY(p, k) = y;
+            wk.SMSAVZ(p, k) = z;
+            if (std::fabs(y) > 0.0 || std::fabs(z) > 0.0) flag = 1;
+        }
+}
+
+void SCOPYRES(RunContext& rc, int pair, double factor) {
+    WorkArrays& wk = rc.wk;
+    const bool dl = pair == kPairDistLoad;
+    RArr2& y = dl ? wk.DLVALY : wk.SMVALY;
+    RArr2& z = dl ? wk.DLVALZ : wk.SMVALZ;
+    const RArr2& sy = dl ? wk.DLSAVY : wk.SMSAVY;
+    const RArr2& sz = dl ? wk.DLSAVZ : wk.SMSAVZ;
+    const int n = ctl_ngrp(rc);
+    for (int p = 1; p <= n; ++p)
+        for (int k = 1; k <= MXNODE; ++k) {
+            y(p, k) = sy(p, k) * factor;
+            z(p, k) = sz(p, k) * factor;
+        }
+}
+
+void SCALRES(RunContext& rc, int pair, double factor) {
+    WorkArrays& wk = rc.wk;
+    const bool dl = pair == kPairDistLoad;
+    RArr2& y = dl ? wk.DLVALY : wk.SMVALY;
+    RArr2& z = dl ? wk.DLVALZ : wk.SMVALZ;
+    const int n = ctl_ngrp(rc);
+    for (int p = 1; p <= n; ++p)
+        for (int k = 1; k <= MXNODE; ++k) {
+            y(p, k) *= factor;
+            z(p, k) *= factor;
+        }
+}
+
+}  // namespace tolve

@@ -1,0 +1,63 @@
+// Distributed loads and soil movements of a load case or combination at
+// the pile nodes: the node load tables, the origin load of the axial part
+// of global distributed loads, the TABLE J2 scaling, and the saved copies
+// that the cap solvers scale with the load step.
+//
+// Node load tables (work arrays), one column per pile group, rows 1..201:
+// row 1 is the pile head, row n + 1 the tip of a pile of n increments.
+//   DLDEP, DLVALY, DLVALZ, NDLNOD, DLRES   distributed loads (pile axes)
+//   SMDEP, SMVALY, SMVALZ, NSMNOD          soil movements (pile axes)
+// All of them run serially, between the parallel loops over piles.
+#pragma once
+
+#include "frame/context.h"
+
+namespace tolve {
+
+/// Pairs of node arrays handled by SCOPYRES and SCALRES.
+inline constexpr int kPairDistLoad = 1;  // DLVALY, DLVALZ with DLSAVY, DLSAVZ
+inline constexpr int kPairSoilMove = 2;  // SMVALY, SMVALZ with SMSAVY, SMSAVZ
+
+/// Number of pile groups of the model, within the work arrays' extent.
+int ctl_ngrp(const RunContext& rc);
+
+// ---- distributed loads
+/// Clears the load columns, row counts and axial resultants of groups 1..NGRP.
+void DLOADZER(RunContext& rc);
+/// The tables of load case g (scale factor LCSCALE(g)); clears DLAXFLG first.
+void DLOADLC(RunContext& rc, int g);
+/// The tables of combination c: each pair's case times its factor and scale.
+void DLOADCB(RunContext& rc, int c);
+/// Adds every distributed-load entry of case g times f into the tables.
+void DLOADSET(RunContext& rc, int g, double f);
+
+// ---- soil movements (the same machinery; AXIS 1 means pile axes here)
+void SMOVZERO(RunContext& rc);
+void SMOVLC(RunContext& rc, int g);
+void SMOVCB(RunContext& rc, int c);
+void SMOVSET(RunContext& rc, int g, double f);
+
+/// Profile value of set s (SETDL or SETSM with their point counts) at
+/// distance z: the first or last point's value within 1.0E-8, zero outside
+/// the set, linear in between; zero for a set number below 1 or a set of
+/// fewer than two points.
+double set_profile(const RArr3& sets, const IArr1& npts, int s, double z);
+
+/// Adds the axial resultants of global distributed loads (DLRES) to the
+/// load vector V (6 slots) as forces at the pile heads along the pile axes.
+void DLAXEQ(RunContext& rc, double* V);
+/// The working TABLE J2 movements of load case g (0: a combination) from
+/// the movements as read, times the case's scale factor (1 for g < 1).
+void CAPLDSC(RunContext& rc, int g);
+
+// ---- saved copies
+/// Saves the distributed-load node values of groups 1..NGRP.
+void COPYRES(RunContext& rc);
+/// Saves the soil-movement node values; flag 1 when any is not zero.
+void PROFCOPY(RunContext& rc, int& flag);
+/// Sets the working arrays of the pair to their saved copies times factor.
+void SCOPYRES(RunContext& rc, int pair, double factor);
+/// Multiplies the working arrays of the pair by factor, in place.
+void SCALRES(RunContext& rc, int pair, double factor);
+
+}  // namespace tolve

@@ -1,0 +1,125 @@
+#include "report/pilescr.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <span>
+
+#include "io/format.h"
+
+namespace tolve {
+
+int pilescr_open(RunContext& rc) {
+    // Written from its start: nothing of an earlier call is left behind,
+    // also when this call writes no record.
+    std::error_code ec;
+    std::filesystem::remove(rc.files(17), ec);
+    return rc.units.open(13, rc.files(17));
+}
+
+int pilescr_open_read(RunContext& rc) { return rc.units.open(13, rc.files(17)); }
+
+void pilescr_close(RunContext& rc) { rc.units.close(13); }
+
+void pilescr_disp(io::Unit& u, int group, const double* v, int n) {
+    static const io::Format F("(5X,I6,6X,1P,6(G12.5,2X))");
+    io::Item it[7] = {group, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (int i = 0; i < n && i < 6; ++i) it[i + 1] = v[i];
+    u.write(F, std::span<const io::Item>(it, static_cast<std::size_t>(std::min(n, 6) + 1)));
+}
+
+void pilescr_react(io::Unit& u, int group, const double* v, int n) {
+    static const io::Format F("(5X,I6,6X,1P,3(G12.5,2X),3(G12.5,2X),G12.5)");
+    io::Item it[8] = {group, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (int i = 0; i < n && i < 7; ++i) it[i + 1] = v[i];
+    u.write(F, std::span<const io::Item>(it, static_cast<std::size_t>(std::min(n, 7) + 1)));
+}
+
+void pilescr_extremes(io::Unit& u, int group, const double* ext, const double* dep,
+                      const std::string& label) {
+    // Records of 29 fields, composed directly: 1X,I8,2X,29(2X,E12.5) and
+    // 1X,4X,'x(',A2,')',1X,29(3X,F11.4).
+    char line[16 + 29 * 14];
+    std::memset(line, ' ', sizeof line);
+    io::edit_int(line + 1, 8, -1, group);
+    for (int j = 0; j < 29; ++j) io::edit_e(line + 13 + 14 * j, 12, 5, ext[j]);
+    u.put(std::string_view(line, 11 + 29 * 14));
+    u.end_record();
+    std::memset(line, ' ', sizeof line);
+    line[5] = 'x';
+    line[6] = '(';
+    for (int i = 0; i < 2; ++i) line[7 + i] = i < static_cast<int>(label.size()) ? label[i] : ' ';
+    line[9] = ')';
+    for (int j = 0; j < 29; ++j) io::edit_f(line + 14 + 14 * j, 11, 4, dep[j]);
+    u.put(std::string_view(line, 11 + 29 * 14));
+    u.end_record();
+}
+
+double field_real(const std::string& line, int from, int w, int d) {
+    const int n = static_cast<int>(line.size());
+    if (from > n) return 0.0;
+    std::string f = line.substr(static_cast<std::size_t>(from - 1),
+                                static_cast<std::size_t>(std::min(w, n - from + 1)));
+    std::string s;
+    bool point = false, expo = false;
+    for (char c : f) {
+        if (c == ' ') continue;  // blanks are ignored within a numeric field
+        if (c == '.') point = true;
+        if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
+            expo = true;
+            c = 'E';
+        }
+        s.push_back(c);
+    }
+    if (s.empty()) return 0.0;
+    // An exponent without its letter (1.0+101) keeps its sign as the letter.
+    if (!expo)
+        for (std::size_t i = 1; i < s.size(); ++i)
+            if ((s[i] == '+' || s[i] == '-') && s[i - 1] != 'E') {
+                s.insert(i, 1, 'E');
+                expo = true;
+                break;
+            }
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (!point) {
+        // d implied decimals apply to the mantissa
+        for (int i = 0; i < d; ++i) v /= 10.0;
+    }
+    return v;
+}
+
+int field_int(const std::string& line, int from, int w) {
+    const int n = static_cast<int>(line.size());
+    if (from > n) return 0;
+    std::string f = line.substr(static_cast<std::size_t>(from - 1),
+                                static_cast<std::size_t>(std::min(w, n - from + 1)));
+    std::string s;
+    for (char c : f)
+        if (c != ' ') s.push_back(c);
+    return s.empty() ? 0 : std::atoi(s.c_str());
+}
+
+int pilescr_read_group(io::Unit& u, int idim, PileScrGroup& g) {
+    std::string line;
+    for (int r = 0; r < 4; ++r) {
+        if (int st = u.read_line(line); st != 0) return st;
+        g.num[r] = field_int(line, 6, 6);
+        for (int k = 0; k < 7; ++k)
+            g.top[r][k] = idim == 2 ? (k < 6 ? field_real(line, 18 + 14 * k, 12, 4) : 0.0)
+                                    : field_real(line, 16 + 14 * k, 14, 4);
+    }
+    auto extremes = [&](int& num, double* v, std::string& label, double* dep) {
+        if (int st = u.read_line(line); st != 0) return st;
+        num = field_int(line, 1, 9);
+        for (int j = 0; j < 29; ++j) v[j] = field_real(line, 14 + 14 * j, 12, 5);
+        if (int st = u.read_line(line); st != 0) return st;
+        label = line.size() >= 10 ? line.substr(5, 5) : std::string(5, ' ');
+        for (int j = 0; j < 29; ++j) dep[j] = field_real(line, 15 + 14 * j, 11, 4);
+        return 0;
+    };
+    if (int st = extremes(g.num_min, g.vmin, g.label_min, g.dmin); st != 0) return st;
+    return extremes(g.num_max, g.vmax, g.label_max, g.dmax);
+}
+
+}  // namespace tolve
