@@ -580,7 +580,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
                     pl.J2MY(i) = cap.J2MYCS(i) * s.TCUR;
                     pl.J2MZ(i) = cap.J2MZCS(i) * s.TCUR;
                 }
-                const double fac = s.k <= 10 ? s.TPREV + s.k * (s.TCUR - s.TPREV) / 10.0 : s.TCUR;
+                const double fac = SMRAMP(s.TPREV, s.TCUR, s.k);
                 SCOPYRES(rc, kPairDistLoad, s.TCUR);
                 SCOPYRES(rc, kPairSoilMove, fac);
                 scr.wscr.clear_memory();

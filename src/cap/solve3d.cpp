@@ -590,8 +590,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                     pl.J2MZ(i) = cap.J2MZCS(i) * s.TCUR;
                 }
                 SCOPYRES(rc, kPairDistLoad, s.TCUR);
-                const double fac =
-                    s.iter <= 10 ? s.TPREV + s.iter * (s.TCUR - s.TPREV) / 10.0 : s.TCUR;
+                const double fac = SMRAMP(s.TPREV, s.TCUR, s.iter);
                 SCOPYRES(rc, kPairSoilMove, fac);
 
                 pl.KWARN = 1;

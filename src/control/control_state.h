@@ -60,6 +60,9 @@ struct ControlState {
     /// Replaces both cap solvers when set (a test's recording double);
     /// null in a run.
     CapSolverFn solver = nullptr;
+    /// Told of every envelope, p-y report and plot data call of the final
+    /// steps when set (a test's record of their order); null in a run.
+    void (*note)(RunContext& rc, const char* what, int a, int b) = nullptr;
 };
 
 }  // namespace tolve

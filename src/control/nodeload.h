@@ -59,5 +59,11 @@ void PROFCOPY(RunContext& rc, int& flag);
 void SCOPYRES(RunContext& rc, int pair, double factor);
 /// Multiplies the working arrays of the pair by factor, in place.
 void SCALRES(RunContext& rc, int pair, double factor);
+/// Factor of the soil movements in Newton iteration iter (from 1) of a load
+/// step from t0 (the last converged fraction) to t: ramped over the first
+/// ten iterations, t from the eleventh on.
+inline double SMRAMP(double t0, double t, int iter) {
+    return iter <= 10 ? t0 + iter * (t - t0) / 10.0 : t;
+}
 
 }  // namespace tolve

@@ -1,0 +1,831 @@
+#include "control/runcases.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "cap/pointdef.h"
+#include "cap/solve3d.h"
+#include "control/eqload.h"
+#include "control/loadtype.h"
+#include "control/nodeload.h"
+#include "control/placeholder_plot_writers.h"
+#include "control/ptdef.h"
+#include "frame/clock.h"
+#include "frame/files.h"
+#include "frame/stages.h"
+#include "frame/timing.h"
+#include "io/format.h"
+#include "report/casesum.h"
+#include "report/envewr.h"
+#include "stiffness/placeholder_stiffness.h"
+
+namespace tolve {
+
+namespace {
+
+// ---------------------------------------------------------------- formats
+const io::Format& fmt_progress(bool comb, bool finished) {
+    static const io::Format CS("('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,' STARTED'//)");
+    static const io::Format CF("('- ANALYSIS FOR LOAD CASE ',I3,'/',I3,' FINISHED'//)");
+    static const io::Format BS("('- ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' STARTED'//)");
+    static const io::Format BF("('- ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' FINISHED'//)");
+    return comb ? (finished ? BF : BS) : (finished ? CF : CS);
+}
+
+/// Rewrites the progress file with one line; skipped when it cannot be opened.
+void progress(RunContext& rc, bool comb, bool finished, int n, int count) {
+    if (rc.units.open(21, rc.files(13)) != 0) return;
+    rc.units[21].write(fmt_progress(comb, finished), {n, count});
+    rc.units.close(21);
+}
+
+void note(RunContext& rc, const char* what, int a = 0, int b = 0) {
+    if (rc.ctl.note) rc.ctl.note(rc, what, a, b);
+}
+
+/// Closes what the case loop holds open when it returns early.
+void close_case_files(RunContext& rc) {
+    if (rc.ctl.KPNTOPN == 1) {
+        rc.units.close(12);
+        rc.ctl.KPNTOPN = 0;
+    }
+    rc.units.close(24);
+}
+
+void banner(RunContext& rc) {
+    static const io::Format R("(///5X,'COMPUTATION IS PROCEEDING......')");
+    static const io::Format H("(////17X,'*****',5X,'COMPUTATION RESULTS',5X,'*****'/)");
+    static const io::Format T("(//5X,A80)");
+    static const io::Format N("('** COMPUTATION RESULTS **')");
+    static const io::Format C("('COMPUTATION RESULTS')");
+    static const io::Format A("(A80)");
+    const std::string& t = rc.inp.TITLE1;
+    rc.units[10].write(R, {});
+    for (int u : {16, 18}) {
+        rc.units[u].write(H, {});
+        rc.units[u].write(T, {t});
+    }
+    rc.units[14].write(N, {});
+    rc.units[14].write(A, {t});
+    rc.units[19].write(C, {});
+    rc.units[19].write(A, {t});
+}
+
+/// Headings of the first case (comb 0) or the first combination; the
+/// envelope counter and the envelopes start afresh.
+void phase_start(RunContext& rc, int comb) {
+    static const io::Format C("(////17X,'*****',5X,'LOAD CASES RESULTS ',5X,'*****')");
+    static const io::Format B("(////17X,'*****',5X,'LOAD COMBINATIONS RESULTS ',5X,'*****')");
+    static const io::Format CS("('LOAD CASES RESULTS ')");
+    static const io::Format BS("('LOAD COMBINATIONS RESULTS ')");
+    casesum_phase(rc, comb);
+    for (int u : {16, 18}) rc.units[u].write(comb ? B : C, {});
+    for (int u : {14, 19}) rc.units[u].write(comb ? BS : CS, {});
+    rc.ctl.cc.NENVAN = 1;
+    if (rc.inp.c.IDIM == 2)
+        ENVCLR2D(rc);
+    else
+        ENVCLR3D(rc);
+}
+
+void skipped(RunContext& rc, int comb) {
+    static const io::Format C("(5X,'NOTE: LOAD CASE WILL NOT BE ANALYZED')");
+    static const io::Format B("(5X,'NOTE: LOAD COMB WILL NOT BE ANALYZED')");
+    static const io::Format N1("('       ANALYSIS TO NOT RUN   ')");
+    static const io::Format N2("('     9 ANALYSIS NOT PERFORMED')");
+    for (int u : {16, 18, 10}) rc.units[u].write(comb ? B : C, {});
+    rc.units[19].write(N1, {});
+    rc.units[19].write(N2, {});
+}
+
+/// Finishing lines, case time and the reset of the case's time accumulators.
+void finish(RunContext& rc, int comb, int n, int count) {
+    static const io::Format C("(5X,'ANALYSIS FOR LOAD CASE ',I3,'/',I3,' FINISHED'/)");
+    static const io::Format B("(5X,'ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' FINISHED'/)");
+    progress(rc, comb, true, n, count);
+    rc.units[10].write(comb ? B : C, {n, count});
+    rc.units[10].flush();
+    Timing& t = rc.tim;
+    const double now = wall_clock() - t.TRUN;
+    t.TCASE = now - t.TPREV;
+    TIMECASE(rc, 0);
+    t.TPREV = now;
+    t.TPAR = t.TSER = t.TPRT = 0.0;
+}
+
+// ------------------------------------------------------------ the loads
+
+/// Base load vector from the load vector, and the copy of the prescribed
+/// displacements (the plane model's moment, rotation and flag moved from
+/// slot 6 to slot 3).
+void form_base(RunContext& rc, CaseLoads& L, bool pod) {
+    const bool twod = rc.inp.c.IDIM == 2;
+    for (int i = 0; i < 6; ++i) L.base[i] = L.V[i];
+    if (twod) {
+        L.base[2] = L.V[5];
+        for (int i = 3; i < 6; ++i) L.base[i] = 0.0;
+    }
+    if (pod) {
+        for (int i = 0; i < 6; ++i) L.PDS0[i] = L.PDS[i];
+        if (twod) {
+            L.PDS0[2] = L.PDS[5];
+            L.FLG[2] = L.FLG[5];
+        }
+    }
+}
+
+bool has_pod(const RunContext& rc, int c) { return c >= 1 && c <= MXLC && rc.inp.LCSPEC(c) == 1; }
+
+void load_vector_lc(RunContext& rc, CaseLoads& L, int c) {
+    Fixed<double, 6> r;
+    EQLOADLC(rc.inp, c, r);
+    for (int i = 0; i < 6; ++i) L.V[i] = r(i + 1);
+    if (has_pod(rc, c)) PTDEFLC(rc, c, L.V, L.PLD, L.PDS, L.PXY, L.FLG);
+}
+
+/// The loads of load case c for an analysis: concentrated loads (or the
+/// point of definition), distributed loads with their axial resultant,
+/// soil movements; the base load vector and the copy of the displacements.
+void gather_case(RunContext& rc, CaseLoads& L, int c) {
+    load_vector_lc(rc, L, c);
+    DLOADLC(rc, c);
+    DLAXEQ(rc, L.V);
+    SMOVLC(rc, c);
+    form_base(rc, L, has_pod(rc, c));
+}
+
+/// The loads of combination c for its analysis.
+void gather_comb(RunContext& rc, CaseLoads& L, int c) {
+    Fixed<double, 6> r;
+    EQLOADCB(rc.inp, c, r);
+    for (int i = 0; i < 6; ++i) L.V[i] = r(i + 1);
+    DLOADCB(rc, c);
+    DLAXEQ(rc, L.V);
+    SMOVCB(rc, c);
+    form_base(rc, L, false);
+}
+
+/// The point's load vector from the base load vector and, with a point of
+/// definition, the prescribed displacements from their copy (the solver
+/// scales them in place at every load step).
+void point_loads(RunContext& rc, CaseLoads& L, bool pod) {
+    for (int i = 0; i < L.ncomp; ++i) L.V[i] = L.base[i];
+    if (pod)
+        for (int i = 0; i < 6; ++i) L.PDS[i] = L.PDS0[i];
+    (void)rc;
+}
+
+// ------------------------------------------------------------ the solve
+
+void capsol2d(RunContext& rc, int kcomb, int& kpy, int& st, double* FINL, double* FIND,
+              double* P, const double* PL, double* PD, const double* PX, const int* PF) {
+    CAPSOL2D(rc, kcomb, kpy, st, FINL, FIND, P, PL, PD, PX, PF);
+}
+
+/// One analysis point through the cap solver.  Returns false when the run
+/// status is nonzero afterwards (the caller returns at once).
+bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
+    static const io::Format LC("('LOAD CASE : ',I5)");
+    CaseRecord& cc = rc.ctl.cc;
+    const bool twod = rc.inp.c.IDIM == 2;
+    if (kind == 0) {
+        rc.units.open(23, rc.files(19));
+        rc.units[23].write(LC, {cc.ICASE});
+    }
+    irstat = 0;
+    if (rc.inp.NJ2PT > 0) CAPLDSC(rc, L.lcnum);
+    // The solver's second argument receives the p-y print word, which is 0
+    // while the analyses run; the run's own print flag is never handed over.
+    int kpy = 0;
+    CapSolverFn fn = rc.ctl.solver ? rc.ctl.solver : (twod ? capsol2d : SOLVE3D);
+    fn(rc, kind, kpy, irstat, L.FINL, L.FIND, L.V, L.PLD, L.PDS, L.PXY, L.FLG);
+    if (twod && kind == 0) rc.units[10].flush();
+    if (kind == 0) rc.units.close(23);
+    if (irstat != 0) {
+        if (kind == 0) close_case_files(rc);
+        return false;
+    }
+    return true;
+}
+
+// ------------------------------------------------- loops of a load case
+
+/// The twelve estimation parameters of a stiffness case (zero when the
+/// case gives no parameter block).
+struct StiffParams {
+    int levels = 0;
+    double P[13] = {};
+    int method() const { return static_cast<int>(P[1]); }
+};
+
+StiffParams stiff_params(const CaseRecord& cc) {
+    StiffParams s;
+    const int n = std::clamp(cc.NLEVEL, 0, 25);
+    s.levels = n > 12 ? n - 12 : n;
+    if (n > 12)
+        for (int k = 1; k <= 12; ++k) s.P[k] = cc.STLEV[s.levels + k];
+    return s;
+}
+
+/// Index in the input order of the keep-constant flags (vertical force X,
+/// force Y, moment Z, force Z, moment Y, moment X) of cap component i.
+int pushkc_of(int i, bool twod) {
+    static constexpr int k3[6] = {1, 2, 4, 6, 5, 3};
+    return twod ? i + 1 : k3[i];
+}
+
+bool total_load_loop(RunContext& rc, CaseLoads& L, int& irstat) {
+    static const io::Format R("(/5X,'ANALYSIS DUE TO TOTAL LOAD')");
+    static const io::Format D("(5X,'ANALYSIS DUE TO TOTAL LOAD')");
+    static const io::Format H("(//5X,'* ANALYSIS DUE TO TOTAL LOAD *',/)");
+    static const io::Format C("(6X,'ANALYSIS DUE TO TOTAL LOAD')");
+    CaseRecord& cc = rc.ctl.cc;
+    const int c = cc.ICASE;
+    const bool pod = has_pod(rc, c);
+    const bool stiff = cc.ANMODE >= 11;
+    if (stiff) cc.KSTEST = 0;
+    cc.KPUSHA = 0;
+    cc.KPOINT = 0;
+    gather_case(rc, L, c);
+    if (!stiff) cc.NTGHIS = 0;
+    cc.IPOINT = 1;
+    point_loads(rc, L, pod);
+    if (stiff) {
+        rc.units[10].write(R, {});
+        rc.units[10].flush();
+        rc.units[19].write(C, {});
+        for (int u : {16, 18}) rc.units[u].write(H, {});
+    } else {
+        if (cc.ILOOP > 1) {
+            rc.units[10].write(R, {});
+            rc.units[10].flush();
+            rc.units[26].write(D, {});
+            rc.units[26].flush();
+            for (int u : {16, 18}) rc.units[u].write(H, {});
+        }
+        rc.units[19].write(C, {});
+    }
+    if (!solve(rc, L, 0, irstat)) return false;
+    PUSHTAB(rc, cc.KPOINT, cc.ILOOP, 1, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
+    return true;
+}
+
+bool flexibility_loop(RunContext& rc, CaseLoads& L, int& irstat) {
+    static const io::Format R("(5X,'DOF : ',I5,' POINT : ',I5)");
+    static const io::Format C("(6X,'DOF : ',I5,' POINT : ',I5)");
+    CaseRecord& cc = rc.ctl.cc;
+    const int j = cc.ILOOP;
+    DLOADZER(rc);
+    SMOVZERO(rc);
+    const int npts = std::clamp(cc.NLEVEL, 0, 25);
+    cc.KPOINT = 2;
+    int skip = 0;
+    CAPFLXDF(rc, 2, j, rc.inp.c.IDIM, npts, L.ncomp, L.base, skip);
+    if (skip == 1) return true;
+    rc.units.open(12, rc.files(16));
+    rc.ctl.KPNTOPN = 1;
+    cc.NTGHIS = 0;
+    const bool pod = has_pod(rc, cc.ICASE);
+    for (int p = 1; p <= npts; ++p) {
+        cc.IPOINT = p;
+        point_loads(rc, L, pod);
+        for (int i = 0; i < L.ncomp; ++i) L.V[i] = 0.0;
+        L.V[j - 1] = cc.STLEV[p] * L.base[j - 1];
+        rc.units[10].write(R, {j, p});
+        rc.units[10].flush();
+        rc.units[19].write(C, {j, p});
+        if (!solve(rc, L, 0, irstat)) return false;
+    }
+    PUSHTAB(rc, cc.KPOINT, cc.ILOOP, npts, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
+    return true;
+}
+
+bool pushover_loop(RunContext& rc, CaseLoads& L, int& irstat) {
+    static const io::Format R(
+        "(/5X,'INCREMENTAL/PUSHOVER ANALYSIS, ','POINT : ',I4,'/',I4,' FACTOR : ',F12.5)");
+    static const io::Format C(
+        "(6X,'INCREMENTAL/PUSHOVER ANALYSIS, ','POINT : ',I4,'/',I4,' FACTOR : ',F12.5)");
+    static const io::Format T("(5X,'POINT=',I5)");
+    CaseRecord& cc = rc.ctl.cc;
+    const bool twod = rc.inp.c.IDIM == 2;
+    const int c = cc.ICASE;
+    const double f = cc.PUSHF[std::clamp(cc.ILOOP, 1, 25)];
+    cc.KPUSHA = 1;
+    if (cc.ILOOP == 1) PUSHHD(rc);
+    cc.KPOINT = 0;
+    gather_case(rc, L, c);
+    cc.NTGHIS = 0;
+    cc.IPOINT = 1;
+    const bool pod = has_pod(rc, c);
+    point_loads(rc, L, pod);
+    for (int i = 0; i < L.ncomp; ++i) {
+        if (cc.PUSHKC[pushkc_of(i, twod)] != 0) continue;
+        L.V[i] *= f;
+        if (pod) L.PDS[i] *= f;
+    }
+    if (cc.PUSHKC[7] == 0) SCALRES(rc, kPairDistLoad, f);
+    if (cc.PUSHKC[8] == 0) SCALRES(rc, kPairSoilMove, f);
+    rc.units[10].write(R, {cc.ILOOP, cc.NLOOP - 1, f});
+    rc.units[10].flush();
+    rc.units[19].write(C, {cc.ILOOP, cc.NLOOP - 1, f});
+    rc.units[10].flush();
+    if (!solve(rc, L, 0, irstat)) return false;
+    PUSHTAB(rc, cc.KPOINT, cc.ILOOP, 1, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
+    rc.units[29].write(T, {cc.ILOOP});
+    return true;
+}
+
+bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& irstat) {
+    static const io::Format R(
+        "(/5X,'STIFFNESS ESTIMATION, ','POINT : ',I4,'/',I4,' FACTOR : ',F12.5)");
+    static const io::Format C(
+        "(6X,'STIFFNESS ESTIMATION, ','POINT : ',I4,'/',I4,' FACTOR : ',F12.5)");
+    static const io::Format O("(/4X,'   N:',I5,'  FACTOR :',F10.4)");
+    static const io::Format IR("(/5X,'STIFFNESS ESTIMATION, ','ITER : ',I5,' FACTOR : ',F12.5)");
+    static const io::Format LD("(/5X,'LOAD : ',6E13.5)");
+    static const io::Format ID("(5X,'STIFFNESS ESTIMATION, ','ITER : ',I5,' FACTOR : ',F12.5)");
+    static const io::Format IC("(6X,'STIFFNESS ESTIMATION, ','ITER : ',I5,' FACTOR : ',F12.5)");
+    static const io::Format FAIL("(4X,'   -1','   N:',I5,'  FACTOR :',F10.4)");
+    static const io::Format T("(5X,'POINT=',I5)");
+    CaseRecord& cc = rc.ctl.cc;
+    const bool twod = rc.inp.c.IDIM == 2;
+    const int c = cc.ICASE;
+    const bool pod = has_pod(rc, c);
+    const int method = sp.method();
+    const double lam = cc.STLEV[std::clamp(cc.ILOOP, 1, 25)];
+
+    cc.KPOINT = 0;
+    gather_case(rc, L, c);
+    int npts = 1;
+    if (cc.ILOOP == 1) {
+        cc.KSTEST = 0;
+        CAPSTFHD(rc, method, rc.inp.c.IDIM);
+    }
+    cc.KSTEST = 1;
+    if (method == 1) {
+        npts = static_cast<int>(sp.P[10]);
+        cc.TGTOL = sp.P[9];
+    } else {
+        cc.TGTOL = 1.0;
+    }
+    if (cc.ILOOP > 1) {
+        cc.NTGHIS = 1;
+        cc.TGHDEF[1] = cc.TGDEF0;
+        cc.TGHFAC[1] = cc.TGFAC0;
+    } else {
+        cc.NTGHIS = 0;
+    }
+    const int d = static_cast<int>(sp.P[2]);
+    cc.TGDOF = twod && d == 6 ? 3 : d;
+    cc.KTGONE = method == 0 ? 0 : static_cast<int>(sp.P[12]);
+    cc.TGFACT = lam;
+    if (d >= 1 && d <= 6)
+        cc.TGDEFL = lam * (twod && (d == 3 || d == 6) ? sp.P[8] : sp.P[2 + d]);
+    else
+        cc.TGDEFL = 0.0;
+    // The level scales the whole base load, or its controlling component only.
+    auto scale = [&](double* v, double f) {
+        if (cc.KTGONE == 0) {
+            for (int i = 0; i < L.ncomp; ++i) v[i] *= f;
+        } else if (cc.TGDOF >= 1 && cc.TGDOF <= L.ncomp) {
+            v[cc.TGDOF - 1] *= f;
+        }
+    };
+    scale(L.base, lam);
+    rc.units[10].write(R, {cc.ILOOP, cc.NLOOP - 1, lam});
+    rc.units[10].flush();
+    rc.units[19].write(C, {cc.ILOOP, cc.NLOOP - 1, lam});
+    rc.units[16].write(O, {cc.ILOOP, lam});
+
+    for (int p = 1; p <= npts; ++p) {
+        cc.IPOINT = p;
+        point_loads(rc, L, pod);
+        if (method == 1) {
+            cc.TGFACT = 1.0;
+            if (cc.NTGHIS != 1) {
+                TARGFAC(rc);
+                cc.KTGONE = static_cast<int>(sp.P[12]);
+                scale(L.V, cc.TGFACT);
+            }
+            rc.units[10].write(IR, {cc.NTGHIS, cc.TGFACT});
+            rc.units[10].write(LD, {L.V[0], L.V[1], L.V[2], L.V[3], L.V[4], L.V[5]});
+            rc.units[10].flush();
+            rc.units[26].write(ID, {cc.NTGHIS, cc.TGFACT});
+            rc.units[26].flush();
+        }
+        rc.units[19].write(IC, {cc.NTGHIS, cc.TGFACT});
+        if (npts < 2)
+            cc.KTGSTA = method == 0 ? 3 : 0;
+        else
+            cc.KTGSTA = p < npts ? 2 : 1;
+        if (!solve(rc, L, 0, irstat)) return false;
+        if (cc.KTGSTA <= 0) break;
+        if (cc.NTGHIS == 0) {
+            cc.TGDEF0 = cc.TGCOMP;
+            cc.TGFAC0 = cc.TGFACT;
+        }
+        if (cc.NTGHIS < 20) {
+            cc.NTGHIS += 1;
+            cc.TGHDEF[cc.NTGHIS] = cc.TGCOMP;
+            cc.TGHFAC[cc.NTGHIS] = cc.TGFACT;
+        }
+    }
+    PUSHTAB(rc, cc.KPOINT, cc.ILOOP, npts, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
+    if (cc.KTGSTA < 0) {
+        rc.units[14].write(FAIL, {cc.ILOOP, lam});
+        return true;
+    }
+    rc.units.open(23, rc.files(19));
+    EQSTFRD(rc);
+    rc.units.close(23);
+    rc.units[29].write(T, {cc.ILOOP});
+    CAPTSTF(rc, irstat, sp.P[11] > 0.0 ? 1 : 0, sp.levels, cc.ILOOP, lam, L.FINL, L.FIND, L.EQK);
+    if (irstat != 0) {
+        close_case_files(rc);
+        return false;
+    }
+    return true;
+}
+
+/// The analysis loops of load case c after its loads were gathered.
+bool case_loops(RunContext& rc, CaseLoads& L, int& irstat) {
+    static const io::Format F16("(//5X,'* PILE CAP FLEXIBILITY ESTIMATION *')");
+    static const io::Format F10("(5X,'* PILE CAP FLEXIBILITY ESTIMATION *')");
+    static const io::Format S29("(5X,'LOAD CASE=',I5,5X,'NPOINTS=',I5)");
+    CaseRecord& cc = rc.ctl.cc;
+    const bool flex = cc.ANMODE >= 1 && cc.ANMODE <= 10;
+    const bool stiff = cc.ANMODE >= 11;
+    const StiffParams sp = stiff_params(cc);
+    if (flex && cc.NLOOP > 1) {
+        for (int u : {16, 18}) rc.units[u].write(F16, {});
+        for (int u : {14, 10}) rc.units[u].write(F10, {});
+        rc.units[10].flush();
+        rc.units.open(11, rc.files(15));
+    }
+    if (stiff) rc.units[29].write(S29, {cc.ICASE, cc.NLOOP - 1});
+
+    for (cc.ILOOP = 1; cc.ILOOP <= cc.NLOOP; ++cc.ILOOP) {
+        if (cc.ANMODE < 11) cc.KPUSHA = 0;
+        bool ok = true;
+        if (cc.ILOOP == cc.NLOOP) {
+            if (flex && cc.NLOOP > 1)
+                CAPSTFRS(rc, cc.KFLXRES, cc.KFLXLAY, std::clamp(cc.NLEVEL, 0, 25), L.ncomp, 6,
+                         cc.STLEV);
+            ok = total_load_loop(rc, L, irstat);
+        } else if (flex && cc.ILOOP <= L.ncomp) {
+            ok = flexibility_loop(rc, L, irstat);
+        } else if (stiff) {
+            ok = stiffness_loop(rc, L, sp, irstat);
+        } else if (cc.KPUSH > 0) {
+            ok = pushover_loop(rc, L, irstat);
+        }
+        if (!ok) return false;
+    }
+    cc.ILOOP = cc.NLOOP;
+    return true;
+}
+
+/// The plot data file: its header record and, per pile group, the records
+/// of the soil and axial writers.  A later writer never clears an earlier
+/// writer's error code.
+void plot_data(RunContext& rc, int& irstat) {
+    static const io::Format H("(3I10)");
+    CaseRecord& cc = rc.ctl.cc;
+    const int ngrp = ctl_ngrp(rc);
+    io::Unit& u = rc.units[28];
+    if (rc.inp.c.KPLTBIN == 0) {
+        u.write(H, {ngrp, rc.inp.c.IDIM, rc.inp.c.IUNIT});
+    } else {
+        const std::int32_t rec[3] = {ngrp, rc.inp.c.IDIM, rc.inp.c.IUNIT};
+        u.write_record(rec, sizeof rec);
+    }
+    note(rc, "PLOTHEAD", ngrp);
+    cc.KPYDEST = 1;
+    rc.ctl.KPYOUT = 1;
+    if (ngrp < 1) return;
+    cc.KPYPRT = rc.inp.c.KPYPRT = 1;
+    auto call = [&](void (*w)(RunContext&, int, int&), const char* what, int p) {
+        note(rc, what, p);
+        int st = irstat;
+        w(rc, p, st);
+        if (irstat == 0) irstat = st;
+    };
+    for (int p = 1; p <= ngrp; ++p) {
+        call(PILPLOT, "PILPLOT", p);
+        call(PYPLOT, "PYPLOT", p);
+        call(TZPLOT, "TZPLOT", p);
+        if (rc.inp.c.IDIM != 2) call(TQPLOT, "TQPLOT", p);
+    }
+}
+
+void envelopes(RunContext& rc, int set) {
+    for (int side : {1, 2}) {
+        note(rc, rc.inp.c.IDIM == 2 ? "ENVEWR2D" : "ENVEWR", set, side);
+        if (rc.inp.c.IDIM == 2)
+            ENVEWR2D(rc, set, side);
+        else
+            ENVEWR(rc, set, side);
+    }
+}
+
+// ------------------------------------------------------- control checks
+
+void bad_value(RunContext& rc, int& irstat, const char* what, int n, const char* name, double v,
+               const char* rule) {
+    static const io::Format F(
+        "(/5X,'**** FATAL ERROR ****'/5X,A,': ',A,' =',1P,G13.5,', ',A/"
+        "5X,'PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
+    char where[40];
+    if (n > 0)
+        std::snprintf(where, sizeof where, "%s%5d", what, n);
+    else
+        std::snprintf(where, sizeof where, "%s", what);
+    for (int u : {10, 16}) rc.units[u].write(F, {where, name, v, rule});
+    irstat = kStatusControlData;
+}
+
+}  // namespace
+
+// ------------------------------------------------------- current-case record
+
+void case_controls(RunContext& rc, int c, int ncomp) {
+    const InputData& d = rc.inp;
+    CaseRecord& cc = rc.ctl.cc;
+    cc.TOLCAP = d.LCREAL(c, 1);
+    cc.KALTOL = d.LCALTOL(c);
+    cc.TOLDSP = d.LCTOLD(c);
+    cc.TOLROT = d.LCTOLR(c);
+    cc.TOLPIL = d.LCREAL(c, 2);
+    cc.MAXITF = d.LCOPT(c, 6);
+    cc.MAXITP = d.LCOPT(c, 7);
+    cc.DTFAC = d.LCREAL(c, 3);
+    cc.DTFMIN = d.LCREAL(c, 4);
+    cc.NPROCL = std::max(d.LCOPT(c, 3), 0);  // a limit below 1 means automatic
+    cc.KAXVAR = d.LCAXVAR(c);
+    cc.KEIPRV = d.LCEIPRV(c);
+    cc.KPRINT = d.LCPRINT(c);
+    cc.NPRINT = d.LCPRNOD(c);
+    cc.KLOADT = d.LCOPT(c, 4);
+    cc.NCYCLE = static_cast<double>(d.LCOPT(c, 5));
+    cc.RFBEND = cc.RFSHEAR = 1.0;
+    cc.ANMODE = d.LCMODE(c);
+    cc.KFLXRES = d.LCKIND(c, 3);
+    cc.KFLXLAY = d.LCKIND(c, 4);
+    cc.NLEVEL = std::clamp(d.NSTLEV(c), 0, MXSTLV);
+    cc.KPUSH = d.LCPUSH(c);
+    cc.NPUSHF = std::clamp(d.NPUSH(c), 0, MXPUSH);
+    rc.tim.NPCASE = 1;
+
+    cc.NLOOP = 1;
+    if (cc.ANMODE > 0) {
+        for (int k = 1; k <= cc.NLEVEL; ++k) cc.STLEV[k] = d.STLEV(c, k);
+        // Entries past the case's own values read as zero, never as an
+        // earlier case's leftovers (a case without a parameter block).
+        for (int k = cc.NLEVEL + 1; k <= 25; ++k) cc.STLEV[k] = 0.0;
+        const int levels = cc.NLEVEL > 12 ? cc.NLEVEL - 12 : cc.NLEVEL;
+        cc.NLOOP = cc.ANMODE <= 10 ? ncomp + 1 : levels + 1;
+    }
+    if (cc.KPUSH > 0) {
+        for (int k = 1; k <= cc.NPUSHF; ++k) cc.PUSHF[k] = d.PUSHF(c, k);
+        for (int k = 1; k <= 8; ++k) cc.PUSHKC[k] = d.PUSHVAR(c, k);
+        cc.NLOOP += cc.NPUSHF;
+    }
+}
+
+void comb_controls(RunContext& rc, int c) {
+    const InputData& d = rc.inp;
+    CaseRecord& cc = rc.ctl.cc;
+    cc.TOLCAP = d.CBREAL(c, 1);
+    cc.KALTOL = d.CBALTOL(c);
+    cc.TOLDSP = d.CBTOLD(c);
+    cc.TOLROT = d.CBTOLR(c);
+    cc.TOLPIL = d.CBREAL(c, 2);
+    cc.MAXITF = d.CBOPT(c, 6);
+    cc.MAXITP = d.CBOPT(c, 7);
+    cc.DTFAC = d.CBREAL(c, 3);
+    cc.DTFMIN = d.CBREAL(c, 4);
+    cc.NPROCL = std::max(d.CBOPT(c, 3), 0);
+    cc.KAXVAR = d.CBAXVAR(c);
+    cc.KEIPRV = d.CBEIPRV(c);
+    cc.KPRINT = d.CBPRINT(c);
+    cc.NPRINT = d.CBPRNOD(c);
+    cc.KLOADT = d.CBOPT(c, 4);
+    cc.NCYCLE = static_cast<double>(d.CBOPT(c, 5));
+    cc.RFBEND = d.CBRF(c, 1);
+    cc.RFSHEAR = d.CBRF(c, 2);
+    cc.NLOOP = 1;
+    rc.tim.NPCASE = 1;
+}
+
+void check_case_data(RunContext& rc, int& irstat) {
+    const InputData& d = rc.inp;
+    const bool twod = d.c.IDIM == 2;
+    auto steps = [&](const char* what, int n, double dt, double dtmin) {
+        if (!(dt > 0.0))
+            bad_value(rc, irstat, what, n, "FACTOR TO APPLY THE LOAD IN INCREMENTS", dt,
+                      "MUST BE ABOVE 0");
+        else if (!(dtmin > 0.0))
+            bad_value(rc, irstat, what, n, "MINIMUM FACTOR FOR LOAD INCREMENTS", dtmin,
+                      "MUST BE ABOVE 0");
+        return irstat == 0;
+    };
+    if (d.NJ2PT > MXJ2P) {
+        bad_value(rc, irstat, "TABLE J2", 0, "NUMBER OF SOIL MOVEMENT POINTS", d.NJ2PT,
+                  "AT MOST 25");
+        return;
+    }
+    for (int c = 1; c <= std::min(d.NLC, MXLC); ++c) {
+        if (d.LCSKIP(c) == 1) continue;
+        const char* lc = "LOAD CASE";
+        if (!steps(lc, c, d.LCREAL(c, 3), d.LCREAL(c, 4))) return;
+        const int mode = d.LCMODE(c);
+        if (mode > 0 && d.LCPUSH(c) > 0) {
+            bad_value(rc, irstat, lc, c, "PUSHOVER SWITCH", d.LCPUSH(c),
+                      "NOT WITH A CAP FLEXIBILITY OR STIFFNESS ESTIMATION");
+            return;
+        }
+        const int n = std::clamp(d.NSTLEV(c), 0, MXSTLV);
+        if (mode < 11 || n <= 12) continue;
+        const int L = n - 12;
+        auto P = [&](int k) { return d.STLEV(c, L + k); };
+        const double p1 = P(1);
+        const int method = static_cast<int>(p1);
+        if (method != 0 && method != 1) {
+            bad_value(rc, irstat, lc, c, "ESTIMATION METHOD", p1, "MUST BE 0 OR 1");
+            return;
+        }
+        if (method != 1) continue;
+        const int iters = static_cast<int>(P(10));
+        if (iters < 1 || iters > 19) {
+            bad_value(rc, irstat, lc, c, "ITERATIONS OF THE TARGET DEFLECTION", P(10),
+                      "MUST BE 1 TO 19");
+            return;
+        }
+        const int dof = static_cast<int>(P(2));
+        if (dof < 1 || dof > 6) {
+            bad_value(rc, irstat, lc, c, "CONTROLLING DEGREE OF FREEDOM", P(2), "MUST BE 1 TO 6");
+            return;
+        }
+        const double target = twod && (dof == 3 || dof == 6) ? P(8) : P(2 + dof);
+        if (target == 0.0 || std::isnan(target)) {
+            bad_value(rc, irstat, lc, c, "TARGET DEFLECTION", target, "MUST NOT BE 0");
+            return;
+        }
+    }
+    for (int c = 1; c <= std::min(d.NCOMB, MXCB); ++c) {
+        if (d.CBRFON(c) == 1) continue;
+        if (!steps("LOAD COMB.", c, d.CBREAL(c, 3), d.CBREAL(c, 4))) return;
+    }
+}
+
+// ---------------------------------------------------------------- RUNCASES
+
+void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
+    static const io::Format HC16("(///5X,'LOAD CASE : ',I5/5X,'CASE NAME : ',A80/"
+                                 "5X,'LOAD TYPE : ',A32)");
+    static const io::Format HC10("(///5X,'LOAD CASE : ',I5/5X,'CASE NAME : ',A80)");
+    static const io::Format HB("(///5X,'LOAD COMB. : ',I5/5X,'COMB. NAME : ',A80)");
+    static const io::Format SC("('LOAD CASE : ',I5)");
+    static const io::Format SB("('LOAD COMB. : ',I5)");
+    static const io::Format TC("(6X,'ANALYSIS DUE TO TOTAL LOAD')");
+    static const io::Format TN("(/////5X,'* TABLE N *   PRINTED P-Y CURVES')");
+
+    InputData& d = rc.inp;
+    CaseRecord& cc = rc.ctl.cc;
+    ControlState& ctl = rc.ctl;
+    const bool twod = d.c.IDIM == 2;
+
+    check_case_data(rc, irstat);
+    if (irstat != 0) return;
+
+    banner(rc);
+    cc.NENVAN = 0;
+    CaseLoads L;
+    L.ncomp = twod ? 3 : 6;
+    rc.units.open(24, rc.files(20));
+
+    const int nlc = std::clamp(d.NLC, 0, MXLC);
+    for (cc.ICASE = 1; cc.ICASE <= nlc; ++cc.ICASE) {
+        const int c = cc.ICASE;
+        progress(rc, false, false, c, nlc);
+        if (stop_requested(rc)) {
+            irstat = 4;
+            close_case_files(rc);
+            return;
+        }
+        cc.ICOMB = 0;
+        cc.ANMODE = 0;
+        cc.KFLXRES = cc.KFLXLAY = 0;
+        if (c == 1) phase_start(rc, 0);
+        std::string type;
+        LOADTYPE(d.LCTYPE(c), type);
+        for (int u : {16, 18}) rc.units[u].write(HC16, {c, d.LCNAME(c), type});
+        rc.units[10].write(HC10, {c, d.LCNAME(c)});
+        rc.units[10].flush();
+        for (int u : {14, 19}) rc.units[u].write(SC, {c});
+        if (d.LCSKIP(c) == 1) {
+            skipped(rc, 0);
+            continue;
+        }
+        casesum_case(rc, 0, c);
+        rc.units[26].write(SC, {c});
+
+        case_controls(rc, c, L.ncomp);
+        L.lcnum = c;
+        load_vector_lc(rc, L, c);
+        if (cc.ANMODE <= 0) {
+            DLOADLC(rc, c);
+            SMOVLC(rc, c);
+        } else {
+            DLOADZER(rc);
+            SMOVZERO(rc);
+        }
+        form_base(rc, L, has_pod(rc, c));
+
+        const bool ok = case_loops(rc, L, irstat);
+        if (!ok) return;
+        // The scratch files of the estimation end with their case, so a later
+        // case never reads this one's records.
+        rc.units.close(11);
+        if (ctl.KPNTOPN == 1) {
+            rc.units.close(12);
+            ctl.KPNTOPN = 0;
+        }
+        finish(rc, 0, c, nlc);
+        if (stop_requested(rc)) {
+            irstat = 4;
+            close_case_files(rc);
+            return;
+        }
+    }
+    rc.units.close(24);
+
+    if (d.LCENV(1) > 0) envelopes(rc, 1);
+
+    const int ncb = std::clamp(d.NCOMB, 0, MXCB);
+    for (cc.ICASE = 1; cc.ICASE <= ncb; ++cc.ICASE) {
+        const int c = cc.ICASE;
+        progress(rc, true, false, c, ncb);
+        if (stop_requested(rc)) {
+            irstat = 4;
+            if (ctl.KPNTOPN == 1) {
+                rc.units.close(12);
+                ctl.KPNTOPN = 0;
+            }
+            return;
+        }
+        L.lcnum = 0;
+        cc.ICOMB = c;
+        cc.ANMODE = 0;
+        cc.KFLXRES = cc.KFLXLAY = 0;
+        if (c == 1) phase_start(rc, 1);
+        for (int u : {16, 18, 10}) rc.units[u].write(HB, {c, d.CBNAME(c)});
+        rc.units[10].flush();
+        for (int u : {14, 19}) rc.units[u].write(SB, {c});
+        if (d.CBRFON(c) == 1) {
+            skipped(rc, 1);
+            continue;
+        }
+        casesum_case(rc, 1, c);
+        comb_controls(rc, c);
+
+        cc.ILOOP = 1;
+        cc.KPOINT = 0;
+        cc.IPOINT = 1;
+        cc.KPUSHA = 0;
+        cc.KSTEST = 0;
+        gather_comb(rc, L, c);
+        point_loads(rc, L, false);
+        rc.units[19].write(TC, {});
+        if (!solve(rc, L, 1, irstat)) return;
+
+        finish(rc, 1, c, ncb);
+        if (stop_requested(rc)) {
+            irstat = 4;
+            return;
+        }
+    }
+
+    if (d.CBENV(1) > 0) envelopes(rc, 2);
+
+    // Printed p-y curves, then the plot data file; the soil lookups they
+    // reach may leave an error code, which is kept for the completion message.
+    cc.KPYPRT = d.c.KPYPRT = kpyprt;
+    if (cc.KPYPRT != 0) {
+        cc.KPYDEST = 0;
+        ctl.KPYOUT = 0;
+        rc.units[32].write(TN, {});
+        note(rc, "PYREPORT");
+        int st = irstat;
+        PYREPORT(rc, st);
+        if (irstat == 0) irstat = st;
+    }
+    if (d.c.KPLTOPT == 1) plot_data(rc, irstat);
+    if (cc.KPYPRT == 1) cc.KPYPRT = d.c.KPYPRT = 0;
+    rc.pile.KSTAT = 0;
+}
+
+}  // namespace tolve

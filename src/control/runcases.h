@@ -1,0 +1,39 @@
+// The analysis control: every load case and then every load combination
+// through the cap solver, with their headings, progress lines, stop polls,
+// skip flags, case times, envelopes, printed p-y curves and plot data file.
+#pragma once
+
+#include "frame/context.h"
+
+namespace tolve {
+
+/// Run status of case or combination control values the analysis cannot use.
+inline constexpr int kStatusControlData = 39;
+
+/// The working data of the analysis control for one case or combination:
+/// the load vector at the origin, the base load vector, the point of
+/// definition and the solver's outputs.
+struct CaseLoads {
+    int ncomp = 6;       // cap load components: 3 (2D) or 6
+    int lcnum = 0;       // case number handed to the load routines, 0 in a combination
+    double V[6] = {};    // load vector (six slots; the 2D moment in slot 6 until formed)
+    double base[6] = {}; // base load vector (ncomp entries; the 2D moment third)
+    double PLD[6] = {}, PDS[6] = {}, PXY[6] = {};  // point loads, displacements, coordinates
+    int FLG[6] = {};
+    double PDS0[6] = {};  // copy of the prescribed displacements, the 2D rotation third
+    double FINL[6] = {}, FIND[6] = {};  // solver outputs: final loads and displacements
+    double EQK[36] = {};  // equivalent stiffness matrix at the origin
+};
+
+/// Copies the controls of load case c into the current-case record,
+/// with the level table, pushover data and the number of analysis loops.
+void case_controls(RunContext& rc, int c, int ncomp);
+/// The same for load combination c (one loop).
+void comb_controls(RunContext& rc, int c);
+
+/// Stops the run with status 39 before the first analysis when a case or
+/// combination to be analysed has control values the analysis cannot use;
+/// a runtime-file line names the case, the value and the rule.
+void check_case_data(RunContext& rc, int& irstat);
+
+}  // namespace tolve
