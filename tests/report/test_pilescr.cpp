@@ -1,0 +1,119 @@
+// The pile result scratch file: its eight record layouts written and read
+// back with the readers' layouts.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "control/ctl_fixture.h"
+#include "report/pilescr.h"
+#include "support/rundir.h"
+
+namespace tolve {
+namespace {
+
+using test::CtlCase;
+
+TEST(PileScratch, RecordLayouts) {
+    io::Unit u;
+    u.open_memory();
+    const double disp[3] = {0.5, -0.25, 0.001};
+    pilescr_disp(u, 1, disp, 3);
+    const double big[1] = {123456.0};
+    pilescr_disp(u, 12, big, 1);
+    const std::string want =
+        "          1       0.50000      -0.25000       1.00000E-03\n"
+        "         12       1.23456E+05\n";
+    EXPECT_EQ(std::string(u.memory_bytes()), want);
+    u.clear_memory();
+    double ext[29], dep[29];
+    for (int j = 0; j < 29; ++j) {
+        ext[j] = j == 0 ? -0.5 : (j + 1) * 10.0;
+        dep[j] = j * 1.5;
+    }
+    pilescr_extremes(u, 7, ext, dep, "FT");
+    pilescr_extremes(u, 7, ext, dep, " M");
+    std::string text(u.memory_bytes());
+    std::string l1 = text.substr(0, text.find('\n'));
+    EXPECT_EQ(l1.size(), 417u);
+    EXPECT_EQ(l1.substr(0, 39), "        7    -0.50000E+00   0.20000E+02");
+    const std::size_t at = text.find('\n') + 1;
+    std::string l2 = text.substr(at, text.find('\n', at) - at);
+    EXPECT_EQ(l2.substr(0, 39), "     x(FT)         0.0000        1.5000");
+    EXPECT_EQ(l2.size(), 417u);
+    EXPECT_NE(text.find("     x( M)         0.0000"), std::string::npos);
+}
+
+TEST(PileScratch, RoundTripAcrossMagnitudes) {
+    CtlCase c(3);
+    RunContext& rc = c.ctx();
+    ASSERT_EQ(pilescr_open(rc), 0);
+    io::Unit& u = rc.units[13];
+    double vals[7];
+    const int ngrp = 3;
+    double mags[ngrp][7];
+    for (int g = 1; g <= ngrp; ++g) {
+        for (int k = 0; k < 7; ++k) {
+            const double m = std::pow(10.0, -9 + 3.0 * (k + g)) * (k % 2 ? -1.2345678 : 9.8765432);
+            mags[g - 1][k] = vals[k] = m;
+        }
+        pilescr_disp(u, g, vals, 6);
+        pilescr_react(u, g, vals, 7);
+        pilescr_disp(u, g, vals, 6);
+        pilescr_react(u, g, vals, 7);
+        double ext[29], dep[29];
+        for (int j = 0; j < 29; ++j) {
+            ext[j] = std::pow(10.0, j - 14) * (j % 3 - 1.5);
+            dep[j] = 0.25 * j * g;
+        }
+        pilescr_extremes(u, g, ext, dep, "FT");
+        pilescr_extremes(u, g, ext, dep, "FT");
+    }
+    pilescr_close(rc);
+
+    // 24 records, group after group
+    const std::string all = test::slurp(rc.files(17));
+    EXPECT_EQ(std::count(all.begin(), all.end(), '\n'), 24);
+
+    for (int idim : {3, 2}) {
+        ASSERT_EQ(pilescr_open_read(rc), 0);
+        for (int g = 1; g <= ngrp; ++g) {
+            PileScrGroup r;
+            ASSERT_EQ(pilescr_read_group(rc.units[13], idim, r), 0);
+            for (int rec = 0; rec < 4; ++rec) {
+                EXPECT_EQ(r.num[rec], g);
+                const int n = rec % 2 == 0 ? 6 : 7;
+                const int got_n = idim == 2 ? 6 : 7;
+                for (int k = 0; k < got_n; ++k) {
+                    if (k >= n) {
+                        EXPECT_EQ(r.top[rec][k], 0.0);  // past the end of a shorter record
+                        continue;
+                    }
+                    const double w = mags[g - 1][k];
+                    // five significant digits at least (six in the exponent form)
+                    EXPECT_NEAR(r.top[rec][k], w, 5e-5 * std::fabs(w)) << g << " " << rec << " " << k;
+                }
+            }
+            EXPECT_EQ(r.num_min, g);
+            EXPECT_EQ(r.label_min, "x(FT)");
+            for (int j = 0; j < 29; ++j) {
+                const double w = std::pow(10.0, j - 14) * (j % 3 - 1.5);
+                EXPECT_NEAR(r.vmax[j], w, 5e-6 * std::fabs(w)) << j;
+                EXPECT_DOUBLE_EQ(r.dmax[j], 0.25 * j * g);
+            }
+        }
+        pilescr_close(rc);
+    }
+}
+
+TEST(PileScratch, OpeningForWritingForgetsTheLastCall) {
+    CtlCase c(3);
+    RunContext& rc = c.ctx();
+    test::spit(rc.files(17), "old line\nanother\n");
+    ASSERT_EQ(pilescr_open(rc), 0);
+    pilescr_close(rc);
+    EXPECT_EQ(test::slurp(rc.files(17)), "");
+}
+
+}  // namespace
+}  // namespace tolve
