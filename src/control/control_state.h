@@ -61,8 +61,9 @@ struct ControlState {
     /// null in a run.
     CapSolverFn solver = nullptr;
     /// Told of every envelope, p-y report and plot data call of the final
-    /// steps when set (a test's record of their order); null in a run.
-    void (*note)(RunContext& rc, const char* what, int a, int b) = nullptr;
+    /// steps, just before it, with the status word the call receives, when
+    /// set (a test's record of their order); null in a run.
+    void (*note)(RunContext& rc, const char* what, int a, int b, int& status) = nullptr;
 };
 
 }  // namespace tolve

@@ -15,6 +15,7 @@
 #include "control/ptdef.h"
 #include "frame/clock.h"
 #include "frame/files.h"
+#include "frame/primitives.h"
 #include "frame/stages.h"
 #include "frame/timing.h"
 #include "io/format.h"
@@ -42,8 +43,20 @@ void progress(RunContext& rc, bool comb, bool finished, int n, int count) {
     rc.units.close(21);
 }
 
+/// A text as a character variable of n characters holds it: cut or blank-filled.
+std::string fixed(const std::string& t, std::size_t n) {
+    std::string s = t.substr(0, std::min(t.size(), n));
+    s.resize(n, ' ');
+    return s;
+}
+
+void note(RunContext& rc, const char* what, int a, int b, int& status) {
+    if (rc.ctl.note) rc.ctl.note(rc, what, a, b, status);
+}
+
 void note(RunContext& rc, const char* what, int a = 0, int b = 0) {
-    if (rc.ctl.note) rc.ctl.note(rc, what, a, b);
+    int st = 0;
+    note(rc, what, a, b, st);
 }
 
 /// Closes what the case loop holds open when it returns early.
@@ -62,7 +75,7 @@ void banner(RunContext& rc) {
     static const io::Format N("('** COMPUTATION RESULTS **')");
     static const io::Format C("('COMPUTATION RESULTS')");
     static const io::Format A("(A80)");
-    const std::string& t = rc.inp.TITLE1;
+    const std::string t = fixed(rc.inp.TITLE1, 80);
     rc.units[10].write(R, {});
     for (int u : {16, 18}) {
         rc.units[u].write(H, {});
@@ -508,8 +521,8 @@ void plot_data(RunContext& rc, int& irstat) {
     if (ngrp < 1) return;
     cc.KPYPRT = rc.inp.c.KPYPRT = 1;
     auto call = [&](void (*w)(RunContext&, int, int&), const char* what, int p) {
-        note(rc, what, p);
         int st = irstat;
+        note(rc, what, p, 0, st);
         w(rc, p, st);
         if (irstat == 0) irstat = st;
     };
@@ -535,15 +548,27 @@ void envelopes(RunContext& rc, int set) {
 
 void bad_value(RunContext& rc, int& irstat, const char* what, int n, const char* name, double v,
                const char* rule) {
-    static const io::Format F(
-        "(/5X,'**** FATAL ERROR ****'/5X,A,': ',A,' =',1P,G13.5,', ',A/"
-        "5X,'PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
+    static const io::Format H("(/5X,'**** FATAL ERROR ****')");
+    static const io::Format T("(5X,'PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.'/)");
     char where[40];
     if (n > 0)
         std::snprintf(where, sizeof where, "%s%5d", what, n);
     else
         std::snprintf(where, sizeof where, "%s", what);
-    for (int u : {10, 16}) rc.units[u].write(F, {where, name, v, rule});
+    for (int k : {10, 16}) {
+        io::Unit& u = rc.units[k];
+        u.write(H, {});
+        WRBLANK(u, 5);
+        u.put(where);
+        u.put(": ");
+        u.put(name);
+        u.put(" ");
+        u.put(rule);
+        u.put(", NOT");
+        WRREAL(u, 13, 5, v);
+        WREOL(u);
+        u.write(T, {});
+    }
     irstat = kStatusControlData;
 }
 
@@ -722,8 +747,9 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         if (c == 1) phase_start(rc, 0);
         std::string type;
         LOADTYPE(d.LCTYPE(c), type);
-        for (int u : {16, 18}) rc.units[u].write(HC16, {c, d.LCNAME(c), type});
-        rc.units[10].write(HC10, {c, d.LCNAME(c)});
+        const std::string name = fixed(d.LCNAME(c), 80);
+        for (int u : {16, 18}) rc.units[u].write(HC16, {c, name, type});
+        rc.units[10].write(HC10, {c, name});
         rc.units[10].flush();
         for (int u : {14, 19}) rc.units[u].write(SC, {c});
         if (d.LCSKIP(c) == 1) {
@@ -782,7 +808,8 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         cc.ANMODE = 0;
         cc.KFLXRES = cc.KFLXLAY = 0;
         if (c == 1) phase_start(rc, 1);
-        for (int u : {16, 18, 10}) rc.units[u].write(HB, {c, d.CBNAME(c)});
+        const std::string name = fixed(d.CBNAME(c), 80);
+        for (int u : {16, 18, 10}) rc.units[u].write(HB, {c, name});
         rc.units[10].flush();
         for (int u : {14, 19}) rc.units[u].write(SB, {c});
         if (d.CBRFON(c) == 1) {
@@ -818,8 +845,8 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         cc.KPYDEST = 0;
         ctl.KPYOUT = 0;
         rc.units[32].write(TN, {});
-        note(rc, "PYREPORT");
         int st = irstat;
+        note(rc, "PYREPORT", 0, 0, st);
         PYREPORT(rc, st);
         if (irstat == 0) irstat = st;
     }
