@@ -99,7 +99,9 @@ TEST_P(Equilibrium, PileTopForcesAndCapResistanceCarryTheLoad3D) {
         FVECS(r, Fc, o.U, st);
     }
     ASSERT_EQ(st, 0);
-    if (GetParam() != CapModel::None) EXPECT_GT(std::fabs(Fc[1]), 0.01 * P[1]);
+    if (GetParam() != CapModel::None) {
+        EXPECT_GT(std::fabs(Fc[1]), 0.01 * P[1]);
+    }
     const double tol = 10 * r.ctl.cc.TOLCAP * load_scale(P, 6);
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(sum[i] - Fc[i], P[i], tol) << i;
 }
