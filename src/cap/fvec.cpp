@@ -47,7 +47,7 @@ void PILERESP(RunContext& rc, ThreadWork& tw, Sink& sink, int& kfail, int IP, do
     MATVEC6(UL, trot, V);
 
     double N = 0.0;
-    AXRESP(rc, sink, kfail, IP, N, UL, tw.w1, tw.w2, STATUS);
+    AXRESP(rc, sink, kfail, tw.aw, IP, N, UL, tw.w1, tw.w2, STATUS);
     N = N * rc.wk.GFAXL(IP);
 
     double T = 0.0;
@@ -202,7 +202,7 @@ void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS) {
                              -sn * (u - y * th) + c * (v + x * th), th};
         const double T[9] = {c, sn, x * sn - y * c, -sn, c, x * c + y * sn, 0.0, 0.0, 1.0};
         double P = 0.0, V = 0.0, M = 0.0;
-        AXRESP2D(rc, sink, p.kfail, g, P, d, tw.w1, tw.w2, p.status);
+        AXRESP2D(rc, sink, p.kfail, tw.aw, g, P, d, tw.w1, tw.w2, p.status);
         P = P * wk.GFAXL(g);
         PILEDIV2D(rc, sink, g, p.status);
         LLP2D(rc, tw.pw, sink, p.kfail, g, d[1], d[2], P, V, M, p.status, d[0], T, tw.w1, tw.w2);

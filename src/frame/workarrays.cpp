@@ -39,8 +39,8 @@ void for_each_group(WorkArrays& w, int group, F&& f) {
             for (auto* a : {&w.DLDEP, &w.DLVALY, &w.DLVALZ, &w.SMDEP, &w.SMVALY, &w.SMVALZ,
                             &w.DLSAVY, &w.DLSAVZ, &w.SMSAVY, &w.SMSAVZ})
                 f([a] { return a->allocate(MXGRP, MXNODE); }, [a] { a->release(); });
-            // one column more than the pile groups: the cap's own member
             for (auto* a : {&w.HINGZ, &w.HINGY, &w.NDEPTH, &w.NDIST})
+                // one row more than the groups: the cap's own member is discretised too
                 f([a, G] { return a->allocate(G, MXNPOS); }, [a] { a->release(); });
             for (auto* a : {&w.GPROP, &w.GLSC, &w.GPYC, &w.GTRC, &w.GRFL, &w.GCOL8, &w.GLSG,
                             &w.GTRG, &w.LSGRPW, &w.TRGRPW, &w.GCONN, &w.GCONY, &w.NDLNOD,

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "core/status.h"
 
 namespace tolve {
 
@@ -103,14 +104,8 @@ void curve_slope(const Curve& c, int flag, double& slope) {
     if (dx != 0.0) slope = (c.Y(k) - c.Y(k - 1)) / dx;
 }
 
-/// The distribution of axial displacement and force along the pile for the
-/// head movement u; fills uax and nax by row.  The load-transfer curves
-/// along the pile are not connected yet: the rows stay as cleared.
-void axial_distribution(RunContext& /*rc*/, int& /*kfail*/, int /*g*/, double /*u*/,
-                        RowVec& /*uax*/, RowVec& /*nax*/, int& /*status*/) {}
-
-void axresp(RunContext& rc, Sink& sink, int& kfail, int g, double& F, const double* d,
-            RowVec& uax, RowVec& nax, int& status, bool space) {
+void axresp(RunContext& rc, Sink& sink, int& kfail, AxWork& aw, int g, double& F,
+            const double* d, RowVec& uax, RowVec& nax, int& status, bool space) {
     static const io::Format FW(
         "(/5X,'** WARNING **  ',A,2X,'PILE GROUP',I5/20X,'AX. DISP.=',D12.4,' > ',D12.4,5X,"
         "'AX. FORCE=',D12.4)");
@@ -149,7 +144,14 @@ void axresp(RunContext& rc, Sink& sink, int& kfail, int g, double& F, const doub
         if (!hold) return;
     }
     if (rc.ctl.cc.KAXVAR != 1 || rc.wk.GLSC(g) > 0) return;
-    axial_distribution(rc, kfail, g, u, uax, nax, status);
+    // the load-transfer curves along the pile, the tip curve and the
+    // distribution for the head movement u (a failed tip search: KFAIL 4)
+    const int p = rc.wk.GPROP(g);
+    int k = 0;
+    TZPILE(rc, sink, g, p, u, status, aw);
+    QWTIP(rc, sink, g, p, u, status, aw);
+    AXDIST(rc, g, p, u, status, k, uax, nax, aw);
+    if (k != 0) merge_kfail(kfail, k);
     F = std::fabs(u) < sp(1e-25f) ? u : nax(4);
     const double fac = rc.wk.GFAXL(g);
     for (int r = 1; r <= MXNPOS; ++r) nax(r) *= fac;
@@ -157,14 +159,14 @@ void axresp(RunContext& rc, Sink& sink, int& kfail, int g, double& F, const doub
 
 }  // namespace
 
-void AXRESP(RunContext& rc, Sink& sink, int& kfail, int g, double& F, const double* d,
-            RowVec& uax, RowVec& nax, int& status) {
-    axresp(rc, sink, kfail, g, F, d, uax, nax, status, true);
+void AXRESP(RunContext& rc, Sink& sink, int& kfail, AxWork& aw, int g, double& F,
+            const double* d, RowVec& uax, RowVec& nax, int& status) {
+    axresp(rc, sink, kfail, aw, g, F, d, uax, nax, status, true);
 }
 
-void AXRESP2D(RunContext& rc, Sink& sink, int& kfail, int g, double& F, const double* d,
-              RowVec& uax, RowVec& nax, int& status) {
-    axresp(rc, sink, kfail, g, F, d, uax, nax, status, false);
+void AXRESP2D(RunContext& rc, Sink& sink, int& kfail, AxWork& aw, int g, double& F,
+              const double* d, RowVec& uax, RowVec& nax, int& status) {
+    axresp(rc, sink, kfail, aw, g, F, d, uax, nax, status, false);
 }
 
 void AXSLOPE(const RunContext& rc, int g, int flag, double& slope) {

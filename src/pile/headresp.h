@@ -3,6 +3,7 @@
 // ends, and the warning blocks of those cases.
 #pragma once
 
+#include "axial/axial.h"
 #include "core/sink.h"
 #include "frame/context.h"
 #include "pile/pile_state.h"
@@ -16,13 +17,14 @@ namespace tolve {
 /// displacement and the axial force (times the axial-load factor) along the
 /// pile.  A displacement beyond the curve writes one warning block to unit
 /// 25 of the sink and raises NWBEAR or NWPULL, only while KWARN is 1.
-/// status and kfail are handed to the axial distribution.
-/// Three-dimensional model.
-void AXRESP(RunContext& rc, Sink& sink, int& kfail, int g, double& F, const double* d,
-            RowVec& uax, RowVec& nax, int& status);
+/// status and kfail (4: no tip movement matched) are the pile's slots,
+/// handed to the distribution, which works in aw (the caller's, one per
+/// thread).  Three-dimensional model.
+void AXRESP(RunContext& rc, Sink& sink, int& kfail, AxWork& aw, int g, double& F,
+            const double* d, RowVec& uax, RowVec& nax, int& status);
 /// The same with the warning texts of the two-dimensional model.
-void AXRESP2D(RunContext& rc, Sink& sink, int& kfail, int g, double& F, const double* d,
-              RowVec& uax, RowVec& nax, int& status);
+void AXRESP2D(RunContext& rc, Sink& sink, int& kfail, AxWork& aw, int g, double& F,
+              const double* d, RowVec& uax, RowVec& nax, int& status);
 
 /// Slope of group g's axial head curve: flag 0 the secant over the whole
 /// curve, otherwise the segment ending at the first point (from the second

@@ -164,6 +164,7 @@ bool iterate(Solve& s) {
     const CaseRecord& cc = rc.ctl.cc;
     const bool reuse = cc.KEIPRV == 1;
     for (int it = 1;; ++it) {
+        w.iterations = it;
         if (s.nonlin && reuse)
             for (int d = 0; d < s.nd; ++d) EIUPDIR(rc, s.g, d, s.Ph, w.ei[d], w.y[d], w.flag[d]);
         for (int d = 0; d < s.nd; ++d) {
@@ -313,6 +314,7 @@ void LLP2D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     Vh = Mh = 0.0;
     Solve s{rc, w, sink, kfail, status};
     s.g = g;
+    w.iterations = 0;
     if (!begin(s, Ph, 1)) return;
     w.uax = uax;
     w.nax = nax;
@@ -392,6 +394,7 @@ void LLP3D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     Vy = Vz = M1 = M2 = 0.0;
     Solve s{rc, w, sink, kfail, status};
     s.g = g;
+    w.iterations = 0;
     if (!begin(s, N, 2)) return;
     w.uax = uax;
     w.nax = nax;

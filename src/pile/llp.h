@@ -39,6 +39,7 @@ struct PileWork {
     RowVec res[4];         // resultants: deflection, moment, shear, soil reaction
     RowVec gyz;            // resultant of the global Y and Z displacements
     PileRecord rec;
+    int iterations = 0;  // solutions made by the last call
 };
 
 /// Plane model.  g pile group; yt head deflection and theta head rotation

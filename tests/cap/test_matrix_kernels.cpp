@@ -8,6 +8,8 @@
 #include "cap/matrix.h"
 #include "report/kernels.h"
 
+#include <omp.h>
+
 namespace tolve {
 namespace {
 
@@ -174,6 +176,9 @@ TEST(PileKernelsThreads, CountRuleWithInjectedProcessors) {
     NTHREAD2P(8, 3, ucase, urun, 100, 0);
     EXPECT_EQ(ucase, 3);
     EXPECT_EQ(urun, 6);
+    EXPECT_EQ(omp_get_max_threads(), 3);  // the count is set in the runtime
+    NTHREAD2(0, 0, ucase, urun, 1, 0);
+    EXPECT_EQ(omp_get_max_threads(), 1);
 }
 
 }  // namespace

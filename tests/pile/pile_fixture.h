@@ -30,19 +30,19 @@ inline std::unique_ptr<WorkArrays> pile_tables() {
 namespace tolve::test {
 
 /// One end of a soil layer: unit weight, cohesion, friction angle, k, e50.
-struct LayerEnd {
+struct SoilEnd {
     double gam = 0, c = 0, phi = 0, k = 0, e50 = 0, j = 0;
 };
 
 /// Appends a layer to the working soil profile.
-inline void soil_layer(SoilState& s, int type, double top, double bot, const LayerEnd& a,
-                       const LayerEnd& b) {
+inline void soil_layer(SoilState& s, int type, double top, double bot, const SoilEnd& a,
+                       const SoilEnd& b) {
     const int l = ++s.NLAYP;
     s.LAYTOP(l) = top;
     s.LAYBOT(l) = bot;
     s.LAYTYP(l) = type;
     s.NPROF = s.NPGAM = 2 * l;
-    const LayerEnd* e[2] = {&a, &b};
+    const SoilEnd* e[2] = {&a, &b};
     for (int k = 0; k < 2; ++k) {
         const int i = 2 * l - 1 + k;
         s.PRDEP(i) = s.PRGDEP(i) = k ? bot : top;

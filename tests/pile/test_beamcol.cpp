@@ -72,5 +72,14 @@ TEST(PileBeamColumn, FixedHeadSpringHeadAndSlope) {
     for (int r = 3; r <= bm.n + 6; ++r) EXPECT_EQ(bm.y(r), free.y(r));
 }
 
+TEST(PileBeamColumn, ZeroRigidityAtTheTipWithAxialLoad) {
+    Beam bm;
+    for (int r = 1; r <= MXNPOS; ++r) bm.p(r) = 1e5;
+    bm.ei(bm.n + 4) = 0.0;  // the shear condition would divide by it
+    bm.solve(1, 0.5, 0, 0);
+    for (int r = 1; r <= bm.n + 7; ++r) ASSERT_TRUE(std::isfinite(bm.y(r))) << r;
+    EXPECT_EQ(bm.y(4), 0.5);
+}
+
 }  // namespace
 }  // namespace tolve

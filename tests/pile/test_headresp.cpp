@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "axial/ax_fixture.h"
 #include "core/sink.h"
 #include "pile/headresp.h"
 #include "pile/pile_fixture.h"
@@ -16,6 +17,7 @@ struct PileHead : ::testing::Test {
     PileBuffer buf;
     Sink sink{buf};
     RowVec uax, nax;
+    std::unique_ptr<AxWork> aw = std::make_unique<AxWork>();
     int kfail = 0, st = 0;
     static constexpr int g = 3;
 
@@ -41,9 +43,9 @@ struct PileHead : ::testing::Test {
         double F = -1;
         const double d[6] = {u, 0, 0, 0, 0, 0};
         if (space)
-            AXRESP(*rc, sink, kfail, g, F, d, uax, nax, st);
+            AXRESP(*rc, sink, kfail, *aw, g, F, d, uax, nax, st);
         else
-            AXRESP2D(*rc, sink, kfail, g, F, d, uax, nax, st);
+            AXRESP2D(*rc, sink, kfail, *aw, g, F, d, uax, nax, st);
         return F;
     }
     double torsion(double phi) {
@@ -210,6 +212,70 @@ TEST_F(PileHead, TorsionFromTheTorqueRotationCurve) {
     EXPECT_EQ(rc->pile.NWTORS, 4);
     EXPECT_EQ(blocks(), 3);  // the block before the clear is not in the buffer
     EXPECT_NE(warnings().find("MAXIMUM MOMENT REACHED IN TORSION   PILE GROUP"), std::string::npos);
+}
+
+TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {
+    // a pile of 20 increments in clay with its generated head curve
+    test::AxFixture f;
+    f.layer(1, 0, 1200, {.gam = 0.04, .c = 10, .e50 = 0.01, .fmax = 2});
+    f.pile(1, 1, 600, 20, test::Section{});
+    f.group(1, 1, 0, 0);
+    int st = 0;
+    AXCURVE(f.rc(), 1, st);
+    ASSERT_EQ(st, 0);
+    RunContext& rc = f.rc();
+    rc.wk.GLSC(1) = -1;
+    rc.wk.GFAXL(1) = 0.5;
+    rc.ctl.cc.KAXVAR = 1;
+    rc.pile.KWARN = 1;
+    rc.inp.c.ICTRL19 = 1;
+    auto aw = std::make_unique<AxWork>();
+    PileBuffer buf;
+    Sink sink(buf);
+    RowVec uax, nax;
+    int kfail = 0;
+    double F = 0;
+    const double xn = rc.wk.AXMOV(1, 19), yn = rc.wk.AXLOAD(1, 19);
+
+    // inside the curve: the distribution's head force, its profile scaled
+    double d[6] = {0.4 * xn, 0, 0, 0, 0, 0};
+    AXRESP(rc, sink, kfail, *aw, 1, F, d, uax, nax, st);
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(kfail, 0);
+    EXPECT_EQ(nax(4), 0.5 * F);
+    EXPECT_NEAR(uax(4), d[0], 1e-4 * std::fabs(d[0]));
+    EXPECT_GT(F, 0.0);
+    EXPECT_TRUE(buf.empty());
+
+    // beyond the curve, holding: the block carries Y(n), F is then the
+    // distribution's head force
+    d[0] = 1.5 * xn;
+    AXRESP(rc, sink, kfail, *aw, 1, F, d, uax, nax, st);
+    const std::string w(buf.unit(25).memory_bytes());
+    char yn_text[12];
+    io::edit_e(yn_text, 12, 4, yn, 0, 0, 'D');
+    EXPECT_NE(w.find("REACHED MAXIMUM LOAD IN BEARING"), std::string::npos);
+    EXPECT_NE(w.find("AX. FORCE=" + std::string(yn_text, 12) + "\n"), std::string::npos);
+    EXPECT_EQ(rc.pile.NWBEAR, 1);
+    EXPECT_EQ(nax(4), 0.5 * F);
+    EXPECT_NE(F, yn);
+
+    // dropping beyond the curve: F = 0 and no distribution
+    rc.inp.c.ICTRL19 = 0;
+    AXRESP(rc, sink, kfail, *aw, 1, F, d, uax, nax, st);
+    EXPECT_EQ(F, 0.0);
+    for (int r = 1; r <= MXNPOS; ++r) ASSERT_EQ(uax(r) + nax(r), 0.0);
+
+    // a user curve never gives a distribution
+    rc.inp.c.ICTRL19 = 1;
+    rc.wk.GLSC(1) = 1;
+    rc.pile.UAXPTS(1) = 2;
+    rc.pile.UAXDSP(1, 1) = -1, rc.pile.UAXDSP(1, 2) = 1;
+    rc.pile.UAXLD(1, 1) = -10, rc.pile.UAXLD(1, 2) = 10;
+    d[0] = 0.5;
+    AXRESP(rc, sink, kfail, *aw, 1, F, d, uax, nax, st);
+    EXPECT_EQ(F, 5.0);
+    for (int r = 1; r <= MXNPOS; ++r) ASSERT_EQ(uax(r) + nax(r), 0.0);
 }
 
 }  // namespace

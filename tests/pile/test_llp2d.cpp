@@ -199,7 +199,8 @@ TEST_F(LongPile, PlasticHingeAtAFixedHead) {
     rc->inp.c.ICTRL9 = 1;
     rc->wk.GCONN(g) = 2;
     const double yt = 0.5;
-    for (double f : {0.3, 0.5, 0.8}) {
+    for (auto [f, reuse] : {std::pair{0.3, 0}, {0.5, 0}, {0.8, 0}, {0.5, 1}}) {
+        rc->ctl.cc.KEIPRV = reuse;  // the update at the start of each iteration, or after each solve
         const double Mn = f * 2 * EI * beta * beta * yt;
         auto& so = rc->soil;
         so.SVNLF(1, 1) = 1;
@@ -320,6 +321,38 @@ TEST_F(LongPile, ResultPassStoresTopAndProfiles) {
     // stress: |M| D / (2 I) + |P| / A
     EXPECT_DOUBLE_EQ(rec(10, 19), std::fabs(rec(10, 9)) * b / (2 * EI) + P / (b * b));
     for (int q : {3, 4, 7, 8, 10, 11, 13, 14, 16, 17, 21, 23, 27, 29}) EXPECT_EQ(rec(10, q), 0.0);
+}
+
+TEST_F(LongPile, SoilMovingWithThePile) {
+    // soil moving uniformly by s, head pushed by s, moment-free head: the
+    // pile moves with the soil, no net reaction
+    const double sm = 0.2;
+    rc->wk.NSMNOD(g) = 2;
+    rc->wk.SMDEP(g, 1) = 0, rc->wk.SMDEP(g, 2) = L;
+    rc->wk.SMVALY(g, 1) = rc->wk.SMVALY(g, 2) = sm;
+    rc->pile.KSTAT = 1;
+    const Out o = solve(sm, 0.0);
+    ASSERT_EQ(o.kfail, 0);
+    EXPECT_NEAR(o.Vh, 0.0, 1e-6 * Es * sm / beta);
+    EXPECT_NEAR(o.Mh, 0.0, 1e-6 * Es * sm / (beta * beta));
+    for (int r = 4; r <= n + 4; r += 20) {
+        EXPECT_NEAR(rec(r, 2), sm, 1e-6 * sm) << r;
+        EXPECT_NEAR(rec(r, 15), 0.0, 1e-6 * Es * sm) << r;  // the reaction on the relative deflection
+        EXPECT_EQ(rec(r, 22), 0.0) << r;                     // no distributed load stored
+    }
+    // the pile held at the head while the soil moves: the soil pushes it
+    const Out held = solve(0.0, 0.0);
+    EXPECT_LT(held.Vh, 0.0);
+}
+
+TEST_F(LongPile, DegenerateSectionsGiveFiniteResults) {
+    // no area and no inertia: the stress terms are 0, not a division by 0
+    auto& so = rc->soil;
+    for (int e = 1; e <= 2; ++e) so.SVA(1, 1, e) = so.SVIZ(1, 1, e) = 0.0;
+    rc->pile.KSTAT = 1;
+    const Out o = solve(0.5, 0.0, 1e5);
+    ASSERT_EQ(o.kfail, 0);
+    for (int r = 4; r <= n + 4; ++r) ASSERT_EQ(rec(r, 19), 0.0) << r;
 }
 
 }  // namespace
