@@ -48,6 +48,13 @@ struct CapState {
     // ---- envelope record of the cap (loads and displacements at the origin)
     Fixed<double, 6> CAPLMX, CAPLMN, CAPDMX, CAPDMN;
 
+    // ---- the last analysis point: cap displacements and loads at the
+    // origin at the load fraction reached (entries 1..3 in the plane model),
+    // that fraction, and the iterations of the last load step
+    Fixed<double, 6> CAPDSP, CAPLOD;
+    double CAPFRAC = 0;
+    int CAPNIT = 0;
+
     // ---- stand-ins until their owners land (the input areas, the echo's
     // working tables, the analysis control and the result writers):
     int CAPEQL = 0;       // cap model switch: 0 equivalent lateral load, 1 springs (input, TABLE B)

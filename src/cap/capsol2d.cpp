@@ -630,6 +630,13 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
         }
     }
 
+    for (int i = 1; i <= 6; ++i) cap.CAPDSP(i) = cap.CAPLOD(i) = 0.0;
+    for (int i = 1; i <= 3; ++i) {
+        cap.CAPDSP(i) = s.U[i - 1];
+        cap.CAPLOD(i) = s.TPREV * s.A[i - 1];
+    }
+    cap.CAPFRAC = s.TPREV;
+    cap.CAPNIT = s.k;
     cap_pile_warnings(rc, true);
     if (cap.KFAIL == 3 && cc.KSTEST == 1) cc.KTGSTA = -1;
     outcome(s);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "axial/axial.h"
 #include "core/status.h"
 #include "frame/context.h"
 #include "io/unit.h"
@@ -16,10 +17,12 @@
 
 namespace tolve {
 
-/// The solver arrays of one thread: the beam-column's work and the two
-/// profiles of the axial head response (axial displacement and force).
+/// The solver arrays of one thread: the beam-column's work, the axial
+/// distribution's work and the two profiles of the axial head response
+/// (axial displacement and force).
 struct ThreadWork {
     PileWork pw;
+    AxWork aw;
     RowVec w1, w2;
     AxWork aw;
 };

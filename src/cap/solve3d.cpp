@@ -644,6 +644,12 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
     }
 
     cap_progress(rc, kcomb, Progress::Final, s.nstep, s.TPREV, s.iter, false);
+    for (int i = 1; i <= 6; ++i) {
+        cap.CAPDSP(i) = s.U[i - 1];
+        cap.CAPLOD(i) = s.TPREV * s.P0[i - 1];
+    }
+    cap.CAPFRAC = s.TPREV;
+    cap.CAPNIT = s.iter;
     cap_pile_warnings(rc, false);
     if (cap.KFAIL == 3 && cc.KSTEST == 1) cc.KTGSTA = -1;
     outcome(s);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "cap/solve3d.h"
 #include "frame/context.h"
 #include "pile/pile_fixture.h"
 #include "support/rundir.h"
@@ -100,6 +101,51 @@ struct CapCase {
         wk.GLSC(g) = 1;
         wk.GTRC(g) = 1;
         rc->soil.NGRP = std::max(rc->soil.NGRP, g);
+    }
+
+    /// The result of one analysis point.
+    struct Outcome {
+        double U[6] = {}, FINL[6] = {}, FIND[6] = {}, P[6] = {}, PD[6] = {};
+        int st = 0, kpyprt = 0;
+    };
+    /// SOLVE3D with origin loads P and, for a load case with a point of
+    /// definition, the point's loads, displacements, coordinates and flags.
+    Outcome run3(const double* P, int kcomb = 0, const double* ptl = nullptr,
+                 const double* ptd = nullptr, const double* ptx = nullptr,
+                 const int* ptf = nullptr) {
+        Outcome o;
+        double PL[6] = {}, X[3] = {};
+        int F[6] = {1, 1, 1, 1, 1, 1};
+        for (int i = 0; i < 6; ++i) {
+            o.P[i] = P[i];
+            if (ptl) PL[i] = ptl[i];
+            if (ptd) o.PD[i] = ptd[i];
+            if (ptf) F[i] = ptf[i];
+        }
+        for (int i = 0; i < 3; ++i)
+            if (ptx) X[i] = ptx[i];
+        SOLVE3D(*rc, kcomb, o.kpyprt, o.st, o.FINL, o.FIND, o.P, PL, o.PD, X, F);
+        for (int i = 0; i < 6; ++i) o.U[i] = rc->cap.CAPDSP(i + 1);
+        return o;
+    }
+    /// CAPSOL2D likewise (three components, two coordinates).
+    Outcome run2(const double* A, int kcomb = 0, const double* ptl = nullptr,
+                 const double* ptd = nullptr, const double* ptx = nullptr,
+                 const int* ptf = nullptr) {
+        Outcome o;
+        double PL[3] = {}, X[2] = {};
+        int F[3] = {1, 1, 1};
+        for (int i = 0; i < 3; ++i) {
+            o.P[i] = A[i];
+            if (ptl) PL[i] = ptl[i];
+            if (ptd) o.PD[i] = ptd[i];
+            if (ptf) F[i] = ptf[i];
+        }
+        for (int i = 0; i < 2; ++i)
+            if (ptx) X[i] = ptx[i];
+        CAPSOL2D(*rc, kcomb, o.kpyprt, o.st, o.FINL, o.FIND, o.P, PL, o.PD, X, F);
+        for (int i = 0; i < 3; ++i) o.U[i] = rc->cap.CAPDSP(i + 1);
+        return o;
     }
 
     /// Pile group g of the two-dimensional model: a row of npile piles with

@@ -222,6 +222,23 @@ TEST_F(GroupFactors, ComputedFactorsFollowTheSenseOfMovement) {
     EXPECT_DOUBLE_EQ(wk.PFAC(2), std::sqrt((py * py + pz * pz) / 2));
 }
 
+TEST_F(GroupFactors, NumericalGroupTangentWithFixedFactorsIsTheGroupStiffness) {
+    // predefined movement: the factors do not follow U, so the tangent of
+    // the force vector is the group stiffness
+    c.rc->inp.c.IGRPRED = 4;
+    const double U[6] = {0.01, 0.02, -0.01, 1e-4, -1e-4, 2e-4}, DU[6] = {}, P[6] = {};
+    double KG[36], K[36];
+    int st = 0;
+    STIFNUMG(c.ctx(), KG, U, DU, P, 11, 1, 0, st);
+    STIFF(c.ctx(), K, U, DU, 11, 1, st);
+    ASSERT_EQ(st, 0);
+    for (int j = 0; j < 6; ++j) {
+        double colmax = 0;
+        for (int i = 0; i < 6; ++i) colmax = std::fmax(colmax, std::fabs(K[6 * j + i]));
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(KG[6 * j + i], K[6 * j + i], 1e-5 * colmax) << i << j;
+    }
+}
+
 struct PassiveCap : ::testing::Test {
     test::CapCase c{3};
     const double T = 36.0, pc = 120.0;
