@@ -12,7 +12,6 @@
 #include "core/status.h"
 #include "frame/context.h"
 #include "io/unit.h"
-#include "axial/axial.h"
 #include "pile/llp.h"
 
 namespace tolve {
@@ -24,7 +23,6 @@ struct ThreadWork {
     PileWork pw;
     AxWork aw;
     RowVec w1, w2;
-    AxWork aw;
 };
 
 struct CapScratch {

@@ -6,6 +6,10 @@
 
 #include "core/numeric.h"
 
+// COPYRES, PROFCOPY and SCOPYRES also note their calls in the cap solvers'
+// call log (a fixed table: nothing is allocated), which the cap solvers'
+// tests read.
+
 namespace tolve {
 
 int ctl_ngrp(const RunContext& rc) { return std::clamp(rc.inp.NGRP, 0, MXGRP); }
@@ -259,6 +263,7 @@ void CAPLDSC(RunContext& rc, int g) {
 }
 
 void COPYRES(RunContext& rc) {
+    rc.cap.calls->add(CapCallLog::COPYRES);
     WorkArrays& wk = rc.wk;
     const int n = ctl_ngrp(rc);
     for (int p = 1; p <= n; ++p)
@@ -279,9 +284,11 @@ void PROFCOPY(RunContext& rc, int& flag) {
             wk.SMSAVZ(p, k) = z;
             if (std::fabs(y) > 0.0 || std::fabs(z) > 0.0) flag = 1;
         }
+    rc.cap.calls->add(CapCallLog::PROFCOPY, flag);
 }
 
 void SCOPYRES(RunContext& rc, int pair, double factor) {
+    rc.cap.calls->add(CapCallLog::SCOPYRES, pair, 0, factor);
     WorkArrays& wk = rc.wk;
     const bool dl = pair == kPairDistLoad;
     RArr2& y = dl ? wk.DLVALY : wk.SMVALY;

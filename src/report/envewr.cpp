@@ -99,9 +99,17 @@ void envewr_piles(RunContext& rc, int idim, int kind, int extreme) {
     pilescr_close(rc);
 }
 
-void ENVEWR(RunContext& rc, int kind, int extreme) { envewr_piles(rc, 3, kind, extreme); }
+// Both note their calls in the cap solvers' call log, which the cap
+// solvers' tests read.
+void ENVEWR(RunContext& rc, int kind, int extreme) {
+    rc.cap.calls->add(CapCallLog::ENVEWR, kind, extreme, rc.cap.ENVPRT, rc.cap.ENVNOD);
+    envewr_piles(rc, 3, kind, extreme);
+}
 
-void ENVEWR2D(RunContext& rc, int kind, int extreme) { envewr_piles(rc, 2, kind, extreme); }
+void ENVEWR2D(RunContext& rc, int kind, int extreme) {
+    rc.cap.calls->add(CapCallLog::ENVEWR2D, kind, extreme, rc.cap.ENVPRT, rc.cap.ENVNOD);
+    envewr_piles(rc, 2, kind, extreme);
+}
 
 void ENVCLR3D(RunContext& rc) {
     CapState& c = rc.cap;

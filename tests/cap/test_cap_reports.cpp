@@ -262,7 +262,8 @@ TEST(CapTables, TableLOfThePlaneModel) {
               "     * TABLE L *   COMPUTATION ON PILE CAP\n* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\n"
               "        50000.0000             0.00000000             0.00000000      \n"
               "* DISPLACEMENT OF PILE CAP AT ORIGIN *\n"
-              "        0.25000000             0.00000000             0.00000000      \n");
+              "        0.25000000             0.00000000             0.00000000      \n"
+              "* TABLE M *   COMPUTATION ON INDIVIDUAL PILE\n");
     EXPECT_NE(c.text(10).find("\n          NUMBER OF GLOBAL ITERATIONS =    2\n\n"), std::string::npos);
     EXPECT_EQ(c.rc->ctl.cc.NENVAN, 2);
     EXPECT_EQ(c.rc->cap.calls->count(CapCallLog::ENVEWR2D), 1);
