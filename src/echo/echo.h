@@ -56,6 +56,9 @@ void ECHOHC(RunContext& rc, int& status);
 void ECHOMC(RunContext& rc, int& status);
 /// TABLE K and the reduction factors for closely spaced piles.
 void ECHOGF(RunContext& rc);
+/// The factors in force for a movement with components wy, wz (not both 0)
+/// from the factors along Y (saved in PFACS, YFACS) and along Z.
+void GRPCOMB(RunContext& rc, double wy, double wz);
 
 // ---- helpers shared by the steps
 

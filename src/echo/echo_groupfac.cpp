@@ -42,9 +42,9 @@ void diameter_line(RunContext& rc, bool small_unit) {
         rc.units[kEcho].write(F, {b, d.ULLEN3});
 }
 
-/// Combines the factors along Y and Z into the factors in force, saving
-/// those along Y.
-void combine(RunContext& rc, double wy, double wz) {
+}  // namespace
+
+void GRPCOMB(RunContext& rc, double wy, double wz) {
     WorkArrays& wk = rc.wk;
     const double L = std::sqrt(wy * wy + wz * wz);
     const double cy = wy / L, cz = wz / L;
@@ -57,8 +57,6 @@ void combine(RunContext& rc, double wy, double wz) {
         wk.YFAC(g) = std::sqrt(y1 * y1 + y2 * y2);
     }
 }
-
-}  // namespace
 
 void ECHOGF(RunContext& rc) {
     static const io::Format FH("(///5X,'* TABLE K *   REDUCTION FACTORS        ')");
@@ -139,7 +137,7 @@ void ECHOGF(RunContext& rc) {
         double wy = std::fabs(r(2)), wz = std::fabs(r(3));
         if (wy == 0.0 && wz == 0.0) wy = std::fabs(r(6)), wz = std::fabs(r(5));
         if (wy == 0.0 && wz == 0.0) wy = wz = 1.0;
-        combine(rc, wy, wz);
+        GRPCOMB(rc, wy, wz);
     } else if (mode == 3) {
         PILEARR1(rc, sign(d.c.GRPRF1));
         PILEARR2(rc, sign(d.c.GRPRF2));
@@ -151,7 +149,7 @@ void ECHOGF(RunContext& rc) {
         factor_rows(rc, wk.PFACZ, wk.YFACZ);
         double wy = std::fabs(d.c.GRPRF1), wz = std::fabs(d.c.GRPRF2);
         if (wy == 0.0 && wz == 0.0) wy = wz = 1.0;
-        combine(rc, wy, wz);
+        GRPCOMB(rc, wy, wz);
     } else {
         // 2 and 4 (and any other mode): the factors as given, along Y and Z
         u.write(FH, {});
