@@ -26,7 +26,7 @@ void list_curves(const RunContext& rc, io::Unit& u, const AxCurves& c, int nc) {
     static const io::Format F2("(32X,'(',A3,')',11X,'(',A5,')',10X,'(',A3,')')");
     static const io::Format F3("(8X,I5,I11,E16.4)");
     static const io::Format F4("(40X,E17.4,E16.4)");
-    const AxialState& a = rc.axial;
+    const InputData& a = rc.inp;
     u.write(F1, {});
     u.write(F2, {a.ULBIGLEN3, a.ULSTRESS, a.ULLEN3});
     for (int k = 1; k <= nc; ++k) {
@@ -42,7 +42,7 @@ void list_tip(const RunContext& rc, io::Unit& u, int r, const AxWork& w) {
     static const io::Format F4("(E18.4,E19.4)");
     u.write(F1, {r});
     u.write(F2, {});
-    u.write(F3, {rc.axial.ULFOR, rc.axial.ULLEN3});
+    u.write(F3, {rc.inp.ULFOR, rc.inp.ULLEN3});
     for (int i = 1; i <= NTZPT; ++i) u.write(F4, {w.QTIP(i), w.WTIP(i)});
 }
 
@@ -63,7 +63,7 @@ void LSCURVE(RunContext& rc, int p, int branch, int r, int g, int& status, int& 
     io::Unit& u20 = rc.units[20];
     io::Unit& u27 = rc.units[27];
     io::Unit& u34 = rc.units[34];
-    const AxialState& lab = rc.axial;
+    const InputData& lab = rc.inp;
     const int iunit = rc.inp.c.IUNIT;
     const bool uplift = branch == 1;
 

@@ -26,7 +26,7 @@ void list_tq(const RunContext& rc, io::Unit& u, int cnum, const AxCurves& c, int
     static const io::Format F4("(40X,E17.4,E16.4)");
     u.write(F0, {cnum});
     u.write(F1, {});
-    u.write(F2, {rc.axial.ULBIGLEN3, rc.axial.ULFOR, rc.axial.ULLEN3});
+    u.write(F2, {rc.inp.ULBIGLEN3, rc.inp.ULFOR, rc.inp.ULLEN3});
     for (int k = 1; k <= nc; ++k) {
         u.write(F3, {k, c.NPT(k), CVFT(rc, c.CDEP(k))});
         for (int i = 1; i <= c.NPT(k); ++i) u.write(F4, {c.T(k, i) * r, c.Z(k, i) / r});
@@ -205,7 +205,7 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
     }
 
     io::Unit& u20 = rc.units[20];
-    const AxialState& lab = rc.axial;
+    const InputData& lab = rc.inp;
     u20.write(FH1, {});
     u20.write(FH2, {lab.ULFOR, lab.ULLEN3, lab.ULLEN3, lab.ULFOR});
     for (int kk = 1; kk <= NHEADPT; ++kk) {

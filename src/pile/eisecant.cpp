@@ -12,7 +12,7 @@ namespace {
 
 /// Secant rigidity of curve c of user set k at curvature phi; false when
 /// the curve gives none (no points, or only zero divisors).
-bool curve_secant(const PileState& ps, int k, int c, double phi, double& out) {
+bool curve_secant(const EchoState& ps, int k, int c, double phi, double& out) {
     const int n = ps.MCNPT(k, c);
     if (n < 1) return false;
     auto cu = [&](int j) { return ps.MCCURV(k, c, j); };
@@ -56,7 +56,7 @@ bool curve_secant(const PileState& ps, int k, int c, double phi, double& out) {
 }  // namespace
 
 bool EINLSEC(const RunContext& rc, int k, double phi, double& EI, int& F) {
-    const PileState& ps = rc.pile;
+    const EchoState& ps = rc.echo;
     const int nc = ps.MCNCRV(k);
     if (nc < 1) return false;
     auto load = [&](int c) { return ps.MCLOAD(k, c); };
@@ -107,7 +107,7 @@ bool EINLSEC(const RunContext& rc, int k, double phi, double& EI, int& F) {
 
 void EIUPDIR(const RunContext& rc, int g, int dir, double P, RowVec& EI, const RowVec& Y,
              RowFlag& F) {
-    const PileState& ps = rc.pile;
+    const EchoState& ps = rc.echo;
     const int t = pile_type(rc, g);
     const int n = pile_incs(rc, t);
     if (n < 1 || n > MXNODE - 1) return;
@@ -149,6 +149,9 @@ void EIUPDIR(const RunContext& rc, int g, int dir, double P, RowVec& EI, const R
             continue;
         }
 
+        // a set without curves gives no rigidity: the section's own stays
+        if (ps.MCNCRV(k) < 1) continue;
+
         if (ps.MCNLSEC(k) == 1) {
             double ei = EI(i);
             int f = F(i);
@@ -165,7 +168,6 @@ void EIUPDIR(const RunContext& rc, int g, int dir, double P, RowVec& EI, const R
 
         // user moment-curvature curves of set k, by axial force
         const int nc = ps.MCNCRV(k);
-        if (nc < 1) continue;
         int o;
         if (nc == 1 || P <= ps.MCLOAD(k, 1))
             o = 1;

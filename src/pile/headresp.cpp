@@ -23,10 +23,10 @@ Curve axial_curve(const RunContext& rc, int g) {
     Curve c;
     const int id = rc.wk.GLSC(g);
     if (id > 0) {
-        if (id > MXUCRV) return c;
-        c.x = &rc.pile.UAXDSP(id, 1);
-        c.y = &rc.pile.UAXLD(id, 1);
-        c.n = rc.pile.UAXPTS(id);
+        if (id > MXUCW) return c;
+        c.x = &rc.echo.UAXDSP(id, 1);
+        c.y = &rc.echo.UAXLD(id, 1);
+        c.n = rc.echo.UAXPTS(id);
     } else {
         const int i = -id;
         if (i < 1 || i > rc.wk.AXCNT.dim(1).hi) return c;  // no generated curve named
@@ -42,10 +42,10 @@ Curve torsion_curve(const RunContext& rc, int g) {
     Curve c;
     const int id = rc.wk.GTRC(g);
     if (id > 0) {
-        if (id > MXUCRV) return c;
-        c.x = &rc.pile.UTRROT(id, 1);
-        c.y = &rc.pile.UTRTOR(id, 1);
-        c.n = rc.pile.UTRPTS(id);
+        if (id > MXUCW) return c;
+        c.x = &rc.echo.UTRROT(id, 1);
+        c.y = &rc.echo.UTRTOR(id, 1);
+        c.n = rc.echo.UTRPTS(id);
     } else {
         const int i = -id;
         if (i < 1 || i > rc.wk.TRCNT.dim(1).hi) return c;

@@ -94,7 +94,7 @@ void setup(Solve& s) {
         for (int r = 1; r <= last; ++r) (*v)(r) = 0.0;
 
     // soil movement and distributed load at the nodes
-    if (rc.soil.NJ2PT > 0) {
+    if (rc.inp.NJ2PT > 0) {
         DLOADLOC(rc, s.g);
         NODZERO(rc, s.g, node_view(w.sm[0].data()));
         NODZERO(rc, s.g, node_view(w.sm[1].data()));
@@ -300,7 +300,7 @@ bool begin(Solve& s, double Ph, int nd) {
     if (!(s.h > 0.0)) return false;
     s.nT = s.n + 4;
     s.user = rc.inp.c.KPYIN == 1 && rc.wk.GPYC(s.g) > 0;
-    s.move = rc.soil.NJ2PT > 0 || rc.wk.NSMNOD(s.g) > 0;
+    s.move = rc.inp.NJ2PT > 0 || rc.wk.NSMNOD(s.g) > 0;
     s.nonlin = rc.inp.c.ICTRL9 > 0;
     s.axvar = rc.ctl.cc.KAXVAR == 1 && rc.wk.GLSC(s.g) <= 0;
     return true;

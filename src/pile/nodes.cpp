@@ -54,14 +54,14 @@ void PROFNODE(const RunContext& rc, int g, NodeTable which, double* v) {
 
 void DLOADLOC(RunContext& rc, int g) {
     constexpr double pi = 3.141592653589793;
-    const int np = std::min(rc.soil.NJ2PT, MXJ2PT);
+    const InputData& in = rc.inp;
+    const int np = std::min(in.NJ2PT, MXJ2);
     if (np <= 0) return;
     WorkArrays& wk = rc.wk;
     for (int j = 1; j <= np; ++j) wk.SMPRFD(g, j) = wk.SMPRFY(g, j) = wk.SMPRFZ(g, j) = 0.0;
-    const PileState& ps = rc.pile;
     for (int j = 1; j <= np; ++j) {
-        wk.SMPRFD(g, j) = ps.J2DEP(j);
-        const double my = ps.J2MY(j), mz = ps.J2MZ(j);
+        wk.SMPRFD(g, j) = in.J2DEP(j);
+        const double my = in.J2MY(j), mz = in.J2MZ(j);
         if (rc.inp.c.IDIM == 2) {
             wk.SMPRFY(g, j) = my * std::sin(pi / 2.0 - wk.GBATR(g));
         } else {

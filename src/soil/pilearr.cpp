@@ -40,7 +40,7 @@ double pair_factor(double u, double w, double d) {
 void arrange(RunContext& rc, double d, bool along_y) {
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
-    const int ngrp = so.NGRP;
+    const int ngrp = rc.inp.NGRP;
     if (ngrp < 1) return;
     const bool two_d = rc.inp.c.IDIM != 3;
     auto width = [&](int g) { return so.SVD(wk.GPROP(g), 1, 1); };

@@ -15,6 +15,7 @@
 #include "axial/axial.h"
 #include "frame/context.h"
 #include "frame/workarrays.h"
+#include "input/readinp.h"
 
 namespace tolve::test {
 
@@ -37,12 +38,8 @@ public:
         ALLOCWK(rc_->wk, st);
         ok_ = st == 0;
         rc_->inp.c.IUNIT = iunit;
-        if (iunit == 2) {
-            rc_->axial.ULLEN3 = "  M";
-            rc_->axial.ULFOR = " KN";
-            rc_->axial.ULSTRESS = " KPA ";
-            rc_->axial.ULBIGLEN3 = "  M";
-        }
+        // the unit labels of the listings, as the input reader sets them
+        UNITLAB(*rc_, iunit == 2 ? -1 : 1, 0);
     }
     bool ok() const { return ok_; }
     RunContext& rc() { return *rc_; }

@@ -103,7 +103,7 @@ void dump_case(const ListCase& cs, std::FILE* o) {
     cs.setup(f);
     RunContext& rc = f.rc();
     Sink sink(rc.units);
-    const AxialState& lab = rc.axial;
+    const InputData& lab = rc.inp;
     std::fprintf(o, "'%s' '%s' '%s' '%s'\n", lab.ULLEN3.c_str(), lab.ULFOR.c_str(), lab.ULSTRESS.c_str(),
                  lab.ULBIGLEN3.c_str());
     auto w = std::make_unique<AxWork>();

@@ -82,9 +82,9 @@ TEST_F(PileHead, AxialInsideTheCurve) {
 
     // a user curve that does not span the origin: u = 0 still gives 0
     rc->wk.GLSC(g) = 1;
-    rc->pile.UAXPTS(1) = 2;
-    rc->pile.UAXDSP(1, 1) = 0.2, rc->pile.UAXDSP(1, 2) = 0.4;
-    rc->pile.UAXLD(1, 1) = 10, rc->pile.UAXLD(1, 2) = 30;
+    rc->echo.UAXPTS(1) = 2;
+    rc->echo.UAXDSP(1, 1) = 0.2, rc->echo.UAXDSP(1, 2) = 0.4;
+    rc->echo.UAXLD(1, 1) = 10, rc->echo.UAXLD(1, 2) = 30;
     EXPECT_EQ(axial(0.0), 0.0);
     EXPECT_DOUBLE_EQ(axial(0.3), 20.0);
     EXPECT_TRUE(warnings().empty());
@@ -153,13 +153,13 @@ TEST_F(PileHead, CurvesWithoutSegments) {
     rc->inp.c.ICTRL19 = 1;
     // one point: every nonzero displacement lies beyond it; end movement 0
     rc->wk.GLSC(g) = 1;
-    rc->pile.UAXPTS(1) = 1;
-    rc->pile.UAXDSP(1, 1) = 0.5;
-    rc->pile.UAXLD(1, 1) = 77;
+    rc->echo.UAXPTS(1) = 1;
+    rc->echo.UAXDSP(1, 1) = 0.5;
+    rc->echo.UAXLD(1, 1) = 77;
     EXPECT_EQ(axial(0.1), 77.0);
     EXPECT_NE(warnings().find(" >   0.0000D+00"), std::string::npos);
     // no point, and a group that names no curve at all: force 0, no fault
-    rc->pile.UAXPTS(1) = 0;
+    rc->echo.UAXPTS(1) = 0;
     EXPECT_EQ(axial(0.1), 0.0);
     rc->wk.GLSC(g) = 0;
     EXPECT_EQ(axial(0.1), 0.0);
@@ -168,9 +168,9 @@ TEST_F(PileHead, CurvesWithoutSegments) {
     EXPECT_EQ(s, 0.0);
     // repeated movements: no division by zero
     rc->wk.GLSC(g) = 1;
-    rc->pile.UAXPTS(1) = 3;
-    rc->pile.UAXDSP(1, 1) = 0.2, rc->pile.UAXDSP(1, 2) = 0.2, rc->pile.UAXDSP(1, 3) = 1.2;
-    rc->pile.UAXLD(1, 1) = 5, rc->pile.UAXLD(1, 2) = 6, rc->pile.UAXLD(1, 3) = 8;
+    rc->echo.UAXPTS(1) = 3;
+    rc->echo.UAXDSP(1, 1) = 0.2, rc->echo.UAXDSP(1, 2) = 0.2, rc->echo.UAXDSP(1, 3) = 1.2;
+    rc->echo.UAXLD(1, 1) = 5, rc->echo.UAXLD(1, 2) = 6, rc->echo.UAXLD(1, 3) = 8;
     EXPECT_EQ(axial(0.2), 5.0);
     EXPECT_DOUBLE_EQ(axial(0.7), 7.0);
     AXSLOPE(*rc, g, 1, s);
@@ -269,9 +269,9 @@ TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {
     // a user curve never gives a distribution
     rc.inp.c.ICTRL19 = 1;
     rc.wk.GLSC(1) = 1;
-    rc.pile.UAXPTS(1) = 2;
-    rc.pile.UAXDSP(1, 1) = -1, rc.pile.UAXDSP(1, 2) = 1;
-    rc.pile.UAXLD(1, 1) = -10, rc.pile.UAXLD(1, 2) = 10;
+    rc.echo.UAXPTS(1) = 2;
+    rc.echo.UAXDSP(1, 1) = -1, rc.echo.UAXDSP(1, 2) = 1;
+    rc.echo.UAXLD(1, 1) = -10, rc.echo.UAXLD(1, 2) = 10;
     d[0] = 0.5;
     AXRESP(rc, sink, kfail, *aw, 1, F, d, uax, nax, st);
     EXPECT_EQ(F, 5.0);

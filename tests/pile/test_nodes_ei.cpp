@@ -73,10 +73,10 @@ TEST_F(PileNodes, TableInterpolationAtTheNodes) {
 }
 
 TEST_F(PileNodes, SoilMovementIntoPileAxes) {
-    rc->soil.NJ2PT = 2;
-    rc->pile.J2DEP(1) = 0, rc->pile.J2DEP(2) = 10;
-    rc->pile.J2MY(1) = 1, rc->pile.J2MY(2) = 2;
-    rc->pile.J2MZ(1) = 3, rc->pile.J2MZ(2) = 4;
+    rc->inp.NJ2PT = 2;
+    rc->inp.J2DEP(1) = 0, rc->inp.J2DEP(2) = 10;
+    rc->inp.J2MY(1) = 1, rc->inp.J2MY(2) = 2;
+    rc->inp.J2MZ(1) = 3, rc->inp.J2MZ(2) = 4;
     rc->inp.c.IDIM = 3;
     // vertical pile: plan angle and twist alone
     const int g = 1;
@@ -95,7 +95,7 @@ TEST_F(PileNodes, SoilMovementIntoPileAxes) {
     EXPECT_NEAR(rc->wk.SMPRFY(2, 2), 2 * std::cos(0.25), 1e-15);
     EXPECT_EQ(rc->wk.SMPRFZ(2, 2), 0.0);
     // no points: nothing changes
-    rc->soil.NJ2PT = 0;
+    rc->inp.NJ2PT = 0;
     rc->wk.SMPRFY(3, 1) = 9;
     DLOADLOC(*rc, 3);
     EXPECT_EQ(rc->wk.SMPRFY(3, 1), 9);
@@ -113,12 +113,6 @@ struct PileEI : PileNodes {
         so.SECZT(1, 1) = 0;
         so.SECZB(1, 1) = n;
         SECSENT(so, 1);
-        auto& ps = rc->pile;
-        ps.MCNCRV.allocate(4);
-        ps.MCNLSEC.allocate(4);
-        ps.MCLOAD.allocate(4, 3);
-        ps.MCNPT.allocate(4, 3);
-        for (auto* a : {&ps.MCMOM, &ps.MCCURV, &ps.NLMOM, &ps.NLCURV}) a->allocate(4, 3, 5);
     }
     void section(int ixz, int nlf, double crz, double mnz) {
         auto& so = rc->soil;
@@ -135,7 +129,7 @@ struct PileEI : PileNodes {
     }
     // user curve c of set k: (0,0), (py, my), (pu, mu)
     void curve(int k, int c, double load, double py, double my, double pu, double mu) {
-        auto& ps = rc->pile;
+        auto& ps = rc->echo;
         ps.MCNCRV(k) = std::max(ps.MCNCRV(k), c);
         ps.MCLOAD(k, c) = load;
         ps.MCNPT(k, c) = 3;
@@ -179,7 +173,7 @@ TEST_F(PileEI, ElasticPlasticSetAndLimitForm) {
     // Mu = My: an elastic-plastic set, limit values at zero axial force
     curve(2, 1, -100.0, py, 800, 2 * py, 800);
     curve(2, 2, 100.0, py, 1200, 2 * py, 1200);
-    rc->pile.MCNLSEC(2) = 1;
+    rc->echo.MCNLSEC(2) = 1;
     section(2, 0, 0, 0);
     bend(py / 2);
     EIUPDIR(*rc, g, 0, 12345.0, EI, Y, F);
@@ -224,7 +218,7 @@ TEST_F(PileEI, NoRigidityCasesKeepARigidity) {
     // non-symmetric computed section with a single bracketing curve
     rc->inp.c.KNONSYM = 1;
     curve(3, 1, 50.0, py, 800, 2 * py, 800);
-    rc->pile.MCNLSEC(3) = 1;
+    rc->echo.MCNLSEC(3) = 1;
     section(3, 0, 0, 0);
     bend(-py / 2);  // side 1: above the negative limit curvature? -py/2 > py: no
     EIUPDIR(*rc, g, 0, 0.0, EI, Y, F);
@@ -237,7 +231,7 @@ TEST_F(PileEI, NoRigidityCasesKeepARigidity) {
     rc->inp.c.KNONSYM = 0;
 
     // user curves with repeated curvatures and a lone point at zero
-    auto& ps = rc->pile;
+    auto& ps = rc->echo;
     ps.MCNCRV(4) = 1;
     ps.MCLOAD(4, 1) = 0;
     ps.MCNPT(4, 1) = 3;

@@ -27,7 +27,7 @@ protected:
             rc->wk.GZCOR(g) = z;
             rc->wk.GNPIL(g) = 1;
         }
-        rc->soil.NGRP = g;
+        rc->inp.NGRP = g;
     }
     std::unique_ptr<RunContext> rc;
 };
@@ -63,7 +63,7 @@ TEST_F(SoilGroup, WorkedPairs) {
 
 TEST_F(SoilGroup, RowsOfTheTwoDimensionalModel) {
     rc->inp.c.IDIM = 2;
-    rc->soil.NGRP = 1;
+    rc->inp.NGRP = 1;
     rc->wk.GPROP(1) = 1;
     rc->wk.GNPIL(1) = 3;
     rc->wk.GSPAC(1) = 2.0;

@@ -1,0 +1,74 @@
+// The input echo: the "INPUT INFORMATION" report on the output echo file
+// (unit 32) as lettered tables, and the working tables that the analysis
+// reads instead of the raw input.  ECHOINP (frame/stages.h) runs the steps
+// below once per run, in this order; each step is callable on its own for
+// the tests.  A step that can fail takes the run status word and leaves it
+// nonzero on failure; ECHOINP then returns at once.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/context.h"
+
+namespace tolve {
+
+/// Status of an input reference that names nothing or lies beyond its table.
+inline constexpr int kStatusInputRef = 38;
+
+// ---- the steps of the echo, in their order
+
+/// Header, option lines, TABLE B (pile cap options); then the effective cap
+/// width in CAPWZ.  Ends with status 38 when the cap's own member is to be
+/// evaluated with an increment count outside 1 to 200.
+void ECHOCAP(RunContext& rc, int& status);
+/// TABLE C: the load cases, with the defaults of stiffness levels and
+/// pushover factors kept in the cases and the current-case record written
+/// while each case is printed.  Status 38 for a distributed-load or
+/// soil-movement entry naming a set or a pile group that does not exist.
+void ECHOLC(RunContext& rc, int& status);
+/// TABLE C continued: envelopes, load combinations (status 38 for a case
+/// number outside 1 to NLC), envelopes of the combinations, load sets.
+void ECHOCB(RunContext& rc, int& status);
+/// ECHOVAR: one line telling whether a pushover quantity is kept constant.
+void ECHOVAR(RunContext& rc, int flag, std::string_view label);
+/// TABLE D and the per-group working attributes with the cap's own member.
+void ECHOGRP(RunContext& rc);
+/// The pile section table with the cap's own member, TABLE E, PILE
+/// SECTIONS, the set numbers of nonlinear sections and the cross-section
+/// blocks.  Status 38 for a section number or a moment-curvature set number
+/// that names nothing, or a pile group naming no pile property.
+void ECHOSECT(RunContext& rc, int& status);
+/// "* PILE CROSS SECTIONS *" and "* PILE CROSS SECTIONS PROPERTIES *".
+void ECHOXS(RunContext& rc);
+/// The echo of nonlinear cross section s inside the cross-section block.
+void ECHONLXS(RunContext& rc, int s);
+/// The soil layer table and TABLE F; the status of a failed default lookup.
+void ECHOSOIL(RunContext& rc, int& status);
+/// The requests of printed p-y curves, the working p-y curve table and
+/// TABLE G.  Status 38 for a request or a group naming nothing.
+void ECHOPY(RunContext& rc, int& status);
+/// TABLE H and TABLE I: user head curves, the generated curves and the
+/// groups' curve references.  The status of a failed curve, or 38.
+void ECHOHC(RunContext& rc, int& status);
+/// TABLE J, the working moment-curvature sets, TABLE J1 and TABLE J2.
+/// Status 38 for computed curves that are missing.
+void ECHOMC(RunContext& rc, int& status);
+/// TABLE K and the reduction factors for closely spaced piles.
+void ECHOGF(RunContext& rc);
+/// The factors in force for a movement with components wy, wz (not both 0)
+/// from the factors along Y (saved in PFACS, YFACS) and along Z.
+void GRPCOMB(RunContext& rc, double wy, double wz);
+
+// ---- helpers shared by the steps
+
+/// Ends the echo for a reference fault: writes on the runtime file the
+/// table, the entry and the value, and sets status 38.
+void REFERR(RunContext& rc, std::string_view table, std::string_view entry, long index,
+            std::string_view field, long value, std::string_view why, int& status);
+
+/// The text cut or blank-filled to n characters (the character variables
+/// of fixed length that A editing expects).
+std::string fixlen(std::string_view text, std::size_t n);
+
+}  // namespace tolve

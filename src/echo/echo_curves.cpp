@@ -1,0 +1,278 @@
+// TABLE H and TABLE I: the pile-head axial and torque-rotation curves.
+// User curves are copied into their working tables; the generated curves
+// are built from the soil profile by the curve generators, their tension
+// (first) branch reversed and negated before the origin and the compression
+// branch after it; every group's curve reference is rewritten, a negative
+// value naming a generated curve.
+#include <algorithm>
+
+#include "axial/axial.h"
+#include "echo/echo.h"
+#include "frame/primitives.h"
+#include "frame/units_conv.h"
+
+namespace tolve {
+
+namespace {
+
+constexpr int kEcho = 32;
+constexpr int kPlot = 17;
+constexpr int kCurveData = 34;
+
+/// The echo rows of one curve: movement unconverted, force in report units.
+void rows(RunContext& rc, io::Unit& u, const double* mov, const double* force, int n) {
+    for (int k = 0; k < n; ++k) {
+        WRBLANK(u, 10);
+        WRREAL(u, 12, 5, mov[k]);
+        WRBLANK(u, 9);
+        WRREAL(u, 12, 5, CVKIP(rc, force[k]));
+        WREOL(u);
+    }
+}
+
+/// The plot-output records of one generated curve: its number (twice), its
+/// point count, then per point the force and the movement as stored.
+void plot_rows(io::Unit& p, int i, const double* mov, const double* force, int n) {
+    static const io::Format F("(5X,3I5)");
+    p.write(F, {i, i, n});
+    for (int k = 1; k <= n; ++k) {
+        WRBLANK(p, 10);
+        WRINT(p, 5, k);
+        WRBLANK(p, 11);
+        WRREAL(p, 15, 8, force[k - 1]);
+        WRBLANK(p, 9);
+        WRREAL(p, 15, 8, mov[k - 1]);
+        WREOL(p);
+    }
+}
+
+/// Status 38 for a group whose curve reference names nothing: a user curve
+/// beyond the user curves (or one without points), or, for a generated
+/// curve, a number outside the curves generated.
+bool check_refs(RunContext& rc, bool torsion, int& status) {
+    const WorkArrays& wk = rc.wk;
+    const EchoState& e = rc.echo;
+    const char* field = torsion ? "T-R CURVE" : "L-S CURVE";
+    for (int g = 1; g <= rc.inp.NGRP; ++g) {
+        const int c = torsion ? wk.GTRC(g) : wk.GLSC(g);
+        if (c > 0) {
+            const int n = torsion ? e.UTRCNT : e.UAXCNT;
+            const int np = c <= n ? (torsion ? e.UTRPTS(c) : e.UAXPTS(c)) : 0;
+            if (c > n || np < 1) {
+                REFERR(rc, "TABLE D", "PILE GROUP", g, field, c,
+                       c > n ? "NO SUCH USER CURVE" : "THE USER CURVE HAS NO POINTS", status);
+                return false;
+            }
+        } else {
+            const int n = torsion ? e.TRGCNT : e.LSGCNT;
+            const int i = -c;
+            if (i < 1 || i > n) {
+                const long shown = c == 0 ? (torsion ? wk.GTRG(g) : wk.GLSG(g)) : i;
+                REFERR(rc, "TABLE D", "PILE GROUP", g, field, shown,
+                       rc.inp.NLAYER < 1 ? "NO SOIL LAYERS TO GENERATE THE CURVE FROM"
+                                         : "NO SUCH GENERATED CURVE",
+                       status);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+/// Status 38 for a group whose input curve number is negative: it names
+/// neither a user curve nor (with 0) its generated curve.
+bool check_input(RunContext& rc, bool torsion, int& status) {
+    for (int g = 1; g <= rc.inp.NGRP; ++g) {
+        const int c = torsion ? rc.wk.GTRC(g) : rc.wk.GLSC(g);
+        if (c < 0) {
+            REFERR(rc, "TABLE D", "PILE GROUP", g, torsion ? "T-R CURVE" : "L-S CURVE", c,
+                   "NO SUCH USER CURVE", status);
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Status 38 for an entry of a generated-curve list naming no group.
+bool check_list(RunContext& rc, const IArr1& list, int n, const char* what, int& status) {
+    for (int i = 1; i <= n; ++i)
+        if (list(i) < 1 || list(i) > rc.inp.NGRP) {
+            REFERR(rc, what, "CURVE", i, "PILE GROUP", list(i), "NO SUCH PILE GROUP", status);
+            return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+void ECHOHC(RunContext& rc, int& status) {
+    static const io::Format FH("(///5X,'* TABLE H *   AXIAL LOAD VS DISPLACEMENT ')");
+    static const io::Format FU("(/5X,'USER DEFINED',' AXIAL LOAD-DISPLACEMENT CURVES')");
+    static const io::Format FN("(/7X,'NUM OF CURVES',I3)");
+    static const io::Format FC("(/8X,'CURVE',I3,10X,'NUM OF POINTS',I3/)");
+    static const io::Format FAT("(7X,'DISPLACEMENT,',A3,7X,'AXIAL LOAD,',A3)");
+    static const io::Format FG("(/5X,'AXIAL LOAD-DISPLACEMENT CURVES',' GENERATED INTERNALLY ')");
+    static const io::Format FPA("(5X,'* AXIAL LOAD-DISPLACEMENT CURVES *')");
+    static const io::Format FPN("(5X,I5)");
+    static const io::Format FI("(///5X,'* TABLE I *   TORS. MOM. VS ANGLE ROT. ')");
+    static const io::Format FTU("(/5X,'USER DEFINED TORQUE-ROTATION CURVE')");
+    static const io::Format FTT("(9X,'ROT. ANGLE,','Rad.',5X,'TORS.MOMEN,',A3,A1,A2)");
+    static const io::Format FTG("(/5X,'TORQUE-ROTATION CURVES',' GENERATED INTERNALLY ')");
+    static const io::Format FPT("(5X,'* TORQUE-ROTATION CURVES *')");
+
+    const InputData& d = rc.inp;
+    WorkArrays& wk = rc.wk;
+    EchoState& e = rc.echo;
+    io::Unit& u = rc.units[kEcho];
+    io::Unit& plot = rc.units[kPlot];
+    const int ngrp = d.NGRP;
+
+    // ---- TABLE H
+    u.write(FH, {});
+    // 1. user axial curves: displacement and load
+    if (d.c.KAXUSR == 1) {
+        e.UAXCNT = std::clamp(d.NAXCRV, 0, MXUC);
+        for (int c = 1; c <= e.UAXCNT; ++c) {
+            e.UAXPTS(c) = std::clamp(d.UAXNPT(c), 0, MXUCPT);
+            for (int k = 1; k <= e.UAXPTS(c); ++k) {
+                e.UAXDSP(c, k) = d.UAXD(c, k);
+                e.UAXLD(c, k) = d.UAXP(c, k);
+            }
+        }
+        if (e.UAXCNT >= 1) {
+            u.write(FU, {});
+            u.write(FN, {e.UAXCNT});
+            for (int c = 1; c <= e.UAXCNT; ++c) {
+                u.write(FC, {c, e.UAXPTS(c)});
+                u.write(FAT, {d.ULLEN3, d.ULRFOR});
+                if (e.UAXPTS(c) >= 1) rows(rc, u, &e.UAXDSP(c, 1), &e.UAXLD(c, 1), e.UAXPTS(c));
+            }
+        }
+    }
+
+    // 2. generated axial curves, when the soil profile exists and some
+    // group has no user curve
+    if (!check_input(rc, false, status)) return;
+    bool any = false;
+    for (int g = 1; g <= ngrp && !any; ++g) any = wk.GLSC(g) == 0;
+    if (d.NLAYER >= 1 && any) {
+        const int n = std::clamp(d.NLSGRP, 0, MXGRP1);
+        for (int i = 1; i <= n; ++i) wk.LSGRPW(i) = wk.LSGRP(i);
+        e.LSGCNT = n;
+        if (!check_list(rc, wk.LSGRPW, n, "GENERATED LOAD-SETTLEMENT CURVES", status)) return;
+        for (int g = 1; g <= ngrp; ++g)
+            if (wk.GLSC(g) == 0) wk.GLSC(g) = -wk.GLSG(g);
+        e.LSNPT = 19;
+        rc.units.open(kCurveData, rc.files(28));
+        io::Unit& cd = rc.units[kCurveData];
+        for (int i = 1; i <= n; ++i) {
+            const int g = wk.LSGRPW(i), p = wk.GPROP(g);
+            wk.LSTMOV(i, 10) = wk.LSTLOAD(i, 10) = wk.LSBMOV(i, 10) = wk.LSBLOAD(i, 10) = 0.0;
+            for (int dir = 1; dir <= 2; ++dir) {
+                cd.list({});
+                cd.list({i, g, p});
+                int m = 0;
+                HeadVec Q, W;
+                LSCURVE(rc, p, dir, i, g, status, m, Q, W);
+                if (status != 0) {
+                    rc.units.close(kCurveData);
+                    return;
+                }
+                wk.AXCNT(i) = 2 * m + 1;
+                for (int k = 1; k <= m; ++k) {
+                    if (dir == 1) {
+                        wk.AXLOAD(i, k) = -Q(m + 1 - k);
+                        wk.AXMOV(i, k) = -W(m + 1 - k);
+                    } else {
+                        wk.AXLOAD(i, m + 1 + k) = Q(k);
+                        wk.AXMOV(i, m + 1 + k) = W(k);
+                    }
+                }
+                if (dir == 2) wk.AXLOAD(i, m + 1) = wk.AXMOV(i, m + 1) = 0.0;
+            }
+        }
+        rc.units.close(kCurveData);
+        u.write(FG, {});
+        u.write(FN, {e.LSGCNT});
+        plot.write(FPA, {});
+        plot.write(FPN, {e.LSGCNT});
+        for (int i = 1; i <= n; ++i) {
+            u.write(FC, {i, wk.AXCNT(i)});
+            u.write(FAT, {d.ULLEN3, d.ULRFOR});
+            rows(rc, u, &wk.AXMOV(i, 1), &wk.AXLOAD(i, 1), wk.AXCNT(i));
+            plot_rows(plot, i, &wk.AXMOV(i, 1), &wk.AXLOAD(i, 1), wk.AXCNT(i));
+        }
+    }
+    if (!check_refs(rc, false, status)) return;
+
+    // ---- TABLE I: the three-dimensional model only
+    if (d.c.IDIM != 3) return;
+    u.write(FI, {});
+    // 3. user torque-rotation curves: rotation and torque
+    if (d.c.KTRUSR == 1) {
+        e.UTRCNT = std::clamp(d.NTRCRV, 0, MXUC);
+        for (int c = 1; c <= e.UTRCNT; ++c) {
+            e.UTRPTS(c) = std::clamp(d.UTRNPT(c), 0, MXUCPT);
+            for (int k = 1; k <= e.UTRPTS(c); ++k) {
+                e.UTRROT(c, k) = d.UTRA(c, k);
+                e.UTRTOR(c, k) = d.UTRM(c, k);
+            }
+        }
+        if (e.UTRCNT >= 1) {
+            u.write(FTU, {});
+            u.write(FN, {e.UTRCNT});
+            for (int c = 1; c <= e.UTRCNT; ++c) {
+                u.write(FC, {c, e.UTRPTS(c)});
+                u.write(FTT, {d.ULRFOR, d.ULDASH, d.ULLEN});
+                if (e.UTRPTS(c) >= 1) rows(rc, u, &e.UTRROT(c, 1), &e.UTRTOR(c, 1), e.UTRPTS(c));
+            }
+        }
+    }
+
+    // 4, 5. generated torque-rotation curves
+    if (!check_input(rc, true, status)) return;
+    any = false;
+    for (int g = 1; g <= ngrp && !any; ++g) any = wk.GTRC(g) == 0;
+    if (d.NLAYER >= 1 && any) {
+        const int n = std::clamp(d.NTRGRP, 0, MXGRP1);
+        for (int i = 1; i <= n; ++i) wk.TRGRPW(i) = wk.TRGRP(i);
+        e.TRGCNT = n;
+        if (!check_list(rc, wk.TRGRPW, n, "GENERATED TORQUE-ROTATION CURVES", status)) return;
+        for (int g = 1; g <= ngrp; ++g)
+            if (wk.GTRC(g) == 0) wk.GTRC(g) = -wk.GTRG(g);
+        for (int i = 1; i <= n; ++i) {
+            const int g = wk.TRGRPW(i), p = wk.GPROP(g);
+            for (int dir = 1; dir <= 2; ++dir) {
+                rc.units[10].flush();
+                int m = 0;
+                HeadVec T, R;
+                TRCURVE(rc, p, dir, i, g, status, m, T, R);
+                if (status != 0) return;
+                wk.TRCNT(i) = 2 * m + 1;
+                for (int k = 1; k <= m; ++k) {
+                    if (dir == 1) {
+                        wk.TRTOR(i, k) = -T(m + 1 - k);
+                        wk.TRROT(i, k) = -R(m + 1 - k);
+                    } else {
+                        wk.TRTOR(i, m + 1 + k) = T(k);
+                        wk.TRROT(i, m + 1 + k) = R(k);
+                    }
+                }
+                if (dir == 2) wk.TRTOR(i, m + 1) = wk.TRROT(i, m + 1) = 0.0;
+            }
+        }
+        u.write(FTG, {});
+        u.write(FN, {e.TRGCNT});
+        plot.write(FPT, {});
+        plot.write(FPN, {e.TRGCNT});
+        for (int i = 1; i <= n; ++i) {
+            u.write(FC, {i, wk.TRCNT(i)});
+            u.write(FTT, {d.ULRFOR, d.ULDASH, d.ULLEN});
+            rows(rc, u, &wk.TRROT(i, 1), &wk.TRTOR(i, 1), wk.TRCNT(i));
+            plot_rows(plot, i, &wk.TRROT(i, 1), &wk.TRTOR(i, 1), wk.TRCNT(i));
+        }
+    }
+    check_refs(rc, true, status);
+}
+
+}  // namespace tolve

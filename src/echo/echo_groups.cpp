@@ -1,0 +1,227 @@
+// TABLE D and the per-group working attributes: the group records unpacked
+// into one array per attribute, the cap's own member after the last group,
+// the angles turned into radians once.
+#include <algorithm>
+#include <cmath>
+
+#include "echo/echo.h"
+#include "frame/primitives.h"
+#include "frame/units_conv.h"
+
+namespace tolve {
+
+namespace {
+
+constexpr int kEcho = 32;
+constexpr double kPi = 3.141592653589793;
+
+const char* connection(int code) {
+    switch (code) {
+        case 1: return "PIN";
+        case 2: return "FIX";
+        case 3: return "RES";
+        default: return "???";  // not a connection type: shown as such
+    }
+}
+
+/// The number of a group's axial or torsional curve with its kind: a user
+/// curve "U" when one is named, else the generated curve "G".
+struct CurveRef {
+    int n;
+    const char* kind;
+};
+CurveRef curve_ref(int user, int generated) {
+    return user != 0 ? CurveRef{user, "U"} : CurveRef{generated, "G"};
+}
+
+}  // namespace
+
+void ECHOGRP(RunContext& rc) {
+    static const io::Format FH("(///5X,'* TABLE D *   ARRANGEMENT OF PILE GROUPS')");
+    static const io::Format FT2F(
+        "(/7X,'GROUP   CONNECT   NO OF PILE   PILE PROP ','   P-Y CURVE    L-S CURVE    R-F-L SET   ',"
+        "'FACT. AXIAL LOAD')");
+    static const io::Format FT2(
+        "(/7X,'GROUP   CONNECT   NO OF PILE   PILE PROP ','   P-Y CURVE    L-S CURVE    R-F-L SET')");
+    static const io::Format FR2F("(5X,I5,7X,A3,5X,I5,8X,I5,7X,I5,7X,I5,1X,A1,7X,I5,6X,F10.4)");
+    static const io::Format FR2("(5X,I5,7X,A3,5X,I5,8X,I5,7X,I5,7X,I5,1X,A1,7X,I5)");
+    static const io::Format FC2(
+        "(/7X,'GROUP',5X,'VERT,',A2,7X,'HOR,',A2,4X,'SLOPE,',A2,A1,A2,3X,'GROUND,',A2,2X,'SPRING,',A3,"
+        "A1,A2,2X,'SPACING,',A2)");
+    static const io::Format FT3F(
+        "(/3X,'  GROUP  CONN.Z-Z   CONN.Y-Y   PILE PROP ',' P-Y CURVE  L-S CURVE  T-R CURVE  R-F-L SET ',"
+        "' FACT.AX.LD')");
+    static const io::Format FT3(
+        "(/3X,'  GROUP  CONN.Z-Z   CONN.Y-Y   PILE PROP ',' P-Y CURVE  L-S CURVE  T-R CURVE  R-F-L SET "
+        "')");
+    static const io::Format FR3F(
+        "(3X,I5,3X,4X,A3,4X,4X,A3,4X,1X,I5,5X,1X,I5,6X,I5,1X,A1,4X,I5,1X,A1,3X,1X,I5,5X,1X,F10.4)");
+    static const io::Format FR3(
+        "(3X,I5,3X,4X,A3,4X,4X,A3,4X,1X,I5,5X,1X,I5,6X,I5,1X,A1,4X,I5,1X,A1,3X,1X,I5)");
+    static const io::Format FC3(
+        "(/5X,'GROUP',1X,2X,'CorX,',A2,4X,'CorY,',A2,4X,'CorZ,',A2,1X,' ALPHA,',A3,1X,'  BETA,',A3,1X,"
+        "' THETA,',A3,2X,'GROUND,',A2,1X,'SPz,',A3,A1,A2,1X,'SPy,',A3,A1,A2)");
+
+    InputData& d = rc.inp;
+    WorkArrays& wk = rc.wk;
+    EchoState& e = rc.echo;
+    io::Unit& u = rc.units[kEcho];
+    const bool factor = d.c.ICTRL11 != 0;
+
+    u.write(FH, {});
+    if (d.c.IDIM != 3) {
+        // ---- two-dimensional model: a group is a row of identical piles
+        u.write(factor ? FT2F : FT2, {});
+        d.NGRP = std::clamp(d.NGRP2, 0, MXGRP);
+        const int n = d.NGRP;
+        double top = 0.0;
+        for (int g = 1; g <= n; ++g) {
+            wk.GCONN(g) = wk.GRPINT2(g, 1);
+            wk.GNPIL(g) = wk.GRPINT2(g, 2);
+            wk.GPROP(g) = wk.GRPINT2(g, 3);
+            wk.GPYC(g) = wk.GRPINT2(g, 4);
+            wk.GLSC(g) = wk.GRPINT2(g, 5);
+            wk.GRFL(g) = wk.GRPINT2(g, 6);
+            wk.GLSG(g) = wk.GRPINT2(g, 7);
+            wk.GSPRZ(g) = wk.GRPREAL2(g, 1);
+            wk.GSPAC(g) = wk.GRPREAL2(g, 2);
+            wk.PFAC(g) = wk.GRPREAL2(g, 3);
+            wk.YFAC(g) = wk.GRPREAL2(g, 4);
+            wk.GFAXL(g) = wk.GRPREAL2(g, 5);
+            wk.GXCOR(g) = wk.GRPREAL2(g, 6);
+            wk.GYCOR(g) = wk.GRPREAL2(g, 7);
+            wk.GALPHA(g) = wk.GRPREAL2(g, 8);
+            wk.GGRND(g) = wk.GRPREAL2(g, 9);
+            top = g == 1 ? wk.GXCOR(g) : std::min(top, wk.GXCOR(g));
+        }
+        // the cap's own member: its top one cap thickness above the highest head
+        const int cap = n + 1;
+        e.CAPHEAD = top - d.CAPTX;
+        wk.GXCOR(cap) = wk.GHEAD(cap) = e.CAPHEAD;
+        wk.GYCOR(cap) = 0.0;
+        wk.GALPHA(cap) = 0.0;
+        wk.GNPIL(cap) = 1.0;
+        e.CAPTHK = d.CAPTX;
+        e.CAPWID = d.CAPWZ;
+        for (int g = 1; g <= n; ++g) {
+            const CurveRef ls = curve_ref(wk.GLSC(g), wk.GLSG(g));
+            const int npil = static_cast<int>(wk.GNPIL(g));
+            if (factor)
+                u.write(FR2F, {g, connection(wk.GCONN(g)), npil, wk.GPROP(g), wk.GPYC(g), ls.n,
+                               ls.kind, wk.GRFL(g), wk.GFAXL(g)});
+            else
+                u.write(FR2, {g, connection(wk.GCONN(g)), npil, wk.GPROP(g), wk.GPYC(g), ls.n, ls.kind,
+                              wk.GRFL(g)});
+        }
+        for (int g = 1; g <= n; ++g) {
+            wk.GHEAD(g) = wk.GXCOR(g);
+            wk.GYCW(g) = wk.GYCOR(g);
+            wk.GBATR(g) = wk.GALPHA(g);
+        }
+        u.write(FC2, {d.ULBIGLEN, d.ULBIGLEN, d.ULLEN, d.ULSLASH, d.ULLEN, d.ULBIGLEN, d.ULRFOR,
+                      d.ULDASH, d.ULLEN, d.ULBIGLEN});
+        for (int g = 1; g <= n; ++g) {
+            e.PIVAL = kPi;
+            wk.GALPHA(g) = wk.GALPHA(g) * kPi / 180.0;
+            wk.GBATR(g) = wk.GALPHA(g);
+            WRBLANK(u, 5);
+            WRINT(u, 5, g);
+            WRBLANK(u, 3);
+            WRREAL(u, 13, 5, CVFT(rc, wk.GHEAD(g)));
+            WRREAL(u, 13, 5, CVFT(rc, wk.GYCW(g)));
+            WRREAL(u, 13, 5, std::tan(wk.GALPHA(g)));
+            WRREAL(u, 13, 5, CVFT(rc, wk.GGRND(g)));
+            WRREAL(u, 13, 5, CVKIP(rc, wk.GSPRZ(g)));
+            WRREAL(u, 13, 5, CVFT(rc, wk.GSPAC(g)));
+            WREOL(u);
+        }
+        e.PIVAL = kPi;
+        return;
+    }
+
+    // ---- three-dimensional model: a group is one pile
+    u.write(factor ? FT3F : FT3, {});
+    d.NGRP = std::clamp(d.NGRP3, 0, MXGRP);
+    const int n = d.NGRP;
+    double top = 0.0;
+    for (int g = 1; g <= n; ++g) {
+        wk.GCONN(g) = wk.GRPINT3(g, 1);
+        wk.GCONY(g) = wk.GRPINT3(g, 2);
+        wk.GPROP(g) = wk.GRPINT3(g, 3);
+        wk.GPYC(g) = wk.GRPINT3(g, 4);
+        wk.GLSC(g) = wk.GRPINT3(g, 5);
+        wk.GTRC(g) = wk.GRPINT3(g, 6);
+        wk.GRFL(g) = wk.GRPINT3(g, 7);
+        wk.GCOL8(g) = wk.GRPINT3(g, 8);
+        wk.GLSG(g) = wk.GRPINT3(g, 9);
+        wk.GTRG(g) = wk.GRPINT3(g, 10);
+        wk.GNPIL(g) = 1.0;
+        wk.GSPRZ(g) = wk.GRPREAL3(g, 1);
+        wk.GSPRY(g) = wk.GRPREAL3(g, 2);
+        wk.PFAC(g) = wk.GRPREAL3(g, 3);
+        wk.YFAC(g) = wk.GRPREAL3(g, 4);
+        wk.PFACZ(g) = wk.GRPREAL3(g, 5);
+        wk.YFACZ(g) = wk.GRPREAL3(g, 6);
+        wk.PFACS(g) = wk.PFAC(g);
+        wk.YFACS(g) = wk.YFAC(g);
+        wk.GFAXL(g) = wk.GRPREAL3(g, 7);
+        wk.GXCOR(g) = wk.GRPREAL3(g, 8);
+        wk.GYCOR(g) = wk.GRPREAL3(g, 9);
+        wk.GZCOR(g) = wk.GRPREAL3(g, 10);
+        wk.GALPHA(g) = wk.GRPREAL3(g, 11);
+        wk.GBETA(g) = wk.GRPREAL3(g, 12);
+        wk.GTHETA(g) = wk.GRPREAL3(g, 13);
+        wk.GGRND(g) = wk.GRPREAL3(g, 14);
+        wk.GHEAD(g) = wk.GXCOR(g);
+        top = g == 1 ? wk.GXCOR(g) : std::min(top, wk.GXCOR(g));
+    }
+    const int cap = n + 1;
+    e.CAPHEAD = top - d.CAPTX;
+    wk.GXCOR(cap) = wk.GHEAD(cap) = e.CAPHEAD;
+    wk.GYCOR(cap) = wk.GZCOR(cap) = 0.0;
+    wk.GALPHA(cap) = 0.0;
+    wk.GBETA(cap) = kPi / 2.0;
+    wk.GTHETA(cap) = 0.0;
+    wk.GANG4(cap) = 0.0;
+    wk.GNPIL(cap) = 1.0;
+    e.CAPTHK = d.CAPTX;
+    e.CAPWID = d.CAPWZ;
+    e.PIVAL = kPi;
+    for (int g = 1; g <= n; ++g) {
+        const CurveRef ls = curve_ref(wk.GLSC(g), wk.GLSG(g));
+        const CurveRef tr = curve_ref(wk.GTRC(g), wk.GTRG(g));
+        const char* cz = connection(wk.GCONN(g));
+        const char* cy = connection(wk.GCONY(g));
+        if (factor)
+            u.write(FR3F, {g, cz, cy, wk.GPROP(g), wk.GPYC(g), ls.n, ls.kind, tr.n, tr.kind,
+                           wk.GRFL(g), wk.GFAXL(g)});
+        else
+            u.write(FR3, {g, cz, cy, wk.GPROP(g), wk.GPYC(g), ls.n, ls.kind, tr.n, tr.kind,
+                          wk.GRFL(g)});
+    }
+    u.write(FC3, {d.ULBIGLEN, d.ULBIGLEN, d.ULBIGLEN, d.ULDEG, d.ULDEG, d.ULDEG, d.ULBIGLEN,
+                  d.ULRFOR, d.ULDASH, d.ULLEN, d.ULRFOR, d.ULDASH, d.ULLEN});
+    for (int g = 1; g <= n; ++g) {
+        WRBLANK(u, 4);
+        WRINT(u, 4, g);
+        WRBLANK(u, 2);
+        const double v[9] = {CVFT(rc, wk.GXCOR(g)), CVFT(rc, wk.GYCOR(g)), CVFT(rc, wk.GZCOR(g)),
+                             wk.GALPHA(g),          wk.GBETA(g),           wk.GTHETA(g),
+                             CVFT(rc, wk.GGRND(g)), CVKIP(rc, wk.GSPRZ(g)), CVKIP(rc, wk.GSPRY(g))};
+        for (int i = 0; i < 9; ++i) {
+            if (i > 0) WRBLANK(u, 1);
+            WRREAL(u, 10, 3, v[i]);
+        }
+        WREOL(u);
+    }
+    for (int g = 1; g <= n; ++g) {
+        wk.GBETA(g) = wk.GBETA(g) * kPi / 180.0;
+        wk.GALPHA(g) = wk.GALPHA(g) * kPi / 180.0;
+        wk.GTHETA(g) = wk.GTHETA(g) * kPi / 180.0;
+        wk.GBATR(g) = kPi / 2.0 - wk.GBETA(g);
+        wk.GANG4(g) = 0.0;
+    }
+    e.PIVAL = kPi;
+}
+
+}  // namespace tolve

@@ -1,0 +1,267 @@
+// The working moment-curvature sets (TABLE J: the user's sets, then the
+// computed sets of the nonlinear sections with their elastic-plastic
+// forms), the copy of the computed curves' listing, and the two tables
+// echoed as given: TABLE J1 (reduction factors along depth) and TABLE J2
+// (soil movement data).
+#include <algorithm>
+
+#include "echo/echo.h"
+#include "frame/primitives.h"
+#include "frame/units_conv.h"
+
+namespace tolve {
+
+namespace {
+
+constexpr int kEcho = 32;
+constexpr int kMcText = 33;
+
+/// The elastic-plastic test of a user set: every curve is the origin, the
+/// yield point and the plateau (with the negative side, five points, for
+/// non-symmetric sections).  A set without curves has no such form.
+bool elastic_plastic(const EchoState& e, int k, bool nonsym) {
+    if (e.MCNCRV(k) < 1) return false;
+    for (int c = 1; c <= e.MCNCRV(k); ++c) {
+        auto M = [&](int j) { return e.MCMOM(k, c, j); };
+        auto C = [&](int j) { return e.MCCURV(k, c, j); };
+        if (!nonsym) {
+            if (!(e.MCNPT(k, c) == 3 && M(1) == 0.0 && C(1) == 0.0 && M(2) == M(3))) return false;
+        } else {
+            if (!(e.MCNPT(k, c) == 5 && M(3) == 0.0 && C(3) == 0.0 && M(1) == M(2) && M(4) == M(5)))
+                return false;
+        }
+    }
+    return true;
+}
+
+/// Copies computed set a (1 about z, 2 about y) of section s into working
+/// set k, with its elastic-plastic form when the section asks for one.
+void computed_set(RunContext& rc, int s, int a, int k) {
+    const InputData& d = rc.inp;
+    EchoState& e = rc.echo;
+    const int nc = std::clamp(d.NLANC(s, a), 0, MXMCC);
+    e.MCNCRV(k) = nc;
+    for (int c = 1; c <= nc; ++c) {
+        const int np = std::clamp(d.NLANPT(s, a, c), 0, MXMCP);
+        e.MCLOAD(k, c) = d.NLAR1(s, a, c);
+        e.MCNPT(k, c) = np;
+        for (int j = 1; j <= np; ++j) {
+            e.MCMOM(k, c, j) = d.NLAM(s, a, c, j);
+            e.MCCURV(k, c, j) = d.NLAK(s, a, c, j);
+        }
+    }
+    e.MCNLSEC(k) = 0;
+    if (d.XSIDEAL(s) != 1 || nc < 1) return;
+    e.MCNLSEC(k) = 1;
+    const bool nonsym = d.c.KNONSYM != 0;
+    for (int c = 1; c <= nc; ++c) {
+        // the idealised curve: points 0 to m, yield index i1, second index i2
+        const int m = std::clamp(d.NLBNPT(s, a, c), 0, MXMCP);
+        const int i1 = std::clamp(d.NLBI1(s, a, c), 0, m);
+        const int i2 = std::clamp(d.NLBI2(s, a, c), 0, m);
+        auto put = [&](int j, double mom, double curv) {
+            e.NLMOM(k, c, j) = mom;
+            e.NLCURV(k, c, j) = curv;
+        };
+        auto M = [&](int i) { return d.NLBM(s, a, c, i); };
+        auto C = [&](int i) { return d.NLBK(s, a, c, i); };
+        put(1, M(0), C(0));
+        put(2, M(i1), C(i1));
+        if (!nonsym) {
+            put(3, M(m), C(m));
+            e.NLNPT(k, c) = 3;
+        } else {
+            put(3, 0.0, 0.0);
+            put(4, M(i2), C(i2));
+            put(5, M(m), C(m));
+            e.NLNPT(k, c) = 5;
+        }
+    }
+}
+
+/// Status 38 for the computed curves of a nonlinear section that the
+/// analysis would read but the input does not give: a section without its
+/// entry of computed curves, or an idealised form with fewer curves than
+/// the section's curves or a yield index outside its points.
+bool check_computed(RunContext& rc, int s, int& status) {
+    const InputData& d = rc.inp;
+    const int naxes = d.c.IDIM == 3 ? 2 : 1;
+    const char* table = "NONLINEAR SECTION CURVES";
+    if (s > d.NNLA) {
+        REFERR(rc, table, "CROSS SECTION", s, "ENTRIES", d.NNLA, "NO COMPUTED MOMENT CURVATURE CURVES",
+               status);
+        return false;
+    }
+    if (d.XSIDEAL(s) != 1) return true;
+    for (int a = 1; a <= naxes; ++a) {
+        const int nc = std::clamp(d.NLANC(s, a), 0, MXMCC);
+        const int ni = s <= d.NNLB ? d.NLBNC(s, a) : 0;
+        if (ni < nc) {
+            REFERR(rc, table, "CROSS SECTION", s, "IDEALISED CURVES", ni,
+                   "FEWER THAN THE SECTION'S CURVES (" + std::to_string(nc) + ")", status);
+            return false;
+        }
+        for (int c = 1; c <= nc; ++c) {
+            const int m = d.NLBNPT(s, a, c);
+            const int idx[2] = {d.NLBI1(s, a, c), d.NLBI2(s, a, c)};
+            for (int i = 0; i < (d.c.KNONSYM != 0 ? 2 : 1); ++i)
+                if (idx[i] < 0 || idx[i] > m) {
+                    REFERR(rc, table, "CROSS SECTION", s, "YIELD INDEX", idx[i],
+                           "OUTSIDE THE POINTS OF IDEALISED CURVE " + std::to_string(c), status);
+                    return false;
+                }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+void ECHOMC(RunContext& rc, int& status) {
+    static const io::Format FJ("(///5X,'* TABLE J *   MOMENT CURVATURE SETS    ')");
+    static const io::Format FU("(//5X,'  USER DEFINED MOMENT CURVATURE')");
+    static const io::Format FN("(/7X,'NUM OF SETS :',I3)");
+    static const io::Format FS("(//7X,'CURVE SET',I3,10X,'NUM OF CURVES',I3/)");
+    static const io::Format FC("(/8X,'CURVE',I3,6X,'        AXIAL LOAD ',3X,D10.3,A4/)");
+    static const io::Format FT(
+        "(12X,'POINT',14X,'MOMENT',13X,'CURVATURE'/12X,'     ',13X,A4,'-',A2,13X,'RADIAN/',A2)");
+    static const io::Format FG("(//5X,'  INTERNALLY GENERATED MOMENT CURVATURE'/)");
+    static const io::Format FJ1("(///5X,'* TABLE J1 *  REDUCTION FACTORS ALONG DEPTH  ')");
+    static const io::Format FJ1S("(/8X,'  SET',I3,10X,'NUM OF POINTS',I3/)");
+    static const io::Format FJ1T("(12X,'     DEPTH,',A2,10X,'P-FACTOR   ',10X,'Y-FACTOR   ')");
+    static const io::Format FJ2("(///5X,'* TABLE J2 *  SOIL MOVEMENT DATA       ')");
+    static const io::Format FJ2T2("(12X,'POINT',9X,'DEPTH',13X,'MOVE Y-DIR'/12X,'     ',9X,2X,A2,18X,A2)");
+    static const io::Format FJ2T3(
+        "(12X,'POINT',9X,'DEPTH',13X,'MOVE Y-DIR',13X,'MOVE Z-DIR'/12X,'     ',9X,2X,A2,18X,A2,18X,A2)");
+
+    const InputData& d = rc.inp;
+    EchoState& e = rc.echo;
+    io::Unit& u = rc.units[kEcho];
+    const bool nonsym = d.c.KNONSYM != 0;
+
+    // 1 to 3. the user sets, only when the rigidity follows moment-curvature data
+    e.MCSETW = std::clamp(d.NMCSET, 0, MXMCS);
+    if (d.c.ICTRL9 >= 1) {
+        u.write(FJ, {});
+        for (int k = 1; k <= e.MCSETW; ++k) {
+            const int nc = std::clamp(d.MCNCRV(k), 0, MXMCC);
+            e.MCNCRV(k) = nc;
+            for (int c = 1; c <= nc; ++c) {
+                e.MCLOAD(k, c) = d.MCAXL(k, c);
+                e.MCNPT(k, c) = std::clamp(d.MCNPT(k, c), 0, MXMCP);
+                for (int j = 1; j <= e.MCNPT(k, c); ++j) {
+                    e.MCMOM(k, c, j) = d.MCM(k, c, j);
+                    e.MCCURV(k, c, j) = d.MCK(k, c, j);
+                }
+            }
+        }
+        for (int k = 1; k <= e.MCSETW; ++k) {
+            e.MCNLSEC(k) = elastic_plastic(e, k, nonsym) ? 1 : 0;
+            if (e.MCNLSEC(k) == 0) continue;
+            for (int c = 1; c <= e.MCNCRV(k); ++c) {
+                e.NLNPT(k, c) = e.MCNPT(k, c);
+                for (int j = 1; j <= e.MCNPT(k, c); ++j) {
+                    e.NLMOM(k, c, j) = e.MCMOM(k, c, j);
+                    e.NLCURV(k, c, j) = e.MCCURV(k, c, j);
+                }
+            }
+        }
+        if (e.MCSETW >= 1) {
+            u.write(FU, {});
+            u.write(FN, {e.MCSETW});
+            for (int k = 1; k <= e.MCSETW; ++k) {
+                u.write(FS, {k, e.MCNCRV(k)});
+                for (int c = 1; c <= e.MCNCRV(k); ++c) {
+                    u.write(FC, {c, CVKIP(rc, e.MCLOAD(k, c)), d.ULRFOR4});
+                    u.write(FT, {d.ULRFOR4, d.ULLEN, d.ULLEN});
+                    for (int j = 1; j <= e.MCNPT(k, c); ++j) {
+                        WRBLANK(u, 10);
+                        WRINT(u, 5, j);
+                        WRBLANK(u, 11);
+                        WRREAL(u, 12, 5, CVKIP(rc, e.MCMOM(k, c, j)));
+                        WRBLANK(u, 9);
+                        WRREAL(u, 12, 5, e.MCCURV(k, c, j));
+                        WREOL(u);
+                    }
+                }
+            }
+        }
+    }
+
+    // 4. the computed sets, numbered as the section table numbered them
+    const int nsect = std::clamp(d.NSECT, 0, MXSECT);
+    int counter = e.MCSETW;
+    if (nsect >= 1 && d.NNLA >= 1) {
+        const int ne = std::clamp(d.NNLA, 0, MXNLE);
+        for (int s = 1; s <= ne; ++s) {
+            if (d.XSKIND(s) != 1 || d.XSNTYPE(s) == 10) continue;
+            if (d.c.ICTRL9 >= 1 && !check_computed(rc, s, status)) return;
+            computed_set(rc, s, 1, ++counter);
+            if (d.c.IDIM == 3) computed_set(rc, s, 2, ++counter);
+        }
+    }
+    // a nonlinear section without its entry of computed curves
+    if (d.c.ICTRL9 >= 1)
+        for (int s = std::max(d.NNLA, 0) + 1; s <= nsect; ++s)
+            if (d.XSKIND(s) == 1 && d.XSNTYPE(s) != 10 && !check_computed(rc, s, status)) return;
+
+    // 5. the listing of the computed curves
+    if (counter > e.MCSETW) {
+        u.write(FG, {});
+        io::Unit& t = rc.units[kMcText];
+        std::string line;
+        while (t.read_text(line, 256) == 0) {
+            WRTRIM(u, line);
+            WREOL(u);
+        }
+    }
+
+    // 6. TABLE J1
+    if (d.c.KJ1 == 1) {
+        u.write(FJ1, {});
+        const int ns = std::clamp(d.NJ1SET, 0, MXJ1S);
+        if (ns >= 1) {
+            u.write(FN, {d.NJ1SET});
+            for (int s = 1; s <= ns; ++s) {
+                const int np = std::clamp(d.J1NPT(s), 0, MXJ1P);
+                u.write(FJ1S, {s, d.J1NPT(s)});
+                u.write(FJ1T, {d.ULBIGLEN});
+                for (int k = 1; k <= np; ++k) {
+                    WRBLANK(u, 11);
+                    WRREAL(u, 12, 5, CVFT(rc, d.J1DEP(s, k)));
+                    WRBLANK(u, 9);
+                    WRREAL(u, 12, 5, d.J1PF(s, k));
+                    WRBLANK(u, 9);
+                    WRREAL(u, 12, 5, d.J1YF(s, k));
+                    WREOL(u);
+                }
+            }
+        }
+    }
+
+    // 7. TABLE J2
+    if (d.c.KJ2 == 1) {
+        u.write(FJ2, {});
+        const bool three_d = d.c.IDIM == 3;
+        if (three_d)
+            u.write(FJ2T3, {d.ULBIGLEN, d.ULLEN, d.ULLEN});
+        else
+            u.write(FJ2T2, {d.ULBIGLEN, d.ULLEN});
+        const int np = std::clamp(d.NJ2PT, 0, MXJ2P);
+        for (int k = 1; k <= np; ++k) {
+            WRBLANK(u, 10);
+            WRINT(u, 5, k);
+            WRBLANK(u, 11);
+            WRREAL(u, 12, 5, CVFT(rc, d.J2DEP(k)));
+            WRBLANK(u, 9);
+            WRREAL(u, 12, 5, d.J2MY(k));
+            if (three_d) {
+                WRBLANK(u, 9);
+                WRREAL(u, 12, 5, d.J2MZ(k));
+            }
+            WREOL(u);
+        }
+    }
+}
+
+}  // namespace tolve

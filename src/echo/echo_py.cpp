@@ -1,0 +1,126 @@
+// The requests of printed p-y curves and the input p-y curves: TABLE G and
+// the working p-y curve table that the user-curve criteria read.
+#include <algorithm>
+#include <cstdlib>
+
+#include "echo/echo.h"
+#include "frame/primitives.h"
+#include "frame/units_conv.h"
+
+namespace tolve {
+
+namespace {
+constexpr int kEcho = 32;
+}  // namespace
+
+void ECHOPY(RunContext& rc, int& status) {
+    static const io::Format FR("(//5X,'* DATA TO PRINT GENERATED P-Y CURVES *')");
+    static const io::Format FRN("(/5X,' NUMBER OF CURVES TO PRINT : ',I5)");
+    static const io::Format FRT("(/5X,'  CURVE NUMBER  ','   PILE GROUP   ','      DEPTH (',A2,')   ')");
+    static const io::Format FG("(///5X,'* TABLE G *   INPUT P-Y CURVES')");
+    static const io::Format FGN("(/7X,'NUM OF SETS :',I3)");
+    static const io::Format FGS("(//7X,'SET',I3,10X,'NUM OF CURVES',I3/)");
+    static const io::Format FGC("(/8X,'CURVE',\\)");
+    static const io::Format FGL("(A3)");
+    static const io::Format FGT("(12X,'POINT',13X,'P',A4,17X,'Y',A3)");
+
+    const InputData& d = rc.inp;
+    const WorkArrays& wk = rc.wk;
+    SoilState& so = rc.soil;
+    io::Unit& u = rc.units[kEcho];
+    const int ngrp = d.NGRP;
+
+    // 1. requests of printed p-y curves
+    if (d.c.KPYPRT == 1) {
+        u.write(FR, {});
+        const int n = std::clamp(d.NPYPRT, 0, MXPYP);
+        if (n >= 1) {
+            u.write(FRN, {d.NPYPRT});
+            u.write(FRT, {d.ULBIGLEN});
+            for (int r = 1; r <= n; ++r) {
+                WRBLANK(u, 5);
+                WRINT(u, 8, r);
+                WRBLANK(u, 8);
+                WRINT(u, 8, d.PYPGRP(r));
+                WRBLANK(u, 10);
+                WRREAL(u, 14, 5, CVFT(rc, d.PYPDEP(r)));
+                WREOL(u);
+            }
+        }
+        for (int r = 1; r <= n; ++r)
+            if (d.PYPGRP(r) < 1 || d.PYPGRP(r) > ngrp) {
+                REFERR(rc, "P-Y CURVES TO PRINT", "CURVE NUMBER", r, "PILE GROUP", d.PYPGRP(r),
+                       "NO SUCH PILE GROUP", status);
+                return;
+            }
+    }
+
+    // 2. input p-y curves: the working table and TABLE G
+    if (d.c.KPYIN == 1) {
+        const int ns = std::clamp(d.NPYSET, 0, MXPYS);
+        so.PYSETW = ns;
+        for (int s = 1; s <= ns; ++s) {
+            const int nc = std::clamp(d.PYNCRV(s), 0, MXPYC);
+            so.PYNCW(s) = nc;
+            for (int c = 1; c <= nc; ++c) {
+                const int np = std::clamp(d.PYNPT(s, c), 0, MXPYPT);
+                so.PYNPW(s, c) = np;
+                so.PYYW(s, c, 0) = d.PYUP(s, c, 0);
+                for (int k = 1; k <= np; ++k) {
+                    so.PYPW(s, c, k) = d.PYUP(s, c, k);
+                    so.PYYW(s, c, k) = d.PYUY(s, c, k);
+                }
+            }
+        }
+        if (ns >= 1) {
+            u.write(FG, {});
+            u.write(FGN, {so.PYSETW});
+            for (int s = 1; s <= ns; ++s) {
+                u.write(FGS, {s, so.PYNCW(s)});
+                for (int c = 1; c <= so.PYNCW(s); ++c) {
+                    u.write(FGC, {});
+                    WRINT(u, 8, c);
+                    WRBLANK(u, 6);
+                    u.put("DISTANCE FROM ORIGIN (X-COORD.)");
+                    WRBLANK(u, 3);
+                    WRREAL(u, 10, 5, CVFT(rc, so.PYYW(s, c, 0)));
+                    u.write(FGL, {d.ULBIGLEN3});
+                    WREOL(u);
+                    u.write(FGT, {d.ULFOR4, d.ULLEN3});
+                    for (int k = 1; k <= so.PYNPW(s, c); ++k) {
+                        WRBLANK(u, 10);
+                        WRINT(u, 5, k);
+                        WRBLANK(u, 11);
+                        WRREAL(u, 12, 5, so.PYPW(s, c, k));
+                        WRBLANK(u, 9);
+                        WRREAL(u, 12, 5, so.PYYW(s, c, k));
+                        WREOL(u);
+                    }
+                }
+            }
+        }
+    }
+
+    // The groups' p-y curve sets and sets of reduction factors along depth.
+    // A layer of user p-y curves takes every group's set |GPYC|.
+    bool user_layer = false;
+    for (int L = 1; L <= std::clamp(d.NLAYER, 0, MXSOIL); ++L) user_layer = user_layer || d.LTYPE(L) == 5;
+    const int nsets = d.c.KPYIN == 1 ? so.PYSETW : 0;
+    for (int g = 1; g <= ngrp; ++g) {
+        const int s = std::abs(wk.GPYC(g));
+        if ((d.c.KPYIN == 1 && s > nsets) || (user_layer && (s < 1 || s > nsets))) {
+            REFERR(rc, "TABLE D", "PILE GROUP", g, "P-Y CURVE", wk.GPYC(g),
+                   user_layer ? "NO SET OF INPUT P-Y CURVES FOR THE USER-CURVE SOIL LAYER"
+                              : "NO SUCH SET OF INPUT P-Y CURVES",
+                   status);
+            return;
+        }
+        if (d.c.KJ1 == 1 && wk.GRFL(g) > std::clamp(d.NJ1SET, 0, MXJ1S)) {
+            REFERR(rc, "TABLE D", "PILE GROUP", g, "R-F-L SET", wk.GRFL(g),
+                   "NO SUCH SET OF REDUCTION FACTORS ALONG DEPTH", status);
+            return;
+        }
+    }
+}
+
+}  // namespace tolve

@@ -1,0 +1,628 @@
+// "* PILE CROSS SECTIONS *": every cross section with its shape, dimensions
+// and materials (elastic sections here, nonlinear ones by ECHONLXS), and
+// "* PILE CROSS SECTIONS PROPERTIES *", the property table of all sections.
+// The report only: nothing is derived here.
+#include <algorithm>
+
+#include "echo/echo.h"
+#include "frame/primitives.h"
+#include "frame/units_conv.h"
+
+namespace tolve {
+
+namespace {
+
+constexpr int kEcho = 32;
+
+/// What a value line shows after its value.
+enum class Unit { Length, Area, Moment, Stress, Force, None };
+
+/// Writes the value lines of the cross-section blocks: 5 blanks, a label of
+/// 23 characters (a blank, the label, the colon as the 22nd character, a
+/// blank), the value and its unit label.
+struct Lines {
+    RunContext& rc;
+    io::Unit& u;
+
+    void label(std::string_view text) {
+        WRBLANK(u, 5);
+        u.put(" ");
+        u.put(fixlen(text, 20));
+        u.put(": ");
+    }
+    /// The value converted for the report.
+    double conv(Unit k, double x) const {
+        switch (k) {
+            case Unit::Length: return CVMM(rc, x);
+            case Unit::Area: return CVMM2(rc, x);
+            case Unit::Moment:
+            case Unit::Stress:
+            case Unit::Force: return CVKIP(rc, x);
+            case Unit::None: return x;
+        }
+        return x;
+    }
+    /// The unit label after a value: its width in characters.
+    int unit_label(Unit k) {
+        static const io::Format FL("(' ',A2,\\)");
+        static const io::Format FM("(' ',A3,A1,A2,\\)");
+        static const io::Format FS("(' ',A3,A1,A2,A2,A1,\\)");
+        static const io::Format FF("(' ',A3,\\)");
+        static const io::Format FA("(' ',A2,A2,A1,\\)");
+        const InputData& d = rc.inp;
+        switch (k) {
+            case Unit::Length: u.write(FL, {d.ULSECLEN}); return 3;
+            case Unit::Area: u.write(FA, {d.ULSECLEN, d.ULPOW, d.UL2}); return 6;
+            case Unit::Moment: u.write(FM, {d.ULRFOR, d.ULDASH, d.ULLEN}); return 7;
+            case Unit::Stress: u.write(FS, {d.ULRFOR, d.ULSLASH, d.ULLEN, d.ULPOW, d.UL2}); return 10;
+            case Unit::Force: u.write(FF, {d.ULRFOR}); return 4;
+            case Unit::None: return 0;
+        }
+        return 0;
+    }
+    /// A value line of a uniform section.
+    void value(std::string_view text, double x, Unit k) {
+        label(text);
+        WRREAL(u, 13, 5, conv(k, x));
+        unit_label(k);
+        WREOL(u);
+    }
+    /// A value line of a tapered section: top and bottom.
+    void pair(std::string_view text, double top, double bot, Unit k) {
+        label(text);
+        WRREAL(u, 13, 5, conv(k, top));
+        const int w = unit_label(k);
+        WRBLANK(u, 23 - 13 - w);
+        WRREAL(u, 13, 5, conv(k, bot));
+        unit_label(k);
+        WREOL(u);
+    }
+    void count(std::string_view text, int n) {
+        label(text);
+        WRINT(u, 13, n);
+        WREOL(u);
+    }
+};
+
+/// The shape line of an elastic section.
+void shape_line(io::Unit& u, int shape) {
+    static const io::Format F0("(5X,' CROSS SECTION TYPE  :',' GENERAL SECTION  ')");
+    static const io::Format F1("(5X,' CROSS SECTION TYPE  :',' CIRCULAR PIPE    ')");
+    static const io::Format F2("(5X,' CROSS SECTION TYPE  :',' RECTANGULAR PIPE ')");
+    static const io::Format F3("(5X,' CROSS SECTION TYPE  :',' I SECTION        ')");
+    static const io::Format F4("(5X,' CROSS SECTION TYPE  :',' H SECTION        ')");
+    const io::Format* f[] = {&F0, &F1, &F2, &F3};
+    u.write(shape >= 0 && shape <= 3 ? *f[shape] : F4, {});
+}
+
+void elastic(RunContext& rc, int s) {
+    static const io::Format FT1("(5X,' TYPE',16X,': ',' ELASTIC WITH')");
+    static const io::Format FT2("(5X,5X,16X,2X,' SPEC. MOMENT CAPACITY')");
+    static const io::Format FT0("(5X,' TYPE                : ',' ELASTIC')");
+    static const io::Format FTP(
+        "(5X,' TAPERED SECTION       ','         TOP                  BOTTOM')");
+    static const io::Format FA0("(5X,' CROSS SECTION TYPE  :',' AISC SECTION (W) ')");
+    static const io::Format FA1("(5X,' CROSS SECTION TYPE  :',' AISC SECTION (M) ')");
+    static const io::Format FA2("(5X,' CROSS SECTION TYPE  :',' AISC SECTION (S) ')");
+    static const io::Format FA3("(5X,' CROSS SECTION TYPE  :',' AISC SECTION (HP)')");
+    static const io::Format FA11("(5X,' CROSS SECTION TYPE  :',' AISC SECTION (HSS) ')");
+    static const io::Format FA12("(5X,' CROSS SECTION TYPE  :',' AISC SECTION (PIPE)')");
+    static const io::Format FAX("(5X,' CROSS SECTION TYPE  :',' AISC SECTION       ')");
+    static const io::Format FAN("(5X,' AISC SECTION NAME   : ',A32)");
+
+    const InputData& d = rc.inp;
+    io::Unit& u = rc.units[kEcho];
+    Lines L{rc, u};
+    auto X = [&](int k) { return d.XSR(s, k); };
+    const bool three_d = d.c.IDIM == 3;
+    const int shape = d.XSETYPE(s);
+    const bool mcap = d.XSMOM(s) == 1;
+
+    if (d.XSMOM(s) != 0) {
+        u.write(FT1, {});
+        u.write(FT2, {});
+    } else {
+        u.write(FT0, {});
+    }
+
+    // the dimension lines of the general, pipe, rectangular and I/H shapes
+    struct Dim {
+        const char* label;
+        int col;
+    };
+    static const Dim d0[] = {{"EQUIVALENT DIAMETER", 1}};
+    static const Dim d1[] = {{"EXTERNAL DIAMETER", 1}, {"INTERNAL DIAMETER", 2}};
+    static const Dim d2[] = {{"EQUIVALENT DIAMETER", 1}, {"EXTERNAL WIDTH", 3}, {"EXTERNAL DEPTH", 4},
+                             {"INTERNAL WIDTH", 5},      {"INTERNAL DEPTH", 6}};
+    static const Dim d3[] = {{"EQUIVALENT DIAMETER", 1}, {"EXTERNAL WIDTH", 3}, {"EXTERNAL DEPTH", 4},
+                             {"FLANGE THICKNESS", 7},    {"WEB THICKNESS", 8}};
+    auto dims = [&](int sh, int& n) -> const Dim* {
+        switch (sh) {
+            case 0: n = 1; return d0;
+            case 1: n = 2; return d1;
+            case 2: n = 5; return d2;
+            default: n = 5; return d3;
+        }
+    };
+
+    if (d.XSTAPER(s) != 0) {
+        shape_line(u, shape);
+        u.write(FTP, {});
+        int n = 0;
+        const Dim* dm = dims(shape, n);
+        for (int i = 0; i < n; ++i) L.pair(dm[i].label, X(dm[i].col), X(dm[i].col + 18), Unit::Length);
+        L.pair("YOUNG MODULUS", X(17), X(35), Unit::Stress);
+        if (three_d && shape != 0) L.pair("SHEAR MODULUS", X(9), X(27), Unit::Stress);
+        if (mcap) {
+            L.pair(three_d ? "PLASTIC MOMENT ZZ" : "PLASTIC MOMENT", X(15), X(33), Unit::Moment);
+            if (three_d) L.pair("PLASTIC MOMENT YY", X(40), X(41), Unit::Moment);
+        }
+        return;
+    }
+
+    if (shape >= 0 && shape <= 4) {
+        shape_line(u, shape);
+        int n = 0;
+        const Dim* dm = dims(shape, n);
+        for (int i = 0; i < n; ++i) L.value(dm[i].label, X(dm[i].col), Unit::Length);
+    } else if (shape == 5) {
+        switch (d.XSAISC(s)) {
+            case 0: u.write(FA0, {}); break;
+            case 1: u.write(FA1, {}); break;
+            case 2: u.write(FA2, {}); break;
+            case 3: u.write(FA3, {}); break;
+            case 11: u.write(FA11, {}); break;
+            case 12: u.write(FA12, {}); break;
+            default: u.write(FAX, {}); break;
+        }
+        u.write(FAN, {fixlen(d.XSAISCN(s), 32)});
+        L.value(d.XSAISCD(s) != 0 ? "EXTERNAL DIAMETER" : "EQUIVALENT DIAMETER", X(1), Unit::Length);
+        if (d.XSAISC(s) >= 12) {
+            L.value("INTERNAL DIAMETER", X(2), Unit::Length);
+            L.value("THICKNESS", X(37), Unit::Length);
+        } else {
+            L.value("EXTERNAL WIDTH", X(3), Unit::Length);
+            L.value("EXTERNAL DEPTH", X(4), Unit::Length);
+            L.value("FLANGE THICKNESS", X(7), Unit::Length);
+            L.value("WEB THICKNESS", X(8), Unit::Length);
+        }
+    }
+    L.value("YOUNG MODULUS", X(17), Unit::Stress);
+    if (three_d && shape != 0) L.value("SHEAR MODULUS", X(9), Unit::Stress);
+    if (mcap) {
+        L.value(three_d ? "PLASTIC MOMENT ZZ" : "PLASTIC MOMENT", X(15), Unit::Moment);
+        if (three_d) L.value("PLASTIC MOMENT YY", X(40), Unit::Moment);
+    }
+}
+
+/// The rebar or strand list of a nonlinear section.
+void bar_list(RunContext& rc, Lines& L, const Array<double, 3>& bars, int s, int n, bool manual,
+              bool strands) {
+    static const io::Format FRB("(5X,' - REBAR ',I4,7X,' : ',\\)");
+    static const io::Format FST("(5X,' - STRAND ',I4,6X,' : ',\\)");
+    const InputData& d = rc.inp;
+    io::Unit& u = L.u;
+    n = std::clamp(n, 0, strands ? MXSTR : MXBAR);
+    if (manual) {
+        L.label(strands ? "STRAND A , D, COORDS" : "REINF. A , D, COORDS");
+        WRBLANK(u, 6);
+        u.put(d.ULSECLEN + d.ULCARET + d.UL2);
+        WRBLANK(u, 12);
+        u.put(d.ULSECLEN);
+        WRBLANK(u, 13);
+        u.put(d.ULSECLEN);
+        WRBLANK(u, 13);
+        u.put(d.ULSECLEN);
+        WREOL(u);
+    } else {
+        L.label(strands ? "STRAND COORDS" : "REINF. COORDS");
+        WRBLANK(u, 7);
+        u.put(d.ULSECLEN);
+        WRBLANK(u, 13);
+        u.put(d.ULSECLEN);
+        WREOL(u);
+    }
+    for (int i = 1; i <= n; ++i) {
+        u.write(strands ? FST : FRB, {i});
+        if (manual) {
+            WRREAL(u, 13, 5, CVMM2(rc, bars(s, i, 1)));
+            WRBLANK(u, 3);
+            WRREAL(u, 13, 5, CVMM(rc, bars(s, i, 4)));
+            WRBLANK(u, 3);
+        }
+        WRREAL(u, 13, 5, CVMM(rc, bars(s, i, 2)));
+        WRBLANK(u, 3);
+        WRREAL(u, 13, 5, CVMM(rc, bars(s, i, 3)));
+        WREOL(u);
+    }
+}
+
+/// The property table rows of the elastic sections.
+void elastic_rows(RunContext& rc, io::Unit& u, int s) {
+    const InputData& d = rc.inp;
+    auto X = [&](int k) { return d.XSR(s, k); };
+    const bool tapered = d.XSTAPER(s) != 0;
+    if (d.c.IDIM != 3) {
+        auto row = [&](const int (&c)[6]) {
+            WRREAL(u, 14, 5, CVMM(rc, X(c[0])));
+            WRREAL(u, 14, 5, CVMM(rc, X(c[1])));
+            WRREAL(u, 14, 5, CVMM2(rc, X(c[2])));
+            WRREAL(u, 14, 5, CVMM4(rc, X(c[3])));
+            WRREAL(u, 14, 5, CVKIP(rc, X(c[4])));
+            WRREAL(u, 14, 5, CVKIP(rc, X(c[5])));
+            WREOL(u);
+        };
+        WRBLANK(u, 5);
+        WRINT(u, 5, s);
+        WRBLANK(u, 1);
+        if (tapered) {
+            WRBLANK(u, 1);
+            u.put("TOP");
+            WRBLANK(u, 1);
+        } else {
+            WRBLANK(u, 5);
+        }
+        row({1, 38, 10, 11, 15, 16});
+        if (d.XSTAPER(s) > 0) {
+            WRBLANK(u, 12);
+            u.put("BOT");
+            WRBLANK(u, 1);
+            row({19, 39, 28, 29, 33, 34});
+        }
+        return;
+    }
+    auto row = [&](const int (&c)[8]) {
+        WRREAL(u, 12, 4, CVMM(rc, X(c[0])));
+        WRREAL(u, 14, 5, CVMM(rc, X(c[1])));
+        WRREAL(u, 12, 4, CVMM2(rc, X(c[2])));
+        WRREAL(u, 12, 4, CVMM4(rc, X(c[3])));
+        WRREAL(u, 12, 4, CVMM4(rc, X(c[4])));
+        WRBLANK(u, 1);
+        WRREAL(u, 12, 4, CVKIP(rc, X(c[5])));
+        WRREAL(u, 12, 4, CVKIP(rc, X(c[6])));
+        WRREAL(u, 12, 4, CVKIP(rc, X(c[7])));
+        WREOL(u);
+    };
+    WRBLANK(u, 2);
+    WRINT(u, 5, s);
+    WRBLANK(u, 1);
+    if (tapered) {
+        WRBLANK(u, 1);
+        u.put("TOP");
+    } else {
+        WRBLANK(u, 4);
+    }
+    row({1, 38, 10, 11, 12, 14, 15, 16});
+    if (d.XSTAPER(s) > 0) {
+        WRBLANK(u, 9);
+        u.put("BOT");
+        row({19, 39, 28, 29, 30, 32, 33, 34});
+    }
+}
+
+/// The property table row of a nonlinear section of kind 1.
+void nonlinear_row(RunContext& rc, io::Unit& u, int s) {
+    const InputData& d = rc.inp;
+    auto X = [&](int k) { return d.XSR(s, k); };
+    const bool user_ei = d.XSNTYPE(s) == 10;
+    // the record's moment of inertia only for a user-defined EI section of
+    // constant rigidity; its set number only for one with a set
+    auto inertia = [&](int set, int col) { return user_ei && set == 0 ? X(col) : 0.0; };
+    auto index = [&](int set) { return user_ei && set > 0 ? set : 0; };
+    if (d.c.IDIM != 3) {
+        WRBLANK(u, 5);
+        WRINT(u, 5, s);
+        WRBLANK(u, 6);
+        WRREAL(u, 14, 5, CVMM(rc, X(1)));
+        WRREAL(u, 14, 5, CVMM(rc, X(38)));
+        WRREAL(u, 14, 5, CVMM2(rc, X(10)));
+        WRREAL(u, 14, 5, CVMM4(rc, inertia(d.XSEIZ(s), 11)));
+        WRBLANK(u, 5);
+        WRINT(u, 5, index(d.XSEIZ(s)));
+        WRREAL(u, 14, 5, CVKIP(rc, X(15)));
+        WRREAL(u, 14, 5, CVKIP(rc, X(16)));
+        WREOL(u);
+        return;
+    }
+    WRBLANK(u, 2);
+    WRINT(u, 5, s);
+    WRBLANK(u, 1);
+    WRREAL(u, 11, 4, CVMM(rc, X(1)));
+    WRREAL(u, 11, 4, CVMM(rc, X(38)));
+    WRREAL(u, 11, 4, CVMM2(rc, X(10)));
+    WRREAL(u, 11, 4, CVMM4(rc, inertia(d.XSEIZ(s), 11)));
+    WRREAL(u, 11, 4, CVMM4(rc, inertia(d.XSEIY(s), 12)));
+    WRBLANK(u, 2);
+    WRREAL(u, 11, 4, CVKIP(rc, X(14)));
+    WRBLANK(u, 2);
+    WRINT(u, 5, index(d.XSEIZ(s)));
+    WRBLANK(u, 4);
+    WRINT(u, 5, index(d.XSEIY(s)));
+    WRBLANK(u, 4);
+    WRREAL(u, 11, 4, CVKIP(rc, X(15)));
+    WRREAL(u, 11, 4, CVKIP(rc, X(16)));
+    WREOL(u);
+}
+
+}  // namespace
+
+void ECHOXS(RunContext& rc) {
+    static const io::Format FH("(/5X,'* PILE CROSS SECTIONS *')");
+    static const io::Format FS("(/5X,' CROSS SECTION       : ',I5/5X,' SECTION NAME        : ',A32)");
+    static const io::Format FP("(/5X,'* PILE CROSS SECTIONS PROPERTIES *')");
+    static const io::Format FEL("(/5X,'         ELASTIC SECTIONS         ')");
+    static const io::Format FEL2(
+        "(/5X,'  SECT',11X,'DIAM,',A2,5X,3X,'PERIM,',A2,4X,'AREA,',A2,A2,A1,4X,'  I,',A2,A2,A1,4X,"
+        "' Mn,',A3,A1,A2,5X,' Vn,',A3)");
+    static const io::Format FEL3(
+        "(/2X,'  SECT',9X,'DIAM,',A2,3X,2X,'PERIM,',A2,1X,2X,'AREA,',A2,A2,A1,2X,' Iz,',A2,A2,A1,3X,"
+        "' Iy,',A2,A2,A1,2X,' GJ,',A3,A1,A2,A2,A1,2X,' Mn,',A3,A1,A2,3X,' Vn,',A3)");
+    static const io::Format FNL("(/5X,'         NONLINEAR SECTIONS       ')");
+    static const io::Format FNL2(
+        "(/5X,'  SECT',11X,'DIAM,',A2,5X,'PERIM,',A2,4X,'AREA,',A2,A2,A1,4X,'  I,',A2,A2,A1,4X,"
+        "' EI INDEX ',4X,' Mn,',A3,A1,A2,5X,' Vn,',A3)");
+    static const io::Format FNL3(
+        "(/2X,'  SECT',4X,'DIAM,',A2,3X,'PERIM,',A2,1X,'AREA,',A2,A2,A1,2X,' Iz,',A2,A2,A1,2X,"
+        "' Iy,',A2,A2,A1,1X,' GJ,',A3,A1,A2,A2,A1,2X,' EIz IND ',' EIy IND ',1X,' Mn,',A3,A1,A2,3X,"
+        "' Vn,',A3)");
+
+    const InputData& d = rc.inp;
+    io::Unit& u = rc.units[kEcho];
+    const int ns = std::clamp(d.NSECT, 0, MXSECT);
+    u.write(FH, {});
+    for (int s = 1; s <= ns; ++s) {
+        if (d.XSKIND(s) != 0) {
+            ECHONLXS(rc, s);
+            continue;
+        }
+        u.write(FS, {s, fixlen(d.XSNAME(s), 32)});
+        elastic(rc, s);
+    }
+
+    u.write(FP, {});
+    const std::string& L = d.ULSECLEN;
+    const std::string& F = d.ULRFOR;
+    bool any_elastic = false, any_nonlinear = false;
+    for (int s = 1; s <= ns; ++s) (d.XSKIND(s) == 0 ? any_elastic : any_nonlinear) = true;
+    if (any_elastic) {
+        u.write(FEL, {});
+        if (d.c.IDIM != 3)
+            u.write(FEL2, {L, L, L, d.ULPOW, d.UL2, L, d.ULPOW, d.UL4, F, d.ULDASH, d.ULLEN, F});
+        else
+            u.write(FEL3, {L, L, L, d.ULPOW, d.UL2, L, d.ULPOW, d.UL4, L, d.ULPOW, d.UL4, F,
+                           d.ULDASH, d.ULLEN, d.ULPOW, d.UL2, F, d.ULDASH, d.ULLEN, F});
+        for (int s = 1; s <= ns; ++s)
+            if (d.XSKIND(s) == 0) elastic_rows(rc, u, s);
+    }
+    if (any_nonlinear) {
+        u.write(FNL, {});
+        if (d.c.IDIM != 3)
+            u.write(FNL2, {L, L, L, d.ULPOW, d.UL2, L, d.ULPOW, d.UL4, F, d.ULDASH, d.ULLEN, F});
+        else
+            u.write(FNL3, {L, L, L, d.ULPOW, d.UL2, L, d.ULPOW, d.UL4, L, d.ULPOW, d.UL4, F,
+                           d.ULDASH, d.ULLEN, d.ULPOW, d.UL2, F, d.ULDASH, d.ULLEN, F});
+        for (int s = 1; s <= ns; ++s)
+            if (d.XSKIND(s) == 1) nonlinear_row(rc, u, s);
+    }
+}
+
+void ECHONLXS(RunContext& rc, int s) {
+    static const io::Format FS("(/5X,' CROSS SECTION       : ',I5/5X,' SECTION NAME        : ',A32)");
+    static const io::Format FT("(5X,' TYPE                : ',' NONLINEAR')");
+    static const io::Format FTY("(5X,' CROSS SECTION TYPE  :',A)");
+    static const io::Format FNC("(5X,' DIAMETER CASING     : NO CASING')");
+    static const io::Format FE0("(5X,' EMBEDDED STEEL SECT : NONE')");
+    static const io::Format FE1("(5X,' EMBEDDED STEEL SECT : PIPE')");
+    static const io::Format FEI("(5X,' EMBEDDED STEEL SECT : I   ')");
+    static const io::Format FEH("(5X,' EMBEDDED STEEL SECT : H   ')");
+    static const io::Format FE3("(5X,' EMBEDDED STEEL SECT : AISC')");
+    static const io::Format FAN("(5X,' AISC SECTION NAME   : ',A32)");
+    static const io::Format FCIR("(5X,' CIRCULAR    ')");
+    static const io::Format FREC("(5X,' RECTANGULAR ')");
+    static const io::Format FSQ("(5X,' SQUARE      ')");
+    static const io::Format FMAN("(5X,' MANUAL      ')");
+    static const io::Format FCONF("(5X,' CONFINED SECTION      ',\\)");
+    static const io::Format FSPI("(5X,' SPIRAL      ')");
+    static const io::Format FHOOP("(5X,' HOOP        ')");
+    static const io::Format FHARD("(5X,' USE STRAIN HARDENING MODEL ')");
+    static const io::Format FSTR("(5X,A)");
+
+    const InputData& d = rc.inp;
+    io::Unit& u = rc.units[kEcho];
+    Lines L{rc, u};
+    auto N = [&](int k) { return d.XSN(s, k); };
+    auto X = [&](int k) { return d.XSR(s, k); };
+    const int type = d.XSNTYPE(s);
+    const int emb = d.XSEMB(s);
+    const bool t3 = type == 3;
+
+    // 1. the section and its kind
+    u.write(FS, {s, fixlen(d.XSNAME(s), 32)});
+    u.write(FT, {});
+
+    // 2. the type line and the outer geometry
+    static const char* const kTypes[10] = {
+        " RECTANGULAR CONCRETE PILE  ", " ROUND CONCRETE SHAFT       ",
+        " ROUND CONC. SHAFT, CASING (AND STEEL SECTION)", " ROUND PRESTRESSED PILE     ",
+        " SQUARE PRESTRESSED PILE    ", " OCTOGONAL PRESTRESSED PILE ",
+        " STEEL PIPE PILE            ", " STEEL I SECTION PILE       ",
+        " STEEL AISC SECTION PILE    ", " USER DEFINED EI            "};
+    if (type >= 1 && type <= 10) {
+        const char* name = type == 8 && d.XSIH(s) != 0 ? " STEEL H SECTION PILE       " : kTypes[type - 1];
+        u.write(FTY, {name});
+    }
+    switch (type) {
+        case 1:
+            L.value("EQUIVALENT DIAMETER", X(1), Unit::Length);
+            L.value("EXTERNAL WIDTH", N(1), Unit::Length);
+            L.value("EXTERNAL DEPTH", N(2), Unit::Length);
+            break;
+        case 2: L.value("EXTERNAL DIAMETER", N(3), Unit::Length); break;
+        case 3: L.value("CONCRETE DIAMETER", N(3), Unit::Length); break;
+        case 4:
+            L.value("EXTERNAL DIAMETER", N(3), Unit::Length);
+            L.value("VOID DIAMETER", N(4), Unit::Length);
+            break;
+        case 5:
+            L.value("EQUIVALENT DIAMETER", X(1), Unit::Length);
+            L.value("EXTERNAL WIDTH", N(1), Unit::Length);
+            L.value("CORNER CHAMFER", N(5), Unit::Length);
+            L.value("VOID DIAMETER", N(4), Unit::Length);
+            break;
+        case 6:
+            L.value("EQUIVALENT DIAMETER", X(1), Unit::Length);
+            L.value("EXTERNAL WIDTH", N(1), Unit::Length);
+            L.value("VOID DIAMETER", N(4), Unit::Length);
+            break;
+        default: break;
+    }
+
+    // 3. concrete, the casing and the embedded steel of a type 3 shaft
+    if (type >= 1 && type <= 6) {
+        L.value("CONCRETE FC", N(12), Unit::Stress);
+        if (t3) {
+            if (N(8) > 0.0 && N(9) > 0.0) {
+                L.value("DIAMETER CASING", N(8), Unit::Length);
+                L.value("THICKNESS CASING", N(9), Unit::Length);
+                L.value("ES CASING", N(13), Unit::Stress);
+                L.value("FY CASING", N(14), Unit::Stress);
+            } else {
+                u.write(FNC, {});
+            }
+            switch (emb) {
+                case 0: u.write(FE0, {}); break;
+                case 1: u.write(FE1, {}); break;
+                case 2:
+                    if (d.XSIH(s) == 0)
+                        u.write(FEI, {});
+                    else if (d.XSIH(s) == 1)
+                        u.write(FEH, {});
+                    break;
+                case 3: u.write(FE3, {}); break;
+                default: break;
+            }
+        }
+    }
+
+    // 4. a steel pipe
+    if (type == 7 || (t3 && emb == 1)) {
+        L.value("DIAMETER STEEL", N(10), Unit::Length);
+        L.value("THICKNESS STEEL", N(11), Unit::Length);
+    }
+    // 5, 6. an I or H shape
+    if (type == 8) L.value("EQUIVALENT DIAMETER", X(1), Unit::Length);
+    if (type == 8 || (t3 && emb == 2)) {
+        L.value("EXTERNAL WIDTH", N(1), Unit::Length);
+        L.value("EXTERNAL DEPTH", N(2), Unit::Length);
+        L.value("FLANGE THICKNESS", N(7), Unit::Length);
+        L.value("WEB THICKNESS", N(6), Unit::Length);
+    }
+    // 7. an AISC shape
+    if (type == 9 || (t3 && emb == 3)) {
+        u.write(FAN, {fixlen(d.XSEMBN(s), 32)});
+        if (type == 9 && d.XSEQD(s) == 0) L.value("EQUIVALENT DIAMETER", X(1), Unit::Length);
+        if (d.XSEMBF(s) >= 12) {
+            L.value("DIAMETER STEEL", N(10), Unit::Length);
+            L.value("THICKNESS STEEL", N(11), Unit::Length);
+        } else {
+            L.value("EXTERNAL WIDTH", N(1), Unit::Length);
+            L.value("EXTERNAL DEPTH", N(2), Unit::Length);
+            L.value("FLANGE THICKNESS", N(7), Unit::Length);
+            L.value("WEB THICKNESS", N(6), Unit::Length);
+        }
+    }
+    // 8. the steel
+    if ((type >= 7 && type <= 9) || (t3 && emb > 0)) {
+        L.value("ES STEEL", N(15), Unit::Stress);
+        L.value("FY STEEL", N(16), Unit::Stress);
+    }
+
+    // 9. reinforcement
+    if (type >= 1 && type <= 3) {
+        if (d.XSNBAR(s) >= 1) {
+            const int lay = d.XSLAYR(s);
+            L.count("NUMBER REBARS", d.XSNBAR(s));
+            if (lay < 2) {
+                L.value("DIAMETER REINF.", N(18), Unit::Length);
+                L.value("AREA REINFORCEMENT", N(17), Unit::Area);
+            }
+            L.value("ES REINFORCEMENT", N(20), Unit::Stress);
+            L.value("FY REINFORCEMENT", N(21), Unit::Stress);
+            L.label("REINF. LAYOUT");
+            if (lay == 0) u.write(FCIR, {});
+            else if (lay == 1) u.write(FREC, {});
+            else if (lay == 2) u.write(FMAN, {});
+            if (lay < 2) L.value("COVER", N(19), Unit::Length);
+            bar_list(rc, L, d.XSBAR, s, d.XSNBAR(s), lay == 2, false);
+        }
+        L.value("EQ. YOUNG MODULUS", X(17), Unit::Stress);
+    }
+
+    // 10. confinement
+    if ((type == 1 || type == 2) && d.XSCONF(s) >= 1) {
+        u.write(FCONF, {});
+        WREOL(u);
+        if (type == 2) {
+            L.label("TRANSV. REINF. TYPE");
+            if (d.XSTRTY(s) == 0) u.write(FSPI, {});
+            else if (d.XSTRTY(s) == 1) u.write(FHOOP, {});
+        }
+        L.count("NUMBER TR. REBARS", d.XSNTR(s));
+        if (type == 1) {
+            L.count("NUMBER LEGS Y", d.XSLEGY(s));
+            L.count("NUMBER LEGS Z", d.XSLEGZ(s));
+        }
+        L.value("DIAMETER TR. REINF.", N(23), Unit::Length);
+        L.value("AREA TRANSV. REINF.", N(22), Unit::Area);
+        L.value("SPACING TR. REINF.", N(24), Unit::Length);
+        L.value("FY TRANSV. REINF.", N(25), Unit::Stress);
+        if (d.XSHARD(s) >= 1) {
+            u.write(FHARD, {});
+            // parameters of the hardening model: no unit, scaled as areas are
+            L.value("ESH", CVMM2(rc, N(34)), Unit::None);
+            L.value("ESU", CVMM2(rc, N(35)), Unit::None);
+            L.value("FU/FY", CVMM2(rc, N(36)), Unit::None);
+        }
+    }
+
+    // 11. strands
+    if (type >= 4 && type <= 6) {
+        if (d.XSNSTR(s) >= 1) {
+            static const char* const kStrand[10] = {
+                " USER-DEFINED          ", " GRADE 250 LO-LAX      ", " GRADE 270 LO-LAX      ",
+                " GRADE 300 LO-LAX      ", " SMOOTH 145            ", " SMOOTH 160            ",
+                " DEFORMED 150          ", " DEFORMED 157          ", " DEFORMED 160          ",
+                " CARBON FIBER COMPOSITE CABLE(CFCC)"};
+            const int lay = d.XSSLAY(s);
+            L.count("NUMBER STRANDS", d.XSNSTR(s));
+            if (lay < 2) {
+                L.value("DIAMETER STRAND", N(27), Unit::Length);
+                L.value("AREA STRAND", N(26), Unit::Area);
+            }
+            L.label("STRAND TYPE");
+            const int st = d.XSSTTY(s);
+            u.write(FSTR, {st >= 0 && st <= 9 ? kStrand[st] : kStrand[0]});
+            L.value("FU STRAND", N(29), Unit::Stress);
+            L.value("ES STRAND", N(38), Unit::Stress);
+            L.value("INITIAL PRESS. FORCE", N(36), Unit::Force);
+            L.value("FRACT. PRESS. LOSSES", CVKIP(rc, N(37)), Unit::None);
+            L.value("FORCE AFTER LOSSES", N(30), Unit::Force);
+            L.label("STRAND LAYOUT");
+            if (lay == 0) u.write(FCIR, {});
+            else if (lay == 1) u.write(FSQ, {});
+            else if (lay == 2) u.write(FMAN, {});
+            if (lay < 2) L.value("COVER", N(28), Unit::Length);
+            bar_list(rc, L, d.XSSTR, s, d.XSNSTR(s), lay == 2, true);
+        }
+        L.value("EQ. YOUNG MODULUS", X(17), Unit::Stress);
+    }
+
+    // 12. a user-defined EI: the modulus applies where a direction has no set
+    if (type == 10) {
+        L.value("EQUIVALENT DIAMETER", X(1), Unit::Length);
+        const bool elastic_dir = d.XSEIZ(s) == 0 || (d.c.IDIM == 3 && d.XSEIY(s) == 0);
+        if (elastic_dir) L.value("YOUNG MODULUS", X(17), Unit::Stress);
+    }
+}
+
+}  // namespace tolve

@@ -1,0 +1,163 @@
+// The frame of the input echo: the header, the option lines, TABLE B with
+// the cap width the analysis uses, and the order of the whole echo.
+#include <cmath>
+
+#include "core/numeric.h"
+#include "echo/echo.h"
+#include "frame/primitives.h"
+#include "frame/stages.h"
+#include "frame/units_conv.h"
+
+namespace tolve {
+
+namespace {
+constexpr int kEcho = 32;
+constexpr int kLog = 10;
+}  // namespace
+
+std::string fixlen(std::string_view text, std::size_t n) {
+    std::string s(text.substr(0, std::min(text.size(), n)));
+    s.resize(n, ' ');
+    return s;
+}
+
+void REFERR(RunContext& rc, std::string_view table, std::string_view entry, long index,
+            std::string_view field, long value, std::string_view why, int& status) {
+    static const io::Format F("(5X,'**** INPUT ERROR ****'/5X,A,', ',A,I6,': ',A,' =',I8,', ',A)");
+    rc.units[kLog].write(F, {table, entry, index, field, value, why});
+    rc.units[kLog].flush();
+    status = kStatusInputRef;
+}
+
+void ECHOCAP(RunContext& rc, int& status) {
+    static const io::Format F0("(//)");
+    static const io::Format F1("(///16X,'*****',5X,'INPUT INFORMATION',5X,'*****')");
+    static const io::Format F2("(//5X,20A4)");
+    static const io::Format F3("(/5X,'ANALYSIS TYPE = ',I1,'D ANALYSIS',5X)");
+    static const io::Format F4("(/5X,'ADJUST DEPTH FOR BATTER PILES')");
+    static const io::Format F5("(/5X,'GENERATE LOAD-DISP (AND T-R) CURVES BASED ON',' SOIL PROFILE')");
+    static const io::Format F6("(/5X,'EXTEND INTERPOLATION FOR L-DP (AND T-R) CURVES')");
+    static const io::Format F7("(/5X,'CONSIDER NON SYMMETRIC SECTIONS FOR NONLINEAR EI')");
+    static const io::Format F8("(/5X,'UNITS SYSTEM  = ',A4)");
+    static const io::Format FB1("(///5X,'* TABLE B *  PILE CAP OPTIONS')");
+    static const io::Format FB2(
+        "(/5X,'LENGTH,YY    ( ',A2,' ) = ',1P,G12.4,'   '/5X,'WIDTH, ZZ    ( ',A2,' ) = ',G12.4,"
+        "'   '/5X,'THICKNESS,XX ( ',A2,' ) = ',G12.4)");
+    static const io::Format FB3("(5X,'EQ. DIAMETER ( ',A2,' ) = ',1P,G12.4)");
+    static const io::Format FB4(
+        "(/5X,'* PILE CAP DIMENSIONS ARE NOT CONSIDERED'/5X,'  FOR THE PILE GROUP ANALYSIS '/)");
+    static const io::Format FB5(
+        "(/5X,'* PILE CAP IS EMBEDDED AND PASSIVE EARTH'/5X,'  RESISTANCE IN FRONT OF PILE CAP WILL ',"
+        "'BE CONSIDERED'/)");
+    static const io::Format FB6("(5X,'- USING EQUIVALENT LATERAL SPRINGS')");
+    static const io::Format FB7("(5X,'  INCREMENTS = ',I5)");
+    static const io::Format FB8("(5X,'- USING EQUIVALENT LATERAL LOAD')");
+    static const io::Format FB9("(5X,'- USING EQUIVALENT LATERAL SPRING')");
+    static const io::Format FB10("(5X,'- USE SOIL MODEL FROM SOIL DATA')");
+    static const io::Format FB11("(5X,'- USE FHD MODEL BASED ON SOIL ','PARAMETERS')");
+    static const io::Format FB12("(5X,'- USE FHD MODEL, PARAMETERS:    ')");
+    static const io::Format FB13(
+        "(5X,'  K50    (',A3,'/',A2,'/',A2,') = ',1P,G12.4,'   '/5X,'  F ULT  (',A3,'/',A2,')    = ',"
+        "G12.4,'   '/5X,'  Y MAX  (',A2,')        = ',G12.4)");
+
+    InputData& d = rc.inp;
+    const ControlRecord& c = d.c;
+    io::Unit& u = rc.units[kEcho];
+
+    // 1. header
+    u.write(F0, {});
+    u.write(F1, {});
+    {
+        const std::string t = fixlen(d.TITLE1, 80);
+        std::string part[20];
+        io::Item items[20] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        for (int i = 0; i < 20; ++i) {
+            part[i] = t.substr(static_cast<std::size_t>(4 * i), 4);
+            items[i] = io::Item(part[i]);
+        }
+        u.write(F2, std::span<const io::Item>(items, 20));
+    }
+
+    // 2. options
+    u.write(F3, {c.IDIM});
+    if (c.KBATTER == 1) u.write(F4, {});
+    if (c.KNSYMEI == 1) {
+        u.write(F5, {});
+        u.write(F6, {});
+    }
+    if (c.KNONSYM == 1) u.write(F7, {});
+    {
+        const char* word = c.IUNIT == 1 ? "ENGL" : c.IUNIT == 2 ? "METR" : c.IUNIT == 3 ? "OPEN" : "????";
+        u.write(F8, {word});
+    }
+
+    // 3. TABLE B
+    if (c.ICAP >= 1 || d.CAPLY + d.CAPWZ + d.CAPTX > sp(1e-10f)) {
+        u.write(FB1, {});
+        u.write(FB2, {d.ULBIGLEN, CVFT(rc, d.CAPLY), d.ULBIGLEN, CVFT(rc, d.CAPWZ), d.ULBIGLEN,
+                      CVFT(rc, d.CAPTX)});
+        if (d.CAPDEQ > 0.0) u.write(FB3, {d.ULBIGLEN, CVFT(rc, d.CAPDEQ)});
+        if (c.ICAP < 1) {
+            u.write(FB4, {});
+        } else {
+            u.write(FB5, {});
+            if (c.ICAP == 2) {
+                if (d.CAPEQL != 0) {
+                    u.write(FB6, {});
+                    u.write(FB7, {d.CAPINC});
+                } else {
+                    u.write(FB8, {});
+                }
+            } else if (c.ICAP == 3) {
+                if (d.CAPEQL != 0) {
+                    u.write(FB9, {});
+                    u.write(FB7, {d.CAPINC});
+                } else {
+                    u.write(FB8, {});
+                }
+                if (d.CAPSOIL == 0) {
+                    u.write(FB10, {});
+                } else if (d.CAPSOIL == 1) {
+                    u.write(FB11, {});
+                } else {
+                    u.write(FB12, {});
+                    u.write(FB13, {d.ULFOR, d.ULLEN, d.ULLEN, d.CAPK50, d.ULFOR, d.ULLEN, d.CAPFULT,
+                                   d.ULLEN, d.CAPYMAX});
+                }
+            }
+        }
+    }
+
+    // 5. the width the analysis uses
+    if (c.IDIM == 3) d.CAPWZ = std::sqrt(d.CAPLY * d.CAPLY + d.CAPWZ * d.CAPWZ);
+    if (c.ICAP >= 1 && d.CAPDEQ > 0.0) d.CAPWZ = d.CAPDEQ;
+
+    // The cap's own member is divided into CAPINC increments when the
+    // solvers evaluate it (equivalent lateral springs).
+    if (c.ICAP >= 2 && d.CAPEQL == 1 && (d.CAPINC < 1 || d.CAPINC > MXINC))
+        REFERR(rc, "TABLE B", "PILE CAP", 1, "INCREMENTS", d.CAPINC,
+               "THE CAP MEMBER NEEDS 1 TO 200 INCREMENTS", status);
+}
+
+void ECHOINP(RunContext& rc, int& irstat) {
+    ECHOCAP(rc, irstat);
+    if (irstat != 0) return;
+    ECHOLC(rc, irstat);
+    if (irstat != 0) return;
+    ECHOCB(rc, irstat);
+    if (irstat != 0) return;
+    ECHOGRP(rc);
+    ECHOSECT(rc, irstat);
+    if (irstat != 0) return;
+    ECHOSOIL(rc, irstat);
+    if (irstat != 0) return;
+    ECHOPY(rc, irstat);
+    if (irstat != 0) return;
+    ECHOHC(rc, irstat);
+    if (irstat != 0) return;
+    ECHOMC(rc, irstat);
+    if (irstat != 0) return;
+    ECHOGF(rc);
+}
+
+}  // namespace tolve

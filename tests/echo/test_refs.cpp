@@ -1,0 +1,206 @@
+// Input references that name nothing, or lie beyond their tables, end the
+// echo with status 38 and a line on the runtime file naming the table, the
+// entry and the value; the tables after the fault are missing.  References
+// that mean "none" (a set 0, a first group 0) pass.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "echo_fixture.h"
+
+namespace tolve {
+namespace {
+
+using test::EchoFix;
+
+/// A sound two-dimensional model, or a three-dimensional one: two elastic
+/// sections, one pile type, two groups on generated curves, clay over sand,
+/// one load case with a distributed load, one combination.
+void base(EchoFix& f) {
+    InputData& d = f.d();
+    const int s1 = f.elastic(18, 0, 0, 4e6);
+    f.elastic(24, 0, 0, 4e6);
+    const int p = f.type(1, 480, 40, {{0, 480, s1}});
+    if (d.c.IDIM == 3) {
+        f.group3(p, 0, -36, 0);
+        f.group3(p, 0, 36, 0);
+        d.NTRGRP = 1;
+        f.wk().TRGRP(1) = 1;
+    } else {
+        f.group2(p, 0, -36);
+        f.group2(p, 0, 36);
+    }
+    d.NLSGRP = 1;
+    f.wk().LSGRP(1) = 1;
+    f.layer(1, 0, 240, {.gam = 0.035, .c = 3, .e50 = 0.02, .fs = 2, .qt = 30},
+            {.gam = 0.035, .c = 5, .e50 = 0.02, .fs = 3, .qt = 40});
+    f.layer(4, 240, 1200, {.gam = 0.04, .phi = 32, .k = 90, .fs = 5, .qt = 500},
+            {.gam = 0.04, .phi = 34, .k = 90, .fs = 8, .qt = 800});
+    d.NLC = 1;
+    d.LCSCALE(1) = 1;
+    d.NDLENT(1) = 1;
+    const int ent[7] = {0, 1, 1, 1, 2, 1, 1};  // NL, AXIS, INI, END, INC, SET_Y
+    for (int i = 1; i <= 6; ++i) d.DLENT(1, 1, i) = ent[i];
+    d.NDLSET = 1;
+    f.wk().SETDLN(1) = 2;
+    f.wk().SETDL(1, 2, 1) = 100;
+    d.NCOMB = 1;
+    d.NCBLC(1) = 1;
+    d.CBLC(1, 1) = 1;
+    d.CBFAC(1, 1) = 1.5;
+}
+
+struct Case {
+    const char* name;
+    int idim;
+    std::function<void(EchoFix&)> change;
+    const char* line;  // what the runtime line says
+};
+
+TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
+    const Case cases[] = {
+        {"group names no pile type", 2, [](EchoFix& f) { f.wk().GRPINT2(2, 3) = 0; },
+         "TABLE D, PILE GROUP     2: PILE PROP =       0, NO SUCH PILE PROPERTY"},
+        {"group names pile type 3", 3, [](EchoFix& f) { f.wk().GRPINT3(1, 3) = 3; },
+         "TABLE D, PILE GROUP     1: PILE PROP =       3, NO SUCH PILE PROPERTY"},
+        {"pile type without ranges", 2, [](EchoFix& f) { f.d().NSEG(1) = 0; },
+         "TABLE D, PILE GROUP     1: PILE PROP =       1, THE PILE PROPERTY HAS NO SECTION RANGE"},
+        {"range names section 5", 2, [](EchoFix& f) { f.d().PPSECT(1, 1) = 5; },
+         "TABLE E, PILE PROPERTY     1: CROSS SECT =       5, NO SUCH CROSS SECTION (RANGE 1)"},
+        {"range names section 0", 2, [](EchoFix& f) { f.d().PPSECT(1, 1) = 0; },
+         "TABLE E, PILE PROPERTY     1: CROSS SECT =       0, NO SUCH CROSS SECTION (RANGE 1)"},
+        {"user EI names set 4 of 1", 3,
+         [](EchoFix& f) {
+             f.d().c.ICTRL9 = 1;
+             f.d().NMCSET = 1;
+             const int s = f.nonlinear(10, 18, 4e6);
+             f.d().XSEIZ(s) = 1, f.d().XSEIY(s) = 4;
+         },
+         "PILE CROSS SECTIONS, CROSS SECTION     3: EIy IND =       4, NO SUCH MOMENT CURVATURE SET"},
+        {"user axial curve without the section", 2, [](EchoFix& f) { f.wk().GRPINT2(1, 5) = 3; },
+         "TABLE D, PILE GROUP     1: L-S CURVE =       3, NO SUCH USER CURVE"},
+        {"user axial curve without points", 2,
+         [](EchoFix& f) {
+             f.d().c.KAXUSR = 1;
+             f.d().NAXCRV = 1;
+             f.wk().GRPINT2(1, 5) = 1;
+         },
+         "TABLE D, PILE GROUP     1: L-S CURVE =       1, THE USER CURVE HAS NO POINTS"},
+        {"negative curve number", 2, [](EchoFix& f) { f.wk().GRPINT2(2, 5) = -1; },
+         "TABLE D, PILE GROUP     2: L-S CURVE =      -1, NO SUCH USER CURVE"},
+        {"generated curve 2 of 1", 2, [](EchoFix& f) { f.wk().GRPINT2(2, 7) = 2; },
+         "TABLE D, PILE GROUP     2: L-S CURVE =       2, NO SUCH GENERATED CURVE"},
+        {"group left with curve 0", 2, [](EchoFix& f) { f.wk().GRPINT2(2, 7) = 0; },
+         "TABLE D, PILE GROUP     2: L-S CURVE =       0, NO SUCH GENERATED CURVE"},
+        {"no soil layers to generate from", 2, [](EchoFix& f) { f.d().NLAYER = 0; },
+         "TABLE D, PILE GROUP     1: L-S CURVE =       1, NO SOIL LAYERS TO GENERATE THE CURVE FROM"},
+        {"curve list names group 7", 2, [](EchoFix& f) { f.wk().LSGRP(1) = 7; },
+         "GENERATED LOAD-SETTLEMENT CURVES, CURVE     1: PILE GROUP =       7, NO SUCH PILE GROUP"},
+        {"torsional curve list names group 0", 3, [](EchoFix& f) { f.wk().TRGRP(1) = 0; },
+         "GENERATED TORQUE-ROTATION CURVES, CURVE     1: PILE GROUP =       0, NO SUCH PILE GROUP"},
+        {"generated torsional curve 3 of 1", 3, [](EchoFix& f) { f.wk().GRPINT3(2, 10) = 3; },
+         "TABLE D, PILE GROUP     2: T-R CURVE =       3, NO SUCH GENERATED CURVE"},
+        {"combination names case 3", 2, [](EchoFix& f) { f.d().CBLC(1, 1) = 3; },
+         "TABLE C, LOAD COMBINATION     1: LOAD NUMBER =       3, NO SUCH LOAD CASE"},
+        {"combination names case 0", 2, [](EchoFix& f) { f.d().CBLC(1, 1) = 0; },
+         "TABLE C, LOAD COMBINATION     1: LOAD NUMBER =       0, NO SUCH LOAD CASE"},
+        {"distributed load names set 2", 2, [](EchoFix& f) { f.d().DLENT(1, 1, 6) = 2; },
+         "TABLE C, DISTRIBUTED LOAD ENTRY     1: SET_Y =       2, NO SUCH SET IN LOAD CASE 1"},
+        {"distributed load in Z names set 3", 3, [](EchoFix& f) { f.d().DLSETZ(1, 1) = 3; },
+         "TABLE C, DISTRIBUTED LOAD ENTRY     1: SET_Z =       3, NO SUCH SET IN LOAD CASE 1"},
+        {"distributed load reaches group 3", 2, [](EchoFix& f) { f.d().DLENT(1, 1, 5) = 1, f.d().DLENT(1, 1, 4) = 3; },
+         "TABLE C, DISTRIBUTED LOAD ENTRY     1: PILE GROUP =       3, NO SUCH PILE GROUP IN LOAD CASE 1"},
+        {"soil movement without sets", 2,
+         [](EchoFix& f) {
+             f.d().NSMENT(1) = 1;
+             for (int i = 1; i <= 6; ++i) f.d().SMENT(1, 1, i) = 1;
+         },
+         "TABLE C, SOIL MOVEMENT ENTRY     1: SET_Y =       1, NO SUCH SET IN LOAD CASE 1"},
+        {"cap member of no increments", 2,
+         [](EchoFix& f) {
+             f.d().c.ICAP = 2, f.d().CAPEQL = 1, f.d().CAPINC = 0;
+         },
+         "TABLE B, PILE CAP     1: INCREMENTS =       0, THE CAP MEMBER NEEDS 1 TO 200 INCREMENTS"},
+        {"cap member of 201 increments", 3,
+         [](EchoFix& f) {
+             f.d().c.ICAP = 3, f.d().CAPEQL = 1, f.d().CAPINC = 201;
+         },
+         "TABLE B, PILE CAP     1: INCREMENTS =     201, THE CAP MEMBER NEEDS 1 TO 200 INCREMENTS"},
+        {"printed p-y curve of group 9", 2,
+         [](EchoFix& f) {
+             f.d().c.KPYPRT = 1, f.d().NPYPRT = 1, f.d().PYPGRP(1) = 9;
+         },
+         "P-Y CURVES TO PRINT, CURVE NUMBER     1: PILE GROUP =       9, NO SUCH PILE GROUP"},
+        {"p-y curve set 2 of 1", 2,
+         [](EchoFix& f) {
+             f.d().c.KPYIN = 1, f.d().NPYSET = 1, f.wk().GRPINT2(1, 4) = 2;
+         },
+         "TABLE D, PILE GROUP     1: P-Y CURVE =       2, NO SUCH SET OF INPUT P-Y CURVES"},
+        {"user-curve layer without a set", 2, [](EchoFix& f) { f.d().LTYPE(2) = 5; },
+         "TABLE D, PILE GROUP     1: P-Y CURVE =       0, NO SET OF INPUT P-Y CURVES FOR THE USER-CURVE SOIL LAYER"},
+        {"reduction factor set 2 of 1", 2,
+         [](EchoFix& f) {
+             f.d().c.KJ1 = 1, f.d().NJ1SET = 1, f.wk().GRPINT2(2, 6) = 2;
+         },
+         "TABLE D, PILE GROUP     2: R-F-L SET =       2, NO SUCH SET OF REDUCTION FACTORS ALONG DEPTH"},
+        {"computed curves missing", 2,
+         [](EchoFix& f) {
+             f.d().c.ICTRL9 = 1;
+             f.nonlinear(2, 30, 3e6);
+         },
+         "NONLINEAR SECTION CURVES, CROSS SECTION     3: ENTRIES =       0, NO COMPUTED MOMENT CURVATURE CURVES"},
+        {"idealised curves missing", 2,
+         [](EchoFix& f) {
+             InputData& d = f.d();
+             d.c.ICTRL9 = 1;
+             const int s = f.nonlinear(2, 30, 3e6);
+             d.XSIDEAL(s) = 1;
+             d.NNLA = s, d.NLANC(s, 1) = 2;
+             d.NNLB = s, d.NLBNC(s, 1) = 1;
+         },
+         "NONLINEAR SECTION CURVES, CROSS SECTION     3: IDEALISED CURVES =       1, FEWER THAN THE SECTION'S CURVES (2)"},
+        {"yield index beyond the points", 2,
+         [](EchoFix& f) {
+             InputData& d = f.d();
+             d.c.ICTRL9 = 1;
+             const int s = f.nonlinear(2, 30, 3e6);
+             d.XSIDEAL(s) = 1;
+             d.NNLA = s, d.NLANC(s, 1) = 1;
+             d.NNLB = s, d.NLBNC(s, 1) = 1, d.NLBNPT(s, 1, 1) = 4, d.NLBI1(s, 1, 1) = 5;
+         },
+         "NONLINEAR SECTION CURVES, CROSS SECTION     3: YIELD INDEX =       5, OUTSIDE THE POINTS OF IDEALISED CURVE 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EchoFix f(1, c.idim);
+        base(f);
+        c.change(f);
+        EXPECT_EQ(f.echo(), 38);
+        const auto log = f.log_lines();
+        EXPECT_TRUE(test::has_line(log, "     **** INPUT ERROR ****"));
+        EXPECT_TRUE(test::has_line(log, std::string("     ") + c.line)) << (log.empty() ? "" : log.back());
+        // the echo stopped: TABLE K, its last table, is missing
+        EXPECT_FALSE(test::has_line(f.echo_lines(), "* TABLE K *"));
+    }
+}
+
+TEST(EchoReferences, NoneIsNotAFault) {
+    for (int idim : {2, 3}) {
+        EchoFix f(1, idim);
+        base(f);
+        InputData& d = f.d();
+        d.DLENT(1, 1, 6) = 0;  // a set 0 loads nothing
+        d.NDLENT(1) = 3;
+        for (int e = 2; e <= 3; ++e)
+            for (int i = 1; i <= 6; ++i) d.DLENT(1, e, i) = 0;
+        d.DLENT(1, 2, 3) = 1, d.DLENT(1, 2, 4) = 99, d.DLENT(1, 2, 5) = -1;  // never reaches 99
+        d.DLENT(1, 3, 4) = 50;  // first group 0: loads nothing
+        d.c.KJ1 = 1;                                  // sets of reduction factors: none named
+        d.c.ICAP = 2, d.CAPEQL = 0, d.CAPINC = 0;     // no cap member: its increments unused
+        EXPECT_EQ(f.echo(), 0);
+        EXPECT_TRUE(test::has_line(f.echo_lines(), "* TABLE K *"));
+    }
+}
+
+}  // namespace
+}  // namespace tolve

@@ -1,0 +1,241 @@
+// Status endings of the echo through a whole run: a curve generator or a
+// default lookup that fails stops the echo at once (later tables absent),
+// the curve data file is closed, the analysis is skipped, the completion
+// message goes to the runtime file, every file is closed and the run's
+// status is the failure's code.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "echo_fixture.h"
+
+namespace tolve {
+namespace {
+
+using test::has_line;
+using test::RunDir;
+using test::split_lines;
+
+/// A one-pile model as an input data file.  Units: 1 English, 2 SI, 3
+/// generic; the tip layer (20 to 60 ft or m) is of `tip_code` with cohesion
+/// `c`, e50 `e50` and tip resistance `qt` at both ends; `gj` the section's
+/// torsional rigidity.
+struct Model {
+    int iunit = 1, idim = 2;
+    int tip_code = 3;
+    double c = 2000, e50 = 0.005, gj = 1e10;
+    double qt = -1;  // tip resistance of the tip layer (-1: a plain value)
+    bool user_axial = false;  // the group names a user axial curve
+    bool inverted = false;    // the tip layer's bottom above its top
+
+    std::string text() const {
+        const bool si = iunit == 2;
+        const bool three = idim == 3;
+        std::string t;
+        auto L = [&t](const std::string& s) { t += s + "\n"; };
+        L("STATUS TEST MODEL");
+        L("ONE DRIVEN PILE");
+        L("* CONTROL DATA");
+        L(std::to_string(iunit) + " " + std::to_string(idim) + " 0 0 0 " + (user_axial ? "1" : "0") +
+          " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+        L("* PILE CAP");
+        L("0.0 0.0 0.0 0.0 0.0 0");
+        L("* LOAD CASES");
+        L("1 0 0 0 0");
+        L("0 0 0 1 0 100 100");
+        L("1.0E-5 1.0E-5 1.0 0.1");
+        L("CASE ONE");
+        L("0 0 0 0 0 0 0 0");
+        L("0 1 1.0 0 0.0 0.0 0 0 0 0 0");
+        L("0");
+        L("1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0");
+        L("1");
+        L("1000.0 100.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0");
+        L("0");
+        L("0");
+        L("0");
+        L("0 0 0 0 0 0 0 0");
+        L("0");
+        L("* LOAD COMBINATIONS");
+        L("0 0 0 0 0");
+        L("* SETS OF DISTRIBUTED LOAD");
+        L("0");
+        L("* SETS OF SOIL MOVEMENT");
+        L("0");
+        L("* PILE GROUPS");
+        L("1");
+        const char* lsc = user_axial ? "1" : "0";
+        if (three) {
+            L(std::string("2 2 1 0 ") + lsc + " 0 0 0 1 1");
+            L("0.0 0.0 1.0 1.0 1.0 1.0 1.0");
+            L("0.0 0.0 0.0 0.0 90.0 0.0 0.0");
+        } else {
+            L(std::string("2 1 1 0 ") + lsc + " 0 1");
+            L("0.0 3.0 1.0 1.0 1.0");
+            L("0.0 0.0 0.0 0.0");
+        }
+        L("* PILE PROPERTIES");
+        L("1");
+        L("1 1");
+        L("20 40.0 1");
+        L("0.0 40.0 1");
+        L("* CROSS SECTIONS");
+        L("1");
+        L("1 0 0 0");
+        L("'PILE'");
+        L(si ? "450.0 0 0 0 0 0 0 0" : "18.0 0 0 0 0 0 0 0");
+        const std::string gjs = std::to_string(gj);
+        L(si ? "1.0E7 159000.0 2.0E9 2.0E9 0.0 " + gjs + " 0 0 3.0E7 0.0 1414.0 0 0 0 0"
+             : "1.0E6 254.0 5153.0 5153.0 0.0 " + gjs + " 0 0 4.0E6 0.0 56.5 0 0 0 0");
+        L("0 0 0.0 0 0 0");
+        L("'NONE'");
+        L("* SOIL LAYERS");
+        L("2");
+        L("1 4");
+        L("0.0 20.0");
+        L("2 9");
+        L(si ? "9.0 0.0 32.0 20000.0 0.0 0.0 0.0 30.0 3000.0" : "60.0 0.0 32.0 90.0 0.0 0.0 0.0 600.0 60000.0");
+        L(si ? "9.0 0.0 32.0 20000.0 0.0 0.0 0.0 30.0 3000.0" : "60.0 0.0 32.0 90.0 0.0 0.0 0.0 600.0 60000.0");
+        L("2 " + std::to_string(tip_code));
+        L(inverted ? "20.0 10.0" : "20.0 60.0");
+        L("2 9");
+        const std::string row = (si ? "9.0 " : "60.0 ") + std::to_string(c) + " 0.0 0.0 0.0 " +
+                                std::to_string(e50) + " 0.0 " + (si ? "50.0 " : "1000.0 ") +
+                                std::to_string(qt >= 0 ? qt : (si ? 900.0 : 18000.0));
+        L(row);
+        L(row);
+        L("* GENERATED LOAD-SETTLEMENT CURVES");
+        L("1");
+        L("1");
+        if (three) {
+            L("* GENERATED TORQUE-ROTATION CURVES");
+            L("1");
+            L("1");
+        }
+        if (user_axial) {
+            L("* USER AXIAL LOAD-DISPLACEMENT CURVES");
+            L("1");
+            L("1 3");
+            L("-100.0 -0.5");
+            L("0.0 0.0");
+            L("100.0 0.5");
+        }
+        L("* MOMENT-CURVATURE SETS");
+        L("0");
+        L("* NONLINEAR SECTION CURVES, FIRST FAMILY");
+        L("0");
+        L("* NONLINEAR SECTION CURVES, SECOND FAMILY");
+        L("0");
+        return t;
+    }
+};
+
+struct Outcome {
+    int status = -1;
+    bool all_closed = false;
+    std::vector<std::string> echo, log, curve_data;
+};
+
+/// The steps of the driver up to the echo, then its close-down: the status
+/// the echo leaves is the run's status (the release of the work arrays at
+/// the very end resets the word the entry returns).
+Outcome run(const Model& m) {
+    RunDir dir("status");
+    dir.write(5, m.text());
+    auto rc = std::make_unique<RunContext>();
+    rc->workdir = dir.dir().string();
+    Outcome o;
+    int st = 0;
+    ALLOCWK(rc->wk, st);
+    if (st == 0) OPENFILS(*rc, st);
+    if (st == 0) READINP(*rc, st);
+    if (st == 0) CONVINP(*rc);
+    if (st == 0) ECHOINP(*rc, st);
+    o.status = st;
+    ENDRUN(*rc, st);
+    FREEWK(rc->wk, st);
+    o.all_closed = true;
+    for (int n = 0; n <= io::Units::kMaxUnit; ++n) o.all_closed = o.all_closed && !rc->units.is_open(n);
+    o.echo = split_lines(dir.read(6));
+    o.log = split_lines(dir.read(10));
+    o.curve_data = split_lines(dir.read(28));
+    return o;
+}
+
+TEST(EchoStatus, CurveFailuresStopTheEcho) {
+    struct Case {
+        const char* name;
+        Model m;
+        int status;
+        const char* message;
+        const char* last_table;  // the last table written
+        const char* missing;     // the first table not written
+    } cases[] = {
+        {"no e50 default in generic units", {.iunit = 3, .e50 = 0.0}, 32, "     LS CURVE, E50 VALUE IS ZERO",
+         "* TABLE H *", "* TABLE K *"},
+        {"no cohesion at the tip", {.tip_code = 1, .c = 0.0, .qt = 0.0}, 33, "      LS CURVE, COHESION VALUE IS ZERO",
+         "* TABLE H *", "* TABLE K *"},
+        {"torque curve without e50", {.iunit = 3, .idim = 3, .e50 = 0.0, .user_axial = true}, 34,
+         "     TORQUE CURVE, E50 VALUE IS ZERO", "* TABLE I *", "* TABLE K *"},
+        {"torque curve without cohesion", {.idim = 3, .tip_code = 1, .c = 0.0, .user_axial = true}, 35,
+         "     TORQUE CURVE, COHESION VALUE IS ZERO", "* TABLE I *", "* TABLE K *"},
+        {"torque curve without GJ", {.idim = 3, .gj = 0.0, .user_axial = true}, 40,
+         "     TORQUE CURVE, GJ IS ZERO", "* TABLE I *", "* TABLE K *"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome o = run(c.m);
+        EXPECT_EQ(o.status, c.status);
+        EXPECT_TRUE(o.all_closed);
+        EXPECT_TRUE(has_line(o.log, "     * ERROR IN ANALYSIS *"));
+        EXPECT_TRUE(has_line(o.log, c.message));
+        EXPECT_TRUE(has_line(o.echo, c.last_table));
+        EXPECT_FALSE(has_line(o.echo, c.missing));
+        EXPECT_FALSE(has_line(o.echo, "GENERATED INTERNALLY"));  // the failed table's curves
+    }
+    // the axial failure closed the curve data file after its records
+    const Outcome o = run(Model{.iunit = 3, .e50 = 0.0});
+    ASSERT_GE(o.curve_data.size(), 2u);
+    EXPECT_EQ(o.curve_data[1], "           1           1           1");
+}
+
+TEST(EchoStatus, TheRunnerExitsNonzero) {
+    RunDir dir("runner");
+    const std::string file = (dir.dir() / "model.inp").string();
+    test::spit(file, Model{.iunit = 3, .e50 = 0.0}.text());
+    const std::string cmd = std::string(TOLVE_BINARY_DIR) + "/tolve run " + file + " > /dev/null";
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 1);
+    EXPECT_TRUE(has_line(split_lines(test::slurp(dir.dir() / "model.run")), "LS CURVE, E50 VALUE IS ZERO"));
+}
+
+TEST(EchoStatus, AZeroE50GetsItsDefaultInEnglishAndSi) {
+    for (int iunit : {1, 2}) {
+        Model m{.iunit = iunit, .c = iunit == 2 ? 100.0 : 2000.0, .e50 = 0.0};
+        const Outcome o = run(m);
+        EXPECT_EQ(o.status, 0) << iunit;
+        EXPECT_TRUE(has_line(o.echo, "* TABLE K *"));
+        EXPECT_TRUE(has_line(o.echo, " (E)"));  // TABLE F shows the default it estimates
+        EXPECT_TRUE(o.all_closed);
+    }
+}
+
+TEST(EchoStatus, DefaultLookupBeyondTheProfileStopsTableF) {
+    const Outcome o = run(Model{.inverted = true});
+    EXPECT_GE(o.status, 22);
+    EXPECT_LE(o.status, 27);
+    EXPECT_TRUE(o.all_closed);
+    EXPECT_TRUE(has_line(o.echo, "* TABLE F *"));
+    EXPECT_FALSE(has_line(o.echo, "ULTIMATE UNIT TIP RESISTANCE"));
+    EXPECT_FALSE(has_line(o.echo, "* TABLE H *"));
+    EXPECT_TRUE(has_line(o.log, "     * ERROR IN ANALYSIS *"));
+    EXPECT_TRUE(has_line(o.log, "CURRENT DEPTH IS BEYOND THE EXTENT"));
+}
+
+}  // namespace
+}  // namespace tolve
