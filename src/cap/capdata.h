@@ -11,7 +11,7 @@
 namespace tolve {
 
 /// Number of pile groups of the model, within the work arrays' extent.
-inline int cap_ngrp(const RunContext& rc) { return std::clamp(rc.soil.NGRP, 0, MXGRP); }
+inline int cap_ngrp(const RunContext& rc) { return std::clamp(rc.inp.NGRP, 0, MXGRP); }
 /// The per-group entry of the cap's own member.
 inline int cap_member(const RunContext& rc) { return cap_ngrp(rc) + 1; }
 /// Pile property of the cap's own member.
@@ -25,7 +25,7 @@ inline int cap_lcspec(const RunContext& rc, int c) {
     return c >= 1 && c <= 100 ? rc.cap.LCSPEC(c) : 0;
 }
 /// Number of TABLE J2 points in force, within the tables' extent.
-inline int cap_nj2(const RunContext& rc) { return std::clamp(rc.soil.NJ2PT, 0, 25); }
+inline int cap_nj2(const RunContext& rc) { return std::clamp(rc.inp.NJ2PT, 0, 25); }
 
 /// The unit labels of the cap tables.
 struct CapLabels {

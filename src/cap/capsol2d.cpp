@@ -577,8 +577,8 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
                     return;
                 }
                 for (int i = 1; i <= cap_nj2(rc); ++i) {
-                    pl.J2MY(i) = cap.J2MYCS(i) * s.TCUR;
-                    pl.J2MZ(i) = cap.J2MZCS(i) * s.TCUR;
+                    rc.inp.J2MY(i) = rc.inp.J2MYC(i) * s.TCUR;
+                    rc.inp.J2MZ(i) = rc.inp.J2MZC(i) * s.TCUR;
                 }
                 const double fac = SMRAMP(s.TPREV, s.TCUR, s.k);
                 SCOPYRES(rc, kPairDistLoad, s.TCUR);

@@ -586,8 +586,8 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                 }
                 if (rc.inp.c.IGRPRED > 0) GRPFACT(rc, s.U, s.PLOAD, s.iter, s.torsonly);
                 for (int i = 1; i <= cap_nj2(rc); ++i) {
-                    pl.J2MY(i) = cap.J2MYCS(i) * s.TCUR;
-                    pl.J2MZ(i) = cap.J2MZCS(i) * s.TCUR;
+                    rc.inp.J2MY(i) = rc.inp.J2MYC(i) * s.TCUR;
+                    rc.inp.J2MZ(i) = rc.inp.J2MZC(i) * s.TCUR;
                 }
                 SCOPYRES(rc, kPairDistLoad, s.TCUR);
                 const double fac = SMRAMP(s.TPREV, s.TCUR, s.iter);

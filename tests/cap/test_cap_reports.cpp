@@ -89,7 +89,7 @@ TEST(CapWarnings, BlocksOfTheLastIterationAreCopied) {
     c.linear_soil();
     RunContext& r = c.ctx();
     r.inp.c.ICTRL19 = 1;  // the head curves hold their end values
-    PileState& p = r.pile;
+    EchoState& p = r.echo;
     p.UAXPTS(2) = 2;
     p.UAXDSP(2, 1) = -1e-4;
     p.UAXDSP(2, 2) = 1e-4;
@@ -147,7 +147,7 @@ TEST(CapWarnings, PlaneModelTextsGoToTheReportInEveryMode) {
     c.n = 100;
     c.linear_soil();
     RunContext& r = c.ctx();
-    PileState& p = r.pile;
+    EchoState& p = r.echo;
     p.UAXPTS(2) = 2;
     p.UAXDSP(2, 1) = -1e-4;
     p.UAXDSP(2, 2) = 1e-4;
@@ -258,12 +258,15 @@ TEST(CapTables, TableLOfThePlaneModel) {
               "\n     * DISPLACEMENT OF GROUPED PILE FOUNDATION AT ORIGIN *\n"
               "            DISP X,IN      DISP Y,IN      ROT Z,RAD\n"
               "               0.25000        0.00000        0.00000 \n");
-    EXPECT_EQ(c.text(14),
-              "     * TABLE L *   COMPUTATION ON PILE CAP\n* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\n"
-              "        50000.0000             0.00000000             0.00000000      \n"
-              "* DISPLACEMENT OF PILE CAP AT ORIGIN *\n"
-              "        0.25000000             0.00000000             0.00000000      \n"
-              "* TABLE M *   COMPUTATION ON INDIVIDUAL PILE\n");
+    // the cap block, then the pile blocks of the result writer
+    EXPECT_EQ(c.text(14).rfind(
+                  "     * TABLE L *   COMPUTATION ON PILE CAP\n* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\n"
+                  "        50000.0000             0.00000000             0.00000000      \n"
+                  "* DISPLACEMENT OF PILE CAP AT ORIGIN *\n"
+                  "        0.25000000             0.00000000             0.00000000      \n"
+                  "* TABLE M *   COMPUTATION ON INDIVIDUAL PILE\n* PILE GROUP *     1\n",
+                  0),
+              0u);
     EXPECT_NE(c.text(10).find("\n          NUMBER OF GLOBAL ITERATIONS =    2\n\n"), std::string::npos);
     EXPECT_EQ(c.rc->ctl.cc.NENVAN, 2);
     EXPECT_EQ(c.rc->cap.calls->count(CapCallLog::ENVEWR2D), 1);

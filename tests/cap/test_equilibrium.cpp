@@ -263,7 +263,7 @@ TEST(CapFailures, TheMemberOfTheLastPossibleGroupHasItsNodeColumn) {
     test::CapCase c(3);
     c.linear_soil();
     RunContext& r = c.ctx();
-    r.soil.NGRP = MXGRP;
+    r.soil.NGRP = r.inp.NGRP = MXGRP;
     r.cap.CAPINC = 4;
     r.cap.CAPMLEN = 20.0;
     r.wk.GXCOR(MXGRP + 1) = 0.0;

@@ -298,7 +298,6 @@ TEST_F(NodeLoad, TableJ2ScalingNeverCompounds) {
     EXPECT_EQ(d.J2MYC(1), 3.0);
     EXPECT_EQ(d.J2MYC(2), 6.0);
     EXPECT_EQ(d.J2MZC(1), -3.0);
-    EXPECT_EQ(rc.cap.J2MYCS(2), 6.0);  // the copy the cap solvers read
     CAPLDSC(rc, 0);  // a combination: the movements as read
     EXPECT_EQ(d.J2MYC(2), 2.0);
     EXPECT_EQ(d.J2MZC(2), 0.5);
