@@ -376,7 +376,7 @@ int special(char* out, int w, double x) {
 // Digits of |x| rounded to nd significant digits: digits[0..nd) and the
 // decimal exponent x10 such that |x| ~ d.ddd * 10^x10.  |x| > 0, finite.
 void sig_digits(double ax, int nd, char* digits, int& x10) {
-    char buf[64];
+    char buf[200];  // nd <= 121 digits, the point and the exponent
     auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, nd - 1);
     const char* p = buf;
     int k = 0;

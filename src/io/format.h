@@ -12,6 +12,20 @@
 // A write stops at the first data descriptor for which no value remains
 // (literals before it are still written, as the standard says).
 // A value that does not fit its field is written as w asterisks.
+// X, TR, T and TL only move the position: blanks appear when characters
+// follow, so a move at the end of a record adds nothing, except before '\'
+// or '$', where the blanks stay in the line that the next write continues.
+// Blanks between descriptors are ignored.  EN editing is not supported.
+//
+// The editing matches a common Fortran runtime (gfortran): correct decimal
+// rounding, ties to even on the exact binary value; a minus sign for
+// negative zero and for negative values that round to zero (-0.0000); the
+// 0 before the point dropped when the field is one column short (-.1500E+01);
+// three-digit exponents without the letter (0.1000+101); NaN, Inf and
+// Infinity right-justified.  An integer item for F, E or D is edited as
+// the real of its value, for G as Iw; a real or character item for I, and
+// a number for A, are written as asterisks (a visible fault, never a
+// silently converted value).
 #pragma once
 
 #include <cstdint>
@@ -111,6 +125,10 @@ int edit_f(char* out, int w, int d, double x, int k = 0);
 /// digits (0: default, two digits while they suffice).
 int edit_e(char* out, int w, int d, double x, int k = 0, int e = 0, char letter = 'E');
 /// Gw.d with scale factor k (the scale factor applies only in E form).
+/// Magnitudes from 0.1 up to 10^d are written in fixed notation with d
+/// significant digits in w - 4 columns and 4 blanks.  Near a bound, the
+/// choice of form compares |x| with 10^s * (1 - 0.5 / 10^d) in double
+/// arithmetic, as that runtime does (9.9995 in G12.4 gives "   10.00    ").
 int edit_g(char* out, int w, int d, double x, int k = 0);
 /// Gw.dEe: the same with e exponent digits (the fixed form then ends in
 /// e + 2 blanks instead of 4).

@@ -469,8 +469,11 @@ void run_format(Unit::Impl& u, const Format& f, const Item* items, std::size_t n
             case Op::ES:
             case Op::G: {
                 char* o = u.place(static_cast<std::size_t>(op.a));
-                if (it.kind() == Item::Kind::Real) {
-                    const double x = it.as_real();
+                const bool as_real = it.kind() == Item::Kind::Real ||
+                                     (it.kind() == Item::Kind::Int && op.code != Op::G);
+                if (as_real) {
+                    // an integer handed to F, E or D stands for its value
+                    const double x = it.kind() == Item::Kind::Real ? it.as_real() : static_cast<double>(it.as_int());
                     switch (op.code) {
                     case Op::F: edit_f(o, op.a, op.b, x, k); break;
                     case Op::E: edit_e(o, op.a, op.b, x, k, op.c, 'E'); break;
@@ -478,11 +481,8 @@ void run_format(Unit::Impl& u, const Format& f, const Item* items, std::size_t n
                     case Op::ES: edit_e(o, op.a, op.b, x, 1, op.c, 'E'); break;
                     default: edit_g(o, op.a, op.b, x, k, op.c); break;
                     }
-                } else if (it.kind() == Item::Kind::Int) {
-                    if (op.code == Op::G)
-                        edit_int(o, op.a, -1, it.as_int());
-                    else
-                        std::memset(o, '*', static_cast<std::size_t>(op.a));
+                } else if (it.kind() == Item::Kind::Int) {  // G edits an integer as Iw
+                    edit_int(o, op.a, -1, it.as_int());
                 } else if (it.kind() == Item::Kind::Logical && op.code == Op::G) {
                     std::memset(o, ' ', static_cast<std::size_t>(op.a));
                     o[op.a - 1] = it.as_int() ? 'T' : 'F';

@@ -29,7 +29,7 @@ TEST(RunFrame, StopFlagAtStart) {
     EXPECT_NE(log.find("     \n      *** ANALYSIS STOPPED BY USER ***\n     Execution Time    :"), std::string::npos)
         << log;
     EXPECT_NE(log.find("     Number Processors :  1/"), std::string::npos);
-    const std::string note = "     \n      *** ANALYSIS STOPPED BY USER ***\n";
+    const std::string note = "      \n      *** ANALYSIS STOPPED BY USER ***\n";
     EXPECT_EQ(d.read(7), note);
     EXPECT_EQ(d.read(8), note + "\n\n\n\n" + std::string(17, ' ') +
                              "*****     SUMMARY FOR LOAD CASES AND COMBINATIONS      *****\n");
@@ -45,7 +45,7 @@ TEST(RunFrame, ProgressFileAfterSetUp) {
 }
 
 TEST(RunFrame, StopFlagValuesThatDoNotStop) {
-    for (const char* flag : {"2\n", "0\n", "word\n", "", nullptr}) {
+    for (const char* flag : std::initializer_list<const char*>{"2\n", "0\n", "word\n", "", nullptr}) {
         RunDir d("flag");
         if (flag) d.write(18, flag);
         EXPECT_EQ(run_in(d), 0);
@@ -58,12 +58,12 @@ TEST(RunFrame, StopFlagValuesThatDoNotStop) {
 
 TEST(RunFrame, OutputsReplacedOrKept) {
     RunDir d("unknown");
-    d.write(10, std::string(5000, 'x') + "\n");  // written by the run: replaced from line 1
+    d.write(10, std::string(5000, '#') + "\n");  // written by the run: replaced from line 1
     d.write(19, "kept\n");                         // opened, never written: kept
     d.write(26, "OLD CASE LINE\n");                // the case summary starts empty
     run_in(d);
     const std::string log = d.read(10);
-    EXPECT_EQ(log.find('x'), std::string::npos);
+    EXPECT_EQ(log.find('#'), std::string::npos);
     EXPECT_EQ(d.read(19), "kept\n");
     EXPECT_EQ(d.read(8).find("OLD CASE LINE"), std::string::npos);
 }

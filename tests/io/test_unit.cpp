@@ -220,6 +220,14 @@ TEST_F(IoUnitFile, OpenRecordIsEndedByClose) {
     EXPECT_EQ(slurp(file("o.txt")), " TARGET =\n");
 }
 
+TEST(IoItems, KindsThatDoNotSuitTheirDescriptor) {
+    static const Format F("(F6.1,E10.2,G6.2,I4,I4,A3,A3)");
+    Unit u;
+    u.open_memory();
+    u.write(F, {3, -2, 7, 2.5, "X", 12, "ABCD"});
+    EXPECT_EQ(u.memory_bytes(), "   3.0 -0.20E+01     7" "****" "****" "***" "ABC\n");
+}
+
 // ---------------------------------------------------------------- rewind and backspace
 
 TEST_F(IoUnitFile, BackspaceFormatted) {

@@ -46,7 +46,12 @@ public:
     RunDir& operator=(const RunDir&) = delete;
 
     /// The file name that record r of the list holds (relative to dir()).
-    static std::string name(int r) { return "f" + std::to_string(r) + ".txt"; }
+    static std::string name(int r) {
+        std::string n = std::to_string(r);
+        n.insert(0, 1, 'f');
+        n.append(".txt");
+        return n;
+    }
     std::filesystem::path path(int r) const { return dir_ / name(r); }
     const std::filesystem::path& dir() const { return dir_; }
     std::string read(int r) const { return slurp(path(r)); }
