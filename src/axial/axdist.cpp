@@ -1,0 +1,141 @@
+// Axial load and movement along a pile for a prescribed head movement: the
+// walk of the load-settlement curve run for the tip movement whose head
+// movement matches, found by regula falsi with a Newton correction.
+#include <cmath>
+
+#include "axial/axbuild.h"
+#include "core/numeric.h"
+
+namespace tolve {
+
+void TZPILE(const RunContext& rc, Sink& sink, int g, int p, double /*wh*/, int& status,
+            AxWork& w) {
+    AXGEOM(rc, g, p, w.geo);
+    if (!AXGEOMOK(w.geo)) return;  // AXDIST refuses such a pile
+    AXPROF(rc, p, w);
+    // The layer-boundary curves are not used here; only their point rules
+    // run, for the lookups' checks.
+    TZLAYERS(rc, sink, g, w.geo, LayerSeries::LoadSettlement, false, w.c, status);
+    if (status != 0) return;
+    TZNODES(rc, sink, g, w.geo, 2, w.c, status);
+}
+
+void QWTIP(const RunContext& rc, Sink& sink, int g, int p, double wh, int& status, AxWork& w) {
+    AxGeom& geo = w.geo;
+    AXGEOM(rc, g, p, geo);
+    if (!AXGEOMOK(geo)) return;
+    AxTip tip;
+    QWCAP(rc, sink, g, geo, wh >= 0.0 ? geo.A : sp(0.0001f), tip, status);
+    if (status != 0) return;
+    const TipFail tf = QWSHAPE(geo.kinst, tip.code, tip.qmax, tip.e50, geo.D, geo.Dt,
+                               w.c.PHI(geo.N + 1), rc.inp.c.IUNIT, w.WTIP, w.QTIP);
+    if (tf == TipFail::E50) {
+        status = 32;
+        TIPWARN(sink, "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
+    } else if (tf == TipFail::Capacity) {
+        status = 33;
+        TIPWARN(sink, "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
+    }
+}
+
+void AXDIST(const RunContext& rc, int g, int p, double wh, int& /*status*/, int& kfail,
+            AxProfile& wmov, AxProfile& pload, AxWork& w) {
+    AXGEOM(rc, g, p, w.geo);
+    const int N = w.geo.N;
+    if (!AXGEOMOK(w.geo)) {
+        kfail = 4;
+        return;
+    }
+    AXSEGS(w);
+    for (int j = 1; j <= N; ++j) {
+        if (!(w.SAE(j) > 0.0)) {  // no axial stiffness: the load-settlement curve refused it
+            kfail = 4;
+            return;
+        }
+    }
+
+    // Start and bracket from the load-settlement table of the pile type:
+    // (head movement, tip movement) pairs, 19 columns.
+    const int nc = 2 * NHEADPT + 1;
+    const WorkArrays& wk = rc.wk;
+    double wt;
+    double loH = 0, loT = 0, upH = 0, upT = 0;
+    bool beyond = false;
+    if (wh < wk.LSTMOV(p, 1)) {
+        wt = wk.LSBMOV(p, 1);
+        beyond = true;
+    } else if (wh > wk.LSTMOV(p, nc)) {
+        wt = wk.LSBMOV(p, nc);
+        beyond = true;
+    } else {
+        int k = nc;
+        for (int j = 2; j <= nc; ++j) {
+            if (wk.LSTMOV(p, j) > wh) {
+                k = j;
+                break;
+            }
+        }
+        loH = wk.LSTMOV(p, k - 1);
+        loT = wk.LSBMOV(p, k - 1);
+        upH = wk.LSTMOV(p, k);
+        upT = wk.LSBMOV(p, k);
+        const double dh = upH - loH;
+        wt = dh > 0.0 ? loT + (wh - loH) * (upT - loT) / dh : upT;
+    }
+
+    bool unsettled = false;
+    double sgn = 1.0;
+    const double tol = sp(1e-4f);
+    for (int m = 1;; ++m) {
+        const double aw = std::fabs(wt);
+        const double dl = aw < sp(1e-6f) ? aw / 2.0 : sp(1e-6f);
+        sgn = wt <= 0.0 ? -1.0 : 1.0;
+        // The walk at the trial's tip movement comes first: when the trial
+        // ends the search, its nodes are the profiles and the two walks
+        // beside it (which only serve the next estimate) are not needed.
+        if (!AXWALK(w, aw)) unsettled = true;
+        const double W0 = sgn * w.WN(N + 1);
+        if (!std::isfinite(W0)) {
+            kfail = 4;
+            return;
+        }
+        if (beyond) break;
+        const double diff = wh - W0;
+        const double rel = wh != 0.0 ? std::fabs(diff / wh) : HUGE_VAL;
+        if ((std::fabs(wh) < sp(1e-14f) && std::fabs(diff) <= tol) || rel <= tol ||
+            (m > 11 && rel <= sp(1e-3f)))
+            break;
+        if (m > 25) {
+            kfail = 4;
+            break;
+        }
+        if (!AXWALK(w, aw - dl)) unsettled = true;
+        const double K = sgn * w.WN(N + 1);
+        if (!AXWALK(w, aw + dl)) unsettled = true;
+        const double J = sgn * w.WN(N + 1);
+        if (W0 > wh) {
+            upH = W0;
+            upT = wt;
+        } else {
+            loH = W0;
+            loT = wt;
+        }
+        const double dh = upH - loH;
+        double wn = dh > 0.0 ? loT + (wh - loH) * (upT - loT) / dh : wt;
+        if (J != K) {
+            const double M = 2.0 * dl / (J - K);
+            const double wnew = wh >= 0.0 ? aw + M * diff : -aw - M * diff;
+            if (loT <= wnew && wnew <= upT) wn = wnew;
+        }
+        wt = wn;
+    }
+    if (unsettled) kfail = 4;
+
+    // Profiles of the last walk: row 4 the head, row 4 + N the tip.
+    for (int m = 0; m <= N; ++m) {
+        wmov(4 + m) = sgn * w.WN(N + 1 - m);
+        pload(4 + m) = sgn * w.PN(N + 1 - m);
+    }
+}
+
+}  // namespace tolve

@@ -1,0 +1,191 @@
+#include "axial/axsoil.h"
+
+#include <cmath>
+
+#include "core/numeric.h"
+#include "io/format.h"
+#include "soil/defaults.h"
+#include "soil/soilprop.h"
+
+namespace tolve {
+
+void AXGEOM(const RunContext& rc, int g, int p, AxGeom& geo) {
+    const SoilState& s = rc.soil;
+    geo.kinst = s.SECINST(p);
+    geo.N = s.SECNI(p);
+    geo.NS = s.SECNS(p);
+    geo.L = s.SECLEN(p);
+    geo.Lv = rc.inp.c.KBATTER == 1 ? geo.L * std::cos(rc.wk.GBATR(g)) : geo.L;
+    geo.h = geo.N > 0 ? geo.L / geo.N : 0.0;
+    geo.hv = geo.N > 0 ? geo.Lv / geo.N : 0.0;
+    const int ns = geo.NS >= 1 ? geo.NS : 1;
+    geo.D = s.SVD(p, 1, 1);
+    geo.Dt = s.SVD(p, ns, 1);
+    geo.A = s.SVA(p, ns, 2);
+    geo.xhead = rc.wk.GHEAD(g);
+    geo.xgrnd = rc.wk.GHEAD(g) + rc.wk.GGRND(g);
+}
+
+void TZFRIC(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double x, double x1,
+            int& code, double& tmax, double& phi, int& status) {
+    const int iunit = rc.inp.c.IUNIT;
+    double P = x - rc.wk.GHEAD(g) - rc.wk.GGRND(g);
+    tmax = 0.0;
+    phi = 0.0;
+    if (P < 0.0) code = 0;
+    if (code == 0) return;
+
+    tmax = SOILFMAX(rc, sink, x, status);
+    if (status != 0) return;
+
+    const double tiny = sp(1e-10f);
+    if (geo.kinst == 1 && tmax < tiny) {
+        const double gam = GAMAVG(rc, sink, x, status);
+        if (status != 0) return;
+        const double fr = SOILPHI(rc, sink, x, status);
+        if (status != 0) return;
+        if (P < tiny) P = 1.0;
+        const double c = SOILC(rc, sink, x, status);
+        if (status != 0) return;
+        // Strength ratio and adhesion factor.  Without overburden (a unit
+        // weight of zero) the ratio is unbounded for a cohesive soil and
+        // meaningless without cohesion.
+        const double pg = P * gam;
+        double psi;
+        if (pg > 0.0)
+            psi = c / pg;
+        else
+            psi = c > 0.0 ? HUGE_VAL : 0.0;
+        if (psi < tiny) psi = tiny;
+        double alpha = psi > 1.0 ? 0.5 / std::pow(psi, 0.25) : 0.5 / std::sqrt(psi);
+        const double clim = iunit == 2 ? 24.0 : sp(3.47f);
+        if (alpha < 0.5 && c < clim) alpha = 1.0;
+        const double ang = fr - sp(0.087f);
+        switch (code) {
+            case 4:
+            case 8:
+                if (rc.inp.c.KBATTER == 1) {
+                    const double b = rc.wk.GBATR(g);
+                    tmax = gam * P * std::tan(ang) * (sp(0.8f) * std::cos(b) + std::sin(b));
+                } else {
+                    tmax = sp(0.8f) * gam * P * std::tan(ang);
+                }
+                break;
+            case 6:
+            case 9: tmax = sp(0.1f) * c; break;
+            case 7: tmax = sp(0.8f) * gam * P * std::tan(ang) + alpha * c; break;
+            case 5:
+            case 12: break;
+            default:
+                if (code < 4 || code == 10 || code == 11 || code == 13 || code == 14)
+                    tmax = alpha * c;
+                break;
+        }
+    } else if (geo.kinst == 2 && tmax < tiny) {
+        double gam = 0.0, B = 0.0;
+        if (code == 4 || code == 7 || code == 8) {
+            gam = GAMAVG(rc, sink, x, status);
+            if (status != 0) return;
+            double z = iunit == 2 ? (x - x1) / sp(0.3048f) : (x - x1) / 12.0;
+            if (z < sp(1e-7f)) z = sp(1e-7f);
+            B = sp(1.5f) - sp(0.135f) * std::sqrt(z);
+            if (B < 0.25) B = 0.25;
+            if (B > sp(1.2f)) B = sp(1.2f);
+        }
+        double c = 0.0;
+        if (code != 4 && code != 8 && code != 5 && code != 12) {
+            c = SOILC(rc, sink, x, status);
+            if (status != 0) return;
+        }
+        switch (code) {
+            case 4:
+            case 8: tmax = gam * P * B; break;
+            case 6:
+            case 9: tmax = sp(0.1f) * c; break;
+            case 7: tmax = sp(0.55f) * c + gam * P * B; break;
+            case 5:
+            case 12: break;
+            default:
+                if (code < 4 || code == 10 || code == 11 || code == 13 || code == 14)
+                    tmax = sp(0.55f) * c;
+                break;
+        }
+    }
+
+    phi = SOILBPHI(rc, sink, x, status) * 180.0 / sp(3.1416f);
+}
+
+int TIPCODE(const RunContext& rc, double xt) {
+    const SoilState& s = rc.soil;
+    if (s.NLAYP < 1) return 0;
+    for (int l = 1; l <= s.NLAYP; ++l)
+        if (s.LAYBOT(l) > xt) return s.LAYTYP(l);
+    return s.LAYTYP(s.NLAYP);
+}
+
+void QWCAP(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double area, AxTip& tip,
+           int& status) {
+    const int iunit = rc.inp.c.IUNIT;
+    tip.xt = geo.xhead + geo.Lv;
+    const double xt = tip.xt;
+    int code = TIPCODE(rc, xt);
+    tip.code = code;
+    double e50 = SOILE50(rc, xt);
+    const double c = SOILC(rc, sink, xt, status);
+    if (status != 0) return;
+    if (e50 <= 0.0) E50SOIL(c, e50, code, iunit);
+    tip.e50 = e50;
+    tip.c = c;
+    double qmax = SOILQMAX(rc, sink, xt, status) * area;
+    if (status != 0) return;
+    const double phi = SOILPHI(rc, sink, xt, status);
+    if (status != 0) return;
+    tip.phi = phi;
+    if (c > sp(0.1f) && phi < sp(0.0001f)) code = 3;  // a cohesive tip is treated as clay
+
+    const double tiny = sp(1e-10f);
+    const double cap9 = 9.0 * c * area;
+    if (code < 4 || code == 10 || code == 13 || code == 14) {
+        if (qmax < tiny) qmax = cap9;
+    } else if (code == 4 || code == 7 || code == 8) {
+        const double pd = sp(57.296f) * phi;
+        double nq;
+        if (pd <= 20.0)
+            nq = 8.0;
+        else if (pd <= 25.0)
+            nq = 8.0 + 4.0 * (pd - 20.0) / 5.0;
+        else if (pd <= 30.0)
+            nq = 12.0 + 8.0 * (pd - 25.0) / 5.0;
+        else if (pd <= 35.0)
+            nq = 20.0 + 20.0 * (pd - 30.0) / 5.0;
+        else if (pd <= 40.0)
+            nq = 40.0 + 10.0 * (pd - 35.0) / 5.0;
+        else
+            nq = 50.0;
+        const double gam = GAMAVG(rc, sink, xt, status);
+        if (status != 0) return;
+        if (qmax < tiny) {
+            if (geo.kinst == 1) {
+                qmax = nq * gam * (geo.Lv - rc.wk.GGRND(g)) * area;
+            } else if (phi < sp(0.5236f)) {
+                qmax = sp(0.1f);
+            } else if (phi < sp(0.628f)) {
+                qmax = area * (iunit == 2 ? 1530.0 : sp(222.2f));
+            } else {
+                qmax = area * (iunit == 2 ? 3830.0 : sp(555.56f));
+            }
+            if (code == 7) qmax += cap9;
+        }
+    } else if (code == 5 || code == 6 || code == 9 || code == 11) {
+        if (qmax < tiny) qmax = cap9;
+    }
+    tip.code = code;
+    tip.qmax = qmax;
+}
+
+void TIPWARN(Sink& sink, const char* text) {
+    static const io::Format F1("(/29X,'**** WARNING ****'/5X,A)");
+    for (int u : {16, 10}) sink.unit(u).write(F1, {text});
+}
+
+}  // namespace tolve
