@@ -19,6 +19,9 @@ inline constexpr int MXJ1SET = 100;          // sets of reduction factors along 
 inline constexpr int MXJ1PT = 50;            // points of one such set
 inline constexpr int MXPYPRT = 50;           // requested printed p-y curves
 inline constexpr int MXPYDEF = 25;           // deflections of one requested curve
+inline constexpr int MXPYSET = 50;           // sets of input p-y curves
+inline constexpr int MXPYCRV = 20;           // curves of one set
+inline constexpr int MXPYPNT = 49;           // points of one input p-y curve
 
 struct SoilState {
     SoilState() {
@@ -43,6 +46,12 @@ struct SoilState {
         J1YF.allocate(MXJ1SET, MXJ1PT);
         PYPNPT.allocate(MXPYPRT);
         PYPDEF.allocate(MXPYPRT, MXPYDEF);
+        PYPGRP.allocate(MXPYPRT);
+        PYPDEP.allocate(MXPYPRT);
+        PYNCW.allocate(MXPYSET);
+        PYNPW.allocate(MXPYSET, MXPYCRV);
+        PYYW.allocate(MXPYSET, MXPYCRV, Dim(0, MXPYPNT));
+        PYPW.allocate(MXPYSET, MXPYCRV, MXPYPNT);
     }
 
     // ---- working soil profile (X coordinates, positive downward)
@@ -103,6 +112,20 @@ struct SoilState {
     // deflections of the p-y curves of the plot data file
     int PLTNPA = 0;
     Fixed<double, MXPYDEF> PLTYA;
+    // p-y curves to print: count, pile group and X coordinate per request
+    int NPYPRT = 0;
+    Array<int, 1> PYPGRP;
+    Array<double, 1> PYPDEP;
+    // plot data file options: increments per pile, switch of the deflection list
+    int PLTNINC = 0, PLTPYA = 0;
+
+    // ---- working table of the input p-y curves (the input echo fills it from
+    // the input curves; read by the user-curve criteria)
+    int PYSETW = 0;          // number of sets
+    Array<int, 1> PYNCW;     // (s) curves of set s, in increasing depth
+    Array<int, 2> PYNPW;     // (s, c) points of curve c
+    Array<double, 3> PYYW;   // (s, c, 0) X coordinate of the curve; (s, c, k) y of point k
+    Array<double, 3> PYPW;   // (s, c, k) p of point k
 };
 
 }  // namespace tolve
