@@ -85,7 +85,7 @@ void PYAPISD(Call& c) {
         // no wedge term (C1 = 0, a friction angle of zero) that depth is
         // unbounded when C3 exceeds C2.
         const bool shallow = c1 > 0.0 ? zeq <= (c3 - c2) * b / c1 : c3 >= c2;
-        const double pu = shallow ? pus : pud;
+        const double pu = std::max(shallow ? pus : pud, 0.0);  // none below zero
         const double a = kload == 1 ? std::max(sp(0.9f), 3.0 - sp(0.8f) * zeq / b) : sp(0.9f);
         const double apu = a * pu;
         sum += apu * tributary(c, n);

@@ -101,7 +101,9 @@ void PYSAND(Call& c) {
              k0 * zeq * tanb * (tanp * sinb - tana) - ka * b);
         const double t4 = std::pow(tanb, 4);
         const double pcd = ka * b * gam * z * (t4 * t4 - 1.0) + k0 * b * gam * z * tanp * t4;
-        const double ps = std::min(pct, pcd);
+        // No friction leaves both forms at zero up to the rounding of pi/4;
+        // a negative resistance has no meaning and counts as none.
+        const double ps = std::max(std::min(pct, pcd), 0.0);
         const bool stat = kload == 1;
         const double xc = wk.ZGRND(c.g) + zeq;
         const double* ta = stat ? kSandAS : kSandAC;

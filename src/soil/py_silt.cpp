@@ -200,7 +200,9 @@ void PYSILT(Call& c) {
              tanb / tbf * (b + zeq * tanb * tana) + k0 * zeq * tanb * (tanp * sinb - tana));
         const double t4 = std::pow(tanb, 4);
         const double flow = (ka * (t4 * t4 - 1.0) + k0 * tanp * t4) * b * gam * z;
-        const double puf = std::min(wedge, flow);
+        // (a negative friction part, the rounding of pi/4 near a zero
+        // friction angle, counts as none)
+        const double puf = std::max(std::min(wedge, flow), 0.0);
         // Without cohesion there is no cohesion part (the bearing factor
         // would divide by zero).
         double puc = 0.0;
