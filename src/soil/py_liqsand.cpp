@@ -10,6 +10,7 @@
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "soil/pycrit.h"
+#include "soil/pysoil.h"
 #include "soil/soilprop.h"
 
 namespace tolve::pyf {
@@ -74,7 +75,9 @@ void PYLIQSD(Call& c) {
         const double bb = sp(2.8f) * std::pow(t, sp(0.11f));
         const double cc = sp(2.85f) * std::pow(t, sp(-0.41f));
         const double bm = eng ? sp(0.0254f) * b : b;
-        const double pd = bm < sp(0.3f) ? bm / sp(0.3f) : sp(3.81f) * std::log(bm) + sp(5.6f);
+        // A diameter of exactly 0.3 m takes the logarithmic branch (the
+        // single-precision 0.3 lies a little above 0.3).
+        const double pd = bm < 0.3 ? bm / sp(0.3f) : sp(3.81f) * std::log(bm) + sp(5.6f);
         const double p150 = a * std::pow(150.0 * bb, cc);
         const double half = eng ? bb * sp(12.7f) * b : bb * 500.0 * bm;
         const double phalf = a * std::pow(half, cc);
@@ -150,3 +153,16 @@ void PYLIQSD(Call& c) {
 }
 
 }  // namespace tolve::pyf
+
+namespace tolve {
+
+void LIQCYC(RunContext& rc) {
+    const SoilState& s = rc.soil;
+    for (int l = 1; l <= s.NLAYP; ++l)
+        if (s.LAYTYP(l) == 11) {
+            if (rc.ctl.cc.NCYCLE <= 0.0) rc.ctl.cc.NCYCLE = 1.0;
+            return;
+        }
+}
+
+}  // namespace tolve
