@@ -43,6 +43,7 @@ void PYAPISD(Call& c) {
     const double k0 = sp(0.4f);
     const double tiny = sp(1e-10f);
     double sum = 0.0;
+    Angles an;
 
     walk(c, true, [&](Node& n, bool first) {
         if (first) sum = 0.0;
@@ -63,20 +64,20 @@ void PYAPISD(Call& c) {
             c.status = 30;
             return false;
         }
-        const double alpha = phi / 2.0, beta = pi / 4.0 + phi / 2.0;
-        const double ka = std::pow(std::tan(pi / 4.0 - phi / 2.0), 2);
+        an.set(phi, pi);
+        const double ka = an.ka;
         double k = SOILK(rc, n.X);
         if (k <= 0.0) KAPISD(phi, gam, k, iunit);
 
         node_depth(c, n, 8);
         if (n.z < eps6()) return true;
-        const double tanb = std::tan(beta), tanp = std::tan(phi), tana = std::tan(alpha);
+        const double tanb = an.tanb, tanp = an.tanp, tana = an.tana;
         const double t2 = tanb * tanb;
-        node_eqdepth(c, n, coh, 0.0, gam, phi, alpha, beta, k0, ka, t2, 0.0, kSandR);
+        node_eqdepth(c, n, coh, 0.0, gam, phi, an.alpha, an.beta, k0, ka, t2, 0.0, kSandR);
 
         const double b = n.b, z = n.z, zeq = n.zeq;
         const double c1 =
-            tanb * (k0 * (tanp * std::sin(beta) * (1.0 / std::cos(alpha) + 1.0) - tana) + t2 * tana);
+            tanb * (k0 * (tanp * an.sinb * (1.0 / an.cosa + 1.0) - tana) + t2 * tana);
         const double c2 = t2 - ka;
         const double c3 = t2 * t2 * (k0 * tanp + t2) - ka;
         const double pus = (c1 * zeq + c2 * b) * gam * z;

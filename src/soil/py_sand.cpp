@@ -12,6 +12,7 @@
 #include "io/format.h"
 #include "soil/defaults.h"
 #include "soil/pycrit.h"
+#include "soil/section.h"
 #include "soil/soilprop.h"
 
 namespace tolve::pyf {
@@ -74,6 +75,7 @@ void PYSAND(Call& c) {
     const int iunit = rc.inp.c.IUNIT;
     const double k0 = sp(0.4f);
     double sum = 0.0;
+    Angles an;
 
     walk(c, true, [&](Node& n, bool first) {
         if (first) sum = 0.0;
@@ -82,24 +84,23 @@ void PYSAND(Call& c) {
         if (c.status != 0) return false;
         const double phi = SOILPHI(rc, c.sink, n.X, c.status);
         if (c.status != 0) return false;
-        const double pi = rc.inp.k.PI;  // the run constant as it stands
-        const double alpha = phi / 2.0, beta = pi / 4.0 + phi / 2.0;
-        const double ka = std::pow(std::tan(pi / 4.0 - phi / 2.0), 2);
+        an.set(phi, rc.inp.k.PI);  // pi: the run constant as it stands
+        const double ka = an.ka;
         double k = SOILK(rc, n.X);
         if (k <= 0.0) KAPISD(phi, gam, k, iunit);
 
         node_depth(c, n, 4);
         if (n.z < eps6()) return true;
-        const double tanb = std::tan(beta), tanp = std::tan(phi), tana = std::tan(alpha);
-        node_eqdepth(c, n, 0.0, 0.0, gam, phi, alpha, beta, k0, ka, tanb * tanb, 0.0, kSandR);
+        const double tanb = an.tanb, tanp = an.tanp, tana = an.tana;
+        node_eqdepth(c, n, 0.0, 0.0, gam, phi, an.alpha, an.beta, k0, ka, tanb * tanb, 0.0, kSandR);
 
         const double b = n.b, z = n.z, zeq = n.zeq;
-        const double sinb = std::sin(beta), tbf = std::tan(beta - phi);
+        const double sinb = an.sinb, tbf = an.tbf;
         const double pct =
             gam * zeq *
-            (k0 * zeq * tanp * sinb / (tbf * std::cos(alpha)) + tanb / tbf * (b + zeq * tanb * tana) +
+            (k0 * zeq * tanp * sinb / (tbf * an.cosa) + tanb / tbf * (b + zeq * tanb * tana) +
              k0 * zeq * tanb * (tanp * sinb - tana) - ka * b);
-        const double t4 = std::pow(tanb, 4);
+        const double t4 = tanb * tanb * tanb * tanb;
         const double pcd = ka * b * gam * z * (t4 * t4 - 1.0) + k0 * b * gam * z * tanp * t4;
         // No friction leaves both forms at zero up to the rounding of pi/4;
         // a negative resistance has no meaning and counts as none.
@@ -113,8 +114,10 @@ void PYSAND(Call& c) {
             a = PYCOF10B(rc, c.g, xc, b, ta, kSandR);
             bb = PYCOF10B(rc, c.g, xc, b, tb, kSandR);
         } else {
-            a = PYCOF10(rc, c.g, c.t, xc, ta, kSandR);
-            bb = PYCOF10(rc, c.g, c.t, xc, tb, kSandR);
+            // the width of the section at the coordinate of the lookup
+            const double bw = SECDIAM(rc, c.g, c.t, xc);
+            a = PYCOF10B(rc, c.g, xc, bw, ta, kSandR);
+            bb = PYCOF10B(rc, c.g, xc, bw, tb, kSandR);
         }
 
         Curve cv;

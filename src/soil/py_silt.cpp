@@ -13,6 +13,7 @@
 #include "io/format.h"
 #include "soil/defaults.h"
 #include "soil/pycrit.h"
+#include "soil/section.h"
 #include "soil/soilprop.h"
 
 namespace tolve::pyf {
@@ -148,6 +149,7 @@ void PYSILT(Call& c) {
     const double k0 = sp(0.4f);
     const double tiny = sp(1e-10f);
     double sum = 0.0, apuf_prev = 0.0;
+    Angles an;
 
     walk(c, true, [&](Node& n, bool first) {
         if (first) {
@@ -171,8 +173,8 @@ void PYSILT(Call& c) {
             c.status = 28;
             return false;
         }
-        const double alpha = phi / 2.0, beta = pi / 4.0 + phi / 2.0;
-        const double cphi = std::cos(phi);
+        an.set(phi, pi);
+        const double cphi = an.cosp;
         if (1.0 - cphi * cphi < tiny) {  // slope test for level ground
             static const io::Format W(
                 "(//7X,'WARNING-------The Angle of the slope can not'/"
@@ -183,22 +185,22 @@ void PYSILT(Call& c) {
             c.status = 29;
             return false;
         }
-        const double ka = std::pow(std::tan(pi / 4.0 - phi / 2.0), 2);
+        const double ka = an.ka;
         double k = SOILK(rc, n.X);
         if (k <= 0.0) KCPHI(gam, coh, phi, k, iunit, kload);
 
         node_depth(c, n, 7);
         if (n.z < eps6()) return true;
-        const double tanb = std::tan(beta), tanp = std::tan(phi), tana = std::tan(alpha);
-        node_eqdepth(c, n, coh, 0.0, gam, phi, alpha, beta, k0, ka, tanb * tanb, 0.0, kSandR);
+        const double tanb = an.tanb, tanp = an.tanp, tana = an.tana;
+        node_eqdepth(c, n, coh, 0.0, gam, phi, an.alpha, an.beta, k0, ka, tanb * tanb, 0.0, kSandR);
 
         const double b = n.b, z = n.z, zeq = n.zeq;
-        const double sinb = std::sin(beta), tbf = std::tan(beta - phi);
+        const double sinb = an.sinb, tbf = an.tbf;
         const double wedge =
             gam * z *
-            (k0 * zeq * tanp * sinb / (std::cos(alpha) * tbf) - ka * b +
+            (k0 * zeq * tanp * sinb / (an.cosa * tbf) - ka * b +
              tanb / tbf * (b + zeq * tanb * tana) + k0 * zeq * tanb * (tanp * sinb - tana));
-        const double t4 = std::pow(tanb, 4);
+        const double t4 = tanb * tanb * tanb * tanb;
         const double flow = (ka * (t4 * t4 - 1.0) + k0 * tanp * t4) * b * gam * z;
         // (a negative friction part, the rounding of pi/4 near a zero
         // friction angle, counts as none)
@@ -219,8 +221,10 @@ void PYSILT(Call& c) {
             a = PYCOF10B(rc, c.g, xc, b, ta, kSandR);
             bb = PYCOF10B(rc, c.g, xc, b, tb, kSandR);
         } else {
-            a = PYCOF10(rc, c.g, c.t, xc, ta, kSandR);
-            bb = PYCOF10(rc, c.g, c.t, xc, tb, kSandR);
+            // the width of the section at the coordinate of the lookup
+            const double bw = SECDIAM(rc, c.g, c.t, xc);
+            a = PYCOF10B(rc, c.g, xc, bw, ta, kSandR);
+            bb = PYCOF10B(rc, c.g, xc, bw, tb, kSandR);
         }
         Curve cv;
         cv.ki = k * zeq;

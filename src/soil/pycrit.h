@@ -4,6 +4,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "soil/pyframe.h"
@@ -70,6 +72,32 @@ inline double full_pi(Call& c) {
     if (c.sink.serial()) c.rc.inp.k.PI = std::numbers::pi;
     return std::numbers::pi;
 }
+
+/// The angles of the sand family for one friction angle phi (radians) and
+/// one value of pi: alpha = phi / 2, beta = pi / 4 + phi / 2, Ka and the
+/// trigonometric values of the wedge.  Formed again only when phi or pi
+/// changes from the previous node.
+struct Angles {
+    double phi = std::numeric_limits<double>::quiet_NaN(), pi = 0;
+    double alpha = 0, beta = 0, ka = 0, tanb = 0, tanp = 0, tana = 0, sinb = 0, cosa = 0, tbf = 0,
+           cosp = 0;
+    void set(double phi_, double pi_) {
+        if (phi_ == phi && pi_ == pi) return;
+        phi = phi_;
+        pi = pi_;
+        alpha = phi / 2.0;
+        beta = pi / 4.0 + phi / 2.0;
+        const double tk = std::tan(pi / 4.0 - phi / 2.0);
+        ka = tk * tk;
+        tanb = std::tan(beta);
+        tanp = std::tan(phi);
+        tana = std::tan(alpha);
+        sinb = std::sin(beta);
+        cosa = std::cos(alpha);
+        tbf = std::tan(beta - phi);
+        cosp = std::cos(phi);
+    }
+};
 
 /// The A and B tables of the sand and silt criteria against the ten
 /// relative depths z/b of kSandR: static and cyclic.
