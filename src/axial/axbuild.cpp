@@ -173,13 +173,13 @@ bool AXWALK(AxWork& w, double wtip) {
     for (int j = 1; j <= N; ++j) {
         const double AE = w.SAE(j), C = w.SPER(j), fr = w.SFR(j);
         const int k = w.SK(j), kind = w.SKIND(j);
-        double wm = wb, Pt = Pb, wtop = wb;
+        const double q = (h / 4.0) / AE;  // middle movement per unit of load
+        double wm = wb, Pt = Pb, dP = 0.0;
         for (int it = 1;; ++it) {
             const double t = NODET(w.c, k, kind, fr, wm);
-            const double dP = t * C * h;
+            dP = t * C * h;
             Pt = Pb + dP;
-            wtop = wb + (Pb + dP / 2.0) * h / AE;
-            const double wm2 = wb + ((Pb + Pt) / 2.0 + Pb) * (h / 4.0) / AE;
+            const double wm2 = wb + ((Pb + Pt) / 2.0 + Pb) * q;
             if (!(std::fabs(wm2 - wm) > tol)) break;
             if (it >= MXITAX) {
                 settled = false;
@@ -187,8 +187,9 @@ bool AXWALK(AxWork& w, double wtip) {
             }
             wm = wm2;
         }
+        // the top of the settled segment
+        wb = wb + (Pb + dP / 2.0) * h / AE;
         Pb = Pt;
-        wb = wtop;
         w.PN(j + 1) = Pb;
         w.WN(j + 1) = wb;
     }

@@ -57,7 +57,18 @@ void TZSHAPE(int k, int kinst, double D, int iunit, AxCurves& c);
 
 /// Reads side curve k at movement z: linear between points, flat beyond the
 /// last point, the first point's value before the first point.
-double TZREAD(const AxCurves& c, int k, double z);
+inline double TZREAD(const AxCurves& c, int k, double z) {
+    const int n = c.NPT(k);
+    if (n < 1) return 0.0;  // a curve never built carries nothing
+    for (int j = 1; j <= n; ++j) {
+        if (c.Z(k, j) > z) {
+            if (j == 1) return c.T(k, 1);
+            const double z0 = c.Z(k, j - 1), t0 = c.T(k, j - 1);
+            return t0 + (z - z0) * (c.T(k, j) - t0) / (c.Z(k, j) - z0);
+        }
+    }
+    return c.T(k, n);
+}
 
 // ---- tip shapes
 

@@ -31,10 +31,10 @@ void QWTIP(const RunContext& rc, Sink& sink, int g, int p, double wh, int& statu
                                w.c.PHI(geo.N + 1), rc.inp.c.IUNIT, w.WTIP, w.QTIP);
     if (tf == TipFail::E50) {
         status = 32;
-        TIPWARN(sink, "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
+        AXWARN(sink, "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
     } else if (tf == TipFail::Capacity) {
         status = 33;
-        TIPWARN(sink, "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
+        AXWARN(sink, "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
     }
 }
 

@@ -183,7 +183,7 @@ void QWCAP(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double ar
     tip.qmax = qmax;
 }
 
-void TIPWARN(Sink& sink, const char* text) {
+void AXWARN(Sink& sink, const char* text) {
     static const io::Format F1("(/29X,'**** WARNING ****'/5X,A)");
     for (int u : {16, 10}) sink.unit(u).write(F1, {text});
 }

@@ -59,8 +59,8 @@ void QWCAP(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double ar
 /// below xt, or the last layer's; 0 without layers.
 int TIPCODE(const RunContext& rc, double xt);
 
-/// Writes the four lines of a tip warning (an empty line, the banner, the
-/// text) to the output results file and then the runtime file.
-void TIPWARN(Sink& sink, const char* text);
+/// Writes a curve builder's warning (an empty line, the banner, the text)
+/// to the output results file and then the runtime file.
+void AXWARN(Sink& sink, const char* text);
 
 }  // namespace tolve

@@ -105,12 +105,12 @@ void LSCURVE(RunContext& rc, int p, int branch, int r, int g, int& status, int& 
                                w.c.PHI(geo.N + 1), iunit, w.WTIP, w.QTIP);
     if (tf == TipFail::E50) {
         status = 32;
-        TIPWARN(sink, "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
+        AXWARN(sink, "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
         return;
     }
     if (tf == TipFail::Capacity) {
         status = 33;
-        TIPWARN(sink, "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
+        AXWARN(sink, "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
         return;
     }
     if (!uplift) list_tip(rc, u20, r, w);
@@ -137,7 +137,7 @@ void LSCURVE(RunContext& rc, int p, int branch, int r, int g, int& status, int& 
         const double ph = w.PN(geo.N + 1), wh = w.WN(geo.N + 1);
         if (!settled || !std::isfinite(ph) || !std::isfinite(wh)) {
             status = 36;
-            TIPWARN(sink, "NO CONVERGENCE OF THE AXIAL LOAD ALONG THE PILE, LS CURVE");
+            AXWARN(sink, "NO CONVERGENCE OF THE AXIAL LOAD ALONG THE PILE, LS CURVE");
             return;
         }
         u27.write(FN1, {});

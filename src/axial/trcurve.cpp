@@ -70,10 +70,10 @@ void tip_check(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, doubl
         default: return;
     }
     if (std::fabs(e50) < sp(1e-14f)) {
-        TIPWARN(sink, "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE");
+        AXWARN(sink, "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE");
         status = 34;
     } else if (std::fabs(q) < sp(1e-14f)) {
-        TIPWARN(sink, "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE");
+        AXWARN(sink, "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE");
         status = 35;
     }
 }
@@ -186,7 +186,7 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
                 if (!(std::fabs(est2 - est) > tol)) break;
                 if (it >= MXITAX) {
                     status = 41;
-                    TIPWARN(sink, "NO CONVERGENCE OF THE TWIST ALONG THE PILE, TR CURVE");
+                    AXWARN(sink, "NO CONVERGENCE OF THE TWIST ALONG THE PILE, TR CURVE");
                     return;
                 }
                 est = est2;
@@ -197,7 +197,7 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
         }
         if (!std::isfinite(T) || !std::isfinite(R)) {
             status = 41;
-            TIPWARN(sink, "NO CONVERGENCE OF THE TWIST ALONG THE PILE, TR CURVE");
+            AXWARN(sink, "NO CONVERGENCE OF THE TWIST ALONG THE PILE, TR CURVE");
             return;
         }
         torque(kk) = T;

@@ -40,7 +40,8 @@ void for_each_group(WorkArrays& w, int group, F&& f) {
                             &w.DLSAVY, &w.DLSAVZ, &w.SMSAVY, &w.SMSAVZ})
                 f([a] { return a->allocate(MXGRP, MXNODE); }, [a] { a->release(); });
             for (auto* a : {&w.HINGZ, &w.HINGY, &w.NDEPTH, &w.NDIST})
-                f([a] { return a->allocate(MXGRP, MXNPOS); }, [a] { a->release(); });
+                // one row more than the groups: the cap's own member is discretised too
+                f([a, G] { return a->allocate(G, MXNPOS); }, [a] { a->release(); });
             for (auto* a : {&w.GPROP, &w.GLSC, &w.GPYC, &w.GTRC, &w.GRFL, &w.GCOL8, &w.GLSG,
                             &w.GTRG, &w.LSGRPW, &w.TRGRPW, &w.GCONN, &w.GCONY, &w.NDLNOD,
                             &w.NSMNOD, &w.NHINGZ, &w.NHINGY})

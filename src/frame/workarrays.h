@@ -44,7 +44,7 @@ struct WorkArrays {
         SNALF, CSBET, SNBET, SNTHE, CSTHE;
     // row 11: node load and soil-movement tables with saved copies
     RArr2 DLDEP, DLVALY, DLVALZ, SMDEP, SMVALY, SMVALZ, DLSAVY, DLSAVZ, SMSAVY, SMSAVZ;
-    // row 12
+    // row 12 (with a row for the cap's own member)
     RArr2 HINGZ, HINGY, NDEPTH, NDIST;
     // row 13: per-group codes and counts
     IArr1 GPROP, GLSC, GPYC, GTRC, GRFL, GCOL8, GLSG, GTRG, LSGRPW, TRGRPW, GCONN, GCONY, NDLNOD,

@@ -31,6 +31,8 @@ struct Section {
 class AxFixture {
 public:
     explicit AxFixture(int iunit = 1) : rc_(std::make_unique<RunContext>()) {
+        // Every work array at its run extents: the storage is zero pages
+        // until written, so this costs next to nothing.
         int st = 0;
         ALLOCWK(rc_->wk, st);
         ok_ = st == 0;

@@ -259,4 +259,33 @@ TEST(AxialAxDist, ResultsIndependentOfThreadCount) {
     }
 }
 
+// A pile type without axial stiffness has no load-settlement curve (its
+// builder stops the run); asked anyway, the search walks nothing.
+TEST(AxialAxDist, PileWithoutAxialStiffness) {
+    AxFixture f;
+    build(f, {.gam = 0.04, .c = 10, .e50 = 0.01, .fmax = 2}, 1);
+    for (int e = 1; e <= 2; ++e) f.soil().SVE(1, 1, e) = 0.0;
+    auto w = std::make_unique<AxWork>();
+    Result r;
+    respond(f, 1, 0.5 * f.wk().LSTMOV(1, 16), *w, r);
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.kfail, 4);
+    for (int row = 1; row <= MXNPOS; ++row) EXPECT_EQ(r.pload(row), 0.0);
+}
+
+TEST(AxialAxDist, NoSoilLayers) {
+    AxFixture f;
+    f.open_units();
+    f.pile(1, 1, kL, kN, Section{});
+    f.group(1, 1, 0, 0);
+    auto w = std::make_unique<AxWork>();
+    PileSlot slot;
+    Sink sink(slot.buf);
+    Result r;
+    respond(f, 1, 0.01, *w, sink, r);
+    EXPECT_EQ(r.status, 23);
+    EXPECT_NE(std::string(slot.buf.unit(16).memory_bytes()).find("THE INPUT FOR COHESION"), std::string::npos);
+    for (int row = 1; row <= MXNPOS; ++row) EXPECT_TRUE(std::isfinite(r.pload(row)));
+}
+
 }  // namespace

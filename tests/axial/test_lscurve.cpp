@@ -218,4 +218,37 @@ TEST(AxialLsCurve, LookupFailureStopsTheCurve) {
     EXPECT_EQ(n, 0);
 }
 
+// Section segments that stop short of the pile's length: below the last
+// segment its bottom values hold, so a uniform section ending early gives
+// the curve of one reaching the tip.
+TEST(AxialLsCurve, SectionShortOfThePileLengthKeepsItsBottomValues) {
+    HeadVec P[2], W[2];
+    for (int i = 0; i < 2; ++i) {
+        AxFixture f;
+        plateau(f);
+        if (i == 1) f.soil().SECZB(1, 1) = 0.85 * kL;
+        int st = 0, n = 0;
+        LSCURVE(f.rc(), 1, 2, 1, 1, st, n, P[i], W[i]);
+        ASSERT_EQ(st, 0);
+    }
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_EQ(P[1](k), P[0](k));
+        EXPECT_EQ(W[1](k), W[0](k));
+    }
+}
+
+// Without soil layers there is no profile to read: the tip's cohesion
+// lookup stops the curve with its warning; nothing is read outside a table.
+TEST(AxialLsCurve, NoSoilLayers) {
+    AxFixture f;
+    f.open_units();
+    f.pile(1, 1, kL, kN, Section{});
+    f.group(1, 1, 0, 0);
+    int st = 0, n = 0;
+    HeadVec P, W;
+    LSCURVE(f.rc(), 1, 1, 1, 1, st, n, P, W);
+    EXPECT_EQ(st, 23);
+    EXPECT_NE(f.text(16).find("THE INPUT FOR COHESION"), std::string::npos);
+}
+
 }  // namespace

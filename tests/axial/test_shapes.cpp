@@ -225,6 +225,13 @@ TEST(AxialShapes, TipShapes) {
     EXPECT_EQ(QWSHAPE(1, 9, 0.0, 0.0, 24.0, 20.0, 0.0, 1, W, Q), TipFail::None);
 }
 
+TEST(AxialShapes, TipCurveOfNoWidthHasNoSlopeToExtend) {
+    TipVec W, Q;
+    ASSERT_EQ(QWSHAPE(2, 4, 800.0, 0.0, 0.0, 0.0, 0.0, 1, W, Q), TipFail::None);
+    EXPECT_EQ(QWREAD(W, Q, 0.5), Q(10));
+    EXPECT_TRUE(std::isfinite(QWREAD(W, Q, 0.5)));
+}
+
 TEST(AxialShapes, TipGroups) {
     for (int code : {4, 7, 8, 9, 11, 12, 15, 99}) EXPECT_TRUE(TIPSAND(code)) << code;
     for (int code : {-3, 0, 1, 2, 3, 5, 6, 10, 13, 14}) EXPECT_FALSE(TIPSAND(code)) << code;

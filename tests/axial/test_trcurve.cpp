@@ -160,4 +160,20 @@ TEST(AxialTrCurve, DrivenClayTipWithoutStrainOrCohesionStops) {
     EXPECT_EQ(st, 0);
 }
 
+TEST(AxialTrCurve, SectionShortOfThePileLengthKeepsItsBottomValues) {
+    HeadVec T[2], R[2];
+    for (int i = 0; i < 2; ++i) {
+        AxFixture f;
+        clay_pile(f);
+        if (i == 1) f.soil().SECZB(1, 1) = 0.85 * kL;
+        int st = 0, n = 0;
+        TRCURVE(f.rc(), 1, 2, 1, 1, st, n, T[i], R[i]);
+        ASSERT_EQ(st, 0);
+    }
+    for (int k = 1; k <= 9; ++k) {
+        EXPECT_EQ(T[1](k), T[0](k));
+        EXPECT_EQ(R[1](k), R[0](k));
+    }
+}
+
 }  // namespace

@@ -1,0 +1,64 @@
+// Single-pile solvers: one elimination and back substitution of a
+// 200-increment pile, and a whole pile on soft clay.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+#include "core/sink.h"
+#include "pile/beamcol.h"
+#include "pile/llp.h"
+#include "pile/piledivs.h"
+#include "pile/pile_fixture.h"
+
+namespace tolve {
+namespace {
+
+void BM_Elimination200(benchmark::State& state) {
+    auto w = std::make_unique<PileWork>();
+    const int n = 200;
+    const double h = 4.0, EI = 1e10;
+    for (int r = 1; r <= MXNPOS; ++r) w->ei[0](r) = EI;
+    for (int r = 4; r <= n + 4; ++r) w->es(r) = 400.0;
+    double a, b;
+    BCHEADCOEF(1, 0.5, 0.0, 0.0, EI, h, a, b);
+    BCHEAD(w->a[0], w->b[0], w->c[0], 0.5, a, b);
+    for (auto _ : state) {
+        BCSOLVE(n + 4, h, w->ei[0], w->p, w->es, w->w[0], w->a[0], w->b[0], w->c[0], w->y[0]);
+        benchmark::DoNotOptimize(w->y[0].data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Elimination200)->Unit(benchmark::kMicrosecond);
+
+// A 60 ft pipe pile (24 in, EI 1e11 lb in^2) in soft clay, 200 increments,
+// free head pushed 1 in.
+void BM_SoftClayPile(benchmark::State& state) {
+    auto rc = test::pile_context();
+    auto w = std::make_unique<PileWork>();
+    PileBuffer buf;
+    Sink sink(buf);
+    RowVec uax, nax;
+    const double L = 720;
+    rc->inp.c.IDIM = 2;
+    test::soil_layer(rc->soil, 1, -1e-3, L + 100, {0.0637, 3.0, 0, 0, 0.02},
+                     {0.0637, 8.0, 0, 0, 0.01});
+    test::pile_type_uniform(rc->soil, 1, L, 200, 24, 1e11, 1e11);
+    test::pile_group(rc->wk, 1, 1, 0.0, -1e-3, static_cast<int>(state.range(0)), 0.0);
+    test::pile_case(rc->ctl.cc, 1e-5, 100);
+    const double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    int st = 0, kfail = 0;
+    PILEDIV2D(*rc, sink, 1, st);
+    double V = 0, M = 0;
+    for (auto _ : state) {
+        LLP2D(*rc, *w, sink, kfail, 1, 1.0, 0.0, 0.0, V, M, st, 0.0, T3, uax, nax);
+        benchmark::DoNotOptimize(V);
+    }
+    state.counters["iterations"] = w->iterations;
+    state.counters["Vh_lb"] = V;
+    if (st != 0 || kfail != 0) state.SkipWithError("the pile did not close");
+}
+BENCHMARK(BM_SoftClayPile)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tolve

@@ -1,0 +1,143 @@
+// Conversion of the input areas, in place, into internal units: layout
+// lengths from feet, soil stresses from pounds per square foot and unit
+// weights from pounds per cubic foot (English), section dimensions from
+// millimetres (SI).  Everything else is read in internal units already.
+#include <algorithm>
+
+#include "frame/units_conv.h"
+#include "input/readinp.h"
+
+namespace tolve {
+
+namespace {
+
+/// The loop bound of a count: nothing below 1, never beyond the table.
+int upto(int n, int cap) { return std::clamp(n, 0, cap); }
+
+}  // namespace
+
+void CONVINP(RunContext& rc) {
+    InputData& d = rc.inp;
+    WorkArrays& wk = rc.wk;
+    const bool two_d = d.c.IDIM == 2;
+    auto in = [&rc](double& x) { x = CVIN(rc, x); };
+
+    // 1. the pile cap
+    in(d.CAPLY);
+    in(d.CAPWZ);
+    in(d.CAPTX);
+    in(d.CAPDEQ);
+
+    // 2. coordinates of the concentrated loads and of the point of definition
+    for (int g = 1; g <= upto(d.NLC, MXLC); ++g) {
+        for (int k = 1; k <= upto(d.NCLOAD(g), MXCLD); ++k) {
+            in(d.CLOAD(g, k, 7));
+            in(d.CLOAD(g, k, 8));
+            if (!two_d) in(d.CLOAD(g, k, 9));
+        }
+        if (d.LCSPEC(g) > 0) {
+            in(d.PTCOORD(g, 1));
+            in(d.PTCOORD(g, 2));
+            if (!two_d) in(d.PTCOORD(g, 3));
+        }
+    }
+
+    // 3. depths of the distributed-load and soil-movement sets
+    for (int i = 1; i <= upto(d.NDLSET, MXSET); ++i)
+        for (int k = 1; k <= upto(wk.SETDLN(i), MXSPT); ++k) in(wk.SETDL(i, k, 1));
+    for (int i = 1; i <= upto(d.NSMSET, MXSET); ++i)
+        for (int k = 1; k <= upto(wk.SETSMN(i), MXSPT); ++k) in(wk.SETSM(i, k, 1));
+
+    // 4. the pile groups of the model
+    d.NGRP = two_d ? d.NGRP2 : d.NGRP3;
+    const int ng = upto(d.NGRP, MXGRP);
+    if (two_d) {
+        for (int j = 1; j <= ng; ++j)
+            for (int col : {2, 6, 7, 9}) in(wk.GRPREAL2(j, col));
+    } else {
+        for (int j = 1; j <= ng; ++j)
+            for (int col : {8, 9, 10, 14}) in(wk.GRPREAL3(j, col));
+    }
+
+    // 5. pile lengths, then the starts and ends of the section ranges
+    const int np = upto(d.NPTYP, MXPROP);
+    for (int p = 1; p <= np; ++p) in(d.PPLEN(p));
+    for (int p = 1; p <= np; ++p)
+        for (int r = 1; r <= upto(d.NSEG(p), MXRANGE); ++r) {
+            in(d.PPFROM(p, r));
+            in(d.PPTO(p, r));
+        }
+
+    // 6. cross sections: lengths; areas and inertias; the nonlinear values,
+    // bars and strands
+    const int ns = upto(d.NSECT, MXSECT);
+    auto m1 = [&rc](double& x) { x = CVM(rc, x); };
+    auto m2 = [&rc](double& x) { x = CVM2(rc, x); };
+    auto m4 = [&rc](double& x) { x = CVM4(rc, x); };
+    for (int s = 1; s <= ns; ++s) {
+        for (int i = 1; i <= 8; ++i) m1(d.XSR(s, i));
+        for (int i = 19; i <= 26; ++i) m1(d.XSR(s, i));
+        // the wall thickness of an AISC pipe is a section length like the others
+        m1(d.XSR(s, 37));
+        m1(d.XSR(s, 38));
+        m1(d.XSR(s, 39));
+    }
+    for (int s = 1; s <= ns; ++s) {
+        m2(d.XSR(s, 10));
+        m2(d.XSR(s, 28));
+        m4(d.XSR(s, 11));
+        m4(d.XSR(s, 29));
+        if (!two_d) {
+            m4(d.XSR(s, 12));
+            m4(d.XSR(s, 30));
+        }
+    }
+    for (int s = 1; s <= ns; ++s) {
+        for (int i = 1; i <= 11; ++i) m1(d.XSN(s, i));
+        for (int i : {18, 19, 23, 24, 27, 28}) m1(d.XSN(s, i));
+        for (int i : {17, 22, 26}) m2(d.XSN(s, i));
+        for (int b = 1; b <= MXBAR; ++b) {
+            m2(d.XSBAR(s, b, 1));
+            m1(d.XSBAR(s, b, 2));
+            m1(d.XSBAR(s, b, 3));
+            m1(d.XSBAR(s, b, 4));
+        }
+        for (int b = 1; b <= MXSTR; ++b) {
+            m2(d.XSSTR(s, b, 1));
+            m1(d.XSSTR(s, b, 2));
+            m1(d.XSSTR(s, b, 3));
+            m1(d.XSSTR(s, b, 4));
+        }
+    }
+
+    // 7. soil layers: top and bottom; then both property rows of every layer
+    const int nl = upto(d.NLAYER, MXSOIL);
+    for (int L = 1; L <= nl; ++L) {
+        in(d.LAYR1(L));
+        in(d.LAYR2(L));
+    }
+    for (int L = 1; L <= nl; ++L) {
+        // rock strength (types 6 and 9) is given in pounds per square inch
+        const bool rock = d.LTYPE(L) == 6 || d.LTYPE(L) == 9;
+        for (int row = 1; row <= MXSROW; ++row) {
+            d.SOILTAB(L, row, 1) = CVIN3(rc, d.SOILTAB(L, row, 1));
+            if (!rock) d.SOILTAB(L, row, 2) = CVIN2(rc, d.SOILTAB(L, row, 2));
+            d.SOILTAB(L, row, 8) = CVIN2(rc, d.SOILTAB(L, row, 8));
+            d.SOILTAB(L, row, 9) = CVIN2(rc, d.SOILTAB(L, row, 9));
+        }
+    }
+
+    // 8. the optional sections
+    if (d.c.KPYPRT == 1)
+        for (int i = 1; i <= upto(d.NPYPRT, MXPYP); ++i) in(d.PYPDEP(i));
+    if (d.c.KPYIN == 1)
+        for (int s = 1; s <= upto(d.NPYSET, MXPYS); ++s)
+            for (int c = 1; c <= upto(d.PYNCRV(s), MXPYC); ++c) in(d.PYUP(s, c, 0));
+    if (d.c.KJ1 == 1)
+        for (int s = 1; s <= upto(d.NJ1SET, MXJ1S); ++s)
+            for (int k = 1; k <= upto(d.J1NPT(s), MXJ1P); ++k) in(d.J1DEP(s, k));
+    if (d.c.KJ2 == 1)
+        for (int k = 1; k <= upto(d.NJ2PT, MXJ2P); ++k) in(d.J2DEP(k));
+}
+
+}  // namespace tolve

@@ -1,0 +1,759 @@
+// The reader of the input data file: two run titles, the control record,
+// then the sections in their fixed order, each opened by a free title line.
+// Sections are recognised by position alone; the control record switches the
+// optional ones on.
+#include <algorithm>
+
+#include "input/inpread.h"
+#include "input/readinp.h"
+#include "io/format.h"
+
+namespace tolve {
+
+namespace {
+
+using input::InpReader;
+using input::Rec;
+
+constexpr int kLog = 10;
+constexpr int kPlot = 28;
+constexpr int kStatusPlotFile = 43;  // a run file that cannot be opened
+
+/// The sections of the file after the control record, each a member that
+/// returns false once the reader has stopped.
+struct Sections {
+    RunContext& rc;
+    InputData& d;
+    WorkArrays& wk;
+    InpReader& R;
+
+    // ---------------------------------------------------------- pile cap
+    bool cap() {
+        if (!R.title("OF THE PILE CAP")) return false;
+        int block = 0;
+        if (!R.read(d.CAPLY, d.CAPWZ, d.CAPTX, d.CAPDEQ, d.CAPR5, block)) return false;
+        if (block == 1) {  // a block that is read and discarded
+            int n = 0;
+            if (!R.read(n)) return false;
+            for (int i = 1; i <= n; ++i) {
+                int m = 0;
+                if (!R.read(m)) return false;
+                for (int j = 1; j <= m; ++j) {
+                    double x = 0;
+                    if (!R.read(x)) return false;
+                }
+            }
+        }
+        d.CAPEQL = 0;
+        d.CAPINC = 2;
+        if (d.c.ICAP == 2) {
+            if (!R.read(d.CAPEQL, d.CAPINC)) return false;
+        } else if (d.c.ICAP > 2) {
+            if (!R.read(d.CAPEQL, d.CAPSOIL, d.CAPINC, d.CAPK50, d.CAPFULT, d.CAPYMAX))
+                return false;
+        }
+        if (d.c.IEMBED > 0) {
+            if (!R.read(d.FCPOS1, d.FCPOS2, d.FCNEL1, d.FCNEL2, d.FCMAT1, d.FCMAT2)) return false;
+        }
+        return true;
+    }
+
+    /// Nine values of a distributed-load or soil-movement entry.
+    bool entry(Array<int, 3>& ent, Array<double, 2>& fy, Array<int, 2>& sz,
+               Array<double, 2>& fz, int g, int k) {
+        Rec r(R);
+        for (int i = 1; i <= 6; ++i) r(ent(g, k, i));
+        r(fy(g, k))(sz(g, k))(fz(g, k));
+        return r.end();
+    }
+
+    bool ints(Rec& r, Fixed<int, 25>& v) {
+        for (int i = 1; i <= 25; ++i) r(v(i));
+        return r.end();
+    }
+
+    // -------------------------------------------------------- load cases
+    bool load_cases() {
+        if (!R.title("OF LOAD CASES")) return false;
+        if (!R.read(d.NLC, d.LCENV(1), d.LCENV(2), d.LCENV(3), d.LCENV(4))) return false;
+        if (!R.count(d.NLC, MXLC, "NLC")) return false;
+        if (d.LCENV(1) > 0) {
+            Rec r(R);
+            if (!ints(r, d.LCENVSEL)) return false;
+        }
+        for (int g = 1; g <= d.NLC; ++g) {
+            {  // a: options
+                Rec r(R);
+                for (int i = 1; i <= 7; ++i) r(d.LCOPT(g, i));
+                if (!r.end()) return false;
+            }
+            // b: tolerances and increments
+            if (!R.read(d.LCREAL(g, 1), d.LCREAL(g, 2), d.LCREAL(g, 3), d.LCREAL(g, 4)))
+                return false;
+            // c: the name
+            if (!R.line(d.LCNAME(g), "THE NAME OF THE LOAD CASE")) return false;
+            {  // d: load type, mode, and the point-of-definition switch
+                Rec r(R);
+                for (int i = 1; i <= 7; ++i) r(d.LCKIND(g, i));
+                r(d.LCSPEC(g));
+                if (!r.end()) return false;
+            }
+            // e: print and solution options
+            if (!R.read(d.LCPRINT(g), d.LCPRNOD(g), d.LCSCALE(g), d.LCALTOL(g), d.LCTOLD(g),
+                        d.LCTOLR(g), d.LCAXVAR(g), d.LCSKIP(g), d.LCEIPRV(g), d.LCPUSH(g),
+                        d.NPUSH(g)))
+                return false;
+            {  // f: read and not used
+                int unused = 0;
+                if (!R.read(unused)) return false;
+            }
+            {  // g: output switches
+                Rec r(R);
+                for (int i = 1; i <= 25; ++i) r(d.LCPRT(g, i));
+                if (!r.end()) return false;
+            }
+            // h: concentrated loads
+            if (!R.read(d.NCLOAD(g)) || !R.count(d.NCLOAD(g), MXCLD, "NCLOAD")) return false;
+            for (int k = 1; k <= d.NCLOAD(g); ++k) {
+                Rec r(R);
+                for (int i = 1; i <= 9; ++i) r(d.CLOAD(g, k, i));
+                if (!r.end()) return false;
+            }
+            // i: distributed-load entries
+            if (!R.read(d.NDLENT(g)) || !R.count(d.NDLENT(g), MXENT, "NDLENT")) return false;
+            for (int k = 1; k <= d.NDLENT(g); ++k)
+                if (!entry(d.DLENT, d.DLFACY, d.DLSETZ, d.DLFACZ, g, k)) return false;
+            // j: stiffness-estimation levels
+            if (!R.read(d.NSTLEV(g)) || !R.count(d.NSTLEV(g), MXSTLV, "NSTLEV")) return false;
+            for (int k = 1; k <= d.NSTLEV(g); ++k)
+                if (!R.read(d.STLEV(g, k))) return false;
+            // k: point of definition
+            if (d.LCSPEC(g) == 1) {
+                Rec r1(R);
+                for (int i = 1; i <= 6; ++i) r1(d.PTFLAG(g, i));
+                if (!r1.end()) return false;
+                Rec r2(R);
+                for (int i = 1; i <= 6; ++i) r2(d.PTVAL1(g, i));
+                if (!r2.end()) return false;
+                Rec r3(R);
+                for (int i = 1; i <= 6; ++i) r3(d.PTVAL2(g, i));
+                if (!r3.end()) return false;
+                if (!R.read(d.PTCOORD(g, 1), d.PTCOORD(g, 2), d.PTCOORD(g, 3))) return false;
+            }
+            // l: pushover factors (the count read again) and switches
+            if (!R.read(d.NPUSH(g)) || !R.count(d.NPUSH(g), MXPUSH, "NPUSH")) return false;
+            for (int k = 1; k <= d.NPUSH(g); ++k)
+                if (!R.read(d.PUSHF(g, k))) return false;
+            {
+                Rec r(R);
+                for (int i = 1; i <= 8; ++i) r(d.PUSHVAR(g, i));
+                if (!r.end()) return false;
+            }
+            // m: soil-movement entries
+            if (!R.read(d.NSMENT(g)) || !R.count(d.NSMENT(g), MXENT, "NSMENT")) return false;
+            for (int k = 1; k <= d.NSMENT(g); ++k)
+                if (!entry(d.SMENT, d.SMFACY, d.SMSETZ, d.SMFACZ, g, k)) return false;
+        }
+        return true;
+    }
+
+    // -------------------------------------------------- load combinations
+    bool combinations() {
+        if (!R.title("OF LOAD COMBINATIONS")) return false;
+        if (!R.read(d.NCOMB, d.CBENV(1), d.CBENV(2), d.CBENV(3), d.CBENV(4))) return false;
+        if (!R.count(d.NCOMB, MXCB, "NCOMB")) return false;
+        if (d.CBENV(1) > 0) {
+            Rec r(R);
+            if (!ints(r, d.CBENVSEL)) return false;
+        }
+        for (int c = 1; c <= d.NCOMB; ++c) {
+            {
+                Rec r(R);
+                for (int i = 1; i <= 7; ++i) r(d.CBOPT(c, i));
+                if (!r.end()) return false;
+            }
+            if (!R.read(d.CBREAL(c, 1), d.CBREAL(c, 2), d.CBREAL(c, 3), d.CBREAL(c, 4)))
+                return false;
+            if (!R.line(d.CBNAME(c), "THE NAME OF THE LOAD COMBINATION")) return false;
+            if (!R.read(d.CBRF(c, 1), d.CBRF(c, 2), d.NCBLC(c))) return false;
+            if (!R.read(d.CBPRINT(c), d.CBPRNOD(c), d.CBALTOL(c), d.CBTOLD(c), d.CBTOLR(c),
+                        d.CBAXVAR(c), d.CBRFON(c), d.CBEIPRV(c)))
+                return false;
+            {
+                int unused = 0;
+                if (!R.read(unused)) return false;
+            }
+            {
+                Rec r(R);
+                for (int i = 1; i <= 25; ++i) r(d.CBPRT(c, i));
+                if (!r.end()) return false;
+            }
+            if (!R.read(d.NCBLC(c)) || !R.count(d.NCBLC(c), MXCBLC, "NCBLC")) return false;
+            for (int k = 1; k <= d.NCBLC(c); ++k)
+                if (!R.read(d.CBLC(c, k), d.CBFAC(c, k))) return false;
+        }
+        return true;
+    }
+
+    // ----------------------------- sets of distributed load and soil movement
+    bool sets(const char* what, int& nset, Array<int, 1>& npt, Array<double, 3>& set,
+              const char* nsname, const char* nptname) {
+        if (!R.title(what)) return false;
+        if (!R.read(nset) || !R.count(nset, MXSET, nsname)) return false;
+        for (int i = 1; i <= nset; ++i) {
+            if (!R.read(npt(i)) || !R.count(npt(i), MXSPT, nptname)) return false;
+            for (int k = 1; k <= npt(i); ++k)
+                if (!R.read(set(i, k, 1), set(i, k, 2))) return false;
+        }
+        return true;
+    }
+
+    // -------------------------------------------------------- pile groups
+    bool groups() {
+        if (!R.title("OF PILE GROUPS")) return false;
+        if (d.c.IDIM == 2) {
+            if (!R.read(d.NGRP2) || !R.count(d.NGRP2, MXGRP, "NGRP2")) return false;
+            for (int j = 1; j <= d.NGRP2; ++j) {
+                Rec r1(R);
+                for (int i = 1; i <= 7; ++i) r1(wk.GRPINT2(j, i));
+                if (!r1.end()) return false;
+                Rec r2(R);
+                for (int i = 1; i <= 5; ++i) r2(wk.GRPREAL2(j, i));
+                if (!r2.end()) return false;
+                Rec r3(R);
+                for (int i = 6; i <= 9; ++i) r3(wk.GRPREAL2(j, i));
+                if (!r3.end()) return false;
+            }
+        } else if (d.c.IDIM == 3) {
+            if (!R.read(d.NGRP3) || !R.count(d.NGRP3, MXGRP, "NGRP3")) return false;
+            for (int j = 1; j <= d.NGRP3; ++j) {
+                Rec r1(R);
+                for (int i = 1; i <= 10; ++i) r1(wk.GRPINT3(j, i));
+                if (!r1.end()) return false;
+                Rec r2(R);
+                for (int i = 1; i <= 7; ++i) r2(wk.GRPREAL3(j, i));
+                if (!r2.end()) return false;
+                Rec r3(R);
+                for (int i = 8; i <= 14; ++i) r3(wk.GRPREAL3(j, i));
+                if (!r3.end()) return false;
+            }
+        }
+        return true;
+    }
+
+    // ---------------------------------------------------- pile properties
+    bool properties() {
+        if (!R.title("OF PILE PROPERTIES")) return false;
+        if (!R.read(d.NPTYP) || !R.count(d.NPTYP, MXPROP, "NPTYP")) return false;
+        for (int p = 1; p <= d.NPTYP; ++p) {
+            if (!R.read(d.PPNUM(p), d.NSEG(p)) || !R.count(d.NSEG(p), MXRANGE, "NSEG")) return false;
+            if (!R.read(d.PPINC(p), d.PPLEN(p), d.PPTYPE(p))) return false;
+            // the node tables of a pile hold 200 increments
+            if (!R.limit(d.PPINC(p), MXINC, "A NUMBER OF PILE INCREMENTS PPINC")) return false;
+            d.PPFROM(p, 1) = 0.0;
+            for (int r = 1; r <= d.NSEG(p); ++r)
+                if (!R.read(d.PPFROM(p, r), d.PPTO(p, r), d.PPSECT(p, r))) return false;
+        }
+        return true;
+    }
+
+    // ----------------------------------------------------- cross sections
+    bool elastic_section(int s) {
+        {  // dimensions at the top
+            Rec r(R);
+            for (int i = 1; i <= 8; ++i) r(d.XSR(s, i));
+            if (!r.end()) return false;
+        }
+        {  // properties at the top, capacities and the taper switch
+            Rec r(R);
+            for (int i = 9; i <= 18; ++i) r(d.XSR(s, i));
+            r(d.XSR(s, 38))(d.XSMOM(s))(d.XSR(s, 40))(d.XSR(s, 42))(d.XSTAPER(s));
+            if (!r.end()) return false;
+        }
+        if (d.XSTAPER(s) > 0) {  // the values at the bottom
+            Rec r1(R);
+            for (int i = 19; i <= 26; ++i) r1(d.XSR(s, i));
+            if (!r1.end()) return false;
+            Rec r2(R);
+            for (int i = 27; i <= 36; ++i) r2(d.XSR(s, i));
+            r2(d.XSR(s, 39))(d.XSR(s, 41))(d.XSR(s, 43));
+            if (!r2.end()) return false;
+        } else {
+            for (int i = 1; i <= 18; ++i) d.XSR(s, i + 18) = d.XSR(s, i);
+            d.XSR(s, 39) = d.XSR(s, 38);
+            d.XSR(s, 41) = d.XSR(s, 40);
+            d.XSR(s, 43) = d.XSR(s, 42);
+        }
+        // AISC shape data and name
+        if (!R.read(d.XSAISC(s), d.XSA44X(s, 1), d.XSR(s, 37), d.XSAISCD(s), d.XSA44X(s, 2),
+                    d.XSA44X(s, 3)))
+            return false;
+        Rec r(R);
+        r.text(d.XSAISCN(s), 80);
+        return r.end();
+    }
+
+    /// Bars or strands: one record per item, its index, area, two
+    /// coordinates and diameter; stored in the order read.
+    bool bars(Array<double, 3>& t, int s, int n) {
+        for (int i = 1; i <= n; ++i) {
+            int index = 0;
+            if (!R.read(index, t(s, i, 1), t(s, i, 2), t(s, i, 3), t(s, i, 4))) return false;
+        }
+        return true;
+    }
+
+    bool nonlinear_section(int s) {
+        {  // 5.1: the equivalent elastic values, equal at top and bottom
+            static constexpr int kTop[9] = {1, 10, 11, 12, 14, 15, 16, 17, 38};
+            static constexpr int kBot[9] = {19, 28, 29, 30, 32, 33, 34, 35, 39};
+            Rec r(R);
+            for (int i : kTop) r(d.XSR(s, i));
+            if (!r.end()) return false;
+            for (int i = 0; i < 9; ++i) d.XSR(s, kBot[i]) = d.XSR(s, kTop[i]);
+        }
+        {  // 5.2: type and dimensions
+            Rec r(R);
+            r(d.XSNTYPE(s));
+            for (int i = 1; i <= 10; ++i) r(d.XSN(s, i));
+            if (!r.end()) return false;
+        }
+        {  // 5.3: materials and the embedded steel section
+            Rec r(R);
+            for (int i = 11; i <= 16; ++i) r(d.XSN(s, i));
+            int unused = 0;
+            r(d.XSEMB(s))(d.XSIH(s))(d.XSEMBF(s))(unused);
+            if (!r.end()) return false;
+        }
+        {  // 5.4: name of the embedded steel section
+            Rec r(R);
+            r.text(d.XSEMBN(s), 80);
+            if (!r.end()) return false;
+        }
+        {  // 5.5: longitudinal reinforcement
+            Rec r(R);
+            int u1 = 0, u3 = 0, u4 = 0;
+            r(u1)(d.XSLAYR(s))(u3)(u4)(d.XSNBAR(s));
+            for (int i = 17; i <= 21; ++i) r(d.XSN(s, i));
+            r(d.XSCONF(s));
+            if (!r.end()) return false;
+            if (!R.count(d.XSNBAR(s), MXBAR, "XSNBAR")) return false;
+        }
+        {  // 5.6: transverse reinforcement, then the bars
+            Rec r(R);
+            int u2 = 0, u3 = 0;
+            r(d.XSTRTY(s))(u2)(u3)(d.XSNTR(s))(d.XSLEGY(s))(d.XSLEGZ(s));
+            for (int i = 22; i <= 25; ++i) r(d.XSN(s, i));
+            if (!r.end()) return false;
+            if (!bars(d.XSBAR, s, d.XSNBAR(s))) return false;
+        }
+        {  // 5.7: strands
+            Rec r(R);
+            int u2 = 0, u4 = 0;
+            r(d.XSSTTY(s))(u2)(d.XSSLAY(s))(u4)(d.XSNSTR(s));
+            for (int i = 26; i <= 30; ++i) r(d.XSN(s, i));
+            if (!r.end()) return false;
+            if (!R.count(d.XSNSTR(s), MXSTR, "XSNSTR")) return false;
+            if (!bars(d.XSSTR, s, d.XSNSTR(s))) return false;
+        }
+        {  // 5.8: three integers, two reals, then a list of the first integer's length
+            if (!R.read(d.XS58I(s, 1), d.XS58I(s, 2), d.XS58I(s, 3), d.XSN(s, 31), d.XSN(s, 32)))
+                return false;
+            if (!R.count(d.XS58I(s, 1), MXXS58, "OF LIST VALUES")) return false;
+            for (int k = 1; k <= d.XS58I(s, 1); ++k)
+                if (!R.read(d.XS58V(s, k))) return false;
+        }
+        {  // 5.9: moment-curvature indices, strain hardening, prestress
+            Rec r(R);
+            r(d.XS59X(s, 1))(d.XS59X(s, 2))(d.XSEIZ(s))(d.XSEIY(s))(d.XSEQD(s))(d.XS59X(s, 3));
+            r(d.XS59X(s, 4))(d.XSHARD(s));
+            r(d.XSN(s, 33))(d.XSN(s, 34))(d.XSN(s, 35))(d.XS59X(s, 5));
+            r(d.XSN(s, 36))(d.XSN(s, 37))(d.XSN(s, 38))(d.XSIDEAL(s));
+            if (!r.end()) return false;
+        }
+        return true;
+    }
+
+    bool sections() {
+        if (!R.title("OF CROSS SECTIONS")) return false;
+        if (!R.read(d.NSECT) || !R.count(d.NSECT, MXSECT, "NSECT")) return false;
+        if (d.NSECT > 0) {
+            d.XSR.fill(0.0);
+            d.XSN.fill(0.0);
+        }
+        for (int s = 1; s <= d.NSECT; ++s) {
+            int unused = 0;
+            if (!R.read(d.XSID(s), unused, d.XSETYPE(s), d.XSKIND(s))) return false;
+            {
+                Rec r(R);
+                r.text(d.XSNAME(s), 80);
+                if (!r.end()) return false;
+            }
+            if (d.XSKIND(s) == 0) {
+                if (!elastic_section(s)) return false;
+            } else {
+                if (!nonlinear_section(s)) return false;
+            }
+        }
+        return true;
+    }
+
+    // --------------------------------------------------------- soil layers
+    bool soil() {
+        if (!R.title("OF SOIL LAYERS")) return false;
+        if (!R.read(d.NLAYER) || !R.count(d.NLAYER, MXSOIL, "NLAYER")) return false;
+        for (int L = 1; L <= d.NLAYER; ++L) {
+            if (!R.read(d.LAYNUM(L), d.LTYPE(L))) return false;
+            if (!R.read(d.LAYR1(L), d.LAYR2(L))) return false;
+            if (!R.read(d.LAYNPT(L), d.LAYNV(L))) return false;
+            if (!R.count(d.LAYNPT(L), MXSROW, "LAYNPT") || !R.count(d.LAYNV(L), MXSVAL, "LAYNV"))
+                return false;
+            const int nv = std::max(d.LAYNV(L), 0);
+            for (int row = 1; row <= d.LAYNPT(L); ++row) {
+                if (nv == 0) {
+                    if (!R.skip_record("A ROW OF SOIL PROPERTIES")) return false;
+                    continue;
+                }
+                Rec r(R);
+                for (int i = 1; i <= nv; ++i) r(d.SOILTAB(L, row, i));
+                if (!r.end()) return false;
+            }
+        }
+        return true;
+    }
+
+    // --------------------------------------------------- p-y curves to print
+    bool py_print() {
+        if (!R.title("OF P-Y CURVES TO PRINT")) return false;
+        if (!R.read(d.NPYPRT) || !R.count(d.NPYPRT, MXPYP, "NPYPRT")) return false;
+        for (int i = 1; i <= d.NPYPRT; ++i) {
+            if (!R.read(d.PYPGRP(i), d.PYPDEP(i))) return false;
+            if (!R.read(d.PYPNPT(i)) || !R.count(d.PYPNPT(i), MXPYPD, "PYPNPT")) return false;
+            if (d.PYPNPT(i) > 0) {
+                Rec r(R);
+                for (int k = 1; k <= d.PYPNPT(i); ++k) r(d.PYPDEF(i, k));
+                if (!r.end()) return false;
+            }
+        }
+        return true;
+    }
+
+    // ----------------------------------------------------- input p-y curves
+    bool py_input() {
+        if (!R.title("OF INPUT P-Y CURVES")) return false;
+        if (!R.read(d.NPYSET) || !R.count(d.NPYSET, MXPYS, "NPYSET")) return false;
+        for (int s = 1; s <= d.NPYSET; ++s) {
+            if (!R.read(d.PYSETID(s), d.PYNCRV(s)) || !R.count(d.PYNCRV(s), MXPYC, "PYNCRV"))
+                return false;
+            for (int c = 1; c <= d.PYNCRV(s); ++c) {
+                if (!R.read(d.PYUP(s, c, 0))) return false;
+                if (!R.read(d.PYNPT(s, c)) || !R.count(d.PYNPT(s, c), MXPYPT, "PYNPT"))
+                    return false;
+                for (int k = 1; k <= d.PYNPT(s, c); ++k)
+                    if (!R.read(d.PYUP(s, c, k), d.PYUY(s, c, k))) return false;
+            }
+        }
+        return true;
+    }
+
+    // ------------------- groups of the generated axial and torsional curves
+    bool curve_groups(const char* what, int& n, Array<int, 1>& list, const char* name) {
+        if (!R.title(what)) return false;
+        if (!R.read(n) || !R.count(n, MXGRP1, name)) return false;
+        for (int i = 1; i <= n; ++i)
+            if (!R.read(list(i))) return false;
+        return true;
+    }
+
+    // ------------------------- user axial and torque-rotation head curves
+    bool user_curves(const char* what, int& n, Fixed<int, MXUC>& id, Fixed<int, MXUC>& npt,
+                     Array<double, 2>& a, Array<double, 2>& b, const char* nname,
+                     const char* pname) {
+        if (!R.title(what)) return false;
+        if (!R.read(n) || !R.count(n, MXUC, nname)) return false;
+        for (int c = 1; c <= n; ++c) {
+            if (!R.read(id(c), npt(c)) || !R.count(npt(c), MXUCPT, pname)) return false;
+            for (int k = 1; k <= npt(c); ++k)
+                if (!R.read(a(c, k), b(c, k))) return false;
+        }
+        return true;
+    }
+
+    // ------------------------------------------------ moment-curvature sets
+    bool mc_sets() {
+        if (!R.title("OF MOMENT-CURVATURE SETS")) return false;
+        if (!R.read(d.NMCSET) || !R.count(d.NMCSET, MXMCS, "NMCSET")) return false;
+        for (int s = 1; s <= d.NMCSET; ++s) {
+            if (!R.read(d.MCSETID(s), d.MCNCRV(s)) || !R.count(d.MCNCRV(s), MXMCC, "MCNCRV"))
+                return false;
+            for (int c = 1; c <= d.MCNCRV(s); ++c) {
+                if (!R.read(d.MCAXL(s, c))) return false;
+                // two integers, the second (the point count) replacing the first
+                if (!R.read(d.MCNPT(s, c), d.MCNPT(s, c))) return false;
+                if (!R.count(d.MCNPT(s, c), MXMCP, "MCNPT")) return false;
+                for (int k = 1; k <= d.MCNPT(s, c); ++k)
+                    if (!R.read(d.MCM(s, c, k), d.MCK(s, c, k))) return false;
+            }
+        }
+        return true;
+    }
+
+    // ------------------------------------ nonlinear-section curve blocks
+    struct Family {
+        int& n;
+        Fixed<int, MXNLE, 2>& id;
+        Fixed<int, MXNLE, 2>& nc;
+        Array<double, 3>& r1;
+        Array<double, 3>& r2;
+        Array<int, 3>* i1;  // the point indices of the second family
+        Array<int, 3>* i2;
+        Array<int, 3>& npt;
+        Array<double, 4>& m;
+        Array<double, 4>& k;
+        const char* count_name;
+    };
+
+    bool family_block(Family& f, int e, int a) {
+        if (!R.read(f.id(e, a), f.nc(e, a)) || !R.count(f.nc(e, a), MXMCC, "OF CURVES"))
+            return false;
+        for (int c = 1; c <= f.nc(e, a); ++c) {
+            if (!R.read(f.r1(e, a, c))) return false;
+            if (!R.read(f.r2(e, a, c))) return false;
+            if (d.c.KNONSYM == 1 && !R.read(f.m(e, a, c, 0))) return false;
+            if (f.i1) {
+                if (!R.read((*f.i1)(e, a, c))) return false;
+                if (d.c.KNONSYM == 1 && !R.read((*f.i2)(e, a, c))) return false;
+            }
+            int first = 0;
+            if (!R.read(first, f.npt(e, a, c)) || !R.count(f.npt(e, a, c), MXMCP, "OF POINTS"))
+                return false;
+            for (int p = 1; p <= f.npt(e, a, c); ++p)
+                if (!R.read(f.m(e, a, c, p), f.k(e, a, c, p))) return false;
+        }
+        return true;
+    }
+
+    bool family(const char* what, Family f) {
+        if (!R.title(what)) return false;
+        if (!R.read(f.n) || !R.count(f.n, MXNLE, f.count_name)) return false;
+        for (int e = 1; e <= f.n; ++e) {
+            if (!family_block(f, e, 1)) return false;
+            f.id(e, 2) = 0;
+            f.nc(e, 2) = 0;
+            if (d.c.IDIM == 3 && !family_block(f, e, 2)) return false;
+        }
+        return true;
+    }
+
+    // ----------------------------------------- reduction factors along depth
+    bool depth_factors() {
+        if (!R.title("OF REDUCTION FACTORS ALONG DEPTH")) return false;
+        if (!R.read(d.NJ1SET) || !R.count(d.NJ1SET, MXJ1S, "NJ1SET")) return false;
+        for (int s = 1; s <= d.NJ1SET; ++s) {
+            if (!R.read(d.J1SETID(s), d.J1NPT(s)) || !R.count(d.J1NPT(s), MXJ1P, "J1NPT"))
+                return false;
+            for (int k = 1; k <= d.J1NPT(s); ++k)
+                if (!R.read(d.J1DEP(s, k), d.J1PF(s, k), d.J1YF(s, k))) return false;
+        }
+        return true;
+    }
+
+    // -------------------------------------------------- soil movement profile
+    bool soil_movement() {
+        if (!R.title("OF THE SOIL MOVEMENT PROFILE")) return false;
+        if (!R.read(d.NJ2PT) || !R.count(d.NJ2PT, MXJ2P, "NJ2PT")) return false;
+        for (int k = 1; k <= d.NJ2PT; ++k)
+            if (!R.read(d.J2DEP(k), d.J2MY(k), d.J2MZ(k))) return false;
+        for (int k = 1; k <= d.NJ2PT; ++k) {
+            d.J2MY0(k) = d.J2MY(k);
+            d.J2MZ0(k) = d.J2MZ(k);
+            d.J2MYC(k) = d.J2MY(k);
+            d.J2MZC(k) = d.J2MZ(k);
+        }
+        return true;
+    }
+
+    // ----------------------------------------------- plot data file options
+    bool plot_options() {
+        if (!R.title("OF PLOT DATA FILE OPTIONS")) return false;
+        if (!R.read(d.PLTNINC, d.PLTPYA, d.PLTPYB)) return false;
+        if (d.PLTPYA == 1) {
+            if (!R.read(d.PLTNPA) || !R.count(d.PLTNPA, MXPLT, "PLTNPA")) return false;
+            for (int k = 1; k <= d.PLTNPA; ++k)
+                if (!R.read(d.PLTYA(k))) return false;
+        }
+        if (d.PLTPYB == 1) {
+            if (!R.read(d.PLTNPB) || !R.count(d.PLTNPB, MXPLT, "PLTNPB")) return false;
+            for (int k = 1; k <= d.PLTNPB; ++k)
+                if (!R.read(d.PLTYB(k))) return false;
+        }
+        return true;
+    }
+
+    /// Sections 2 to 22 in their order, each under its switch.
+    bool all() {
+        const ControlRecord& c = d.c;
+        if (!cap() || !load_cases() || !combinations()) return false;
+        if (!sets("OF SETS OF DISTRIBUTED LOAD", d.NDLSET, wk.SETDLN, wk.SETDL, "NDLSET",
+                  "SETDLN"))
+            return false;
+        if (!sets("OF SETS OF SOIL MOVEMENT", d.NSMSET, wk.SETSMN, wk.SETSM, "NSMSET", "SETSMN"))
+            return false;
+        if (!groups() || !properties() || !sections() || !soil()) return false;
+        if (c.KPYPRT == 1 && !py_print()) return false;
+        if (c.KPYIN == 1 && !py_input()) return false;
+        if (!curve_groups("OF GROUPS OF GENERATED LOAD-SETTLEMENT CURVES", d.NLSGRP, wk.LSGRP,
+                          "NLSGRP"))
+            return false;
+        if (c.IDIM == 3 && !curve_groups("OF GROUPS OF GENERATED TORQUE-ROTATION CURVES",
+                                         d.NTRGRP, wk.TRGRP, "NTRGRP"))
+            return false;
+        if (c.KAXUSR == 1 && !user_curves("OF USER AXIAL LOAD-DISPLACEMENT CURVES", d.NAXCRV,
+                                          d.UAXID, d.UAXNPT, d.UAXP, d.UAXD, "NAXCRV", "UAXNPT"))
+            return false;
+        if (c.KTRUSR == 1 && !user_curves("OF USER TORQUE-ROTATION CURVES", d.NTRCRV, d.UTRID,
+                                          d.UTRNPT, d.UTRM, d.UTRA, "NTRCRV", "UTRNPT"))
+            return false;
+        if (!mc_sets()) return false;
+        if (d.NSECT > 0) {
+            if (!family("OF NONLINEAR-SECTION CURVES, FIRST FAMILY",
+                        Family{d.NNLA, d.NLAID, d.NLANC, d.NLAR1, d.NLAR2, nullptr, nullptr,
+                               d.NLANPT, d.NLAM, d.NLAK, "NNLA"}))
+                return false;
+            if (!family("OF NONLINEAR-SECTION CURVES, SECOND FAMILY",
+                        Family{d.NNLB, d.NLBID, d.NLBNC, d.NLBR1, d.NLBR2, &d.NLBI1, &d.NLBI2,
+                               d.NLBNPT, d.NLBM, d.NLBK, "NNLB"}))
+                return false;
+        }
+        if (c.KJ1 == 1 && !depth_factors()) return false;
+        d.NJ2PT = 0;
+        if (c.KJ2 == 1 && !soil_movement()) return false;
+        if (c.KPLTOPT == 1 && !plot_options()) return false;
+        return true;
+    }
+};
+
+bool work_arrays_ready(const WorkArrays& wk) {
+    return wk.SETDL.allocated() && wk.SETDLN.allocated() && wk.SETSM.allocated() &&
+           wk.SETSMN.allocated() && wk.GRPINT2.allocated() && wk.GRPINT3.allocated() &&
+           wk.GRPREAL2.allocated() && wk.GRPREAL3.allocated() && wk.LSGRP.allocated() &&
+           wk.TRGRP.allocated() && wk.PFAC.allocated() && wk.YFAC.allocated() &&
+           wk.PFACZ.allocated() && wk.YFACZ.allocated() && wk.PFACS.allocated() &&
+           wk.YFACS.allocated();
+}
+
+/// Empties the input tables that live in the work arrays: the rows that the
+/// previous read (counts still in `d`) may have written.
+void clear_work_tables(const InputData& d, WorkArrays& wk) {
+    const int ndl = std::min(std::max(d.NDLSET, 0), MXSET);
+    const int nsm = std::min(std::max(d.NSMSET, 0), MXSET);
+    for (int i = 1; i <= ndl; ++i) {
+        wk.SETDLN(i) = 0;
+        for (int k = 1; k <= MXSPT; ++k) wk.SETDL(i, k, 1) = wk.SETDL(i, k, 2) = 0.0;
+    }
+    for (int i = 1; i <= nsm; ++i) {
+        wk.SETSMN(i) = 0;
+        for (int k = 1; k <= MXSPT; ++k) wk.SETSM(i, k, 1) = wk.SETSM(i, k, 2) = 0.0;
+    }
+    wk.GRPINT2.fill(0);
+    wk.GRPINT3.fill(0);
+    wk.GRPREAL2.fill(0.0);
+    wk.GRPREAL3.fill(0.0);
+    wk.LSGRP.fill(0);
+    wk.TRGRP.fill(0);
+}
+
+}  // namespace
+
+void READINP(RunContext& rc, int& irstat) {
+    InputData& d = rc.inp;
+    WorkArrays& wk = rc.wk;
+    io::Unit& log = rc.units[kLog];
+
+    // 1. the report banner
+    WRBANNER(rc);
+
+    if (!work_arrays_ready(wk)) {
+        static const io::Format F("(5X,'**** INPUT ERROR ****',/,5X,'WORK ARRAYS NOT ALLOCATED')");
+        log.write(F, {});
+        irstat = kStatusInput;
+        return;
+    }
+    // Every input area starts empty, so nothing of an earlier run in the
+    // same process survives into this one.
+    clear_work_tables(d, wk);
+    if (int st = d.clear(); st != 0) {
+        static const io::Format F("(5X,'**** INPUT ERROR ****',/,5X,'NO MEMORY FOR THE INPUT TABLES')");
+        log.write(F, {});
+        irstat = st;
+        return;
+    }
+
+    // 2. run constants and the reduction factors of every group
+    d.k = RunConstants{};
+    wk.PFAC.fill(1.0);
+    wk.YFAC.fill(1.0);
+    wk.PFACZ.fill(1.0);
+    wk.YFACZ.fill(1.0);
+    wk.PFACS.fill(1.0);
+    wk.YFACS.fill(1.0);
+
+    InpReader R(rc);
+    // 3. the two run titles
+    R.begin("* TITLE AND VERSION");
+    if (!R.line(d.TITLE1, "THE FIRST RUN TITLE") || !R.line(d.TITLE2, "THE SECOND RUN TITLE")) {
+        irstat = kStatusInput;
+        return;
+    }
+    {
+        static const io::Format F("(/,12X,A,///,5X,'READING * TITLE AND VERSION')");
+        log.write(F, {d.TITLE1});
+    }
+
+    // 4. the control record and the factors of the closely spaced groups
+    ControlRecord& c = d.c;
+    {
+        bool ok = R.title("OF THE CONTROL DATA");
+        if (ok) {
+            Rec r(R);
+            r(c.IUNIT)(c.IDIM)(c.ICAP)(c.IEMBED)(c.KPYIN)(c.KAXUSR)(c.KTRUSR)(c.IGRPRED);
+            r(c.ICTRL9)(c.KNONSYM)(c.ICTRL11)(c.KPYPRT)(c.ICTRL13)(c.KAVGDIA)(c.KBATTER);
+            r(c.KLAYER)(c.KLAYSUB)(c.KNSYMEI)(c.ICTRL19)(c.ICTRL20)(c.KJ1)(c.KJ2);
+            r(c.KPLTOPT)(c.KPLTBIN);
+            ok = r.end();
+        }
+        c.GRPRF1 = 1.0;
+        c.GRPRF2 = 1.0;
+        if (ok && (c.IGRPRED == 3 || c.IGRPRED == 4)) ok = R.read(c.GRPRF1, c.GRPRF2);
+        if (!ok) {
+            irstat = kStatusInput;
+            return;
+        }
+    }
+
+    // 5. the plot data file, unit labels, column titles, the mode word
+    {
+        const io::Form form = c.KPLTBIN == 0 ? io::Form::Formatted : io::Form::Unformatted;
+        if (rc.units.open(kPlot, rc.files(24), form) != 0) {
+            static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,'CANNOT OPEN THE FILE OF RECORD',"
+                                      "I3,' OF THE FILE-NAME LIST:',/,5X,A)");
+            log.write(F, {24, rc.files(24)});
+            irstat = kStatusPlotFile;
+            return;
+        }
+    }
+    UNITLAB(rc, c.IUNIT == 1 ? 1 : (c.IUNIT == 2 ? -1 : 0), c.ICTRL20);
+    COLTITL(rc, c.IDIM);
+    d.MODE = 1;
+
+    // 6. sections 2 to 22
+    Sections s{rc, d, wk, R};
+    if (!s.all()) {
+        irstat = kStatusInput;
+        return;
+    }
+    // 7.
+    irstat = 0;
+}
+
+}  // namespace tolve

@@ -1,0 +1,78 @@
+#include "pile/beamcol.h"
+
+namespace tolve {
+
+void BCHEADCOEF(int conn, double yt, double theta, double k, double EI4, double h, double& a,
+                double& b) {
+    if (conn == 1) {
+        b = -1.0;
+        a = 2.0 * yt;
+    } else if (conn == 2) {
+        b = 1.0;
+        a = -2.0 * h * theta;
+    } else {
+        const double den = 2.0 * EI4 + h * k;
+        if (den == 0.0) {
+            b = -1.0;
+            a = 2.0 * yt;
+            return;
+        }
+        b = (h * k - 2.0 * EI4) / den;
+        a = (4.0 * EI4 * yt - 2.0 * k * theta * h * h) / den;
+    }
+}
+
+void BCHEAD(RowVec& A, RowVec& B, RowVec& C, double yt, double a, double b) {
+    A(1) = B(1) = C(1) = 0.0;
+    A(2) = B(2) = C(2) = 0.0;
+    A(3) = a;
+    B(3) = 0.0;
+    C(3) = b;
+    A(4) = yt;
+    B(4) = C(4) = 0.0;
+}
+
+void BCSOLVE(int nT, double h, const RowVec& EI, const RowVec& P, const RowVec& Es,
+             const RowVec& Q, RowVec& A, RowVec& B, RowVec& C, RowVec& y) {
+    const double h2 = h * h;
+    const double h4 = h2 * h2;
+    double* a = A.data() - 1;  // 1-based raw rows: the loop below is the hot path
+    double* b = B.data() - 1;
+    double* c = C.data() - 1;
+    const double* ei = EI.data() - 1;
+    const double* p = P.data() - 1;
+    const double* es = Es.data() - 1;
+    const double* q = Q.data() - 1;
+    for (int r = 5; r <= nT; ++r) {
+        const double D = (b[r - 2] - 2.0) * ei[r - 1] - 2.0 * ei[r] + h2 * p[r];
+        const double den = h4 * es[r] + ei[r + 1] + 4.0 * ei[r] + ei[r - 1] - 2.0 * h2 * p[r] +
+                           b[r - 1] * D + c[r - 2] * ei[r - 1];
+        const double E = den != 0.0 ? -1.0 / den : 0.0;
+        c[r] = E * ei[r + 1];
+        b[r] = E * (-2.0 * ei[r] - 2.0 * ei[r + 1] + h2 * p[r] + D * c[r - 1]);
+        a[r] = E * (D * a[r - 1] + ei[r - 1] * a[r - 2] - h4 * q[r]);
+    }
+
+    // tip: zero moment and zero shear (with the axial term)
+    const int n = nT;
+    const double G = ei[n] != 0.0 ? h2 * p[n] / ei[n] - 2.0 : -2.0;
+    const double M2 = (b[n - 1] - 2.0) * c[n];
+    const double K4 = c[n - 1] + 1.0 + b[n] * (b[n - 1] - 2.0);
+    const double K5 = a[n - 1] + (b[n - 1] - 2.0) * a[n];
+    const double K6 = c[n - 2] + (b[n - 2] + G) * b[n - 1];
+    const double K1 = a[n - 2] + (b[n - 2] + G) * a[n - 1] + K6 * a[n];
+    const double K2 = K6 * b[n] + (b[n - 2] + G) * c[n - 1] - G;
+    const double K3 = K6 * c[n] - 1.0;
+    const double det = K3 * K4 - K2 * M2;
+    double* yy = y.data() - 1;
+    if (det != 0.0) {
+        yy[n + 1] = (M2 * K1 - K3 * K5) / det;
+        yy[n + 2] = (K2 * K5 - K4 * K1) / det;
+    } else {
+        yy[n + 1] = yy[n + 2] = 0.0;
+    }
+    yy[n + 3] = 0.0;
+    for (int r = n; r >= 1; --r) yy[r] = a[r] + b[r] * yy[r + 1] + c[r] * yy[r + 2];
+}
+
+}  // namespace tolve

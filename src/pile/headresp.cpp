@@ -1,0 +1,202 @@
+#include "pile/headresp.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numeric.h"
+#include "core/status.h"
+
+namespace tolve {
+
+namespace {
+
+/// A view of one head curve: n points X(k), Y(k), k = 1..n.
+struct Curve {
+    const double* x = nullptr;  // x[k - 1]
+    const double* y = nullptr;
+    int n = 0;
+    double X(int k) const { return x[k - 1]; }
+    double Y(int k) const { return y[k - 1]; }
+};
+
+Curve axial_curve(const RunContext& rc, int g) {
+    Curve c;
+    const int id = rc.wk.GLSC(g);
+    if (id > 0) {
+        if (id > MXUCRV) return c;
+        c.x = &rc.pile.UAXDSP(id, 1);
+        c.y = &rc.pile.UAXLD(id, 1);
+        c.n = rc.pile.UAXPTS(id);
+    } else {
+        const int i = -id;
+        if (i < 1 || i > rc.wk.AXCNT.dim(1).hi) return c;  // no generated curve named
+        c.x = &rc.wk.AXMOV(i, 1);
+        c.y = &rc.wk.AXLOAD(i, 1);
+        c.n = rc.wk.AXCNT(i);
+    }
+    c.n = std::clamp(c.n, 0, MXCPT);
+    return c;
+}
+
+Curve torsion_curve(const RunContext& rc, int g) {
+    Curve c;
+    const int id = rc.wk.GTRC(g);
+    if (id > 0) {
+        if (id > MXUCRV) return c;
+        c.x = &rc.pile.UTRROT(id, 1);
+        c.y = &rc.pile.UTRTOR(id, 1);
+        c.n = rc.pile.UTRPTS(id);
+    } else {
+        const int i = -id;
+        if (i < 1 || i > rc.wk.TRCNT.dim(1).hi) return c;
+        c.x = &rc.wk.TRROT(i, 1);
+        c.y = &rc.wk.TRTOR(i, 1);
+        c.n = rc.wk.TRCNT(i);
+    }
+    c.n = std::clamp(c.n, 0, MXCPT);
+    return c;
+}
+
+/// Where a value lies on a curve.
+enum class Side { Inside, Below, Beyond };
+
+/// Interpolates the curve at u; returns where u lies.  Inside: v is the
+/// interpolated value.  Below / Beyond: v is the end value Y(1) / Y(n)
+/// (0 for a curve without points) and xend the end movement (0 for a
+/// curve of fewer than two points).
+Side on_curve(const Curve& c, double u, double& v, double& xend) {
+    int k = 0;
+    for (int j = 2; j <= c.n; ++j)
+        if (u <= c.X(j)) {
+            k = j;
+            break;
+        }
+    if (k == 0) {
+        v = c.n >= 1 ? c.Y(c.n) : 0.0;
+        xend = c.n >= 2 ? c.X(c.n) : 0.0;
+        return Side::Beyond;
+    }
+    if (u < c.X(1)) {
+        v = c.Y(1);
+        xend = c.X(1);
+        return Side::Below;
+    }
+    const double dx = c.X(k) - c.X(k - 1);
+    v = dx != 0.0 ? c.Y(k - 1) + (u - c.X(k - 1)) * (c.Y(k) - c.Y(k - 1)) / dx : c.Y(k - 1);
+    return Side::Inside;
+}
+
+void curve_slope(const Curve& c, int flag, double& slope) {
+    slope = 0.0;
+    if (c.n < 2) return;
+    if (flag == 0) {
+        const double dx = c.X(c.n) - c.X(1);
+        if (dx != 0.0) slope = (c.Y(c.n) - c.Y(1)) / dx;
+        return;
+    }
+    int k = c.n;
+    for (int j = 2; j <= c.n; ++j)
+        if (c.X(j) >= 0.0) {
+            k = j;
+            break;
+        }
+    const double dx = c.X(k) - c.X(k - 1);
+    if (dx != 0.0) slope = (c.Y(k) - c.Y(k - 1)) / dx;
+}
+
+void axresp(RunContext& rc, Sink& sink, int& kfail, AxWork& aw, int g, double& F,
+            const double* d, RowVec& uax, RowVec& nax, int& status, bool space) {
+    static const io::Format FW(
+        "(/5X,'** WARNING **  ',A,2X,'PILE GROUP',I5/20X,'AX. DISP.=',D12.4,' > ',D12.4,5X,"
+        "'AX. FORCE=',D12.4)");
+    uax.fill(0.0);
+    nax.fill(0.0);
+    const double u = d[0];
+    if (u == 0.0) {
+        F = 0.0;
+        return;
+    }
+    const Curve c = axial_curve(rc, g);
+    double v = 0.0, xend = 0.0;
+    const Side side = on_curve(c, u, v, xend);
+    const bool hold = rc.inp.c.ICTRL19 == 1;
+    if (side == Side::Inside) {
+        F = v;
+    } else {
+        F = hold ? v : 0.0;
+        if (rc.pile.KWARN == 1) {
+            const char* text;
+            if (side == Side::Below)
+                text = hold ? (space ? "REACHED MAXIMUM LOAD IN PULLOUT  "
+                                     : "MAXIMUM LOAD REACHED IN PULLOUT  ")
+                            : "APPARENT FAILURE IN PULL OUT    ";
+            else
+                text = hold ? (space ? "REACHED MAXIMUM LOAD IN BEARING  "
+                                     : "MAXIMUM LOAD REACHED IN BEARING  ")
+                            : (space ? "APPARENT FAILURE IN BEARING    ,"
+                                     : "APPARENT FAILURE IN BEARING     ");
+            sink.unit(25).write(FW, {text, g, u, xend, F});
+            if (side == Side::Below)
+                rc.pile.NWPULL.fetch_add(1, std::memory_order_relaxed);
+            else
+                rc.pile.NWBEAR.fetch_add(1, std::memory_order_relaxed);
+        }
+        if (!hold) return;
+    }
+    if (rc.ctl.cc.KAXVAR != 1 || rc.wk.GLSC(g) > 0) return;
+    // the load-transfer curves along the pile, the tip curve and the
+    // distribution for the head movement u (a failed tip search: KFAIL 4)
+    const int p = rc.wk.GPROP(g);
+    int k = 0;
+    TZPILE(rc, sink, g, p, u, status, aw);
+    QWTIP(rc, sink, g, p, u, status, aw);
+    AXDIST(rc, g, p, u, status, k, uax, nax, aw);
+    if (k != 0) merge_kfail(kfail, k);
+    F = std::fabs(u) < sp(1e-25f) ? u : nax(4);
+    const double fac = rc.wk.GFAXL(g);
+    for (int r = 1; r <= MXNPOS; ++r) nax(r) *= fac;
+}
+
+}  // namespace
+
+void AXRESP(RunContext& rc, Sink& sink, int& kfail, AxWork& aw, int g, double& F,
+            const double* d, RowVec& uax, RowVec& nax, int& status) {
+    axresp(rc, sink, kfail, aw, g, F, d, uax, nax, status, true);
+}
+
+void AXRESP2D(RunContext& rc, Sink& sink, int& kfail, AxWork& aw, int g, double& F,
+              const double* d, RowVec& uax, RowVec& nax, int& status) {
+    axresp(rc, sink, kfail, aw, g, F, d, uax, nax, status, false);
+}
+
+void AXSLOPE(const RunContext& rc, int g, int flag, double& slope) {
+    curve_slope(axial_curve(rc, g), flag, slope);
+}
+
+void TORSRESP(RunContext& rc, Sink& sink, int g, double& T, const double* d) {
+    static const io::Format FW(
+        "(/5X,'** WARNING **  ',A,2X,'PILE GROUP',I5/20X,'ROTATION =',D12.4,' > ',D12.4,5X,"
+        "'T. MOMENT=',D12.4)");
+    const double phi = d[3];
+    const Curve c = torsion_curve(rc, g);
+    double v = 0.0, xend = 0.0;
+    const Side side = on_curve(c, phi, v, xend);
+    if (side == Side::Inside) {
+        T = v;
+        return;
+    }
+    const bool hold = rc.inp.c.ICTRL19 == 1;
+    T = hold ? v : 0.0;
+    if (rc.pile.KWARN == 1) {
+        const char* text =
+            hold ? "MAXIMUM MOMENT REACHED IN TORSION " : "APPARENT FAILURE IN TORSION     ";
+        sink.unit(25).write(FW, {text, g, phi, xend, T});
+        rc.pile.NWTORS.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
+void TRSLOPE(const RunContext& rc, int g, int flag, double& slope) {
+    curve_slope(torsion_curve(rc, g), flag, slope);
+}
+
+}  // namespace tolve

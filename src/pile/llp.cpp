@@ -1,0 +1,532 @@
+// The laterally loaded pile solvers.  One iteration: the rigidity update
+// (when moment-curvature data are on), one elimination per direction, the
+// closure test, then the soil criteria at the new deflection.
+#include "pile/llp.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "cap/matrix.h"
+#include "core/numeric.h"
+#include "core/status.h"
+#include "io/format.h"
+#include "pile/beamcol.h"
+#include "pile/eisecant.h"
+#include "pile/headresp.h"
+#include "pile/nodes.h"
+#include "soil/pysoil.h"
+#include "soil/section.h"
+#include "soil/soilprop.h"
+
+namespace tolve {
+
+namespace {
+
+/// What one solve needs besides the work arrays.
+struct Solve {
+    RunContext& rc;
+    PileWork& w;
+    Sink& sink;
+    int& kfail;
+    int& status;
+    int g = 0, t = 0, n = 0, nT = 0, nd = 1;
+    double h = 0;
+    bool user = false;  // whole-pile user p-y curves
+    bool move = false;  // soil movement present
+    bool nonlin = false;  // moment-curvature data on
+    bool axvar = false;   // axial force from the distribution along the pile
+    double Ph = 0;        // axial head force
+};
+
+/// Soil reaction of a whole-pile user p-y curve set at the deflections by
+/// row (rows 4..nT), with the moduli written by row.  The user-curve
+/// evaluation is not connected in this build: the run stops with a message
+/// instead of a solve on a wrong modulus.
+void user_curves(Solve& s, const RowVec& /*ydef*/) {
+    static const io::Format F(
+        "(/5X,'**** FATAL ERROR ****'/5X,'THE USER P-Y CURVES OF PILE GROUP',I5,"
+        "' ARE NOT AVAILABLE IN THIS BUILD.')");
+    if (s.status != 0) return;
+    s.sink.unit(16).write(F, {s.g});
+    s.sink.unit(10).write(F, {s.g});
+    s.status = kStatusNoCriterion;
+}
+
+/// The soil criteria at the deflections ydef (rows 4..nT); writes es, the
+/// soil-movement term and the reaction.  Returns false when the solve must
+/// end: a nonzero status, or user curves that do not reach the pile's
+/// deepest node (KFAIL 5), which would leave moduli unset.
+bool soil(Solve& s, const RowVec& ydef) {
+    PileWork& w = s.w;
+    int k = 0;
+    if (s.user) {
+        user_curves(s, ydef);
+    } else {
+        PYSOIL(s.rc, s.sink, s.t, s.status, s.g, s.g, node_view(ydef.data()),
+               node_view(w.es.data()), node_view(w.sm[0].data()), node_view(w.sm[1].data()),
+               node_view(w.pm.data()), node_view(w.psoil.data()), k);
+    }
+    if (k != 0) merge_kfail(s.kfail, k);
+    return s.status == 0 && k != 5;
+}
+
+/// Right-hand side with soil movement: the soil acts on the deflection
+/// relative to the moving soil.
+void load_with_movement(Solve& s) {
+    PileWork& w = s.w;
+    for (int d = 0; d < s.nd; ++d)
+        for (int r = 4; r <= s.nT; ++r) w.w[d](r) = w.es(r) * w.sm[d](r) + w.dl[d](r);
+}
+
+/// Set-up common to both models: clears, node tables, axial force.
+void setup(Solve& s) {
+    RunContext& rc = s.rc;
+    PileWork& w = s.w;
+    const int last = s.n + 7;
+    for (int d = 0; d < 2; ++d)
+        for (RowVec* v : {&w.y[d], &w.yold[d], &w.ei[d], &w.ein[d], &w.w[d], &w.dl[d], &w.sm[d],
+                          &w.a[d], &w.b[d], &w.c[d], &w.S[d], &w.M[d], &w.V[d], &w.ps[d]}) {
+            for (int r = 1; r <= last; ++r) (*v)(r) = 0.0;
+        }
+    for (int d = 0; d < 2; ++d)
+        for (int r = 1; r <= last; ++r) w.flag[d](r) = 0;
+    for (RowVec* v : {&w.p, &w.es, &w.ydef, &w.pm, &w.psoil, &w.sigma, &w.mratio, &w.sratio})
+        for (int r = 1; r <= last; ++r) (*v)(r) = 0.0;
+
+    // soil movement and distributed load at the nodes
+    if (rc.soil.NJ2PT > 0) {
+        DLOADLOC(rc, s.g);
+        NODZERO(rc, s.g, node_view(w.sm[0].data()));
+        NODZERO(rc, s.g, node_view(w.sm[1].data()));
+        NODZERO(rc, s.g, node_view(w.psoil.data()));
+        SMOVEY(rc, s.g, node_view(w.sm[0].data()));
+        if (s.nd == 2) SMOVEZ(rc, s.g, node_view(w.sm[1].data()));
+    }
+    if (rc.wk.NSMNOD(s.g) > 0) {
+        NODZERO(rc, s.g, node_view(w.sm[0].data()));
+        NODZERO(rc, s.g, node_view(w.sm[1].data()));
+        NODZERO(rc, s.g, node_view(w.psoil.data()));
+        PROFNODE(rc, s.g, NodeTable::MoveY, node_view(w.sm[0].data()));
+        if (s.nd == 2) PROFNODE(rc, s.g, NodeTable::MoveZ, node_view(w.sm[1].data()));
+    }
+    if (rc.wk.NDLNOD(s.g) != 0) {
+        PROFNODE(rc, s.g, NodeTable::LoadY, node_view(w.dl[0].data()));
+        if (s.nd == 2) PROFNODE(rc, s.g, NodeTable::LoadZ, node_view(w.dl[1].data()));
+    }
+    for (int d = 0; d < s.nd; ++d)
+        for (int r = 4; r <= s.nT; ++r) w.w[d](r) = w.dl[d](r);
+
+    // axial force by row
+    if (s.axvar) {
+        w.p(3) = w.nax(4);
+        for (int r = 4; r <= s.nT; ++r) w.p(r) = w.nax(r);
+        w.p(s.nT + 1) = w.p(s.nT + 2) = w.nax(s.nT);
+    } else {
+        for (int r = 3; r <= s.n + 6; ++r) w.p(r) = s.Ph;
+    }
+}
+
+/// The straight line from the head deflection yt to 0 at the tip, into ydef.
+void straight_line(Solve& s, double yt) {
+    for (int k = 1; k <= s.n + 1; ++k) {
+        const float ratio = static_cast<float>(k - 1) / static_cast<float>(s.n);
+        s.w.ydef(k + 3) = yt * (1.0 - static_cast<double>(ratio));
+    }
+}
+
+/// Section rigidities by row (rows 3..n+6), the update from the zero
+/// deflection, and the head coefficients of each direction.
+void rigidity_and_head(Solve& s, const double* yt, const double* theta, const int* conn,
+                       const double* spring) {
+    RunContext& rc = s.rc;
+    PileWork& w = s.w;
+    for (int r = 3; r <= s.n + 6; ++r) {
+        const int m = std::clamp(r - 3, 1, s.n + 1);
+        const double x = rc.wk.NDIST(s.g, m);
+        w.ei[0](r) = w.ein[0](r) = SECEIZ(rc, s.g, s.t, x);
+        if (s.nd == 2) w.ei[1](r) = w.ein[1](r) = SECEIY(rc, s.g, s.t, x);
+    }
+    if (s.nonlin)
+        for (int d = 0; d < s.nd; ++d) EIUPDIR(rc, s.g, d, s.Ph, w.ei[d], w.y[d], w.flag[d]);
+    for (int d = 0; d < s.nd; ++d) {
+        double a, b;
+        BCHEADCOEF(conn[d], yt[d], theta[d], spring[d], w.ei[d](4), s.h, a, b);
+        BCHEAD(w.a[d], w.b[d], w.c[d], yt[d], a, b);
+    }
+}
+
+/// The iteration.  Returns true on closure; false when the solve ended (a
+/// failure of the soil criteria, or no closure, whose warning is written
+/// here and KFAIL set to 1).
+bool iterate(Solve& s) {
+    RunContext& rc = s.rc;
+    PileWork& w = s.w;
+    const CaseRecord& cc = rc.ctl.cc;
+    const bool reuse = cc.KEIPRV == 1;
+    for (int it = 1;; ++it) {
+        w.iterations = it;
+        if (s.nonlin && reuse)
+            for (int d = 0; d < s.nd; ++d) EIUPDIR(rc, s.g, d, s.Ph, w.ei[d], w.y[d], w.flag[d]);
+        for (int d = 0; d < s.nd; ++d) {
+            for (int r = 4; r <= s.nT; ++r) w.yold[d](r) = w.y[d](r);
+            BCSOLVE(s.nT, s.h, w.ei[d], w.p, w.es, w.w[d], w.a[d], w.b[d], w.c[d], w.y[d]);
+        }
+        if (s.nonlin && !reuse)
+            for (int d = 0; d < s.nd; ++d) EIUPDIR(rc, s.g, d, s.Ph, w.ein[d], w.y[d], w.flag[d]);
+
+        bool closed = it != 1;
+        for (int d = 0; d < s.nd && closed; ++d)
+            for (int r = 4; r <= s.nT; ++r)
+                if (!(std::fabs(w.yold[d](r) - w.y[d](r)) < cc.TOLPIL)) {
+                    closed = false;
+                    break;
+                }
+        if (closed) return true;
+
+        if (it + 1 > cc.MAXITP) {
+            static const io::Format F(
+                "(//5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS',10X,"
+                "'PILE GROUP',I5)");
+            if (cc.ANMODE <= 0 && cc.KPUSHA <= 0) s.sink.unit(16).write(F, {cc.MAXITP, s.g});
+            s.sink.unit(10).write(F, {cc.MAXITP, s.g});
+            merge_kfail(s.kfail, 1);
+            return false;
+        }
+
+        // the soil criteria at the new deflection
+        if (s.nd == 1) {
+            for (int r = 4; r <= s.nT; ++r) w.ydef(r) = w.y[0](r);
+        } else {
+            for (int r = 4; r <= s.nT; ++r) w.ydef(r) = std::sqrt(w.y[0](r) * w.y[0](r) + w.y[1](r) * w.y[1](r));
+        }
+        if (!soil(s, w.ydef)) return false;
+        if (s.move && !s.user) load_with_movement(s);
+        if (s.nonlin)
+            for (int d = 0; d < s.nd; ++d)
+                for (int r = 4; r <= s.n + 5; ++r) w.ei[d](r) = w.ein[d](r);
+    }
+}
+
+/// Slopes, moments, shears and soil reactions of each direction.
+void profiles(Solve& s) {
+    PileWork& w = s.w;
+    const double h = s.h, h2 = h * h;
+    for (int d = 0; d < s.nd; ++d) {
+        const RowVec& y = w.y[d];
+        for (int r = 4; r <= s.n + 5; ++r) {
+            w.S[d](r) = (y(r + 1) - y(r - 1)) / (2.0 * h);
+            w.M[d](r) = -w.ei[d](r) * (y(r - 1) - 2.0 * y(r) + y(r + 1)) / h2;
+        }
+        w.V[d](4) = w.p(4) * w.S[d](4) - (w.M[d](5) - w.M[d](4)) / h;
+        for (int r = 5; r <= s.nT; ++r)
+            w.V[d](r) = w.p(r) * w.S[d](r) - (w.M[d](r + 1) - w.M[d](r - 1)) / (2.0 * h);
+        for (int r = 4; r <= s.nT; ++r) w.ps[d](r) = w.es(r) * y(r);
+    }
+}
+
+/// The lateral head force of direction d: the trapezoidal integral of the
+/// net soil reaction.
+double head_shear(const Solve& s, int d) {
+    const PileWork& w = s.w;
+    double sum = 0.0;
+    for (int r = 4; r <= s.nT; ++r) {
+        const double wr = (r == 4 || r == s.nT) ? 0.5 : 1.0;
+        sum += wr * (w.ps[d](r) - w.w[d](r));
+    }
+    return s.h * sum;
+}
+
+/// Stress and demand ratios by row.
+void section_checks(Solve& s) {
+    RunContext& rc = s.rc;
+    PileWork& w = s.w;
+    const double tiny = sp(1e-14f);
+    const double rfb = rc.ctl.cc.RFBEND, rfs = rc.ctl.cc.RFSHEAR;
+    auto term = [](double num, double den) { return den != 0.0 ? num / den : 0.0; };
+    for (int r = 4; r <= s.nT; ++r) {
+        const double x = rc.wk.NDIST(s.g, r - 3);
+        double sb = 0.0;
+        if (SECINTB(rc, s.g, s.t, x) == 0) {
+            const double iz = SECIZ(rc, s.g, s.t, x);
+            const double m1 = w.M[0](r);
+            if (SECINTA(rc, s.g, s.t, x) < 2) {
+                const double D = SECDIAM(rc, s.g, s.t, x);
+                if (s.nd == 1) {
+                    sb = term(std::fabs(m1) * D, 2.0 * iz);
+                } else {
+                    const double b1 = term(m1 * D, 2.0 * iz);
+                    const double b2 = term(w.M[1](r) * D, 2.0 * SECIY(rc, s.g, s.t, x));
+                    sb = std::sqrt(b1 * b1 + b2 * b2);
+                }
+            } else {
+                const double cz = SECTBC(rc, s.g, s.t, x);
+                sb = std::fabs(term(m1 * cz, 2.0 * iz));
+                if (s.nd == 2)
+                    sb += std::fabs(term(w.M[1](r) * SECTBD(rc, s.g, s.t, x),
+                                         2.0 * SECIY(rc, s.g, s.t, x)));
+            }
+        }
+        w.sigma(r) = sb + term(std::fabs(w.p(r)), SECAREA(rc, s.g, s.t, x));
+
+        double mr = 0.0, sr = 0.0;
+        if (s.nd == 1) {
+            const double mn = SECMN(rc, s.g, s.t, x);
+            if (mn > tiny && rfb > 0.0) mr = std::fabs(w.M[0](r)) / mn / rfb;
+        } else {
+            const double mz = SECMNZ(rc, s.g, s.t, x), my = SECMNY(rc, s.g, s.t, x);
+            if (mz > tiny && my > tiny && rfb > 0.0)
+                mr = std::fabs(w.M[0](r)) / mz / rfb + std::fabs(w.M[1](r)) / my / rfb;
+        }
+        const double vn = SECVN(rc, s.g, s.t, x);
+        if (vn > tiny && rfs > 0.0) {
+            const double v = s.nd == 1 ? std::fabs(w.V[0](r)) : VECMAG2(w.V[0](r), w.V[1](r));
+            sr = v / vn / rfs;
+        }
+        w.mratio(r) = mr;
+        w.sratio(r) = sr;
+    }
+}
+
+/// Common entry checks; false when the solve cannot run (outputs stay 0).
+bool begin(Solve& s, double Ph, int nd) {
+    RunContext& rc = s.rc;
+    if (s.status != 0) return false;
+    s.nd = nd;
+    s.Ph = Ph;
+    s.t = pile_type(rc, s.g);
+    s.n = pile_incs(rc, s.t);
+    if (s.n < 1 || s.n > MXNODE - 1) return false;
+    s.h = pile_inc_length(rc, s.t);
+    if (!(s.h > 0.0)) return false;
+    s.nT = s.n + 4;
+    s.user = rc.inp.c.KPYIN == 1 && rc.wk.GPYC(s.g) > 0;
+    s.move = rc.soil.NJ2PT > 0 || rc.wk.NSMNOD(s.g) > 0;
+    s.nonlin = rc.inp.c.ICTRL9 > 0;
+    s.axvar = rc.ctl.cc.KAXVAR == 1 && rc.wk.GLSC(s.g) <= 0;
+    return true;
+}
+
+}  // namespace
+
+void LLP2D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt, double theta,
+           double Ph, double& Vh, double& Mh, int& status, double uh, const double* T,
+           const RowVec& uax, const RowVec& nax) {
+    Vh = Mh = 0.0;
+    Solve s{rc, w, sink, kfail, status};
+    s.g = g;
+    w.iterations = 0;
+    if (!begin(s, Ph, 1)) return;
+    w.uax = uax;
+    w.nax = nax;
+    setup(s);
+
+    // initial soil modulus: the criteria at the straight line from the head
+    // deflection to zero at the tip
+    straight_line(s, yt);
+    if (!soil(s, w.ydef)) return;
+
+    const int conn[2] = {rc.wk.GCONN(g), 0};
+    const double ytv[2] = {yt, 0}, th[2] = {theta, 0}, spring[2] = {rc.wk.GSPRZ(g), 0};
+    rigidity_and_head(s, ytv, th, conn, spring);
+    if (!iterate(s)) return;
+
+    profiles(s);
+    section_checks(s);
+    const double mh = w.M[0](4);
+    const double vh = head_shear(s, 0);
+    Vh = vh;
+    Mh = mh;
+
+    const int kstat = rc.pile.KSTAT;
+    if (kstat == 0) return;
+    WorkArrays& wk = rc.wk;
+    const double h = s.h;
+    if (kstat == 2) {
+        wk.PTEQK(g, 1) = Ph;
+        wk.PTEQK(g, 2) = std::fabs(uh) > sp(1e-14f) ? Ph / uh : 0.0;
+        wk.PTEQK(g, 3) = h;
+        for (int k = 1; k <= s.n + 1; ++k) {
+            wk.NDEQK(g, k, 1) = (k - 1) * h;
+            const double y = w.y[0](k + 3);
+            wk.NDEQK(g, k, 2) = std::fabs(y) > sp(1e-14f) ? w.ps[0](k + 3) / y : 0.0;
+        }
+        return;
+    }
+
+    // results pass
+    const double f[3] = {Ph, vh, mh};
+    double F[3];
+    for (int i = 0; i < 3; ++i) F[i] = T[i] * f[0] + T[3 + i] * f[1] + T[6 + i] * f[2];
+    const double beta = wk.GBATR(g);
+    const double cb = std::cos(beta), sb = std::sin(beta);
+    const double X = uh * cb - yt * sb, Y = uh * sb + yt * cb;
+    const int nenvan = rc.ctl.cc.NENVAN;
+    TOPENV2D(wk, nenvan, g, X, Y, theta, uh, yt, theta, F[0], F[1], mh, Ph, vh, mh, w.sigma(4));
+
+    for (int r = 4; r <= s.nT; ++r) w.M[0](r) = -w.M[0](r);
+    if (rc.ctl.cc.ICOMB == 0)
+        for (int r = 4; r <= s.nT; ++r) w.mratio(r) = w.sratio(r) = 0.0;
+    if (s.move)
+        for (int r = 4; r <= s.nT; ++r) {
+            w.ps[0](r) = w.psoil(r);
+            w.w[0](r) = w.dl[0](r);
+        }
+    // axial profiles and displacements in global axes
+    RowVec& u = w.res[0];
+    RowVec& nx = w.res[1];
+    u.fill(0.0);
+    nx.fill(0.0);
+    for (int r = 4; r <= s.nT; ++r) {
+        u(r) = s.axvar ? w.uax(r) : 0.0;
+        nx(r) = s.axvar ? w.nax(r) : Ph;
+        w.gx(r) = u(r) * cb - w.y[0](r) * sb;
+        w.gy(r) = u(r) * sb + w.y[0](r) * cb;
+    }
+    PRFSAVE(w.rec, w.y[0], w.M[0], w.V[0], w.ps[0], w.sigma, w.ei[0], w.mratio, w.sratio, u, nx,
+            w.gx, w.gy, w.w[0], w.S[0], w.flag[0]);
+    LLPSTORE(wk, nenvan, g, s.nT, w.rec);
+}
+
+void LLP3D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt, double th1,
+           double zt, double th2, double N, double T, double& Vy, double& Vz, double& M1,
+           double& M2, int& status, const double* d6, const double* T6, const RowVec& uax,
+           const RowVec& nax) {
+    Vy = Vz = M1 = M2 = 0.0;
+    Solve s{rc, w, sink, kfail, status};
+    s.g = g;
+    w.iterations = 0;
+    if (!begin(s, N, 2)) return;
+    w.uax = uax;
+    w.nax = nax;
+    setup(s);
+    WorkArrays& wk = rc.wk;
+
+    // initial soil modulus
+    if (s.user) {
+        for (int r = 4; r <= s.nT; ++r) w.ydef(r) = 0.0;
+        if (!soil(s, w.ydef)) return;
+    } else {
+        bool any = false;
+        const double top1 = rc.soil.NLAYP >= 1 ? rc.soil.LAYTOP(1) : 0.0;
+        for (int k = 1; k <= s.n + 1; ++k) {
+            const double x = wk.NDEPTH(g, k);
+            double es = 0.0;
+            if (!(x < top1)) {
+                const double z = x - wk.GGRND(g) - wk.GHEAD(g);
+                es = SOILKC(rc, sink, x) * z;
+            }
+            w.es(k + 3) = es;
+            any = any || es != 0.0;
+        }
+        // a modulus of zero at every node (k unused by the soil types met)
+        // leaves the first solve without soil: the criteria at the
+        // straight-line deflection give the start instead
+        if (!any) {
+            straight_line(s, std::sqrt(yt * yt + zt * zt));
+            if (!soil(s, w.ydef)) return;
+        }
+    }
+
+    const int conn[2] = {wk.GCONN(g), wk.GCONY(g)};
+    const double ytv[2] = {yt, zt}, th[2] = {-th1, -th2};
+    const double spring[2] = {wk.GSPRZ(g), wk.GSPRY(g)};
+    rigidity_and_head(s, ytv, th, conn, spring);
+    if (!iterate(s)) return;
+
+    profiles(s);
+    section_checks(s);
+    const double vy = head_shear(s, 0), vz = head_shear(s, 1);
+    const double m1 = w.M[0](4), m2 = w.M[1](4);
+    Vy = vy;
+    Vz = vz;
+    M1 = m1;
+    M2 = m2;
+
+    const int kstat = rc.pile.KSTAT;
+    if (kstat == 0) return;
+    const double h = s.h;
+    const double tiny = sp(1e-14f);
+    if (kstat == 2) {
+        wk.PTEQK(g, 1) = N;
+        double slope;
+        if (std::fabs(d6[0]) > tiny) {
+            slope = N / d6[0];
+        } else {
+            AXSLOPE(rc, g, 1, slope);
+        }
+        wk.PTEQK(g, 2) = slope;
+        if (std::fabs(d6[3]) > tiny) {
+            slope = T / d6[3];
+        } else {
+            TRSLOPE(rc, g, 1, slope);
+        }
+        wk.PTEQK(g, 3) = slope;
+        wk.PTEQK(g, 4) = h;
+        for (int m = 1; m <= s.n + 1; ++m) {
+            wk.NDEQK(g, m, 1) = (m - 1) * h;
+            for (int d = 0; d < 2; ++d) {
+                const double y = w.y[d](m + 3);
+                wk.NDEQK(g, m, 2 + d) = std::fabs(y) > tiny ? w.ps[d](m + 3) / y : 0.0;
+            }
+        }
+        return;
+    }
+
+    // results pass: head values in both axes
+    const double Fl[6] = {N, vy, vz, T, -m2, m1};
+    double Fg[6], Dg[6];
+    MATVEC6(Fg, T6, Fl);
+    MATVEC6(Dg, T6, d6);
+    const int nenvan = rc.ctl.cc.NENVAN;
+    PHSTORE(wk, nenvan, g, w.sigma(4), Dg, d6, Fg, Fl);
+
+    RowVec& u = w.res[0];  // reuse: axial displacement and force below
+    RowVec& nx = w.ydef;
+    RowVec& ry = w.res[1];
+    RowVec& rm = w.res[2];
+    RowVec& rv = w.res[3];
+    RowVec& rp = w.pm;
+    u.fill(0.0);
+    nx.fill(0.0);
+    ry.fill(0.0);
+    rm.fill(0.0);
+    rv.fill(0.0);
+    rp.fill(0.0);
+    w.gx.fill(0.0);
+    w.gy.fill(0.0);
+    w.gz.fill(0.0);
+    w.gyz.fill(0.0);
+    const bool axvar = rc.ctl.cc.KAXVAR != 0 && wk.GLSC(g) <= 0;
+    for (int r = 4; r <= s.nT; ++r) {
+        w.M[0](r) = -w.M[0](r);
+        w.M[1](r) = -w.M[1](r);
+        const double s1 = w.sm[0](r), s2 = w.sm[1](r);
+        const double sm = std::sqrt(s1 * s1 + s2 * s2);
+        if (s.move && sm != 0.0) {
+            w.ps[0](r) = -w.psoil(r) * s1 / sm;
+            w.ps[1](r) = -w.psoil(r) * s2 / sm;
+        }
+        ry(r) = VECMAG2(w.y[0](r), w.y[1](r));
+        rm(r) = VECMAG2(w.M[0](r), w.M[1](r));
+        rv(r) = VECMAG2(w.V[0](r), w.V[1](r));
+        rp(r) = s.move ? w.psoil(r) : VECMAG2(w.ps[0](r), w.ps[1](r));
+        u(r) = axvar ? w.uax(r) : 0.0;
+        nx(r) = axvar ? w.nax(r) : N;
+        ROTVEC3(wk, g, u(r), w.y[0](r), w.y[1](r), w.gx(r), w.gy(r), w.gz(r));
+        w.gyz(r) = VECMAG2(w.gy(r), w.gz(r));
+        if (rc.ctl.cc.ICOMB == 0) w.mratio(r) = w.sratio(r) = 0.0;
+    }
+    if (s.move)
+        for (int d = 0; d < 2; ++d)
+            for (int r = 4; r <= s.nT; ++r) w.w[d](r) = w.dl[d](r);
+
+    const std::array<const RowVec*, 27> q = {
+        &u,       &w.y[0],  &w.y[1],  &ry,       &w.gx,     &w.gy,     &w.gz,
+        &w.gyz,   &w.M[0],  &w.M[1],  &rm,       &w.V[0],   &w.V[1],   &rv,
+        &w.ps[0], &w.ps[1], &rp,      &nx,       &w.sigma,  &w.ei[0],  &w.ei[1],
+        &w.w[0],  &w.w[1],  &w.mratio, &w.sratio, &w.S[0],  &w.S[1]};
+    LLPCOPY(w.rec, q, w.flag[0], w.flag[1]);
+    LLPSTORE(wk, nenvan, g, s.nT, w.rec);
+}
+
+}  // namespace tolve

@@ -1,0 +1,87 @@
+#include "pile/nodes.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "pile/records.h"
+
+namespace tolve {
+
+namespace {
+
+/// Nodes of the group's pile, kept within the node tables (1..201).
+int node_count(const RunContext& rc, int g) {
+    const int n = pile_incs(rc, pile_type(rc, g));
+    return std::clamp(n, 0, MXNODE - 1) + 1;
+}
+
+}  // namespace
+
+void PROFNODE(const RunContext& rc, int g, NodeTable which, double* v) {
+    const WorkArrays& wk = rc.wk;
+    const bool load = which == NodeTable::LoadY || which == NodeTable::LoadZ;
+    const RArr2& D = load ? wk.DLDEP : wk.SMDEP;
+    const RArr2& Q = which == NodeTable::LoadY   ? wk.DLVALY
+                     : which == NodeTable::LoadZ ? wk.DLVALZ
+                     : which == NodeTable::MoveY ? wk.SMVALY
+                                                 : wk.SMVALZ;
+    const int nrow = std::min(load ? wk.NDLNOD(g) : wk.NSMNOD(g), MXNODE);
+    const int nn = node_count(rc, g);
+    if (nrow < 1) {
+        for (int m = 1; m <= nn; ++m) v[m] = 0.0;
+        return;
+    }
+    const double head = wk.GHEAD(g);
+    int j = 2;
+    for (int m = 1; m <= nn; ++m) {
+        const double d = wk.NDIST(g, m) - head;
+        if (d < D(g, 1) || d > D(g, nrow)) {
+            v[m] = 0.0;
+            continue;
+        }
+        if (nrow == 1) {  // a table of one row: only its own depth lies inside
+            v[m] = Q(g, 1);
+            continue;
+        }
+        while (j < nrow && d > D(g, j)) ++j;
+        const double d0 = D(g, j - 1), d1 = D(g, j);
+        if (std::fabs(d1 - d0) < 1e-5)
+            v[m] = (Q(g, j) + Q(g, j - 1)) / 2.0;
+        else
+            v[m] = Q(g, j - 1) + (d - d0) * (Q(g, j) - Q(g, j - 1)) / (d1 - d0);
+    }
+}
+
+void DLOADLOC(RunContext& rc, int g) {
+    constexpr double pi = 3.141592653589793;
+    const int np = std::min(rc.soil.NJ2PT, MXJ2PT);
+    if (np <= 0) return;
+    WorkArrays& wk = rc.wk;
+    for (int j = 1; j <= np; ++j) wk.SMPRFD(g, j) = wk.SMPRFY(g, j) = wk.SMPRFZ(g, j) = 0.0;
+    const PileState& ps = rc.pile;
+    for (int j = 1; j <= np; ++j) {
+        wk.SMPRFD(g, j) = ps.J2DEP(j);
+        const double my = ps.J2MY(j), mz = ps.J2MZ(j);
+        if (rc.inp.c.IDIM == 2) {
+            wk.SMPRFY(g, j) = my * std::sin(pi / 2.0 - wk.GBATR(g));
+        } else {
+            const double a = wk.GALPHA(g), b = wk.GBETA(g), t = wk.GTHETA(g);
+            const double u = std::sin(b) * (my * std::cos(a) + mz * std::sin(a));
+            const double vv = mz * std::cos(a) - my * std::sin(a);
+            wk.SMPRFY(g, j) = u * std::cos(t) + vv * std::sin(t);
+            wk.SMPRFZ(g, j) = vv * std::cos(t) - u * std::sin(t);
+        }
+    }
+}
+
+void NODZERO(const RunContext& rc, int g, double* v) {
+    const int nn = node_count(rc, g);
+    for (int m = 1; m <= nn; ++m) v[m] = 0.0;
+}
+
+void PNODVAL(const RunContext& rc, int g, double* E) {
+    const int nn = node_count(rc, g);
+    for (int m = 1; m <= nn; ++m) E[m] = rc.wk.EQKNOD(g, m);
+}
+
+}  // namespace tolve

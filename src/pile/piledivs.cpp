@@ -1,0 +1,136 @@
+#include "pile/piledivs.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numeric.h"
+#include "pile/nodes.h"
+
+namespace tolve {
+
+namespace {
+
+/// The three-character length label of the unit system.
+const char* length_label3(const RunContext& rc) { return rc.inp.c.IUNIT == 2 ? "  M" : " IN"; }
+
+void fatal_length(RunContext& rc, Sink& sink, double len) {
+    static const io::Format F(
+        "(///5X,'**** FATAL ERROR ****'/5X,'THE PILE LENGTH, ',D10.2,'(',A3,')',"
+        "', EXTENDS BELOW THE'/5X,'BOTTOM OF THE DEEPEST LAYER.')");
+    const char* lab = length_label3(rc);
+    sink.unit(16).write(F, {len, lab});
+    sink.unit(10).write(F, {len, lab});
+}
+
+void fatal_division(RunContext& rc, Sink& sink, int t, int n, double len) {
+    static const io::Format F(
+        "(///5X,'**** FATAL ERROR ****'/5X,'PILE TYPE',I4,' HAS',I6,' INCREMENTS AND LENGTH',"
+        "D10.2,'(',A3,')'/5X,'THE INCREMENTS MUST BE 1 TO 200 AND THE LENGTH ABOVE 0.')");
+    const char* lab = length_label3(rc);
+    sink.unit(16).write(F, {t, n, len, lab});
+    sink.unit(10).write(F, {t, n, len, lab});
+}
+
+void piledivide(RunContext& rc, Sink& sink, int g, int& status, double head, int fatal_code) {
+    WorkArrays& wk = rc.wk;
+    const SoilState& so = rc.soil;
+    const int t = pile_type(rc, g);
+    const int n = pile_incs(rc, t);
+    const double len = so.SECLEN(t);
+    const int NL = std::clamp(so.NLAYP, 0, MXLAY);
+
+    for (int L = 1; L <= NL; ++L) wk.LNTOP(g, L) = wk.LNBOT(g, L) = 0;
+    if (n < 1 || n > MXNODE - 1 || !(len > 0.0)) {
+        fatal_division(rc, sink, t, n, len);
+        status = fatal_code;
+        return;
+    }
+    const double h = len / n;
+    const double hv = rc.inp.c.KBATTER == 1 ? h * std::cos(wk.GBATR(g)) : h;
+    wk.NDIST(g, 1) = wk.NDEPTH(g, 1) = head;
+
+    // Piles on user p-y curves, and piles in a profile without layers: the
+    // nodes only, no layer ranges and no length check.
+    if ((rc.inp.c.KPYIN == 1 && wk.GPYC(g) > 0) || NL == 0) {
+        for (int m = 2; m <= n + 1; ++m) {
+            wk.NDIST(g, m) = wk.NDIST(g, m - 1) + h;
+            wk.NDEPTH(g, m) = wk.NDEPTH(g, m - 1) + hv;
+        }
+        return;
+    }
+
+    // The walk may name the layer after the last one (its top is the bottom
+    // of the deepest layer): it runs on a local copy with that extra entry.
+    int lt[MXLAY + 2] = {};
+    int lb[MXLAY + 2] = {};
+    auto top = [&](int L) { return L <= NL ? so.LAYTOP(L) : so.LAYBOT(NL); };
+    const double bottom = so.LAYBOT(NL);
+
+    int i = 1;
+    for (int m = 1; m <= n + 1; ++m) {
+        if (m >= 2) {
+            wk.NDIST(g, m) = wk.NDIST(g, m - 1) + h;
+            wk.NDEPTH(g, m) = wk.NDEPTH(g, m - 1) + hv;
+            if (wk.NDEPTH(g, m) > bottom + sp(1e-8f)) {
+                fatal_length(rc, sink, len);
+                status = fatal_code;
+                return;
+            }
+        }
+        const double d = wk.NDEPTH(g, m);
+        lt[i] = m;
+        if (!(top(i) > d) && i <= NL) {
+            ++i;
+            lt[i] = m;
+        }
+    }
+    for (int L = i + 1; L <= NL; ++L) lt[L] = lt[i];
+
+    // Virtual nodes above a head that lies below the ground surface.  The
+    // walk steps up by hv; a pile lying (almost) flat has no such nodes.
+    const double d1 = wk.NDEPTH(g, 1);
+    if (d1 > top(1) && hv > 0.0 && (d1 - top(1)) / hv <= 1.0e6) {
+        int L = 0;
+        for (int k = 1; k <= NL; ++k)
+            if (top(k) < d1) L = k;
+        double d = d1 - hv;
+        int k = 0;
+        while (d >= top(1) && L >= 1) {
+            if (d > top(L))
+                lt[L] = k;
+            else
+                --L;
+            --k;
+            d -= hv;
+        }
+    }
+
+    const double tip = wk.NDEPTH(g, n + 1);
+    for (int L = 1; L <= NL; ++L) lb[L] = lt[L + 1] - 1;
+    for (int L = 1; L <= NL; ++L)
+        if (so.LAYBOT(L) >= tip) lb[L] = n + 1;
+    lb[NL] = n + 1;
+    for (int L = NL; L >= 2; --L)
+        if (lt[L] == lb[L] && lb[L - 1] == lb[L]) lt[L] = lb[L] = 0;
+
+    for (int L = 1; L <= NL; ++L) {
+        wk.LNTOP(g, L) = lt[L];
+        wk.LNBOT(g, L) = lb[L];
+    }
+}
+
+}  // namespace
+
+void PILEPREP(RunContext& rc) {
+    for (int t = 1; t <= MXPTYPW; ++t) rc.pile.INCLEN(t) = pile_inc_length(rc, t);
+}
+
+void PILEDIV(RunContext& rc, Sink& sink, int g, int& status) {
+    piledivide(rc, sink, g, status, rc.wk.GXCOR(g), 3);
+}
+
+void PILEDIV2D(RunContext& rc, Sink& sink, int g, int& status) {
+    piledivide(rc, sink, g, status, rc.wk.GHEAD(g), 13);
+}
+
+}  // namespace tolve

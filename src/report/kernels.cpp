@@ -1,0 +1,55 @@
+#include "report/kernels.h"
+
+#include <omp.h>
+
+#include <algorithm>
+
+namespace tolve {
+
+void MATVEC6N(double* OUT, const double* A, const double* X, int N) {
+    for (int k = 0; k < N; ++k) {
+        const double* x = X + 6 * k;
+        double* o = OUT + 6 * k;
+        for (int i = 0; i < 6; ++i)
+            o[i] = A[i] * x[0] + A[6 + i] * x[1] + A[12 + i] * x[2] + A[18 + i] * x[3] +
+                   A[24 + i] * x[4] + A[30 + i] * x[5];
+    }
+}
+
+void SETMIN(double& A, double B) {
+    if (A > B) A = B;
+}
+
+void SETMAX(double& A, double B) {
+    if (B > A) A = B;
+}
+
+int NTHRCOUNT(int nproc, int limit, int count, int flag) {
+    const int p = std::max(nproc, 1);
+    int n;
+    if (limit >= 1)
+        n = std::min(limit, p);
+    else if (p >= 4)
+        n = p - 2;
+    else if (p >= 2)
+        n = p - 1;
+    else
+        n = 1;
+    n = std::min(n, count);
+    if (flag == 1) n = std::min(n, 2);
+    return std::max(n, 1);
+}
+
+int NTHREAD2P(int nproc, int limit, int& usedcase, int& usedrun, int count, int flag) {
+    const int n = NTHRCOUNT(nproc, limit, count, flag);
+    if (n > usedcase) usedcase = n;
+    if (n > usedrun) usedrun = n;
+    omp_set_num_threads(n);
+    return n;
+}
+
+void NTHREAD2(int limit, int /*avail*/, int& usedcase, int& usedrun, int count, int flag) {
+    NTHREAD2P(omp_get_num_procs(), limit, usedcase, usedrun, count, flag);
+}
+
+}  // namespace tolve

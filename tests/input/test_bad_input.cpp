@@ -1,0 +1,254 @@
+// Input data files that cannot be read to their end: each ends the read with
+// status 37 and three lines on the runtime file that name the section, the
+// line, what was expected and what was found.  None may crash or write a
+// table out of bounds (the sanitizer build runs the same table).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+
+#include "frame/stages.h"
+#include "input/readinp.h"
+#include "input_support.h"
+
+namespace tolve {
+namespace {
+
+using test::build_file;
+using test::Ctl;
+using test::InpFile;
+using test::InputRun;
+
+std::string line_label(int line) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "     LINE%6d: ", line);
+    return buf;
+}
+
+std::string trimmed(std::string s) {
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s;
+}
+
+/// The three explanation lines at the end of the runtime file.
+struct Explanation {
+    std::string section, line;
+};
+
+Explanation explanation(InputRun& run) {
+    const std::vector<std::string> log = run.log();
+    EXPECT_GE(log.size(), 3u);
+    if (log.size() < 3) return {};
+    EXPECT_EQ(log[log.size() - 3], "     **** INPUT ERROR ****");
+    return {log[log.size() - 2], log[log.size() - 1]};
+}
+
+TEST(InputBadFile, EmptyFile) {
+    InputRun run;
+    EXPECT_EQ(run.read(""), kStatusInput);
+    const Explanation e = explanation(run);
+    EXPECT_EQ(e.section, "     SECTION: * TITLE AND VERSION");
+    EXPECT_EQ(e.line, line_label(1) + "EXPECTED THE FIRST RUN TITLE, FOUND THE END OF THE FILE");
+}
+
+TEST(InputBadFile, TruncatedAnywhere) {
+    // every proper prefix of a file with every section switched on
+    for (const Ctl& ctl : {Ctl::all_on(), Ctl()}) {
+        const InpFile f = build_file(ctl);
+        const int n = static_cast<int>(f.lines().size());
+        InputRun run;
+        for (int cut = 0; cut < n; ++cut) {
+            SCOPED_TRACE("file cut after line " + std::to_string(cut));
+            ASSERT_EQ(run.read(f.first(cut)), kStatusInput);
+            std::string section = "* TITLE AND VERSION";
+            for (int t : f.titles())
+                if (t < cut) section = trimmed(f.lines()[t]);
+            const Explanation e = explanation(run);
+            EXPECT_EQ(e.section, "     SECTION: " + section);
+            EXPECT_EQ(e.line.rfind(line_label(cut + 1) + "EXPECTED ", 0), 0u) << e.line;
+            EXPECT_NE(e.line.find(", FOUND THE END OF THE FILE"), std::string::npos) << e.line;
+            const bool at_title = std::find(f.titles().begin(), f.titles().end(), cut) != f.titles().end();
+            EXPECT_EQ(e.line.find("EXPECTED THE TITLE LINE OF THE SECTION") != std::string::npos, at_title)
+                << e.line;
+        }
+        ASSERT_EQ(run.read(f.text()), 0);
+    }
+}
+
+TEST(InputBadFile, ValuesThatAreNotNumbers) {
+    struct Case {
+        const char* line;
+        const char* replacement;
+        const char* section;
+        const char* said;
+    } cases[] = {
+        {"NLC", "abc 1 0 0 0", "S03 LOAD CASES", "EXPECTED AN INTEGER (ITEM 1 OF THE RECORD), FOUND 'abc'"},
+        {"CAP", "1.0 x 3.0 4.0 5.0 0", "S02 PILE CAP", "EXPECTED A REAL NUMBER (ITEM 2 OF THE RECORD), FOUND 'x'"},
+        {"SOILROW", "50.0 NaN 0.0 30.0 0.0 0.02 0.0 350.0 3600.0", "S10 SOIL LAYERS",
+         "EXPECTED A REAL NUMBER (ITEM 2 OF THE RECORD), FOUND 'NaN'"},
+        {"CLOAD", "1 2 Inf 4 5 6 7 8 9", "S03 LOAD CASES", "EXPECTED A REAL NUMBER (ITEM 3 OF THE RECORD), FOUND 'Inf'"},
+        {"J2ROW", "5.0 -Infinity 0.5", "S21 SOIL MOVEMENT PROFILE",
+         "EXPECTED A REAL NUMBER (ITEM 2 OF THE RECORD), FOUND '-Infinity'"},
+        {"CONTROL", "1 2.5 0 0 1 1 1 3 1 1 0 1 0 0 0 0 0 0 0 0 1 1 1 0", "S01 CONTROL DATA",
+         "EXPECTED AN INTEGER (ITEM 2 OF THE RECORD), FOUND '2.5'"},
+        {"NSECT", "99999999999", "S09 CROSS SECTIONS", "EXPECTED AN INTEGER (ITEM 1 OF THE RECORD), FOUND '99999999999'"},
+        {"SETDLN", "two", "S05 SETS OF DISTRIBUTED LOAD", "EXPECTED AN INTEGER (ITEM 1 OF THE RECORD), FOUND 'two'"},
+        {"PYPOINT", "0.0 1.0E", "S12 INPUT P-Y CURVES", "EXPECTED A REAL NUMBER (ITEM 2 OF THE RECORD), FOUND '1.0E'"},
+        {"PTFLAG", "1 1 1 1 1 ONE", "S03 LOAD CASES", "EXPECTED AN INTEGER (ITEM 6 OF THE RECORD), FOUND 'ONE'"},
+        {"XS59", "0 0 0 0 1 0 0 1 0.01 0.02 0.12 0 1.4 0.0 0.0 YES", "S09 CROSS SECTIONS",
+         "EXPECTED AN INTEGER (ITEM 16 OF THE RECORD), FOUND 'YES'"},
+        {"NPUSH", "0*1", "S03 LOAD CASES",
+         "EXPECTED A POSITIVE REPEAT COUNT (ITEM 1 OF THE RECORD), FOUND '0*'"},
+        {"PLTOPT", "10 'A' 1", "S22 PLOT DATA FILE OPTIONS", "EXPECTED AN INTEGER (ITEM 2 OF THE RECORD), FOUND 'A'"},
+    };
+    const InpFile f = build_file(Ctl::all_on());
+    InputRun run;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ASSERT_EQ(run.read(f.with(c.line, c.replacement)), kStatusInput);
+        const Explanation e = explanation(run);
+        EXPECT_EQ(e.section, std::string("     SECTION: ") + c.section);
+        EXPECT_EQ(e.line, line_label(f.at(c.line) + 1) + c.said);
+    }
+}
+
+TEST(InputBadFile, CountsOneAboveTheirCapacity) {
+    struct Case {
+        const char* line;
+        const char* replacement;
+        const char* section;
+        const char* count;
+        int cap;
+    } cases[] = {
+        {"NLC", "101 1 0 0 0", "S03", "NLC", 100},
+        {"NCLOAD", "101", "S03", "NCLOAD", 100},
+        {"NDLENT", "101", "S03", "NDLENT", 100},
+        {"NSTLEV", "26", "S03", "NSTLEV", 25},
+        {"NPUSH", "26", "S03", "NPUSH", 25},
+        {"NSMENT", "101", "S03", "NSMENT", 100},
+        {"NCOMB", "101 1 0 0 0", "S04", "NCOMB", 100},
+        {"NCBLC", "101", "S04", "NCBLC", 100},
+        {"NDLSET", "2501", "S05", "NDLSET", 2500},
+        {"SETDLN", "202", "S05", "SETDLN", 201},
+        {"NSMSET", "2501", "S06", "NSMSET", 2500},
+        {"SETSMN", "202", "S06", "SETSMN", 201},
+        {"NGRP3", "2501", "S07", "NGRP3", 2500},
+        {"NPTYP", "51", "S08", "NPTYP", 50},
+        {"NSEG", "1 21", "S08", "NSEG", 20},
+        {"NSECT", "101", "S09", "NSECT", 100},
+        {"XSNBAR", "0 0 0 0 101 1.0 1.128 3.0 29.0E6 60000.0 1", "S09", "XSNBAR", 100},
+        {"XSNSTR", "0 0 0 0 101 0.15 0.5 2.0 270000.0 20000.0", "S09", "XSNSTR", 100},
+        {"XS58", "101 0 0 0.0 0.0", "S09", "OF LIST VALUES", 100},
+        {"NLAYER", "21", "S10", "NLAYER", 20},
+        {"LAYNPT", "3 9", "S10", "LAYNPT", 2},
+        {"LAYNPT", "2 11", "S10", "LAYNV", 10},
+        {"NPYPRT", "51", "S11", "NPYPRT", 50},
+        {"PYPNPT", "26", "S11", "PYPNPT", 25},
+        {"NPYSET", "51", "S12", "NPYSET", 50},
+        {"PYNCRV", "1 21", "S12", "PYNCRV", 20},
+        {"PYNPT", "50", "S12", "PYNPT", 49},
+        {"NLSGRP", "2502", "S13", "NLSGRP", 2501},
+        {"NTRGRP", "2502", "S14", "NTRGRP", 2501},
+        {"NAXCRV", "51", "S15", "NAXCRV", 50},
+        {"UAXNPT", "1 51", "S15", "UAXNPT", 50},
+        {"NTRCRV", "51", "S16", "NTRCRV", 50},
+        {"UTRNPT", "1 51", "S16", "UTRNPT", 50},
+        {"NMCSET", "151", "S17", "NMCSET", 150},
+        {"MCNCRV", "1 26", "S17", "MCNCRV", 25},
+        {"MCNPT", "0 400", "S17", "MCNPT", 399},
+        {"NNLA", "101", "S18", "NNLA", 100},
+        {"NCA", "1 26", "S18", "OF CURVES", 25},
+        {"NPTAY", "1 400", "S18", "OF POINTS", 399},
+        {"NNLB", "101", "S19", "NNLB", 100},
+        {"NCBY", "1 26", "S19", "OF CURVES", 25},
+        {"NPTB", "1 400", "S19", "OF POINTS", 399},
+        {"NJ1SET", "101", "S20", "NJ1SET", 100},
+        {"J1NPT", "1 51", "S20", "J1NPT", 50},
+        {"NJ2PT", "26", "S21", "NJ2PT", 25},
+        {"PLTNPA", "26", "S22", "PLTNPA", 25},
+        {"PLTNPB", "26", "S22", "PLTNPB", 25},
+    };
+    const InpFile f = build_file(Ctl::all_on());
+    InputRun run;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + " -> " + c.replacement);
+        ASSERT_EQ(run.read(f.with(c.line, c.replacement)), kStatusInput);
+        const Explanation e = explanation(run);
+        EXPECT_EQ(e.section.rfind(std::string("     SECTION: ") + c.section, 0), 0u) << e.section;
+        EXPECT_EQ(e.line, line_label(f.at(c.line) + 1) + "EXPECTED A COUNT " + c.count + " OF AT MOST " +
+                              std::to_string(c.cap) + ", FOUND " + std::to_string(c.cap + 1));
+    }
+    // the two-dimensional group count
+    const InpFile f2 = build_file(Ctl());
+    ASSERT_EQ(run.read(f2.with("NGRP2", "2501")), kStatusInput);
+    EXPECT_EQ(explanation(run).line,
+              line_label(f2.at("NGRP2") + 1) + "EXPECTED A COUNT NGRP2 OF AT MOST 2500, FOUND 2501");
+    // more increments than the node tables of a pile hold
+    ASSERT_EQ(run.read(f2.with("PPINC", "201 40.0 1")), kStatusInput);
+    EXPECT_EQ(explanation(run).line, line_label(f2.at("PPINC") + 1) +
+                                         "EXPECTED A NUMBER OF PILE INCREMENTS PPINC OF AT MOST 200, FOUND 201");
+}
+
+TEST(InputBadFile, CountsAtTheirCapacity) {
+    InputRun run;
+    InpFile f = build_file(Ctl().set(12, 1));
+    std::string defl, row;
+    for (int i = 1; i <= 25; ++i) defl += std::to_string(0.1 * i) + " ";
+    for (int i = 1; i <= 10; ++i) row += std::to_string(i) + ".0 ";
+    f.set("PYPNPT", "25").set("PYPDEF", defl).set("LAYNPT", "2 10").set("SOILROW", row);
+    std::string text = f.text();
+    const std::string second = "50.0 600.0 0.0 30.0 0.0 0.02 0.0 500.0 5400.0\n";
+    text.replace(text.find(second), second.size(), row + "\n");
+    ASSERT_EQ(run.read(text), 0) << run.log().back();
+    EXPECT_DOUBLE_EQ(run.d().PYPDEF(1, 25), 2.5);
+    EXPECT_DOUBLE_EQ(run.d().SOILTAB(1, 2, 10), 10.0);
+    f = build_file(Ctl());
+    ASSERT_EQ(run.read(f.with("PPINC", "200 40.0 1")), 0);
+}
+
+TEST(InputBadFile, WholeRunEndsCleanly) {
+    // through the driver: the explanation, then the completion message; the
+    // banner already written stays; every file is closed
+    test::RunDir dir("badrun");
+    const InpFile f = build_file(Ctl());
+    dir.write(5, f.with("LAYR", "0.0 fifty"));
+    auto rc = std::make_unique<RunContext>();
+    rc->workdir = dir.dir().string();
+    int st = 0;
+    RUNDRV(*rc, st);
+    EXPECT_EQ(st, 0);  // the driver returns the release status
+    for (int u = 0; u <= io::Units::kMaxUnit; ++u) EXPECT_FALSE(rc->units.is_open(u)) << u;
+    const std::string log = dir.read(10);
+    const std::string want = "     **** INPUT ERROR ****\n     SECTION: S10 SOIL LAYERS\n" + line_label(f.at("LAYR") + 1) +
+                             "EXPECTED A REAL NUMBER (ITEM 2 OF THE RECORD), FOUND 'fifty'\n";
+    const std::size_t at = log.find(want);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_NE(log.find("    * ERROR IN ANALYSIS *\n     ERROR IN INPUT DATA FILE\n", at), std::string::npos) << log;
+    EXPECT_NE(log.find("     READING S09 CROSS SECTIONS"), std::string::npos);
+    EXPECT_NE(dir.read(7).find("Name of input data file     : f5.txt"), std::string::npos);
+}
+
+TEST(InputBadFile, PlotDataFileCannotBeOpened) {
+    test::RunDir dir("plotfile");
+    // record 24 names a directory
+    std::string names = "TOLVE 0.1\nstem\nhere\nTOLVE\n";
+    for (int r = 5; r <= FileNames::kCount; ++r) names += (r == 24 ? std::string("sub") : test::RunDir::name(r)) + "\n";
+    test::spit(dir.dir() / "Names.dat", names);
+    std::filesystem::create_directory(dir.dir() / "sub");
+    dir.write(5, build_file(Ctl()).text());
+    auto rc = std::make_unique<RunContext>();
+    rc->workdir = dir.dir().string();
+    int st = 0;
+    RUNDRV(*rc, st);
+    const std::string log = dir.read(10);
+    EXPECT_NE(log.find("     READING S01 CONTROL DATA"), std::string::npos);
+    EXPECT_NE(log.find("     **** FATAL ERROR ****\n     CANNOT OPEN THE FILE OF RECORD 24 OF THE FILE-NAME LIST:\n     " +
+                       (dir.dir() / "sub").string() + "\n"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("READING S02"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tolve

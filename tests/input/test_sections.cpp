@@ -1,0 +1,311 @@
+// Which sections a control record switches on, and the record layouts'
+// edge cases: what is read, what is skipped, what stays as it was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "input/readinp.h"
+#include "input_support.h"
+
+namespace tolve {
+namespace {
+
+using test::build_file;
+using test::Ctl;
+using test::InpFile;
+using test::InputRun;
+
+/// The numbers of the sections logged as read ("S01" -> 1).
+std::vector<int> numbers(const std::vector<std::string>& titles) {
+    std::vector<int> out;
+    for (const std::string& t : titles)
+        if (t.size() > 3 && t[0] == 'S') out.push_back(std::stoi(t.substr(1, 2)));
+    return out;
+}
+
+TEST(InputSections, ControlRecordSwitchesSections) {
+    const std::vector<int> base = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 17, 18, 19};
+    struct Case {
+        const char* what;
+        Ctl ctl;
+        int nsect;
+        std::vector<int> want;
+    } cases[] = {
+        {"always-present sections only", Ctl(), 2, base},
+        {"three-dimensional adds the torque-rotation groups", Ctl().set(2, 3), 2,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 17, 18, 19}},
+        {"p-y curves to print", Ctl().set(12, 1), 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 17, 18, 19}},
+        {"input p-y curves", Ctl().set(5, 1), 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 17, 18, 19}},
+        {"user axial curves", Ctl().set(6, 1), 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 15, 17, 18, 19}},
+        {"user torque curves", Ctl().set(7, 1), 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 16, 17, 18, 19}},
+        {"factors along depth", Ctl().set(21, 1), 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 17, 18, 19, 20}},
+        {"soil movement", Ctl().set(22, 1), 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 17, 18, 19, 21}},
+        {"plot options", Ctl().set(23, 1), 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 17, 18, 19, 22}},
+        {"a switch of 2 is off", Ctl().set(5, 2).set(6, 2).set(7, 2).set(12, 2).set(21, 2).set(22, 2).set(23, 2),
+         2, base},
+        {"no cross sections: no nonlinear-section families", Ctl(), 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 17}},
+        {"another model dimension", Ctl().set(2, 4), 2, base},
+        {"everything on", Ctl::all_on(), 2,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
+    };
+    InputRun run;  // one process, many runs: nothing of a run leaks into the next
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const InpFile f = build_file(c.ctl, c.nsect);
+        ASSERT_EQ(run.read(f.text()), 0) << run.log().back();
+        const std::vector<std::string> titles = run.sections_read();
+        ASSERT_FALSE(titles.empty());
+        EXPECT_EQ(titles.front(), "* TITLE AND VERSION");
+        EXPECT_EQ(numbers(titles), c.want);
+    }
+}
+
+TEST(InputSections, CloselySpacedGroupFactors) {
+    InputRun run;
+    for (int option : {3, 4}) {
+        ASSERT_EQ(run.read(build_file(Ctl().set(8, option)).text()), 0);
+        EXPECT_DOUBLE_EQ(run.d().c.GRPRF1, 0.5);
+        EXPECT_DOUBLE_EQ(run.d().c.GRPRF2, 0.6);
+    }
+    // option 5 reads no factor record and both factors stay 1.0
+    ASSERT_EQ(run.read(build_file(Ctl().set(8, 5)).text()), 0);
+    EXPECT_EQ(run.d().c.GRPRF1, 1.0);
+    EXPECT_EQ(run.d().c.GRPRF2, 1.0);
+}
+
+TEST(InputSections, PlotDataFileForm) {
+    InputRun run;
+    ASSERT_EQ(run.read(build_file(Ctl()).text()), 0);
+    EXPECT_TRUE(run.rc().units.is_open(28));
+    EXPECT_EQ(run.rc().units[28].form(), io::Form::Formatted);
+    ASSERT_EQ(run.read(build_file(Ctl().set(24, 2)).text()), 0);
+    EXPECT_EQ(run.rc().units[28].form(), io::Form::Unformatted);
+    EXPECT_EQ(run.rc().units[28].path(), run.dir().path(24).string());
+    EXPECT_EQ(run.d().MODE, 1);
+}
+
+TEST(InputSections, TitleLinesCutOrPadded) {
+    InpFile f = build_file(Ctl());
+    const std::string long_title = "S02 " + std::string(76, 'A') + "CUT OFF HERE";
+    f.set("TITLE1", "RUN TITLE").set("TITLE2", std::string(85, 'B'));
+    std::string text = f.text();
+    text.replace(text.find("S02 PILE CAP"), 12, long_title);
+    InputRun run;
+    ASSERT_EQ(run.read(text), 0);
+    EXPECT_EQ(run.d().TITLE1, "RUN TITLE" + std::string(71, ' '));
+    EXPECT_EQ(run.d().TITLE2, std::string(80, 'B'));
+    const std::vector<std::string> log = run.log();
+    const std::string cut = "     READING " + long_title.substr(0, 80);
+    const std::string padded = "     READING S01 CONTROL DATA" + std::string(80 - 16, ' ');
+    EXPECT_NE(std::find(log.begin(), log.end(), cut), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), padded), log.end());
+    // the run title block: empty line, 12 blanks and the title, two empty lines
+    const auto it = std::find(log.begin(), log.end(), "            RUN TITLE" + std::string(71, ' '));
+    ASSERT_NE(it, log.end());
+    ASSERT_GE(it - log.begin(), 1);
+    EXPECT_EQ(*(it - 1), "");
+    EXPECT_EQ(*(it + 1), "");
+    EXPECT_EQ(*(it + 2), "");
+    EXPECT_EQ(*(it + 3), "     READING * TITLE AND VERSION");
+}
+
+TEST(InputSections, PileCapOptions) {
+    InputRun run;
+    // option 2: two integers
+    ASSERT_EQ(run.read(build_file(Ctl().set(3, 2)).text()), 0);
+    EXPECT_EQ(run.d().CAPEQL, 1);
+    EXPECT_EQ(run.d().CAPINC, 3);
+    // option 3: six values
+    ASSERT_EQ(run.read(build_file(Ctl().set(3, 3)).text()), 0);
+    EXPECT_EQ(run.d().CAPINC, 3);
+    EXPECT_DOUBLE_EQ(run.d().CAPYMAX, 3.0);
+    // option 1: nothing more; the defaults
+    ASSERT_EQ(run.read(build_file(Ctl().set(3, 1)).text()), 0);
+    EXPECT_EQ(run.d().CAPEQL, 0);
+    EXPECT_EQ(run.d().CAPINC, 2);
+    // the plate record of a flexible cap
+    ASSERT_EQ(run.read(build_file(Ctl().set(4, 2)).text()), 0);
+    EXPECT_EQ(run.d().FCNEL1, 3);
+    EXPECT_DOUBLE_EQ(run.d().FCMAT2, 6.0);
+
+    // a sixth value of 1 is followed by a discarded block; 2 is not
+    InpFile f = build_file(Ctl());
+    const std::string block = "1.0 2.0 3.0 4.0 5.0 1\n2\n1\n9.0\n0\n";
+    std::string text = f.text();
+    text.replace(text.find("1.0 2.0 3.0 4.0 5.0 0\n"), 22, block);
+    ASSERT_EQ(run.read(text), 0) << run.log().back();
+    EXPECT_DOUBLE_EQ(run.d().CAPR5, 5.0);
+    EXPECT_EQ(run.d().NLC, 1);
+    text = f.text();
+    text.replace(text.find("1.0 2.0 3.0 4.0 5.0 0\n"), 22, "1.0 2.0 3.0 4.0 5.0 2\n");
+    ASSERT_EQ(run.read(text), 0);
+    EXPECT_EQ(run.d().NLC, 1);
+}
+
+TEST(InputSections, LoadCaseCountsReadAgain) {
+    InputRun run;
+    InpFile f = build_file(Ctl());
+    // a point-of-definition switch of 2 reads no point records
+    f.set("LCKIND", "0 0 0 0 0 0 0 2");
+    ASSERT_EQ(run.read(f.without("PTFLAG", 4)), 0) << run.log().back();
+    EXPECT_EQ(run.d().LCSPEC(1), 2);
+    EXPECT_EQ(run.d().PTFLAG(1, 1), 0);
+    EXPECT_EQ(run.d().NPUSH(1), 1);
+
+    // three pushover factors in the option record, none in the list: 0 stays
+    f = build_file(Ctl());
+    f.set("LCPRINT", "2 5 1.0 0 0.0 0.0 0 0 0 1 3").set("NPUSH", "0");
+    ASSERT_EQ(run.read(f.without("PUSHF")), 0) << run.log().back();
+    EXPECT_EQ(run.d().NPUSH(1), 0);
+    EXPECT_EQ(run.d().LCPUSH(1), 1);
+
+    // a combination whose pair list gives 0 reads no pairs
+    f = build_file(Ctl());
+    f.set("CBRF", "0.9 0.75 4").set("NCBLC", "0");
+    ASSERT_EQ(run.read(f.without("CBLC")), 0) << run.log().back();
+    EXPECT_EQ(run.d().NCBLC(1), 0);
+    EXPECT_EQ(run.d().CBLC(1, 1), 0);
+
+    // no load cases: only the first record of the section
+    f = build_file(Ctl());
+    const int after = f.at("NLC") + 1;
+    const int next = f.titles()[3];
+    f.set("NLC", "0 0 0 0 0");
+    std::vector<std::string> lines = f.lines();
+    lines.erase(lines.begin() + after, lines.begin() + next);
+    std::string text;
+    for (const std::string& l : lines) text += l + "\n";
+    ASSERT_EQ(run.read(text), 0) << run.log().back();
+    EXPECT_EQ(run.d().NLC, 0);
+    EXPECT_EQ(run.d().NCOMB, 1);
+}
+
+TEST(InputSections, ListEdgeCases) {
+    InputRun run;
+    // a property without section ranges still starts its first range at 0
+    InpFile f = build_file(Ctl());
+    f.set("NSEG", "1 0");
+    ASSERT_EQ(run.read(f.without("PPRANGE")), 0) << run.log().back();
+    EXPECT_EQ(run.d().NSEG(1), 0);
+    EXPECT_EQ(run.d().PPFROM(1, 1), 0.0);
+    EXPECT_EQ(run.d().NSECT, 2);
+
+    // an unquoted section name ends at its first blank
+    f = build_file(Ctl());
+    f.set("XSNAME", "PIPE SECTION 24");
+    ASSERT_EQ(run.read(f.text()), 0);
+    EXPECT_EQ(run.d().XSNAME(1), "PIPE" + std::string(76, ' '));
+
+    // a negative number of values reads each row as an empty record
+    f = build_file(Ctl());
+    f.set("LAYNPT", "2 -3").set("SOILROW", "THESE WORDS ARE SKIPPED");
+    ASSERT_EQ(run.read(f.text()), 0) << run.log().back();
+    EXPECT_EQ(run.d().LAYNV(1), -3);
+    EXPECT_EQ(run.d().SOILTAB(1, 1, 1), 0.0);
+    EXPECT_EQ(run.d().NLSGRP, 1);
+
+    // no soil layers: the count only
+    f = build_file(Ctl());
+    f.set("NLAYER", "0");
+    ASSERT_EQ(run.read(f.without("LTYPE", 5)), 0) << run.log().back();
+    EXPECT_EQ(run.d().NLAYER, 0);
+
+    // a printed curve with no deflections is followed by the next curve
+    f = build_file(Ctl().set(12, 1));
+    f.set("NPYPRT", "2").set("PYPNPT", "0").set("PYPDEF", "2 20.0\n1\n0.7");
+    ASSERT_EQ(run.read(f.text()), 0) << run.log().back();
+    EXPECT_EQ(run.d().PYPGRP(2), 2);
+    EXPECT_DOUBLE_EQ(run.d().PYPDEP(2), 20.0);
+    EXPECT_DOUBLE_EQ(run.d().PYPDEF(2, 1), 0.7);
+    EXPECT_EQ(run.d().PYPDEF(1, 1), 0.0);
+
+    // a user axial point "150 0.2" is a load of 150 at a displacement of 0.2
+    ASSERT_EQ(run.read(build_file(Ctl().set(6, 1)).text()), 0);
+    EXPECT_DOUBLE_EQ(run.d().UAXP(1, 2), 150.0);
+    EXPECT_DOUBLE_EQ(run.d().UAXD(1, 2), 0.2);
+
+    // the second list of plot deflections alone
+    f = build_file(Ctl().set(23, 1));
+    f.set("PLTOPT", "10 0 1");
+    ASSERT_EQ(run.read(f.without("PLTNPA", 2)), 0) << run.log().back();
+    EXPECT_EQ(run.d().PLTNPA, 0);
+    EXPECT_EQ(run.d().PLTYA(1), 0.0);
+    EXPECT_EQ(run.d().PLTNPB, 1);
+    EXPECT_DOUBLE_EQ(run.d().PLTYB(1), 1.0);
+    f.set("PLTNPB", "3").set("PLTYB", "0.1\n0.2\n0.3");
+    ASSERT_EQ(run.read(f.without("PLTNPA", 2)), 0) << run.log().back();
+    EXPECT_DOUBLE_EQ(run.d().PLTYB(3), 0.3);
+
+    // the first integer of a moment-curvature count record is replaced
+    f = build_file(Ctl());
+    f.set("MCNPT", "7 2");
+    ASSERT_EQ(run.read(f.text()), 0);
+    EXPECT_EQ(run.d().MCNPT(1, 1), 2);
+}
+
+TEST(InputSections, SoilMovementProfileCleared) {
+    InputRun run;
+    ASSERT_EQ(run.read(build_file(Ctl().set(22, 1)).text()), 0);
+    ASSERT_EQ(run.d().NJ2PT, 2);
+    EXPECT_DOUBLE_EQ(run.d().J2MYC(1), 1.5);
+    EXPECT_DOUBLE_EQ(run.d().J2MZ0(2), 0.2);
+    // the next run of the process switches the section off
+    ASSERT_EQ(run.read(build_file(Ctl()).text()), 0);
+    EXPECT_EQ(run.d().NJ2PT, 0);
+    EXPECT_EQ(run.d().J2DEP(1), 0.0);
+}
+
+TEST(InputSections, NonlinearSectionFamilies) {
+    InputRun run;
+    // non-symmetric sections, three-dimensional: slot 0, two indices, two axes
+    ASSERT_EQ(run.read(build_file(Ctl::all_on()).text()), 0) << run.log().back();
+    const InputData& d = run.d();
+    EXPECT_EQ(d.NLAID(1, 1), 1);
+    EXPECT_EQ(d.NLANC(1, 2), 1);
+    EXPECT_DOUBLE_EQ(d.NLAR1(1, 1, 1), 100.0);
+    EXPECT_DOUBLE_EQ(d.NLAR2(1, 2, 1), 200.0);
+    EXPECT_DOUBLE_EQ(d.NLAM(1, 1, 1, 0), -3.0e7);
+    EXPECT_EQ(d.NLAK(1, 1, 1, 0), 0.0);
+    EXPECT_DOUBLE_EQ(d.NLAM(1, 2, 1, 2), 2.0e7);
+    EXPECT_EQ(d.NLBI1(1, 2, 1), 2);
+    EXPECT_EQ(d.NLBI2(1, 2, 1), 3);
+    EXPECT_DOUBLE_EQ(d.NLBK(1, 2, 1, 2), 5.0e-4);
+    // symmetric, two-dimensional: no slot 0, one index, one axis
+    ASSERT_EQ(run.read(build_file(Ctl()).text()), 0) << run.log().back();
+    EXPECT_EQ(d.NLAM(1, 1, 1, 0), 0.0);
+    EXPECT_EQ(d.NLBI1(1, 1, 1), 2);
+    EXPECT_EQ(d.NLBI2(1, 1, 1), 0);
+    EXPECT_EQ(d.NLAID(1, 2), 0);
+    EXPECT_EQ(d.NLANC(1, 2), 0);
+    EXPECT_EQ(d.NLBNPT(1, 1, 1), 2);
+}
+
+TEST(InputSections, SlashLeavesItemsUnchanged) {
+    InputRun run;
+    InpFile f = build_file(Ctl());
+    f.set("CAP", "7.0 8.0 / 9.0 10.0");
+    f.set("PPINC", "50 /");
+    ASSERT_EQ(run.read(f.text()), 0) << run.log().back();
+    EXPECT_DOUBLE_EQ(run.d().CAPWZ, 8.0);
+    EXPECT_EQ(run.d().CAPTX, 0.0);
+    EXPECT_EQ(run.d().CAPDEQ, 0.0);
+    EXPECT_EQ(run.d().PPLEN(1), 0.0);
+    EXPECT_EQ(run.d().PPINC(1), 50);
+}
+
+TEST(InputSections, ReductionFactorsSetToOne) {
+    InputRun run;
+    WorkArrays& wk = run.rc().wk;
+    wk.PFAC(1) = wk.YFACS(2501) = 0.25;
+    run.d().k.PI = 3.141592653589793;
+    ASSERT_EQ(run.read(build_file(Ctl()).text()), 0);
+    for (auto* a : {&wk.PFAC, &wk.YFAC, &wk.PFACZ, &wk.YFACZ, &wk.PFACS, &wk.YFACS}) {
+        EXPECT_EQ((*a)(1), 1.0);
+        EXPECT_EQ((*a)(2501), 1.0);
+    }
+    // pi as the single-precision 3.14159, whatever an earlier run stored
+    EXPECT_EQ(run.d().k.PI, static_cast<double>(3.14159f));
+}
+
+}  // namespace
+}  // namespace tolve

@@ -1,0 +1,105 @@
+// A run context for the pile-solver tests, with every work array allocated
+// at the run's fixed extents.
+#pragma once
+
+#include <memory>
+
+#include "frame/context.h"
+
+namespace tolve::test {
+
+/// A run context on the heap with the work arrays allocated.
+inline std::unique_ptr<RunContext> pile_context() {
+    auto rc = std::make_unique<RunContext>();
+    int st = 0;
+    ALLOCWK(rc->wk, st);
+    if (st != 0) return nullptr;
+    return rc;
+}
+
+/// Work arrays alone, allocated.
+inline std::unique_ptr<WorkArrays> pile_tables() {
+    auto wk = std::make_unique<WorkArrays>();
+    int st = 0;
+    ALLOCWK(*wk, st);
+    return wk;
+}
+
+}  // namespace tolve::test
+
+namespace tolve::test {
+
+/// One end of a soil layer: unit weight, cohesion, friction angle, k, e50.
+struct SoilEnd {
+    double gam = 0, c = 0, phi = 0, k = 0, e50 = 0, j = 0;
+};
+
+/// Appends a layer to the working soil profile.
+inline void soil_layer(SoilState& s, int type, double top, double bot, const SoilEnd& a,
+                       const SoilEnd& b) {
+    const int l = ++s.NLAYP;
+    s.LAYTOP(l) = top;
+    s.LAYBOT(l) = bot;
+    s.LAYTYP(l) = type;
+    s.NPROF = s.NPGAM = 2 * l;
+    const SoilEnd* e[2] = {&a, &b};
+    for (int k = 0; k < 2; ++k) {
+        const int i = 2 * l - 1 + k;
+        s.PRDEP(i) = s.PRGDEP(i) = k ? bot : top;
+        s.PRGAM(i) = e[k]->gam;
+        s.PRC(i) = e[k]->c;
+        s.PRPHI(i) = e[k]->phi;
+        s.PRK(i) = e[k]->k;
+        s.PRE50(i) = e[k]->e50;
+        s.PRRQD(i) = e[k]->j;
+    }
+}
+
+/// Pile type t: one uniform elastic segment of width b and rigidities eiz,
+/// eiy (area, inertias for the stress).
+inline void pile_type_uniform(SoilState& s, int t, double len, int n, double b, double eiz,
+                              double eiy) {
+    s.SECNS(t) = 1;
+    s.SECNI(t) = n;
+    s.SECLEN(t) = len;
+    s.SECINST(t) = 1;
+    s.SECZT(t, 1) = 0;
+    s.SECZB(t, 1) = len;
+    s.SECZT(t, 2) = 1.2 * len;
+    for (int e = 1; e <= 2; ++e) {
+        s.SVD(t, 1, e) = b;
+        s.SVE(t, 1, e) = 1.0;
+        s.SVEIZ(t, 1, e) = eiz;
+        s.SVEIY(t, 1, e) = eiy;
+        s.SVIZ(t, 1, e) = eiz;
+        s.SVIY(t, 1, e) = eiy;
+        s.SVA(t, 1, e) = b * b;
+    }
+}
+
+/// A vertical pile group g of pile type t, head at x, ground line gnd below
+/// the head (negative: above), head connections and springs.
+inline void pile_group(WorkArrays& wk, int g, int t, double x, double gnd, int conn, double k,
+                       int cony = 1, double ky = 0) {
+    wk.GPROP(g) = t;
+    wk.GHEAD(g) = wk.GXCOR(g) = x;
+    wk.GGRND(g) = gnd;
+    wk.GCONN(g) = conn;
+    wk.GSPRZ(g) = k;
+    wk.GCONY(g) = cony;
+    wk.GSPRY(g) = ky;
+    wk.GBETA(g) = 1.5707963267948966;
+    wk.PFAC(g) = wk.YFAC(g) = wk.PFACZ(g) = wk.YFACZ(g) = 1.0;
+    wk.GNPIL(g) = wk.GFAXL(g) = 1.0;
+}
+
+/// The case controls the solvers read.
+inline void pile_case(CaseRecord& cc, double tol, int maxit) {
+    cc.TOLPIL = tol;
+    cc.MAXITP = maxit;
+    cc.RFBEND = cc.RFSHEAR = 1.0;
+    cc.KLOADT = 1;
+    cc.NENVAN = 1;
+}
+
+}  // namespace tolve::test

@@ -1,0 +1,85 @@
+// The beam-column elimination against the long beam on an elastic
+// foundation (constant modulus, beta L = 8, n = 200).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "pile/beamcol.h"
+
+namespace tolve {
+namespace {
+
+struct Beam {
+    int n = 200;
+    double EI = 1e10, beta = 0.01, L = 800, h = 4, Es = 4e10 * 1e-8;  // Es = 4 EI beta^4
+    RowVec ei, p, es, q, a, b, c, y;
+    Beam() {
+        for (int r = 1; r <= MXNPOS; ++r) ei(r) = EI;
+        for (int r = 4; r <= n + 4; ++r) es(r) = Es;
+    }
+    void solve(int conn, double yt, double theta, double k) {
+        double ah, bh;
+        BCHEADCOEF(conn, yt, theta, k, ei(4), h, ah, bh);
+        BCHEAD(a, b, c, yt, ah, bh);
+        BCSOLVE(n + 4, h, ei, p, es, q, a, b, c, y);
+    }
+    double slope() const { return (y(5) - y(3)) / (2 * h); }
+    double moment(int r) const { return -EI * (y(r - 1) - 2 * y(r) + y(r + 1)) / (h * h); }
+    double vh() const {  // trapezoid of the soil reaction
+        double s = 0;
+        for (int r = 4; r <= n + 4; ++r) s += (r == 4 || r == n + 4 ? 0.5 : 1.0) * es(r) * y(r);
+        return s * h;
+    }
+};
+
+TEST(PileBeamColumn, FreeHeadMatchesLongBeam) {
+    Beam bm;
+    const double yt = 0.5;
+    bm.solve(1, yt, 0, 0);
+    EXPECT_EQ(bm.y(4), yt);
+    for (int r = 4; r <= bm.n + 4; r += 10) {
+        const double x = (r - 4) * bm.h;
+        const double exact = yt * std::exp(-bm.beta * x) * std::cos(bm.beta * x);
+        EXPECT_NEAR(bm.y(r), exact, 2e-3 * yt) << r;
+    }
+    EXPECT_NEAR(bm.slope(), -bm.beta * yt, 5e-3 * bm.beta * yt);
+    EXPECT_NEAR(bm.moment(4), 0.0, 1e-9 * bm.EI * bm.beta * bm.beta * yt);
+    const double vh = bm.Es * yt / (2 * bm.beta);
+    EXPECT_NEAR(bm.vh(), vh, 5e-3 * vh);
+}
+
+TEST(PileBeamColumn, FixedHeadSpringHeadAndSlope) {
+    Beam bm;
+    const double yt = 0.5, EI = bm.EI, be = bm.beta;
+    bm.solve(2, yt, 0.0, 0);
+    EXPECT_NEAR(bm.slope(), 0.0, 1e-15);
+    EXPECT_NEAR(bm.vh(), 4 * EI * be * be * be * yt, 5e-3 * 4 * EI * be * be * be * yt);
+    EXPECT_NEAR(bm.moment(4), 2 * EI * be * be * yt, 5e-3 * 2 * EI * be * be * yt);
+
+    // spring k = 2 EI beta: Vh = 3 EI beta^3 yt, Mh = EI beta^2 yt, Mh = -k (S - theta)
+    const double k = 2 * EI * be;
+    bm.solve(3, yt, 0.0, k);
+    EXPECT_NEAR(bm.vh(), 3 * EI * be * be * be * yt, 5e-3 * 3 * EI * be * be * be * yt);
+    EXPECT_NEAR(bm.moment(4), EI * be * be * yt, 5e-3 * EI * be * be * yt);
+    EXPECT_NEAR(bm.moment(4), -k * bm.slope(), 1e-9 * EI * be * be * yt);
+
+    // a zero spring is the moment-free head; so is a spring with 2EI4 + hk = 0
+    Beam free;
+    free.solve(1, yt, 0, 0);
+    bm.solve(3, yt, 0.0, 0.0);
+    for (int r = 3; r <= bm.n + 6; ++r) EXPECT_EQ(bm.y(r), free.y(r));
+    bm.solve(3, yt, 0.0, -2 * EI / bm.h);
+    for (int r = 3; r <= bm.n + 6; ++r) EXPECT_EQ(bm.y(r), free.y(r));
+}
+
+TEST(PileBeamColumn, ZeroRigidityAtTheTipWithAxialLoad) {
+    Beam bm;
+    for (int r = 1; r <= MXNPOS; ++r) bm.p(r) = 1e5;
+    bm.ei(bm.n + 4) = 0.0;  // the shear condition would divide by it
+    bm.solve(1, 0.5, 0, 0);
+    for (int r = 1; r <= bm.n + 7; ++r) ASSERT_TRUE(std::isfinite(bm.y(r))) << r;
+    EXPECT_EQ(bm.y(4), 0.5);
+}
+
+}  // namespace
+}  // namespace tolve

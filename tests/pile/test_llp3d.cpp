@@ -1,0 +1,215 @@
+// The pile in space: decoupled directions on linear soil, radial symmetry
+// on soft clay, the result records.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/sink.h"
+#include "pile/llp.h"
+#include "pile/pile_fixture.h"
+#include "pile/piledivs.h"
+
+namespace tolve {
+namespace {
+
+struct Head3 {
+    double Vy = 0, Vz = 0, M1 = 0, M2 = 0;
+    int st = 0, kfail = 0;
+};
+
+struct SpacePile : ::testing::Test {
+    std::unique_ptr<RunContext> rc = test::pile_context();
+    std::unique_ptr<PileWork> w = std::make_unique<PileWork>();
+    PileBuffer buf;
+    Sink sink{buf};
+    RowVec uax, nax;
+    const int g = 1;
+    double EIz = 1e10, EIy = 4e9, b = 10, L = 800, Es = 400;
+    int n = 200;
+    double T6[36] = {};
+    double d6[6] = {};
+
+    void SetUp() override {
+        rc->inp.c.IDIM = 3;
+        test::soil_layer(rc->soil, 12, -1e-3, L + 10, {1e-3, 0, 0, Es / b}, {1e-3, 0, 0, Es / b});
+        test::pile_type_uniform(rc->soil, 1, L, n, b, EIz, EIy);
+        test::pile_group(rc->wk, g, 1, 0.0, -1e-3, 1, 0.0);
+        test::pile_case(rc->ctl.cc, 1e-8, 100);
+        for (int i = 0; i < 6; ++i) T6[i * 6 + i] = 1.0;
+    }
+    Head3 solve3(double yt, double th1, double zt, double th2, double N = 0, double T = 0) {
+        Head3 o;
+        PILEDIV(*rc, sink, g, o.st);
+        LLP3D(*rc, *w, sink, o.kfail, g, yt, th1, zt, th2, N, T, o.Vy, o.Vz, o.M1, o.M2, o.st, d6,
+              T6, uax, nax);
+        return o;
+    }
+    // the plane solver on direction 1 (EIz, GCONN, GSPRZ) or 2 (EIy, GCONY, GSPRY)
+    std::pair<double, double> solve2(int dir, double yt, double theta, double P = 0) {
+        auto& so = rc->soil;
+        auto& wk = rc->wk;
+        const double ei = dir == 1 ? EIz : EIy;
+        const int conn = wk.GCONN(g);
+        const double k = wk.GSPRZ(g);
+        if (dir == 2) wk.GCONN(g) = wk.GCONY(g), wk.GSPRZ(g) = wk.GSPRY(g);
+        so.SVEIZ(1, 1, 1) = so.SVEIZ(1, 1, 2) = ei;
+        rc->inp.c.IDIM = 2;
+        const int kstat = rc->pile.KSTAT;
+        rc->pile.KSTAT = 0;
+        int st = 0, kf = 0;
+        double V, M;
+        const double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+        PILEDIV2D(*rc, sink, g, st);
+        LLP2D(*rc, *w, sink, kf, g, yt, theta, P, V, M, st, 0.0, T3, uax, nax);
+        rc->pile.KSTAT = kstat;
+        rc->inp.c.IDIM = 3;
+        so.SVEIZ(1, 1, 1) = so.SVEIZ(1, 1, 2) = EIz;
+        wk.GCONN(g) = conn;
+        wk.GSPRZ(g) = k;
+        return {V, M};
+    }
+    double rec(int r, int q) const { return rc->wk.NDCUR(g, r, q); }
+};
+
+TEST_F(SpacePile, LinearSoilDecouplesTheDirections) {
+    struct Case {
+        int c1, c2;
+        double k1, k2, yt, th1, zt, th2, N;
+    } cases[] = {
+        {1, 1, 0, 0, 0.4, 0, -0.25, 0, 0},
+        {2, 3, 0, 3e7, 0.4, 1e-3, 0.3, -2e-3, 0},
+        {3, 2, 5e7, 0, -0.2, 5e-4, 0.1, 1e-3, 2e5},
+        {1, 2, 0, 0, 0.0, 0, 0.2, 0, -1e5},
+    };
+    for (const Case& c : cases) {
+        auto& wk = rc->wk;
+        wk.GCONN(g) = c.c1, wk.GCONY(g) = c.c2;
+        wk.GSPRZ(g) = c.k1, wk.GSPRY(g) = c.k2;
+        const Head3 o = solve3(c.yt, c.th1, c.zt, c.th2, c.N);
+        ASSERT_EQ(o.st, 0);
+        ASSERT_EQ(o.kfail, 0);
+        const auto [v1, m1] = solve2(1, c.yt, -c.th1, c.N);
+        const auto [v2, m2] = solve2(2, c.zt, -c.th2, c.N);
+        const double sv = std::max({std::fabs(v1), std::fabs(v2), 1.0});
+        const double sm = std::max({std::fabs(m1), std::fabs(m2), 1.0});
+        EXPECT_NEAR(o.Vy, v1, 1e-10 * sv);
+        EXPECT_NEAR(o.M1, m1, 1e-10 * sm);
+        EXPECT_NEAR(o.Vz, v2, 1e-10 * sv);
+        EXPECT_NEAR(o.M2, m2, 1e-10 * sm);
+    }
+}
+
+TEST_F(SpacePile, CircularPileOnSoftClayIsRadial) {
+    rc->soil.NLAYP = 0;
+    test::soil_layer(rc->soil, 1, -1e-3, L + 10, {0.0637, 3.5, 0, 0, 0.01},
+                     {0.0637, 7.0, 0, 0, 0.01});
+    test::pile_type_uniform(rc->soil, 1, L, n, b, EIz, EIz);
+    rc->ctl.cc.TOLPIL = 1e-9;
+    for (int conn : {1, 2}) {
+        rc->wk.GCONN(g) = rc->wk.GCONY(g) = conn;
+        const double d = 0.6;
+        const Head3 ref = solve3(d, 0, 0, 0);
+        ASSERT_EQ(ref.kfail, 0);
+        EXPECT_EQ(ref.Vz, 0.0);
+        for (double a : {0.3, 2.0, -1.1}) {
+            const Head3 o = solve3(d * std::cos(a), 0, d * std::sin(a), 0);
+            ASSERT_EQ(o.kfail, 0);
+            EXPECT_NEAR(o.Vy, ref.Vy * std::cos(a), 1e-6 * std::fabs(ref.Vy)) << a;
+            EXPECT_NEAR(o.Vz, ref.Vy * std::sin(a), 1e-6 * std::fabs(ref.Vy)) << a;
+            EXPECT_NEAR(o.M1, ref.M1 * std::cos(a), 1e-6 * std::fabs(ref.M1) + 1e-9) << a;
+            EXPECT_NEAR(o.M2, ref.M1 * std::sin(a), 1e-6 * std::fabs(ref.M1) + 1e-9) << a;
+        }
+    }
+}
+
+TEST_F(SpacePile, ResultAndStiffnessPasses) {
+    auto& wk = rc->wk;
+    wk.GCONN(g) = 2;
+    wk.GCONY(g) = 2;
+    wk.GALPHA(g) = 0.3;
+    wk.GTHETA(g) = 0.2;
+    const double yt = 0.3, zt = -0.2, N = 1e5, T = 500;
+    const double dl[6] = {0.01, yt, zt, 0.002, 1e-4, -2e-4};
+    std::copy(dl, dl + 6, d6);
+    rc->pile.KSTAT = 1;
+    const Head3 o = solve3(yt, 2e-4, zt, 1e-4, N, T);
+    ASSERT_EQ(o.kfail, 0);
+    // pile axes: (N, Vy, Vz, T, -M2, M1)
+    EXPECT_EQ(wk.PTCUR2(g, 7), N);
+    EXPECT_EQ(wk.PTCUR2(g, 8), o.Vy);
+    EXPECT_EQ(wk.PTCUR2(g, 9), o.Vz);
+    EXPECT_EQ(wk.PTCUR2(g, 10), T);
+    EXPECT_EQ(wk.PTCUR2(g, 11), -o.M2);
+    EXPECT_EQ(wk.PTCUR2(g, 12), o.M1);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(wk.PTCUR2(g, k), dl[k - 1]);
+    EXPECT_EQ(wk.PTCUR1(g, 8), o.Vy);  // identity rotation
+    EXPECT_EQ(wk.PTCUR1(g, 13), wk.PTCUR2(g, 13));
+    // records: stored moments +EI y'', resultants, global displacements
+    const int r = 20;
+    EXPECT_EQ(rec(4, 9), -o.M1);
+    EXPECT_EQ(rec(4, 10), -o.M2);
+    EXPECT_DOUBLE_EQ(rec(r, 4), std::hypot(rec(r, 2), rec(r, 3)));
+    EXPECT_DOUBLE_EQ(rec(r, 11), std::hypot(rec(r, 9), rec(r, 10)));
+    EXPECT_DOUBLE_EQ(rec(r, 17), std::hypot(rec(r, 15), rec(r, 16)));
+    EXPECT_EQ(rec(r, 18), N);
+    EXPECT_EQ(rec(r, 20), EIz);
+    EXPECT_EQ(rec(r, 21), EIy);
+    double X, Y, Z;
+    ROTVEC3(wk, g, 0.0, rec(r, 2), rec(r, 3), X, Y, Z);
+    EXPECT_EQ(rec(r, 5), X);
+    EXPECT_EQ(rec(r, 6), Y);
+    EXPECT_EQ(rec(r, 7), Z);
+    EXPECT_DOUBLE_EQ(rec(r, 8), std::hypot(Y, Z));
+    EXPECT_EQ(rec(r, 24), 0.0);
+    // a load combination stores the demand ratios; a zero resistance factor none
+    rc->ctl.cc.ICOMB = 2;
+    auto& so = rc->soil;
+    for (int e = 1; e <= 2; ++e) so.SVMNZ(1, 1, e) = so.SVMNY(1, 1, e) = 4e6, so.SVVN(1, 1, e) = 3e4;
+    solve3(yt, 2e-4, zt, 1e-4, N, T);
+    EXPECT_DOUBLE_EQ(rec(r, 24), std::fabs(rec(r, 9)) / 4e6 + std::fabs(rec(r, 10)) / 4e6);
+    EXPECT_DOUBLE_EQ(rec(r, 25), std::hypot(rec(r, 12), rec(r, 13)) / 3e4);
+    rc->ctl.cc.RFBEND = rc->ctl.cc.RFSHEAR = 0.0;
+    solve3(yt, 2e-4, zt, 1e-4, N, T);
+    EXPECT_EQ(rec(r, 24), 0.0);
+    EXPECT_EQ(rec(r, 25), 0.0);
+
+    // equivalent stiffness pass: head ratios and node moduli
+    rc->pile.KSTAT = 2;
+    solve3(yt, 2e-4, zt, 1e-4, N, T);
+    EXPECT_EQ(wk.PTEQK(g, 1), N);
+    EXPECT_EQ(wk.PTEQK(g, 2), N / 0.01);
+    EXPECT_EQ(wk.PTEQK(g, 3), T / 0.002);
+    EXPECT_EQ(wk.PTEQK(g, 4), L / n);
+    EXPECT_NEAR(wk.NDEQK(g, 10, 2), Es, 1e-9 * Es);
+    EXPECT_NEAR(wk.NDEQK(g, 10, 3), Es, 1e-9 * Es);
+}
+
+TEST_F(SpacePile, FailuresWriteZeroOutputs) {
+    rc->ctl.cc.MAXITP = 1;
+    Head3 o;
+    o.Vy = o.Vz = o.M1 = o.M2 = 5;
+    PILEDIV(*rc, sink, g, o.st);
+    LLP3D(*rc, *w, sink, o.kfail, g, 0.3, 0, 0.1, 0, 0, 0, o.Vy, o.Vz, o.M1, o.M2, o.st, d6, T6,
+          uax, nax);
+    EXPECT_EQ(o.kfail, 1);
+    EXPECT_EQ(o.Vy, 0.0);
+    EXPECT_EQ(o.Vz, 0.0);
+    EXPECT_EQ(o.M1, 0.0);
+    EXPECT_EQ(o.M2, 0.0);
+    EXPECT_NE(std::string(buf.unit(10).memory_bytes()).find("NO CLOSURE OF A LLP AFTER     1"),
+              std::string::npos);
+    // after a failed discretisation (status 3): nothing runs, outputs 0
+    rc->ctl.cc.MAXITP = 100;
+    test::pile_type_uniform(rc->soil, 1, L + 50, n, b, EIz, EIy);  // below the profile
+    o = Head3{};
+    o.Vy = 5;
+    PILEDIV(*rc, sink, g, o.st);
+    EXPECT_EQ(o.st, 3);
+    LLP3D(*rc, *w, sink, o.kfail, g, 0.3, 0, 0.1, 0, 0, 0, o.Vy, o.Vz, o.M1, o.M2, o.st, d6, T6,
+          uax, nax);
+    EXPECT_EQ(o.Vy, 0.0);
+    EXPECT_EQ(o.kfail, 0);
+}
+
+}  // namespace
+}  // namespace tolve

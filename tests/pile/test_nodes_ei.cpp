@@ -1,0 +1,257 @@
+// Node tables of distributed load and soil movement, and the secant
+// flexural rigidity from moment-curvature data.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "pile/eisecant.h"
+#include "pile/nodes.h"
+#include "pile/pile_fixture.h"
+#include "soil/pysoil.h"
+#include "soil/section.h"
+
+namespace tolve {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+struct PileNodes : ::testing::Test {
+    std::unique_ptr<RunContext> rc = test::pile_context();
+    // group g on pile type 1: n increments of h, head at `head`
+    void pile(int g, double head, double h, int n) {
+        rc->soil.SECNI(1) = n;
+        rc->soil.SECLEN(1) = n * h;
+        rc->wk.GPROP(g) = 1;
+        rc->wk.GHEAD(g) = rc->wk.GXCOR(g) = head;
+        for (int m = 1; m <= n + 1; ++m) rc->wk.NDIST(g, m) = rc->wk.NDEPTH(g, m) = head + (m - 1) * h;
+    }
+};
+
+TEST_F(PileNodes, TableInterpolationAtTheNodes) {
+    const int g = 2;
+    pile(g, 10.0, 1.0, 6);  // nodes 0..6 below the head
+    // rows at depths 1, 2, 2 + 4e-6, 4.5 (a step just below 2), nothing
+    // above 1 or below 4.5; node 3 lies exactly on the upper row of the
+    // step, node 4 between the two rows of the step
+    const double D[4] = {1, 2, 2 + 4e-6, 4.5}, V[4] = {10, 20, 30, 55};
+    rc->wk.NDIST(g, 4) = 10.0 + 2 + 2e-6;
+    rc->wk.NDLNOD(g) = 4;
+    rc->wk.NSMNOD(g) = 4;
+    for (int j = 1; j <= 4; ++j) {
+        rc->wk.DLDEP(g, j) = rc->wk.SMDEP(g, j) = D[j - 1];
+        rc->wk.DLVALY(g, j) = V[j - 1];
+        rc->wk.DLVALZ(g, j) = -V[j - 1];
+        rc->wk.SMVALY(g, j) = 2 * V[j - 1];
+        rc->wk.SMVALZ(g, j) = 3 * V[j - 1];
+    }
+    RowVec v;
+    PROFNODE(*rc, g, NodeTable::LoadY, node_view(v.data()));
+    const double want[7] = {0, 10, 20, 25, 50, 0, 0};
+    for (int m = 1; m <= 7; ++m) EXPECT_NEAR(v(m + 3), want[m - 1], 1e-4) << m;
+    EXPECT_EQ(v(3 + 3), 20);
+    EXPECT_EQ(v(4 + 3), 25);
+    PROFNODE(*rc, g, NodeTable::LoadZ, node_view(v.data()));
+    EXPECT_EQ(v(4 + 3), -25);
+    PROFNODE(*rc, g, NodeTable::MoveY, node_view(v.data()));
+    EXPECT_EQ(v(3 + 3), 40);
+    PROFNODE(*rc, g, NodeTable::MoveZ, node_view(v.data()));
+    EXPECT_NEAR(v(5 + 3), 150, 1e-3);
+
+    // no rows: zero; one row: only a node at its depth
+    rc->wk.NDLNOD(g) = 0;
+    v.fill(7);
+    PROFNODE(*rc, g, NodeTable::LoadY, node_view(v.data()));
+    for (int m = 1; m <= 7; ++m) EXPECT_EQ(v(m + 3), 0.0);
+    rc->wk.NDLNOD(g) = 1;
+    rc->wk.DLDEP(g, 1) = 4;
+    PROFNODE(*rc, g, NodeTable::LoadY, node_view(v.data()));
+    EXPECT_EQ(v(5 + 3), 10);
+    EXPECT_EQ(v(3 + 3), 0);
+
+    NODZERO(*rc, g, node_view(v.data()));
+    for (int m = 1; m <= 7; ++m) EXPECT_EQ(v(m + 3), 0.0);
+}
+
+TEST_F(PileNodes, SoilMovementIntoPileAxes) {
+    rc->soil.NJ2PT = 2;
+    rc->pile.J2DEP(1) = 0, rc->pile.J2DEP(2) = 10;
+    rc->pile.J2MY(1) = 1, rc->pile.J2MY(2) = 2;
+    rc->pile.J2MZ(1) = 3, rc->pile.J2MZ(2) = 4;
+    rc->inp.c.IDIM = 3;
+    // vertical pile: plan angle and twist alone
+    const int g = 1;
+    rc->wk.GBETA(g) = kPi / 2;
+    rc->wk.GALPHA(g) = 0.3;
+    rc->wk.GTHETA(g) = 0.2;
+    DLOADLOC(*rc, g);
+    const double c = std::cos(0.5), s = std::sin(0.5);
+    EXPECT_EQ(rc->wk.SMPRFD(g, 2), 10);
+    EXPECT_NEAR(rc->wk.SMPRFY(g, 1), 1 * c + 3 * s, 1e-14);
+    EXPECT_NEAR(rc->wk.SMPRFZ(g, 1), 3 * c - 1 * s, 1e-14);
+    // plane model: the movement along the batter
+    rc->inp.c.IDIM = 2;
+    rc->wk.GBATR(2) = 0.25;
+    DLOADLOC(*rc, 2);
+    EXPECT_NEAR(rc->wk.SMPRFY(2, 2), 2 * std::cos(0.25), 1e-15);
+    EXPECT_EQ(rc->wk.SMPRFZ(2, 2), 0.0);
+    // no points: nothing changes
+    rc->soil.NJ2PT = 0;
+    rc->wk.SMPRFY(3, 1) = 9;
+    DLOADLOC(*rc, 3);
+    EXPECT_EQ(rc->wk.SMPRFY(3, 1), 9);
+}
+
+// A pile of 8 increments of h = 1 (dyadic curvatures stay exact).
+struct PileEI : PileNodes {
+    const int g = 1, n = 8;
+    RowVec EI, Y;
+    RowFlag F;
+    void SetUp() override {
+        pile(g, 0.0, 1.0, n);
+        auto& so = rc->soil;
+        so.SECNS(1) = 1;
+        so.SECZT(1, 1) = 0;
+        so.SECZB(1, 1) = n;
+        SECSENT(so, 1);
+        auto& ps = rc->pile;
+        ps.MCNCRV.allocate(4);
+        ps.MCNLSEC.allocate(4);
+        ps.MCLOAD.allocate(4, 3);
+        ps.MCNPT.allocate(4, 3);
+        for (auto* a : {&ps.MCMOM, &ps.MCCURV, &ps.NLMOM, &ps.NLCURV}) a->allocate(4, 3, 5);
+    }
+    void section(int ixz, int nlf, double crz, double mnz) {
+        auto& so = rc->soil;
+        so.SVIXZ(1, 1) = ixz;
+        so.SVNLF(1, 1) = nlf;
+        so.SVCRZ(1, 1, 1) = so.SVCRZ(1, 1, 2) = crz;
+        so.SVMNZ(1, 1, 1) = so.SVMNZ(1, 1, 2) = mnz;
+    }
+    // a constant curvature phi along the pile
+    void bend(double phi) {
+        for (int r = 1; r <= MXNPOS; ++r) Y(r) = 0.5 * phi * (r - 4) * (r - 4);
+        EI.fill(-1.0);  // the caller's value, kept where nothing applies
+        F.fill(-1);
+    }
+    // user curve c of set k: (0,0), (py, my), (pu, mu)
+    void curve(int k, int c, double load, double py, double my, double pu, double mu) {
+        auto& ps = rc->pile;
+        ps.MCNCRV(k) = std::max(ps.MCNCRV(k), c);
+        ps.MCLOAD(k, c) = load;
+        ps.MCNPT(k, c) = 3;
+        const double cu[3] = {0, py, pu}, mo[3] = {0, my, mu};
+        for (int j = 1; j <= 3; ++j) ps.MCCURV(k, c, j) = cu[j - 1], ps.MCMOM(k, c, j) = mo[j - 1];
+        for (int j = 1; j <= 3; ++j) ps.NLCURV(k, c, j) = cu[j - 1], ps.NLMOM(k, c, j) = mo[j - 1];
+        ps.NLCURV(k, c, 4) = -py, ps.NLMOM(k, c, 4) = -my * 0.5;  // side 2 of a non-symmetric form
+    }
+};
+
+TEST_F(PileEI, BilinearUserCurveAndAxialInterpolation) {
+    const double py = std::ldexp(1.0, -10), pu = std::ldexp(1.0, -8);
+    curve(1, 1, 0.0, py, 1000, pu, 1500);
+    curve(1, 2, 100.0, py, 2000, pu, 3000);
+    section(1, 0, 0, 0);
+    struct Case {
+        double phi, P, want;
+    } cases[] = {
+        {py / 2, 0, 1000 / py},                                  // below the yield point
+        {0, 0, 1000 / py},                                       // a straight pile: M1/phi1 form
+        {2 * py, 0, (1000 + 500.0 / 3) / (2 * py)},              // between
+        {2 * pu, 0, 1500 / pu},                                  // beyond: secant to the last point
+        {2 * py, -50, (1000 + 500.0 / 3) / (2 * py)},            // below the first load
+        {2 * py, 500, (2000 + 1000.0 / 3) / (2 * py)},           // above the last load
+        {2 * py, 25, 0.75 * (1000 + 500.0 / 3) / (2 * py) + 0.25 * (2000 + 1000.0 / 3) / (2 * py)},
+    };
+    for (const Case& c : cases) {
+        bend(c.phi);
+        EIUPDIR(*rc, g, 0, c.P, EI, Y, F);
+        for (int i = 4; i <= n + 4; ++i) {
+            EXPECT_NEAR(EI(i), c.want, 1e-12 * c.want) << c.phi << " " << c.P << " " << i;
+            EXPECT_EQ(F(i), -1);  // user curves leave the flag alone
+        }
+        EXPECT_EQ(EI(3), -1.0);
+        EXPECT_EQ(EI(n + 5), -1.0);
+    }
+}
+
+TEST_F(PileEI, ElasticPlasticSetAndLimitForm) {
+    const double py = std::ldexp(1.0, -10);
+    // Mu = My: an elastic-plastic set, limit values at zero axial force
+    curve(2, 1, -100.0, py, 800, 2 * py, 800);
+    curve(2, 2, 100.0, py, 1200, 2 * py, 1200);
+    rc->pile.MCNLSEC(2) = 1;
+    section(2, 0, 0, 0);
+    bend(py / 2);
+    EIUPDIR(*rc, g, 0, 12345.0, EI, Y, F);
+    EXPECT_DOUBLE_EQ(EI(6), 1000 / py);
+    EXPECT_EQ(F(6), 0);
+    bend(4 * py);
+    EIUPDIR(*rc, g, 0, 0.0, EI, Y, F);
+    EXPECT_DOUBLE_EQ(EI(6), 1000 / (4 * py));
+    EXPECT_EQ(F(6), 1);
+
+    // limit form of an elastic section with a specified moment capacity
+    section(0, 1, py, 500);
+    bend(py / 4);
+    EIUPDIR(*rc, g, 0, 0.0, EI, Y, F);
+    EXPECT_DOUBLE_EQ(EI(5), 500 / py);
+    EXPECT_EQ(F(5), 0);
+    bend(8 * py);
+    EIUPDIR(*rc, g, 0, 0.0, EI, Y, F);
+    EXPECT_DOUBLE_EQ(EI(5), 500 / (8 * py));
+    EXPECT_EQ(F(5), 1);
+    // a straight pile keeps Mn / Clim
+    bend(0);
+    EIUPDIR(*rc, g, 0, 0.0, EI, Y, F);
+    EXPECT_DOUBLE_EQ(EI(7), 500 / py);
+    // no capacity flag: the caller's rigidity stays, flag 0
+    section(0, 0, py, 500);
+    bend(py);
+    EIUPDIR(*rc, g, 0, 0.0, EI, Y, F);
+    EXPECT_EQ(EI(7), -1.0);
+    EXPECT_EQ(F(7), 0);
+}
+
+TEST_F(PileEI, NoRigidityCasesKeepARigidity) {
+    const double py = std::ldexp(1.0, -10);
+    // limit curvature 0 on a straight pile: no divisor at any node, the
+    // caller's rigidity stays (not an unset value)
+    section(0, 1, 0.0, 500);
+    bend(0);
+    EIUPDIR(*rc, g, 0, 0.0, EI, Y, F);
+    for (int i = 4; i <= n + 4; ++i) EXPECT_EQ(EI(i), -1.0);
+
+    // non-symmetric computed section with a single bracketing curve
+    rc->inp.c.KNONSYM = 1;
+    curve(3, 1, 50.0, py, 800, 2 * py, 800);
+    rc->pile.MCNLSEC(3) = 1;
+    section(3, 0, 0, 0);
+    bend(-py / 2);  // side 1: above the negative limit curvature? -py/2 > py: no
+    EIUPDIR(*rc, g, 0, 0.0, EI, Y, F);
+    EXPECT_TRUE(std::isfinite(EI(6)));
+    EXPECT_NE(EI(6), -1.0);
+    bend(py / 4);  // side 2 (limit curvature -py): yields, M/phi
+    EIUPDIR(*rc, g, 0, 0.0, EI, Y, F);
+    EXPECT_DOUBLE_EQ(EI(6), -400 / (py / 4));
+    EXPECT_EQ(F(6), 1);
+    rc->inp.c.KNONSYM = 0;
+
+    // user curves with repeated curvatures and a lone point at zero
+    auto& ps = rc->pile;
+    ps.MCNCRV(4) = 1;
+    ps.MCLOAD(4, 1) = 0;
+    ps.MCNPT(4, 1) = 3;
+    const double cu[3] = {0, py, py}, mo[3] = {0, 700, 900};
+    for (int j = 1; j <= 3; ++j) ps.MCCURV(4, 1, j) = cu[j - 1], ps.MCMOM(4, 1, j) = mo[j - 1];
+    section(4, 0, 0, 0);
+    bend(py);
+    EIUPDIR(*rc, g, 0, 0.0, EI, Y, F);
+    EXPECT_DOUBLE_EQ(EI(6), 700 / py);
+    ps.MCNPT(4, 1) = 1;  // a single point at zero curvature: no rigidity from it
+    bend(0);
+    EIUPDIR(*rc, g, 0, 0.0, EI, Y, F);
+    EXPECT_EQ(EI(6), -1.0);
+}
+
+}  // namespace
+}  // namespace tolve
