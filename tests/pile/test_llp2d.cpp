@@ -261,11 +261,12 @@ TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {
     EXPECT_TRUE(buf.empty());
 
     // a soil-criterion failure: the status travels back, outputs 0
-    rc->soil.LAYTYP(1) = 2;  // a criterion this build does not carry
+    rc->soil.LAYTYP(1) = 9;  // weak rock without strength: status 21
+    for (int i = 1; i <= rc->soil.NPROF; ++i) rc->soil.PRC(i) = 0.0;
     o.st = 0;
     o.Vh = o.Mh = 99;
     LLP2D(*rc, *w, sink, o.kfail, g, 0.5, 0.0, 0.0, o.Vh, o.Mh, o.st, 0.0, T3, uax, nax);
-    EXPECT_NE(o.st, 0);
+    EXPECT_EQ(o.st, 21);
     EXPECT_EQ(o.Vh, 0.0);
     EXPECT_EQ(o.Mh, 0.0);
 }
