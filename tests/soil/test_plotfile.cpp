@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -191,6 +192,11 @@ TEST(PlotFile, StructureOfTheRecords) {
     EXPECT_EQ(tz[0].flag, 0);
     for (std::size_t i = 1; i < tz.size(); ++i) EXPECT_EQ(tz[i].pts.size(), 19u);
     EXPECT_EQ(curves_of(e2, 1, 3).size(), 0u);  // no torsional records in two dimensions
+    // node 9 joins a sand increment (driven: movements to 2.5 in) and a clay
+    // one (to 10 in): its spring takes the movements of the shorter curve
+    EXPECT_EQ(tz[7].pts[18].first, 2.5);
+    EXPECT_EQ(tz[8].pts[18].first, 2.5);
+    EXPECT_EQ(tz[9].pts[18].first, 10.0);
 
     auto r3 = test::si_3d();
     const test::Records e3(r3->write(true, st));
@@ -333,6 +339,59 @@ TEST(PlotFile, EdgesOfTheOptions) {
         EXPECT_EQ(l[1], "         1         0         0");
         EXPECT_EQ(l[6], "         1         0         1");
         EXPECT_EQ(l[7], "         1         0         2");
+    }
+}
+
+TEST(PlotFile, TipNodeWithoutALastCurve) {
+    // the whole pile above the ground line, the tip exactly on it: no node
+    // has a curve, and the tip's header says so
+    auto r = test::english_2d();
+    r->rc().soil.NGRP = 1;
+    r->rc().soil.PLTNINC = 2;
+    r->pile(3, 1, 100, 10, 4e6, {.D = 12, .A = 113, .Iz = 1018}, {.D = 12, .A = 113, .Iz = 1018});
+    r->group(1, 3, -100, 100, 0, 0, 0);
+    int st = 0;
+    const test::Records rs(r->write(true, st));
+    EXPECT_EQ(st, 0);
+    for (int kind : {1, 2}) {
+        const auto cv = curves_of(rs, 1, kind);
+        ASSERT_EQ(cv.size(), 3u);
+        for (const auto& c : cv) {
+            EXPECT_EQ(c.flag, 0) << kind << " " << c.node;
+            EXPECT_TRUE(c.pts.empty());
+        }
+    }
+}
+
+TEST(PlotFile, SiltTipWithoutCohesionTerm) {
+    // a driven pile ending in silt: Qmax = Nq gamma' L A, the cohesion not added
+    auto r = test::english_2d();
+    SoilState& s = r->rc().soil;
+    s.LAYTYP(3) = 7;
+    s.PRPHI(5) = s.PRPHI(6) = 30 * std::numbers::pi / 180;
+    r->rc().soil.NGRP = 1;
+    int st = 0;
+    const test::Records rs(r->write(true, st));
+    ASSERT_EQ(st, 0);
+    const auto tz = curves_of(rs, 1, 2);
+    const auto& tip = tz[10].pts;
+    // the tip curve at the side curve's movements (power law through Qmax at
+    // 0.05 D, read linearly between the default movements)
+    const double area = 254.47, gam = (0.035 * 120 + 0.038 * 240 + 0.04 * 96) / 456;
+    const double phid = sp(57.296f) * (30 * std::numbers::pi / 180);
+    ASSERT_GT(phid, 30.0);  // 57.296 phi lies a little above 30 degrees
+    const double nq = 20 + 20 * (phid - 30) / 5, emb = 456, qmax = nq * gam * emb * area;
+    const double w[10] = {0, 0.0001, 0.005, 0.01, 0.05, 0.1, 0.2, 0.4, 0.8, 5.0};
+    auto q = [&](double z) {
+        int i = 1;
+        while (i < 9 && w[i] < z) ++i;
+        auto at = [&](int j) { return j == 0 ? 0.0 : qmax * std::pow(sp(static_cast<float>(w[j])) / (sp(0.05f) * 30), 0.5); };
+        const double w0 = sp(static_cast<float>(w[i - 1])), w1 = sp(static_cast<float>(w[i]));
+        return at(i - 1) + (z - w0) * (at(i) - at(i - 1)) / (w1 - w0);
+    };
+    for (int m = 1; m <= 9; ++m) {
+        const double z = tip[9 + m].first;
+        EXPECT_NEAR(tip[9 + m].second + tip[9 - m].second, q(z), 1e-6 * qmax) << m;
     }
 }
 
