@@ -358,3 +358,38 @@ TEST_F(LongPile, DegenerateSectionsGiveFiniteResults) {
 
 }  // namespace
 }  // namespace tolve
+
+namespace tolve {
+namespace {
+
+// A whole-pile user set whose curves are the straight line Es y gives the
+// elastic subgrade's answer; a set that stops above the tip ends the pile
+// with failure code 5.
+TEST_F(LongPile, WholePileUserCurves) {
+    const Out ref = solve(0.5, 0.0);
+    ASSERT_EQ(ref.kfail, 0);
+    rc->wk.GPYC(g) = 1;
+    rc->inp.c.KPYIN = 1;
+    SoilState& s = rc->soil;
+    s.PYSETW = 1;
+    s.PYNCW(1) = 2;
+    for (int c = 1; c <= 2; ++c) {
+        s.PYYW(1, c, 0) = c == 1 ? 0.0 : L + 10;
+        s.PYNPW(1, c) = 2;
+        s.PYYW(1, c, 1) = 0, s.PYPW(1, c, 1) = 0;
+        s.PYYW(1, c, 2) = 100, s.PYPW(1, c, 2) = Es * 100;
+    }
+    const Out user = solve(0.5, 0.0);
+    EXPECT_EQ(user.st, 0);
+    EXPECT_EQ(user.kfail, 0);
+    EXPECT_REL(user.Vh, ref.Vh, 1e-9);
+    EXPECT_REL(user.Mh, ref.Mh, 1e-9);
+    s.PYYW(1, 2, 0) = L / 2;
+    const Out cut = solve(0.5, 0.0);
+    EXPECT_EQ(cut.kfail, 5);
+    EXPECT_NE(std::string(buf.unit(16).memory_bytes()).find("P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace tolve
