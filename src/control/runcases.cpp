@@ -11,7 +11,8 @@
 #include "control/eqload.h"
 #include "control/loadtype.h"
 #include "control/nodeload.h"
-#include "control/placeholder_plot_writers.h"
+#include "axial/axplot.h"
+#include "soil/pyplot.h"
 #include "control/ptdef.h"
 #include "frame/clock.h"
 #include "frame/files.h"
@@ -505,17 +506,10 @@ bool case_loops(RunContext& rc, CaseLoads& L, int& irstat) {
 /// of the soil and axial writers.  A later writer never clears an earlier
 /// writer's error code.
 void plot_data(RunContext& rc, int& irstat) {
-    static const io::Format H("(3I10)");
     CaseRecord& cc = rc.ctl.cc;
     const int ngrp = ctl_ngrp(rc);
-    io::Unit& u = rc.units[28];
-    if (rc.inp.c.KPLTBIN == 0) {
-        u.write(H, {ngrp, rc.inp.c.IDIM, rc.inp.c.IUNIT});
-    } else {
-        const std::int32_t rec[3] = {ngrp, rc.inp.c.IDIM, rc.inp.c.IUNIT};
-        u.write_record(rec, sizeof rec);
-    }
     note(rc, "PLOTHEAD", ngrp);
+    PLTHEAD(rc);
     cc.KPYDEST = 1;
     rc.ctl.KPYOUT = 1;
     if (ngrp < 1) return;
@@ -725,6 +719,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
 
     check_case_data(rc, irstat);
     if (irstat != 0) return;
+    soil_input_copies(rc);
 
     banner(rc);
     cc.NENVAN = 0;

@@ -571,8 +571,8 @@ TEST_F(Control, OrderOfTheFinalSteps) {
         // the plane solver's second argument is the analysis word (0), so the
         // run's print flag survives to the printed p-y curves
         EXPECT_EQ(g_calls[0].kpy, 0);
-        EXPECT_EQ(c.text(32), "\n\n\n\n\n     * TABLE N *   PRINTED P-Y CURVES\n");
-        EXPECT_EQ(c.text(28), "         2         " + std::to_string(idim) + "         1\n");
+        EXPECT_EQ(c.text(32).rfind("\n\n\n\n\n     * TABLE N *   PRINTED P-Y CURVES\n", 0), 0u);
+        EXPECT_EQ(c.text(28).rfind("         2         " + std::to_string(idim) + "         1\n", 0), 0u);
         EXPECT_EQ(rc.ctl.cc.KPYPRT, 0);
         EXPECT_EQ(rc.ctl.cc.KPYDEST, 1);
     }
