@@ -5,7 +5,9 @@
 //                    naming every output after FILE's stem, and run it
 //
 // Exit status: 0 the analysis completed; 1 it did not (the runtime file's
-// completion message says why); 2 the run could not be set up.
+// completion message says why) or some load case or combination ended with
+// part of its load or without a solution (each is named); 2 the run could
+// not be set up.
 #include <unistd.h>
 
 #include <cstdio>
@@ -39,8 +41,9 @@ void usage(FILE* f) {
         "                  and runs it.\n"
         "\n"
         "The exit status is 0 when the analysis completed, 1 when it did not (the\n"
-        "runtime file's completion message tells why), 2 when the run could not be\n"
-        "set up.\n",
+        "runtime file's completion message tells why) or when a load case or\n"
+        "combination ended short of its load or without a solution (they are\n"
+        "named), 2 when the run could not be set up.\n",
         f);
 }
 
@@ -135,12 +138,42 @@ int run_dir(const fs::path& dir) {
         if (log[i] == "     ANALYSIS COMPLETED") completed = true;
     }
 
-    // Analyses that ended with partial or no results.
+    // Analyses that ended with partial or no results (completion codes 2, 3,
+    // 6 and 7), each named by the load case or combination whose heading
+    // precedes it and by the analysis point when the case has several.
     std::vector<std::string> failed;
-    for (const std::string& l : read_lines(rec[11])) {
-        int code = 0;
-        if (std::sscanf(l.c_str(), "%d", &code) == 1 && (code == 2 || code == 3 || code == 6 || code == 7))
-            failed.push_back(l);
+    {
+        std::string where, point;
+        for (const std::string& l : read_lines(rec[11])) {
+            int n = 0;
+            if (std::sscanf(l.c_str(), "LOAD CASE : %d", &n) == 1) {
+                where = "load case " + std::to_string(n);
+                point.clear();
+                continue;
+            }
+            if (std::sscanf(l.c_str(), "LOAD COMB. : %d", &n) == 1) {
+                where = "load combination " + std::to_string(n);
+                point.clear();
+                continue;
+            }
+            int code = 0;
+            if (std::sscanf(l.c_str(), "%d", &code) != 1) {
+                // a line that names the analysis point: "      DOF : ...", "      ANALYSIS DUE TO ..."
+                const std::size_t b = l.find_first_not_of(' ');
+                if (b != std::string::npos && b == 6) {
+                    point = l.substr(b);
+                    while (!point.empty() && point.back() == ' ') point.pop_back();
+                }
+                continue;
+            }
+            if (code == 2 || code == 3 || code == 6 || code == 7) {
+                std::string text = l.substr(l.find_first_not_of(' '));
+                while (!text.empty() && text.back() == ' ') text.pop_back();
+                std::string name = where.empty() ? std::string("analysis") : where;
+                if (!point.empty()) name += " (" + point + ")";
+                failed.push_back(name + ": " + text);
+            }
+        }
     }
 
     std::printf("runtime file     : %s\n", fs::absolute(rec[10]).c_str());

@@ -20,6 +20,7 @@
 #include "frame/stages.h"
 #include "frame/timing.h"
 #include "io/format.h"
+#include "pile/piledivs.h"
 #include "report/casesum.h"
 #include "report/envewr.h"
 #include "stiffness/placeholder_stiffness.h"
@@ -720,6 +721,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
     check_case_data(rc, irstat);
     if (irstat != 0) return;
     soil_input_copies(rc);
+    PILEPREP(rc);  // increment lengths of the pile types, before any loop over piles
 
     banner(rc);
     cc.NENVAN = 0;
