@@ -22,7 +22,7 @@ inline double cap_thickness(const RunContext& rc) { return rc.soil.CAPTX; }
 inline double cap_width(const RunContext& rc) { return rc.soil.CAPWZ; }
 /// 1 when load case c has a point of definition.
 inline int cap_lcspec(const RunContext& rc, int c) {
-    return c >= 1 && c <= 100 ? rc.cap.LCSPEC(c) : 0;
+    return c >= 1 && c <= 100 ? rc.inp.LCSPEC(c) : 0;
 }
 /// Number of TABLE J2 points in force, within the tables' extent.
 inline int cap_nj2(const RunContext& rc) { return std::clamp(rc.inp.NJ2PT, 0, 25); }

@@ -1,0 +1,337 @@
+// Whole runs from an input data file, as `tolve run` makes them: one long
+// vertical pile on an elastic subgrade under the cap, against the closed
+// forms of the beam on an elastic foundation; combinations of linear cases
+// against the sums of their factored cases; soil movement with too few
+// cap iterations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/stages.h"
+#include "support/rundir.h"
+
+namespace tolve {
+namespace {
+
+/// The analysis blocks of the per-node result file.
+struct Block {
+    std::string head;            // "LOAD CASE :     1" or "LOAD COMB. :     1"
+    std::vector<double> load;    // cap loads at the origin
+    std::vector<double> disp;    // cap displacements at the origin
+    std::vector<int> present;    // quantity numbers of the node rows
+    std::vector<std::vector<double>> rows;  // group 1: depth, then the present quantities
+    double q(std::size_t row, int quantity) const {
+        for (std::size_t k = 0; k < present.size(); ++k)
+            if (present[k] == quantity) return rows[row][k + 1];
+        return NAN;
+    }
+};
+
+std::vector<double> numbers(const std::string& line) {
+    std::vector<double> v;
+    std::istringstream in(line);
+    double x;
+    while (in >> x) v.push_back(x);
+    return v;
+}
+
+std::vector<Block> node_blocks(const std::string& text) {
+    std::vector<Block> out;
+    std::istringstream in(text);
+    std::string line;
+    int group = 0;
+    bool rows = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("LOAD CASE :", 0) == 0 || line.rfind("LOAD COMB. :", 0) == 0) {
+            out.push_back(Block{line, {}, {}, {}, {}});
+            group = 0;
+            rows = false;
+            continue;
+        }
+        if (out.empty()) continue;
+        Block& b = out.back();
+        if (line == "* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *") {
+            std::getline(in, line);
+            b.load = numbers(line);
+        } else if (line == "* DISPLACEMENT OF PILE CAP AT ORIGIN *") {
+            std::getline(in, line);
+            b.disp = numbers(line);
+        } else if (line.rfind("* PILE GROUP *", 0) == 0) {
+            group = static_cast<int>(numbers(line.substr(14))[0]);
+            rows = false;
+        } else if (group == 1 && line.rfind("        29", 0) == 0) {
+            const std::vector<double> f = numbers(line);
+            for (std::size_t j = 1; j < f.size(); ++j)
+                if (f[j] == 1) b.present.push_back(static_cast<int>(j));
+            rows = true;
+        } else if (rows && group == 1 && line.rfind("      ", 0) == 0) {
+            b.rows.push_back(numbers(line));
+        } else {
+            rows = false;
+        }
+    }
+    return out;
+}
+
+/// A load case of the input data file.
+struct Case {
+    std::string name = "CASE";
+    std::string cload;      // concentrated loads, one line each (input order, 9 values)
+    std::string dl;         // distributed-load entries
+    std::string sm;         // soil-movement entries
+    std::string pod;        // the four point-of-definition records
+    double scale = 1.0;
+    int maxitf = 100;
+    double dt = 1.0, dtmin = 0.01;
+};
+
+int lines(const std::string& s) {
+    int n = 0;
+    for (char ch : s) n += ch == '\n';
+    return n;
+}
+
+/// One vertical pile, head at the origin fixed to the cap, on an elastic
+/// subgrade from just above the head, with linear axial (and torque) curves.
+struct Model {
+    int idim = 2;
+    std::vector<Case> cases;
+    std::string combs = "0 0 0 0 0\n";
+    std::string dlsets = "0\n", smsets = "0\n";
+    // 2D: English (lb, in; lengths of the file in ft); 3D: SI (kN, m; sections in mm)
+    double H() const { return idim == 2 ? 1.0e4 : 100.0; }
+    double EI() const { return idim == 2 ? 29.0e6 * 1000.0 : 2.0e8 * 0.01; }
+    double Es() const { return idim == 2 ? 1000.0 : 1.0e4; }
+    double b() const { return idim == 2 ? 24.0 : 0.6; }
+    double beta() const { return std::pow(Es() / (4.0 * EI()), 0.25); }
+
+    std::string text() const {
+        std::ostringstream o;
+        o.precision(17);
+        o << "ELASTIC SUBGRADE PILE\nCLOSED FORMS\n* CONTROL DATA\n";
+        o << (idim == 2 ? "1 2" : "2 3") << " 0 0 0 1 " << (idim == 3 ? 1 : 0)
+          << " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
+        o << "* PILE CAP\n10.0 10.0 2.0 0.0 0.0 0\n";
+        o << "* LOAD CASES\n" << cases.size() << " 0 0 0 0\n";
+        for (const Case& c : cases) {
+            o << "0 0 0 1 0 " << c.maxitf << " 200\n";
+            o << "1.0E-9 1.0E-12 " << c.dt << " " << c.dtmin << "\n";
+            o << c.name << "\n";
+            o << "0 0 0 0 0 0 0 " << (c.pod.empty() ? 0 : 1) << "\n";
+            o << "2 1 " << c.scale << " 0 0.0 0.0 0 0 0 0 0\n0\n";
+            o << "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n";
+            o << lines(c.cload) << "\n" << c.cload;
+            o << lines(c.dl) << "\n" << c.dl;
+            o << "0\n" << c.pod;
+            o << "0\n0 0 0 0 0 0 0 0\n";
+            o << lines(c.sm) << "\n" << c.sm;
+        }
+        o << "* LOAD COMBINATIONS\n" << combs;
+        o << "* SETS OF DISTRIBUTED LOAD\n" << dlsets;
+        o << "* SETS OF SOIL MOVEMENT\n" << smsets;
+        o << "* PILE GROUPS\n1\n";
+        if (idim == 2)
+            o << "2 1 1 0 1 0 0\n0.0 0.0 1.0 1.0 1.0\n0.0 0.0 0.0 -0.01\n";
+        else
+            o << "2 2 1 0 1 1 0 0 0 0\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n"
+                 "0.0 0.0 0.0 0.0 90.0 0.0 -0.005\n";
+        o << "* PILE PROPERTIES\n1\n1 1\n200 " << (idim == 2 ? "100.0" : "60.0") << " 1\n0.0 "
+          << (idim == 2 ? "100.0" : "60.0") << " 1\n";
+        o << "* CROSS SECTIONS\n1\n1 0 0 0\n'ELASTIC'\n";
+        if (idim == 2)
+            o << "24.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+                 "11.5E6 40.0 1000.0 1000.0 0.0 1.0E10 1.0E12 1.0E9 29.0E6 0.0 75.4 1 1.0E12 1.0E9 0\n";
+        else
+            o << "600.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+                 "8.0E7 2.8E5 1.0E10 1.0E10 0.0 1.0E6 1.0E9 1.0E9 2.0E8 0.0 1885.0 1 1.0E9 1.0E9 0\n";
+        o << "0 0 0.0 0 0 0\n'NONE'\n";
+        // the layer starts at the ground line, a little above the head
+        o << "* SOIL LAYERS\n1\n1 12\n" << (idim == 2 ? "-0.01" : "-0.005") << " 150.0\n2 9\n";
+        const double k = Es() / b();
+        for (int r = 0; r < 2; ++r)
+            o << (idim == 2 ? 50.0 : 8.0) << " 0.0 0.0 " << k << " 0.0 0.0 0.0 0.0 0.0\n";
+        o << "* GENERATED LOAD-SETTLEMENT CURVES\n0\n";
+        if (idim == 3) o << "* GENERATED TORQUE-ROTATION CURVES\n0\n";
+        o << "* USER AXIAL CURVES\n1\n1 3\n-2.0E6 -1.0\n0.0 0.0\n2.0E6 1.0\n";
+        if (idim == 3) o << "* USER TORQUE-ROTATION CURVES\n1\n1 3\n-1.0E6 -1.0\n0.0 0.0\n1.0E6 1.0\n";
+        o << "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR FIRST\n0\n* NONLINEAR SECOND\n0\n";
+        return o.str();
+    }
+
+    /// Runs the model as the runner does and returns the run status.
+    int run(test::RunDir& dir) const {
+        dir.write(5, text());
+        auto rc = std::make_unique<RunContext>();
+        rc->workdir = dir.dir().string();
+        int st = 0;
+        RUNDRV(*rc, st);
+        return st;
+    }
+};
+
+/// A lateral force H along +Y at the cap: a free-headed long pile.
+std::string lateral(double H) {
+    std::ostringstream o;
+    o.precision(17);
+    o << "0.0 " << H << " 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
+    return o.str();
+}
+
+/// The same force given at a point of definition at the origin, with the
+/// rotation about Z held at 0 (every other slot a load).
+std::string pod_fixed_rotation(double H) {
+    std::ostringstream o;
+    o.precision(17);
+    o << "1 1 0 1 1 1\n0.0 0.0 0.0 " << H << " 0.0 0.0\n0.0 0.0 0.0 0.0 0.0 0.0\n0.0 0.0 0.0\n";
+    return o.str();
+}
+
+class ClosedForms : public ::testing::TestWithParam<int> {};
+
+TEST_P(ClosedForms, LongPileOnAnElasticSubgrade) {
+    Model m;
+    m.idim = GetParam();
+    const double H = m.H(), beta = m.beta(), Es = m.Es();
+    Case free;
+    free.name = "FREE HEAD";
+    free.cload = lateral(H);
+    Case fixed;
+    fixed.name = "ROTATION HELD AT A POINT OF DEFINITION";
+    fixed.pod = pod_fixed_rotation(H);
+    m.cases = {free, fixed};
+    const double L = m.idim == 2 ? 1200.0 : 60.0;
+    ASSERT_GT(beta * L, 8.0);
+    ASSERT_LT(beta * L, 20.0);
+
+    test::RunDir dir("e2e");
+    ASSERT_EQ(m.run(dir), 0) << dir.read(10);
+    const std::string cmp = dir.read(11);
+    EXPECT_EQ(std::count(cmp.begin(), cmp.end(), '\n') >= 8, true);
+    EXPECT_NE(cmp.find("LOAD CASE :     2\n      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED\n"),
+              std::string::npos)
+        << cmp;
+    const std::vector<Block> b = node_blocks(dir.read(12));
+    ASSERT_EQ(b.size(), 2u);
+    const int rz = m.idim == 2 ? 2 : 5;  // rotation about Z among the cap values
+    const int uy = 1;
+
+    // free head: displacement 2 H beta / Es, rotation -2 H beta^2 / Es,
+    // largest moment 0.3224 H / beta below the head (the file holds +EI y'')
+    const Block& f = b[0];
+    ASSERT_FALSE(f.rows.empty());
+    EXPECT_NEAR(f.disp[uy], 2 * H * beta / Es, 0.01 * 2 * H * beta / Es);
+    EXPECT_NEAR(f.disp[rz], -2 * H * beta * beta / Es, 0.01 * 2 * H * beta * beta / Es);
+    double mmax = 0.0;
+    for (std::size_t r = 0; r < f.rows.size(); ++r)
+        if (std::fabs(f.q(r, 9)) > std::fabs(mmax)) mmax = f.q(r, 9);
+    EXPECT_NEAR(mmax, 0.3224 * H / beta, 0.01 * 0.3224 * H / beta);
+    EXPECT_NEAR(f.q(0, 9), 0.0, 1e-3 * H / beta);
+    EXPECT_EQ(f.rows.size(), 201u);
+    EXPECT_NEAR(f.rows[200][0], L, 1e-9 * L);  // depth i h
+
+    // rotation held: displacement H beta / Es; head moment H / (2 beta): in
+    // the per-node file with the sign of +EI y'', at the cap as the moment
+    // that holds the cap
+    const Block& x = b[1];
+    ASSERT_FALSE(x.rows.empty());
+    EXPECT_NEAR(x.disp[uy], H * beta / Es, 0.01 * H * beta / Es);
+    EXPECT_NEAR(x.disp[rz], 0.0, 1e-9);
+    EXPECT_NEAR(x.q(0, 9), -H / (2 * beta), 0.01 * H / (2 * beta));
+    EXPECT_NEAR(x.load[rz], H / (2 * beta), 0.01 * H / (2 * beta));
+    EXPECT_NEAR(x.load[uy], H, 1e-6 * H);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, ClosedForms, ::testing::Values(2, 3));
+
+class Superposition : public ::testing::TestWithParam<int> {};
+
+/// Linear soil and axial curves, lateral loads only: a combination is the
+/// sum of its factored cases, distributed loads included.
+TEST_P(Superposition, CombinationIsTheSumOfItsFactoredCases) {
+    Model m;
+    m.idim = GetParam();
+    const double H = m.H();
+    Case c1;
+    c1.name = "LATERAL AT THE CAP";
+    c1.cload = lateral(H);
+    Case c2;
+    c2.name = "DISTRIBUTED LOAD ON THE PILE, SCALED";
+    c2.scale = 2.0;
+    c2.dl = m.idim == 2 ? "1 0 1 0 0 1 1.0 0 0.0\n" : "1 0 1 0 0 1 1.0 1 0.5\n";
+    // 2D: lb/in over the upper 30 ft; 3D: kN/m over the upper 10 m, half of it along z
+    m.dlsets = m.idim == 2 ? "1\n3\n0.0 20.0\n15.0 5.0\n30.0 0.0\n" : "1\n3\n0.0 5.0\n5.0 2.0\n10.0 0.0\n";
+    Case c3 = c1;
+    c3.name = "A SECOND LATERAL LOAD WITH A MOMENT";
+    std::ostringstream o;
+    o << "0.0 " << -0.3 * H << " " << 20.0 * H << " 0.0 0.0 0.0 0.0 0.0 0.0\n";
+    c3.cload = o.str();
+    m.cases = {c1, c2, c3};
+    m.combs = "1 0 0 0 0\n0 0 0 1 0 100 200\n1.0E-9 1.0E-12 1.0 0.01\nCOMBINATION\n"
+              "1.0 1.0 3\n2 1 0 0.0 0.0 0 0 0\n0\n"
+              "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n3\n1 1.5\n2 -0.7\n3 0.25\n";
+    test::RunDir dir("e2e");
+    ASSERT_EQ(m.run(dir), 0) << dir.read(10);
+    const std::vector<Block> b = node_blocks(dir.read(12));
+    ASSERT_EQ(b.size(), 4u);
+    const double f[3] = {1.5, -0.7, 0.25};
+    const Block& k = b[3];
+    EXPECT_EQ(k.head, "LOAD COMB. :     1");
+    // cap displacements
+    double scale = 0.0;
+    for (double v : b[0].disp) scale = std::max(scale, std::fabs(v));
+    for (std::size_t i = 0; i < k.disp.size(); ++i) {
+        const double want = f[0] * b[0].disp[i] + f[1] * b[1].disp[i] + f[2] * b[2].disp[i];
+        EXPECT_NEAR(k.disp[i], want, 1e-6 * scale) << "cap displacement " << i;
+    }
+    // node rows: deflections, moments, shears, soil reactions, distributed loads
+    ASSERT_EQ(k.rows.size(), 201u);
+    for (int q : {2, 9, 12, 15, 22}) {
+        double big = 0.0;
+        for (int c = 0; c < 3; ++c)
+            for (std::size_t r = 0; r < k.rows.size(); ++r) big = std::max(big, std::fabs(b[c].q(r, q)));
+        ASSERT_GT(big, 0.0) << q;
+        for (std::size_t r = 0; r < k.rows.size(); ++r) {
+            const double want = f[0] * b[0].q(r, q) + f[1] * b[1].q(r, q) + f[2] * b[2].q(r, q);
+            ASSERT_NEAR(k.q(r, q), want, 1e-6 * big) << "quantity " << q << " row " << r;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, Superposition, ::testing::Values(2, 3));
+
+/// With soil movement along the piles no load step is accepted before its
+/// twelfth iteration, even with a limit of eight cap iterations; without
+/// soil movement the same step needs far fewer.
+TEST(SoilMovementSteps, NoStepBeforeTheTwelfthIteration) {
+    for (bool moving : {true, false}) {
+        Model m;
+        m.idim = 2;
+        Case c;
+        c.name = "SOIL MOVEMENT";
+        c.cload = lateral(100.0);
+        if (moving) c.sm = "1 1 1 0 0 1 1.0 0 0.0\n";
+        c.maxitf = 8;
+        m.cases = {c};
+        m.smsets = "1\n2\n0.0 0.5\n20.0 0.0\n";
+        test::RunDir dir("e2e");
+        ASSERT_EQ(m.run(dir), 0) << dir.read(10);
+        EXPECT_NE(dir.read(11).find("    1 ANALYSIS COMPLETED"), std::string::npos);
+        const std::string log = dir.read(10);
+        const std::size_t at = log.find("NUMBER OF GLOBAL ITERATIONS =");
+        ASSERT_NE(at, std::string::npos) << log;
+        const int iters = std::atoi(log.c_str() + at + 29);
+        if (moving) {
+            EXPECT_EQ(iters, 12);
+            EXPECT_NE(log.find("     ITERATION   11\n"), std::string::npos);
+        } else {
+            EXPECT_LT(iters, 8);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tolve
