@@ -720,7 +720,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
 
     check_case_data(rc, irstat);
     if (irstat != 0) return;
-    soil_input_copies(rc);
+    input_copies(rc);
     PILEPREP(rc);  // increment lengths of the pile types, before any loop over piles
 
     banner(rc);

@@ -36,8 +36,9 @@ void comb_controls(RunContext& rc, int c);
 /// a runtime-file line names the case, the value and the rule.
 void check_case_data(RunContext& rc, int& irstat);
 
-/// Copies the input words that the soil routines still keep copies of
-/// (placeholder_soil_bridge.cpp; goes when they read the input areas).
-void soil_input_copies(RunContext& rc);
+/// Copies the input words that the soil routines and the cap solvers still
+/// keep copies of (placeholder_input_copies.cpp; goes when they read the
+/// input areas).
+void input_copies(RunContext& rc);
 
 }  // namespace tolve

@@ -40,7 +40,7 @@ int real_decimals(double x, int n, int lowexp) {
     if (x == 0.0 || ax < 1e-50) return n;
     const double lo = pow10f_int(lowexp - n);
     const double hi = pow10f_int(n);
-    if (ax <= lo || ax >= hi) return -1;
+    if (!(ax > lo && ax < hi)) return -1;  // also a NaN or an infinity: the exponent form
     int k = static_cast<int>(std::log10(ax));  // truncated toward zero
     if (k < 0) k -= 1;
     const int d = n - k;

@@ -543,6 +543,8 @@ TEST_F(Control, OrderOfTheFinalSteps) {
         c.clear_units();
         d.c.IDIM = idim;
         c.groups(2);
+        c.pile_type(1, 100.0, 10);
+        rc.wk.GPROP(1) = rc.wk.GPROP(2) = 1;
         d.NLC = 0;
         c.load_case(1);
         c.combination(1, {{1, 1.0}});

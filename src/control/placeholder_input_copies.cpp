@@ -1,15 +1,17 @@
-// Placeholder bridge: the soil routines still read their own copies of some
-// input words (pile-group count, cap size, TABLE J1 and J2 counts, the p-y
-// print requests and the plot data file options); until they read the input
-// areas themselves, the analysis control copies the input into those copies
-// before the first analysis.  Delete with the copies.
+// Placeholder bridge: the soil routines and the cap solvers still read their
+// own copies of some input words (soil: pile-group count, cap size, TABLE J1
+// and J2, the p-y print requests and the plot data file options; cap: the
+// cap-model switch, the increments and length of the cap's own member, the
+// number of pile properties); until they read the input areas themselves,
+// the analysis control copies the input into those copies before the first
+// analysis.  Delete with the copies.
 #include <algorithm>
 
 #include "control/runcases.h"
 
 namespace tolve {
 
-void soil_input_copies(RunContext& rc) {
+void input_copies(RunContext& rc) {
     const InputData& d = rc.inp;
     SoilState& s = rc.soil;
     s.NGRP = std::clamp(d.NGRP, 0, MXGRP);
@@ -36,6 +38,12 @@ void soil_input_copies(RunContext& rc) {
     s.PLTPYA = d.PLTPYA;
     s.PLTNPA = std::clamp(d.PLTNPA, 0, std::min(MXPLT, MXPYDEF));
     for (int k = 1; k <= s.PLTNPA; ++k) s.PLTYA(k) = d.PLTYA(k);
+
+    CapState& c = rc.cap;
+    c.CAPEQL = d.CAPEQL;
+    c.CAPINC = d.CAPINC;
+    c.CAPMLEN = d.CAPTX;
+    c.NPTYP = d.NPTYP;
 }
 
 }  // namespace tolve
