@@ -118,7 +118,7 @@ void cap_progress(RunContext& rc, int kcomb, Progress moment, int nstep, double 
     }
     const io::Format& F =
         *progress_formats().f[kcomb == 1 ? 1 : 0][static_cast<int>(moment)][form];
-    const int ncase = kcomb == 1 ? rc.inp.NCOMB : rc.inp.NLC;
+    const int ncase = kcomb == 1 ? cap_ncomb(rc) : cap_nlc(rc);
     CapScratch& s = cap_scratch(rc, 0, 1);
     io::Unit& u = s.text;
     u.clear_memory();

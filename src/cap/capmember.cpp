@@ -28,7 +28,7 @@ void fatal_increments(RunContext& rc, int n) {
     rc.units[10].write(F, {n});
 }
 
-bool increments_valid(const RunContext& rc) { return rc.cap.CAPINC >= 1 && rc.cap.CAPINC <= 200; }
+bool increments_valid(const RunContext& rc) { return cap_capinc(rc) >= 1 && cap_capinc(rc) <= 200; }
 
 /// Tributary length and arm of node k of N increments of length h.
 void weight(int k, int N, double h, double& L, double& a) {
@@ -61,23 +61,23 @@ void member_moduli(RunContext& rc, const double* W, double* E, int& status) {
 
 void CAPCHK(RunContext& rc, int& irstat) {
     if (irstat != 0) return;
-    if (rc.inp.c.ICAP > 0 && rc.cap.CAPEQL == 1 && !increments_valid(rc)) {
-        fatal_increments(rc, rc.cap.CAPINC);
+    if (rc.inp.c.ICAP > 0 && cap_capeql(rc) == 1 && !increments_valid(rc)) {
+        fatal_increments(rc, cap_capinc(rc));
         irstat = kStatusCapInput;
     }
 }
 
 void PILEDIV2(RunContext& rc, int& IRSTAT) {
     if (!increments_valid(rc)) {
-        fatal_increments(rc, rc.cap.CAPINC);
+        fatal_increments(rc, cap_capinc(rc));
         if (IRSTAT == 0) IRSTAT = kStatusCapInput;
         return;
     }
     WorkArrays& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int I = cap_member(rc);
-    const int N = rc.cap.CAPINC, NP = N + 1;
-    const double h = rc.cap.CAPMLEN / N;
+    const int N = cap_capinc(rc), NP = N + 1;
+    const double h = cap_capmlen(rc) / N;
     const double X0 = wk.GXCOR(I);
     wk.NDEPTH(I, 1) = wk.NDIST(I, 1) = X0;
 
@@ -111,8 +111,8 @@ void PILEDIV2(RunContext& rc, int& IRSTAT) {
                 "(///5X,'**** FATAL ERROR ****'/5X,'THE PILE LENGTH, ',E10.2,'(',A3,')',"
                 "', EXTENDS BELOW THE'/5X,'BOTTOM OF THE DEEPEST LAYER.')");
             const char* lab = rc.inp.c.IUNIT == 2 ? "  M" : " IN";
-            rc.units[16].write(F, {rc.cap.CAPMLEN, lab});
-            rc.units[10].write(F, {rc.cap.CAPMLEN, lab});
+            rc.units[16].write(F, {cap_capmlen(rc), lab});
+            rc.units[10].write(F, {cap_capmlen(rc), lab});
             if (IRSTAT == 0) IRSTAT = 3;
             return;
         }
@@ -138,9 +138,9 @@ void PILEDIV2(RunContext& rc, int& IRSTAT) {
 
 void PYSEC3(RunContext& rc, double Y, double RZ, double Z, double RY, double& FY, double& FZ,
             double& MZ, double& MY, int& IRSTAT) {
-    const int N = rc.cap.CAPINC;
+    const int N = cap_capinc(rc);
     if (N < 1 || N > 200) return;
-    const double h = rc.cap.CAPMLEN / N;
+    const double h = cap_capmlen(rc) / N;
     double WY[kNodes], WZ[kNodes], RR[kNodes] = {}, E[kNodes] = {};
     for (int k = 1; k <= N + 1; ++k) {
         const double t = (k - 1) * h;
@@ -169,9 +169,9 @@ void PYSEC3(RunContext& rc, double Y, double RZ, double Z, double RY, double& FY
 }
 
 void PYSEC2(RunContext& rc, double Y, double R, double& P, double& M, int& IRSTAT) {
-    const int N = rc.cap.CAPINC;
+    const int N = cap_capinc(rc);
     if (N < 1 || N > 200) return;
-    const double h = rc.cap.CAPMLEN / N;
+    const double h = cap_capmlen(rc) / N;
     double W[kNodes], E[kNodes] = {};
     for (int k = 1; k <= N + 1; ++k) W[k] = Y + (k - 1) * h * R;
     int st = 0;

@@ -123,12 +123,12 @@ int iterate(Solve2& s) {
 
     // cap contribution and its difference quotients
     double Cq[9] = {};
-    const bool capon = rc.inp.c.ICAP >= 1 && (cap.CAPEQL == 0 || cap.CAPEQL == 1);
+    const bool capon = rc.inp.c.ICAP >= 1 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1);
     if (capon) {
         double C[3], Cm[3][3] = {}, Cp[3][3] = {};
         const int ngrp = cap_ngrp(rc);
         double zg = 0.0, pc = 0.0;
-        if (cap.CAPEQL == 0) {
+        if (cap_capeql(rc) == 0) {
             if (ngrp >= 1) {
                 for (int g = 1; g <= ngrp; ++g) {
                     zg += rc.wk.ZGRND(g);
@@ -152,7 +152,7 @@ int iterate(Solve2& s) {
             perturbed(s, m, Up, j, step);
             FVEC2D(rc, Up, Ft, s.IRSTAT);  // result not used
             if (s.IRSTAT != 0) return 2;
-            if (cap.CAPEQL == 0) {
+            if (cap_capeql(rc) == 0) {
                 double f, p;
                 embedded(rc, zg, pc, Up[1], Cx, f, p);
             } else {
@@ -418,7 +418,7 @@ void ordinary(Solve2& s) {
         cap_complete(rc, 1);
     }
     rc.pile.KSTAT = 1;
-    if (rc.inp.c.ICAP >= 1 && rc.cap.CAPEQL <= 1) {
+    if (rc.inp.c.ICAP >= 1 && cap_capeql(rc) <= 1) {
         if (cc.KPRINT >= 0) {
             const double v[3] = {CVKIP(rc, s.Fc), CVFT(rc, s.pos), CVFT(rc, cap_width(rc))};
             for (int unit : {16, 18}) {
@@ -554,7 +554,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
     s.pod = kcomb == 0 && cap_lcspec(rc, cc.ICASE) > 0;
     s.h = rc.inp.c.IUNIT == 2 ? sp(2.54e-7f) : sp(1e-5f);
     s.e = sp(1e-8f);
-    s.pos = s.pos_i = rc.cap.CAPEQL == 1 ? last_head(rc, true) : last_head(rc, false);
+    s.pos = s.pos_i = cap_capeql(rc) == 1 ? last_head(rc, true) : last_head(rc, false);
 
     if (cc.DTFAC <= 1.0) {
         while (s.TCUR <= 1.0) {
@@ -577,8 +577,8 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
                     return;
                 }
                 for (int i = 1; i <= cap_nj2(rc); ++i) {
-                    rc.inp.J2MY(i) = rc.inp.J2MYC(i) * s.TCUR;
-                    rc.inp.J2MZ(i) = rc.inp.J2MZC(i) * s.TCUR;
+                    rc.inp.J2MY(i) = cap_j2my(rc, i) * s.TCUR;
+                    rc.inp.J2MZ(i) = cap_j2mz(rc, i) * s.TCUR;
                 }
                 const double fac = SMRAMP(s.TPREV, s.TCUR, s.k);
                 SCOPYRES(rc, kPairDistLoad, s.TCUR);

@@ -108,9 +108,9 @@ int newton(Solve3& s) {
 
     STIFF(rc, s.K, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
     if (s.IRSTAT != 0) return 2;
-    if (rc.inp.c.ICAP > 0 && (cap.CAPEQL == 0 || cap.CAPEQL == 1)) {
+    if (rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1)) {
         double Fc[6], Kc[36];
-        if (cap.CAPEQL == 0)
+        if (cap_capeql(rc) == 0)
             CAPPASS(rc, Fc, s.U, s.IRSTAT);
         else
             FVECS(rc, Fc, s.U, s.IRSTAT);
@@ -125,7 +125,7 @@ int newton(Solve3& s) {
         s.pasY_i = std::fabs(Fc[1]);
         s.pasZ_i = std::fabs(Fc[2]);
         s.pasPos_i = lever;
-        if (cap.CAPEQL == 0)
+        if (cap_capeql(rc) == 0)
             STIFNUMP(rc, Kc, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
         else
             STIFNUMS(rc, Kc, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
@@ -353,7 +353,7 @@ void table_l(Solve3& s, const double* L, const double* U, bool point, const doub
 
 void passive_table(Solve3& s) {
     RunContext& rc = s.rc;
-    if (!(rc.inp.c.ICAP > 0 && (rc.cap.CAPEQL == 0 || rc.cap.CAPEQL == 1))) return;
+    if (!(rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1))) return;
     static const io::Format H("(//5X,'* PASSIVE RESISTANCE IN PILE CAP *')");
     static const io::Format T(
         "(/5X,8X,'HOR. LOAD Y,',A3,4X,'HOR. LOAD Z,',A3,6X,'POSITION,',A3,6X,'EQ. DIAM,',A3)");
@@ -586,8 +586,8 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                 }
                 if (rc.inp.c.IGRPRED > 0) GRPFACT(rc, s.U, s.PLOAD, s.iter, s.torsonly);
                 for (int i = 1; i <= cap_nj2(rc); ++i) {
-                    rc.inp.J2MY(i) = rc.inp.J2MYC(i) * s.TCUR;
-                    rc.inp.J2MZ(i) = rc.inp.J2MZC(i) * s.TCUR;
+                    rc.inp.J2MY(i) = cap_j2my(rc, i) * s.TCUR;
+                    rc.inp.J2MZ(i) = cap_j2mz(rc, i) * s.TCUR;
                 }
                 SCOPYRES(rc, kPairDistLoad, s.TCUR);
                 const double fac = SMRAMP(s.TPREV, s.TCUR, s.iter);

@@ -256,6 +256,9 @@ void CAPLDSC(RunContext& rc, int g) {
     for (int i = 1; i <= n; ++i) {
         d.J2MYC(i) = d.J2MY0(i) * fac;
         d.J2MZC(i) = d.J2MZ0(i) * fac;
+        // the cap solvers still read the case's profile from their own copy
+        rc.cap.J2MYCS(i) = d.J2MYC(i);
+        rc.cap.J2MZCS(i) = d.J2MZC(i);
     }
 }
 

@@ -1,10 +1,11 @@
 // Placeholder bridge: the soil routines and the cap solvers still read their
 // own copies of some input words (soil: pile-group count, cap size, TABLE J1
 // and J2, the p-y print requests and the plot data file options; cap: the
-// cap-model switch, the increments and length of the cap's own member, the
-// number of pile properties); until they read the input areas themselves,
-// the analysis control copies the input into those copies before the first
-// analysis.  Delete with the copies.
+// case counts, the point-of-definition switches, the cap-model switch, the
+// increments and length of the cap's own member, the number of pile
+// properties); until they read the input areas themselves, the analysis
+// control copies the input into those copies before the first analysis.
+// Delete with the copies.
 #include <algorithm>
 
 #include "control/runcases.h"
@@ -40,6 +41,9 @@ void input_copies(RunContext& rc) {
     for (int k = 1; k <= s.PLTNPA; ++k) s.PLTYA(k) = d.PLTYA(k);
 
     CapState& c = rc.cap;
+    c.NLC = d.NLC;
+    c.NCOMB = d.NCOMB;
+    for (int k = 1; k <= MXLC; ++k) c.LCSPEC(k) = d.LCSPEC(k);
     c.CAPEQL = d.CAPEQL;
     c.CAPINC = d.CAPINC;
     c.CAPMLEN = d.CAPTX;

@@ -166,7 +166,7 @@ TEST(CapPointOfDefinition, LoadsAtThePointAreTheirMovedLoadsAtTheOrigin) {
         c->pile3(3, 0, 0, 40, 2);
         c->rc->ctl.cc.TOLCAP = 1e-10;
     }
-    a.rc->inp.LCSPEC(1) = 1;
+    a.rc->cap.LCSPEC(1) = 1;
     const auto pa = a.run3(L0, 0, G, W, X, loads);
     const auto pb = b.run3(L0);
     ASSERT_EQ(pa.st, 0);
@@ -178,7 +178,7 @@ TEST(CapPointOfDefinition, LoadsAtThePointAreTheirMovedLoadsAtTheOrigin) {
     c.pile3(1, 0, -40, 0, 2);
     c.pile3(2, 0, 40, 0, 2);
     c.pile3(3, 0, 0, 40, 2);
-    c.rc->inp.LCSPEC(1) = 1;
+    c.rc->cap.LCSPEC(1) = 1;
     const int disp[6] = {0, 0, 0, 0, 0, 0};
     const auto pc = c.run3(L0, 1, G, W, X, disp);
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(pc.U[i], pb.U[i], 1e-6 * std::fabs(pb.U[i]) + 1e-16) << i;
@@ -195,7 +195,7 @@ TEST(CapPointOfDefinition, EachDisplacementGivenAloneIsMet) {
         c.pile3(1, 0, -40, -10, 2);
         c.pile3(2, 0, 40, -10, 2);
         c.pile3(3, 0, 0, 40, 2);
-        c.rc->inp.LCSPEC(1) = 1;
+        c.rc->cap.LCSPEC(1) = 1;
         c.rc->ctl.cc.DTFAC = 0.5;
         int f[6] = {1, 1, 1, 1, 1, 1};
         f[d] = 0;
@@ -217,7 +217,7 @@ TEST(CapPointOfDefinition, EachDisplacementGivenAloneIsMet) {
         c.soft_clay();
         c.pile2(1, 0, -40, 2.0, 2, -0.1);
         c.pile2(2, 0, 40, 2.0, 2, 0.1);
-        c.rc->inp.LCSPEC(1) = 1;
+        c.rc->cap.LCSPEC(1) = 1;
         c.rc->ctl.cc.DTFAC = 0.5;
         int f[3] = {1, 1, 1};
         f[d] = 0;

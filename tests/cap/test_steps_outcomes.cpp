@@ -114,6 +114,23 @@ TEST_P(Steps, AFailedStepIsRetriedWithHalfItsIncrementAndKeepsIt) {
     EXPECT_EQ(log.e[last - 1].x, c.rc->cap.CAPFRAC);
     EXPECT_NEAR(c.rc->cap.CAPFRAC, 0.45, 1e-15);
     EXPECT_EQ(log.count(dim == 3 ? CapCallLog::ENVEWR : CapCallLog::ENVEWR2D), 1);
+
+    // a flexibility point and a pushover point that reach part of the load
+    // report that part, with the loads carried
+    c.clear_units();
+    cc.KPOINT = 2;
+    cc.ILOOP = 1;
+    cc.IPOINT = 1;
+    vertical(V);
+    EXPECT_EQ(c.text(19), "    2 SOLUTION AT    45.00 % OF THE TOTAL LOAD\n");
+    EXPECT_EQ(c.text(12).substr(0, 28), "         1       180000.00  ");
+    c.clear_units();
+    cc.KPOINT = 0;
+    cc.KPUSHA = 1;
+    const auto p = vertical(V);
+    EXPECT_EQ(c.text(19), "    2 SOLUTION AT    45.00 % OF THE TOTAL LOAD\n");
+    EXPECT_NEAR(p.FINL[0], 0.45 * V, 1e-9 * V);
+    EXPECT_NEAR(p.FIND[0], 0.45 * V / c.ka, 1e-9);
 }
 
 TEST_P(Steps, NoConvergedStepEndsWithLineThreeAndNoTables) {

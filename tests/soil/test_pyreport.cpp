@@ -123,6 +123,7 @@ TEST_F(PyReport, EveryMessage) {
 TEST_F(PyReport, CapLevelCurves) {
     rc->inp.c.ICAP = 1;
     rc->soil.CAPTX = 24.0;
+    rc->soil.CAPWZ = 48.0;
     request(6, 60.0);   // above the top of the cap (5)
     request(6, 90.0);   // at the cap level (1)
     request(6, 100.0);  // a second one (2)
@@ -139,6 +140,8 @@ TEST_F(PyReport, CapLevelCurves) {
                                           nine + "P-Y CURVE COMPUTED USING SOFT CLAY CRITERIA"};
     const std::size_t at = 5 + want.size();
     for (std::size_t k = 0; k < cap.size(); ++k) ASSERT_EQ(e[at + k], cap[k]) << k;
+    // generated in the cap pass, with the cap's width
+    EXPECT_EQ(e[at + cap.size() + 3].substr(0, 36), "              7.50          48.000  ");
     const std::string two = nine + "CURVE NOT GENERATED SINCE ONLY ONE CURVE ";
     int found = 0;
     for (std::size_t k = 0; k + 1 < e.size(); ++k)
