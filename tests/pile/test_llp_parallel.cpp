@@ -1,17 +1,10 @@
 // Many piles solved in a parallel loop of their own, as the cap solvers run
 // them: the results, the records, the merged KFAIL and the warning bytes do
-// not depend on the thread count, and the solvers allocate nothing.
-//
-// This file replaces the allocation functions with versions that count the
-// allocations of the calling thread while a scope asks for it; outside such
-// a scope they only forward.  The C allocation functions (malloc, calloc,
-// realloc) are replaced too, except under the address sanitizer, which owns
-// them; there only operator new is counted.
+// not depend on the thread count, and the solvers allocate nothing
+// (allocations counted by the test binary's counting allocator).
 #include <gtest/gtest.h>
 #include <omp.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -19,64 +12,7 @@
 #include "pile/llp.h"
 #include "pile/pile_fixture.h"
 #include "pile/piledivs.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-#define TOLVE_COUNT_MALLOC 0
-#else
-#define TOLVE_COUNT_MALLOC 1
-#endif
-
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-namespace {
-thread_local bool t_counting = false;
-thread_local long t_allocs = 0;
-}  // namespace
-
-#if TOLVE_COUNT_MALLOC
-extern "C" {
-void* __libc_malloc(std::size_t);
-void* __libc_calloc(std::size_t, std::size_t);
-void* __libc_realloc(void*, std::size_t);
-
-void* malloc(std::size_t n) {
-    if (t_counting) ++t_allocs;
-    return __libc_malloc(n);
-}
-void* calloc(std::size_t a, std::size_t b) {
-    if (t_counting) ++t_allocs;
-    return __libc_calloc(a, b);
-}
-void* realloc(void* p, std::size_t n) {
-    if (t_counting) ++t_allocs;
-    return __libc_realloc(p, n);
-}
-}
-#endif
-
-namespace {
-void* counted_alloc(std::size_t n) {
-    if (!TOLVE_COUNT_MALLOC && t_counting) ++t_allocs;
-    return std::malloc(n ? n : 1);
-}
-}  // namespace
-
-void* operator new(std::size_t n) {
-    if (void* p = counted_alloc(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) {
-    if (void* p = counted_alloc(n)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return counted_alloc(n); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return counted_alloc(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "support/alloc_count.h"
 
 namespace tolve {
 namespace {
@@ -139,20 +75,17 @@ struct ManyPiles : ::testing::Test {
             const double d6[6] = {0.001, yt(g), 0.3 * yt(g), 0, 0, 0};
             if (dim == 2) {
                 PILEDIV2D(ctx, sink, g, slot.status);
-                t_allocs = 0;
-                t_counting = true;
+                test::alloc_count_thread_begin();
                 LLP2D(ctx, w, sink, slot.kfail, g, yt(g), 1e-4 * (g % 3), 1e4 * (g % 5), f[0],
                       f[1], slot.status, 0.001, T3, uax, nax);
-                t_counting = false;
+                allocs += test::alloc_count_thread_end();
             } else {
                 PILEDIV(ctx, sink, g, slot.status);
-                t_allocs = 0;
-                t_counting = true;
+                test::alloc_count_thread_begin();
                 LLP3D(ctx, w, sink, slot.kfail, g, d6[1], 1e-4 * (g % 3), d6[2], 0.0,
                       1e4 * (g % 5), 10.0, f[0], f[1], f[2], f[3], slot.status, d6, T6, uax, nax);
-                t_counting = false;
+                allocs += test::alloc_count_thread_end();
             }
-            allocs += t_allocs;
         }
         out.allocs = allocs;
         for (int g = 1; g <= kPiles; ++g) {
@@ -185,7 +118,7 @@ TEST_F(ManyPiles, SameResultsOnOneAndEightThreadsWithoutAllocation) {
         EXPECT_LT(one.nonclosed, kPiles) << dim;
         EXPECT_EQ(one.kfail, 1);
         // the very first run opens the piles' warning buffers: the counter sees it
-        if (dim == 2 && TOLVE_COUNT_MALLOC) {
+        if (dim == 2 && test::alloc_counts_malloc()) {
             EXPECT_GT(one.allocs, 0);
         }
         for (int threads : {8, 3}) {

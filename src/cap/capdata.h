@@ -1,0 +1,65 @@
+// The words of other subsystems that the cap solvers read, in one place:
+// several of them are stand-ins until their owners land (the input areas,
+// the echo's working tables, the unit labels), and changing where a word
+// lives is then a change of one line here.
+#pragma once
+
+#include <algorithm>
+
+#include "frame/context.h"
+
+namespace tolve {
+
+/// Number of pile groups of the model, within the work arrays' extent.
+inline int cap_ngrp(const RunContext& rc) { return std::clamp(rc.soil.NGRP, 0, MXGRP); }
+/// The per-group entry of the cap's own member.
+inline int cap_member(const RunContext& rc) { return cap_ngrp(rc) + 1; }
+/// Pile property of the cap's own member.
+inline int cap_member_type(const RunContext& rc) { return rc.cap.NPTYP + 1; }
+/// Flexible-cap option (control item 4).
+inline int cap_kflexcap(const RunContext& rc) { return rc.inp.c.IEMBED; }
+inline double cap_thickness(const RunContext& rc) { return rc.soil.CAPTX; }
+/// Cap model switch (0 equivalent lateral load, 1 springs), increments and
+/// length of the cap's own member.
+inline int cap_capeql(const RunContext& rc) { return rc.cap.CAPEQL; }
+inline int cap_capinc(const RunContext& rc) { return rc.cap.CAPINC; }
+inline double cap_capmlen(const RunContext& rc) { return rc.cap.CAPMLEN; }
+/// Numbers of load cases and of load combinations.
+inline int cap_nlc(const RunContext& rc) { return rc.cap.NLC; }
+inline int cap_ncomb(const RunContext& rc) { return rc.cap.NCOMB; }
+/// TABLE J2 movements of the current case, point i.
+inline double cap_j2my(const RunContext& rc, int i) { return rc.cap.J2MYCS(i); }
+inline double cap_j2mz(const RunContext& rc, int i) { return rc.cap.J2MZCS(i); }
+inline double cap_width(const RunContext& rc) { return rc.soil.CAPWZ; }
+/// 1 when load case c has a point of definition.
+inline int cap_lcspec(const RunContext& rc, int c) {
+    return c >= 1 && c <= 100 ? rc.cap.LCSPEC(c) : 0;
+}
+/// Number of TABLE J2 points in force, within the tables' extent.
+inline int cap_nj2(const RunContext& rc) { return std::clamp(rc.soil.NJ2PT, 0, 25); }
+
+/// The unit labels of the cap tables.
+struct CapLabels {
+    const char* f4;   // force, 4 characters
+    const char* f3;   // force, 3 characters
+    const char* len;  // length (inches or metres), 2 characters
+    const char* ft2;  // depth (feet or metres), 2 characters
+    const char* ft3;  // depth, 3 characters
+    const char* rad = "RAD";
+    const char* dash = "-";
+    const char* blank = " ";
+    const char* star = "*";
+};
+
+/// Labels of the unit system and the report force option, as the input
+/// reader sets them.
+inline CapLabels cap_labels(const RunContext& rc) {
+    if (rc.inp.c.IUNIT == 2) return {"  KN", " KN", " M", " M", "  M"};
+    if (rc.inp.c.ICTRL20 == 1) return {"KIPS", "KIP", "IN", "FT", " FT"};
+    return {" LBS", "LBS", "IN", "FT", " FT"};
+}
+
+/// The margin of the load fraction (the input reader's double 1.0E-14).
+inline constexpr double kCapEps = 1.0e-14;
+
+}  // namespace tolve

@@ -1,0 +1,386 @@
+#include "cap/capfiles.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cap/capdata.h"
+#include "cap/capwork.h"
+#include "core/numeric.h"
+#include "io/format.h"
+
+namespace tolve {
+
+namespace {
+
+// ---- progress texts: moment (3) x form (plain, point, DOF, DOF of the
+// plane solver) x case or combination
+enum Form { kPlain = 0, kPoint = 1, kDof = 2, kDof2D = 3 };
+
+struct ProgressFormats {
+    std::unique_ptr<io::Format> f[2][3][4];
+    ProgressFormats() {
+        static const char* const kTail[3][4] = {
+            {"' STEP:',I5,' TCUR:',F10.4,' ITERATION:',I5/)",
+             "' POINT:',I3,'/',I3,' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5/)",
+             "' DOF:',I3,'/',I3,' STEP:',I5,' TCUR:',F9.3,' ITERATION:',I5/)",
+             "' DOF:',I3,'/',I3,' STEP:',I5,' TCUR:',F10.4,' ITERATION:',I5/)"},
+            {"' STEP:',I5,' TCUR:',F10.4,' COMPLETED'/)",
+             "' POINT:',I3,'/',I3,' STEP:',I5,' TCUR:',F9.3,' COMPLETED'/)",
+             "' DOF:',I3,'/',I3,' STEP:',I5,' TCUR:',F9.3,' COMPLETED'/)", nullptr},
+            {"' STEP:',I5,' COMPLETED'/)", "' POINT:',I3,'/',I3,' STEP:',I5,' COMPLETED'/)",
+             "' DOF:',I3,'/',I3,' STEP:',I5,' COMPLETED'/)", nullptr}};
+        for (int c = 0; c < 2; ++c) {
+            const std::string head = std::string("('- ANALYSIS FOR LOAD ") +
+                                     (c == 0 ? "CASE " : "COMB ") +
+                                     "',I3,'/',I3,' (',I2,'/',I2,' proc.)'/";
+            for (int m = 0; m < 3; ++m)
+                for (int k = 0; k < 4; ++k)
+                    if (kTail[m][k]) f[c][m][k] = std::make_unique<io::Format>(head + kTail[m][k]);
+        }
+    }
+};
+
+const ProgressFormats& progress_formats() {
+    static const ProgressFormats p;  // built once, kept for the process
+    return p;
+}
+
+/// Writes all bytes to a file descriptor; false on an error.
+bool write_all(int fd, std::string_view b) {
+    while (!b.empty()) {
+        const ssize_t n = ::write(fd, b.data(), b.size());
+        if (n <= 0) return false;
+        b.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+/// An integer constant: optional sign and digits only.
+bool parse_int(std::string_view t, long& v) {
+    std::size_t i = 0;
+    bool neg = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) neg = t[i++] == '-';
+    if (i == t.size()) return false;
+    long x = 0;
+    for (; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9') return false;
+        if (x > 100000000000L) return false;
+        x = x * 10 + (t[i] - '0');
+    }
+    v = neg ? -x : x;
+    return true;
+}
+
+/// The first value of a list-directed read of one integer; false when
+/// there is none (end of the text, a null value, a slash) or it cannot be
+/// read as an integer.
+bool first_integer(std::string_view s, long& v) {
+    auto blank = [](char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; };
+    std::size_t i = 0;
+    while (i < s.size() && blank(s[i])) ++i;
+    if (i == s.size() || s[i] == ',' || s[i] == '/') return false;
+    std::size_t j = i;
+    while (j < s.size() && !blank(s[j]) && s[j] != ',' && s[j] != '/') ++j;
+    std::string_view tok = s.substr(i, j - i);
+    if (const std::size_t star = tok.find('*'); star != std::string_view::npos) {
+        long r = 0;
+        if (!parse_int(tok.substr(0, star), r) || r < 1) return false;
+        tok = tok.substr(star + 1);
+        if (tok.empty()) return false;  // r null values
+    }
+    return parse_int(tok, v);
+}
+
+}  // namespace
+
+void cap_progress(RunContext& rc, int kcomb, Progress moment, int nstep, double t, int iter,
+                  bool twod) {
+    const CaseRecord& cc = rc.ctl.cc;
+    int form = kPlain, second = 0;
+    if (!(cc.NLOOP == 1 || cc.ILOOP == cc.NLOOP)) {
+        if (cc.KSTEST == 1) {
+            form = kPoint;
+            second = cc.KPUSHA > 0 ? cc.NLOOP - 1 : cc.IPOINT;
+        } else if (cc.KPUSHA > 0) {
+            form = kPoint;
+            second = cc.NLOOP - 1;
+        } else {
+            form = twod && moment == Progress::Iteration ? kDof2D : kDof;
+            second = cc.IPOINT;
+        }
+    }
+    const io::Format& F =
+        *progress_formats().f[kcomb == 1 ? 1 : 0][static_cast<int>(moment)][form];
+    const int ncase = kcomb == 1 ? cap_ncomb(rc) : cap_nlc(rc);
+    CapScratch& s = cap_scratch(rc, 0, 1);
+    io::Unit& u = s.text;
+    u.clear_memory();
+    const Timing& tm = rc.tim;
+    if (form == kPlain) {
+        if (moment == Progress::Final)
+            u.write(F, {cc.ICASE, ncase, tm.NPCASE, tm.NPAVL, nstep});
+        else if (moment == Progress::Step)
+            u.write(F, {cc.ICASE, ncase, tm.NPCASE, tm.NPAVL, nstep, t});
+        else
+            u.write(F, {cc.ICASE, ncase, tm.NPCASE, tm.NPAVL, nstep, t, iter});
+    } else {
+        if (moment == Progress::Final)
+            u.write(F, {cc.ICASE, ncase, tm.NPCASE, tm.NPAVL, cc.ILOOP, second, nstep});
+        else if (moment == Progress::Step)
+            u.write(F, {cc.ICASE, ncase, tm.NPCASE, tm.NPAVL, cc.ILOOP, second, nstep, t});
+        else
+            u.write(F, {cc.ICASE, ncase, tm.NPCASE, tm.NPAVL, cc.ILOOP, second, nstep, t, iter});
+    }
+    const std::string& path = rc.files(13);
+    if (path.empty()) return;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+    if (fd < 0) return;
+    write_all(fd, u.memory_bytes());
+    ::close(fd);
+}
+
+bool cap_stop_requested(RunContext& rc) {
+    const std::string& path = rc.files(18);
+    if (path.empty()) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT, 0666);
+    if (fd < 0) return false;
+    char buf[512];
+    std::size_t n = 0;
+    while (n < sizeof buf) {
+        const ssize_t r = ::read(fd, buf + n, sizeof buf - n);
+        if (r <= 0) break;
+        n += static_cast<std::size_t>(r);
+    }
+    ::close(fd);
+    long v = 0;
+    return first_integer(std::string_view(buf, n), v) && v == 1;
+}
+
+void cap_complete(RunContext& rc, int line, double percent) {
+    static const io::Format F1("('    1 ANALYSIS COMPLETED')");
+    static const io::Format F2("('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')");
+    static const io::Format F3("('    3 NO CONVERGENCE ON PILE CAP')");
+    static const io::Format F6("('    6 NO CONVERGENCE ON PILES   ')");
+    static const io::Format F7("('    7 SINGULAR STIFFNESS MATRIX ')");
+    static const io::Format F10("('    10 ANALYSIS COMPLETED')");
+    io::Unit& u = rc.units[19];
+    switch (line) {
+        case 1: u.write(F1, {}); break;
+        case 2: u.write(F2, {percent}); break;
+        case 3: u.write(F3, {}); break;
+        case 6: u.write(F6, {}); break;
+        case 7: u.write(F7, {}); break;
+        default: u.write(F10, {}); break;
+    }
+}
+
+void cap_partial_warning(RunContext& rc, double percent) {
+    static const io::Format F(
+        "(/5X,'** WARNING **  ','  TOLVE COULD NOT GET SOLUTION FOR 100% OF THE LOAD'/5X,"
+        "'               ','  RESULTS ARE FOR ',F8.2,'% OF THE TOTAL LOAD'/)");
+    for (int unit : {10, 16, 18}) rc.units[unit].write(F, {percent});
+}
+
+void cap_pushover_fail(RunContext& rc) {
+    static const io::Format F1("(/4X,'   N:',I5,'  FACTOR :',F10.4)");
+    static const io::Format F2("('    ** SOLUTION NOT ACHIEVED '/'    ** NO CONVERGENCE ON PILE CAP')");
+    const CaseRecord& cc = rc.ctl.cc;
+    const double fac = cc.ILOOP >= 1 && cc.ILOOP <= 24 ? cc.PUSHF[cc.ILOOP] : 0.0;
+    rc.units[18].write(F1, {cc.ILOOP, fac});
+    rc.units[18].write(F2, {});
+    rc.units[16].write(F2, {});
+}
+
+void cap_log_start(RunContext& rc) {
+    static const io::Format F("(/'     GLOBAL ITERATIONS')");
+    rc.units[10].write(F, {});
+    rc.units[10].flush();
+}
+
+void cap_log_step(RunContext& rc, int nstep, double tcur, double dtcur, bool empty_before) {
+    static const io::Format F("(5X,'STEP ',I5,', TCUR ',F10.4,', DTCUR ',F10.4)");
+    io::Unit& u = rc.units[10];
+    if (empty_before) u.list({});
+    u.write(F, {nstep, tcur, dtcur});
+    u.flush();
+}
+
+void cap_log_iteration(RunContext& rc, int iter, const double* dsp, const double* rot) {
+    static const io::Format FI("(5X,'ITERATION ',I4)");
+    static const io::Format FD(
+        "(5X,'          ',4X,'- ErrDsp ',D13.5,', IncDsp ',D13.5,', TotDsp ',D13.5)");
+    static const io::Format FR(
+        "(5X,'          ',4X,'- ErrRot ',D13.5,', IncRot ',D13.5,', TotRot ',D13.5)");
+    static const io::Format FM("(5X,'          ',4X,'- MaxDsp ',D13.5,', MaxRot ',D13.5)");
+    io::Unit& u = rc.units[10];
+    u.write(FI, {iter});
+    u.flush();
+    u.write(FD, {dsp[0], dsp[1], dsp[2]});
+    u.write(FR, {rot[0], rot[1], rot[2]});
+    if (rc.ctl.cc.KALTOL == 1) u.write(FM, {dsp[3], rot[3]});
+    u.flush();
+}
+
+void cap_log_iterations(RunContext& rc, int iter) {
+    static const io::Format F("(/10X,'NUMBER OF GLOBAL ITERATIONS = ',I4/)");
+    rc.units[10].write(F, {iter});
+    rc.units[10].flush();
+}
+
+void cap_singular_warning(RunContext& rc) {
+    static const io::Format F16("(5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO'/)");
+    static const io::Format F10(
+        "(//5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO'/)");
+    rc.units[16].write(F16, {});
+    rc.units[10].write(F10, {});
+    rc.units[10].flush();
+}
+
+void cap_minstep_warning(RunContext& rc, int kfail, int maxit) {
+    static const io::Format F1("(//5X,'** WARNING **  ','NO CLOSURE ON LATERAL PILE ANALYSIS    '/)");
+    static const io::Format F5(
+        "(//5X,'** WARNING **  ','P-Y CURVES DO NOT EXTEND LENGTH OF PILE(S)'/)");
+    static const io::Format FX(
+        "(//5X,'** WARNING **  ','PILE CAP DISPL DOES NOT CONVERGE AFTER,',I5,2X,'ITERATIONS'/)");
+    if (kfail == 2) return;
+    const CaseRecord& cc = rc.ctl.cc;
+    const bool report = cc.ANMODE <= 0 && cc.KPUSHA <= 0;
+    for (int unit : {16, 10}) {
+        if (unit == 16 && !report) continue;
+        io::Unit& u = rc.units[unit];
+        if (kfail == 1)
+            u.write(F1, {});
+        else if (kfail == 5)
+            u.write(F5, {});
+        else
+            u.write(FX, {maxit});
+    }
+    rc.units[10].flush();
+}
+
+void cap_pile_warnings(RunContext& rc, bool twod) {
+    static const io::Format B3(
+        "(/5X,'** WARNING **  ','SOME PILES MAY FAIL IN BEARING!'/5X,15X,"
+        "'AXIAL DISPLACEMENT ESTIMATED IS LARGER THAN'/5X,15X,'MAXIMUM DISPLACEMENT DEFINED',"
+        "' IN AXIAL LOAD-DISPLACEMENT CURVE')");
+    static const io::Format B3R("(/5X,'** WARNING **  ','SOME PILES REACHED MAXIMUM',' IN BEARING!')");
+    static const io::Format B3F("(/5X,'** WARNING **  ','SOME PILES MAY FAIL IN BEARING!')");
+    static const io::Format P3(
+        "(/5X,'** WARNING **  ','SOME PILES MAY FAIL IN PULL OUT!'/5X,15X,"
+        "'AXIAL DISPLACEMENT ESTIMATED IS SMALLER THAN'/5X,15X,'MINIMUM DISPLACEMENT DEFINED',"
+        "' IN AXIAL LOAD-DISPLACEMENT CURVE')");
+    static const io::Format P3R("(/5X,'** WARNING **  ','SOME PILES REACHED MAXIMUM',' IN PULL OUT!')");
+    static const io::Format P3F("(/5X,'** WARNING **  ','SOME PILES MAY FAIL IN PULL OUT!')");
+    static const io::Format T3(
+        "(/5X,'** WARNING **  ','SOME PILES MAY FAIL IN TORSION!'/5X,15X,"
+        "'TORSIONAL ROTATION ESTIMATED IS LARGER/SMALLER'/5X,15X,"
+        "'THAN MAXIMUM/MINIMUM ROTATION DEFINED',' IN TORQUE-ROTATION CURVE')");
+    static const io::Format T3R("(/5X,'** WARNING **  ','SOME PILES REACHED MAXIMUM',' IN TORSION!')");
+    static const io::Format T3F("(/5X,'** WARNING **  ','SOME PILES MAY FAIL IN TORSION!')");
+    static const io::Format B2(
+        "(/5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!'/5X,15X,"
+        "'AXIAL DISPLACEMENT ESTIMATED IS LARGER THAN'/5X,15X,'MAXIMUM DISPLACEMENT DEFINED',"
+        "' IN LOAD-SETTLEMENT CURVE')");
+    static const io::Format B2L("(/5X,'** WARNING **  ','SOME PILES, MAY FAIL IN BEARING!')");
+    static const io::Format P2(
+        "(/5X,'** WARNING **  ','SOME PILES, MAY FAIL IN PULL OUT!'/5X,15X,"
+        "'AXIAL DISPLACEMENT ESTIMATED IS SMALLER THAN'/5X,15X,'MINIMUM DISPLACEMENT DEFINED',"
+        "' IN LOAD-SETTLEMENT CURVE')");
+    static const io::Format P2L("(/5X,'** WARNING **  ','SOME PILES, MAY FAIL IN PULL OUT!')");
+    static const io::Format A256("(A256)");
+
+    const CaseRecord& cc = rc.ctl.cc;
+    const int nb = rc.pile.NWBEAR.load(), np = rc.pile.NWPULL.load();
+    const int nt = twod ? 0 : rc.pile.NWTORS.load();
+    const bool report = twod || (cc.ANMODE <= 0 && cc.KPUSHA <= 0);
+    const bool hold = rc.inp.c.ICTRL19 == 1;
+    io::Unit& r16 = rc.units[16];
+    io::Unit& r10 = rc.units[10];
+    if (nb > 0) {
+        if (twod) {
+            r16.write(B2, {});
+            r10.write(B2L, {});
+        } else {
+            if (report) r16.write(B3, {});
+            r10.write(hold ? B3R : B3F, {});
+        }
+        rc.cap.KFAIL = 3;
+    }
+    if (np > 0) {
+        if (twod) {
+            r16.write(P2, {});
+            r10.write(P2L, {});
+        } else {
+            if (report) r16.write(P3, {});
+            r10.write(hold ? P3R : P3F, {});
+        }
+        rc.cap.KFAIL = 3;
+    }
+    if (nt > 0) {
+        if (report) r16.write(T3, {});
+        r10.write(hold ? T3R : T3F, {});
+        rc.cap.KFAIL = 3;
+    }
+    if (rc.cap.KFAIL != 3) return;
+
+    // The scratch file keeps the blocks of the last residual evaluation.
+    CapScratch& s = cap_scratch(rc, 0, 1);
+    const std::string_view bytes = s.wscr.memory_bytes();
+    if (!rc.files(21).empty() && !bytes.empty()) {
+        io::Unit& u25 = rc.units[25];
+        if (rc.units.open(25, rc.files(21)) == 0) {
+            u25.append_from(s.wscr);
+            rc.units.close(25);
+        }
+    }
+    int records = 3 * (nb + np + nt);
+    std::size_t pos = 0;
+    while (records-- > 0 && pos < bytes.size()) {
+        std::size_t end = bytes.find('\n', pos);
+        if (end == std::string_view::npos) end = bytes.size();
+        // a record read with (A256): cut or padded with blanks to 256
+        char line[256];
+        const std::size_t len = std::min<std::size_t>(end - pos, sizeof line);
+        std::memset(line, ' ', sizeof line);
+        std::memcpy(line, bytes.data() + pos, len);
+        pos = end + 1;
+        const std::string_view rec(line, sizeof line);
+        if (report) r16.write(A256, {rec});
+        r10.write(A256, {rec});
+    }
+    r10.flush();
+}
+
+void cap_flex_records(RunContext& rc, int ncomp, double Pk, const double* U, bool useU) {
+    static const io::Format F("(5X,I5,2X,1P,7(G18.8,3X))");
+    const int N = rc.ctl.cc.IPOINT;
+    io::Item a[8] = {N, Pk, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (int i = 0; i < ncomp; ++i) a[2 + i] = U[i];
+    rc.units[12].write(F, std::span<const io::Item>(a, 2 + ncomp));
+    io::Item b[7] = {N, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (int i = 0; i < ncomp; ++i) b[1 + i] = useU ? U[i] : U[i] / Pk;
+    rc.units[12].write(F, std::span<const io::Item>(b, 1 + ncomp));
+    rc.units[11].write(F, std::span<const io::Item>(b, 1 + ncomp));
+}
+
+void cap_flex_fail(RunContext& rc, int ncomp) {
+    static const io::Format F12("(5X,I5,1P,2X,7(G18.8,3X))");
+    static const io::Format F11("(5X,I5,2X,1P,7(G18.8,3X))");
+    const CaseRecord& cc = rc.ctl.cc;
+    const int N = cc.IPOINT;
+    const io::Item z[8] = {-N, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    rc.units[12].write(F12, std::span<const io::Item>(z, 2 + ncomp));
+    rc.units[12].write(F12, std::span<const io::Item>(z, 1 + ncomp));
+    io::Item e[7] = {N, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (int i = 1; i <= ncomp; ++i) e[i] = i == cc.ILOOP ? 1.0 : 0.0;
+    rc.units[11].write(F11, std::span<const io::Item>(e, 1 + ncomp));
+}
+
+}  // namespace tolve

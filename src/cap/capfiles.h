@@ -1,0 +1,58 @@
+// The line-by-line outputs of the cap solvers outside the report tables:
+// completion lines, the progress text, the stop poll, the runtime-file log
+// of the iteration, the copy of the pile warnings, the records of the
+// flexibility estimation.  Nothing here allocates once the run's scratch
+// exists, so the per-iteration outputs can run in every iteration.
+#pragma once
+
+#include "frame/context.h"
+
+namespace tolve {
+
+/// The three moments of a progress text.
+enum class Progress { Iteration, Step, Final };
+
+/// Rewrites the progress file with the text of the moment: the case or
+/// combination (kcomb 1), processors, the point or DOF field when the
+/// analysis point asks for it, the step number, the load fraction t and
+/// the iteration.  twod selects the F10.4 fraction of the DOF form of the
+/// plane solver.  A file that cannot be opened is skipped.
+void cap_progress(RunContext& rc, int kcomb, Progress moment, int nstep, double t, int iter,
+                  bool twod);
+
+/// Reads the user-stop flag file: true when its first value is exactly 1.
+/// A missing file is created empty; a file that cannot be opened or read
+/// is no stop request.
+bool cap_stop_requested(RunContext& rc);
+
+/// Completion line 1, 2 (with the percentage), 3, 6, 7 or 10.
+void cap_complete(RunContext& rc, int line, double percent = 0.0);
+/// The partial-load warning on the runtime, results and summary files.
+void cap_partial_warning(RunContext& rc, double percent);
+/// The pushover lines of a point without solution (summary, results).
+void cap_pushover_fail(RunContext& rc);
+
+/// Runtime-file lines of one case.
+void cap_log_start(RunContext& rc);
+void cap_log_step(RunContext& rc, int nstep, double tcur, double dtcur, bool empty_before);
+void cap_log_iteration(RunContext& rc, int iter, const double* dsp, const double* rot);
+void cap_log_iterations(RunContext& rc, int iter);
+/// Singular tangent: warnings on the results and runtime files, flushed.
+void cap_singular_warning(RunContext& rc);
+/// Minimum load increment reached: the warning of the failure code.
+void cap_minstep_warning(RunContext& rc, int kfail, int maxit);
+
+/// Summary warnings of the pile warnings of the last iteration and the
+/// copy of their blocks from the warning scratch file; KFAIL becomes 3
+/// when any was counted.  The scratch file receives the blocks of the last
+/// residual evaluation.
+void cap_pile_warnings(RunContext& rc, bool twod);
+
+/// Records of a degree-of-freedom point of the flexibility estimation:
+/// ncomp components, Pk the point's load, U the displacements; useU
+/// writes U itself in the second and third records.
+void cap_flex_records(RunContext& rc, int ncomp, double Pk, const double* U, bool useU);
+/// The same for a point whose first load step failed.
+void cap_flex_fail(RunContext& rc, int ncomp);
+
+}  // namespace tolve

@@ -1,0 +1,286 @@
+#include "cap/capmember.h"
+
+#include <cmath>
+
+#include "cap/capdata.h"
+#include "cap/fvec.h"
+#include "cap/matrix.h"
+#include "cap/piletran.h"
+#include "cap/pointdef.h"
+#include "core/numeric.h"
+#include "core/status.h"
+#include "io/format.h"
+#include "report/kernels.h"
+#include "soil/pysoil.h"
+
+namespace tolve {
+
+namespace {
+
+/// Node arrays of the member handed to the soil criteria (node k at [k]).
+constexpr int kNodes = 220;
+
+void fatal_increments(RunContext& rc, int n) {
+    static const io::Format F(
+        "(///5X,'**** FATAL ERROR ****'/5X,'THE PILE CAP MEMBER HAS',I8,' INCREMENTS;',"
+        "' THEY MUST BE 1 TO 200.'/5X,'PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
+    rc.units[16].write(F, {n});
+    rc.units[10].write(F, {n});
+}
+
+bool increments_valid(const RunContext& rc) { return cap_capinc(rc) >= 1 && cap_capinc(rc) <= 200; }
+
+/// Tributary length and arm of node k of N increments of length h.
+void weight(int k, int N, double h, double& L, double& a) {
+    if (k == 1) {
+        L = h * 0.5;
+        a = h * 0.25;
+    } else if (k == N + 1) {
+        L = h * 0.5;
+        a = N * h - h * 0.25;
+    } else {
+        L = h;
+        a = (k - 1) * h;
+    }
+}
+
+/// Secant moduli E[k] of the member's nodes for the deflections W[k].
+void member_moduli(RunContext& rc, const double* W, double* E, int& status) {
+    double sa[kNodes] = {}, sb[kNodes] = {}, pm[kNodes] = {}, p[kNodes] = {};
+    const int I = cap_member(rc);
+    Sink sink(rc.units);
+    int st = 0, kf = 0;
+    rc.cap.KCAPWID = 1;
+    PYSOIL(rc, sink, cap_member_type(rc), st, I, I, W, E, sa, sb, pm, p, kf);
+    rc.cap.KCAPWID = 0;
+    if (kf != 0) merge_kfail(rc.cap.KFAIL, kf);
+    merge_status(status, st);
+}
+
+}  // namespace
+
+void CAPCHK(RunContext& rc, int& irstat) {
+    if (irstat != 0) return;
+    if (rc.inp.c.ICAP > 0 && cap_capeql(rc) == 1 && !increments_valid(rc)) {
+        fatal_increments(rc, cap_capinc(rc));
+        irstat = kStatusCapInput;
+    }
+}
+
+void PILEDIV2(RunContext& rc, int& IRSTAT) {
+    if (!increments_valid(rc)) {
+        fatal_increments(rc, cap_capinc(rc));
+        if (IRSTAT == 0) IRSTAT = kStatusCapInput;
+        return;
+    }
+    WorkArrays& wk = rc.wk;
+    const SoilState& so = rc.soil;
+    const int I = cap_member(rc);
+    const int N = cap_capinc(rc), NP = N + 1;
+    const double h = cap_capmlen(rc) / N;
+    const double X0 = wk.GXCOR(I);
+    wk.NDEPTH(I, 1) = wk.NDIST(I, 1) = X0;
+
+    const int NL = std::clamp(so.NLAYP, 0, MXLAY);
+    if (rc.inp.c.KPYIN == 1 || NL == 0) {
+        for (int k = 2; k <= NP; ++k) wk.NDEPTH(I, k) = wk.NDIST(I, k) = wk.NDEPTH(I, k - 1) + h;
+        return;
+    }
+
+    // ZLTOP(NLAYW + 1) is the bottom of the deepest layer
+    double zt[MXLAY + 2];
+    for (int L = 1; L <= NL; ++L) zt[L] = so.LAYTOP(L);
+    zt[NL + 1] = so.LAYBOT(NL);
+    int LT[MXLAY + 2] = {}, LB[MXLAY + 2] = {};
+
+    int L = 1;
+    for (int k = 1;; ++k) {
+        const double d = wk.NDEPTH(I, k);
+        if (L <= NL && zt[L] <= d) {
+            LT[L] = k;
+            ++L;
+        }
+        if (k == NP) {
+            LT[L] = NP;
+            break;
+        }
+        const double next = d + h;
+        wk.NDEPTH(I, k + 1) = wk.NDIST(I, k + 1) = next;
+        if (next > zt[NL + 1]) {
+            static const io::Format F(
+                "(///5X,'**** FATAL ERROR ****'/5X,'THE PILE LENGTH, ',E10.2,'(',A3,')',"
+                "', EXTENDS BELOW THE'/5X,'BOTTOM OF THE DEEPEST LAYER.')");
+            const char* lab = rc.inp.c.IUNIT == 2 ? "  M" : " IN";
+            rc.units[16].write(F, {cap_capmlen(rc), lab});
+            rc.units[10].write(F, {cap_capmlen(rc), lab});
+            if (IRSTAT == 0) IRSTAT = 3;
+            return;
+        }
+    }
+
+    const double D = wk.NDEPTH(I, NP);
+    for (int l = 1; l <= NL; ++l) {
+        if (so.LAYBOT(l) < D) {
+            LB[l] = LT[l + 1] - 1;
+        } else {
+            LB[l] = NP;
+            if (LT[l + 1] == NP) LT[l + 1] = 0;
+        }
+    }
+    LB[NL] = NP;
+    for (int l = NL; l >= 2; --l)
+        if (LB[l] == LB[l - 1] && LT[l] == 0) LB[l] = 0;
+    for (int l = 1; l <= NL; ++l) {
+        wk.LNTOP(I, l) = LT[l];
+        wk.LNBOT(I, l) = LB[l];
+    }
+}
+
+void PYSEC3(RunContext& rc, double Y, double RZ, double Z, double RY, double& FY, double& FZ,
+            double& MZ, double& MY, int& IRSTAT) {
+    const int N = cap_capinc(rc);
+    if (N < 1 || N > 200) return;
+    const double h = cap_capmlen(rc) / N;
+    double WY[kNodes], WZ[kNodes], RR[kNodes] = {}, E[kNodes] = {};
+    for (int k = 1; k <= N + 1; ++k) {
+        const double t = (k - 1) * h;
+        WY[k] = Y + t * RZ;
+        WZ[k] = Z - t * RY;
+        RR[k] = std::sqrt(WY[k] * WY[k] + WZ[k] * WZ[k]);
+    }
+    int st = 0;
+    member_moduli(rc, RR, E, st);
+    merge_status(IRSTAT, st);
+    if (st != 0) return;
+    double sy = 0.0, sz = 0.0, my = 0.0, mz = 0.0;
+    for (int k = 1; k <= N + 1; ++k) {
+        double L, a;
+        weight(k, N, h, L, a);
+        const double py = E[k] * WY[k], pz = E[k] * WZ[k];
+        sy += L * py;
+        sz += L * pz;
+        mz += L * a * py;
+        my += L * a * pz;
+    }
+    FY = -sy;
+    FZ = -sz;
+    MZ = -mz;
+    MY = my;
+}
+
+void PYSEC2(RunContext& rc, double Y, double R, double& P, double& M, int& IRSTAT) {
+    const int N = cap_capinc(rc);
+    if (N < 1 || N > 200) return;
+    const double h = cap_capmlen(rc) / N;
+    double W[kNodes], E[kNodes] = {};
+    for (int k = 1; k <= N + 1; ++k) W[k] = Y + (k - 1) * h * R;
+    int st = 0;
+    member_moduli(rc, W, E, st);
+    merge_status(IRSTAT, st);
+    if (st != 0) return;
+    double sp_ = 0.0, sm = 0.0;
+    for (int k = 1; k <= N + 1; ++k) {
+        double L, a;
+        weight(k, N, h, L, a);
+        const double pr = E[k] * W[k];
+        sp_ += L * pr;
+        sm += L * a * pr;
+    }
+    P = -sp_;
+    M = -sm;
+}
+
+void PILERSP2(RunContext& rc, double* FH, const double* UH, int& IRSTAT) {
+    const int I = cap_member(rc);
+    double TF[36], TU[36], RF[36], RU[36];
+    PILETRAN(rc.wk, I, TF, TU, RF, RU);
+    for (int i = 0; i < 6; ++i) FH[i] = 0.0;
+    double UL[6];
+    MATVEC6N(UL, RU, UH, 1);
+    PILEDIV2(rc, IRSTAT);
+    if (IRSTAT != 0) return;
+    double FY = 0.0, FZ = 0.0, MZ = 0.0, MY = 0.0;
+    PYSEC3(rc, UL[1], UL[5], UL[2], UL[4], FY, FZ, MZ, MY, IRSTAT);
+    if (IRSTAT != 0) return;
+    const double n = rc.wk.GNPIL(I);
+    const double FL[6] = {0.0, n * FY, n * FZ, 0.0, n * MY, n * MZ};
+    double G[6];
+    MATVEC6(G, RF, FL);
+    for (int i = 0; i < 6; ++i) FH[i] += G[i];
+}
+
+void PILERSP1(RunContext& rc, double* F, const double* U, int& IRSTAT) {
+    const int I = cap_member(rc);
+    for (int i = 0; i < 3; ++i) F[i] = 0.0;
+    const double b = rc.wk.GBATR(I);
+    const double s = std::sin(b), c = std::cos(b);
+    const double x = rc.wk.GHEAD(I), y = rc.wk.GYCW(I);
+    const double T[9] = {c, -s, 0.0, s, c, 0.0, x * s - y * c, x * c + y * s, 1.0};
+    double UL[3];
+    MATVEC3N(UL, T, U, 1);
+    PILEDIV2(rc, IRSTAT);
+    if (IRSTAT != 0) return;
+    double P = 0.0, M = 0.0;
+    PYSEC2(rc, UL[1], UL[2], P, M, IRSTAT);
+    const double n = rc.wk.GNPIL(I);
+    const double FG[3] = {-s * (n * P), c * (n * P), (x * c + y * s) * (n * P) + n * M};
+    if (IRSTAT == 0)
+        for (int i = 0; i < 3; ++i) F[i] += FG[i];
+}
+
+void FVECS(RunContext& rc, double* F, const double* U, int& IRSTAT) {
+    for (int i = 0; i < 6; ++i) F[i] = 0.0;
+    const int I = cap_member(rc);
+    double TF[36], TU[36], RF[36], RU[36];
+    PILETRAN(rc.wk, I, TF, TU, RF, RU);
+    double UH[6], FH[6], G[6];
+    MATVEC6N(UH, TU, U, 1);
+    PILERSP2(rc, FH, UH, IRSTAT);
+    if (IRSTAT != 0) return;
+    MATVEC6(G, TF, FH);
+    for (int i = 0; i < 6; ++i) F[i] += G[i];
+}
+
+void PERTSTEP(const double* D, double& HT, double& HR, int FLAG, int ITER) {
+    if (FLAG == 1) return;
+    if (ITER <= 2) {
+        HT = HT * sp(1e-4f);
+        return;
+    }
+    const double nt = std::sqrt(D[0] * D[0] + D[1] * D[1] + D[2] * D[2]);
+    const double nr = std::sqrt(D[3] * D[3] + D[4] * D[4] + D[5] * D[5]);
+    if (100.0 * HT > nt) HT = HT * sp(1e-4f);
+    if (100.0 * HR > nr) HR = HR * sp(1e-2f);
+}
+
+void STIFNUMS(RunContext& rc, double* K, double* U, const double* D, int ITER, int FLAG,
+              int& IRSTAT) {
+    double U0[6];
+    for (int i = 0; i < 6; ++i) U0[i] = U[i];
+    double HT = rc.inp.c.IUNIT == 2 ? sp(0.0254f) * sp(1e-7f) : sp(1e-7f);
+    double HR = sp(1e-4f) * sp(1e-7f);
+    PERTSTEP(D, HT, HR, FLAG, ITER);
+    const double h[6] = {HT, HT, HT, HR, HR, HR};
+
+    double G[2][6][6] = {};
+    double S[6];
+    bool done = true;
+    for (int side = 0; side < 2 && done; ++side)
+        for (int j = 0; j < 6; ++j) {
+            for (int i = 0; i < 6; ++i) U[i] = U0[i];
+            U[j] = side == 0 ? U0[j] + h[j] : U0[j] - h[j];
+            FVEC(rc, S, U, IRSTAT);
+            if (IRSTAT == 0) FVECS(rc, G[side][j], U, IRSTAT);
+            if (IRSTAT != 0) {
+                done = false;
+                break;
+            }
+        }
+    for (int k = 0; k < 36; ++k) K[k] = 0.0;
+    if (done)
+        for (int j = 0; j < 6; ++j)
+            for (int i = 0; i < 6; ++i) K[6 * j + i] = (G[0][j][i] - G[1][j][i]) * 0.5 / h[j];
+    for (int i = 0; i < 6; ++i) U[i] = U0[i];
+}
+
+}  // namespace tolve

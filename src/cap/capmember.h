@@ -1,0 +1,54 @@
+// The cap's own member: the entry after the last pile group, a vertical
+// member from the cap top down through the cap thickness with lateral soil
+// springs only.  Its discretisation, its response in space and in the
+// plane, its force vector at the origin and its numerical tangent.  Every
+// routine here runs on the caller's thread, never inside a loop over piles.
+//
+// A status word handed in is never cleared: a failure found earlier stays.
+#pragma once
+
+#include "frame/context.h"
+
+namespace tolve {
+
+/// Status of an input value that the cap solvers cannot use (the code of
+/// faults in the input's references and extents).
+inline constexpr int kStatusCapInput = 38;
+
+/// Checks, before the first analysis, what the cap member needs of the
+/// input: its increments within 1..200 when the springs are used.  A fault
+/// writes its message to the output results file and the runtime file and
+/// sets irstat to 38.
+void CAPCHK(RunContext& rc, int& irstat);
+
+/// Increments, node depths and layer node ranges of the member; IRSTAT 3
+/// when it reaches below the deepest layer (38 for increments outside
+/// 1..200).
+void PILEDIV2(RunContext& rc, int& IRSTAT);
+
+/// Soil springs in two lateral directions: head deflection Y and rotation
+/// RZ (direction y), Z and RY (direction z) in member axes; the lateral
+/// forces and moments at the member head.  Outputs untouched on a failure.
+void PYSEC3(RunContext& rc, double Y, double RZ, double Z, double RY, double& FY, double& FZ,
+            double& MZ, double& MY, int& IRSTAT);
+/// The same in one direction: lateral force P and moment M.
+void PYSEC2(RunContext& rc, double Y, double R, double& P, double& M, int& IRSTAT);
+
+/// Member head forces FH (6, global axes) for the head displacements UH.
+void PILERSP2(RunContext& rc, double* FH, const double* UH, int& IRSTAT);
+/// Two-dimensional member: forces F (3) at the origin for the cap
+/// displacement U (3), in the sign of FVEC2D's result; F = 0 on a failure.
+void PILERSP1(RunContext& rc, double* F, const double* U, int& IRSTAT);
+
+/// The member's forces at the origin (sign of FVEC) for the cap
+/// displacements U.
+void FVECS(RunContext& rc, double* F, const double* U, int& IRSTAT);
+/// Its 6 by 6 tangent by central differences, each perturbed state
+/// preceded by the group force vector there.  U is perturbed during the
+/// call and restored bit for bit.  Ends early when IRSTAT becomes nonzero.
+void STIFNUMS(RunContext& rc, double* K, double* U, const double* D, int ITER, int FLAG,
+              int& IRSTAT);
+/// Adjusts the difference steps HT, HR to the last increment D.
+void PERTSTEP(const double* D, double& HT, double& HR, int FLAG, int ITER);
+
+}  // namespace tolve

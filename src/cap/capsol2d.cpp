@@ -1,0 +1,646 @@
+// The two-dimensional cap solver and its outcomes.
+#include <cmath>
+
+#include "cap/capdata.h"
+#include "cap/capfiles.h"
+#include "cap/capmember.h"
+#include "cap/captables.h"
+#include "cap/capwork.h"
+#include "cap/fvec.h"
+#include "cap/matrix.h"
+#include "cap/pointdef.h"
+#include "cap/solve3d.h"
+#include "control/placeholder_cap_calls.h"
+#include "core/numeric.h"
+#include "frame/primitives.h"
+#include "frame/units_conv.h"
+#include "io/format.h"
+#include "report/kernels.h"
+#include "report/placeholder_writers.h"
+
+namespace tolve {
+
+namespace {
+
+struct Solve2 {
+    RunContext& rc;
+    int kcomb;
+    int& IRSTAT;
+    double* FINL;
+    double* FIND;
+    const double* PTLOAD;
+    double* PTDISP;
+    const double* PTXY;
+    const int* PTFLAG;
+
+    bool pod = false;
+    int sm = 0;
+    double A[3] = {}, PD0[3] = {};
+    double U[3] = {}, Us[3] = {}, dUs[3] = {}, dU[3] = {};
+    double P[3] = {}, F[3] = {}, R[3] = {}, K[9] = {}, Kf[9] = {};
+    double TCUR = 0, DTCUR = 0, TPREV = 0;
+    int n = 0, k = 0, exitflag = 0;
+    int kfail_failed = 0;
+    double h = 0, e = 0;  // perturbations of the translations and of the rotation
+    // cap contribution of the iteration: the signed passive force and its position
+    double Fc_i = 0, pos_i = 0;
+    // the last converged iteration
+    double Fconv[3] = {}, Kconv[9] = {}, Fc = 0, pos = 0;
+    // iteration trace of the point of definition
+    double xs[6] = {}, xt[6] = {};
+};
+
+void leave(RunContext& rc) {
+    rc.pile.KSTAT = 0;
+    rc.pile.KWARN = 0;
+}
+
+/// Head coordinate of the last pile group (0 without pile groups).
+double last_head(const RunContext& rc, bool along_x) {
+    const int n = cap_ngrp(rc);
+    if (n < 1) return 0.0;
+    return along_x ? rc.wk.GXCOR(n) : rc.wk.GHEAD(n);
+}
+
+/// Embedded cap at the horizontal displacement v with the two means:
+/// contribution C = (0, -Fc, Mc); returns Fc and its position.
+void embedded(const RunContext& rc, double zg, double pc, double v, double* C, double& Fc,
+              double& pos) {
+    const double Href = last_head(rc, false);
+    double F0 = 0.0, M0 = 0.0, D = 0.0, Pb = 0.0;
+    const double Pm = pc;
+    if (rc.inp.c.ICAP == 1 && zg < -sp(1e-6f)) {
+        const double Aa = std::fabs(zg), T = cap_thickness(rc);
+        if (Aa > T) {
+            D = T;
+            Pb = Pm * (Aa - T) / Aa;
+        } else {
+            D = Aa;
+            Pb = 0.0;
+        }
+        F0 = (Pm + Pb) / 2.0 * D;
+        M0 = D * (Pb * (D / 2.0 - Href) + (Pm - Pb) / 2.0 * (D / 3.0 - Href));
+    }
+    const double s = v < 0.0 ? -1.0 : 1.0;
+    Fc = s * F0;
+    const double Mc = s * M0;
+    pos = std::fabs(Fc) > 0.0 ? Href - D * (Pb * D + (Pm - Pb) * D / 3.0) / 2.0 / std::fabs(Fc)
+                              : Href;
+    C[0] = 0.0;
+    C[1] = -Fc;
+    C[2] = Mc;
+}
+
+/// The six perturbed states in the order of the numerical tangent.
+void perturbed(const Solve2& s, int m, double* Up, int& j, double& step) {
+    j = m % 3;
+    step = j == 2 ? s.e : s.h;
+    for (int i = 0; i < 3; ++i) Up[i] = s.U[i];
+    Up[j] = m < 3 ? s.U[j] - step : s.U[j] + step;
+}
+
+void debug3(io::Unit& u, const io::Format& f, const double* v, int n) {
+    io::Item it[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (int i = 0; i < n; ++i) it[i] = v[i];
+    u.write(f, std::span<const io::Item>(it, static_cast<std::size_t>(n)));
+}
+
+/// One iteration after the residual's pile evaluation; +1 converged, 0 go
+/// on, -1 step failed, 2 the run status ends the solver.
+int iterate(Solve2& s) {
+    RunContext& rc = s.rc;
+    CaseRecord& cc = rc.ctl.cc;
+    CapState& cap = rc.cap;
+    auto fail = [&] {
+        s.k = cc.MAXITF + 1;
+        return -1;
+    };
+    if ((cap.KFAIL & ~4) == 1) return fail();
+
+    for (int i = 0; i < 3; ++i) s.P[i] = s.TCUR * s.A[i];
+    if (s.pod)
+        for (int i = 0; i < 3; ++i) s.PTDISP[i] = s.TCUR * s.PD0[i];
+
+    // cap contribution and its difference quotients
+    double Cq[9] = {};
+    const bool capon = rc.inp.c.ICAP >= 1 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1);
+    if (capon) {
+        double C[3], Cm[3][3] = {}, Cp[3][3] = {};
+        const int ngrp = cap_ngrp(rc);
+        double zg = 0.0, pc = 0.0;
+        if (cap_capeql(rc) == 0) {
+            if (ngrp >= 1) {
+                for (int g = 1; g <= ngrp; ++g) {
+                    zg += rc.wk.ZGRND(g);
+                    pc += rc.wk.PCAP(g);
+                }
+                zg = zg / ngrp;
+                pc = pc / ngrp;
+            }
+            cap.CAPHMOV = std::fabs(s.U[1]);
+            embedded(rc, zg, pc, s.U[1], C, s.Fc_i, s.pos_i);
+        } else {
+            PILERSP1(rc, C, s.U, s.IRSTAT);
+            if (s.IRSTAT != 0) return 2;
+            s.Fc_i = std::fabs(C[1]);
+            s.pos_i = std::fabs(C[1]) > 0.0 ? C[2] / C[1] : last_head(rc, true);
+        }
+        for (int i = 0; i < 3; ++i) s.F[i] -= C[i];
+        for (int m = 0; m < 6; ++m) {
+            double Up[3], step, Ft[3], Cx[3];
+            int j;
+            perturbed(s, m, Up, j, step);
+            FVEC2D(rc, Up, Ft, s.IRSTAT);  // result not used
+            if (s.IRSTAT != 0) return 2;
+            if (cap_capeql(rc) == 0) {
+                double f, p;
+                embedded(rc, zg, pc, Up[1], Cx, f, p);
+            } else {
+                PILERSP1(rc, Cx, Up, s.IRSTAT);
+                if (s.IRSTAT != 0) return 2;
+            }
+            for (int i = 0; i < 3; ++i) (m < 3 ? Cm : Cp)[j][i] = Cx[i];
+        }
+        for (int j = 0; j < 3; ++j) {
+            const double step = j == 2 ? s.e : s.h;
+            for (int i = 0; i < 3; ++i) Cq[3 * j + i] = (Cp[j][i] - Cm[j][i]) / (2.0 * step);
+        }
+    }
+    for (int i = 0; i < 3; ++i) s.R[i] = s.P[i] - s.F[i];
+    io::Unit& dbg = rc.units[26];
+    dbg.list({});
+    dbg.list({s.k});
+
+    // numerical tangent
+    double Fm[3][3], Fp[3][3];
+    for (int m = 0; m < 6; ++m) {
+        double Up[3], step;
+        int j;
+        perturbed(s, m, Up, j, step);
+        FVEC2D(rc, Up, m < 3 ? Fm[j] : Fp[j], s.IRSTAT);
+        if (s.IRSTAT != 0) return 2;
+    }
+    for (int j = 0; j < 3; ++j) {
+        const double step = j == 2 ? s.e : s.h;
+        for (int i = 0; i < 3; ++i)
+            s.K[3 * j + i] = (Fp[j][i] - Fm[j][i]) / (2.0 * step) - Cq[3 * j + i];
+    }
+    if ((cap.KFAIL & ~4) == 1) return fail();
+
+    for (int q = 0; q < 9; ++q) s.Kf[q] = s.K[q];
+    static const io::Format SS("('SS  ',I1,7D18.10)");
+    for (int i = 0; i < 3; ++i) dbg.write(SS, {i + 1, s.K[i], s.K[3 + i], s.K[6 + i]});
+    if (s.k == 1) {
+        const double k12 = (s.K[3] + s.K[1]) / 2.0, k13 = (s.K[6] + s.K[2]) / 2.0,
+                     k23 = (s.K[7] + s.K[5]) / 2.0;
+        s.K[3] = s.K[1] = k12;
+        s.K[6] = s.K[2] = k13;
+        s.K[7] = s.K[5] = k23;
+    }
+
+    // solve
+    bool singular = false;
+    double x[6] = {}, R6[6] = {}, P6[6] = {};
+    if (s.pod) {
+        if (s.k == 1) PTLIMIT(s.K);
+        double M[36];
+        PTMAT6(s.K, M, s.PTXY, s.PTFLAG);
+        PTRHS6(s.R, R6, P6, s.F, s.PTDISP, s.U, s.PTXY, s.PTFLAG);
+        static const io::Format SE("('SE  ',I1,7D18.10)");
+        for (int i = 0; i < 6; ++i)
+            dbg.write(SE, {i + 1, M[i], M[6 + i], M[12 + i], M[18 + i], M[24 + i], M[30 + i]});
+        int flag = 0;
+        MATINV(M, 6, 6, flag);
+        singular = flag != 0;
+        if (!singular) {
+            MATVEC6N(x, M, R6, 1);
+            for (int i = 0; i < 3; ++i) s.dU[i] = x[i];
+        }
+    } else {
+        const double* K = s.K;
+        auto a = [K](int i, int j) { return K[3 * (j - 1) + (i - 1)]; };
+        const double c11 = a(2, 2) * a(3, 3) - a(2, 3) * a(3, 2);
+        const double c12 = -(a(2, 1) * a(3, 3) - a(2, 3) * a(3, 1));
+        const double c13 = a(2, 1) * a(3, 2) - a(2, 2) * a(3, 1);
+        const double det = a(1, 1) * c11 + a(1, 2) * c12 + a(1, 3) * c13;
+        if (std::fabs(det) <= sp(1e-14f)) {
+            singular = true;
+        } else {
+            const double c21 = -(a(1, 2) * a(3, 3) - a(1, 3) * a(3, 2));
+            const double c22 = a(1, 1) * a(3, 3) - a(1, 3) * a(3, 1);
+            const double c23 = -(a(1, 1) * a(3, 2) - a(1, 2) * a(3, 1));
+            const double c31 = a(1, 2) * a(2, 3) - a(1, 3) * a(2, 2);
+            const double c32 = -(a(1, 1) * a(2, 3) - a(1, 3) * a(2, 1));
+            const double c33 = a(1, 1) * a(2, 2) - a(1, 2) * a(2, 1);
+            // inverse = adjugate / det, column by column: inv(i, j) = c(j, i) / det
+            const double inv[9] = {c11 / det, c12 / det, c13 / det, c21 / det, c22 / det,
+                                   c23 / det, c31 / det, c32 / det, c33 / det};
+            MATVEC3(s.dU, inv, s.R);
+        }
+    }
+    if (singular) {
+        cap_singular_warning(rc);
+        cap.KFAIL = 2;
+        return fail();
+    }
+    for (int i = 0; i < 3; ++i) {
+        s.U[i] += s.dU[i];
+        s.dUs[i] += s.dU[i];
+    }
+    if (s.pod) {
+        static const io::Format DDUV("('DDUV ',7D18.10)"), DFUV("('DFUV ',7D18.10)"),
+            UDUV("('UDUV ',7D18.10)"), DUV("('DUV  ',7D18.10)"), FFUV("('FFUV ',7D18.10)"),
+            RUV("('RUV  ',7D18.10)");
+        double ff[6];
+        for (int i = 0; i < 6; ++i) {
+            s.xs[i] += x[i];
+            s.xt[i] += x[i];
+            ff[i] = R6[i] + P6[i];
+        }
+        debug3(dbg, DDUV, x, 6);
+        debug3(dbg, DFUV, R6, 6);
+        debug3(dbg, UDUV, s.xs, 6);
+        debug3(dbg, DUV, s.xt, 6);
+        debug3(dbg, FFUV, ff, 6);
+        debug3(dbg, RUV, P6, 6);
+    } else {
+        static const io::Format DDV("('DDV  ',7D18.10)"), DFV("('DFV  ',7D18.10)"),
+            UDV("('UDV  ',7D18.10)"), DV("('DV   ',7D18.10)"), FV("('FV   ',7D18.10)"),
+            RV("('RV   ',7D18.10)");
+        debug3(dbg, DDV, s.dU, 3);
+        debug3(dbg, DFV, s.R, 3);
+        debug3(dbg, UDV, s.dUs, 3);
+        debug3(dbg, DV, s.U, 3);
+        debug3(dbg, FV, s.P, 3);
+        debug3(dbg, RV, s.F, 3);
+    }
+
+    double incD, incR, totD, totR, maxD, maxR;
+    DSPNORM(s.dU, incD, incR);
+    DSPNORM(s.dUs, totD, totR);
+    MAXNORM(s.dU, maxD, maxR);
+    const double errD = totD != 0.0 ? incD / totD : incD;
+    const double errR = totR != 0.0 ? incR / totR : incR;
+    const double dsp[4] = {errD, incD, totD, maxD}, rot[4] = {errR, incR, totR, maxR};
+    cap_log_iteration(rc, s.k, dsp, rot);
+
+    if (s.k == 1) return 0;
+    if (s.sm == 1 && s.k <= 11) return 0;
+    const double floor = sp(1e-10f), tol = cc.TOLCAP;
+    const bool alt = cc.KALTOL == 1;
+    const bool okD = errD <= tol || incD <= floor || totD <= floor || (alt && maxD <= cc.TOLDSP);
+    const bool okR = errR <= tol || incR <= floor || totR <= floor || (alt && maxR <= cc.TOLROT);
+    if (okD && okR) return 1;
+    return s.k <= cc.MAXITF ? 0 : -1;
+}
+
+void complete_reached(RunContext& rc, double tprev) {
+    if (tprev < 1.0 - kCapEps)
+        cap_complete(rc, 2, 100.0 * tprev);
+    else
+        cap_complete(rc, 1);
+}
+
+void rescale_node_loads(RunContext& rc, double t) {
+    SCOPYRES(rc, kPairDistLoad, t);
+    SCOPYRES(rc, kPairSoilMove, t);
+}
+
+void point_blocks(Solve2& s, const double* Pp, const double* Up) {
+    RunContext& rc = s.rc;
+    static const io::Format PT("(//5X,'* POINT OF DEFINITION',' DISPLACEMENT/LOADS *')");
+    static const io::Format CO("(//10X,'  COORD. X ,',A2,6X,'   COORD. Y ,',A2)");
+    static const io::Format CL("(//5X,'* CONCENTRATED LOAD',' AT SPECIFIED POINT *')");
+    static const io::Format LF(
+        "(/13X,'VERT. LOAD,',A4,A1,3X,'HORI. LOAD,',A4,A1,3X,'MOMENT,',A3,A1,A2,A1)");
+    static const io::Format DS(
+        "(//5X,'* DISPLACEMENT OF GROUPED PILE ','FOUNDATION AT SPECIFIED POINT *')");
+    static const io::Format DF(
+        "(/16X,'VERTICAL,',A2,A1,5X,'HORIZONTAL,',A2,A1,4X,'ROTATION,',A3,A1)");
+    const CapLabels lb = cap_labels(rc);
+    char lm[3], dm[3];
+    PTMARK(s.PTFLAG, lm, dm);
+    auto ch = [](const char* c, int i) { return std::string_view(c + i, 1); };
+    const double co[2] = {CVFT(rc, s.PTXY[0]), CVFT(rc, s.PTXY[1])};
+    const double pk[3] = {CVKIP(rc, Pp[0]), CVKIP(rc, Pp[1]), CVKIP(rc, Pp[2])};
+    for (int unit : {16, 18}) {
+        io::Unit& u = rc.units[unit];
+        u.write(PT, {});
+        u.write(CO, {lb.ft2, lb.ft2});
+        cap_values(u, 5, 19, 5, co, 2);
+        u.write(CL, {});
+        u.write(LF, {lb.f4, ch(lm, 0), lb.f4, ch(lm, 1), lb.f3, lb.dash, lb.len, ch(lm, 2)});
+        cap_values(u, 10, 18, 5, pk, 3);
+        u.write(DS, {});
+        u.write(DF, {lb.len, ch(dm, 0), lb.len, ch(dm, 1), lb.rad, ch(dm, 2)});
+        cap_values(u, 10, 18, 5, Up, 3);
+    }
+}
+
+void ordinary(Solve2& s) {
+    RunContext& rc = s.rc;
+    CaseRecord& cc = rc.ctl.cc;
+    const bool partial = s.TPREV < 1.0 - kCapEps;
+    const CapLabels lb = cap_labels(rc);
+    static const io::Format T16("(///5X,'* TABLE L *   COMPUTATION ON PILE CAP')");
+    static const io::Format T14("(5X,'* TABLE L *   COMPUTATION ON PILE CAP')");
+    static const io::Format EQ("(//5X,'* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *')");
+    static const io::Format LT("(/13X,'VERT. LOAD,',A4,4X,'HORI. LOAD,',A4,4X,'MOMENT,',A3,A1,A2)");
+    static const io::Format DO("(//5X,'* DISPLACEMENT OF GROUPED PILE ','FOUNDATION AT ORIGIN *')");
+    static const io::Format DT("(/16X,'VERTICAL,',A2,6X,'HORIZONTAL,',A2,5X,'ROTATION,',A3)");
+    static const io::Format NI("(//10X,'NUMBER OF ITERATIONS = ',I3)");
+    static const io::Format EQ30("(/5X,'* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *')");
+    static const io::Format LT30("(8X,3X,'LOAD X,',A3,2X,3X,'LOAD Y,',A3,2X,1X,' MOM Z,',A3,A1,A2)");
+    static const io::Format DO30("(/5X,'* DISPLACEMENT OF GROUPED PILE ','FOUNDATION AT ORIGIN *')");
+    static const io::Format DT30("(8X,4X,'DISP X,',A2,2X,4X,'DISP Y,',A2,2X,3X,' ROT Z,',A3)");
+    static const io::Format EQ14("('* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *')");
+    static const io::Format DO14("('* DISPLACEMENT OF PILE CAP AT ORIGIN *')");
+    static const io::Format PH("(//5X,'* PASSIVE RESISTANCE IN PILE CAP *')");
+    static const io::Format PT("(/5X,9X,'HORI. LOAD,',A3,6X,'POSITION,',A3,6X,'EQ. DIAM,',A3)");
+    static const io::Format PH14("('* PASSIVE RESISTANCE IN PILE CAP *')");
+    static const io::Format M16("(///5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
+
+    cap_group_factors(rc, true);
+    double P[3], q[3] = {};
+    for (int i = 0; i < 3; ++i) P[i] = s.TPREV * s.A[i];
+    if (s.pod)
+        for (int i = 0; i < 3; ++i) {
+            q[i] = s.TPREV * s.PTLOAD[i];
+            s.PTDISP[i] = s.TPREV * s.PD0[i];
+        }
+    rc.units[16].write(T16, {});
+    if (s.pod) {
+        COPY3(s.Fconv, P);
+        double Up[3] = {}, Pp[3] = {};
+        int defined = 0;
+        PTXFER(s.U, P, s.PTXY, Up, Pp, q, s.PTFLAG, defined);
+        if (defined == 1) point_blocks(s, Pp, Up);
+    }
+    const double Pk[3] = {CVKIP(rc, P[0]), CVKIP(rc, P[1]), CVKIP(rc, P[2])};
+    auto origin = [&](io::Unit& u) {
+        u.write(EQ, {});
+        u.write(LT, {lb.f4, lb.f4, lb.f3, lb.dash, lb.len});
+        cap_values(u, 10, 18, 5, Pk, 3);
+        u.write(DO, {});
+        u.write(DT, {lb.len, lb.len, lb.rad});
+        cap_values(u, 10, 18, 5, s.U, 3);
+    };
+    origin(rc.units[16]);
+    rc.units[16].write(NI, {s.k});
+    cap_log_iterations(rc, s.k);
+
+    io::Unit& r30 = rc.units[30];
+    r30.write(EQ30, {});
+    r30.write(LT30, {lb.f3, lb.f3, lb.f3, lb.dash, lb.len});
+    cap_values(r30, 7, 15, 5, Pk, 3);
+    r30.write(DO30, {});
+    r30.write(DT30, {lb.len, lb.len, lb.rad});
+    cap_values(r30, 7, 15, 5, s.U, 3);
+
+    if (cc.TGDOF >= 1 && cc.TGDOF <= 3) cc.TGCOMP = s.U[cc.TGDOF - 1];
+
+    rc.units[18].write(T16, {});
+    origin(rc.units[18]);
+
+    io::Unit& r14 = rc.units[14];
+    r14.write(T14, {});
+    r14.write(EQ14, {});
+    cap_values14(r14, P, 3);
+    r14.write(DO14, {});
+    cap_values14(r14, s.U, 3);
+
+    CAPENV2D(rc, P, s.U);
+    if (partial) {
+        cap_partial_warning(rc, 100.0 * s.TPREV);
+        cap_complete(rc, 2, 100.0 * s.TPREV);
+        rescale_node_loads(rc, s.TPREV);
+    } else {
+        cap_complete(rc, 1);
+    }
+    rc.pile.KSTAT = 1;
+    if (rc.inp.c.ICAP >= 1 && cap_capeql(rc) <= 1) {
+        if (cc.KPRINT >= 0) {
+            const double v[3] = {CVKIP(rc, s.Fc), CVFT(rc, s.pos), CVFT(rc, cap_width(rc))};
+            for (int unit : {16, 18}) {
+                io::Unit& u = rc.units[unit];
+                u.write(PH, {});
+                u.write(PT, {lb.f3, lb.ft3, lb.ft2});
+                cap_values(u, 10, 18, 5, v, 3);
+            }
+        }
+        r14.write(PH14, {});
+        WRREAL(r14, 18, 8, s.Fc);
+        WRBLANK(r14, 5);
+        WRREAL(r14, 18, 8, s.pos);
+        WREOL(r14);
+    }
+    if (cc.KPRINT >= 1) {
+        rc.units[16].write(M16, {});
+        rc.units[18].write(M16, {});
+    }
+    if (!cap_results_pass(rc, 1, s.U, true, s.IRSTAT)) return;
+    rc.cap.ENVPRT = cc.KPRINT;
+    rc.cap.ENVNOD = cc.NPRINT;
+    ENVEWR2D(rc, 0, 0);
+    if (cc.KPOINT == 0) cc.NENVAN += 1;
+}
+
+void outcome(Solve2& s) {
+    RunContext& rc = s.rc;
+    CaseRecord& cc = rc.ctl.cc;
+    const bool partial = s.TPREV < 1.0 - kCapEps;
+
+    if (s.n == 1 && s.exitflag == -1) {
+        if (cc.KPOINT == 2) cap_flex_fail(rc, 3);
+        const int kf = s.kfail_failed;
+        cap_complete(rc, (kf == 1 || kf == 5) ? 6 : (kf == 2 ? 7 : 3));
+        if (cc.KPUSHA > 0) cap_pushover_fail(rc);
+        if (cc.KSTEST == 1) cc.KTGSTA = -1;
+        return;
+    }
+    if (cc.KPOINT == 2) {
+        const int m = cc.ILOOP;
+        const double Am = m >= 1 && m <= 3 ? s.A[m - 1] : 0.0;
+        const double Pm = s.TPREV * Am;
+        cap_flex_records(rc, 3, Pm, s.U, std::fabs(Am) < sp(1e-14f) || Pm == 0.0);
+        complete_reached(rc, s.TPREV);
+        return;
+    }
+    double P[3];
+    for (int i = 0; i < 3; ++i) P[i] = s.TPREV * s.A[i];
+    if (cc.KPUSHA > 0) {
+        if (s.pod) COPY3(s.Fconv, P);
+        COPY3(P, s.FINL);
+        COPY3(s.U, s.FIND);
+        complete_reached(rc, s.TPREV);
+        if (partial) rescale_node_loads(rc, s.TPREV);
+        if (!cap_results_pass(rc, 1, s.U, true, s.IRSTAT)) return;
+        const int ip = cc.ILOOP;
+        const double fac = ip >= 1 && ip <= 24 ? cc.PUSHF[ip] : 0.0;
+        CAPOUT(rc, cc.NPUSHF, 2, ip, fac, s.FINL, s.FIND);
+        ENVEWR2DP(rc);
+        return;
+    }
+    if (cc.KSTEST == 1) {
+        COPY3(P, s.FINL);
+        COPY3(s.U, s.FIND);
+        if (cc.KTGSTA > 0) {
+            const int td = cc.TGDOF;
+            const double d = td >= 1 && td <= 3 ? s.U[td - 1] : 0.0;
+            const double tgt = cc.TGDEFL;
+            const double err = tgt != 0.0 ? std::fabs((d - tgt) / tgt) : std::fabs(d - tgt);
+            static const io::Format F1(
+                "(/5X,'STIFFNESS ESTIMATION, ',' MAX. ITER. REACHED, ',' COMPUTED DEF.: ',F11.4,"
+                "' TARGET DEF.: ',F11.4,' ERROR(%): ',F11.4)");
+            static const io::Format F2(
+                "(/5X,'STIFFNESS ESTIMATION, ',' COMPUTED DEF.: ',F11.4,' TARGET DEF.: ',F11.4,"
+                "' ERROR(%): ',F11.4)");
+            cc.TGCOMP = d;
+            if (cc.KTGSTA == 1) {
+                rc.units[10].write(F1, {d, tgt, 100.0 * err});
+            } else if (cc.KTGSTA == 2) {
+                rc.units[10].write(F2, {d, tgt, 100.0 * err});
+                if (err > cc.TGTOL / 100.0) {
+                    cap_complete(rc, 10);
+                    return;
+                }
+                cc.KTGSTA = 0;
+            } else if (cc.KTGSTA == 3) {
+                cc.KTGSTA = 0;
+            }
+            cap_eqv_matrix(rc, s.Kconv, 3);
+            if (!cap_results_pass(rc, 2, s.U, true, s.IRSTAT)) return;
+            rc.cap.ENVPRT = cc.KPRINT;
+            rc.cap.ENVNOD = cc.NPRINT;
+            EQSTF2D(rc);
+            rc.pile.KSTAT = 0;
+            complete_reached(rc, s.TPREV);
+            return;
+        }
+    }
+    ordinary(s);
+}
+
+}  // namespace
+
+void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL, double* FIND,
+              const double* A, const double* PTLOAD, double* PTDISP, const double* PTXY,
+              const int* PTFLAG) {
+    PileState& pl = rc.pile;
+    CapState& cap = rc.cap;
+    CaseRecord& cc = rc.ctl.cc;
+    Solve2 s{rc, kcomb, IRSTAT, FINL, FIND, PTLOAD, PTDISP, PTXY, PTFLAG};
+    for (int i = 0; i < 3; ++i) {
+        s.A[i] = A[i];
+        s.PD0[i] = PTDISP[i];
+    }
+    kpyprt = rc.inp.c.KPYPRT;
+    rc.inp.c.KPYPRT = 0;
+    pl.KSTAT = 0;
+    pl.NWBEAR = 0;
+    pl.NWPULL = 0;
+    pl.NWTORS = 0;
+    pl.KWARN = 0;
+    if (IRSTAT != 0) return;
+    if (!cap_steps_valid(rc, IRSTAT)) return;
+    CAPCHK(rc, IRSTAT);
+    if (IRSTAT != 0) return;
+    cap_log_start(rc);
+    cap.SMFACT = 1.0;
+    COPYRES(rc);
+    PROFCOPY(rc, s.sm);
+    CapScratch& scr = cap_scratch(rc, cap_ngrp(rc), 1);
+    s.DTCUR = s.TCUR = cc.DTFAC;
+    s.pod = kcomb == 0 && cap_lcspec(rc, cc.ICASE) > 0;
+    s.h = rc.inp.c.IUNIT == 2 ? sp(2.54e-7f) : sp(1e-5f);
+    s.e = sp(1e-8f);
+    s.pos = s.pos_i = cap_capeql(rc) == 1 ? last_head(rc, true) : last_head(rc, false);
+
+    if (cc.DTFAC <= 1.0) {
+        while (s.TCUR <= 1.0) {
+            ++s.n;
+            cap_log_step(rc, s.n, s.TCUR, s.DTCUR, false);
+            for (int i = 0; i < 3; ++i) s.dUs[i] = 0.0;
+            for (double& v : s.xs) v = 0.0;
+            s.k = 0;
+            cap.KPYGEN = 0;
+            int state = 0;
+            while (state == 0) {
+                ++s.k;
+                cap.KFAIL = 0;
+                pl.NWBEAR = 0;
+                pl.NWPULL = 0;
+                cap_progress(rc, kcomb, Progress::Iteration, s.n, s.TCUR, s.k, true);
+                if (cap_stop_requested(rc)) {
+                    IRSTAT = 4;
+                    leave(rc);
+                    return;
+                }
+                for (int i = 1; i <= cap_nj2(rc); ++i) {
+                    pl.J2MY(i) = cap_j2my(rc, i) * s.TCUR;
+                    pl.J2MZ(i) = cap_j2mz(rc, i) * s.TCUR;
+                }
+                const double fac = s.k <= 10 ? s.TPREV + s.k * (s.TCUR - s.TPREV) / 10.0 : s.TCUR;
+                SCOPYRES(rc, kPairDistLoad, s.TCUR);
+                SCOPYRES(rc, kPairSoilMove, fac);
+                scr.wscr.clear_memory();
+                pl.KWARN = 1;
+                FVEC2D(rc, s.U, s.F, IRSTAT);
+                pl.KWARN = 0;
+                if (IRSTAT != 0) {
+                    leave(rc);
+                    return;
+                }
+                state = iterate(s);
+                if (state == 2) {
+                    leave(rc);
+                    return;
+                }
+            }
+            if (state == 1) {
+                s.TPREV = s.TCUR;
+                for (int i = 0; i < 3; ++i) {
+                    s.Us[i] += s.dUs[i];
+                    s.U[i] = s.Us[i];
+                    s.Fconv[i] = s.F[i];
+                }
+                for (int q = 0; q < 9; ++q) s.Kconv[q] = s.Kf[q];
+                s.Fc = s.Fc_i;
+                s.pos = s.pos_i;
+                s.TCUR += s.DTCUR;
+                if (s.TCUR > 1.0) {
+                    if (s.TPREV < 1.0 - kCapEps)
+                        s.TCUR = 1.0;
+                    else
+                        s.exitflag = 1;
+                }
+            } else {
+                s.DTCUR = s.DTCUR / 2.0;
+                for (int i = 0; i < 3; ++i) s.U[i] = s.Us[i];
+                if (s.DTCUR < cc.DTFMIN) {
+                    s.kfail_failed = cap.KFAIL;
+                    cap_minstep_warning(rc, cap.KFAIL, cc.MAXITF);
+                    s.TCUR = sp(1.1f);
+                    s.exitflag = -1;
+                } else {
+                    s.TCUR = s.TCUR - s.DTCUR;
+                    --s.n;
+                }
+            }
+        }
+    }
+
+    for (int i = 1; i <= 6; ++i) cap.CAPDSP(i) = cap.CAPLOD(i) = 0.0;
+    for (int i = 1; i <= 3; ++i) {
+        cap.CAPDSP(i) = s.U[i - 1];
+        cap.CAPLOD(i) = s.TPREV * s.A[i - 1];
+    }
+    cap.CAPFRAC = s.TPREV;
+    cap.CAPNIT = s.k;
+    cap_pile_warnings(rc, true);
+    if (cap.KFAIL == 3 && cc.KSTEST == 1) cc.KTGSTA = -1;
+    outcome(s);
+    leave(rc);
+}
+
+}  // namespace tolve

@@ -1,0 +1,229 @@
+// The response of one pile to the cap displacements and the parallel loops
+// of the group force vector and the group stiffness.
+#include "cap/fvec.h"
+
+#include <omp.h>
+
+#include <cmath>
+
+#include "cap/capdata.h"
+#include "cap/capwork.h"
+#include "cap/matrix.h"
+#include "cap/piletran.h"
+#include "core/numeric.h"
+#include "frame/clock.h"
+#include "pile/headresp.h"
+#include "pile/piledivs.h"
+#include "report/kernels.h"
+
+namespace tolve {
+
+namespace {
+
+/// C = A B for 6 by 6 matrices stored column by column (sums from k = 1).
+void matmul6(double* C, const double* A, const double* B) {
+    for (int j = 0; j < 6; ++j)
+        for (int i = 0; i < 6; ++i) {
+            double s = 0.0;
+            for (int k = 0; k < 6; ++k) s += A[6 * k + i] * B[6 * j + k];
+            C[6 * j + i] = s;
+        }
+}
+
+/// The thread count of a loop over the piles of the model.
+int loop_threads(RunContext& rc, int npile) {
+    return NTHREAD2P(omp_get_num_procs(), rc.ctl.cc.NPROCL, rc.tim.NPCASE, rc.tim.NPRUN, npile,
+                     0);
+}
+
+}  // namespace
+
+void PILERESP(RunContext& rc, ThreadWork& tw, Sink& sink, int& kfail, int IP, double* F,
+              const double* V, int& STATUS) {
+    double tofft[36], toff[36], trott[36], trot[36];
+    PILETRAN(rc.wk, IP, tofft, toff, trott, trot);
+    for (int i = 0; i < 6; ++i) F[i] = 0.0;
+    double UL[6];
+    MATVEC6(UL, trot, V);
+
+    double N = 0.0;
+    AXRESP(rc, sink, kfail, tw.aw, IP, N, UL, tw.w1, tw.w2, STATUS);
+    N = N * rc.wk.GFAXL(IP);
+
+    double T = 0.0;
+    TORSRESP(rc, sink, IP, T, UL);
+    if (rc.wk.GCONN(IP) == 1 || rc.wk.GCONY(IP) == 1) T = 0.0;
+
+    PILEDIV(rc, sink, IP, STATUS);
+    double VY = 0.0, VZ = 0.0, MXY = 0.0, MXZ = 0.0;
+    LLP3D(rc, tw.pw, sink, kfail, IP, UL[1], -UL[5], UL[2], UL[4], N, T, VY, VZ, MXY, MXZ, STATUS,
+          UL, trott, tw.w1, tw.w2);
+    if (STATUS != 0) return;
+
+    const double m = rc.wk.GNPIL(IP);
+    const double FL[6] = {-m * N, -m * VY, -m * VZ, -m * T, m * MXZ, -m * MXY};
+    MATVEC6(F, trott, FL);
+}
+
+void FVEC(RunContext& rc, double* F, const double* U, int& STATUS) {
+    for (int i = 0; i < 6; ++i) F[i] = 0.0;
+    double u[6];
+    for (int i = 0; i < 6; ++i) u[i] = U[i];
+    const int ngrp = cap_ngrp(rc);
+    const int nt = loop_threads(rc, ngrp);
+    CapScratch& s = cap_scratch(rc, ngrp, nt);
+    const int st0 = STATUS;
+    const double t0 = wall_clock();
+#pragma omp parallel for num_threads(nt) schedule(static)
+    for (int g = 1; g <= ngrp; ++g) {
+        PileSlot& p = s.slot[g - 1];
+        p.reset();
+        p.status = st0;
+        Sink sink(p.buf);
+        ThreadWork& tw = *s.thr[static_cast<std::size_t>(omp_get_thread_num())];
+        double tofft[36], toff[36], trott[36], trot[36], v[6], fh[6];
+        PILETRAN(rc.wk, g, tofft, toff, trott, trot);
+        MATVEC6(v, toff, u);
+        PILERESP(rc, tw, sink, p.kfail, g, fh, v, p.status);
+        if (p.status == 0) MATVEC6(slot_values(s, g), tofft, fh);
+    }
+    rc.tim.TPAR += wall_clock() - t0;
+    merge_slots(rc, s, ngrp, STATUS);
+    for (int g = 1; g <= ngrp; ++g) {
+        if (s.slot[g - 1].status != 0) continue;
+        const double* f = slot_values(s, g);
+        for (int i = 0; i < 6; ++i) F[i] += f[i];
+    }
+}
+
+void CAPSTEPS(const RunContext& rc, const double* DU, int ITER, int FLAG, double& dt,
+              double& dr) {
+    const double e7 = sp(1e-7f), e4 = sp(1e-4f), e2 = sp(1e-2f);
+    const double d0 = rc.inp.c.IUNIT == 2 ? e7 * sp(0.0254f) : e7;
+    const double r11 = e7 * e4;
+    if (FLAG == 1) {
+        dt = d0;
+        dr = r11;
+    } else if (ITER <= 2) {
+        dt = d0 * e4;
+        dr = r11;
+    } else {
+        const double nt = std::sqrt(DU[0] * DU[0] + DU[1] * DU[1] + DU[2] * DU[2]);
+        const double nr = std::sqrt(DU[3] * DU[3] + DU[4] * DU[4] + DU[5] * DU[5]);
+        dt = nt < 100.0 * d0 ? d0 * e4 : d0;
+        dr = nr < e7 * e2 ? e7 * e4 * e2 : r11;
+    }
+}
+
+void PHSTIFF(RunContext& rc, ThreadWork& tw, Sink& sink, int& kfail, int IP, double* KH,
+             const double* W, const double* DU, int ITER, int FLAG, int& STATUS) {
+    double w[6];
+    for (int i = 0; i < 6; ++i) w[i] = W[i];
+    double dt, dr;
+    CAPSTEPS(rc, DU, ITER, FLAG, dt, dr);
+    double h[6];
+    for (int j = 0; j < 6; ++j) h[j] = j < 3 ? dt : dr;
+
+    double f0[6], fp[6][6], fm[6][6];
+    PILERESP(rc, tw, sink, kfail, IP, f0, w, STATUS);  // the unperturbed state (result not used)
+    for (int j = 0; j < 6; ++j) {
+        w[j] = W[j] + h[j];
+        PILERESP(rc, tw, sink, kfail, IP, fp[j], w, STATUS);
+        w[j] = W[j];
+    }
+    for (int j = 0; j < 6; ++j) {
+        w[j] = W[j] - h[j];
+        PILERESP(rc, tw, sink, kfail, IP, fm[j], w, STATUS);
+        w[j] = W[j];
+    }
+    for (int j = 0; j < 6; ++j)
+        for (int i = 0; i < 6; ++i) KH[6 * j + i] = 0.5 * (fp[j][i] - fm[j][i]) / h[j];
+}
+
+void STIFF(RunContext& rc, double* K, const double* U, const double* DU, int ITER, int FLAG,
+           int& STATUS) {
+    double u[6], du[6];
+    for (int i = 0; i < 6; ++i) {
+        u[i] = U[i];
+        du[i] = DU[i];
+    }
+    const int ngrp = cap_ngrp(rc);
+    const int nt = loop_threads(rc, ngrp);
+    CapScratch& s = cap_scratch(rc, ngrp, nt);
+    const int st0 = STATUS;
+    const double t0 = wall_clock();
+#pragma omp parallel for num_threads(nt) schedule(static)
+    for (int g = 1; g <= ngrp; ++g) {
+        PileSlot& p = s.slot[g - 1];
+        p.reset();
+        p.status = st0;
+        Sink sink(p.buf);
+        ThreadWork& tw = *s.thr[static_cast<std::size_t>(omp_get_thread_num())];
+        double tofft[36], toff[36], trott[36], trot[36], v[6], kh[36], tmp[36];
+        PILETRAN(rc.wk, g, tofft, toff, trott, trot);
+        MATVEC6(v, toff, u);
+        PHSTIFF(rc, tw, sink, p.kfail, g, kh, v, du, ITER, FLAG, p.status);
+        matmul6(tmp, kh, toff);
+        matmul6(slot_values(s, g), tofft, tmp);
+    }
+    const double dt = wall_clock() - t0;
+    if (rc.pile.KSTAT == 0)
+        rc.tim.TPAR += dt;
+    else
+        rc.tim.TPRT += dt;
+    merge_slots(rc, s, ngrp, STATUS);
+    for (int k = 0; k < 36; ++k) K[k] = 0.0;
+    for (int g = 1; g <= ngrp; ++g) {
+        const double* m = slot_values(s, g);
+        for (int k = 0; k < 36; ++k) K[k] += m[k];
+    }
+}
+
+void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS) {
+    const double u = U[0], v = U[1], th = U[2];
+    for (int i = 0; i < 3; ++i) F[i] = 0.0;
+    const int ngrp = cap_ngrp(rc);
+    const int nt = loop_threads(rc, ngrp);
+    CapScratch& s = cap_scratch(rc, ngrp, nt);
+    const int st0 = STATUS;
+    const double t0 = wall_clock();
+#pragma omp parallel for num_threads(nt) schedule(static)
+    for (int g = 1; g <= ngrp; ++g) {
+        PileSlot& p = s.slot[g - 1];
+        p.reset();
+        p.status = st0;
+        Sink sink(p.buf);
+        ThreadWork& tw = *s.thr[static_cast<std::size_t>(omp_get_thread_num())];
+        const WorkArrays& wk = rc.wk;
+        const double beta = wk.GBATR(g);
+        const double c = std::cos(beta), sn = std::sin(beta);
+        const double x = wk.GHEAD(g), y = wk.GYCW(g);
+        const double d[3] = {c * (u - y * th) + sn * (v + x * th),
+                             -sn * (u - y * th) + c * (v + x * th), th};
+        const double T[9] = {c, sn, x * sn - y * c, -sn, c, x * c + y * sn, 0.0, 0.0, 1.0};
+        double P = 0.0, V = 0.0, M = 0.0;
+        AXRESP2D(rc, sink, p.kfail, tw.aw, g, P, d, tw.w1, tw.w2, p.status);
+        P = P * wk.GFAXL(g);
+        PILEDIV2D(rc, sink, g, p.status);
+        LLP2D(rc, tw.pw, sink, p.kfail, g, d[1], d[2], P, V, M, p.status, d[0], T, tw.w1, tw.w2);
+        const double n = wk.GNPIL(g);
+        const double fP = n * P, fV = n * V, fM = n * M;
+        double* o = slot_values(s, g);
+        o[0] = c * fP - sn * fV;
+        o[1] = sn * fP + c * fV;
+        o[2] = (x * sn - y * c) * fP + (x * c + y * sn) * fV + fM;
+    }
+    const double dt = wall_clock() - t0;
+    if (rc.pile.KSTAT == 0)
+        rc.tim.TPAR += dt;
+    else
+        rc.tim.TPRT += dt;
+    merge_slots(rc, s, ngrp, STATUS);
+    for (int g = 1; g <= ngrp; ++g) {
+        if (s.slot[g - 1].status != 0) continue;
+        const double* f = slot_values(s, g);
+        for (int i = 0; i < 3; ++i) F[i] += f[i];
+    }
+}
+
+}  // namespace tolve

@@ -1,0 +1,54 @@
+// The group force vector and the group stiffness: every pile's response to
+// the cap displacements, run as parallel loops over the piles.
+//
+// Each loop uses a static schedule; every pile writes its forces (or its
+// matrix), its status and its failure code to its own slot and its messages
+// to its own buffers; after the loop the slots are combined in pile order,
+// so the results and every file are the same whatever the thread count.
+#pragma once
+
+#include "core/sink.h"
+#include "frame/context.h"
+
+namespace tolve {
+
+struct ThreadWork;
+
+/// Forces F (6, global axes) that pile group IP exerts on the cap at its
+/// head, for the head displacements V (6, global axes): axial and
+/// torsional head responses, discretisation, the laterally loaded pile in
+/// space.  F = 0 when STATUS is nonzero after the lateral solve.  STATUS
+/// is never cleared.
+void PILERESP(RunContext& rc, ThreadWork& tw, Sink& sink, int& kfail, int IP, double* F,
+              const double* V, int& STATUS);
+
+/// Resultant at the origin of the forces of all piles on the cap for the
+/// cap displacements U (three-dimensional model).  After the loop STATUS
+/// is the first nonzero pile status in pile order (kept when nonzero on
+/// entry), KFAIL merges the piles' codes, messages are written in pile
+/// order; F sums the piles whose evaluation ended with status 0.
+void FVEC(RunContext& rc, double* F, const double* U, int& STATUS);
+
+/// Perturbation steps of the numerical tangents: dt for translations, dr
+/// for rotations, from the last Newton increment DU (6), the iteration
+/// number and the fixed-step flag.
+void CAPSTEPS(const RunContext& rc, const double* DU, int ITER, int FLAG, double& dt,
+              double& dr);
+
+/// Numerical 6 by 6 head stiffness of pile IP (column by column) by
+/// central differences of PILERESP at the head displacements W: thirteen
+/// evaluations (unperturbed, +1..+6, -1..-6).
+void PHSTIFF(RunContext& rc, ThreadWork& tw, Sink& sink, int& kfail, int IP, double* KH,
+             const double* W, const double* DU, int ITER, int FLAG, int& STATUS);
+
+/// Tangent K (6 by 6, column by column) of FVEC at U: every pile's head
+/// stiffness carried to the origin, summed in pile order.
+void STIFF(RunContext& rc, double* K, const double* U, const double* DU, int ITER, int FLAG,
+           int& STATUS);
+
+/// Two-dimensional group force vector: vertical force, horizontal force and
+/// moment at the origin for the cap displacement U (u, v, theta), with the
+/// sign of the applied load.
+void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS);
+
+}  // namespace tolve

@@ -1,0 +1,153 @@
+#include "cap/grpfact.h"
+
+#include <cmath>
+
+#include "cap/capdata.h"
+#include "cap/fvec.h"
+#include "core/numeric.h"
+#include "soil/pilearr.h"
+
+namespace tolve {
+
+namespace {
+
+double sgn(double v) { return v < 0.0 ? -1.0 : 1.0; }
+
+void keep_y_factors(RunContext& rc) {
+    WorkArrays& wk = rc.wk;
+    const int n = cap_ngrp(rc);
+    for (int g = 1; g <= n; ++g) {
+        wk.PFACS(g) = wk.PFAC(g);
+        wk.YFACS(g) = wk.YFAC(g);
+    }
+}
+
+}  // namespace
+
+void GRPFACT(RunContext& rc, const double* U, const double* P, int ITER, int TORSONLY) {
+    const int m = rc.inp.c.IGRPRED;
+    const double r1 = rc.inp.c.GRPRF1, r2 = rc.inp.c.GRPRF2;
+    if (m == 1) {
+        PILEARR1(rc, sgn(U[1]));
+        PILEARR2(rc, sgn(U[2]));
+        keep_y_factors(rc);
+    } else if (m == 3) {
+        PILEARR1(rc, sgn(r1));
+        PILEARR2(rc, sgn(r2));
+        keep_y_factors(rc);
+    }
+    double a = std::fabs(U[1]), b = std::fabs(U[2]);
+    if (a == 0.0 && b == 0.0) {
+        a = std::fabs(P[1]);
+        b = std::fabs(P[2]);
+        if (a == 0.0 && b == 0.0) {
+            a = 1.0;
+            b = 0.0;
+        }
+    }
+    if (m == 3 || m == 4) {
+        a = std::fabs(r1);
+        b = std::fabs(r2);
+        if (a == 0.0 && b == 0.0) a = b = 1.0;
+    }
+    if (ITER > 20 && TORSONLY == 1) {
+        if (m == 1) {
+            PILEARR1(rc, 1.0);
+            PILEARR2(rc, 1.0);
+            keep_y_factors(rc);
+            a = b = 1.0;
+        } else if (m == 2) {
+            a = b = 1.0;
+        }
+    }
+    const double r = std::sqrt(a * a + b * b);
+    const double cy = a / r, cz = b / r;
+    WorkArrays& wk = rc.wk;
+    const int n = cap_ngrp(rc);
+    for (int g = 1; g <= n; ++g) {
+        const double py = wk.PFACS(g) * cy, pz = wk.PFACZ(g) * cz;
+        const double yy = wk.YFACS(g) * cy, yz = wk.YFACZ(g) * cz;
+        wk.PFAC(g) = std::sqrt(py * py + pz * pz);
+        wk.YFAC(g) = std::sqrt(yy * yy + yz * yz);
+    }
+}
+
+void STIFNUMG(RunContext& rc, double* KG, const double* U, const double* DU, const double* P,
+              int ITER, int FLAG, int TORSONLY, int& STATUS) {
+    double dt, dr;
+    CAPSTEPS(rc, DU, ITER, FLAG, dt, dr);
+    const double h[6] = {dt, dt, dt, dr, dr, dr};
+    double F[2][6][6] = {};
+    for (int k = 0; k < 36; ++k) KG[k] = 0.0;
+    for (int side = 0; side < 2; ++side)
+        for (int j = 0; j < 6; ++j) {
+            double u[6];
+            for (int i = 0; i < 6; ++i) u[i] = U[i];
+            u[j] = side == 0 ? U[j] + h[j] : U[j] - h[j];
+            GRPFACT(rc, u, P, ITER, TORSONLY);
+            FVEC(rc, F[side][j], u, STATUS);
+            if (STATUS != 0) return;
+        }
+    for (int j = 0; j < 6; ++j)
+        for (int i = 0; i < 6; ++i) KG[6 * j + i] = 0.5 * (F[0][j][i] - F[1][j][i]) / h[j];
+}
+
+void CAPPASS(RunContext& rc, double* FC, const double* U, int& STATUS) {
+    double scratch[6];
+    FVEC(rc, scratch, U, STATUS);
+    const WorkArrays& wk = rc.wk;
+    const int n = cap_ngrp(rc);
+    double zg = 0.0, pc = 0.0, XB = 0.0;
+    if (n >= 1) {
+        for (int g = 1; g <= n; ++g) {
+            zg += wk.ZGRND(g);
+            pc += wk.PCAP(g);
+        }
+        zg = zg / n;
+        pc = pc / n;
+        XB = wk.GXCOR(n);
+    }
+    double R = 0.0, M = 0.0;
+    if (zg < -sp(1e-6f)) {
+        const double e = std::fabs(zg), T = cap_thickness(rc);
+        double f = 0.0, h = e;
+        if (e > T) {
+            f = (e - T) * pc / e;
+            h = T;
+        }
+        R = 0.5 * (pc + f) * h;
+        M = ((0.5 * h - XB) * f + 0.5 * (pc - f) * (h / 3.0 - XB)) * h;
+    }
+    for (int i = 0; i < 6; ++i) FC[i] = 0.0;
+    rc.cap.CAPHMOV = std::sqrt(U[1] * U[1] + U[2] * U[2]);
+    if (rc.cap.CAPHMOV > sp(1e-14f)) {
+        const double r = std::fabs(U[1]) / (std::fabs(U[1]) + std::fabs(U[2]));
+        const double sY = U[1] >= 0.0 ? -1.0 : 1.0, sZ = U[2] >= 0.0 ? -1.0 : 1.0;
+        FC[1] = R * r * sY;
+        FC[5] = -M * r * sY;
+        FC[2] = R * (1.0 - r) * sZ;
+        FC[4] = M * (1.0 - r) * sZ;
+    }
+}
+
+void STIFNUMP(RunContext& rc, double* KC, const double* U, const double* DU, int ITER, int FLAG,
+              int& STATUS) {
+    double dt, dr;
+    CAPSTEPS(rc, DU, ITER, FLAG, dt, dr);
+    const double h[6] = {dt, dt, dt, dr, dr, dr};
+    double FCs[2][6][6] = {};
+    for (int k = 0; k < 36; ++k) KC[k] = 0.0;
+    for (int side = 0; side < 2; ++side)
+        for (int j = 0; j < 6; ++j) {
+            double u[6], s[6];
+            for (int i = 0; i < 6; ++i) u[i] = U[i];
+            u[j] = side == 0 ? U[j] + h[j] : U[j] - h[j];
+            FVEC(rc, s, u, STATUS);  // result not used
+            if (STATUS == 0) CAPPASS(rc, FCs[side][j], u, STATUS);
+            if (STATUS != 0) return;
+        }
+    for (int j = 0; j < 6; ++j)
+        for (int i = 0; i < 6; ++i) KC[6 * j + i] = 0.5 * (FCs[0][j][i] - FCs[1][j][i]) / h[j];
+}
+
+}  // namespace tolve

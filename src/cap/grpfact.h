@@ -1,0 +1,34 @@
+// Group factors of closely spaced piles in force for the direction of the
+// cap's movement, the passive resistance of an embedded cap, and the two
+// numerical cap tangents that add their effects to the group stiffness.
+// All run on the caller's thread; their force evaluations are parallel
+// loops of their own.
+#pragma once
+
+#include "frame/context.h"
+
+namespace tolve {
+
+/// Brings PFAC and YFAC of every group to the direction of the cap
+/// displacements U (or of the loads P, or of the predefined movement),
+/// blending the factors along Y and along Z.
+void GRPFACT(RunContext& rc, const double* U, const double* P, int ITER, int TORSONLY);
+
+/// Central differences of the group force vector with the group factors
+/// re-evaluated at every perturbed state.  Twelve evaluations; ends early
+/// when STATUS becomes nonzero.
+void STIFNUMG(RunContext& rc, double* KG, const double* U, const double* DU, const double* P,
+              int ITER, int FLAG, int TORSONLY, int& STATUS);
+
+/// Passive force FC (6) of the embedded cap at the origin for the cap
+/// displacements U: the group force vector is evaluated first (it leaves
+/// the cap-level soil values of every pile), then averaged and spread over
+/// the embedded height of the cap.  Sets CAPHMOV.
+void CAPPASS(RunContext& rc, double* FC, const double* U, int& STATUS);
+
+/// Central differences of CAPPASS; each perturbed state is preceded by the
+/// group force vector there.  Ends early when STATUS becomes nonzero.
+void STIFNUMP(RunContext& rc, double* KC, const double* U, const double* DU, int ITER, int FLAG,
+              int& STATUS);
+
+}  // namespace tolve

@@ -1,0 +1,55 @@
+// The point of definition (loads or displacements given per degree of
+// freedom at a point of the rigid cap), the transfer of cap results between
+// the origin and that point, the cap envelope, and the small vector kernels
+// of the cap solvers.  Vectors are 0-based arrays in the cap order;
+// matrices are stored column by column.
+#pragma once
+
+#include "frame/context.h"
+
+namespace tolve {
+
+// ---- three-dimensional model
+/// The 12 by 12 system: K in the leading block, one constraint row and
+/// column per degree of freedom whose displacement is given (flag 0), an
+/// identity entry for one whose load is given.  P: the point (x, y, z).
+void PNTMAT(double* A, const double* K, const double* P, const int* FLAGS);
+/// Right-hand side b and companion c of the 12 by 12 system.
+void PNTRHS(double* b, double* c, const double* R, const double* F, const double* W,
+            const double* U, const double* P, const int* FLAGS);
+/// x = A b for a 12 by 12 matrix.
+void MATVEC12(double* x, const double* A, const double* b);
+/// Displacements and loads at the point from those at the origin; loads
+/// given at the point (FLAGS 1) replace the transferred ones, forces also
+/// at the origin.  RES 0 when the point is the origin (nothing written).
+void PNTTRAN(const double* D0, double* F0, const double* P, double* DP, double* FP,
+             const double* GIVEN, const int* FLAGS, int& RES);
+/// Marker strings: S1 "*" where the load is given, S2 "*" where the
+/// displacement is given (6 characters each, no terminator needed).
+void DOFFLAG(const int* FLAGS, char* S1, char* S2);
+/// Running signed maximum and minimum of the cap loads L and displacements D.
+void CAPENV(RunContext& rc, const double* L, const double* D);
+/// t = |V(1..3)|, r = |V(4..6)|.
+void VNORM6(const double* V, double& t, double& r);
+
+// ---- two-dimensional model
+/// The 6 by 6 system of the point of definition (X, Y).
+void PTMAT6(const double* K, double* M, const double* P, const int* FLAGS);
+void PTRHS6(const double* R, double* R6, double* P6, const double* F, const double* W,
+            const double* U, const double* P, const int* FLAGS);
+/// Results at the point; loads given at the point (FLAGS exactly 1) reported.
+void PTXFER(const double* U, double* Pl, const double* P, double* Up, double* Pp,
+            const double* q, const int* FLAGS, int& defined);
+void PTMARK(const int* FLAGS, char* lmark, char* dmark);
+/// First-iteration limit of the off-diagonal pairs of a 3 by 3 tangent.
+void PTLIMIT(double* K);
+void CAPENV2D(RunContext& rc, const double* L, const double* D);
+void ENVCLR2D(RunContext& rc);
+
+void DSPNORM(const double* x, double& a, double& b);
+void MAXNORM(const double* x, double& a, double& b);
+void MATVEC3(double* y, const double* A, const double* x);
+void MATVEC3N(double* Y, const double* A, const double* X, int N);
+void COPY3(const double* a, double* b);
+
+}  // namespace tolve

@@ -1,0 +1,660 @@
+// The three-dimensional cap solver.
+#include "cap/solve3d.h"
+
+#include <cmath>
+
+#include "cap/capdata.h"
+#include "cap/capfiles.h"
+#include "cap/capmember.h"
+#include "cap/captables.h"
+#include "cap/capwork.h"
+#include "cap/fvec.h"
+#include "cap/grpfact.h"
+#include "cap/matrix.h"
+#include "cap/pointdef.h"
+#include "control/placeholder_cap_calls.h"
+#include "core/numeric.h"
+#include "frame/primitives.h"
+#include "frame/units_conv.h"
+#include "io/format.h"
+#include "platecap/placeholder_flexcap.h"
+#include "report/placeholder_writers.h"
+
+namespace tolve {
+
+bool cap_steps_valid(RunContext& rc, int& IRSTAT) {
+    const CaseRecord& cc = rc.ctl.cc;
+    if (cc.DTFAC > 0.0 && cc.DTFMIN > 0.0) return true;
+    static const io::Format F(
+        "(///5X,'**** FATAL ERROR ****'/5X,'THE FACTOR TO APPLY THE LOAD IN INCREMENTS,',"
+        "1P,E12.4,','/5X,'AND THE MINIMUM FACTOR FOR LOAD INCREMENTS,',1P,E12.4,',',"
+        "' MUST BE ABOVE 0.'/5X,'PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
+    rc.units[16].write(F, {cc.DTFAC, cc.DTFMIN});
+    rc.units[10].write(F, {cc.DTFAC, cc.DTFMIN});
+    if (IRSTAT == 0) IRSTAT = kStatusCapInput;
+    return false;
+}
+
+namespace {
+
+/// The state of one analysis of the three-dimensional solver.
+struct Solve3 {
+    RunContext& rc;
+    int kcomb;
+    int& IRSTAT;
+    double* FINL;
+    double* FIND;
+    double* PLOAD;
+    const double* PTLOAD;
+    double* PTDISP;
+    const double* PTXYZ;
+    const int* PTFLAG;
+
+    bool pod = false;     // point of definition in force
+    int flag = 0;         // fixed-step flag of the tangents
+    int sm = 0;           // soil movement along the piles
+    int torsonly = 0;
+    double P0[6] = {}, PD0[6] = {};
+    double U0[6] = {}, U[6] = {}, S[6] = {}, DU[6] = {};
+    double F[6] = {}, R[6] = {}, K[36] = {};
+    double TCUR = 0, DTCUR = 0, TPREV = 0;
+    int nstep = 0, iter = 0, outcome = 0;
+    int kfail_failed = 0;  // KFAIL of the iteration that ended the analysis
+    // the last converged iteration: force vector, tangent, passive force
+    double Fconv[6] = {}, Kconv[36] = {};
+    double pasY = 0, pasZ = 0, pasPos = 0;
+    double pasY_i = 0, pasZ_i = 0, pasPos_i = 0;
+    // iteration trace of the point of definition: step and running sums
+    double xs[12] = {}, xt[12] = {};
+};
+
+/// Ends the solver: the pile switches back to the iteration state.
+void leave(RunContext& rc) {
+    rc.pile.KSTAT = 0;
+    rc.pile.KWARN = 0;
+}
+
+double lever_default(const RunContext& rc) {
+    const int n = cap_ngrp(rc);
+    return n >= 1 ? rc.wk.GXCOR(n) : 0.0;
+}
+
+void debug_tangent(RunContext& rc, int iter, const double* K) {
+    static const io::Format SS("('SS  ',I1,7D13.5)");
+    io::Unit& u = rc.units[26];
+    u.list({});
+    u.list({iter});
+    for (int i = 0; i < 6; ++i)
+        u.write(SS, {i + 1, K[i], K[6 + i], K[12 + i], K[18 + i], K[24 + i], K[30 + i]});
+}
+
+void debug_vec(io::Unit& u, const io::Format& f, const double* v, int n) {
+    io::Item it[12] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (int i = 0; i < n; ++i) it[i] = v[i];
+    u.write(f, std::span<const io::Item>(it, static_cast<std::size_t>(n)));
+}
+
+/// One Newton iteration after the residual: tangent, solve, update and
+/// the convergence tests.  Returns +1 converged, 0 go on, -1 the step has
+/// failed; 2 when the run status ends the solver.
+int newton(Solve3& s) {
+    RunContext& rc = s.rc;
+    CaseRecord& cc = rc.ctl.cc;
+    CapState& cap = rc.cap;
+
+    for (int i = 0; i < 6; ++i) s.PLOAD[i] = s.TCUR * s.P0[i];
+    if (s.pod)
+        for (int i = 0; i < 6; ++i) s.PTDISP[i] = s.TCUR * s.PD0[i];
+
+    STIFF(rc, s.K, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
+    if (s.IRSTAT != 0) return 2;
+    if (rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1)) {
+        double Fc[6], Kc[36];
+        if (cap_capeql(rc) == 0)
+            CAPPASS(rc, Fc, s.U, s.IRSTAT);
+        else
+            FVECS(rc, Fc, s.U, s.IRSTAT);
+        if (s.IRSTAT != 0) return 2;
+        double lever;
+        if (Fc[1] != 0.0)
+            lever = Fc[5] / Fc[1];
+        else if (Fc[2] != 0.0)
+            lever = -Fc[4] / Fc[2];
+        else
+            lever = lever_default(rc);
+        s.pasY_i = std::fabs(Fc[1]);
+        s.pasZ_i = std::fabs(Fc[2]);
+        s.pasPos_i = lever;
+        if (cap_capeql(rc) == 0)
+            STIFNUMP(rc, Kc, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
+        else
+            STIFNUMS(rc, Kc, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
+        if (s.IRSTAT != 0) return 2;
+        for (int i = 0; i < 6; ++i) s.F[i] += Fc[i];
+        for (int k = 0; k < 36; ++k) s.K[k] += Kc[k];
+    }
+    if (rc.inp.c.IGRPRED > 0 && s.iter > 10 && (s.iter <= 20 || s.torsonly != 1)) {
+        double Kg[36];
+        STIFNUMG(rc, Kg, s.U, s.DU, s.PLOAD, s.iter, s.flag, s.torsonly, s.IRSTAT);
+        if (s.IRSTAT != 0) return 2;
+        for (int k = 0; k < 36; ++k) s.K[k] += Kg[k];
+    }
+    for (int i = 0; i < 6; ++i) s.R[i] = -(s.PLOAD[i] + s.F[i]);
+    if ((cap.KFAIL & ~4) == 1) return -1;
+
+    // solve
+    debug_tangent(rc, s.iter, s.K);
+    io::Unit& dbg = rc.units[26];
+    int sing = 0;
+    double x[12] = {}, b[12] = {}, c[12] = {};
+    if (s.pod) {
+        double A[144];
+        PNTMAT(A, s.K, s.PTXYZ, s.PTFLAG);
+        PNTRHS(b, c, s.R, s.F, s.PTDISP, s.U, s.PTXYZ, s.PTFLAG);
+        static const io::Format SE("('SE ',I2,12D13.5)");
+        for (int i = 0; i < 12; ++i) {
+            io::Item it[13] = {i + 1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+            for (int j = 0; j < 12; ++j) it[1 + j] = A[12 * j + i];
+            dbg.write(SE, std::span<const io::Item>(it, 13));
+        }
+        MATINV(A, 12, 12, sing);
+        if (sing == 0) {
+            MATVEC12(x, A, b);
+            for (int i = 0; i < 6; ++i) s.DU[i] = x[i];
+        }
+    } else {
+        double Ki[36];
+        for (int k = 0; k < 36; ++k) Ki[k] = s.K[k];
+        MATINV(Ki, 6, 6, sing);
+        if (sing == 0) MATVEC6(s.DU, Ki, s.R);
+    }
+    if (sing != 0) {
+        cap_singular_warning(rc);
+        cap.KFAIL = 2;
+        return -1;
+    }
+    for (int i = 0; i < 6; ++i) {
+        s.U[i] += s.DU[i];
+        s.S[i] += s.DU[i];
+    }
+    if (s.pod) {
+        static const io::Format DDUV("('DDUV ',12D13.5)"), DFUV("('DFUV ',12D13.5)"),
+            UDUV("('UDUV ',12D13.5)"), DUV("('DUV  ',12D13.5)"), FFUV("('FFUV ',12D13.5)"),
+            RUV("('RUV  ',12D13.5)");
+        double ff[12];
+        for (int i = 0; i < 12; ++i) {
+            s.xs[i] += x[i];
+            s.xt[i] = i < 6 ? s.U[i] : s.xt[i] + x[i];
+            ff[i] = -(b[i] + c[i]);
+        }
+        debug_vec(dbg, DDUV, x, 12);
+        debug_vec(dbg, DFUV, b, 12);
+        debug_vec(dbg, UDUV, s.xs, 12);
+        debug_vec(dbg, DUV, s.xt, 12);
+        debug_vec(dbg, FFUV, ff, 12);
+        debug_vec(dbg, RUV, c, 12);
+    } else {
+        static const io::Format DDV("('DDV  ',7D13.5)"), DFV("('DFV  ',7D13.5)"),
+            UDV("('UDV  ',7D13.5)"), DV("('DV   ',7D13.5)"), FV("('FV   ',7D13.5)"),
+            RV("('RV   ',7D13.5)");
+        debug_vec(dbg, DDV, s.DU, 6);
+        debug_vec(dbg, DFV, s.R, 6);
+        debug_vec(dbg, UDV, s.S, 6);
+        debug_vec(dbg, DV, s.U, 6);
+        debug_vec(dbg, FV, s.PLOAD, 6);
+        debug_vec(dbg, RV, s.F, 6);
+    }
+
+    double incD, incR, totD, totR, maxD, maxR;
+    VNORM6(s.DU, incD, incR);
+    VNORM6(s.S, totD, totR);
+    VMAXABS6(s.DU, maxD, maxR);
+    const double errD = totD != 0.0 ? incD / totD : incD;
+    const double errR = totR != 0.0 ? incR / totR : incR;
+    const double dsp[4] = {errD, incD, totD, maxD}, rot[4] = {errR, incR, totR, maxR};
+    cap_log_iteration(rc, s.iter, dsp, rot);
+
+    if (s.iter == 1) return 0;
+    if (s.sm == 1 && s.iter <= 11) return 0;
+    const double e12 = sp(1e-12f), e8 = sp(1e-8f), tol = cc.TOLCAP;
+    const bool alt = cc.KALTOL == 1;
+    auto pass = [&](double err, double inc, double tot, double mx, double altTol) {
+        return err <= tol || inc <= e12 || tot <= e12 ||
+               (s.iter > 40 && (inc <= e8 || tot <= e8)) || (alt && mx <= altTol);
+    };
+    if (pass(errD, incD, totD, maxD, cc.TOLDSP) && pass(errR, incR, totR, maxR, cc.TOLROT))
+        return 1;
+    return s.iter <= cc.MAXITF ? 0 : -1;
+}
+
+/// Cap tables of an analysis under the total load (TABLE L and its point
+/// blocks); L the loads and U the displacements at the origin.
+void table_l(Solve3& s, const double* L, const double* U, bool point, const double* DP,
+             const double* FP) {
+    RunContext& rc = s.rc;
+    const CapLabels lb = cap_labels(rc);
+    io::Unit& r16 = rc.units[16];
+    io::Unit& r18 = rc.units[18];
+    io::Unit& r30 = rc.units[30];
+    io::Unit& r14 = rc.units[14];
+    static const io::Format T30("(/5X,'* TABLE L *   COMPUTATION ON PILE CAP')");
+    static const io::Format T16("(///5X,'* TABLE L *   COMPUTATION ON PILE CAP')");
+    static const io::Format T14("(5X,'* TABLE L *   COMPUTATION ON PILE CAP')");
+    static const io::Format PT("(//5X,'* POINT OF DEFINITION',' DISPLACEMENT/LOADS *')");
+    static const io::Format CO(
+        "(//10X,'  COORD. X ,',A2,6X,'   COORD. Y ,',A2,5X,'   COORD. Z ,',A2)");
+    static const io::Format CL("(//5X,'* CONCENTRATED LOAD',' AT SPECIFIED POINT *')");
+    static const io::Format LF(
+        "(//11X,'VERT. LOAD,',A4,A1,3X,'HOR. LOAD Y,',A4,A1,2X,'HOR. LOAD Z,',A4,A1)");
+    static const io::Format MF(
+        "(/10X,'MOMENT X ,',A3,A1,A2,A1,3X,'MOMENT Y,',A3,A1,A2,A1,3X,'MOMENT Z,',A3,A1,A2,A1)");
+    static const io::Format DS(
+        "(//5X,'* DISPLACEMENT OF GROUPED PILE ','FOUNDATION AT SPECIFIED POINT *')");
+    static const io::Format DF(
+        "(//10X,'  VERTICAL ,',A2,A1,5X,'HORIZONTAL Y,',A2,A1,4X,'HORIZONTAL Z,',A2,A1)");
+    static const io::Format RF(
+        "(/10X,'ANGLE ROT. X,',A3,A1,3X,'ANGLE ROT. Y,',A3,A1,3X,'ANGLE ROT. Z,',A3,A1)");
+    static const io::Format LN("(//11X,'VERT. LOAD,',A4,4X,'HOR. LOAD Y,',A4,3X,'HOR. LOAD Z,',A4)");
+    static const io::Format MN(
+        "(/10X,'MOMENT X ,',A3,A1,A2,4X,'MOMENT Y,',A3,A1,A2,4X,'MOMENT Z,',A3,A1,A2)");
+    static const io::Format DN(
+        "(//10X,'  VERTICAL ,',A2,6X,'HORIZONTAL Y,',A2,5X,'HORIZONTAL Z,',A2)");
+    static const io::Format RN("(/10X,'ANGLE ROT. X,',A3,4X,'ANGLE ROT. Y,',A3,4X,'ANGLE ROT. Z,',A3)");
+    static const io::Format EQ("(//5X,'* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *')");
+    static const io::Format DO("(//5X,'* DISPLACEMENT OF GROUPED PILE ','FOUNDATION AT ORIGIN *')");
+    static const io::Format NI("(//10X,'NUMBER OF GLOBAL ITERATIONS = ',I4)");
+    static const io::Format EQ30("(/5X,'* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *')");
+    static const io::Format LT30(
+        "(8X,3X,'LOAD X,',A3,2X,3X,'LOAD Y,',A3,2X,3X,'LOAD Z,',A3,2X,1X,' MOM X,',A3,A1,A2,1X,"
+        "1X,' MOM Y,',A3,A1,A2,1X,1X,' MOM Z,',A3,A1,A2)");
+    static const io::Format DO30(
+        "(/5X,'* DISPLACEMENT OF GROUPED PILE ','FOUNDATION AT ORIGIN *')");
+    static const io::Format DT30(
+        "(8X,4X,'DISP X,',A2,2X,4X,'DISP Y,',A2,2X,4X,'DISP Z,',A2,2X,3X,' ROT X,',A3,2X,3X,"
+        "' ROT Y,',A3,2X,3X,' ROT Z,',A3)");
+    static const io::Format EQ14("('* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *')");
+    static const io::Format DO14("('* DISPLACEMENT OF PILE CAP AT ORIGIN *')");
+
+    double Lk[6], Pk[6], co[3];
+    for (int i = 0; i < 6; ++i) Lk[i] = CVKIP(rc, L[i]);
+
+    r30.write(T30, {});
+    r16.write(T16, {});
+    if (point) {
+        char S1[6], S2[6];
+        DOFFLAG(s.PTFLAG, S1, S2);
+        auto ch = [](const char* s, int i) { return std::string_view(s + i, 1); };
+        for (int i = 0; i < 3; ++i) co[i] = CVFT(rc, s.PTXYZ[i]);
+        for (int i = 0; i < 6; ++i) Pk[i] = CVKIP(rc, FP[i]);
+        for (int pass = 0; pass < 2; ++pass) {
+            io::Unit& u = pass == 0 ? r16 : r18;
+            const bool marks = pass == 0;
+            u.write(PT, {});
+            u.write(CO, {lb.ft2, lb.ft2, lb.ft2});
+            cap_values(u, 5, 19, 5, co, 3);
+            u.write(CL, {});
+            if (marks)
+                u.write(LF, {lb.f4, ch(S1, 0), lb.f4, ch(S1, 1), lb.f4, ch(S1, 2)});
+            else
+                u.write(LN, {lb.f4, lb.f4, lb.f4});
+            cap_values(u, 5, 19, 5, Pk, 3);
+            if (marks)
+                u.write(MF, {lb.f3, lb.dash, lb.len, ch(S1, 3), lb.f3, lb.dash, lb.len, ch(S1, 4),
+                             lb.f3, lb.dash, lb.len, ch(S1, 5)});
+            else
+                u.write(MN, {lb.f3, lb.dash, lb.len, lb.f3, lb.dash, lb.len, lb.f3, lb.dash, lb.len});
+            cap_values(u, 5, 19, 5, Pk + 3, 3);
+            u.write(DS, {});
+            if (marks)
+                u.write(DF, {lb.len, ch(S2, 0), lb.len, ch(S2, 1), lb.len, ch(S2, 2)});
+            else
+                u.write(DN, {lb.len, lb.len, lb.len});
+            cap_values(u, 5, 19, 5, DP, 3);
+            if (marks)
+                u.write(RF, {lb.rad, ch(S2, 3), lb.rad, ch(S2, 4), lb.rad, ch(S2, 5)});
+            else
+                u.write(RN, {lb.rad, lb.rad, lb.rad});
+            cap_values(u, 5, 19, 5, DP + 3, 3);
+        }
+    }
+    auto origin = [&](io::Unit& u) {
+        u.write(EQ, {});
+        u.write(LN, {lb.f4, lb.f4, lb.f4});
+        cap_values(u, 5, 19, 5, Lk, 3);
+        u.write(MN, {lb.f3, lb.dash, lb.len, lb.f3, lb.dash, lb.len, lb.f3, lb.dash, lb.len});
+        cap_values(u, 5, 19, 5, Lk + 3, 3);
+        u.write(DO, {});
+        u.write(DN, {lb.len, lb.len, lb.len});
+        cap_values(u, 5, 19, 5, U, 3);
+        u.write(RN, {lb.rad, lb.rad, lb.rad});
+        cap_values(u, 5, 19, 5, U + 3, 3);
+    };
+    origin(r16);
+    r16.write(NI, {s.iter});
+    cap_log_iterations(rc, s.iter);
+
+    r30.write(EQ30, {});
+    r30.write(LT30, {lb.f3, lb.f3, lb.f3, lb.f3, lb.dash, lb.len, lb.f3, lb.dash, lb.len, lb.f3,
+                     lb.dash, lb.len});
+    cap_values(r30, 7, 15, 5, Lk, 6);
+    r30.write(DO30, {});
+    r30.write(DT30, {lb.len, lb.len, lb.len, lb.rad, lb.rad, lb.rad});
+    cap_values(r30, 7, 15, 5, U, 6);
+
+    r18.write(T16, {});
+    origin(r18);
+
+    r14.write(T14, {});
+    r14.write(EQ14, {});
+    cap_values14(r14, L, 6);
+    r14.write(DO14, {});
+    cap_values14(r14, U, 6);
+}
+
+void passive_table(Solve3& s) {
+    RunContext& rc = s.rc;
+    if (!(rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1))) return;
+    static const io::Format H("(//5X,'* PASSIVE RESISTANCE IN PILE CAP *')");
+    static const io::Format T(
+        "(/5X,8X,'HOR. LOAD Y,',A3,4X,'HOR. LOAD Z,',A3,6X,'POSITION,',A3,6X,'EQ. DIAM,',A3)");
+    static const io::Format H14("('* PASSIVE RESISTANCE IN PILE CAP *')");
+    const CapLabels lb = cap_labels(rc);
+    if (rc.ctl.cc.KPRINT >= 0) {
+        const double v[4] = {CVKIP(rc, s.pasY), CVKIP(rc, s.pasZ), CVFT(rc, s.pasPos),
+                             CVFT(rc, cap_width(rc))};
+        for (int unit : {16, 18}) {
+            io::Unit& u = rc.units[unit];
+            u.write(H, {});
+            u.write(T, {lb.f3, lb.f3, lb.ft3, lb.ft3});
+            cap_values(u, 5, 19, 5, v, 4);
+        }
+    }
+    rc.units[14].write(H14, {});
+    const double w[3] = {s.pasY, s.pasZ, s.pasPos};
+    cap_values14(rc.units[14], w, 3);
+}
+
+void table_m_headings(RunContext& rc) {
+    if (rc.ctl.cc.KPRINT <= 0) return;
+    static const io::Format M16("(///5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
+    static const io::Format M30("(/5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
+    rc.units[16].write(M16, {});
+    rc.units[18].write(M16, {});
+    rc.units[30].write(M30, {});
+}
+
+/// The completion line of a point that carries the load reached.
+void complete_reached(RunContext& rc, double tprev) {
+    if (tprev < 1.0 - kCapEps)
+        cap_complete(rc, 2, 100.0 * tprev);
+    else
+        cap_complete(rc, 1);
+}
+
+void rescale_node_loads(RunContext& rc, double t) {
+    SCOPYRES(rc, kPairDistLoad, t);
+    SCOPYRES(rc, kPairSoilMove, t);
+}
+
+/// The analysis under the total load: tables, envelope, completion line,
+/// results pass and per-pile writer.
+void ordinary(Solve3& s) {
+    RunContext& rc = s.rc;
+    CaseRecord& cc = rc.ctl.cc;
+    const bool partial = s.TPREV < 1.0 - kCapEps;
+    double L[6], DP[6] = {}, FP[6] = {};
+    int res = 0;
+    cap_group_factors(rc, false);
+    if (s.pod) {
+        VNEG6(s.Fconv, L);
+        double given[6];
+        for (int i = 0; i < 6; ++i) {
+            given[i] = s.TPREV * s.PTLOAD[i];
+            s.PTDISP[i] = s.TPREV * s.PD0[i];
+        }
+        PNTTRAN(s.U, L, s.PTXYZ, DP, FP, given, s.PTFLAG, res);
+    } else {
+        for (int i = 0; i < 6; ++i) L[i] = s.TPREV * s.P0[i];
+    }
+    for (int i = 0; i < 6; ++i) s.PLOAD[i] = L[i];
+    table_l(s, L, s.U, res == 1, DP, FP);
+    CAPENV(rc, L, s.U);
+    if (partial) {
+        cap_partial_warning(rc, 100.0 * s.TPREV);
+        cap_complete(rc, 2, 100.0 * s.TPREV);
+        rescale_node_loads(rc, s.TPREV);
+    } else {
+        cap_complete(rc, 1);
+    }
+    passive_table(s);
+    table_m_headings(rc);
+    if (!cap_results_pass(rc, 1, s.U, false, s.IRSTAT)) return;
+    rc.cap.ENVPRT = cc.KPRINT;
+    rc.cap.ENVNOD = cc.NPRINT;
+    ENVEWR(rc, 0, 0);
+    if (cc.KPOINT == 0) cc.NENVAN += 1;
+}
+
+/// Outcome of the analysis point after the step loop.
+void outcome(Solve3& s) {
+    RunContext& rc = s.rc;
+    CaseRecord& cc = rc.ctl.cc;
+    const bool partial = s.TPREV < 1.0 - kCapEps;
+
+    if (s.nstep == 1 && s.outcome == -1) {
+        if (cc.KPOINT == 2) cap_flex_fail(rc, 6);
+        const int kf = s.kfail_failed;
+        cap_complete(rc, (kf == 1 || kf == 5) ? 6 : (kf == 2 ? 7 : 3));
+        if (cc.KPUSHA > 0) cap_pushover_fail(rc);
+        if (cc.KSTEST == 1) cc.KTGSTA = -1;
+        return;
+    }
+
+    if (cc.KPOINT == 2) {
+        const int k = cc.ILOOP;
+        const double Pk = k >= 1 && k <= 6 ? s.TPREV * s.P0[k - 1] : 0.0;
+        cap_flex_records(rc, 6, Pk, s.U, std::fabs(Pk) < sp(1e-14f));
+        complete_reached(rc, s.TPREV);
+        return;
+    }
+
+    if (cc.KPUSHA > 0) {
+        if (s.pod)
+            VNEG6(s.Fconv, s.PLOAD);
+        else
+            for (int i = 0; i < 6; ++i) s.PLOAD[i] = s.TPREV * s.P0[i];
+        for (int i = 0; i < 6; ++i) {
+            s.FINL[i] = s.PLOAD[i];
+            s.FIND[i] = s.U[i];
+        }
+        complete_reached(rc, s.TPREV);
+        if (partial) rescale_node_loads(rc, s.TPREV);
+        if (!cap_results_pass(rc, 1, s.U, false, s.IRSTAT)) return;
+        const int ip = cc.ILOOP;
+        const double fac = ip >= 1 && ip <= 24 ? cc.PUSHF[ip] : 0.0;
+        CAPOUT(rc, cc.NPUSHF, 3, ip, fac, s.FINL, s.FIND);
+        ENVEWRP(rc);
+        return;
+    }
+
+    if (cc.KSTEST == 1) {
+        for (int i = 0; i < 6; ++i) {
+            s.PLOAD[i] = s.TPREV * s.P0[i];
+            s.FINL[i] = s.PLOAD[i];
+            s.FIND[i] = s.U[i];
+        }
+        if (cc.KTGSTA > 0) {
+            const int d = cc.TGDOF;
+            const double comp = d >= 1 && d <= 6 ? s.U[d - 1] : 0.0;
+            const double tgt = cc.TGDEFL;
+            const double err =
+                tgt != 0.0 ? std::fabs((comp - tgt) / tgt) : std::fabs(comp - tgt);
+            cc.TGCOMP = comp;
+            static const io::Format F1(
+                "(/5X,'STIFFNESS ESTIMATION, ',' MAX. ITER. REACHED, ',' COMPUTED DEF.: ',F11.4,"
+                "' TARGET DEF.: ',F11.4,' ERROR(%): ',F11.4)");
+            static const io::Format F2(
+                "(/5X,'STIFFNESS ESTIMATION, ',' COMPUTED DEF.: ',F11.4,' TARGET DEF.: ',F11.4,"
+                "' ERROR(%): ',F11.4)");
+            if (cc.KTGSTA == 1) {
+                rc.units[10].write(F1, {comp, tgt, 100.0 * err});
+            } else if (cc.KTGSTA == 2) {
+                rc.units[10].write(F2, {comp, tgt, 100.0 * err});
+                if (err > cc.TGTOL / 100.0) {
+                    cap_complete(rc, 10);
+                    return;
+                }
+                cc.KTGSTA = 0;
+            } else if (cc.KTGSTA == 3) {
+                cc.KTGSTA = 0;
+            }
+            cap_eqv_matrix(rc, s.Kconv, 6);
+            if (!cap_results_pass(rc, 2, s.U, false, s.IRSTAT)) return;
+            rc.cap.ENVPRT = cc.KPRINT;
+            rc.cap.ENVNOD = cc.NPRINT;
+            EQSTFOUT(rc);
+            rc.pile.KSTAT = 0;
+            complete_reached(rc, s.TPREV);
+            return;
+        }
+    }
+    ordinary(s);
+}
+
+}  // namespace
+
+void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FINL, double* FIND,
+             double* PLOAD, const double* PTLOAD, double* PTDISP, const double* PTXYZ,
+             const int* PTFLAG) {
+    PileState& pl = rc.pile;
+    CapState& cap = rc.cap;
+    CaseRecord& cc = rc.ctl.cc;
+    pl.NWBEAR = 0;
+    pl.NWPULL = 0;
+    pl.NWTORS = 0;
+    pl.KWARN = 0;
+    cap.KCAPWID = 0;
+    if (cap_kflexcap(rc) > 0) {
+        FLEXCAP(rc, PLOAD);
+        pl.KSTAT = 0;
+        return;
+    }
+    if (IRSTAT != 0) return;
+    if (!cap_steps_valid(rc, IRSTAT)) return;
+    CAPCHK(rc, IRSTAT);
+    if (IRSTAT != 0) return;
+
+    Solve3 s{rc, kcomb, IRSTAT, FINL, FIND, PLOAD, PTLOAD, PTDISP, PTXYZ, PTFLAG};
+    CapScratch& scr = cap_scratch(rc, cap_ngrp(rc), 1);
+    for (int i = 0; i < 6; ++i) {
+        s.P0[i] = PLOAD[i];
+        s.PD0[i] = PTDISP[i];
+    }
+    s.DTCUR = s.TCUR = cc.DTFAC;
+    cap_log_start(rc);
+    cap.KFAIL = 0;
+    cap.SMFACT = 1.0;
+    s.torsonly = TORSONLY(s.P0) ? 1 : 0;
+    COPYRES(rc);
+    PROFCOPY(rc, s.sm);
+    s.pod = kcomb == 0 && cap_lcspec(rc, cc.ICASE) > 0;
+    s.flag = cap_nj2(rc) > 0 ? 1 : (s.pod ? 1 : 0);
+    s.pasPos = s.pasPos_i = lever_default(rc);
+
+    if (cc.DTFAC <= 1.0) {
+        while (s.TCUR <= 1.0) {
+            ++s.nstep;
+            cap_log_step(rc, s.nstep, s.TCUR, s.DTCUR, true);
+            for (int i = 0; i < 6; ++i) {
+                s.U[i] = s.U0[i];
+                s.S[i] = 0.0;
+            }
+            for (double& v : s.xs) v = 0.0;
+            s.iter = 0;
+            int state = 0;
+            while (state == 0) {
+                ++s.iter;
+                cap.KFAIL = 0;
+                pl.NWBEAR = 0;
+                pl.NWPULL = 0;
+                pl.NWTORS = 0;
+                cap_progress(rc, kcomb, Progress::Iteration, s.nstep, s.TCUR, s.iter, false);
+                if (cap_stop_requested(rc)) {
+                    IRSTAT = 4;
+                    leave(rc);
+                    return;
+                }
+                if (rc.inp.c.IGRPRED > 0) GRPFACT(rc, s.U, s.PLOAD, s.iter, s.torsonly);
+                for (int i = 1; i <= cap_nj2(rc); ++i) {
+                    pl.J2MY(i) = cap_j2my(rc, i) * s.TCUR;
+                    pl.J2MZ(i) = cap_j2mz(rc, i) * s.TCUR;
+                }
+                SCOPYRES(rc, kPairDistLoad, s.TCUR);
+                const double fac =
+                    s.iter <= 10 ? s.TPREV + s.iter * (s.TCUR - s.TPREV) / 10.0 : s.TCUR;
+                SCOPYRES(rc, kPairSoilMove, fac);
+
+                pl.KWARN = 1;
+                scr.wscr.clear_memory();
+                FVEC(rc, s.F, s.U, IRSTAT);
+                pl.KWARN = 0;
+                if (IRSTAT != 0) {
+                    leave(rc);
+                    return;
+                }
+                cap.KCAPWID = 0;
+                if ((cap.KFAIL & ~4) == 1) {
+                    state = -1;
+                    break;
+                }
+                state = newton(s);
+                if (state == 2) {
+                    leave(rc);
+                    return;
+                }
+            }
+            if (state == 1) {
+                s.outcome = 1;
+                for (int i = 0; i < 6; ++i) {
+                    s.U0[i] += s.S[i];
+                    s.U[i] = s.U0[i];
+                    s.Fconv[i] = s.F[i];
+                }
+                for (int k = 0; k < 36; ++k) s.Kconv[k] = s.K[k];
+                s.pasY = s.pasY_i;
+                s.pasZ = s.pasZ_i;
+                s.pasPos = s.pasPos_i;
+                s.TPREV = s.TCUR;
+                s.TCUR += s.DTCUR;
+                if (s.TCUR > 1.0 && s.TPREV < 1.0 - kCapEps) s.TCUR = 1.0;
+            } else {
+                s.DTCUR = s.DTCUR * 0.5;
+                for (int i = 0; i < 6; ++i) s.U[i] = s.U0[i];
+                s.outcome = -1;
+                if (cc.DTFMIN > s.DTCUR) {
+                    s.kfail_failed = cap.KFAIL;
+                    cap_minstep_warning(rc, cap.KFAIL, cc.MAXITF);
+                    s.TCUR = sp(1.1f);
+                } else {
+                    s.TCUR = s.TCUR - s.DTCUR;
+                    --s.nstep;
+                }
+            }
+            cap_progress(rc, kcomb, Progress::Step, s.nstep, s.TPREV, s.iter, false);
+        }
+    }
+
+    cap_progress(rc, kcomb, Progress::Final, s.nstep, s.TPREV, s.iter, false);
+    for (int i = 1; i <= 6; ++i) {
+        cap.CAPDSP(i) = s.U[i - 1];
+        cap.CAPLOD(i) = s.TPREV * s.P0[i - 1];
+    }
+    cap.CAPFRAC = s.TPREV;
+    cap.CAPNIT = s.iter;
+    cap_pile_warnings(rc, false);
+    if (cap.KFAIL == 3 && cc.KSTEST == 1) cc.KTGSTA = -1;
+    outcome(s);
+    leave(rc);
+}
+
+}  // namespace tolve

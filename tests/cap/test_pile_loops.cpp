@@ -1,0 +1,300 @@
+// One pile's response to the cap displacements, the group force vector and
+// stiffness, the group factors in force, the embedded cap's passive force.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "cap/cap_fixture.h"
+#include "cap/capwork.h"
+#include "cap/fvec.h"
+#include "cap/grpfact.h"
+#include "cap/piletran.h"
+#include "cap/matrix.h"
+#include "soil/pilearr.h"
+
+namespace tolve {
+namespace {
+
+struct PileLoops : ::testing::Test {
+    test::CapCase c{3};
+    std::unique_ptr<ThreadWork> tw = std::make_unique<ThreadWork>();
+    PileBuffer buf;
+    Sink sink{buf};
+    void SetUp() override { c.linear_soil(); }
+    void resp(int g, const double* v, double* F, int& st) {
+        int kf = 0;
+        PILERESP(c.ctx(), *tw, sink, kf, g, F, v, st);
+    }
+};
+
+TEST_F(PileLoops, HeadResponseEdgeCases) {
+    c.pile3(1, 0, 0, 0, 2);
+    double F[6];
+    int st = 0;
+    const double zero[6] = {};
+    resp(1, zero, F, st);
+    for (double f : F) EXPECT_EQ(f, 0.0);
+
+    // a moment-free head transmits no torque; a fixed one does
+    const double twist[6] = {0, 0, 0, 1e-3, 0, 0};
+    resp(1, twist, F, st);
+    EXPECT_NEAR(F[3], -c.kt * 1e-3, 1e-6 * c.kt * 1e-3);
+    c.rc->wk.GCONN(1) = 1;
+    resp(1, twist, F, st);
+    EXPECT_NEAR(F[3], 0.0, 1e-20);
+    c.rc->wk.GCONN(1) = 2;
+
+    // half the axial factor, half the axial force
+    const double push[6] = {0.01, 0.02, 0, 0, 0, 0};
+    double F1[6];
+    resp(1, push, F1, st);
+    c.rc->wk.GFAXL(1) = 0.5;
+    resp(1, push, F, st);
+    EXPECT_EQ(F[0], 0.5 * F1[0]);
+    EXPECT_EQ(F1[0], -c.ka * 0.01);
+    EXPECT_EQ(st, 0);
+
+    // a pile reaching below the deepest layer
+    c.rc->soil.LAYBOT(1) = c.L / 2;
+    resp(1, push, F, st);
+    EXPECT_EQ(st, 3);
+    for (double f : F) EXPECT_EQ(f, 0.0);
+    io::Unit u;
+    u.open_memory();
+    buf.replay(16, u);
+    EXPECT_NE(std::string(u.memory_bytes()).find("BOTTOM OF THE DEEPEST LAYER."),
+              std::string::npos);
+}
+
+TEST_F(PileLoops, ForceVectorMovesTheHeadForcesToTheOrigin) {
+    const double X = 2.0, Y = 30.0, Z = -45.0;
+    c.pile3(1, X, Y, Z, 2);
+    const double U[6] = {0.01, 0.03, -0.02, 2e-4, -1e-4, 3e-4};
+    double toff[36], tofft[36], trott[36], trot[36], v[6], FL[6], F[6];
+    PILETRAN(c.rc->wk, 1, tofft, toff, trott, trot);
+    MATVEC6(v, toff, U);
+    int st = 0;
+    resp(1, v, FL, st);
+    FVEC(c.ctx(), F, U, st);
+    ASSERT_EQ(st, 0);
+    auto near = [](double a, double b) { EXPECT_NEAR(a, b, 1e-12 * (std::fabs(b) + 1.0)); };
+    for (int i = 0; i < 3; ++i) near(F[i], FL[i]);
+    near(F[3], FL[3] + Y * FL[2] - Z * FL[1]);
+    near(F[4], FL[4] + Z * FL[0] - X * FL[2]);
+    near(F[5], FL[5] + X * FL[1] - Y * FL[0]);
+
+    // no piles: zero; the largest thread counts only grow
+    c.rc->tim.NPCASE = 7;
+    c.rc->soil.NGRP = 0;
+    FVEC(c.ctx(), F, U, st);
+    for (double f : F) EXPECT_EQ(f, 0.0);
+    EXPECT_EQ(c.rc->tim.NPCASE, 7);
+}
+
+TEST_F(PileLoops, ForceVectorKeepsTheFirstFailureInPileOrder) {
+    for (int g = 1; g <= 4; ++g) c.pile3(g, 0, 10.0 * g, 0, 2);
+    test::pile_type_uniform(c.rc->soil, 2, 2 * c.L, c.n, c.b, c.EI, c.EI);
+    c.rc->wk.GPROP(2) = c.rc->wk.GPROP(4) = 2;  // longer than the soil profile
+    const double U[6] = {0.01, 0.01, 0, 0, 0, 0};
+    double F[6];
+    for (int threads : {1, 4}) {
+        c.rc->ctl.cc.NPROCL = threads;
+        c.clear_units();
+        int st = 0;
+        FVEC(c.ctx(), F, U, st);
+        EXPECT_EQ(st, 3);
+        const std::string log = c.text(16);
+        std::size_t n = 0;
+        for (std::size_t p = log.find("FATAL ERROR"); p != std::string::npos;
+             p = log.find("FATAL ERROR", p + 1))
+            ++n;
+        EXPECT_EQ(n, 2u);
+    }
+}
+
+// Up to floating-point error: with the fixed steps (1e-7 in) every entry;
+// with the 1e-11 in steps of the first iterations the rounding of the
+// head curve and of the head moment leave only the diagonal sharp.
+TEST_F(PileLoops, HeadStiffnessOfALinearPileIsItsJacobian) {
+    c.pile3(1, 0, 0, 0, 2);
+    const double W[6] = {0.01, 0.02, -0.015, 1e-4, 2e-4, -3e-4}, DU[6] = {};
+    for (int flag : {0, 1}) {
+        double KH[36];
+        int st = 0, kf = 0;
+        PHSTIFF(c.ctx(), *tw, sink, kf, 1, KH, W, DU, 1, flag, st);
+        for (int j = 0; j < 6; ++j) {
+            const double d = j < 3 ? 1e-3 : 1e-5;
+            double w[6], Fp[6], Fm[6];
+            for (int i = 0; i < 6; ++i) w[i] = W[i];
+            w[j] = W[j] + d;
+            resp(1, w, Fp, st);
+            w[j] = W[j] - d;
+            resp(1, w, Fm, st);
+            double colmax = 0;
+            for (int i = 0; i < 6; ++i) colmax = std::fmax(colmax, std::fabs(Fp[i] - Fm[i]) / (2 * d));
+            for (int i = 0; i < 6; ++i) {
+                if (flag == 0 && i != j) continue;
+                EXPECT_NEAR(KH[6 * j + i], (Fp[i] - Fm[i]) / (2 * d),
+                            (flag == 1 ? 1e-5 : 1e-3) * colmax)
+                    << flag << " " << i << " " << j;
+            }
+        }
+    }
+}
+
+TEST_F(PileLoops, GroupStiffnessCarriesTheHeadStiffnessToTheOrigin) {
+    const double Y = 40.0;
+    c.pile3(1, 0, Y, 0, 2);
+    const double U[6] = {0.01, 0.02, -0.01, 1e-4, 1e-4, -1e-4}, DU[6] = {};
+    double K[36], KH[36], toff[36], tofft[36], trott[36], trot[36], v[6];
+    int st = 0, kf = 0;
+    STIFF(c.ctx(), K, U, DU, 1, 1, st);
+    PILETRAN(c.rc->wk, 1, tofft, toff, trott, trot);
+    MATVEC6(v, toff, U);
+    PHSTIFF(c.ctx(), *tw, sink, kf, 1, KH, v, DU, 1, 1, st);
+    auto kh = [&](int i, int j) { return KH[6 * (j - 1) + i - 1]; };
+    const double expect = kh(4, 4) + Y * (kh(3, 4) + kh(4, 3)) + Y * Y * kh(3, 3);
+    EXPECT_NEAR(K[6 * 3 + 3], expect, 1e-12 * std::fabs(expect));
+    // a pile at the origin: the group matrix is the head matrix
+    c.rc->wk.GYCOR(1) = 0.0;
+    STIFF(c.ctx(), K, U, DU, 1, 1, st);
+    PHSTIFF(c.ctx(), *tw, sink, kf, 1, KH, U, DU, 1, 1, st);
+    for (int k = 0; k < 36; ++k) EXPECT_EQ(K[k], KH[k]) << k;
+}
+
+struct GroupFactors : ::testing::Test {
+    test::CapCase c{3};
+    void SetUp() override {
+        c.linear_soil();
+        for (int g = 1; g <= 3; ++g) {
+            c.pile3(g, 0, 30.0 * g, 0, 2);
+            c.rc->wk.PFACS(g) = 0.6 + 0.1 * g;
+            c.rc->wk.YFACS(g) = 1.0;
+            c.rc->wk.PFACZ(g) = 0.3 + 0.1 * g;
+            c.rc->wk.YFACZ(g) = 2.0;
+        }
+    }
+};
+
+TEST_F(GroupFactors, WeightsOfTheOptions) {
+    WorkArrays& wk = c.rc->wk;
+    auto& in = c.rc->inp.c;
+    const double still[6] = {};
+    in.IGRPRED = 2;
+    const double loadZ[6] = {0, 0, 50, 0, 0, 0};
+    GRPFACT(c.ctx(), still, loadZ, 1, 0);
+    EXPECT_DOUBLE_EQ(wk.PFAC(2), wk.PFACZ(2));
+    EXPECT_DOUBLE_EQ(wk.YFAC(2), wk.YFACZ(2));
+    const double none[6] = {};
+    GRPFACT(c.ctx(), still, none, 1, 0);
+    EXPECT_DOUBLE_EQ(wk.PFAC(3), wk.PFACS(3));
+    const double diag[6] = {0, 0.02, -0.02, 0, 0, 0};
+    GRPFACT(c.ctx(), diag, none, 1, 0);
+    EXPECT_DOUBLE_EQ(wk.PFAC(1), std::sqrt((0.7 * 0.7 + 0.4 * 0.4) / 2));
+    in.IGRPRED = 4;
+    in.GRPRF1 = in.GRPRF2 = 0.0;
+    GRPFACT(c.ctx(), diag, none, 1, 0);
+    EXPECT_DOUBLE_EQ(wk.PFAC(1), std::sqrt((0.7 * 0.7 + 0.4 * 0.4) / 2));
+}
+
+TEST_F(GroupFactors, ComputedFactorsFollowTheSenseOfMovement) {
+    WorkArrays& wk = c.rc->wk;
+    c.rc->inp.c.IGRPRED = 1;
+    const double none[6] = {};
+    const double toMinusY[6] = {0, -0.02, 0, 0, 0, 0};
+    GRPFACT(c.ctx(), toMinusY, none, 1, 0);
+    double got[4];
+    for (int g = 1; g <= 3; ++g) got[g] = wk.PFAC(g);
+    PILEARR1(c.ctx(), -1.0);
+    for (int g = 1; g <= 3; ++g) EXPECT_EQ(got[g], wk.PFAC(g)) << g;
+    EXPECT_NE(got[1], got[3]);
+    // a pure torque after iteration 20: positive senses, equal weights
+    const double torque[6] = {0, 0, 0, 1e6, 0, 0};
+    GRPFACT(c.ctx(), toMinusY, torque, 21, 1);
+    PILEARR1(c.ctx(), 1.0);
+    PILEARR2(c.ctx(), 1.0);
+    for (int g = 1; g <= 3; ++g)
+        EXPECT_DOUBLE_EQ(got[g] = wk.PFAC(g), wk.PFAC(g));
+    const double py = wk.PFAC(2), pz = wk.PFACZ(2);
+    GRPFACT(c.ctx(), toMinusY, torque, 21, 1);
+    EXPECT_DOUBLE_EQ(wk.PFAC(2), std::sqrt((py * py + pz * pz) / 2));
+}
+
+TEST_F(GroupFactors, NumericalGroupTangentWithFixedFactorsIsTheGroupStiffness) {
+    // predefined movement: the factors do not follow U, so the tangent of
+    // the force vector is the group stiffness
+    c.rc->inp.c.IGRPRED = 4;
+    const double U[6] = {0.01, 0.02, -0.01, 1e-4, -1e-4, 2e-4}, DU[6] = {}, P[6] = {};
+    double KG[36], K[36];
+    int st = 0;
+    STIFNUMG(c.ctx(), KG, U, DU, P, 11, 1, 0, st);
+    STIFF(c.ctx(), K, U, DU, 11, 1, st);
+    ASSERT_EQ(st, 0);
+    for (int j = 0; j < 6; ++j) {
+        double colmax = 0;
+        for (int i = 0; i < 6; ++i) colmax = std::fmax(colmax, std::fabs(K[6 * j + i]));
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(KG[6 * j + i], K[6 * j + i], 1e-5 * colmax) << i << j;
+    }
+}
+
+struct PassiveCap : ::testing::Test {
+    test::CapCase c{3};
+    const double T = 36.0, pc = 120.0;
+    void SetUp() override {
+        c.linear_soil();
+        c.rc->soil.CAPTX = T;
+        c.rc->soil.LAYTOP(1) = -3 * T;
+        for (int g = 1; g <= 2; ++g) {
+            c.pile3(g, 0, 40.0 * g, 0, 2);
+            c.rc->wk.PCAP(g) = pc;  // the elastic subgrade leaves it alone
+        }
+    }
+    void ground(double zg) {
+        for (int g = 1; g <= 2; ++g) c.rc->wk.GGRND(g) = zg;
+    }
+    void passive(const double* U, double* FC) {
+        int st = 0;
+        CAPPASS(c.ctx(), FC, U, st);
+        ASSERT_EQ(st, 0);
+    }
+};
+
+TEST_F(PassiveCap, ResultantOverTheEmbeddedHeight) {
+    double FC[6];
+    const double alongY[6] = {0, 0.01, 0, 0, 0, 0};
+    ground(-2 * T);  // cap wholly buried
+    passive(alongY, FC);
+    EXPECT_DOUBLE_EQ(FC[1], -0.75 * pc * T);
+    const double f = pc / 2, h = T, XB = 0.0;
+    const double M = ((0.5 * h - XB) * f + 0.5 * (pc - f) * (h / 3 - XB)) * h;
+    EXPECT_DOUBLE_EQ(FC[5], M);
+    EXPECT_EQ(FC[2], 0.0);
+    EXPECT_EQ(FC[4], 0.0);
+    EXPECT_EQ(FC[0], 0.0);
+    EXPECT_EQ(FC[3], 0.0);
+    EXPECT_DOUBLE_EQ(c.rc->cap.CAPHMOV, 0.01);
+
+    ground(-T / 2);
+    passive(alongY, FC);
+    EXPECT_DOUBLE_EQ(FC[1], -0.25 * pc * T);
+    const double diag[6] = {0, 0.01, 0.01, 0, 0, 0};
+    passive(diag, FC);
+    EXPECT_DOUBLE_EQ(FC[1], -0.125 * pc * T);
+    EXPECT_DOUBLE_EQ(FC[2], -0.125 * pc * T);
+    const double still[6] = {0.01, 0, 0, 1e-3, 0, 0};
+    passive(still, FC);
+    for (double v : FC) EXPECT_EQ(v, 0.0);
+    ground(0.0);
+    passive(alongY, FC);
+    for (double v : FC) EXPECT_EQ(v, 0.0);
+    // no pile groups: no means to take, no force
+    c.rc->soil.NGRP = 0;
+    ground(-2 * T);
+    passive(alongY, FC);
+    for (double v : FC) EXPECT_EQ(v, 0.0);
+}
+
+}  // namespace
+}  // namespace tolve
