@@ -11,7 +11,7 @@
 namespace tolve {
 
 /// Number of pile groups of the model, within the work arrays' extent.
-inline int cap_ngrp(const RunContext& rc) { return std::clamp(rc.soil.NGRP, 0, MXGRP); }
+inline int cap_ngrp(const RunContext& rc) { return std::clamp(rc.inp.NGRP, 0, MXGRP); }
 /// The per-group entry of the cap's own member.
 inline int cap_member(const RunContext& rc) { return cap_ngrp(rc) + 1; }
 /// Pile property of the cap's own member.

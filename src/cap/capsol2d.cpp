@@ -577,8 +577,8 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
                     return;
                 }
                 for (int i = 1; i <= cap_nj2(rc); ++i) {
-                    pl.J2MY(i) = cap_j2my(rc, i) * s.TCUR;
-                    pl.J2MZ(i) = cap_j2mz(rc, i) * s.TCUR;
+                    rc.inp.J2MY(i) = cap_j2my(rc, i) * s.TCUR;
+                    rc.inp.J2MZ(i) = cap_j2mz(rc, i) * s.TCUR;
                 }
                 const double fac = s.k <= 10 ? s.TPREV + s.k * (s.TCUR - s.TPREV) / 10.0 : s.TCUR;
                 SCOPYRES(rc, kPairDistLoad, s.TCUR);

@@ -586,8 +586,8 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                 }
                 if (rc.inp.c.IGRPRED > 0) GRPFACT(rc, s.U, s.PLOAD, s.iter, s.torsonly);
                 for (int i = 1; i <= cap_nj2(rc); ++i) {
-                    pl.J2MY(i) = cap_j2my(rc, i) * s.TCUR;
-                    pl.J2MZ(i) = cap_j2mz(rc, i) * s.TCUR;
+                    rc.inp.J2MY(i) = cap_j2my(rc, i) * s.TCUR;
+                    rc.inp.J2MZ(i) = cap_j2mz(rc, i) * s.TCUR;
                 }
                 SCOPYRES(rc, kPairDistLoad, s.TCUR);
                 const double fac =

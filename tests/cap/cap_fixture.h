@@ -65,7 +65,7 @@ struct CapCase {
         s.NLAYP = 0;
         soil_layer(s, 12, -1e-3, L + 50, {1e-3, 0, 0, Es / b}, {1e-3, 0, 0, Es / b});
         pile_type_uniform(s, 1, L, n, b, EI, EI);
-        PileState& p = rc->pile;
+        EchoState& p = rc->echo;
         p.UAXPTS(1) = 2;
         p.UAXDSP(1, 1) = -1.0;
         p.UAXDSP(1, 2) = 1.0;
@@ -100,7 +100,7 @@ struct CapCase {
         wk.PFACS(g) = wk.YFACS(g) = 1.0;
         wk.GLSC(g) = 1;
         wk.GTRC(g) = 1;
-        rc->soil.NGRP = std::max(rc->soil.NGRP, g);
+        rc->inp.NGRP = std::max(rc->inp.NGRP, g);
     }
 
     /// The result of one analysis point.
@@ -158,7 +158,7 @@ struct CapCase {
         wk.GNPIL(g) = npile;
         wk.PFACS(g) = wk.YFACS(g) = 1.0;
         wk.GLSC(g) = 1;
-        rc->soil.NGRP = std::max(rc->soil.NGRP, g);
+        rc->inp.NGRP = std::max(rc->inp.NGRP, g);
     }
 };
 

@@ -43,7 +43,7 @@ struct Group {
             r.wk.GLSC(g) = g % 2 ? 1 : 2;
         }
         // curve 2: the linear curve beyond 1 in gives no force
-        PileState& p = r.pile;
+        EchoState& p = r.echo;
         p.UAXPTS(2) = 2;
         p.UAXDSP(2, 1) = -1.0;
         p.UAXDSP(2, 2) = 1.0;

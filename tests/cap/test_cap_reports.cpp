@@ -89,7 +89,7 @@ TEST(CapWarnings, BlocksOfTheLastIterationAreCopied) {
     c.linear_soil();
     RunContext& r = c.ctx();
     r.inp.c.ICTRL19 = 1;  // the head curves hold their end values
-    PileState& p = r.pile;
+    EchoState& p = r.echo;
     p.UAXPTS(2) = 2;
     p.UAXDSP(2, 1) = -1e-4;
     p.UAXDSP(2, 2) = 1e-4;
@@ -147,7 +147,7 @@ TEST(CapWarnings, PlaneModelTextsGoToTheReportInEveryMode) {
     c.n = 100;
     c.linear_soil();
     RunContext& r = c.ctx();
-    PileState& p = r.pile;
+    EchoState& p = r.echo;
     p.UAXPTS(2) = 2;
     p.UAXDSP(2, 1) = -1e-4;
     p.UAXDSP(2, 2) = 1e-4;
