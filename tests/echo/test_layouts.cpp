@@ -279,3 +279,26 @@ TEST(EchoTableK, ComputedModes) {
 
 }  // namespace
 }  // namespace tolve
+
+namespace tolve {
+namespace {
+
+TEST(EchoSections, SiSectionValuesInMillimetres) {
+    EchoFix f(2, 2);
+    const int s = f.elastic(0.3, 0, 0, 2.5e7);
+    f.d().XSR(s, 10) = f.d().XSR(s, 28) = 0.07;
+    f.d().XSETYPE(s) = 1;  // a circular pipe: its diameters in the block
+    f.d().XSR(s, 2) = 0.25;
+    f.type(1, 10, 10, {{0, 10, s}});
+    ECHOXS(f.rc());
+    const auto lines = f.echo_lines();
+    EXPECT_TRUE(test::has_line(lines, "      EXTERNAL DIAMETER   :       300.000 MM "));
+    EXPECT_TRUE(test::has_line(lines, "      INTERNAL DIAMETER   :       250.000 MM "));
+    const auto rows = test::block(lines, "SECT           DIAM");
+    ASSERT_GE(rows.size(), 2u);
+    EXPECT_EQ(rows[1].substr(0, 44), "         1             300.000       942.477");
+    EXPECT_NE(rows[1].find("       70000.0"), std::string::npos) << rows[1];
+}
+
+}  // namespace
+}  // namespace tolve
