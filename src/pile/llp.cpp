@@ -39,17 +39,12 @@ struct Solve {
 };
 
 /// Soil reaction of a whole-pile user p-y curve set at the deflections by
-/// row (rows 4..nT), with the moduli written by row.  The user-curve
-/// evaluation is not connected in this build: the run stops with a message
-/// instead of a solve on a wrong modulus.
-void user_curves(Solve& s, const RowVec& /*ydef*/) {
-    static const io::Format F(
-        "(/5X,'**** FATAL ERROR ****'/5X,'THE USER P-Y CURVES OF PILE GROUP',I5,"
-        "' ARE NOT AVAILABLE IN THIS BUILD.')");
-    if (s.status != 0) return;
-    s.sink.unit(16).write(F, {s.g});
-    s.sink.unit(10).write(F, {s.g});
-    s.status = kStatusNoCriterion;
+/// row (rows 4..nT), with the moduli written by row.
+void user_curves(Solve& s, const RowVec& ydef, int& kfail) {
+    PileWork& w = s.w;
+    PYUSRPL(s.rc, s.sink, s.g, node_view(ydef.data()), node_view(w.es.data()),
+            node_view(w.sm[0].data()), node_view(w.sm[1].data()), node_view(w.pm.data()),
+            node_view(w.psoil.data()), kfail);
 }
 
 /// The soil criteria at the deflections ydef (rows 4..nT); writes es, the
@@ -60,7 +55,7 @@ bool soil(Solve& s, const RowVec& ydef) {
     PileWork& w = s.w;
     int k = 0;
     if (s.user) {
-        user_curves(s, ydef);
+        user_curves(s, ydef, k);
     } else {
         PYSOIL(s.rc, s.sink, s.t, s.status, s.g, s.g, node_view(ydef.data()),
                node_view(w.es.data()), node_view(w.sm[0].data()), node_view(w.sm[1].data()),

@@ -13,6 +13,7 @@
 #include "core/numeric.h"
 #include "core/sink.h"
 #include "frame/context.h"
+#include "io/format.h"
 #include "soil/pysoil.h"
 
 namespace tolve::pyf {
@@ -87,10 +88,20 @@ double tributary(const Call& c, const Node& n);
 
 /// How the point loop treats a criterion's curve.
 struct PointOpts {
-    bool floor_any = true;       // below EPS14 (soft-clay family) or only at zero deflection
+    bool floor_any = true;       // below the floor deflection, or only at zero deflection
     bool floor_warning = false;  // the soft-clay family's printed warning
     const double* defaults = nullptr;  // the 17 default deflections of generation
     int plot_gap = 1;  // blanks between the plot-output values (2: elastic subgrade layout)
+    /// The floor modulus is divided by the Y-FACTOR and takes the J1 ratio
+    /// (vuggy limestone); otherwise it is used as it is.
+    bool floor_scaled = false;
+    /// Floor deflection of floor_any when not negative (weak rock: the end
+    /// of its initial line); EPS14 otherwise.
+    double floor_at = -1.0;
+    /// Layouts of a printed point overriding the common ones: the plot
+    /// output line (y, p) and the echo line (y, p in report units).
+    const io::Format* plot_format = nullptr;
+    const io::Format* echo_format = nullptr;
 };
 
 /// Secant modulus from the curve value pc at the deflection yr; floor()
@@ -99,13 +110,13 @@ template <class M>
 inline double modulus(const Call& c, const Node& n, double pc, double yr, const PointOpts& o,
                       M&& floor) {
     const double yf = c.rc.wk.YFAC(c.f);
-    if (o.floor_any) {
-        if (yr < c.eps14) return floor();
-    } else if (yr == 0.0) {
+    if (o.floor_any ? yr < (o.floor_at >= 0.0 ? o.floor_at : c.eps14) : yr == 0.0) {
+        if (o.floor_any && !o.floor_scaled) return floor();
         double e = floor() / yf;
         if (n.j1) e = e * n.pj1 / n.yj1;
         return e;
     }
+    if (!(yr > 0.0)) return 0.0;  // no secant through the origin itself
     double e = pc * c.rc.wk.PFAC(c.f) / yr / yf;
     if (n.j1) e = e * n.pj1 / n.yj1;
     return e;
@@ -163,8 +174,6 @@ void PYSOFTCL(Call& c);
 void PYSCLJ(Call& c);
 void PYMSCLK(Call& c);
 void PYELAST(Call& c);
-/// A soil type whose criterion this build does not have.
-void PYMISSING(Call& c, int code);
 
 /// Report labels (FT/M, IN/MM, force) of the unit system.
 struct Labels {

@@ -8,7 +8,7 @@
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
-#include "soil/pyframe.h"
+#include "soil/pycrit.h"
 #include "soil/section.h"
 
 namespace tolve {
@@ -124,13 +124,18 @@ void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, dou
         return;
     }
     io::Unit& e = c.sink.unit(kEcho);
-    WRBLANK(e, 21);
-    WRREAL(e, 20, 5, yg);
-    WRREAL(e, 20, 5, CVKIP(rc, pg));
-    WREOL(e);
+    if (o.echo_format) {
+        e.write(*o.echo_format, {yg, CVKIP(rc, pg)});
+    } else {
+        WRBLANK(e, 21);
+        WRREAL(e, 20, 5, yg);
+        WRREAL(e, 20, 5, CVKIP(rc, pg));
+        WREOL(e);
+    }
     static const io::Format F1("(1X,1PG15.8,1X,1PG15.8)");
     static const io::Format F2("(1X,1PG15.8,2X,1PG15.8,'  ')");
-    c.sink.unit(kPlotOut).write(o.plot_gap == 2 ? F2 : F1, {yg, pg});
+    const io::Format& fp = o.plot_format ? *o.plot_format : (o.plot_gap == 2 ? F2 : F1);
+    c.sink.unit(kPlotOut).write(fp, {yg, pg});
     if (o.floor_warning && k > 1 && yr < c.eps14) {
         static const io::Format FW(
             "(/29X,'**** WARNING ****'/5X,'DEFLECTION IS LESS THAN 1.0E-14.  THE PROGRAM'/"
@@ -146,16 +151,6 @@ Labels labels(const RunContext& rc) {
     return {"FT", "IN", "IN", rc.inp.c.ICTRL20 == 1 ? "KIP" : "LBS"};
 }
 
-void PYMISSING(Call& c, int code) {
-    if (c.status != 0) return;
-    static const io::Format F(
-        "(/5X,'**** FATAL ERROR ****'/5X,'THE P-Y CRITERION OF SOIL TYPE',I3,"
-        "' IS NOT AVAILABLE IN THIS BUILD.')");
-    c.sink.unit(kReport).write(F, {code});
-    c.sink.unit(kLog).write(F, {code});
-    c.status = kStatusNoCriterion;
-}
-
 }  // namespace pyf
 
 void PYSOIL(RunContext& rc, Sink& sink, int t, int& status, int g, int gf, const double* y,
@@ -169,13 +164,20 @@ void PYSOIL(RunContext& rc, Sink& sink, int t, int& status, int g, int gf, const
     for (int L = 1; L <= so.NLAYP; ++L) {
         if (gen ? wk.LNTOP(g, L) == 0 : (wk.LNTOP(g, L) == 0 && wk.LNBOT(g, L) == 0)) continue;
         pyf::Call c = pyf::make_call(rc, sink, t, L, status, g, gf, y, es, sa, sb, pm, p, kfail);
-        switch (const int code = so.LAYTYP(L)) {
+        switch (so.LAYTYP(L)) {
             case 12: pyf::PYELAST(c); break;
             case 13: pyf::PYSCLJ(c); break;
             case 14: pyf::PYMSCLK(c); break;
-            case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11:
-                pyf::PYMISSING(c, code);
-                break;
+            case 2: pyf::PYSTCLW(c); break;
+            case 3: pyf::PYSTCL(c); break;
+            case 4: pyf::PYSAND(c); break;
+            case 5: pyf::PYUSRLY(c); break;
+            case 6: pyf::PYVUGLS(c); break;
+            case 7: pyf::PYSILT(c); break;
+            case 8: pyf::PYAPISD(c); break;
+            case 9: pyf::PYWROCK(c); break;
+            case 10: pyf::PYSTCLK(c); break;
+            case 11: pyf::PYLIQSD(c); break;
             default: pyf::PYSOFTCL(c); break;  // 1, and any code outside 1..14
         }
     }

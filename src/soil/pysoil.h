@@ -19,10 +19,6 @@
 
 namespace tolve {
 
-/// Status of a layer whose soil-type criterion is not available in this
-/// build: the run stops with a message instead of a wrong curve.
-inline constexpr int kStatusNoCriterion = 44;
-
 /// The node view of a solver column given by the address of its position 1
 /// (position 4 is the pile head, node 1).
 inline double* node_view(double* pos1) { return pos1 + 2; }
@@ -34,12 +30,28 @@ inline const double* node_view(const double* pos1) { return pos1 + 2; }
 /// soil-movement components of each node (SMOVEY, SMOVEZ, or zeros); pm:
 /// the soil-movement term es * s (written during the analysis with soil
 /// movement only).  status: the pile's status slot (codes 21 to 31 from the
-/// lookups and criteria, kStatusNoCriterion); kfail: the pile's KFAIL slot
+/// lookups and criteria); kfail: the pile's KFAIL slot
 /// (5 when user p-y curves do not reach a node).  Nodes above the ground
 /// line end with es = 0; p and pm keep what the caller placed at nodes no
 /// criterion writes.
 void PYSOIL(RunContext& rc, Sink& sink, int t, int& status, int g, int gf, const double* y,
             double* es, const double* sa, const double* sb, double* pm, double* p, int& kfail);
+
+/// Soil reaction and secant modulus of pile group g whose p-y curves are the
+/// whole-pile user set GPYC(g) (the solvers call it in place of PYSOIL):
+/// every node is read from the set's curves, whatever the soil layers.  The
+/// arrays are node views as for PYSOIL.  kfail: 5 (with the message on the
+/// output results file and the runtime file) when the set does not reach a
+/// node; the remaining nodes keep their values.
+void PYUSRPL(RunContext& rc, Sink& sink, int g, const double* y, double* es, const double* sa,
+             const double* sb, double* pm, double* p, int& kfail);
+
+/// The liquefied-sand criterion's rule on the number of load cycles of the
+/// current case: with a liquefied-sand layer in the profile, a number of
+/// cycles of zero or less becomes 1.  The analysis control calls it serially
+/// once it has filled the current-case record for a case or combination
+/// (the criteria themselves never write the shared record).
+void LIQCYC(RunContext& rc);
 
 /// p- and y-multipliers along depth of group g at coordinate x (TABLE J1);
 /// set returns the group's set number (J1 in force when positive).

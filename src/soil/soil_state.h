@@ -46,6 +46,8 @@ struct SoilState {
         J1YF.allocate(MXJ1SET, MXJ1PT);
         PYPNPT.allocate(MXPYPRT);
         PYPDEF.allocate(MXPYPRT, MXPYDEF);
+        PYPGRP.allocate(MXPYPRT);
+        PYPDEP.allocate(MXPYPRT);
         PYNCW.allocate(MXPYSET);
         PYNPW.allocate(MXPYSET, MXPYCRV);
         PYYW.allocate(MXPYSET, MXPYCRV, Dim(0, MXPYPNT));
@@ -110,6 +112,12 @@ struct SoilState {
     // deflections of the p-y curves of the plot data file
     int PLTNPA = 0;
     Fixed<double, MXPYDEF> PLTYA;
+    // p-y curves to print: count, pile group and X coordinate per request
+    int NPYPRT = 0;
+    Array<int, 1> PYPGRP;
+    Array<double, 1> PYPDEP;
+    // plot data file options: increments per pile, switch of the deflection list
+    int PLTNINC = 0, PLTPYA = 0;
 
     // ---- working table of the input p-y curves (the input echo fills it from
     // the input curves; read by the user-curve criteria)

@@ -261,11 +261,12 @@ TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {
     EXPECT_TRUE(buf.empty());
 
     // a soil-criterion failure: the status travels back, outputs 0
-    rc->soil.LAYTYP(1) = 2;  // a criterion this build does not carry
+    rc->soil.LAYTYP(1) = 9;  // weak rock without strength: status 21
+    for (int i = 1; i <= rc->soil.NPROF; ++i) rc->soil.PRC(i) = 0.0;
     o.st = 0;
     o.Vh = o.Mh = 99;
     LLP2D(*rc, *w, sink, o.kfail, g, 0.5, 0.0, 0.0, o.Vh, o.Mh, o.st, 0.0, T3, uax, nax);
-    EXPECT_NE(o.st, 0);
+    EXPECT_EQ(o.st, 21);
     EXPECT_EQ(o.Vh, 0.0);
     EXPECT_EQ(o.Mh, 0.0);
 }
@@ -353,6 +354,41 @@ TEST_F(LongPile, DegenerateSectionsGiveFiniteResults) {
     const Out o = solve(0.5, 0.0, 1e5);
     ASSERT_EQ(o.kfail, 0);
     for (int r = 4; r <= n + 4; ++r) ASSERT_EQ(rec(r, 19), 0.0) << r;
+}
+
+}  // namespace
+}  // namespace tolve
+
+namespace tolve {
+namespace {
+
+// A whole-pile user set whose curves are the straight line Es y gives the
+// elastic subgrade's answer; a set that stops above the tip ends the pile
+// with failure code 5.
+TEST_F(LongPile, WholePileUserCurves) {
+    const Out ref = solve(0.5, 0.0);
+    ASSERT_EQ(ref.kfail, 0);
+    rc->wk.GPYC(g) = 1;
+    rc->inp.c.KPYIN = 1;
+    SoilState& s = rc->soil;
+    s.PYSETW = 1;
+    s.PYNCW(1) = 2;
+    for (int c = 1; c <= 2; ++c) {
+        s.PYYW(1, c, 0) = c == 1 ? 0.0 : L + 10;
+        s.PYNPW(1, c) = 2;
+        s.PYYW(1, c, 1) = 0, s.PYPW(1, c, 1) = 0;
+        s.PYYW(1, c, 2) = 100, s.PYPW(1, c, 2) = Es * 100;
+    }
+    const Out user = solve(0.5, 0.0);
+    EXPECT_EQ(user.st, 0);
+    EXPECT_EQ(user.kfail, 0);
+    EXPECT_REL(user.Vh, ref.Vh, 1e-9);
+    EXPECT_REL(user.Mh, ref.Mh, 1e-9);
+    s.PYYW(1, 2, 0) = L / 2;
+    const Out cut = solve(0.5, 0.0);
+    EXPECT_EQ(cut.kfail, 5);
+    EXPECT_NE(std::string(buf.unit(16).memory_bytes()).find("P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE"),
+              std::string::npos);
 }
 
 }  // namespace

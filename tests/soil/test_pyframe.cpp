@@ -60,17 +60,27 @@ TEST_F(SoilFrame, GroundLineDispatchAndUnreachedLayers) {
     EXPECT_TRUE(buf.empty());
 }
 
-TEST_F(SoilFrame, MissingCriterionStopsLoudly) {
-    add_layer(rc->soil, 1, 0, 120, {.gam = 0.03, .c = 5}, {.gam = 0.03, .c = 5});
-    add_layer(rc->soil, 4, 120, 900, {.gam = 0.03, .phi = 0.6}, {.gam = 0.03, .phi = 0.6});
-    test::setup_pile(*rc, 1, 1, 40, 12.0, 0.0, 0.0, 24.0);
-    NodeCols c;
-    EXPECT_EQ(run(c), kStatusNoCriterion);
-    const std::string msg =
-        "\n     **** FATAL ERROR ****\n"
-        "     THE P-Y CRITERION OF SOIL TYPE  4 IS NOT AVAILABLE IN THIS BUILD.\n";
-    EXPECT_EQ(bytes(16), msg);
-    EXPECT_EQ(bytes(10), msg);
+TEST_F(SoilFrame, EveryCodeHasItsCriterion) {
+    // One layer of each soil-type code; the plot data file's curve-kind code
+    // tells which criterion generated the curve of a node in the layer.
+    const int kind[16] = {1, 1, 2, 3, 4, -1, 6, 7, 8, 9, 10, 11, 6, 1, 1, 1};
+    for (int code = 0; code <= 15; ++code) {
+        SetUp();
+        add_layer(rc->soil, code, 0, 900,
+                  {.gam = 0.03, .c = 5, .phi = 0.6, .k = 100, .er = 1e5, .e50 = 0.005, .rqd = 0.5},
+                  {.gam = 0.03, .c = 5, .phi = 0.6, .k = 100, .er = 1e5, .e50 = 0.005, .rqd = 0.5});
+        test::setup_pile(*rc, 1, 1, 40, 12.0, 0.0, 0.0, 24.0);
+        rc->soil.PYGKIND = -1;
+        rc->ctl.cc.KPYPRT = 1;
+        rc->ctl.cc.KPYDEST = 1;
+        rc->cap.KPYGEN = 1;
+        for (int l = 1; l <= MXLAY; ++l) rc->wk.LNTOP(1, l) = rc->wk.LNBOT(1, l) = 0;
+        rc->wk.LNTOP(1, 1) = rc->wk.LNBOT(1, 1) = 1;
+        rc->wk.NDEPTH(1, 1) = rc->wk.NDIST(1, 1) = 120.0;
+        NodeCols c;
+        EXPECT_EQ(run(c), 0) << code;
+        EXPECT_EQ(rc->soil.PYGKIND, kind[code]) << code;
+    }
 }
 
 TEST_F(SoilFrame, GroupFactorsAndSoilMovement) {

@@ -1,0 +1,168 @@
+// Liquefied sand: an empirical power law fitted in metric units, p in kN/m
+// = A (B y)^C with y in millimetres, where A, B and C depend on the depth
+// in metres (in layers below the first, on the overburden pressure over
+// 10 kN/m3), scaled by a factor Pd of the pile diameter and cut off at a
+// plateau.  English runs convert at the criterion's boundaries.
+#include <algorithm>
+#include <cmath>
+
+#include "frame/primitives.h"
+#include "frame/units_conv.h"
+#include "io/format.h"
+#include "soil/pycrit.h"
+#include "soil/pysoil.h"
+#include "soil/soilprop.h"
+
+namespace tolve::pyf {
+namespace {
+
+const float kFactors[17] = {0.0001f, 0.02f, 0.04f, 0.08f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f,
+                            0.4f,    0.5f,  0.6f,  0.7f,  0.8f, 0.9f,  1.0f, 1.1f};
+
+void print_block(Call& c, const Node& n, double gam, double pu) {
+    const RunContext& rc = c.rc;
+    const Labels lb = labels(rc);
+    io::Unit& e = c.sink.unit(kEcho);
+    static const io::Format F(
+        "(/9X,'Depth below ground surface       = ',F12.3,1X,A2/"
+        "9X,'Diameter                         = ',F12.3,1X,A2/"
+        "9X,'Gamma Avg                        = ',F12.5,1X,A3,A1,A2,A2,A1/"
+        "9X,'Pu                               = ',F12.3,1X,A3,A1,A2/"
+        "26X,'         y, ',A2,'            p, ',A3,A1,A2/"
+        "30X,'------------       -------------')");
+    e.write(F, {CVFT(rc, n.z), lb.biglen, CVMM(rc, n.b), lb.seclen, CVKIP(rc, CVFT3(rc, gam)),
+                lb.rfor, "/", lb.biglen, "**", "3", CVKIP(rc, pu), lb.rfor, "/", lb.len, lb.len,
+                force_label(rc), "/", lb.len});
+    c.sink.unit(kPlotOut).list({n.X});
+}
+
+}  // namespace
+
+void PYLIQSD(Call& c) {
+    RunContext& rc = c.rc;
+    auto& wk = rc.wk;
+    const bool eng = rc.inp.c.IUNIT == 1;
+    const double plb = eng ? sp(5.7143f) : 1.0;  // kN/m to lb/in
+    double sum = 0.0, pu_prev = 0.0;
+    int i1 = 0;
+    {
+        int i0 = 0;
+        if (!layer_range(c, i0, i1)) return;
+    }
+    const double dz = wk.NDEPTH(c.g, 2) - wk.NDEPTH(c.g, 1);
+
+    walk(c, true, [&](Node& n, bool first) {
+        if (first) {
+            sum = 0.0;
+            pu_prev = 0.0;
+        }
+        node_width(c, n, true);
+        SOILC(rc, c.sink, n.X, c.status);  // range check only
+        if (c.status != 0) return false;
+        const double gam = GAMAVG(rc, c.sink, n.X, c.status);
+        if (c.status != 0) return false;
+        node_depth(c, n, 11);
+        if (n.z < eps6()) return true;
+
+        const double b = n.b, z = n.z;
+        double zm;
+        if (eng)
+            zm = c.L == 1 ? sp(0.0254f) * z : sp(0.6894f) * gam * z;
+        else
+            zm = c.L == 1 ? z : gam * z / 10.0;
+        const double t = zm + 1.0;
+        const double a = sp(3e-7f) * std::pow(t, sp(6.05f));
+        const double bb = sp(2.8f) * std::pow(t, sp(0.11f));
+        const double cc = sp(2.85f) * std::pow(t, sp(-0.41f));
+        const double bm = eng ? sp(0.0254f) * b : b;
+        // A diameter of exactly 0.3 m takes the logarithmic branch (the
+        // single-precision 0.3 lies a little above 0.3).
+        const double pd = bm < 0.3 ? bm / sp(0.3f) : sp(3.81f) * std::log(bm) + sp(5.6f);
+        const double p150 = a * std::pow(150.0 * bb, cc);
+        const double half = eng ? bb * sp(12.7f) * b : bb * 500.0 * bm;
+        const double phalf = a * std::pow(half, cc);
+        const double pu = pd * std::min({p150, phalf, 15.0}) * plb;
+        const double ymax = std::min(150.0, std::pow(15.0 / a, 1.0 / cc) / bb) / 1000.0;
+
+        if (!first) sum += dz * (pu_prev + pu) / 2.0;
+        if (n.i == i1) sum += (rc.soil.LAYBOT(c.L) - n.X) * pu;
+        if (!first) wk.PUSUM(c.g, c.L) = sum;
+        pu_prev = pu;
+
+        auto curve = [&](double yr) {
+            const double ymm = (eng ? sp(25.4f) : 1000.0) * yr;
+            const double pl = a * std::pow(bb * ymm, cc);
+            return std::min(pu, plb * pd * std::min({p150, 15.0, pl}));
+        };
+        const int i = n.i;
+        const double pf_ = c.rc.wk.PFAC(c.f), yf_ = c.rc.wk.YFAC(c.f);
+        if (!c.gen) {
+            double s = 0.0, yr;
+            if (c.move) {
+                s = std::sqrt(c.sa[i] * c.sa[i] + c.sb[i] * c.sb[i]);
+                yr = std::fabs(c.y[i] - s);
+            } else {
+                yr = std::fabs(c.y[i]) / yf_;
+            }
+            const double pf = curve(yr) * pf_;
+            double es = yr == 0.0 ? 0.0 : pf / yr / yf_;
+            if (n.j1) es = es * n.pj1 / n.yj1;
+            c.es[i] = es;
+            if (c.move) c.pm[i] = es * s;
+            const double pv = n.j1 ? pf * n.pj1 : pf;
+            c.p[i] = c.y[i] <= s ? pv : -pv;
+            return true;
+        }
+
+        if (printing(c)) print_block(c, n, gam, pu);
+        const int np = gen_count(c);
+        double defaults[17];
+        for (int k = 0; k < 17; ++k) {
+            defaults[k] = sp(kFactors[k]) * ymax;
+            if (eng) defaults[k] = defaults[k] * 1000.0 / sp(25.4f);
+        }
+        PointOpts o;
+        o.defaults = defaults;
+        for (int k = 1; k <= np; ++k) {
+            const double yr = gen_deflection(c, o, k);
+            const double pf = curve(yr) * pf_;
+            double es = yr == 0.0 ? 0.0 : pf / yr / yf_;
+            if (n.j1) es = es * n.pj1 / n.yj1;
+            c.es[i] = es;
+            double yg = yr * rc.wk.YFAC(c.gf), pg = pf;
+            if (n.j1) {
+                yg = yg * n.yj1;
+                pg = pg * n.pj1;
+            }
+            c.p[i] = pg;
+            if (c.plot) {
+                rc.soil.PYGENY(k) = yg;
+                rc.soil.PYGENP(k) = pg;
+                continue;
+            }
+            io::Unit& e = c.sink.unit(kEcho);
+            WRBLANK(e, 27);
+            WRREAL(e, 14, 5, yg);
+            WRREAL(e, 20, 5, CVKIP(rc, pg));
+            WREOL(e);
+            static const io::Format FP("(7X,1PG20.8,1PG20.8)");
+            c.sink.unit(kPlotOut).write(FP, {yg, pg});
+        }
+        return true;
+    });
+}
+
+}  // namespace tolve::pyf
+
+namespace tolve {
+
+void LIQCYC(RunContext& rc) {
+    const SoilState& s = rc.soil;
+    for (int l = 1; l <= s.NLAYP; ++l)
+        if (s.LAYTYP(l) == 11) {
+            if (rc.ctl.cc.NCYCLE <= 0.0) rc.ctl.cc.NCYCLE = 1.0;
+            return;
+        }
+}
+
+}  // namespace tolve

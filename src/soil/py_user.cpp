@@ -1,0 +1,249 @@
+// User-defined p-y curves: for a whole pile (PYUSRPL, which the solvers
+// call instead of PYSOIL) and for the soil layers of code 5 (PYUSRLY).
+//
+// A node's curve is interpolated between the two user curves of the set
+// that bracket the node's X coordinate: the secant moduli linearly by X,
+// the reaction taken from the lower curve.  Nodes below the deepest curve
+// end the pile's evaluation with failure code 5.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "io/format.h"
+#include "soil/pycrit.h"
+#include "soil/pysoil.h"
+
+namespace tolve {
+namespace {
+
+constexpr int kFailCurves = 5;
+
+/// One set of the working p-y curve table.  A set number outside the
+/// table reads as a set without curves.
+struct UserSet {
+    const SoilState& s;
+    int set = 0;
+    int ncrv = 0;
+
+    UserSet(const SoilState& st, int gpyc) : s(st) {
+        set = std::abs(gpyc);
+        if (set >= 1 && set <= std::min(st.PYSETW, MXPYSET))
+            ncrv = std::clamp(st.PYNCW(set), 0, MXPYCRV);
+        else
+            set = 0;
+    }
+    double x(int c) const { return s.PYYW(set, c, 0); }
+    int npt(int c) const { return std::clamp(s.PYNPW(set, c), 0, MXPYPNT); }
+    /// p of curve c at deflection yr: linear between points, flat beyond the last.
+    double p(int c, double yr) const {
+        const int n = npt(c);
+        if (n < 1) return 0.0;
+        for (int j = 2; j <= n; ++j) {
+            const double yj = s.PYYW(set, c, j);
+            if (yj < yr) continue;
+            const double y0 = s.PYYW(set, c, j - 1);
+            if (yj == yr || yj == y0) return s.PYPW(set, c, j);
+            const double p0 = s.PYPW(set, c, j - 1);
+            return p0 + (yr - y0) * (s.PYPW(set, c, j) - p0) / (yj - y0);
+        }
+        return s.PYPW(set, c, n);
+    }
+    /// p of the curve's last point.
+    double pult(int c) const {
+        const int n = npt(c);
+        return n >= 1 ? s.PYPW(set, c, n) : 0.0;
+    }
+};
+
+/// The curves that bracket X.  The pointer (the lower curve) only moves
+/// forward along the set as the nodes go down; a node at or above the first
+/// curve takes the first curve alone, a node on a curve that curve alone.
+/// Returns the number of curves (1 or 2; u is then the upper, w the lower
+/// one) or 0 when the set does not reach X.
+int bracket(const UserSet& us, double x, int& ptr, int& u, int& w) {
+    if (us.ncrv < 1) return 0;
+    if (x <= us.x(1)) {
+        u = w = 1;
+        return 1;
+    }
+    while (ptr <= us.ncrv && us.x(ptr) < x) ++ptr;
+    if (ptr > us.ncrv) return 0;
+    w = ptr;
+    u = ptr - 1;
+    if (us.x(ptr) == x) {
+        u = w;
+        return 1;
+    }
+    return 2;
+}
+
+void fail(Sink& sink, int g, int& kfail) {
+    static const io::Format F("(//'  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE',"
+                              "', PILE GROUP = ',I5)");
+    sink.unit(pyf::kReport).write(F, {g});
+    sink.unit(pyf::kLog).write(F, {g});
+    kfail = kFailCurves;
+}
+
+/// Secant moduli, reaction and cap value of one node from one or two curves.
+struct NodeFit {
+    double es = 0, pw = 0, pcap = 0, pult = 0;
+};
+
+NodeFit fit(const UserSet& us, int ncv, int u, int w, double x, double yr, double pf, double yf,
+            bool j1, double pj1, double yj1) {
+    auto es_of = [&](double pc) {
+        double e = pc * pf / (yr * yf);
+        if (j1) e = e * pj1 / yj1;
+        return e;
+    };
+    NodeFit r;
+    const double pw = us.p(w, yr);
+    r.pw = pw;
+    if (ncv == 1) {
+        r.es = es_of(pw);
+        r.pcap = pw;
+        r.pult = us.pult(w);
+        return r;
+    }
+    const double pu = us.p(u, yr);
+    const double xu = us.x(u), xw = us.x(w);
+    const double f = (xw - x) / (xw - xu);
+    const double ew = es_of(pw), eu = es_of(pu);
+    r.es = ew - (ew - eu) * f;
+    r.pcap = pw - (pw - pu) * f;
+    const double lw = us.pult(w), lu = us.pult(u);
+    r.pult = lw - (lw - lu) * f;
+    return r;
+}
+
+}  // namespace
+
+void PYUSRPL(RunContext& rc, Sink& sink, int g, const double* y, double* es, const double* sa,
+             const double* sb, double* pm, double* p, int& kfail) {
+    auto& wk = rc.wk;
+    const SoilState& so = rc.soil;
+    const int t = wk.GPROP(g);
+    const int n = so.SECNI(t);
+    const double h = n > 0 ? so.SECLEN(t) / n : 0.0;
+    const UserSet us(so, wk.GPYC(g));
+    const int kprt = rc.ctl.cc.KPYPRT;
+    if (kprt == 0 || kprt == 1) wk.ZGRND(g) = pyf::ground(rc, g);
+    const bool move = kprt == 0 && (so.NJ2PT > 0 || wk.NSMNOD(g) > 0);
+    const int icap = rc.inp.c.ICAP;
+    const double eps14 = rc.inp.k.EPS14;
+    const double pf = wk.PFAC(g), yf = wk.YFAC(g);
+    const int npass = icap > 0 ? 2 : 1;
+
+    for (int pass = 1; pass <= npass; ++pass) {
+        const bool capp = npass == 2 && pass == 1;
+        const bool atcap = capp && icap == 1;
+        const int kmax = capp ? std::min(2, n + 1) : n + 1;
+        int ptr = 2;
+        for (int k = 1; k <= kmax; ++k) {
+            const double d = (k - 1) * h;
+            bool j1 = false;
+            double pj1 = 1.0, yj1 = 1.0;
+            if (rc.inp.c.KJ1 == 1) {
+                int set = 0;
+                PYMFAC(rc, g, set, d, pj1, yj1);
+                j1 = set > 0;
+            }
+            const double x = atcap ? 0.99 * wk.GHEAD(g) : wk.GHEAD(g) + d;
+            if (x < 0.0) {
+                es[k] = 0.0;
+                continue;
+            }
+            int u = 0, w = 0;
+            const int ncv = bracket(us, x, ptr, u, w);
+            if (ncv == 0) {
+                fail(sink, g, kfail);
+                return;
+            }
+            double sm = 0.0, yr;
+            if (move) {
+                sm = std::sqrt(sa[k] * sa[k] + sb[k] * sb[k]);
+                yr = std::fabs(y[k] - sm);
+            } else {
+                yr = std::fabs(y[k]);
+            }
+            if (atcap) yr = rc.cap.CAPHMOV;
+            if (yr < eps14) yr = eps14;
+            const NodeFit nf = fit(us, ncv, u, w, x, yr, pf, yf, j1, pj1, yj1);
+            es[k] = nf.es;
+            if (atcap) wk.PCAP(g) = nf.pcap;
+            if (move) pm[k] = nf.es * sm;
+            double pv = nf.pw * pf;
+            if (j1) pv = pv * pj1;
+            p[k] = y[k] <= sm ? pv : -pv;
+        }
+    }
+}
+
+namespace pyf {
+
+void PYUSRLY(Call& c) {
+    // Curve generation declines user curves (the printed report names them;
+    // the plot data file writes the increment without points).
+    if (c.gen) return;
+    RunContext& rc = c.rc;
+    auto& wk = rc.wk;
+    const SoilState& so = rc.soil;
+    const int n = so.SECNI(wk.GPROP(c.g));
+    const double h = n > 0 ? so.SECLEN(wk.GPROP(c.g)) / n : 0.0;
+    const UserSet us(so, wk.GPYC(c.g));
+    const int icap = rc.inp.c.ICAP;
+    const double pf = wk.PFAC(c.gf), yf = wk.YFAC(c.gf);
+    double sum = 0.0;
+    int ptr = 2;
+
+    walk(c, true, [&](Node& nd, bool first) {
+        const int i = nd.i;
+        if (first) {
+            sum = 0.0;
+            ptr = 2;  // each pass walks the set from its top
+        }
+        const bool atcap = nd.cap && icap == 1;
+        double x = nd.X;
+        if (atcap) {
+            x = 0.99 * wk.GHEAD(c.g);
+            nd.j1 = false;
+            nd.pj1 = nd.yj1 = 1.0;
+            if (rc.inp.c.KJ1 == 1) {
+                int set = 0;
+                PYMFAC(rc, c.g, set, x, nd.pj1, nd.yj1);
+                nd.j1 = set > 0;
+            }
+        }
+        int u = 0, w = 0;
+        const int ncv = bracket(us, x, ptr, u, w);
+        if (ncv == 0) {
+            wk.PUSUM(c.g, c.L) = sum;
+            fail(c.sink, c.g, c.kfail);
+            return false;
+        }
+        double sm = 0.0, yr;
+        if (c.move) {
+            sm = std::sqrt(c.sa[i] * c.sa[i] + c.sb[i] * c.sb[i]);
+            yr = std::fabs(c.y[i] - sm);
+        } else {
+            yr = std::fabs(c.y[i]);
+        }
+        // At the cap level the cap's own horizontal displacement, as for a
+        // whole-pile set.
+        if (atcap) yr = rc.cap.CAPHMOV;
+        if (yr < c.eps14) yr = c.eps14;
+        const NodeFit nf = fit(us, ncv, u, w, x, yr, pf, yf, nd.j1, nd.pj1, nd.yj1);
+        c.es[i] = nf.es;
+        if (atcap) wk.PCAP(c.g) = nf.pcap;
+        sum += nf.pult * h;
+        wk.PUSUM(c.g, c.L) = sum;
+        if (c.move) c.pm[i] = nf.es * sm;
+        const double pv = nf.pw * pf;
+        c.p[i] = c.y[i] <= sm ? pv : -pv;
+        return true;
+    });
+}
+
+}  // namespace pyf
+}  // namespace tolve

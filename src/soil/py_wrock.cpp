@@ -1,0 +1,145 @@
+// Weak rock: a straight line of slope Ei from the origin to yA, then the
+// quarter-power curve (pu / 2) (y / yrm)^(1/4), and pu from 16 yrm on.  The
+// strength is the uniaxial compressive strength reduced by the rock quality
+// designation; depth into the rock is measured from the layer top or the
+// ground line, whichever is nearer.
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "frame/units_conv.h"
+#include "io/format.h"
+#include "soil/pycrit.h"
+#include "soil/soilprop.h"
+
+namespace tolve::pyf {
+namespace {
+
+const float kRockFractions[14] = {0.01f, 0.02f, 0.04f, 0.06f, 0.08f, 0.1f, 0.2f,
+                                  0.3f,  0.4f,  0.5f,  0.6f,  0.7f,  0.8f, 0.9f};
+
+void rock_block(Call& c, const Node& n, double s, double pu, double gam, double krm) {
+    const RunContext& rc = c.rc;
+    const Labels lb = labels(rc);
+    c.sink.unit(kPlotOut).list({n.X});
+    io::Unit& e = c.sink.unit(kEcho);
+    static const io::Format H(
+        "(//14X,'DEPTH',5X,'DIAM',7X,'C',8X,' PU ',3X,'GAMMA AVG',6X,'KRM')");
+    static const io::Format U(
+        "(16X,A2,7X,A2,4X,A3,A1,A2,A2,A1,' ',A3,A1,A2,'   ',' ',A3,A1,A2,A2,A1,' ')");
+    static const io::Format V("(10X,F10.2,F10.3,3E10.2,E12.3)");
+    static const io::Format P("(37X,'Y',19X,'P'/37X,A2,16X,A3,A1,A2)");
+    e.write(H, {});
+    e.write(U, {lb.biglen, lb.seclen, lb.rfor, "/", lb.len, "**", "2", lb.rfor, "/", lb.len, lb.rfor,
+                "/", lb.biglen, "**", "3"});
+    e.write(V, {CVFT(rc, n.z), CVMM(rc, n.b), CVKIP(rc, s), CVKIP(rc, pu), CVKIP(rc, CVFT3(rc, gam)),
+                krm});
+    e.write(P, {lb.len, lb.rfor, "/", lb.len});
+}
+
+}  // namespace
+
+void PYWROCK(Call& c) {
+    RunContext& rc = c.rc;
+    auto& wk = rc.wk;
+    const SoilState& so = rc.soil;
+    const double lt = so.LAYTOP(c.L);
+    double sint = 0.0, s_prev = 0.0, x_prev = 0.0, x_first = 0.0;  // strength integral
+    bool started = false;
+    double sum = 0.0;
+
+    walk(c, false, [&](Node& n, bool first) {
+        if (first) {
+            started = false;
+            sum = 0.0;
+        }
+        node_width(c, n, false);
+        node_depth(c, n, 9);
+        if (n.z < eps6()) return true;
+        const double qu = SOILC(rc, c.sink, n.X, c.status);
+        if (c.status != 0) return false;
+        const double s = qu / 2.0;
+        const double rqd = SOILRQD(rc, n.X);
+        const double ar = 1.0 - rqd * sp(0.006666667f);
+        if (!first && s < sp(1e-10f)) {
+            static const io::Format W(
+                "(/7X,'--------------------WARNING----------------------'/"
+                "7X,'THE UNIAXIAL COMPRESION STRENGTH IS 0 FOR WEAK ROCK '/"
+                "7X,'ACCORDING TO THE INPUT DATA.'/"
+                "7X,'PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
+            c.sink.unit(kEcho).write(W, {});
+            c.sink.unit(kLog).write(W, {});
+            c.status = 21;
+            return false;
+        }
+        // average strength over the rock, from the first node evaluated
+        if (!started) {
+            started = true;
+            sint = 0.0;
+            x_first = n.X;
+        } else {
+            sint += (s_prev + s) / 2.0 * (n.X - x_prev);
+        }
+        s_prev = s;
+        x_prev = n.X;
+        double savg = n.X > x_first ? sint / (n.X - x_first) : s;
+        if (rc.cap.KPYGEN == 1) {
+            const double stop = SOILC(rc, c.sink, lt, c.status) / 2.0;
+            if (c.status != 0) return false;
+            savg = (s + stop) / 2.0;
+        }
+        if (c.L == 1) savg = CAVGDEP(rc, c.sink, n.X, c.status) / 2.0;
+        const double gam = GAMAVG(rc, c.sink, n.X, c.status);
+        if (c.status != 0) return false;
+        const double krm = SOILE50(rc, n.X);
+
+        const double b = n.b;
+        const double xr = std::min(n.z, n.X - lt) + sp(1e-8f);
+        const double pu = xr <= 3.0 * b ? 2.0 * ar * savg * (b + sp(1.4f) * xr)
+                                        : sp(10.4f) * ar * savg * b;
+        const double er = SOILER(rc, n.X);
+        const double kir = xr <= 3.0 * b ? 100.0 + 400.0 * xr / (3.0 * b) : 500.0;
+        const double ei = kir * er;
+        const double yrm = krm * b;
+        // End of the initial line.  Without a modulus the line is flat (no
+        // resistance); without resistance it ends at the origin; a strain
+        // factor of zero makes the power curve pu at once, which the line
+        // then meets at pu / Ei.
+        double ya;
+        if (!(ei > 0.0))
+            ya = std::numeric_limits<double>::infinity();
+        else if (!(pu > 0.0))
+            ya = 0.0;
+        else if (!(yrm > 0.0))
+            ya = pu / ei;
+        else
+            ya = std::pow(pu / (2.0 * std::pow(yrm, 0.25) * ei), 4.0 / 3.0);
+        sum += pu * tributary(c, n);
+        wk.PUSUM(c.g, c.L) = sum;
+
+        if (printing(c)) rock_block(c, n, s, pu, gam, krm);
+        auto curve = [&](double yr) {
+            if (yr < ya) return ei > 0.0 ? ei * yr : 0.0;
+            if (!(yrm > 0.0)) return pu;
+            return std::min(pu, 0.5 * pu * std::pow(yr / yrm, 0.25));
+        };
+        const double y0 = std::isfinite(ya) ? ya : 0.0;  // first default deflection
+        double defaults[17];
+        defaults[0] = y0;
+        for (int j = 0; j < 14; ++j) defaults[1 + j] = y0 + sp(kRockFractions[j]) * (16.0 * yrm - y0);
+        defaults[15] = 16.0 * yrm;
+        defaults[16] = 20.0 * yrm;
+        static const io::Format FE("(21X,2E20.3)");
+        static const io::Format FP("(2X,1PG15.8,2X,1PG15.8)");
+        PointOpts o;
+        o.defaults = defaults;
+        o.floor_at = ya;
+        o.echo_format = &FE;
+        o.plot_format = &FP;
+        const double e0 = ei > 0.0 ? ei : 0.0;
+        points(c, n, curve, [e0] { return e0; }, o);
+        return true;
+    });
+}
+
+}  // namespace tolve::pyf

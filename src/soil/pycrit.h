@@ -1,0 +1,119 @@
+// The node walk shared by the lateral soil criteria, and the criteria of the
+// dispatch table beyond the soft-clay family and the elastic subgrade
+// (internal to the soil routines).
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+#include "soil/pyframe.h"
+
+namespace tolve::pyf {
+
+/// Nodes of layer L that the criterion evaluates, clipped to the pile's
+/// nodes; false when the layer holds none.
+inline bool layer_range(const Call& c, int& i0, int& i1) {
+    const auto& wk = c.rc.wk;
+    const int last = c.rc.soil.SECNI(wk.GPROP(c.g)) + 1;
+    i0 = wk.LNTOP(c.g, c.L);
+    i1 = std::min(wk.LNBOT(c.g, c.L), last);
+    return i0 >= 1 && i1 >= i0;
+}
+
+/// Walks the nodes of the call's layer and hands each to fn(Node&, bool
+/// first) with the coordinates, the multipliers along depth, the layer's
+/// node spacing and the cap-pass flag set; first is true at the layer's
+/// first node, where the layer's entry of PUSUM has just been reset.  With
+/// cap_pass (codes 1, 2, 3, 4, 7, 8, 10, 11, 13, 14) and a pile cap, a first
+/// pass evaluates node 1 at the cap (only when the layer starts there; in
+/// curve generation the nodes inside the cap thickness), and the second pass
+/// the layer's nodes (in curve generation those outside the cap).  fn
+/// returns false to end the criterion at once.
+template <class F>
+inline void walk(Call& c, bool cap_pass, F&& fn) {
+    auto& wk = c.rc.wk;
+    int i0 = 0, i1 = 0;
+    if (!layer_range(c, i0, i1)) return;
+    const int npass = cap_pass && c.rc.inp.c.ICAP > 0 ? 2 : 1;
+    const double head = wk.GHEAD(c.g), captx = c.rc.soil.CAPTX;
+    const double dz = spacing(c);
+    for (int pass = 1; pass <= npass; ++pass) {
+        const bool capp = npass == 2 && pass == 1;
+        if (capp && i0 != 1) continue;
+        for (int i = i0; i <= i1; ++i) {
+            const double x = wk.NDEPTH(c.g, i);
+            const bool in_cap = x <= head && x >= head - captx;
+            if (capp && (c.gen ? !in_cap : i > 1)) break;
+            if (!capp && npass == 2 && c.gen && in_cap) continue;
+            Node n;
+            node_start(c, n, i);
+            n.cap = capp;
+            n.dz = dz;
+            if (i == i0) wk.PUSUM(c.g, c.L) = 0.0;
+            if (!fn(n, i == i0)) return;
+        }
+    }
+}
+
+/// The printed report (not the plot data file) is being generated.
+inline bool printing(const Call& c) { return c.gen && !c.plot; }
+
+/// Force label of the unit system in pounds or kilonewtons (LBS, KN),
+/// whatever the report's force option.
+inline const char* force_label(const RunContext& rc) { return rc.inp.c.IUNIT == 2 ? " KN" : "LBS"; }
+
+/// Full-precision pi.  The API sand and silt criteria work with it and store
+/// it into the run constant only when called serially (curve generation,
+/// the cap's serial soil springs): inside the parallel loops over piles
+/// nothing writes the shared run constant.
+inline double full_pi(Call& c) {
+    if (c.sink.serial()) c.rc.inp.k.PI = std::numbers::pi;
+    return std::numbers::pi;
+}
+
+/// The angles of the sand family for one friction angle phi (radians) and
+/// one value of pi: alpha = phi / 2, beta = pi / 4 + phi / 2, Ka and the
+/// trigonometric values of the wedge.  Formed again only when phi or pi
+/// changes from the previous node.
+struct Angles {
+    double phi = std::numeric_limits<double>::quiet_NaN(), pi = 0;
+    double alpha = 0, beta = 0, ka = 0, tanb = 0, tanp = 0, tana = 0, sinb = 0, cosa = 0, tbf = 0,
+           cosp = 0;
+    void set(double phi_, double pi_) {
+        if (phi_ == phi && pi_ == pi) return;
+        phi = phi_;
+        pi = pi_;
+        alpha = phi / 2.0;
+        beta = pi / 4.0 + phi / 2.0;
+        const double tk = std::tan(pi / 4.0 - phi / 2.0);
+        ka = tk * tk;
+        tanb = std::tan(beta);
+        tanp = std::tan(phi);
+        tana = std::tan(alpha);
+        sinb = std::sin(beta);
+        cosa = std::cos(alpha);
+        tbf = std::tan(beta - phi);
+        cosp = std::cos(phi);
+    }
+};
+
+/// The A and B tables of the sand and silt criteria against the ten
+/// relative depths z/b of kSandR: static and cyclic.
+extern const double kSandR[10];
+extern const double kSandAS[10], kSandBS[10], kSandAC[10], kSandBC[10];
+
+// ---- criteria of the dispatch table (one file each)
+void PYSTCLW(Call& c);  // 2 stiff clay with free water
+void PYSTCL(Call& c);   // 3 stiff clay without free water
+void PYSTCLK(Call& c);  // 10 the same with an initial modulus
+void PYSAND(Call& c);   // 4 sand
+void PYUSRLY(Call& c);  // 5 user p-y curves of the layer
+void PYVUGLS(Call& c);  // 6 vuggy limestone
+void PYSILT(Call& c);   // 7 silt
+void PYAPISD(Call& c);  // 8 API sand
+void PYWROCK(Call& c);  // 9 weak rock
+void PYLIQSD(Call& c);  // 11 liquefied sand
+
+}  // namespace tolve::pyf

@@ -1,0 +1,280 @@
+// The plot data file: its record layouts, the run header, the pile records
+// and the p-y records of a pile group.
+#include "soil/pyplot.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+#include "io/format.h"
+#include "soil/pyframe.h"
+#include "soil/pysoil.h"
+#include "soil/section.h"
+
+namespace tolve {
+
+namespace plt {
+namespace {
+
+/// Builds one unformatted record: 4-byte integers, 8-byte reals.
+struct Rec {
+    std::array<unsigned char, 64> b{};
+    std::size_t n = 0;
+    void i4(int v) {
+        const std::int32_t x = v;
+        std::memcpy(b.data() + n, &x, 4);
+        n += 4;
+    }
+    void r8(double v) {
+        std::memcpy(b.data() + n, &v, 8);
+        n += 8;
+    }
+    void put(io::Unit& u) const { u.write_record(b.data(), n); }
+};
+
+}  // namespace
+
+void triple(io::Unit& u, bool bin, int a, int b, int c) {
+    if (bin) {
+        Rec r;
+        r.i4(a);
+        r.i4(b);
+        r.i4(c);
+        r.put(u);
+        return;
+    }
+    static const io::Format F("(3I10)");
+    u.write(F, {a, b, c});
+}
+
+void pair(io::Unit& u, bool bin, int a, int b) {
+    if (bin) {
+        Rec r;
+        r.i4(a);
+        r.i4(b);
+        r.put(u);
+        return;
+    }
+    static const io::Format F("(3I10)");
+    u.write(F, {a, b});
+}
+
+void node(io::Unit& u, bool bin, int i, double x) {
+    if (bin) {
+        Rec r;
+        r.i4(i);
+        r.r8(x);
+        r.put(u);
+        return;
+    }
+    static const io::Format F("(I10,F10.4)");
+    u.write(F, {i, x});
+}
+
+void row(io::Unit& u, bool bin, std::span<const double> v) {
+    const std::size_t n = std::min<std::size_t>(v.size(), 6);
+    if (bin) {
+        Rec r;
+        for (std::size_t k = 0; k < n; ++k) r.r8(v[k]);
+        r.put(u);
+        return;
+    }
+    static const io::Format F("(10X,6(1X,1PG15.8))");
+    std::array<io::Item, 6> it{0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (std::size_t k = 0; k < n; ++k) it[k] = v[k];
+    u.write(F, std::span<const io::Item>(it.data(), n));
+}
+
+void point(io::Unit& u, bool bin, int i, double y, double f) {
+    if (bin) {
+        Rec r;
+        r.i4(i);
+        r.r8(y);
+        r.r8(f);
+        r.put(u);
+        return;
+    }
+    static const io::Format F("(I10,2(1X,1PG15.8))");
+    u.write(F, {i, y, f});
+}
+
+void add_curves(int n, const double* ay, const double* af, const double* cy, const double* cf,
+                double* oy, double* of) {
+    // the curve that ends first gives the deflections (c when both end together)
+    const bool a_first = ay[n - 1] < cy[n - 1];
+    const double* sy = a_first ? ay : cy;
+    const double* sf = a_first ? af : cf;
+    const double* qy = a_first ? cy : ay;
+    const double* qf = a_first ? cf : af;
+    for (int k = 0; k < n; ++k) {
+        const double y = sy[k];
+        double other;
+        if (n == 1) {
+            other = qy[0] != 0.0 ? qf[0] * y / qy[0] : qf[0];
+        } else {
+            int j = 1;
+            while (j < n && y > qy[j]) ++j;
+            if (j == n) {
+                other = qf[n - 1];  // beyond its last point: flat
+            } else if (qy[j] == qy[j - 1]) {
+                other = qf[j - 1];
+            } else {
+                other = qf[j - 1] + (y - qy[j - 1]) * (qf[j] - qf[j - 1]) / (qy[j] - qy[j - 1]);
+            }
+        }
+        oy[k] = y;
+        of[k] = sf[k] + other;
+    }
+}
+
+}  // namespace plt
+
+namespace {
+
+/// A value written negated (a zero stays an unsigned zero).
+inline double neg(double x) { return 0.0 - x; }
+
+/// Plot increments of the run: PLTNINC, or none when it is zero or less.
+inline int increments(const RunContext& rc) { return std::max(rc.soil.PLTNINC, 0); }
+
+}  // namespace
+
+void PLTHEAD(RunContext& rc) {
+    plt::triple(rc.units[plt::kUnit], rc.inp.c.KPLTBIN != 0, rc.soil.NGRP, rc.inp.c.IDIM,
+                rc.inp.c.IUNIT);
+}
+
+void PILPLOT(RunContext& rc, int p, int& /*status*/) {
+    const auto& wk = rc.wk;
+    io::Unit& u = rc.units[plt::kUnit];
+    const bool bin = rc.inp.c.KPLTBIN != 0;
+    const int t = wk.GPROP(p);
+    const double len = rc.soil.SECLEN(t);
+    const int ninc = increments(rc);
+    const double x0 = wk.GXCOR(p);
+    plt::triple(u, bin, p, ninc, 0);
+    const double one[1] = {len};
+    plt::row(u, bin, one);
+    if (rc.inp.c.IDIM == 3) {
+        const double a = wk.GALPHA(p), b = wk.GBETA(p);
+        const double r2[3] = {x0, wk.GYCOR(p), wk.GZCOR(p)};
+        const double r3[3] = {std::sin(b), std::cos(b) * std::cos(a), std::cos(b) * std::sin(a)};
+        const double r4[3] = {neg(std::cos(b)), std::sin(b) * std::cos(a), std::sin(b) * std::sin(a)};
+        const double r5[3] = {0.0, neg(std::sin(a)), std::cos(a)};
+        for (const double* r : {r2, r3, r4, r5}) plt::row(u, bin, std::span<const double>(r, 3));
+    } else {
+        const double a = rc.inp.k.PI * 0.5 - wk.GBATR(p);
+        const double r2[2] = {x0, wk.GYCOR(p)};
+        const double r3[2] = {std::cos(a), std::sin(a)};
+        const double r4[2] = {neg(std::sin(a)), std::cos(a)};
+        for (const double* r : {r2, r3, r4}) plt::row(u, bin, std::span<const double>(r, 2));
+    }
+    if (ninc == 0) return;
+    const double h = len / ninc;
+    for (int i = 1; i <= ninc; ++i) {
+        const double xm = x0 + (i - 0.5) * h;
+        plt::node(u, bin, i, xm);
+        if (rc.inp.c.IDIM == 3) {
+            const double v[6] = {SECDIAM(rc, p, t, xm), SECAREA(rc, p, t, xm), SECIZ(rc, p, t, xm),
+                                 SECIY(rc, p, t, xm),   SECEMOD(rc, p, t, xm), SECGJ(rc, p, t, xm)};
+            plt::row(u, bin, v);
+        } else {
+            const double v[4] = {SECDIAM(rc, p, t, xm), SECAREA(rc, p, t, xm), SECIZ(rc, p, t, xm),
+                                 SECEMOD(rc, p, t, xm)};
+            plt::row(u, bin, v);
+        }
+    }
+}
+
+void PYPLTHD(RunContext& rc, double depth, int& flag, int kind, int count, int form) {
+    flag = depth >= sp(1e-6f) ? 1 : 0;
+    plt::triple(rc.units[plt::kUnit], form != 0, flag, flag ? count : 0, kind);
+}
+
+void PYPLTCV(RunContext& rc, std::span<const double> y, std::span<const double> f, int n,
+             int form) {
+    io::Unit& u = rc.units[plt::kUnit];
+    const bool bin = form != 0;
+    int r = 0;
+    for (int k = n; k >= 2; --k) plt::point(u, bin, ++r, neg(y[k - 1]), neg(f[k - 1]));
+    for (int k = 1; k <= n; ++k) plt::point(u, bin, ++r, y[k - 1], f[k - 1]);
+}
+
+void PYPLOT(RunContext& rc, int p, int& status) {
+    auto& wk = rc.wk;
+    SoilState& so = rc.soil;
+    io::Unit& u = rc.units[plt::kUnit];
+    const int form = rc.inp.c.KPLTBIN;
+    const int nl = std::clamp(so.NLAYP, 0, MXLAY);
+    rc.cap.KPYGEN = 1;
+    so.NPYPTS = so.PLTPYA >= 1 ? so.PLTNPA : 0;
+    const int n = so.NPYPTS > 0 ? std::min(so.NPYPTS, MXPYDEF) : 17;
+    const int ninc = increments(rc);
+    const int nodes = ninc > 0 ? ninc + 1 : 0;
+    const int t = wk.GPROP(p);
+    const double h = ninc > 0 ? so.SECLEN(t) / ninc : 0.0;
+    const double x0 = wk.GXCOR(p);
+    plt::triple(u, form != 0, p, nodes, 1);
+
+    std::array<double, MXPYDEF> ny{}, nf{}, cy{}, cf{}, sy{}, sf{};
+    Fixed<double, MXNPOS + 1> y, es, sa, sb, pm, pr;
+    so.PYGBELOW = 0;
+    for (int i = 1; i <= nodes; ++i) {
+        const int above = so.PYGBELOW;
+        so.PYGBELOW = 0;
+        ny = cy;
+        nf = cf;
+        cy.fill(0.0);
+        cf.fill(0.0);
+        for (int k = 1; k <= MXPYDEF; ++k) so.PYGENY(k) = so.PYGENP(k) = 0.0;
+        const double xi = x0 + (i - 1) * h;
+        plt::node(u, form != 0, i, xi);
+        so.PYGDEPTH = xi;
+        if (i <= ninc) {
+            // node 1 (and node 2 with it) to the increment's middle
+            const double xm = x0 + (i - 0.5) * h;
+            wk.NDEPTH(p, 2) += xm - wk.NDEPTH(p, 1);
+            wk.NDEPTH(p, 1) = xm;
+            wk.NDIST(p, 2) += xm - wk.NDIST(p, 1);
+            wk.NDIST(p, 1) = xm;
+            // exactly one layer dispatched: the first whose bottom lies below the middle
+            if (nl >= 1) wk.LNBOT(p, nl) = 1;
+            bool found = false;
+            for (int l = 1; l <= nl; ++l) {
+                if (!found && xm < so.LAYBOT(l)) {
+                    found = true;
+                    wk.LNTOP(p, l) = 1;
+                } else {
+                    wk.LNTOP(p, l) = 0;
+                }
+                if (found) wk.LNBOT(p, l) = 1;
+            }
+            for (int k = 1; k < MXNPOS + 1; ++k) y(k) = es(k) = sa(k) = sb(k) = pm(k) = pr(k) = 0.0;
+            Sink sink(rc.units);
+            int kfail = 0;
+            PYSOIL(rc, sink, t, status, p, p, node_view(&y(1)), node_view(&es(1)), node_view(&sa(1)),
+                   node_view(&sb(1)), node_view(&pm(1)), node_view(&pr(1)), kfail);
+            for (int k = 1; k <= n; ++k) {
+                so.PYGENP(k) = so.PYGENP(k) * (h / 2.0);
+                cy[k - 1] = so.PYGENY(k);
+                cf[k - 1] = so.PYGENP(k);
+            }
+            if (above == 1) {
+                plt::add_curves(n, ny.data(), nf.data(), cy.data(), cf.data(), sy.data(), sf.data());
+                ny = sy;
+                nf = sf;
+            } else {
+                ny = cy;
+                nf = cf;
+            }
+        }
+        int flag = 0;
+        PYPLTHD(rc, so.PYGDEPTH, flag, so.PYGKIND, 2 * n - 1, form);
+        if (flag == 1)
+            PYPLTCV(rc, std::span<const double>(ny.data(), n), std::span<const double>(nf.data(), n), n,
+                    form);
+    }
+}
+
+}  // namespace tolve

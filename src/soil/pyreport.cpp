@@ -1,0 +1,244 @@
+// The printed p-y curves: for every requested curve either the reason why it
+// is not generated, or its heading and the points that the criterion of the
+// soil layer at its depth generates (on the output echo file), with a short
+// copy on the plot output file.
+#include <algorithm>
+
+#include "frame/units_conv.h"
+#include "io/format.h"
+#include "soil/pycrit.h"
+#include "soil/pyplot.h"
+#include "soil/pysoil.h"
+
+namespace tolve {
+namespace {
+
+constexpr int kEcho = 32;
+constexpr int kPlotOut = 17;
+
+const char* criterion_name(int code) {
+    switch (code) {
+        case 1: return "SOFT CLAY CRITERIA";
+        case 2: return "STIFF CLAY WITH FREE WATER CRITERIA";
+        case 3: return "STIFF CLAY WITHOUT FREE WATER CRITERIA";
+        case 4: return "SAND CRITERIA";
+        case 6: return "VUGGY LIMESTONE CRITERIA";
+        case 7: return "SILT CRITERIA";
+        case 8: return "API SAND CRITERIA";
+        case 9: return "WEAK ROCK CRITERIA";
+        case 10: return "STIFF CLAY W/O FREE WATER, WITH INITIAL K VALUE";
+        case 11: return "LIQUEFIED SAND CRITERIA";
+        case 12: return "ELASTIC SUBGRADE CRITERIA";
+        case 13: return "SOFT CLAY WITH USER DEFINED J CRITERIA";
+        case 14: return "MOD. SOFT CLAY WITH INITIAL K VALUE CRITERIA";
+        default: return nullptr;
+    }
+}
+
+/// The three-integer record of a curve on the plot output file.
+void plot_record(io::Units& u, int h, int g, int n) {
+    static const io::Format F("(3I5)");
+    u[kPlotOut].write(F, {h, g, n});
+}
+
+/// "CURVE NUMBER" and "PILE GROUP NUMBER", each after a blank line, and a
+/// blank line: the head of every message but the cap-level one.
+void common_head(io::Unit& e, int h, int g) {
+    static const io::Format F(
+        "(//9X,'CURVE NUMBER              =',I5//9X,'PILE GROUP NUMBER         =',I5/)");
+    e.write(F, {h, g});
+}
+
+/// The two message lines "... REQUIRED DEPTH, X," and text, value.
+void depth_message(io::Unit& e, const char* first, double x, const char* second, double v,
+                   const char* lab) {
+    static const io::Format F("(9X,A,F10.2,1X,A2,','/9X,A,F10.2,1X,A2)");
+    e.write(F, {first, x, lab, second, v, lab});
+}
+
+}  // namespace
+
+void PYREPORT(RunContext& rc, int& status) {
+    auto& wk = rc.wk;
+    SoilState& so = rc.soil;
+    io::Units& u = rc.units;
+    io::Unit& e = u[kEcho];
+    const pyf::Labels lb = pyf::labels(rc);
+    const int icap = rc.inp.c.ICAP;
+    const double captx = so.CAPTX;
+    const int ncur = std::clamp(so.NPYPRT, 0, MXPYPRT);
+    const int nl = std::clamp(so.NLAYP, 0, MXLAY);
+    rc.cap.KPYGEN = 1;
+
+    // status of every curve before any line is written
+    auto group_ok = [&](int g) { return g >= 1 && g <= so.NGRP; };
+    Fixed<int, MXPYPRT> st;
+    int ncap = 0;
+    for (int h = 1; h <= ncur; ++h) {
+        const int g = so.PYPGRP(h);
+        st(h) = 0;
+        if (!group_ok(g)) {
+            st(h) = 7;
+            continue;
+        }
+        const double x = so.PYPDEP(h), head = wk.GHEAD(g);
+        if (x - wk.GGRND(g) - head <= sp(1e-6f)) st(h) = 3;
+        if (head + so.SECLEN(wk.GPROP(g)) < x) st(h) = 4;
+        if (icap < 1) {
+            if (x <= head) st(h) = 6;
+        } else if (x <= head - captx) {
+            st(h) = 5;
+        }
+        if (icap > 0 && st(h) == 0 && x >= head - captx && x <= head) {
+            ++ncap;
+            st(h) = icap == 1 && ncap >= 2 ? 2 : 1;
+        }
+    }
+
+    static const io::Format T1("(//5X,'* GENERATED P-Y CURVES *'//5X,'NUMBER OF CURVES  :',I5)");
+    static const io::Format P1("(5X,'* GENERATED P-Y CURVES *')");
+    static const io::Format P2("(5X,I5)");
+    e.write(T1, {so.NPYPRT});
+    u[kPlotOut].write(P1, {});
+    u[kPlotOut].write(P2, {so.NPYPRT});
+
+    static const char* kDepth = "CURVE NOT GENERATED SINCE REQUIRED DEPTH,  ";
+    static const char* kDepth5 = "CURVE NOT GENERATED SINCE REQUIRED DEPTH,     ";
+    Fixed<double, MXNPOS + 1> y, es, sa, sb, pm, p;
+    for (int h = 1; h <= ncur; ++h) {
+        const int g = so.PYPGRP(h);
+        const double x = so.PYPDEP(h);
+        const double xf = CVFT(rc, x);
+        if (st(h) == 7) {
+            // a request naming a pile group that the input does not have
+            static const io::Format F(
+                "(//9X,'CURVE NUMBER              =',I5//9X,'PILE GROUP NUMBER         =',I5/"
+                "/9X,'CURVE NOT GENERATED SINCE THE PILE GROUP IS NOT DEFINED')");
+            e.write(F, {h, g});
+            plot_record(u, h, g, 0);
+            continue;
+        }
+        const int t = wk.GPROP(g);
+        const double head = wk.GHEAD(g);
+
+        // node 1 to the curve's coordinate, node 2 by the same shift
+        wk.NDEPTH(g, 2) += x - wk.NDEPTH(g, 1);
+        wk.NDEPTH(g, 1) = x;
+        wk.NDIST(g, 2) += x - wk.NDIST(g, 1);
+        wk.NDIST(g, 1) = x;
+        so.NPYPTS = so.PYPNPT(h);
+        so.IPYCRV = h;
+        const int n = so.NPYPTS > 0 ? std::min(so.NPYPTS, MXPYDEF) : 17;
+
+        // the layer that generates the curve: the first whose bottom lies below X
+        if (nl >= 1) wk.LNBOT(g, nl) = 1;
+        bool found = false;
+        for (int l = 1; l <= nl; ++l) {
+            if (!found && x < so.LAYBOT(l)) {
+                found = true;
+                wk.LNTOP(g, l) = 1;
+            } else {
+                wk.LNTOP(g, l) = 0;
+            }
+            if (found) wk.LNBOT(g, l) = 1;
+        }
+        // the layer named in the report: the first holding X (at a boundary the upper one)
+        int named = 0;
+        for (int l = 1; l <= nl && named == 0; ++l)
+            if (so.LAYTOP(l) <= x && x <= so.LAYBOT(l)) named = l;
+
+        switch (st(h)) {
+            case 2: {
+                static const io::Format F(
+                    "(//9X,'CURVE NUMBER              =',I5//9X,'AT PILE CAP LEVEL, DEPTH  =',F10.2,"
+                    "1X,A2//9X,'CURVE NOT GENERATED SINCE ONLY ONE CURVE '/"
+                    "9X,'AT PILE CAP LEVEL CAN BE PRINTED ')");
+                e.write(F, {h, xf, lb.biglen});
+                plot_record(u, h, g, 0);
+                continue;
+            }
+            case 3:
+                common_head(e, h, g);
+                depth_message(e, kDepth, xf, "IS ABOVE OR EQUAL TO THE SOIL GROUND FOR REQUIRED PILE, ",
+                              CVFT(rc, head + wk.GGRND(g)), lb.biglen);
+                plot_record(u, h, g, 0);
+                continue;
+            case 4:
+                common_head(e, h, g);
+                depth_message(e, kDepth, xf, "IS BELOW TIP OF REQUIRED PILE, ",
+                              CVFT(rc, head + so.SECLEN(t)), lb.biglen);
+                plot_record(u, h, g, 0);
+                continue;
+            case 5:
+                common_head(e, h, g);
+                depth_message(e, kDepth, xf, "IS ABOVE TOP OF PILE CAP, ", CVFT(rc, head - captx),
+                              lb.biglen);
+                plot_record(u, h, g, 0);
+                continue;
+            case 6:
+                common_head(e, h, g);
+                depth_message(e, kDepth, xf, "IS ABOVE TOP OF REQUIRED PILE, ", CVFT(rc, head),
+                              lb.biglen);
+                plot_record(u, h, g, 0);
+                continue;
+            default: break;
+        }
+        if (nl < 1 || !(x > so.LAYTOP(1))) {
+            common_head(e, h, g);
+            depth_message(e, kDepth, xf, "IS ABOVE OR EQUAL TO THE DEFINED SOIL TOP, ",
+                          CVFT(rc, nl >= 1 ? so.LAYTOP(1) : 0.0), lb.biglen);
+            plot_record(u, h, g, 0);
+            continue;
+        }
+        if (!(x < so.LAYBOT(nl))) {
+            common_head(e, h, g);
+            depth_message(e, kDepth5, xf, "IS BELOW OR EQUAL TO THE DEFINED SOIL BOTTOM, ",
+                          CVFT(rc, so.LAYBOT(nl)), lb.biglen);
+            plot_record(u, h, g, 0);
+            continue;
+        }
+        if (wk.GPYC(g) > 0 && rc.inp.c.KPYIN > 0) {
+            static const io::Format F(
+                "(9X,'CURVE NOT GENERATED SINCE A USER DEFINED P-Y CURVE'/"
+                "9X,'IS SET FOR THIS PILE (',I3,')')");
+            common_head(e, h, g);
+            e.write(F, {wk.GPYC(g)});
+            plot_record(u, h, g, 0);
+            continue;
+        }
+        if (named >= 1 && so.LAYTYP(named) == 5) {
+            static const io::Format F(
+                "(9X,A,F10.2,1X,A2,','/9X,'IS WITHIN LAYER ',I3,"
+                "', WHICH IS SET AS USER DEFINED P-Y CURVES')");
+            common_head(e, h, g);
+            e.write(F, {kDepth5, xf, lb.biglen, named});
+            plot_record(u, h, g, 0);
+            continue;
+        }
+
+        // generation
+        if (st(h) == 0) {
+            static const io::Format F(
+                "(//9X,'CURVE NUMBER              =',I5//9X,'PILE GROUP NUMBER         =',I5/"
+                "/9X,'DEPTH BELOW ORIGIN        =',F10.2,1X,A2//9X,'NUMBER OF POINTS ON CURVE =',I5)");
+            e.write(F, {h, g, xf, lb.biglen, n});
+        } else {
+            static const io::Format F(
+                "(//9X,'CURVE NUMBER              =',I5//9X,'AT PILE CAP LEVEL, DEPTH  =',F10.2,"
+                "1X,A2//9X,'NUMBER OF POINTS ON CURVE =',I5)");
+            e.write(F, {h, xf, lb.biglen, n});
+        }
+        plot_record(u, h, g, n);
+        if (const char* name = criterion_name(named >= 1 ? so.LAYTYP(named) : 0)) {
+            static const io::Format F("(/9X,'P-Y CURVE COMPUTED USING ',A)");
+            e.write(F, {name});
+        }
+        for (int i = 1; i < MXNPOS + 1; ++i) y(i) = es(i) = sa(i) = sb(i) = pm(i) = p(i) = 0.0;
+        Sink sink(u);
+        int kfail = 0;
+        PYSOIL(rc, sink, t, status, g, g, node_view(&y(1)), node_view(&es(1)), node_view(&sa(1)),
+               node_view(&sb(1)), node_view(&pm(1)), node_view(&p(1)), kfail);
+    }
+}
+
+}  // namespace tolve

@@ -1,0 +1,160 @@
+// Liquefied sand: the worked SI node, the diameter factor, the overburden
+// depth of deeper layers, English units, the y-multiplier rule, the printed
+// block and the number of cycles.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/numeric.h"
+#include "soil/crit_fixture.h"
+
+namespace tolve {
+namespace {
+
+/// The power law of the metric depth zm: p (kN/m) = A (B y_mm)^C.
+struct Law {
+    double a, b, c;
+    explicit Law(double zm) {
+        const double t = zm + 1;
+        a = 3e-7 * std::pow(t, 6.05);
+        b = 2.8 * std::pow(t, 0.11);
+        c = 2.85 * std::pow(t, -0.41);
+    }
+    double at(double ymm) const { return a * std::pow(b * ymm, c); }
+};
+
+class LiqSand : public test::CritTest {
+protected:
+    /// SI: one liquefied layer 0..30 m, nodes every 0.25 m, width b.
+    void make_si(double b, double gam = 9.0) {
+        rc = test::make_context();
+        rc->inp.c.IUNIT = 2;
+        test::add_layer(rc->soil, 11, 0, 30, {.gam = gam}, {.gam = gam});
+        test::setup_pile(*rc, 1, 1, 100, 0.25, 0.0, 0.0, b);
+    }
+};
+
+TEST_F(LiqSand, WorkedSINode) {
+    make_si(0.6);
+    const int node = 9;  // z = 2 m
+    EXPECT_NEAR(at(node, 0.010).first, 0.447, 0.0005);
+    const Law law(2.0);
+    EXPECT_NEAR(law.a, 2.310e-4, 5e-8);
+    EXPECT_NEAR(law.b, 3.160, 5e-4);
+    EXPECT_NEAR(law.c, 1.816, 5e-4);
+    const double pd = 3.81 * std::log(0.6) + 5.6;
+    EXPECT_NEAR(pd, 3.654, 5e-4);
+    EXPECT_NEAR(law.at(150), 16.75, 0.005);
+    EXPECT_NEAR(law.at(300), 59.0, 0.05);  // half the diameter
+    // the plateau 15 Pd, reached at ymax (phalf > 15: the power law meets it there)
+    const double ymax = std::pow(15 / law.a, 1 / law.c) / law.b / 1000;
+    EXPECT_NEAR(ymax, 0.1412, 5e-5);
+    EXPECT_NEAR(at(node, ymax).first, 54.81, 0.005);
+    EXPECT_NEAR(at(node, 0.999 * ymax).first, 54.81, 0.2);
+    EXPECT_NEAR(at(node, 0.5).first, 54.81, 0.005);
+    for (double y : {0.001, 0.02, 0.1}) {
+        const auto [p, es] = at(node, y);
+        EXPECT_NEAR(p, pd * law.at(1000 * y), 1e-5 * p) << y;
+        EXPECT_NEAR(es, p / y, 1e-9 * es);
+    }
+    const auto [p0, e0] = at(node, 0.0);
+    EXPECT_EQ(p0, 0.0);
+    EXPECT_EQ(e0, 0.0);
+}
+
+TEST_F(LiqSand, DiameterFactor) {
+    const Law law(2.0);
+    struct Case {
+        double b, pd;
+    } cases[] = {{0.6, 3.654}, {0.3, 1.013}, {0.15, 0.5}};
+    for (const Case& k : cases) {
+        make_si(k.b);
+        EXPECT_NEAR(at(9, 0.010).first / law.at(10), k.pd, 5e-4) << k.b;
+    }
+    // 0.15 m: half the diameter (75 mm) limits the plateau below 15
+    make_si(0.15);
+    EXPECT_NEAR(at(9, 1.0).first, 0.5 * law.at(75), 1e-4);
+}
+
+TEST_F(LiqSand, DeeperLayersUseTheOverburden) {
+    // z = 3 m in a second layer: zm = gamma'_avg z / 10
+    auto run_with = [&](double gam1) {
+        rc = test::make_context();
+        rc->inp.c.IUNIT = 2;
+        test::add_layer(rc->soil, 12, 0, 1, {.gam = gam1, .c = 100, .k = 100},
+                        {.gam = gam1, .c = 100, .k = 100});
+        test::add_layer(rc->soil, 11, 1, 30, {.gam = 8.0}, {.gam = 8.0});
+        test::setup_pile(*rc, 1, 1, 100, 0.25, 0.0, 0.0, 0.6);
+        const double gavg = (gam1 * 1 + 8.0 * 2) / 3;
+        const Law law(gavg * 3 / 10);
+        const double pd = 3.81 * std::log(0.6) + 5.6;
+        const double p = at(13, 0.005).first;  // z = 3 m
+        EXPECT_NEAR(p, pd * law.at(5), 1e-5 * p) << gam1;
+        return p;
+    };
+    EXPECT_NE(run_with(6.0), run_with(12.0));
+}
+
+TEST_F(LiqSand, EnglishUnitsAndMultipliers) {
+    build(11, {.gam = 0.04}, 24.0);  // b = 24 in = 0.6096 m
+    const int node = 7;              // z = 72 in = 1.8288 m
+    const Law law(sp(0.0254f) * 72);
+    const double pd = 3.81 * std::log(sp(0.0254f) * 24) + 5.6;
+    const double y = 0.5;  // 12.7 mm
+    EXPECT_NEAR(at(node, y).first, 5.7143 * pd * law.at(12.7), 1e-5);
+    EXPECT_NEAR(at(node, 30.0).first, 5.7143 * pd * 15, 1e-4);
+    // y-multiplier: the deflection is divided by it, and so is the modulus
+    rc->wk.YFAC(1) = 2.0;
+    rc->wk.PFAC(1) = 0.5;
+    const auto [p, es] = at(node, 2 * y);
+    EXPECT_NEAR(p, 0.5 * 5.7143 * pd * law.at(12.7), 1e-5);
+    EXPECT_NEAR(es, p / y / 2.0, 1e-9);
+    EXPECT_EQ(rc->wk.PCAP(1), 0.0);
+}
+
+TEST_F(LiqSand, PrintedBlockAndPoints) {
+    make_si(0.6);
+    ASSERT_EQ(generate(2.0, false), 0);
+    const auto echo = lines(bytes(32));
+    ASSERT_EQ(echo.size(), 7u + 17u);
+    EXPECT_EQ(echo[0], "");
+    EXPECT_EQ(echo[1], "         Depth below ground surface       =        2.000  M");
+    EXPECT_EQ(echo[2], "         Diameter                         =      600.000 MM");
+    EXPECT_EQ(echo[3], "         Gamma Avg                        =      9.00000  KN/ M**3");
+    EXPECT_EQ(echo[4], "         Pu                               =       54.806  KN/ M");
+    EXPECT_EQ(echo[5], "                                   y,  M            p,  KN/ M");
+    EXPECT_EQ(echo[6], "                              ------------       -------------");
+    // point 16 is ymax itself, at the plateau; each line 27 blanks, y in 14, p in 20 columns
+    EXPECT_EQ(echo[7 + 15].size(), 27u + 14 + 20 + 1);
+    EXPECT_NE(echo[7 + 15].find("54.806"), std::string::npos);
+    const auto plot = lines(bytes(17));
+    ASSERT_EQ(plot.size(), 18u);
+    EXPECT_EQ(plot[0], "   2.0000000000000000     ");
+    EXPECT_EQ(plot[16].size(), 7u + 20 + 20);
+    // defaults: ymax times 0.0001 .. 1.1
+    ASSERT_EQ(generate(2.0, true), 0);
+    const auto pts = points();
+    EXPECT_NEAR(pts[0].first, sp(0.0001f) * 0.14115, 1e-8);
+    EXPECT_NEAR(pts[15].first, 0.14115, 1e-5);
+    EXPECT_NEAR(pts[16].second, 54.806, 1e-3);
+    EXPECT_EQ(rc->soil.PYGKIND, 11);
+}
+
+TEST(LiqSandCycles, NormalisedOnceWhereTheCaseIsSet) {
+    RunContext rc;
+    rc.soil.NLAYP = 2;
+    rc.soil.LAYTYP(1) = 1;
+    rc.soil.LAYTYP(2) = 4;
+    rc.ctl.cc.NCYCLE = 0;
+    LIQCYC(rc);
+    EXPECT_EQ(rc.ctl.cc.NCYCLE, 0.0);  // no liquefied sand: as given
+    rc.soil.LAYTYP(2) = 11;
+    LIQCYC(rc);
+    EXPECT_EQ(rc.ctl.cc.NCYCLE, 1.0);
+    rc.ctl.cc.NCYCLE = 25;
+    LIQCYC(rc);
+    EXPECT_EQ(rc.ctl.cc.NCYCLE, 25.0);
+}
+
+}  // namespace
+}  // namespace tolve
