@@ -37,6 +37,7 @@ void put_padded(io::Unit& u, std::string_view text, std::size_t len) {
 
 int real_decimals(double x, int n, int lowexp) {
     const double ax = std::fabs(x);
+    if (std::isnan(x) || std::isinf(x)) return -1;  // edited as the exponent form edits them
     if (x == 0.0 || ax < 1e-50) return n;
     const double lo = pow10f_int(lowexp - n);
     const double hi = pow10f_int(n);

@@ -9,11 +9,6 @@
 namespace tolve {
 namespace {
 
-struct Pile {
-    int g;
-    double y, z, b;
-};
-
 /// Factor of pile i due to pile k: u along the movement, w across it (both
 /// in widths), d the direction of movement.
 double pair_factor(double u, double w, double d) {
@@ -39,13 +34,14 @@ double pair_factor(double u, double w, double d) {
 
 void arrange(RunContext& rc, double d, bool along_y) {
     auto& wk = rc.wk;
-    const SoilState& so = rc.soil;
+    SoilState& so = rc.soil;
     const int ngrp = rc.inp.NGRP;
     if (ngrp < 1) return;
     const bool two_d = rc.inp.c.IDIM != 3;
     auto width = [&](int g) { return so.SVD(wk.GPROP(g), 1, 1); };
 
-    std::vector<Pile> piles;
+    auto& piles = so.arr_piles;
+    piles.clear();
     for (int g = 1; g <= ngrp; ++g) {
         const double b = width(g);
         if (!two_d) {
@@ -68,7 +64,8 @@ void arrange(RunContext& rc, double d, bool along_y) {
 
     const double bref = width(1);
     const bool avg = rc.inp.c.KAVGDIA == 1;
-    std::vector<double> sum(static_cast<std::size_t>(ngrp) + 1, 0.0);
+    auto& sum = so.arr_sum;
+    sum.assign(static_cast<std::size_t>(ngrp) + 1, 0.0);
     for (std::size_t i = 0; i < piles.size(); ++i) {
         double m = 1.0;
         for (std::size_t k = 0; k < piles.size(); ++k) {

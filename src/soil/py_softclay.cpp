@@ -71,7 +71,7 @@ void soft_family(Call& c, Kind kind) {
     const SoilState& so = rc.soil;
     const int g = c.g, L = c.L;
     const int last = so.SECNI(wk.GPROP(g)) + 1;
-    const int i0 = wk.LNTOP(g, L);
+    const int i0 = layer_first(rc, g, L);
     const int i1 = std::min(wk.LNBOT(g, L), last);
     if (i0 < 1 || i1 < i0) return;
     const int npass = rc.inp.c.ICAP > 0 ? 2 : 1;

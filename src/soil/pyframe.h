@@ -65,6 +65,16 @@ Call make_call(RunContext& rc, Sink& sink, int t, int L, int& status, int g, int
                const double* y, double* es, const double* sa, const double* sb, double* pm,
                double* p, int& kfail);
 
+/// First node of layer L that the criteria evaluate.  The discretisation
+/// numbers the virtual nodes above the pile head 0, -1, ...; a layer that
+/// starts among them starts, for the soil, at the head (node 1): there is
+/// no soil reaction at a virtual node, and skipping the layer would leave
+/// the head's own layer without soil.
+inline int layer_first(const RunContext& rc, int g, int L) {
+    const int top = rc.wk.LNTOP(g, L);
+    return top < 1 ? 1 : top;
+}
+
 /// Ground-line X coordinate of group g.
 inline double ground(const RunContext& rc, int g) { return rc.wk.GHEAD(g) + rc.wk.GGRND(g); }
 

@@ -29,7 +29,7 @@ Call make_call(RunContext& rc, Sink& sink, int t, int L, int& status, int g, int
 
 double spacing(const Call& c) {
     const auto& wk = c.rc.wk;
-    const int i0 = wk.LNTOP(c.g, c.L);
+    const int i0 = layer_first(c.rc, c.g, c.L);
     const int n = c.rc.soil.SECNI(wk.GPROP(c.g));
     // A layer that holds only the tip node measures the spacing above it.
     if (i0 < n + 1) return wk.NDEPTH(c.g, i0 + 1) - wk.NDEPTH(c.g, i0);
@@ -77,7 +77,7 @@ void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, doub
         return;
     }
     auto& wk = rc.wk;
-    if (!c.gen && n.i == wk.LNTOP(c.g, L) && wk.EQDPL(c.g, L) < eps6()) {
+    if (!c.gen && n.i == layer_first(rc, c.g, L) && wk.EQDPL(c.g, L) < eps6()) {
         const auto& in = rc.inp.c;
         if (in.KLAYER == 0 || (in.KLAYSUB == 1 && rc.soil.LAYTYP(L - 1) == rc.soil.LAYTYP(L)))
             wk.EQDPL(c.g, L) = rc.soil.LAYTOP(L) - ground(rc, c.g);

@@ -6,6 +6,8 @@
 // belong to the serial writers of generated p-y curves.
 #pragma once
 
+#include <vector>
+
 #include "core/array.h"
 #include "frame/extents.h"
 
@@ -126,6 +128,16 @@ struct SoilState {
     Array<int, 2> PYNPW;     // (s, c) points of curve c
     Array<double, 3> PYYW;   // (s, c, 0) X coordinate of the curve; (s, c, k) y of point k
     Array<double, 3> PYPW;   // (s, c, k) p of point k
+
+    // ---- scratch of the pile arrangement (group factors), kept between
+    // calls so that the cap iterations, which call it every time, allocate
+    // nothing once it has grown to the model
+    struct ArrPile {
+        int g;
+        double y, z, b;
+    };
+    std::vector<ArrPile> arr_piles;
+    std::vector<double> arr_sum;
 };
 
 }  // namespace tolve

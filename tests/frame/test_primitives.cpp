@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "frame/primitives.h"
@@ -94,6 +95,25 @@ TEST(Primitives, LentrimKeepsAtLeastOne) {
     EXPECT_EQ(LENTRIM("    "), 1);
     EXPECT_EQ(LENTRIM("AB  "), 2);
     EXPECT_EQ(LENTRIM(std::string(150, 'X')), 120);
+}
+
+}  // namespace
+}  // namespace tolve
+
+namespace tolve {
+namespace {
+
+TEST(Primitives, NonFiniteValuesKeepTheirField) {
+    for (double x : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        io::Unit u;
+        u.open_memory();
+        WRREAL(u, 12, 4, x);
+        EXPECT_EQ(u.memory_bytes().size(), 12u);
+        std::string buf;
+        int pos = 0;
+        FMTREAL(buf, 10, 4, x, pos);
+        EXPECT_EQ(pos, 10);
+    }
 }
 
 }  // namespace

@@ -177,3 +177,36 @@ TEST_F(SoilCriterion, ElasticSubgradeAgainstCutOffLine) {
 
 }  // namespace
 }  // namespace tolve
+
+namespace tolve {
+namespace {
+
+// A pile whose head lies below the top of its layer: the discretisation
+// numbers the virtual nodes above the head 0, -1, ..., so the first layer's
+// range starts at -4 and ends at the head (layers 0-10, 10-20, 20-30, head
+// 12, h = 2, n = 5).  Every real node still gets the soil's modulus.
+TEST(SoilVirtualNodes, HeadBelowTheLayerTopKeepsItsSoil) {
+    auto rc = test::make_context();
+    const test::End e{.gam = 0.03, .c = 0, .k = 100};
+    for (int l = 0; l < 3; ++l) add_layer(rc->soil, 12, 10.0 * l, 10.0 * (l + 1), e, e);
+    test::setup_pile(*rc, 1, 1, 5, 2.0, 12.0, -12.0, 2.0);
+    const int top[3] = {-4, 2, 5}, bot[3] = {1, 4, 6};
+    for (int l = 1; l <= 3; ++l) {
+        rc->wk.LNTOP(1, l) = top[l - 1];
+        rc->wk.LNBOT(1, l) = bot[l - 1];
+    }
+    NodeCols c;
+    for (int i = -2; i <= 6; ++i) c.Y(i) = 0.1;
+    c.ES(0) = c.ES(-1) = c.ES(-2) = -7.0;  // virtual nodes: left alone
+    PileBuffer buf;
+    Sink sink(buf);
+    int st = 0, kf = 0;
+    PYSOIL(*rc, sink, 1, st, 1, 1, NodeCols::v(c.y), NodeCols::v(c.es), NodeCols::v(c.sa),
+           NodeCols::v(c.sb), NodeCols::v(c.pm), NodeCols::v(c.p), kf);
+    ASSERT_EQ(st, 0);
+    for (int i = 1; i <= 6; ++i) EXPECT_DOUBLE_EQ(c.ES(i), 200.0) << "node " << i;
+    for (int i = -2; i <= 0; ++i) EXPECT_EQ(c.ES(i), -7.0) << "node " << i;
+}
+
+}  // namespace
+}  // namespace tolve
