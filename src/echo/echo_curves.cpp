@@ -8,6 +8,7 @@
 
 #include "axial/axial.h"
 #include "echo/echo.h"
+#include "frame/files.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
 
@@ -163,7 +164,13 @@ void ECHOHC(RunContext& rc, int& status) {
         for (int g = 1; g <= ngrp; ++g)
             if (wk.GLSC(g) == 0) wk.GLSC(g) = -wk.GLSG(g);
         e.LSNPT = 19;
-        rc.units.open(kCurveData, rc.files(28));
+        if (rc.units.open(kCurveData, rc.files(28)) != 0) {
+            static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,'CANNOT OPEN THE FILE OF RECORD',"
+                                      "I3,' OF THE FILE-NAME LIST:',/,5X,A)");
+            rc.units[10].write(F, {28, rc.files(28)});
+            status = kStatusRunFile;
+            return;
+        }
         io::Unit& cd = rc.units[kCurveData];
         for (int i = 1; i <= n; ++i) {
             const int g = wk.LSGRPW(i), p = wk.GPROP(g);

@@ -100,8 +100,7 @@ struct CapCase {
         wk.PFACS(g) = wk.YFACS(g) = 1.0;
         wk.GLSC(g) = 1;
         wk.GTRC(g) = 1;
-        rc->soil.NGRP = std::max(rc->soil.NGRP, g);
-        rc->inp.NGRP = rc->soil.NGRP;
+        rc->inp.NGRP = std::max(rc->inp.NGRP, g);
     }
 
     /// The result of one analysis point.
@@ -159,8 +158,7 @@ struct CapCase {
         wk.GNPIL(g) = npile;
         wk.PFACS(g) = wk.YFACS(g) = 1.0;
         wk.GLSC(g) = 1;
-        rc->soil.NGRP = std::max(rc->soil.NGRP, g);
-        rc->inp.NGRP = rc->soil.NGRP;
+        rc->inp.NGRP = std::max(rc->inp.NGRP, g);
     }
 };
 

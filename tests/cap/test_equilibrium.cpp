@@ -43,7 +43,7 @@ void soft_group(test::CapCase& c, CapModel m) {
         c.pile2(2, 0, 0, 3.0, 2);
         c.pile2(3, 0, 40, 2.0, 2, 0.2);
     }
-    const int ngrp = r.soil.NGRP;
+    const int ngrp = r.inp.NGRP;
     for (int g = 1; g <= ngrp; ++g) r.wk.GGRND(g) = -T;
     if (m == CapModel::None) return;
     r.inp.c.ICAP = 1;
@@ -84,7 +84,7 @@ TEST_P(Equilibrium, PileTopForcesAndCapResistanceCarryTheLoad3D) {
     ASSERT_EQ(c.text(19), "    1 ANALYSIS COMPLETED\n");
     RunContext& r = c.ctx();
     double sum[6] = {};
-    for (int g = 1; g <= r.soil.NGRP; ++g) {
+    for (int g = 1; g <= r.inp.NGRP; ++g) {
         double tofft[36], toff[36], trott[36], trot[36], A[6], M[6];
         PILETRAN(r.wk, g, tofft, toff, trott, trot);
         for (int i = 0; i < 6; ++i) A[i] = r.wk.PTCUR1(g, 7 + i);
@@ -115,7 +115,7 @@ TEST_P(Equilibrium, PileTopForcesAndCapResistanceCarryTheLoad2D) {
     ASSERT_EQ(c.text(19), "    1 ANALYSIS COMPLETED\n");
     RunContext& r = c.ctx();
     double sum[3] = {};
-    for (int g = 1; g <= r.soil.NGRP; ++g) {
+    for (int g = 1; g <= r.inp.NGRP; ++g) {
         const double n = r.wk.GNPIL(g), x = r.wk.GHEAD(g), y = r.wk.GYCW(g);
         const double fx = r.wk.PTCUR1(g, 4), fy = r.wk.PTCUR1(g, 5), m = r.wk.PTCUR1(g, 6);
         sum[0] += n * fx;
@@ -129,7 +129,7 @@ TEST_P(Equilibrium, PileTopForcesAndCapResistanceCarryTheLoad2D) {
     if (GetParam() == CapModel::Passive) {
         // the embedded cap from the means of the cap-level soil values
         double zg = 0, pc = 0;
-        const int ng = r.soil.NGRP;
+        const int ng = r.inp.NGRP;
         for (int g = 1; g <= ng; ++g) {
             zg += r.wk.ZGRND(g) / ng;
             pc += r.wk.PCAP(g) / ng;
@@ -236,7 +236,7 @@ TEST(CapFailures, AFailedMemberStopsTheSolver) {
         test::CapCase c(dim);
         soft_group(c, CapModel::Springs);
         // the member's head moved to the bottom of the profile: it reaches below
-        c.rc->wk.GXCOR(c.rc->soil.NGRP + 1) = c.L + 40.0;
+        c.rc->wk.GXCOR(c.rc->inp.NGRP + 1) = c.L + 40.0;
         const double P[6] = {1e5, 3000, 0, 0, 0, 0};
         const auto o = dim == 3 ? c.run3(P) : c.run2(P);
         EXPECT_EQ(o.st, 3) << dim;
@@ -263,7 +263,7 @@ TEST(CapFailures, TheMemberOfTheLastPossibleGroupHasItsNodeColumn) {
     test::CapCase c(3);
     c.linear_soil();
     RunContext& r = c.ctx();
-    r.soil.NGRP = r.inp.NGRP = MXGRP;
+    r.inp.NGRP = MXGRP;
     r.cap.CAPINC = 4;
     r.cap.CAPMLEN = 20.0;
     r.wk.GXCOR(MXGRP + 1) = 0.0;

@@ -87,7 +87,7 @@ TEST_F(PileLoops, ForceVectorMovesTheHeadForcesToTheOrigin) {
 
     // no piles: zero; the largest thread counts only grow
     c.rc->tim.NPCASE = 7;
-    c.rc->soil.NGRP = c.rc->inp.NGRP = 0;
+    c.rc->inp.NGRP = 0;
     FVEC(c.ctx(), F, U, st);
     for (double f : F) EXPECT_EQ(f, 0.0);
     EXPECT_EQ(c.rc->tim.NPCASE, 7);
@@ -290,7 +290,7 @@ TEST_F(PassiveCap, ResultantOverTheEmbeddedHeight) {
     passive(alongY, FC);
     for (double v : FC) EXPECT_EQ(v, 0.0);
     // no pile groups: no means to take, no force
-    c.rc->soil.NGRP = c.rc->inp.NGRP = 0;
+    c.rc->inp.NGRP = 0;
     ground(-2 * T);
     passive(alongY, FC);
     for (double v : FC) EXPECT_EQ(v, 0.0);

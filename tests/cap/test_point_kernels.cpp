@@ -203,7 +203,7 @@ TEST(CapEnvelope, SignedRunningExtremesFromTheFirstAnalysis) {
     EXPECT_EQ(rc->cap.CAPDMX(2), 0.1);
     EXPECT_EQ(rc->cap.CAPDMN(2), -0.3);
     EXPECT_EQ(rc->cap.CAPDMX(4), 77.0);
-    rc->soil.NGRP = rc->inp.NGRP = 2;
+    rc->inp.NGRP = 2;
     rc->wk.PTMAX1(2, 7) = rc->wk.NDMAX(2, 100, 8) = rc->wk.NDMAX(2, 100, 9) = 5.0;
     ENVCLR2D(*rc);
     EXPECT_EQ(rc->cap.CAPDMN(2), 0.0);

@@ -536,3 +536,23 @@ TEST(EchoMomentCurvature, UserAndComputedSetsAtFullExtent) {
 
 }  // namespace
 }  // namespace tolve
+
+namespace tolve {
+namespace {
+
+TEST(EchoHeadCurves, CurveDataFileThatCannotBeOpened) {
+    test::EchoFix f(1, 2);
+    clay_sand(f);
+    const int s = f.elastic(18, 0, 0, 4e6);
+    const int p = f.type(1, 480, 40, {{0, 480, s}});
+    f.group2(p, 0);
+    f.d().NLSGRP = 1;
+    f.wk().LSGRP(1) = 1;
+    f.rc().files.rec[28] = (f.dir().dir() / "no such directory" / "curves.txt").string();
+    EXPECT_EQ(f.echo(), 43);
+    EXPECT_TRUE(test::has_line(f.log_lines(), "     CANNOT OPEN THE FILE OF RECORD 28 OF THE FILE-NAME LIST:"));
+    EXPECT_FALSE(test::has_line(f.echo_lines(), "GENERATED INTERNALLY"));
+}
+
+}  // namespace
+}  // namespace tolve
