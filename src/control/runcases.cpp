@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "axial/axplot.h"
 #include "cap/pointdef.h"
 #include "cap/solve3d.h"
 #include "control/eqload.h"
 #include "control/loadtype.h"
 #include "control/nodeload.h"
-#include "axial/axplot.h"
-#include "soil/pyplot.h"
 #include "control/ptdef.h"
 #include "frame/clock.h"
 #include "frame/files.h"
@@ -23,6 +21,7 @@
 #include "pile/piledivs.h"
 #include "report/casesum.h"
 #include "report/envewr.h"
+#include "soil/pyplot.h"
 #include "stiffness/placeholder_stiffness.h"
 
 namespace tolve {
@@ -186,11 +185,10 @@ void gather_comb(RunContext& rc, CaseLoads& L, int c) {
 /// The point's load vector from the base load vector and, with a point of
 /// definition, the prescribed displacements from their copy (the solver
 /// scales them in place at every load step).
-void point_loads(RunContext& rc, CaseLoads& L, bool pod) {
+void point_loads(CaseLoads& L, bool pod) {
     for (int i = 0; i < L.ncomp; ++i) L.V[i] = L.base[i];
     if (pod)
         for (int i = 0; i < 6; ++i) L.PDS[i] = L.PDS0[i];
-    (void)rc;
 }
 
 // ------------------------------------------------------------ the solve
@@ -267,7 +265,7 @@ bool total_load_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     gather_case(rc, L, c);
     if (!stiff) cc.NTGHIS = 0;
     cc.IPOINT = 1;
-    point_loads(rc, L, pod);
+    point_loads(L, pod);
     if (stiff) {
         rc.units[10].write(R, {});
         rc.units[10].flush();
@@ -306,7 +304,7 @@ bool flexibility_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     const bool pod = has_pod(rc, cc.ICASE);
     for (int p = 1; p <= npts; ++p) {
         cc.IPOINT = p;
-        point_loads(rc, L, pod);
+        point_loads(L, pod);
         for (int i = 0; i < L.ncomp; ++i) L.V[i] = 0.0;
         L.V[j - 1] = cc.STLEV[p] * L.base[j - 1];
         rc.units[10].write(R, {j, p});
@@ -335,7 +333,7 @@ bool pushover_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     cc.NTGHIS = 0;
     cc.IPOINT = 1;
     const bool pod = has_pod(rc, c);
-    point_loads(rc, L, pod);
+    point_loads(L, pod);
     for (int i = 0; i < L.ncomp; ++i) {
         if (cc.PUSHKC[pushkc_of(i, twod)] != 0) continue;
         L.V[i] *= f;
@@ -417,7 +415,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
 
     for (int p = 1; p <= npts; ++p) {
         cc.IPOINT = p;
-        point_loads(rc, L, pod);
+        point_loads(L, pod);
         if (method == 1) {
             cc.TGFACT = 1.0;
             if (cc.NTGHIS != 1) {
@@ -822,7 +820,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         cc.KPUSHA = 0;
         cc.KSTEST = 0;
         gather_comb(rc, L, c);
-        point_loads(rc, L, false);
+        point_loads(L, false);
         rc.units[19].write(TC, {});
         if (!solve(rc, L, 1, irstat)) return;
 
