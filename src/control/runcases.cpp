@@ -659,6 +659,12 @@ void check_case_data(RunContext& rc, int& irstat) {
         if (d.LCSKIP(c) == 1) continue;
         const char* lc = "LOAD CASE";
         if (!steps(lc, c, d.LCREAL(c, 3), d.LCREAL(c, 4))) return;
+        // Only 1 reads and applies a point of definition; the solver would
+        // take any other positive value for one with nothing prescribed.
+        if (d.LCSPEC(c) != 0 && d.LCSPEC(c) != 1) {
+            bad_value(rc, irstat, lc, c, "POINT OF DEFINITION SWITCH", d.LCSPEC(c), "MUST BE 0 OR 1");
+            return;
+        }
         const int mode = d.LCMODE(c);
         if (mode > 0 && d.LCPUSH(c) > 0) {
             bad_value(rc, irstat, lc, c, "PUSHOVER SWITCH", d.LCPUSH(c),

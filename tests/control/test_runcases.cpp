@@ -602,6 +602,7 @@ TEST_F(Control, ControlDataTheAnalysisCannotUse) {
         {"minimum NaN", [&](InputData& d) { d.LCREAL(1, 4) = nan; }, "MINIMUM FACTOR FOR LOAD INCREMENTS"},
         {"combination", [](InputData& d) { d.CBREAL(1, 4) = 0.0; }, "LOAD COMB.    1"},
         {"table J2", [](InputData& d) { d.NJ2PT = 26; }, "NUMBER OF SOIL MOVEMENT POINTS"},
+        {"point of definition 2", [](InputData& d) { d.LCSPEC(1) = 2; }, "POINT OF DEFINITION SWITCH"},
         {"pushover and flexibility", [](InputData& d) { d.LCKIND(1, 2) = 3, d.LCPUSH(1) = 1; }, "PUSHOVER SWITCH"},
         {"method 2", [&](InputData& d) { target(d, {{1, 2.0}}); }, "ESTIMATION METHOD"},
         {"20 iterations", [&](InputData& d) { target(d, {{10, 20.0}}); }, "MUST BE 1 TO 19"},
