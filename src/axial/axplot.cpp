@@ -110,7 +110,7 @@ void side_records(RunContext& rc, int p, int& status, bool torsion) {
     const bool bin = rc.inp.c.KPLTBIN != 0;
     const int iunit = rc.inp.c.IUNIT;
     const int t = wk.GPROP(p);
-    const int ninc = std::max(so.PLTNINC, 0);
+    const int ninc = std::max(rc.inp.PLTNINC, 0);
     const int nodes = ninc > 0 ? ninc + 1 : 0;
     AxGeom geo;
     AXGEOM(rc, p, t, geo);

@@ -57,12 +57,6 @@ struct CapState {
 
     // ---- stand-ins until their owners land (the input areas, the echo's
     // working tables, the analysis control and the result writers):
-    int CAPEQL = 0;       // cap model switch: 0 equivalent lateral load, 1 springs (input, TABLE B)
-    int CAPINC = 2;       // increments of the cap's own member (input, TABLE B)
-    double CAPMLEN = 0;   // length of the cap's own member (echo: the cap thickness)
-    int NPTYP = 0;        // pile properties of the input; the member's property is NPTYP + 1
-    Fixed<int, 100> LCSPEC;  // per load case: 1 when the case has a point of definition (input)
-    int NLC = 0, NCOMB = 0;  // numbers of load cases and of load combinations (input)
     Fixed<double, 25> J2MYCS, J2MZCS;  // TABLE J2 movements of the current case (analysis control)
     int ENVPRT = 0, ENVNOD = 0;  // print level and node interval of the per-pile writers
 

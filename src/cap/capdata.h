@@ -15,25 +15,25 @@ inline int cap_ngrp(const RunContext& rc) { return std::clamp(rc.inp.NGRP, 0, MX
 /// The per-group entry of the cap's own member.
 inline int cap_member(const RunContext& rc) { return cap_ngrp(rc) + 1; }
 /// Pile property of the cap's own member.
-inline int cap_member_type(const RunContext& rc) { return rc.cap.NPTYP + 1; }
+inline int cap_member_type(const RunContext& rc) { return rc.inp.NPTYP + 1; }
 /// Flexible-cap option (control item 4).
 inline int cap_kflexcap(const RunContext& rc) { return rc.inp.c.IEMBED; }
-inline double cap_thickness(const RunContext& rc) { return rc.soil.CAPTX; }
+inline double cap_thickness(const RunContext& rc) { return rc.inp.CAPTX; }
 /// Cap model switch (0 equivalent lateral load, 1 springs), increments and
 /// length of the cap's own member.
-inline int cap_capeql(const RunContext& rc) { return rc.cap.CAPEQL; }
-inline int cap_capinc(const RunContext& rc) { return rc.cap.CAPINC; }
-inline double cap_capmlen(const RunContext& rc) { return rc.cap.CAPMLEN; }
+inline int cap_capeql(const RunContext& rc) { return rc.inp.CAPEQL; }
+inline int cap_capinc(const RunContext& rc) { return rc.inp.CAPINC; }
+inline double cap_capmlen(const RunContext& rc) { return rc.echo.CAPTHK; }
 /// Numbers of load cases and of load combinations.
-inline int cap_nlc(const RunContext& rc) { return rc.cap.NLC; }
-inline int cap_ncomb(const RunContext& rc) { return rc.cap.NCOMB; }
+inline int cap_nlc(const RunContext& rc) { return rc.inp.NLC; }
+inline int cap_ncomb(const RunContext& rc) { return rc.inp.NCOMB; }
 /// TABLE J2 movements of the current case, point i.
 inline double cap_j2my(const RunContext& rc, int i) { return rc.cap.J2MYCS(i); }
 inline double cap_j2mz(const RunContext& rc, int i) { return rc.cap.J2MZCS(i); }
-inline double cap_width(const RunContext& rc) { return rc.soil.CAPWZ; }
+inline double cap_width(const RunContext& rc) { return rc.inp.CAPWZ; }
 /// 1 when load case c has a point of definition.
 inline int cap_lcspec(const RunContext& rc, int c) {
-    return c >= 1 && c <= 100 ? rc.cap.LCSPEC(c) : 0;
+    return c >= 1 && c <= 100 ? rc.inp.LCSPEC(c) : 0;
 }
 /// Number of TABLE J2 points in force, within the tables' extent.
 inline int cap_nj2(const RunContext& rc) { return std::clamp(rc.inp.NJ2PT, 0, 25); }

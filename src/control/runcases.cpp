@@ -724,7 +724,6 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
 
     check_case_data(rc, irstat);
     if (irstat != 0) return;
-    input_copies(rc);
     PILEPREP(rc);  // increment lengths of the pile types, before any loop over piles
 
     banner(rc);

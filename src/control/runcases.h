@@ -36,9 +36,4 @@ void comb_controls(RunContext& rc, int c);
 /// a runtime-file line names the case, the value and the rule.
 void check_case_data(RunContext& rc, int& irstat);
 
-/// Copies the input words that the soil routines and the cap solvers still
-/// keep copies of (placeholder_input_copies.cpp; goes when they read the
-/// input areas).
-void input_copies(RunContext& rc);
-
 }  // namespace tolve

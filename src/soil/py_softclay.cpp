@@ -75,7 +75,7 @@ void soft_family(Call& c, Kind kind) {
     const int i1 = std::min(wk.LNBOT(g, L), last);
     if (i0 < 1 || i1 < i0) return;
     const int npass = rc.inp.c.ICAP > 0 ? 2 : 1;
-    const double head = wk.GHEAD(g), captx = so.CAPTX;
+    const double head = wk.GHEAD(g), captx = rc.inp.CAPTX;
     const int kload = rc.ctl.cc.KLOADT;
     const int iunit = rc.inp.c.IUNIT;
     const double dz = spacing(c);

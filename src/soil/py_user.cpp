@@ -129,7 +129,7 @@ void PYUSRPL(RunContext& rc, Sink& sink, int g, const double* y, double* es, con
     const UserSet us(so, wk.GPYC(g));
     const int kprt = rc.ctl.cc.KPYPRT;
     if (kprt == 0 || kprt == 1) wk.ZGRND(g) = pyf::ground(rc, g);
-    const bool move = kprt == 0 && (so.NJ2PT > 0 || wk.NSMNOD(g) > 0);
+    const bool move = kprt == 0 && (rc.inp.NJ2PT > 0 || wk.NSMNOD(g) > 0);
     const int icap = rc.inp.c.ICAP;
     const double eps14 = rc.inp.k.EPS14;
     const double pf = wk.PFAC(g), yf = wk.YFAC(g);

@@ -37,7 +37,7 @@ inline void walk(Call& c, bool cap_pass, F&& fn) {
     int i0 = 0, i1 = 0;
     if (!layer_range(c, i0, i1)) return;
     const int npass = cap_pass && c.rc.inp.c.ICAP > 0 ? 2 : 1;
-    const double head = wk.GHEAD(c.g), captx = c.rc.soil.CAPTX;
+    const double head = wk.GHEAD(c.g), captx = c.rc.inp.CAPTX;
     const double dz = spacing(c);
     for (int pass = 1; pass <= npass; ++pass) {
         const bool capp = npass == 2 && pass == 1;

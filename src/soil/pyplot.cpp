@@ -136,12 +136,12 @@ namespace {
 inline double neg(double x) { return 0.0 - x; }
 
 /// Plot increments of the run: PLTNINC, or none when it is zero or less.
-inline int increments(const RunContext& rc) { return std::max(rc.soil.PLTNINC, 0); }
+inline int increments(const RunContext& rc) { return std::max(rc.inp.PLTNINC, 0); }
 
 }  // namespace
 
 void PLTHEAD(RunContext& rc) {
-    plt::triple(rc.units[plt::kUnit], rc.inp.c.KPLTBIN != 0, rc.soil.NGRP, rc.inp.c.IDIM,
+    plt::triple(rc.units[plt::kUnit], rc.inp.c.KPLTBIN != 0, rc.inp.NGRP, rc.inp.c.IDIM,
                 rc.inp.c.IUNIT);
 }
 
@@ -208,7 +208,7 @@ void PYPLOT(RunContext& rc, int p, int& status) {
     const int form = rc.inp.c.KPLTBIN;
     const int nl = std::clamp(so.SLCNT, 0, MXLAY);
     rc.cap.KPYGEN = 1;
-    so.NPYPTS = so.PLTPYA >= 1 ? so.PLTNPA : 0;
+    so.NPYPTS = rc.inp.PLTPYA >= 1 ? rc.inp.PLTNPA : 0;
     const int n = so.NPYPTS > 0 ? std::min(so.NPYPTS, MXPYDEF) : 17;
     const int ninc = increments(rc);
     const int nodes = ninc > 0 ? ninc + 1 : 0;

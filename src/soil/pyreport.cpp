@@ -65,23 +65,23 @@ void PYREPORT(RunContext& rc, int& status) {
     io::Unit& e = u[kEcho];
     const pyf::Labels lb = pyf::labels(rc);
     const int icap = rc.inp.c.ICAP;
-    const double captx = so.CAPTX;
-    const int ncur = std::clamp(so.NPYPRT, 0, MXPYPRT);
+    const double captx = rc.inp.CAPTX;
+    const int ncur = std::clamp(rc.inp.NPYPRT, 0, MXPYPRT);
     const int nl = std::clamp(so.SLCNT, 0, MXLAY);
     rc.cap.KPYGEN = 1;
 
     // status of every curve before any line is written
-    auto group_ok = [&](int g) { return g >= 1 && g <= so.NGRP; };
+    auto group_ok = [&](int g) { return g >= 1 && g <= rc.inp.NGRP; };
     Fixed<int, MXPYPRT> st;
     int ncap = 0;
     for (int h = 1; h <= ncur; ++h) {
-        const int g = so.PYPGRP(h);
+        const int g = rc.inp.PYPGRP(h);
         st(h) = 0;
         if (!group_ok(g)) {
             st(h) = 7;
             continue;
         }
-        const double x = so.PYPDEP(h), head = wk.GHEAD(g);
+        const double x = rc.inp.PYPDEP(h), head = wk.GHEAD(g);
         if (x - wk.GGRND(g) - head <= sp(1e-6f)) st(h) = 3;
         if (head + so.TYPLEN(wk.GPROP(g)) < x) st(h) = 4;
         if (icap < 1) {
@@ -98,16 +98,16 @@ void PYREPORT(RunContext& rc, int& status) {
     static const io::Format T1("(//5X,'* GENERATED P-Y CURVES *'//5X,'NUMBER OF CURVES  :',I5)");
     static const io::Format P1("(5X,'* GENERATED P-Y CURVES *')");
     static const io::Format P2("(5X,I5)");
-    e.write(T1, {so.NPYPRT});
+    e.write(T1, {rc.inp.NPYPRT});
     u[kPlotOut].write(P1, {});
-    u[kPlotOut].write(P2, {so.NPYPRT});
+    u[kPlotOut].write(P2, {rc.inp.NPYPRT});
 
     static const char* kDepth = "CURVE NOT GENERATED SINCE REQUIRED DEPTH,  ";
     static const char* kDepth5 = "CURVE NOT GENERATED SINCE REQUIRED DEPTH,     ";
     Fixed<double, MXNPOS + 1> y, es, sa, sb, pm, p;
     for (int h = 1; h <= ncur; ++h) {
-        const int g = so.PYPGRP(h);
-        const double x = so.PYPDEP(h);
+        const int g = rc.inp.PYPGRP(h);
+        const double x = rc.inp.PYPDEP(h);
         const double xf = CVFT(rc, x);
         if (st(h) == 7) {
             // a request naming a pile group that the input does not have
@@ -126,7 +126,7 @@ void PYREPORT(RunContext& rc, int& status) {
         wk.NDEPTH(g, 1) = x;
         wk.NDIST(g, 2) += x - wk.NDIST(g, 1);
         wk.NDIST(g, 1) = x;
-        so.NPYPTS = so.PYPNPT(h);
+        so.NPYPTS = rc.inp.PYPNPT(h);
         so.IPYCRV = h;
         const int n = so.NPYPTS > 0 ? std::min(so.NPYPTS, MXPYDEF) : 17;
 

@@ -21,7 +21,7 @@ Call make_call(RunContext& rc, Sink& sink, int t, int L, int& status, int g, int
     // Every nonzero print word is curve generation (the input defines 1);
     // the analysis is KPYPRT = 0.
     const bool gen = rc.ctl.cc.KPYPRT != 0;
-    const bool move = !gen && (rc.soil.NJ2PT > 0 || rc.wk.NSMNOD(g) > 0);
+    const bool move = !gen && (rc.inp.NJ2PT > 0 || rc.wk.NSMNOD(g) > 0);
     return Call{rc,   sink, t,  L,  status, g,   gf,  y,     es, sa,
                 sb,   pm,   p,  kfail,      gen, gen && rc.ctl.cc.KPYDEST == 1,
                 move, gen ? gf : g,         rc.inp.k.EPS14};
@@ -53,7 +53,7 @@ void node_start(const Call& c, Node& n, int i) {
 
 void node_width(const Call& c, Node& n, bool cap_width_allowed) {
     n.b = SECDIAM(c.rc, c.g, c.t, n.S);
-    if (cap_width_allowed && (n.cap || c.rc.cap.KCAPWID == 1)) n.b = c.rc.soil.CAPWZ;
+    if (cap_width_allowed && (n.cap || c.rc.cap.KCAPWID == 1)) n.b = c.rc.inp.CAPWZ;
 }
 
 void node_depth(const Call& c, Node& n, int kind) {
@@ -102,9 +102,9 @@ int gen_count(const Call& c) {
 double gen_deflection(const Call& c, const PointOpts& o, int k) {
     const SoilState& s = c.rc.soil;
     if (s.NPYPTS <= 0) return o.defaults[k - 1];
-    if (c.plot) return s.PLTYA(k);
+    if (c.plot) return c.rc.inp.PLTYA(k);
     if (s.IPYCRV < 1 || s.IPYCRV > MXPYPRT) return 0.0;
-    return s.PYPDEF(s.IPYCRV, k);
+    return c.rc.inp.PYPDEF(s.IPYCRV, k);
 }
 
 void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, double pc, double es0) {
@@ -188,11 +188,11 @@ void PYSOIL(RunContext& rc, Sink& sink, int t, int& status, int g, int gf, const
 }
 
 void PYMFAC(const RunContext& rc, int g, int& set, double x, double& pf, double& yf) {
-    const SoilState& s = rc.soil;
+    const InputData& s = rc.inp;
     set = rc.wk.GRFL(g);
     pf = yf = 1.0;
-    if (set < 1 || set > MXJ1SET) return;
-    const int n = std::min(s.J1NPT(set), MXJ1PT);
+    if (set < 1 || set > MXJ1S) return;
+    const int n = std::min(s.J1NPT(set), MXJ1P);
     if (n < 1) return;
     if (x < s.J1DEP(set, 1) || x > s.J1DEP(set, n)) return;
     if (x == s.J1DEP(set, 1)) {
@@ -218,7 +218,7 @@ namespace {
 void smove(const RunContext& rc, int g, double* s, const Array<double, 2>& mv) {
     const auto& wk = rc.wk;
     const int n = rc.soil.INCCNT(wk.GPROP(g));
-    const int npt = std::min(rc.soil.NJ2PT, MXJ2);
+    const int npt = std::min(rc.inp.NJ2PT, MXJ2);
     const double gnd = pyf::ground(rc, g);
     const double fac = rc.cap.SMFACT;
     int r = 2;

@@ -57,19 +57,45 @@ double SECDIAM(const RunContext& rc, int g, int t, double x) {
     if (b < sp(1e-5f)) return rc.soil.DIAT(t, rc.soil.SEGCNT(t));
     return b;
 }
-double SECIZ(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.IZT, rc.soil.IZB); }
-double SECIY(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.IYT, rc.soil.IYB); }
-double SECAREA(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.AREAT, rc.soil.AREAB); }
-double SECPERIM(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.PERT, rc.soil.PERB); }
-double SECGJ(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.GJT, rc.soil.GJB); }
-double SECEIZ(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.EIZT, rc.soil.EIZB); }
-double SECEIY(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.EIYT, rc.soil.EIYB); }
-double SECMN(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.MNT, rc.soil.MNB); }
-double SECVN(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.VNT, rc.soil.VNB); }
-double SECMNZ(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.MNZT, rc.soil.MNZB); }
-double SECMNY(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.MNYT, rc.soil.MNYB); }
-double SECCRZ(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.PHIZT, rc.soil.PHIZB); }
-double SECCRY(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.PHIYT, rc.soil.PHIYB); }
+double SECIZ(const RunContext& rc, int g, int t, double x) {
+    return interp(rc, g, t, x, rc.soil.IZT, rc.soil.IZB);
+}
+double SECIY(const RunContext& rc, int g, int t, double x) {
+    return interp(rc, g, t, x, rc.soil.IYT, rc.soil.IYB);
+}
+double SECAREA(const RunContext& rc, int g, int t, double x) {
+    return interp(rc, g, t, x, rc.soil.AREAT, rc.soil.AREAB);
+}
+double SECPERIM(const RunContext& rc, int g, int t, double x) {
+    return interp(rc, g, t, x, rc.soil.PERT, rc.soil.PERB);
+}
+double SECGJ(const RunContext& rc, int g, int t, double x) {
+    return interp(rc, g, t, x, rc.soil.GJT, rc.soil.GJB);
+}
+double SECEIZ(const RunContext& rc, int g, int t, double x) {
+    return interp(rc, g, t, x, rc.soil.EIZT, rc.soil.EIZB);
+}
+double SECEIY(const RunContext& rc, int g, int t, double x) {
+    return interp(rc, g, t, x, rc.soil.EIYT, rc.soil.EIYB);
+}
+double SECMN(const RunContext& rc, int g, int t, double x) {
+    return interp(rc, g, t, x, rc.soil.MNT, rc.soil.MNB);
+}
+double SECVN(const RunContext& rc, int g, int t, double x) {
+    return interp(rc, g, t, x, rc.soil.VNT, rc.soil.VNB);
+}
+double SECMNZ(const RunContext& rc, int g, int t, double x) {
+    return interp(rc, g, t, x, rc.soil.MNZT, rc.soil.MNZB);
+}
+double SECMNY(const RunContext& rc, int g, int t, double x) {
+    return interp(rc, g, t, x, rc.soil.MNYT, rc.soil.MNYB);
+}
+double SECCRZ(const RunContext& rc, int g, int t, double x) {
+    return interp(rc, g, t, x, rc.soil.PHIZT, rc.soil.PHIZB);
+}
+double SECCRY(const RunContext& rc, int g, int t, double x) {
+    return interp(rc, g, t, x, rc.soil.PHIYT, rc.soil.PHIYB);
+}
 // Four further per-segment values that no table of the system carries.
 double SECTBA(const RunContext&, int, int, double) { return 0.0; }
 double SECTBB(const RunContext&, int, int, double) { return 0.0; }
@@ -80,9 +106,15 @@ double SECTBD(const RunContext&, int, int, double) { return 0.0; }
 double SECEMOD(const RunContext& rc, int g, int t, double x) {
     return rc.soil.EMODT(t, step_segment(rc, g, t, x));
 }
-int SECIXZ(const RunContext& rc, int g, int t, double x) { return rc.soil.EIXZ(t, step_segment(rc, g, t, x)); }
-int SECIXY(const RunContext& rc, int g, int t, double x) { return rc.soil.EIXY(t, step_segment(rc, g, t, x)); }
-int SECNLF(const RunContext& rc, int g, int t, double x) { return rc.soil.MCFLG(t, step_segment(rc, g, t, x)); }
+int SECIXZ(const RunContext& rc, int g, int t, double x) {
+    return rc.soil.EIXZ(t, step_segment(rc, g, t, x));
+}
+int SECIXY(const RunContext& rc, int g, int t, double x) {
+    return rc.soil.EIXY(t, step_segment(rc, g, t, x));
+}
+int SECNLF(const RunContext& rc, int g, int t, double x) {
+    return rc.soil.MCFLG(t, step_segment(rc, g, t, x));
+}
 
 int SECINTA(const RunContext& rc, int g, int t, double x) {
     return rc.soil.TAPCOD(t, locate(rc.soil, t, x - rc.wk.GHEAD(g)).s);

@@ -42,14 +42,6 @@ struct SoilState {
                         &MNYT,  &MNYB,  &PHIZT, &PHIZB, &PHIYT, &PHIYB})
             a->allocate(MXPTYP1, MXSEG);
         for (auto* a : {&EIXZ, &EIXY, &MCFLG, &TAPCOD, &SECKND}) a->allocate(MXPTYP1, MXSEG);
-        J1NPT.allocate(MXJ1SET);
-        J1DEP.allocate(MXJ1SET, MXJ1PT);
-        J1PF.allocate(MXJ1SET, MXJ1PT);
-        J1YF.allocate(MXJ1SET, MXJ1PT);
-        PYPNPT.allocate(MXPYPRT);
-        PYPDEF.allocate(MXPYPRT, MXPYDEF);
-        PYPGRP.allocate(MXPYPRT);
-        PYPDEP.allocate(MXPYPRT);
         PYNCW.allocate(MXPYSET);
         PYNPW.allocate(MXPYSET, MXPYCRV);
         PYYW.allocate(MXPYSET, MXPYCRV, Dim(0, MXPYPNT));
@@ -99,30 +91,6 @@ struct SoilState {
     Fixed<double, MXPYDEF> PYGENY, PYGENP;  // generated points for the plot data file
     int PYGKIND = 0, PYGBELOW = 0;
     double PYGDEPTH = 0;
-
-    // ---- stand-ins until the input areas land (input reader's sections):
-    int NGRP = 0;      // number of pile groups
-    // pile cap dimensions
-    double CAPWZ = 0;  // cap width along Z
-    double CAPTX = 0;  // cap thickness along X
-    // reduction factors along depth (TABLE J1)
-    int NJ1SET = 0;
-    Array<int, 1> J1NPT;
-    Array<double, 2> J1DEP, J1PF, J1YF;  // (set, point)
-    // soil-movement profile rows of the current analysis (TABLE J2)
-    int NJ2PT = 0;
-    // p-y curves to print: deflections per requested curve
-    Array<int, 1> PYPNPT;
-    Array<double, 2> PYPDEF;  // (curve, k)
-    // deflections of the p-y curves of the plot data file
-    int PLTNPA = 0;
-    Fixed<double, MXPYDEF> PLTYA;
-    // p-y curves to print: count, pile group and X coordinate per request
-    int NPYPRT = 0;
-    Array<int, 1> PYPGRP;
-    Array<double, 1> PYPDEP;
-    // plot data file options: increments per pile, switch of the deflection list
-    int PLTNINC = 0, PLTPYA = 0;
 
     // ---- working table of the input p-y curves (the input echo fills it from
     // the input curves; read by the user-curve criteria)

@@ -45,7 +45,7 @@ struct CapCase {
         cc.NLOOP = cc.ILOOP = cc.IPOINT = 1;
         cc.ICASE = 1;
         cc.NPROCL = 1;
-        r.cap.NLC = 1;
+        r.inp.NLC = 1;
         r.tim.NPAVL = 8;
         r.tim.NPCASE = r.tim.NPRUN = 1;
     }

@@ -20,11 +20,11 @@ struct CapMember : ::testing::Test {
         c.linear_soil();
         c.pile3(1, 0, 0, 0, 2);
         RunContext& r = c.ctx();
-        r.cap.NPTYP = 1;
-        r.cap.CAPINC = 6;
-        r.cap.CAPMLEN = T;
-        r.soil.CAPTX = T;
-        r.soil.CAPWZ = 100.0;
+        r.inp.NPTYP = 1;
+        r.inp.CAPINC = 6;
+        r.echo.CAPTHK = T;
+        r.inp.CAPTX = T;
+        r.inp.CAPWZ = 100.0;
         // elastic subgrade of modulus Em for the member's width; ground above the cap
         r.soil.SLCNT = 0;
         test::soil_layer(r.soil, 12, -T - 1.0, c.L + 50, {1e-3, 0, 0, Em / bm},
@@ -54,8 +54,8 @@ struct CapMember : ::testing::Test {
 TEST_F(CapMember, DiscretisationWalksTheLayers) {
     RunContext& r = c.ctx();
     r.wk.GXCOR(I) = 0.0;
-    r.cap.CAPMLEN = 3.0;
-    r.cap.CAPINC = 3;
+    r.echo.CAPTHK = 3.0;
+    r.inp.CAPINC = 3;
     layers({{0, 5}, {5, 20}});
     int st = 0;
     PILEDIV2(r, st);
@@ -64,15 +64,15 @@ TEST_F(CapMember, DiscretisationWalksTheLayers) {
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(r.wk.NDEPTH(I, k), k - 1.0);
 
     // two layer tops between two nodes: the upper layer holds one node
-    r.cap.CAPMLEN = 5.0;
-    r.cap.CAPINC = 5;
+    r.echo.CAPTHK = 5.0;
+    r.inp.CAPINC = 5;
     layers({{0, 1.2}, {1.2, 1.6}, {1.6, 20}});
     PILEDIV2(r, st);
     EXPECT_EQ(ranges(3), "1-2 3-3 4-6 ");
 
     // the last node exactly at the bottom of the deepest layer is accepted
-    r.cap.CAPMLEN = 3.0;
-    r.cap.CAPINC = 3;
+    r.echo.CAPTHK = 3.0;
+    r.inp.CAPINC = 3;
     layers({{0, 3}});
     PILEDIV2(r, st);
     EXPECT_EQ(st, 0);
@@ -82,8 +82,8 @@ TEST_F(CapMember, DiscretisationWalksTheLayers) {
 TEST_F(CapMember, BelowTheDeepestLayerAndIncrementsOutOfRange) {
     RunContext& r = c.ctx();
     r.wk.GXCOR(I) = 0.0;
-    r.cap.CAPMLEN = 3.0;
-    r.cap.CAPINC = 3;
+    r.echo.CAPTHK = 3.0;
+    r.inp.CAPINC = 3;
     layers({{0, 2.5}});
     r.wk.LNTOP(I, 1) = 77;
     int st = 0;
@@ -111,9 +111,9 @@ TEST_F(CapMember, BelowTheDeepestLayerAndIncrementsOutOfRange) {
     // increments outside 1..200
     c.clear_units();
     r.inp.c.ICAP = 1;
-    r.cap.CAPEQL = 1;
+    r.inp.CAPEQL = 1;
     for (int n : {0, 201}) {
-        r.cap.CAPINC = n;
+        r.inp.CAPINC = n;
         st = 0;
         CAPCHK(r, st);
         EXPECT_EQ(st, 38);
@@ -134,7 +134,7 @@ TEST_F(CapMember, SpringsInThePlane) {
     EXPECT_EQ(P, 0.0);
     EXPECT_EQ(M, 0.0);
     // a rotation alone: deflections grow with depth
-    const int N = r.cap.CAPINC;
+    const int N = r.inp.CAPINC;
     const double h = T / N, R = 2e-3, E = Em;
     double sp = 0, sm = 0;
     for (int k = 1; k <= N + 1; ++k) {
@@ -148,7 +148,7 @@ TEST_F(CapMember, SpringsInThePlane) {
     EXPECT_NEAR(P, -R * sp, 1e-12 * R * sp);
     EXPECT_NEAR(M, -R * sm, 1e-12 * R * sm);
     // one increment: two nodes of h/2 at arms h/4 and 3h/4
-    r.cap.CAPINC = 1;
+    r.inp.CAPINC = 1;
     PILEDIV2(r, st);
     r.soil.INCCNT(2) = 1;
     const double Y = 0.01;

@@ -28,8 +28,8 @@ TEST(CapProgress, TheFormsOfTheText) {
     test::CapCase c(3);
     RunContext& r = c.ctx();
     CaseRecord& cc = r.ctl.cc;
-    r.cap.NLC = 5;
-    r.cap.NCOMB = 12;
+    r.inp.NLC = 5;
+    r.inp.NCOMB = 12;
     cc.ICASE = 2;
     r.tim.NPCASE = 1;
     const std::string head = "- ANALYSIS FOR LOAD CASE   2/  5 ( 1/ 8 proc.)\n";
@@ -217,7 +217,7 @@ TEST(CapRecords, DebugDumpOfTheIterations) {
         c.n = 100;
         c.linear_soil();
         c.pile3(1, 0, 0, 0, 2);
-        c.rc->cap.LCSPEC(1) = 1;
+        c.rc->inp.LCSPEC(1) = 1;
         const double P[6] = {1e4, 0, 0, 0, 0, 0}, X[3] = {0, 10, 0}, W[6] = {};
         const int f[6] = {1, 1, 1, 1, 1, 0};
         c.run3(P, 0, P, W, X, f);
@@ -274,7 +274,7 @@ TEST(CapTables, TableLOfThePlaneModel) {
     // a point of definition off the origin: the given vertical load and
     // the marks of the point blocks; at the origin, no point blocks
     c.clear_units();
-    c.rc->cap.LCSPEC(1) = 1;
+    c.rc->inp.LCSPEC(1) = 1;
     const double X[2] = {12.0, 0.0}, W[3] = {0, 0, 0};
     const int f[3] = {1, 1, 0};
     c.run2(A, 0, A, W, X, f);
@@ -300,7 +300,7 @@ TEST(CapTables, TableLOfTheSpaceModelWithItsPointBlocks) {
     c.n = 100;
     c.linear_soil();
     c.pile3(1, 0, 0, 0, 2);
-    c.rc->cap.LCSPEC(1) = 1;
+    c.rc->inp.LCSPEC(1) = 1;
     const double G[6] = {0, 1000, 0, 0, 0, 0};
     const double X[3] = {24.0, 0, 0};
     const double L0[6] = {0, 1000, 0, 0, 0, -24000};  // the point's load moved to the origin
@@ -341,8 +341,8 @@ TEST(CapTables, PassiveTableReductionFactorsAndTableMHeadings) {
     c.linear_soil();
     RunContext& r = c.ctx();
     const double T = 36.0;
-    r.soil.CAPTX = T;
-    r.soil.CAPWZ = 240.0;
+    r.inp.CAPTX = T;
+    r.inp.CAPWZ = 240.0;
     r.soil.SLTOP(1) = -3 * T;
     r.inp.c.ICAP = 1;
     r.inp.c.IGRPRED = 2;

@@ -100,7 +100,7 @@ TEST_P(OnePile, RotationHeldAtAPointOfDefinition) {
     const int dim = GetParam();
     test::CapCase c(dim);
     c.linear_soil();
-    c.rc->cap.LCSPEC(1) = 1;
+    c.rc->inp.LCSPEC(1) = 1;
     const double beta = c.beta(), y0 = H * beta / c.Es, Mh = H / (2 * beta);
     const double X[3] = {0, 0, 0};
     double U2, top_moment;

@@ -29,8 +29,8 @@ void soft_group(test::CapCase& c, CapModel m) {
     RunContext& r = c.ctx();
     const double T = 30.0;
     if (m == CapModel::Springs) r.soil.SLTOP(1) = -2 * T;
-    r.soil.CAPTX = T;
-    r.soil.CAPWZ = 200.0;
+    r.inp.CAPTX = T;
+    r.inp.CAPWZ = 200.0;
     r.ctl.cc.TOLPIL = 1e-12;
     r.ctl.cc.TOLCAP = 1e-8;
     if (r.inp.c.IDIM == 3) {
@@ -47,12 +47,12 @@ void soft_group(test::CapCase& c, CapModel m) {
     for (int g = 1; g <= ngrp; ++g) r.wk.GGRND(g) = -T;
     if (m == CapModel::None) return;
     r.inp.c.ICAP = 1;
-    r.cap.CAPEQL = m == CapModel::Passive ? 0 : 1;
+    r.inp.CAPEQL = m == CapModel::Passive ? 0 : 1;
     if (m == CapModel::Springs) {
         const int I = ngrp + 1;
-        r.cap.NPTYP = 1;
-        r.cap.CAPINC = 10;
-        r.cap.CAPMLEN = T;
+        r.inp.NPTYP = 1;
+        r.inp.CAPINC = 10;
+        r.echo.CAPTHK = T;
         test::pile_type_uniform(r.soil, 2, T, 10, 60.0, 1e12, 1e12);
         test::pile_group(r.wk, I, 2, -T, 0.0, 1, 0.0);
         r.wk.GYCW(I) = 0.0;
@@ -134,7 +134,7 @@ TEST_P(Equilibrium, PileTopForcesAndCapResistanceCarryTheLoad2D) {
             zg += r.wk.ZGRND(g) / ng;
             pc += r.wk.PCAP(g) / ng;
         }
-        const double a = std::fabs(zg), T = r.soil.CAPTX, Href = r.wk.GHEAD(ng);
+        const double a = std::fabs(zg), T = r.inp.CAPTX, Href = r.wk.GHEAD(ng);
         const double D = a > T ? T : a, Pb = a > T ? pc * (a - T) / a : 0.0;
         const double s = o.U[1] < 0 ? -1.0 : 1.0;
         C[1] = -s * (pc + Pb) / 2 * D;
@@ -166,7 +166,7 @@ TEST(CapPointOfDefinition, LoadsAtThePointAreTheirMovedLoadsAtTheOrigin) {
         c->pile3(3, 0, 0, 40, 2);
         c->rc->ctl.cc.TOLCAP = 1e-10;
     }
-    a.rc->cap.LCSPEC(1) = 1;
+    a.rc->inp.LCSPEC(1) = 1;
     const auto pa = a.run3(L0, 0, G, W, X, loads);
     const auto pb = b.run3(L0);
     ASSERT_EQ(pa.st, 0);
@@ -178,7 +178,7 @@ TEST(CapPointOfDefinition, LoadsAtThePointAreTheirMovedLoadsAtTheOrigin) {
     c.pile3(1, 0, -40, 0, 2);
     c.pile3(2, 0, 40, 0, 2);
     c.pile3(3, 0, 0, 40, 2);
-    c.rc->cap.LCSPEC(1) = 1;
+    c.rc->inp.LCSPEC(1) = 1;
     const int disp[6] = {0, 0, 0, 0, 0, 0};
     const auto pc = c.run3(L0, 1, G, W, X, disp);
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(pc.U[i], pb.U[i], 1e-6 * std::fabs(pb.U[i]) + 1e-16) << i;
@@ -195,7 +195,7 @@ TEST(CapPointOfDefinition, EachDisplacementGivenAloneIsMet) {
         c.pile3(1, 0, -40, -10, 2);
         c.pile3(2, 0, 40, -10, 2);
         c.pile3(3, 0, 0, 40, 2);
-        c.rc->cap.LCSPEC(1) = 1;
+        c.rc->inp.LCSPEC(1) = 1;
         c.rc->ctl.cc.DTFAC = 0.5;
         int f[6] = {1, 1, 1, 1, 1, 1};
         f[d] = 0;
@@ -217,7 +217,7 @@ TEST(CapPointOfDefinition, EachDisplacementGivenAloneIsMet) {
         c.soft_clay();
         c.pile2(1, 0, -40, 2.0, 2, -0.1);
         c.pile2(2, 0, 40, 2.0, 2, 0.1);
-        c.rc->cap.LCSPEC(1) = 1;
+        c.rc->inp.LCSPEC(1) = 1;
         c.rc->ctl.cc.DTFAC = 0.5;
         int f[3] = {1, 1, 1};
         f[d] = 0;
@@ -251,7 +251,7 @@ TEST(CapFailures, NoPileGroupsIsASingularCapNotAFault) {
         test::CapCase c(dim);
         c.linear_soil();
         c.rc->inp.c.ICAP = 1;
-        c.rc->cap.CAPEQL = 0;
+        c.rc->inp.CAPEQL = 0;
         const double P[6] = {1e5, 3000, 0, 0, 0, 0};
         const auto o = dim == 3 ? c.run3(P) : c.run2(P);
         EXPECT_EQ(o.st, 0);
@@ -264,8 +264,8 @@ TEST(CapFailures, TheMemberOfTheLastPossibleGroupHasItsNodeColumn) {
     c.linear_soil();
     RunContext& r = c.ctx();
     r.inp.NGRP = MXGRP;
-    r.cap.CAPINC = 4;
-    r.cap.CAPMLEN = 20.0;
+    r.inp.CAPINC = 4;
+    r.echo.CAPTHK = 20.0;
     r.wk.GXCOR(MXGRP + 1) = 0.0;
     int st = 0;
     PILEDIV2(r, st);

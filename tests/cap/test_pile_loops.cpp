@@ -244,7 +244,7 @@ struct PassiveCap : ::testing::Test {
     const double T = 36.0, pc = 120.0;
     void SetUp() override {
         c.linear_soil();
-        c.rc->soil.CAPTX = T;
+        c.rc->inp.CAPTX = T;
         c.rc->soil.SLTOP(1) = -3 * T;
         for (int g = 1; g <= 2; ++g) {
             c.pile3(g, 0, 40.0 * g, 0, 2);

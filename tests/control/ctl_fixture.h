@@ -44,7 +44,7 @@ struct CtlCase {
     /// Number of pile groups, in the input words and the solvers' word.
     void groups(int n) {
         rc->inp.NGRP = n;
-        rc->soil.NGRP = n;
+        rc->inp.NGRP = n;
     }
     /// Pile type t: length and increments (the section table of the solvers).
     void pile_type(int t, double len, int n) {

@@ -71,7 +71,7 @@ public:
         const int n = rc_->soil.INCCNT(t);
         const double h = rc_->soil.TYPLEN(t) / n;
         for (int i = 1; i <= n + 1; ++i) w.NDEPTH(g, i) = w.NDIST(g, i) = head + (i - 1) * h;
-        rc_->soil.NGRP = std::max(rc_->soil.NGRP, g);
+        rc_->inp.NGRP = std::max(rc_->inp.NGRP, g);
     }
 
     /// The whole plot data file as the analysis control writes it; returns
@@ -84,7 +84,7 @@ public:
         PLTHEAD(r);
         r.ctl.cc.KPYDEST = 1;
         r.ctl.cc.KPYPRT = 1;
-        for (int p = 1; p <= r.soil.NGRP; ++p) {
+        for (int p = 1; p <= r.inp.NGRP; ++p) {
             PILPLOT(r, p, status);
             PYPLOT(r, p, status);
             TZPLOT(r, p, status);
@@ -112,8 +112,8 @@ inline std::unique_ptr<PlotRun> english_2d() {
     pr->pile(2, 2, 360, 30, 4.2e6, {.D = 24, .A = 452.39, .Iz = 16286}, {.D = 24, .A = 452.39, .Iz = 16286});
     pr->group(1, 1, -24, 24, 36, 0, 0.1);
     pr->group(2, 2, 0, 0, -36, 0, 0.0);
-    s.PLTNINC = 10;
-    s.PLTPYA = 0;
+    pr->rc().inp.PLTNINC = 10;
+    pr->rc().inp.PLTPYA = 0;
     return pr;
 }
 
@@ -130,10 +130,11 @@ inline std::unique_ptr<PlotRun> si_3d() {
     pr->pile(1, 2, 12, 48, 2.5e7, {.D = 0.9, .A = 0.6362, .Iz = 0.03221, .Iy = 0.03221, .GJ = 2.5e6},
              {.D = 0.6, .A = 0.2827, .Iz = 0.006362, .Iy = 0.006362, .GJ = 5e5});
     pr->group(1, 1, -1, 1, 2, -3, 0.0, 0.3, 1.4);
-    s.PLTNINC = 8;
-    s.PLTPYA = 1;
-    s.PLTNPA = 25;
-    for (int k = 1; k <= 25; ++k) s.PLTYA(k) = 0.0004 * (k - 1) * (k - 1) / 8.0;
+    InputData& in = pr->rc().inp;
+    in.PLTNINC = 8;
+    in.PLTPYA = 1;
+    in.PLTNPA = 25;
+    for (int k = 1; k <= 25; ++k) in.PLTYA(k) = 0.0004 * (k - 1) * (k - 1) / 8.0;
     return pr;
 }
 

@@ -31,9 +31,9 @@ struct World {
                         {.gam = 0.04, .c = 90, .k = 150});
         r.inp.c.KLAYER = 1;
         r.inp.c.KJ1 = 1;
-        r.soil.J1NPT(1) = 2;
-        r.soil.J1DEP(1, 1) = 0, r.soil.J1PF(1, 1) = 0.6, r.soil.J1YF(1, 1) = 1.2;
-        r.soil.J1DEP(1, 2) = 300, r.soil.J1PF(1, 2) = 1.0, r.soil.J1YF(1, 2) = 1.0;
+        r.inp.J1NPT(1) = 2;
+        r.inp.J1DEP(1, 1) = 0, r.inp.J1PF(1, 1) = 0.6, r.inp.J1YF(1, 1) = 1.2;
+        r.inp.J1DEP(1, 2) = 300, r.inp.J1PF(1, 2) = 1.0, r.inp.J1YF(1, 2) = 1.0;
         for (int g = 1; g <= kPiles; ++g) {
             const double head = -12.0 * (g % 5) + (g % 7 == 0 ? 30.0 : 0.0);
             test::setup_pile(r, g, 1, 60, 12.0, head, 12.0 * (g % 3), 18.0 + g % 4);

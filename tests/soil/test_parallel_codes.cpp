@@ -75,9 +75,9 @@ struct World {
         r.wk.GPYC.allocate(kPiles + 1);
         r.inp.c.KLAYER = 1;
         r.inp.c.KJ1 = 1;
-        r.soil.J1NPT(1) = 2;
-        r.soil.J1DEP(1, 1) = 0, r.soil.J1PF(1, 1) = 0.6, r.soil.J1YF(1, 1) = 1.2;
-        r.soil.J1DEP(1, 2) = 300, r.soil.J1PF(1, 2) = 1.0, r.soil.J1YF(1, 2) = 1.0;
+        r.inp.J1NPT(1) = 2;
+        r.inp.J1DEP(1, 1) = 0, r.inp.J1PF(1, 1) = 0.6, r.inp.J1YF(1, 1) = 1.2;
+        r.inp.J1DEP(1, 2) = 300, r.inp.J1PF(1, 2) = 1.0, r.inp.J1YF(1, 2) = 1.0;
         r.ctl.cc.NCYCLE = 10;
         for (int g = 1; g <= kPiles; ++g) {
             const double head = -12.0 * (g % 5);

@@ -253,7 +253,7 @@ TEST(PlotFile, NodalSprings) {
     for (int i : {3, 5, 7}) {
         const auto above = half(i - 1), below = half(i);
         for (int k = 0; k < 25; ++k) {
-            EXPECT_DOUBLE_EQ(py[i - 1].pts[24 + k].first, rc.soil.PLTYA(k + 1));
+            EXPECT_DOUBLE_EQ(py[i - 1].pts[24 + k].first, rc.inp.PLTYA(k + 1));
             EXPECT_NEAR(py[i - 1].pts[24 + k].second, above[k] + below[k], 1e-12 * (1 + above[k] + below[k]))
                 << i << " " << k;
         }
@@ -317,8 +317,8 @@ TEST(PlotFile, EdgesOfTheOptions) {
     int st = 0;
     // a deflection list of one value: one point record per curve
     auto r = test::si_3d();
-    r->rc().soil.PLTNPA = 1;
-    r->rc().soil.PLTYA(1) = 0.01;
+    r->rc().inp.PLTNPA = 1;
+    r->rc().inp.PLTYA(1) = 0.01;
     const test::Records one(r->write(true, st));
     ASSERT_TRUE(one.ok);
     const auto py = curves_of(one, 1, 1);
@@ -330,7 +330,7 @@ TEST(PlotFile, EdgesOfTheOptions) {
     // no plot increments: every group keeps its opening record, counts 0
     for (int ninc : {0, -3}) {
         auto z = test::english_2d();
-        z->rc().soil.PLTNINC = ninc;
+        z->rc().inp.PLTNINC = ninc;
         const std::string text = z->write(false, st);
         EXPECT_EQ(st, 0);
         const auto l = lines(text);
@@ -346,8 +346,8 @@ TEST(PlotFile, TipNodeWithoutALastCurve) {
     // the whole pile above the ground line, the tip exactly on it: no node
     // has a curve, and the tip's header says so
     auto r = test::english_2d();
-    r->rc().soil.NGRP = 1;
-    r->rc().soil.PLTNINC = 2;
+    r->rc().inp.NGRP = 1;
+    r->rc().inp.PLTNINC = 2;
     r->pile(3, 1, 100, 10, 4e6, {.D = 12, .A = 113, .Iz = 1018}, {.D = 12, .A = 113, .Iz = 1018});
     r->group(1, 3, -100, 100, 0, 0, 0);
     int st = 0;
@@ -369,7 +369,7 @@ TEST(PlotFile, SiltTipWithoutCohesionTerm) {
     SoilState& s = r->rc().soil;
     s.SLTYPE(3) = 7;
     s.SLPHI(5) = s.SLPHI(6) = 30 * std::numbers::pi / 180;
-    r->rc().soil.NGRP = 1;
+    r->rc().inp.NGRP = 1;
     int st = 0;
     const test::Records rs(r->write(true, st));
     ASSERT_EQ(st, 0);

@@ -86,7 +86,7 @@ TEST_F(SoilFrame, EveryCodeHasItsCriterion) {
 TEST_F(SoilFrame, GroupFactorsAndSoilMovement) {
     add_layer(rc->soil, 12, 0, 900, {.gam = 0.03, .c = 50, .k = 100}, {.gam = 0.03, .c = 50, .k = 100});
     test::setup_pile(*rc, 1, 1, 40, 12.0, 0.0, 0.0, 2.0);
-    rc->soil.NJ2PT = 2;  // the analysis has soil movement
+    rc->inp.NJ2PT = 2;  // the analysis has soil movement
     NodeCols c;
     // node 11: s = 0.4 against y = 0.1 (soil moves past the pile: p > 0),
     // node 12: s = 0.1 against y = 0.4 (p < 0)
@@ -103,7 +103,7 @@ TEST_F(SoilFrame, GroupFactorsAndSoilMovement) {
 TEST_F(SoilFrame, MultipliersAlongDepth) {
     add_layer(rc->soil, 12, 0, 900, {.gam = 0.03, .c = 500, .k = 100}, {.gam = 0.03, .c = 500, .k = 100});
     test::setup_pile(*rc, 1, 1, 40, 12.0, 0.0, 0.0, 2.0);
-    SoilState& s = rc->soil;
+    InputData& s = rc->inp;
     rc->inp.c.KJ1 = 1;
     rc->wk.GRFL(1) = 1;
     s.J1NPT(1) = 3;
@@ -132,7 +132,7 @@ TEST_F(SoilFrame, SoilMovementAtNodes) {
     add_layer(rc->soil, 1, 0, 900, {.gam = 0.03, .c = 5}, {.gam = 0.03, .c = 5});
     test::setup_pile(*rc, 1, 1, 20, 12.0, -24.0, 36.0, 24.0);  // ground at X = 12
     auto& w = rc->wk;
-    rc->soil.NJ2PT = 4;
+    rc->inp.NJ2PT = 4;
     const double dep[] = {0, 59.999999, 60, 180}, my[] = {2, 1, 3, 0}, mz[] = {0, 0.5, 0.5, 0};
     for (int r = 1; r <= 4; ++r) w.SMPRFD(1, r) = dep[r - 1], w.SMPRFY(1, r) = my[r - 1], w.SMPRFZ(1, r) = mz[r - 1];
     rc->cap.SMFACT = 2.0;
@@ -239,8 +239,8 @@ TEST_F(SoilFrame, CapPassAndCapWidth) {
     // embedded cap: the pile head 24 below the ground line
     test::setup_pile(*rc, 1, 1, 40, 12.0, 24.0, -24.0, 24.0);
     rc->inp.c.ICAP = 1;
-    rc->soil.CAPWZ = 120.0;
-    rc->soil.CAPTX = 36.0;
+    rc->inp.CAPWZ = 120.0;
+    rc->inp.CAPTX = 36.0;
     rc->wk.PFAC(1) = 0.5;
     NodeCols c;
     c.Y(1) = 0.4;
@@ -352,7 +352,7 @@ TEST_F(SoilGeneration, FloorWarningOnGivenDeflections) {
     test::setup_pile(*rc, 1, 1, 40, 12.0, 0.0, 0.0, 24.0);
     rc->soil.NPYPTS = 3;
     rc->soil.IPYCRV = 2;
-    rc->soil.PYPDEF(2, 1) = 0.0, rc->soil.PYPDEF(2, 2) = 1e-15, rc->soil.PYPDEF(2, 3) = 0.6;
+    rc->inp.PYPDEF(2, 1) = 0.0, rc->inp.PYPDEF(2, 2) = 1e-15, rc->inp.PYPDEF(2, 3) = 0.6;
     generate(120.0);
     const auto echo = lines(bytes(32));
     ASSERT_EQ(echo.size(), 7u + 3u + 4u);

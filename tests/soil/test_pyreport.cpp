@@ -53,7 +53,7 @@ protected:
         test::add_layer(s, 1, 0, 240, {.gam = 0.03, .c = 5}, {.gam = 0.03, .c = 5});
         test::add_layer(s, 4, 240, 480, {.gam = 0.035, .phi = 0.6}, {.gam = 0.035, .phi = 0.6});
         test::add_layer(s, 5, 480, 600, {}, {});
-        s.NGRP = 6;
+        rc->inp.NGRP = 6;
         // 1: head and ground at 0, L 600; 2: head at -50 on the ground line;
         // 3: head at -100, ground at -50; 4: a long pile (L 900); 5: whole-pile
         // user curves; 6: a head at 100 under the ground line at 0 (cap)
@@ -72,7 +72,7 @@ protected:
         rc->units[17].open_memory();
     }
     void request(int g, double x, std::vector<double> defl = {}) {
-        SoilState& s = rc->soil;
+        InputData& s = rc->inp;
         const int h = ++s.NPYPRT;
         s.PYPGRP(h) = g;
         s.PYPDEP(h) = x;
@@ -122,8 +122,8 @@ TEST_F(PyReport, EveryMessage) {
 
 TEST_F(PyReport, CapLevelCurves) {
     rc->inp.c.ICAP = 1;
-    rc->soil.CAPTX = 24.0;
-    rc->soil.CAPWZ = 48.0;
+    rc->inp.CAPTX = 24.0;
+    rc->inp.CAPWZ = 48.0;
     request(6, 60.0);   // above the top of the cap (5)
     request(6, 90.0);   // at the cap level (1)
     request(6, 100.0);  // a second one (2)

@@ -83,7 +83,7 @@ TEST_F(UserCurves, InterpolationByDepth) {
     EXPECT_DOUBLE_EQ(cols.ES(2), 100.0);
     EXPECT_DOUBLE_EQ(cols.P(1), -50.0);
     // soil movement beyond the pile: positive reaction and the movement term
-    rc->soil.NJ2PT = 1;
+    rc->inp.NJ2PT = 1;
     cols = test::NodeCols{};
     cols.Y(3) = 0.2;
     cols.SA(3) = 0.6, cols.SB(3) = 0.8;  // s = 1: y - s = -0.8
