@@ -1,8 +1,9 @@
-// Working soil profile, pile section table and the words of the p-y frame.
+// The soil layer table, the pile section table, the working p-y curve table
+// and the words of the p-y frame.
 //
-// The profile and the section table are written once by the input echo
-// before the analysis and only read afterwards (also from inside the
-// parallel loops over piles).  The generation words (NPYPTS .. PYGDEPTH)
+// The three tables are written once by the input echo before the analysis
+// and only read afterwards (also from inside the parallel loops over
+// piles); the section lookups rewrite only the sentinel top of a row.  The generation words (NPYPTS .. PYGDEPTH)
 // belong to the serial writers of generated p-y curves.
 #pragma once
 
@@ -48,12 +49,15 @@ struct SoilState {
         PYPW.allocate(MXPYSET, MXPYCRV, MXPYPNT);
     }
 
-    // ---- working soil profile (X coordinates, positive downward)
+    // ---- soil layer table (X coordinates, positive downward); each parameter
+    // curve has two points per layer: 2L-1 its top, 2L its bottom
     int SLCNT = 0;
     Fixed<double, MXLAY> SLTOP, SLBOT;
     Fixed<int, MXLAY> SLTYPE;
     int SLNPT = 0, SLNPTG = 0;
-    // point 2L-1 is the top of layer L, point 2L its bottom
+    // depths of the unit-weight curve (SLXG) and of the others (SLX); unit
+    // weight, cohesion, friction angle (radians), k, Er, e50 (krm), RQD (J),
+    // unit side friction, unit tip resistance
     Fixed<double, MXPROF> SLX, SLXG, SLGAM, SLC, SLPHI, SLK, SLER, SLE50, SLRQD, SLFS, SLQT;
 
     // ---- pile section table: one row per pile type, then the cap's member
