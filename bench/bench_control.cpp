@@ -36,8 +36,8 @@ struct BigRun {
         r.inp.c.IDIM = 3;
         r.inp.c.IUNIT = 1;
         r.inp.NGRP = kPiles;
-        r.soil.SECNI(1) = kInc;
-        r.soil.SECLEN(1) = 1200.0;
+        r.soil.INCCNT(1) = kInc;
+        r.soil.TYPLEN(1) = 1200.0;
         r.pile.INCLEN(1) = 6.0;
         r.files.rec[17] = (dir / "pile.tmp").string();
         r.ctl.cc.ICOMB = 1;

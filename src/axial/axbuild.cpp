@@ -36,7 +36,7 @@ int TZLAYERS(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, LayerSe
     int k = 0;
     double x1 = gl;
     if (series == LayerSeries::LoadSettlement) {
-        const int code1 = s.NLAYP >= 1 ? s.LAYTYP(1) : 0;
+        const int code1 = s.SLCNT >= 1 ? s.SLTYPE(1) : 0;
         for (int i = 0; i < 2; ++i) {
             ++k;
             one_curve(rc, sink, g, geo, k, gl, x1, code1, 1, shapes, c, status);
@@ -45,15 +45,15 @@ int TZLAYERS(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, LayerSe
     } else {
         x1 = gl + e;
     }
-    for (int l = 1; l <= s.NLAYP; ++l) {
-        const double top = (l == 1 ? gl : s.LAYTOP(l)) + e;
-        const double bot = s.LAYBOT(l);
+    for (int l = 1; l <= s.SLCNT; ++l) {
+        const double top = (l == 1 ? gl : s.SLTOP(l)) + e;
+        const double bot = s.SLBOT(l);
         const double pts[3] = {top, (top + bot) / 2.0, bot - e};
         for (int i = 0; i < 3; ++i) {
             ++k;
             // the first curve of the torsional series is near zero whatever its code
             const int top = series == LayerSeries::Torsional && k == 1 ? 2 : 0;
-            one_curve(rc, sink, g, geo, k, pts[i], x1, s.LAYTYP(l), top, shapes, c, status);
+            one_curve(rc, sink, g, geo, k, pts[i], x1, s.SLTYPE(l), top, shapes, c, status);
             if (status != 0) return k;
         }
     }
@@ -62,7 +62,7 @@ int TZLAYERS(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, LayerSe
 
 void TZNODES(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, int ntop, AxCurves& c,
              int& status) {
-    const bool layers = rc.soil.NLAYP >= 1;
+    const bool layers = rc.soil.SLCNT >= 1;
     for (int k = 1; k <= geo.N + 1; ++k) {
         const double x = geo.xhead + (k - 1) * geo.hv;
         const int code = layers ? SOILTYP(rc, x) : 0;
@@ -73,16 +73,16 @@ void TZNODES(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, int nto
 
 void AXPROF(const RunContext& rc, int p, AxWork& w) {
     const SoilState& s = rc.soil;
-    int ns = s.SECNS(p);
+    int ns = s.SEGCNT(p);
     if (ns > MXPSEG) ns = MXPSEG;
     int n = 0;
     for (int sg = 1; sg <= ns; ++sg) {
         for (int e = 1; e <= 2; ++e) {
             ++n;
-            w.PDEP(n) = e == 1 ? s.SECZT(p, sg) : s.SECZB(p, sg);
-            w.PAE(n) = s.SVA(p, sg, e) * s.SVE(p, sg, e);
-            w.PPER(n) = s.SVP(p, sg, e);
-            w.PWID(n) = s.SVD(p, sg, e);
+            w.PDEP(n) = e == 1 ? s.SEGTOP(p, sg) : s.SEGBOT(p, sg);
+            w.PAE(n) = (e == 1 ? s.AREAT : s.AREAB)(p, sg) * (e == 1 ? s.EMODT : s.EMODB)(p, sg);
+            w.PPER(n) = (e == 1 ? s.PERT : s.PERB)(p, sg);
+            w.PWID(n) = (e == 1 ? s.DIAT : s.DIAB)(p, sg);
         }
     }
     w.NPRF = n;

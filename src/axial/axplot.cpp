@@ -32,9 +32,9 @@ void spring(io::Unit& u, bool bin, const double* nz, const double* nf, const dou
 /// Soil code of a side curve at X: the first layer whose bottom lies below
 /// X, or the first layer's when none does.
 int side_code(const SoilState& s, double x) {
-    for (int l = 1; l <= s.NLAYP; ++l)
-        if (x < s.LAYBOT(l)) return s.LAYTYP(l);
-    return s.NLAYP >= 1 ? s.LAYTYP(1) : 0;
+    for (int l = 1; l <= s.SLCNT; ++l)
+        if (x < s.SLBOT(l)) return s.SLTYPE(l);
+    return s.SLCNT >= 1 ? s.SLTYPE(1) : 0;
 }
 
 /// Tip curve of the axial records at node PLTNINC (code and phi of that
@@ -114,9 +114,9 @@ void side_records(RunContext& rc, int p, int& status, bool torsion) {
     const int nodes = ninc > 0 ? ninc + 1 : 0;
     AxGeom geo;
     AXGEOM(rc, p, t, geo);
-    geo.L = so.SECLEN(t);  // the plot geometry measures along the pile, without batter
-    const int ns = std::clamp(so.SECNS(t), 1, MXSEG);
-    const double dt = so.SVD(t, ns, 2), area = so.SVA(t, ns, 2);  // tip width and area
+    geo.L = so.TYPLEN(t);  // the plot geometry measures along the pile, without batter
+    const int ns = std::clamp(so.SEGCNT(t), 1, MXSEG);
+    const double dt = so.DIAB(t, ns), area = so.AREAB(t, ns);  // tip width and area
     const double h = ninc > 0 ? geo.L / ninc : 0.0;
     const double x0 = wk.GXCOR(p);
     const double ground = wk.GHEAD(p) + wk.GGRND(p);

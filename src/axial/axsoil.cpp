@@ -11,17 +11,17 @@ namespace tolve {
 
 void AXGEOM(const RunContext& rc, int g, int p, AxGeom& geo) {
     const SoilState& s = rc.soil;
-    geo.kinst = s.SECINST(p);
-    geo.N = s.SECNI(p);
-    geo.NS = s.SECNS(p);
-    geo.L = s.SECLEN(p);
+    geo.kinst = s.INSTYP(p);
+    geo.N = s.INCCNT(p);
+    geo.NS = s.SEGCNT(p);
+    geo.L = s.TYPLEN(p);
     geo.Lv = rc.inp.c.KBATTER == 1 ? geo.L * std::cos(rc.wk.GBATR(g)) : geo.L;
     geo.h = geo.N > 0 ? geo.L / geo.N : 0.0;
     geo.hv = geo.N > 0 ? geo.Lv / geo.N : 0.0;
     const int ns = geo.NS >= 1 ? geo.NS : 1;
-    geo.D = s.SVD(p, 1, 1);
-    geo.Dt = s.SVD(p, ns, 1);
-    geo.A = s.SVA(p, ns, 2);
+    geo.D = s.DIAT(p, 1);
+    geo.Dt = s.DIAT(p, ns);
+    geo.A = s.AREAB(p, ns);
     geo.xhead = rc.wk.GHEAD(g);
     geo.xgrnd = rc.wk.GHEAD(g) + rc.wk.GGRND(g);
 }
@@ -117,10 +117,10 @@ void TZFRIC(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double x
 
 int TIPCODE(const RunContext& rc, double xt) {
     const SoilState& s = rc.soil;
-    if (s.NLAYP < 1) return 0;
-    for (int l = 1; l <= s.NLAYP; ++l)
-        if (s.LAYBOT(l) > xt) return s.LAYTYP(l);
-    return s.LAYTYP(s.NLAYP);
+    if (s.SLCNT < 1) return 0;
+    for (int l = 1; l <= s.SLCNT; ++l)
+        if (s.SLBOT(l) > xt) return s.SLTYPE(l);
+    return s.SLTYPE(s.SLCNT);
 }
 
 void QWCAP(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double area, AxTip& tip,

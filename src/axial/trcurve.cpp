@@ -84,17 +84,17 @@ void tip_check(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, doubl
 // below the last segment.
 void seg_at(const SoilState& ss, int p, int ns, double s, double& per, double& gj) {
     for (int k = 1; k <= ns; ++k) {
-        const double zb = ss.SECZB(p, k);
+        const double zb = ss.SEGBOT(p, k);
         if (zb >= s) {
-            const double za = k == 1 ? 0.0 : ss.SECZB(p, k - 1);
+            const double za = k == 1 ? 0.0 : ss.SEGBOT(p, k - 1);
             const double f = (s - za) / (zb - za);
-            per = ss.SVP(p, k, 1) + f * (ss.SVP(p, k, 2) - ss.SVP(p, k, 1));
-            gj = ss.SVGJ(p, k, 1) + f * (ss.SVGJ(p, k, 2) - ss.SVGJ(p, k, 1));
+            per = ss.PERT(p, k) + f * (ss.PERB(p, k) - ss.PERT(p, k));
+            gj = ss.GJT(p, k) + f * (ss.GJB(p, k) - ss.GJT(p, k));
             return;
         }
     }
-    per = ss.SVP(p, ns, 2);
-    gj = ss.SVGJ(p, ns, 2);
+    per = ss.PERB(p, ns);
+    gj = ss.GJB(p, ns);
 }
 
 }  // namespace
@@ -132,7 +132,7 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
     // Torsional rigidity: a segment without it makes the twist infinite.
     bool nogj = false;
     for (int k = 1; k <= geo.NS; ++k) {
-        if (ss.SVGJ(p, k, 1) <= sp(1e-6f) || ss.SVGJ(p, k, 2) <= sp(1e-6f)) {
+        if (ss.GJT(p, k) <= sp(1e-6f) || ss.GJB(p, k) <= sp(1e-6f)) {
             for (int u : {16, 10}) sink.unit(u).write(FG, {});
             nogj = true;
         }

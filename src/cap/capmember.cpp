@@ -81,7 +81,7 @@ void PILEDIV2(RunContext& rc, int& IRSTAT) {
     const double X0 = wk.GXCOR(I);
     wk.NDEPTH(I, 1) = wk.NDIST(I, 1) = X0;
 
-    const int NL = std::clamp(so.NLAYP, 0, MXLAY);
+    const int NL = std::clamp(so.SLCNT, 0, MXLAY);
     if (rc.inp.c.KPYIN == 1 || NL == 0) {
         for (int k = 2; k <= NP; ++k) wk.NDEPTH(I, k) = wk.NDIST(I, k) = wk.NDEPTH(I, k - 1) + h;
         return;
@@ -89,8 +89,8 @@ void PILEDIV2(RunContext& rc, int& IRSTAT) {
 
     // ZLTOP(NLAYW + 1) is the bottom of the deepest layer
     double zt[MXLAY + 2];
-    for (int L = 1; L <= NL; ++L) zt[L] = so.LAYTOP(L);
-    zt[NL + 1] = so.LAYBOT(NL);
+    for (int L = 1; L <= NL; ++L) zt[L] = so.SLTOP(L);
+    zt[NL + 1] = so.SLBOT(NL);
     int LT[MXLAY + 2] = {}, LB[MXLAY + 2] = {};
 
     int L = 1;
@@ -120,7 +120,7 @@ void PILEDIV2(RunContext& rc, int& IRSTAT) {
 
     const double D = wk.NDEPTH(I, NP);
     for (int l = 1; l <= NL; ++l) {
-        if (so.LAYBOT(l) < D) {
+        if (so.SLBOT(l) < D) {
             LB[l] = LT[l + 1] - 1;
         } else {
             LB[l] = NP;

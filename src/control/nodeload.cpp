@@ -65,9 +65,9 @@ void load_pile(RunContext& rc, NodeKind& k, int g, int e, int p, double fy, doub
     WorkArrays& wk = rc.wk;
     const int t = wk.GPROP(p);
     if (t < 1 || t > MXPTYP1) return;
-    const int n = rc.soil.SECNI(t);
+    const int n = rc.soil.INCCNT(t);
     if (n < 1 || n > MXINC) return;  // increments are checked with the input; never index past row 201
-    const double delta = rc.soil.SECLEN(t) / n;
+    const double delta = rc.soil.TYPLEN(t) / n;
     k.nnod(p) = n + 1;
 
     const int axis = k.ent(g, e, 2);

@@ -35,7 +35,7 @@ void diameter_line(RunContext& rc, bool small_unit) {
     static const io::Format F("(/7X,'PILE DIAMETER = ',F10.3,1X,A3)");
     const InputData& d = rc.inp;
     if (d.NGRP < 1) return;
-    const double b = rc.soil.SVD(rc.wk.GPROP(1), 1, 1);
+    const double b = rc.soil.DIAT(rc.wk.GPROP(1), 1);
     if (small_unit)
         rc.units[kEcho].write(F, {CVMM(rc, b), d.ULSECLEN3});
     else

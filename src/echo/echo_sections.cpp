@@ -16,39 +16,6 @@ namespace {
 
 constexpr int kEcho = 32;
 
-/// The section table under the names of its fields.
-struct Table {
-    SoilState& so;
-    int& SEGCNT(int p) { return so.SECNS(p); }
-    int& INCCNT(int p) { return so.SECNI(p); }
-    double& TYPLEN(int p) { return so.SECLEN(p); }
-    int& INSTYP(int p) { return so.SECINST(p); }
-    double& SEGTOP(int p, int j) { return so.SECZT(p, j); }
-    double& SEGBOT(int p, int j) { return so.SECZB(p, j); }
-    int& SEGSEC(int p, int j) { return so.SECXS(p, j); }
-    int& EIXZ(int p, int j) { return so.SVIXZ(p, j); }
-    int& EIXY(int p, int j) { return so.SVIXY(p, j); }
-    int& MCFLG(int p, int j) { return so.SVNLF(p, j); }
-    int& TAPCOD(int p, int j) { return so.SVTAP(p, j); }
-    int& SECKND(int p, int j) { return so.SVKIND(p, j); }
-    // e = 1 the segment's top, 2 its bottom
-    double& DIA(int p, int j, int e) { return so.SVD(p, j, e); }
-    double& AREA(int p, int j, int e) { return so.SVA(p, j, e); }
-    double& PER(int p, int j, int e) { return so.SVP(p, j, e); }
-    double& IZ(int p, int j, int e) { return so.SVIZ(p, j, e); }
-    double& IY(int p, int j, int e) { return so.SVIY(p, j, e); }
-    double& GJ(int p, int j, int e) { return so.SVGJ(p, j, e); }
-    double& EMOD(int p, int j, int e) { return so.SVE(p, j, e); }
-    double& EIZ(int p, int j, int e) { return so.SVEIZ(p, j, e); }
-    double& EIY(int p, int j, int e) { return so.SVEIY(p, j, e); }
-    double& MNZ(int p, int j, int e) { return so.SVMNZ(p, j, e); }
-    double& MNY(int p, int j, int e) { return so.SVMNY(p, j, e); }
-    double& MN(int p, int j, int e) { return so.SVMN(p, j, e); }
-    double& VN(int p, int j, int e) { return so.SVVN(p, j, e); }
-    double& PHIZ(int p, int j, int e) { return so.SVCRZ(p, j, e); }
-    double& PHIY(int p, int j, int e) { return so.SVCRY(p, j, e); }
-};
-
 /// A moment of inertia given as (nearly) zero: 0.0491 D^4 of the same end.
 double inertia(double given, double d) {
     if (given < sp(1e-10f)) return d * d * (sp(0.0491f) * d * d);
@@ -58,32 +25,42 @@ double inertia(double given, double d) {
 /// Fills the properties of segment j of type p at end e from section s;
 /// c the columns of that end: diameter, area, perimeter, GJ, moment about
 /// z, moment about y, shear, shear for y, Iz, Iy.
-void fill_end(RunContext& rc, Table& t, int p, int j, int e, int s, const int (&c)[10]) {
+void fill_end(RunContext& rc, int p, int j, int e, int s, const int (&c)[10]) {
     const InputData& d = rc.inp;
+    SoilState& so = rc.soil;
+    // the field of the segment's end e: 1 its top, 2 its bottom
+    auto at = [&](Array<double, 2>& top, Array<double, 2>& bot) -> double& {
+        return (e == 1 ? top : bot)(p, j);
+    };
     auto X = [&](int k) { return d.XSR(s, k); };
     const bool three_d = d.c.IDIM == 3;
-    t.DIA(p, j, e) = X(c[0]);
-    t.AREA(p, j, e) = X(c[1]);
-    t.PER(p, j, e) = X(c[2]);
-    t.GJ(p, j, e) = X(c[3]);
-    t.MNZ(p, j, e) = X(c[4]);
+    at(so.DIAT, so.DIAB) = X(c[0]);
+    at(so.AREAT, so.AREAB) = X(c[1]);
+    at(so.PERT, so.PERB) = X(c[2]);
+    at(so.GJT, so.GJB) = X(c[3]);
+    at(so.MNZT, so.MNZB) = X(c[4]);
     if (three_d) {
-        t.MNY(p, j, e) = X(c[5]);
-        t.MN(p, j, e) = std::sqrt(X(c[4]) * X(c[4]) + X(c[5]) * X(c[5]));
-        t.VN(p, j, e) = std::sqrt(X(c[6]) * X(c[6]) + X(c[7]) * X(c[7]));
+        at(so.MNYT, so.MNYB) = X(c[5]);
+        at(so.MNT, so.MNB) = std::sqrt(X(c[4]) * X(c[4]) + X(c[5]) * X(c[5]));
+        at(so.VNT, so.VNB) = std::sqrt(X(c[6]) * X(c[6]) + X(c[7]) * X(c[7]));
     } else {
-        t.MN(p, j, e) = X(c[4]);
-        t.VN(p, j, e) = X(c[6]);
+        at(so.MNT, so.MNB) = X(c[4]);
+        at(so.VNT, so.VNB) = X(c[6]);
     }
-    t.IZ(p, j, e) = inertia(X(c[8]), t.DIA(p, j, e));
-    t.IY(p, j, e) = inertia(X(c[9]), t.DIA(p, j, e));
-    t.EIZ(p, j, e) = t.IZ(p, j, e) * t.EMOD(p, j, e);
-    t.EIY(p, j, e) = t.IY(p, j, e) * t.EMOD(p, j, e);
+    const double dia = at(so.DIAT, so.DIAB), emod = at(so.EMODT, so.EMODB);
+    double& iz = at(so.IZT, so.IZB);
+    double& iy = at(so.IYT, so.IYB);
+    double& eiz = at(so.EIZT, so.EIZB);
+    double& eiy = at(so.EIYT, so.EIYB);
+    iz = inertia(X(c[8]), dia);
+    iy = inertia(X(c[9]), dia);
+    eiz = iz * emod;
+    eiy = iy * emod;
     // The limit curvatures of a specified moment capacity; a section without
     // flexural rigidity has none (they stay 0 rather than infinite).
-    if (t.MCFLG(p, j) >= 1) {
-        if (t.EIZ(p, j, e) != 0.0) t.PHIZ(p, j, e) = t.MNZ(p, j, e) / t.EIZ(p, j, e);
-        if (three_d && t.EIY(p, j, e) != 0.0) t.PHIY(p, j, e) = t.MNY(p, j, e) / t.EIY(p, j, e);
+    if (so.MCFLG(p, j) >= 1) {
+        if (eiz != 0.0) at(so.PHIZT, so.PHIZB) = at(so.MNZT, so.MNZB) / eiz;
+        if (three_d && eiy != 0.0) at(so.PHIYT, so.PHIYB) = at(so.MNYT, so.MNYB) / eiy;
     }
 }
 
@@ -98,39 +75,39 @@ void ECHOSECT(RunContext& rc, int& status) {
     static const io::Format FST("(/7X,'PROP    ','SECT',6X,'FROM,',A2,9X,'TO,',A2,4X,'CROSS SECT',2X)");
 
     InputData& d = rc.inp;
-    Table t{rc.soil};
+    SoilState& so = rc.soil;
     io::Unit& u = rc.units[kEcho];
     const int np = std::clamp(d.NPTYP, 0, MXPROP);
     const int nsect = std::clamp(d.NSECT, 0, MXSECT);
-    auto nseg = [&](int p) { return std::clamp(t.SEGCNT(p), 0, MXRANGE); };
+    auto nseg = [&](int p) { return std::clamp(so.SEGCNT(p), 0, MXRANGE); };
 
     // 1. the pile properties
     for (int p = 1; p <= np; ++p) {
-        t.SEGCNT(p) = d.NSEG(p);
-        t.INCCNT(p) = d.PPINC(p);
-        t.TYPLEN(p) = d.PPLEN(p);
-        t.INSTYP(p) = d.PPTYPE(p);
+        so.SEGCNT(p) = d.NSEG(p);
+        so.INCCNT(p) = d.PPINC(p);
+        so.TYPLEN(p) = d.PPLEN(p);
+        so.INSTYP(p) = d.PPTYPE(p);
         for (int j = 1; j <= nseg(p); ++j) {
-            t.SEGTOP(p, j) = d.PPFROM(p, j);
-            t.SEGBOT(p, j) = d.PPTO(p, j);
-            t.SEGSEC(p, j) = d.PPSECT(p, j);
-            t.EMOD(p, j, 1) = t.EMOD(p, j, 2) = 0.0;
-            t.EIXZ(p, j) = t.EIXY(p, j) = 0;
+            so.SEGTOP(p, j) = d.PPFROM(p, j);
+            so.SEGBOT(p, j) = d.PPTO(p, j);
+            so.SEGSEC(p, j) = d.PPSECT(p, j);
+            so.EMODT(p, j) = so.EMODB(p, j) = 0.0;
+            so.EIXZ(p, j) = so.EIXY(p, j) = 0;
         }
     }
 
     // 2. the cap's own member: one segment through the cap thickness
     const int cap = np + 1;
-    t.SEGCNT(cap) = 1;
-    t.INCCNT(cap) = d.CAPINC;
-    t.TYPLEN(cap) = d.CAPTX;
-    t.INSTYP(cap) = 0;
-    t.SEGTOP(cap, 1) = 0.0;
-    t.SEGBOT(cap, 1) = d.CAPTX;
-    t.SEGSEC(cap, 1) = 0;
-    t.DIA(cap, 1, 1) = t.DIA(cap, 1, 2) = d.CAPWZ;
-    t.EMOD(cap, 1, 1) = t.EMOD(cap, 1, 2) = 0.0;
-    t.EIXZ(cap, 1) = t.EIXY(cap, 1) = 0;
+    so.SEGCNT(cap) = 1;
+    so.INCCNT(cap) = d.CAPINC;
+    so.TYPLEN(cap) = d.CAPTX;
+    so.INSTYP(cap) = 0;
+    so.SEGTOP(cap, 1) = 0.0;
+    so.SEGBOT(cap, 1) = d.CAPTX;
+    so.SEGSEC(cap, 1) = 0;
+    so.DIAT(cap, 1) = so.DIAB(cap, 1) = d.CAPWZ;
+    so.EMODT(cap, 1) = so.EMODB(cap, 1) = 0.0;
+    so.EIXZ(cap, 1) = so.EIXY(cap, 1) = 0;
 
     // 3. TABLE E
     u.write(FE, {});
@@ -138,11 +115,11 @@ void ECHOSECT(RunContext& rc, int& status) {
     for (int p = 1; p <= np; ++p) {
         WRBLANK(u, 5);
         WRINT(u, 5, p);
-        WRINT(u, 7, t.SEGCNT(p));
-        WRINT(u, 8, t.INCCNT(p));
-        WRINT(u, 11, t.INSTYP(p));
+        WRINT(u, 7, so.SEGCNT(p));
+        WRINT(u, 8, so.INCCNT(p));
+        WRINT(u, 11, so.INSTYP(p));
         WRBLANK(u, 3);
-        WRREAL(u, 16, 4, CVFT(rc, t.TYPLEN(p)));
+        WRREAL(u, 16, 4, CVFT(rc, so.TYPLEN(p)));
         WREOL(u);
     }
 
@@ -155,17 +132,17 @@ void ECHOSECT(RunContext& rc, int& status) {
             WRINT(u, 5, p);
             WRINT(u, 8, j);
             WRBLANK(u, 1);
-            WRREAL(u, 14, 5, CVFT(rc, t.SEGTOP(p, j)));
-            WRREAL(u, 15, 5, CVFT(rc, t.SEGBOT(p, j)));
-            WRINT(u, 8, t.SEGSEC(p, j));
+            WRREAL(u, 14, 5, CVFT(rc, so.SEGTOP(p, j)));
+            WRREAL(u, 15, 5, CVFT(rc, so.SEGBOT(p, j)));
+            WRINT(u, 8, so.SEGSEC(p, j));
             WREOL(u);
         }
 
     // every segment names a cross section
     for (int p = 1; p <= np; ++p)
         for (int j = 1; j <= nseg(p); ++j)
-            if (t.SEGSEC(p, j) < 1 || t.SEGSEC(p, j) > nsect) {
-                REFERR(rc, "TABLE E", "PILE PROPERTY", p, "CROSS SECT", t.SEGSEC(p, j),
+            if (so.SEGSEC(p, j) < 1 || so.SEGSEC(p, j) > nsect) {
+                REFERR(rc, "TABLE E", "PILE PROPERTY", p, "CROSS SECT", so.SEGSEC(p, j),
                        "NO SUCH CROSS SECTION (RANGE " + std::to_string(j) + ")", status);
                 return;
             }
@@ -183,12 +160,12 @@ void ECHOSECT(RunContext& rc, int& status) {
     // 6. modulus and set numbers per segment
     for (int p = 1; p <= np; ++p)
         for (int j = 1; j <= nseg(p); ++j) {
-            const int s = t.SEGSEC(p, j);
-            t.EMOD(p, j, 1) = d.XSR(s, 17);
-            t.EMOD(p, j, 2) = d.XSR(s, 35);
+            const int s = so.SEGSEC(p, j);
+            so.EMODT(p, j) = d.XSR(s, 17);
+            so.EMODB(p, j) = d.XSR(s, 35);
             if (d.XSKIND(s) != 0) {
-                t.EIXZ(p, j) = d.XSEIZ(s);
-                t.EIXY(p, j) = d.XSEIY(s);
+                so.EIXZ(p, j) = d.XSEIZ(s);
+                so.EIXY(p, j) = d.XSEIY(s);
             }
         }
 
@@ -216,16 +193,16 @@ void ECHOSECT(RunContext& rc, int& status) {
     static constexpr int kBot[10] = {19, 28, 39, 32, 33, 41, 34, 43, 29, 30};
     for (int p = 1; p <= np; ++p)
         for (int j = 1; j <= nseg(p); ++j) {
-            const int s = t.SEGSEC(p, j);
-            t.TAPCOD(p, j) = d.XSTAPER(s);
-            t.SECKND(p, j) = d.XSKIND(s);
-            t.MCFLG(p, j) = d.XSMOM(s);
-            fill_end(rc, t, p, j, 1, s, kTop);
-            fill_end(rc, t, p, j, 2, s, kBot);
+            const int s = so.SEGSEC(p, j);
+            so.TAPCOD(p, j) = d.XSTAPER(s);
+            so.SECKND(p, j) = d.XSKIND(s);
+            so.MCFLG(p, j) = d.XSMOM(s);
+            fill_end(rc, p, j, 1, s, kTop);
+            fill_end(rc, p, j, 2, s, kBot);
         }
 
     // 9. the cap member's moments of inertia
-    t.IZ(cap, 1, 1) = t.IY(cap, 1, 1) = t.IZ(cap, 1, 2) = t.IY(cap, 1, 2) = d.CAPWZ;
+    so.IZT(cap, 1) = so.IYT(cap, 1) = so.IZB(cap, 1) = so.IYB(cap, 1) = d.CAPWZ;
 
     // the lower end of the last segment of every row for the stepped lookups
     for (int p = 1; p <= cap; ++p) SECSENT(rc.soil, p);
@@ -237,7 +214,7 @@ void ECHOSECT(RunContext& rc, int& status) {
             REFERR(rc, "TABLE D", "PILE GROUP", g, "PILE PROP", p, "NO SUCH PILE PROPERTY", status);
             return;
         }
-        if (t.SEGCNT(p) < 1) {
+        if (so.SEGCNT(p) < 1) {
             REFERR(rc, "TABLE D", "PILE GROUP", g, "PILE PROP", p,
                    "THE PILE PROPERTY HAS NO SECTION RANGE", status);
             return;

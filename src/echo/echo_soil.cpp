@@ -16,28 +16,6 @@ namespace {
 
 constexpr int kEcho = 32;
 
-/// The soil layer table under the names of its fields.
-struct Layers {
-    SoilState& so;
-    int& SLCNT() { return so.NLAYP; }
-    int& SLTYPE(int L) { return so.LAYTYP(L); }
-    double& SLTOP(int L) { return so.LAYTOP(L); }
-    double& SLBOT(int L) { return so.LAYBOT(L); }
-    int& SLNPT() { return so.NPROF; }
-    int& SLNPTG() { return so.NPGAM; }
-    double& SLX(int i) { return so.PRDEP(i); }
-    double& SLXG(int i) { return so.PRGDEP(i); }
-    double& SLGAM(int i) { return so.PRGAM(i); }
-    double& SLC(int i) { return so.PRC(i); }
-    double& SLPHI(int i) { return so.PRPHI(i); }
-    double& SLK(int i) { return so.PRK(i); }
-    double& SLER(int i) { return so.PRER(i); }
-    double& SLE50(int i) { return so.PRE50(i); }
-    double& SLRQD(int i) { return so.PRRQD(i); }
-    double& SLFS(int i) { return so.PRFMAX(i); }
-    double& SLQT(int i) { return so.PRQMAX(i); }
-};
-
 bool any_of(int t, std::initializer_list<int> codes) {
     return std::find(codes.begin(), codes.end(), t) != codes.end();
 }
@@ -94,24 +72,24 @@ void ECHOSOIL(RunContext& rc, int& status) {
 
     const InputData& d = rc.inp;
     WorkArrays& wk = rc.wk;
-    Layers t{rc.soil};
+    SoilState& so = rc.soil;
     const double pi = rc.echo.PIVAL;
 
     // ---- the soil layer table
     const int n = std::clamp(d.NLAYER, 0, MXSOIL);
-    t.SLCNT() = n;
+    so.SLCNT = n;
     for (int L = 1; L <= n; ++L) {
-        t.SLTYPE(L) = d.LTYPE(L);
-        t.SLTOP(L) = d.LAYR1(L);
-        t.SLBOT(L) = d.LAYR2(L);
+        so.SLTYPE(L) = d.LTYPE(L);
+        so.SLTOP(L) = d.LAYR1(L);
+        so.SLBOT(L) = d.LAYR2(L);
     }
-    t.SLNPT() = t.SLNPTG() = 2 * n;
-    wk.GGRND(d.NGRP + 1) = t.SLTOP(1) - rc.echo.CAPHEAD;
+    so.SLNPT = so.SLNPTG = 2 * n;
+    wk.GGRND(d.NGRP + 1) = so.SLTOP(1) - rc.echo.CAPHEAD;
     for (int L = 1; L <= n; ++L) {
-        const int ty = t.SLTYPE(L);
+        const int ty = so.SLTYPE(L);
         for (int e = 1; e <= 2; ++e) {
             const int i = 2 * L - 2 + e;
-            t.SLX(i) = t.SLXG(i) = e == 1 ? t.SLTOP(L) : t.SLBOT(L);
+            so.SLX(i) = so.SLXG(i) = e == 1 ? so.SLTOP(L) : so.SLBOT(L);
             auto v = [&](int k) { return d.SOILTAB(L, e, k); };
             double c = v(2), phi = v(3) * pi / 180.0, k = v(4), er = v(5), e50 = v(6), rqd = v(7);
             switch (ty) {
@@ -133,15 +111,15 @@ void ECHOSOIL(RunContext& rc, int& status) {
                 case 14: phi = er = 0.0; break;
                 default: break;
             }
-            t.SLGAM(i) = v(1);
-            t.SLC(i) = c;
-            t.SLPHI(i) = phi;
-            t.SLK(i) = k;
-            t.SLER(i) = er;
-            t.SLE50(i) = e50;
-            t.SLRQD(i) = rqd;
-            t.SLFS(i) = v(8);
-            t.SLQT(i) = v(9);
+            so.SLGAM(i) = v(1);
+            so.SLC(i) = c;
+            so.SLPHI(i) = phi;
+            so.SLK(i) = k;
+            so.SLER(i) = er;
+            so.SLE50(i) = e50;
+            so.SLRQD(i) = rqd;
+            so.SLFS(i) = v(8);
+            so.SLQT(i) = v(9);
         }
     }
 
@@ -155,7 +133,7 @@ void ECHOSOIL(RunContext& rc, int& status) {
     }
     u.write(FSI, {});
     u.write(FGS, {});
-    WRREAL(u, 13, 5, CVFT(rc, t.SLTOP(1)));
+    WRREAL(u, 13, 5, CVFT(rc, so.SLTOP(1)));
     u.write(FGL, {d.ULBIGLEN3});
     u.write(FNL, {n});
 
@@ -163,7 +141,7 @@ void ECHOSOIL(RunContext& rc, int& status) {
     const int ng = d.NGRP;
     bool driven = false, drilled = false, generated = false;
     for (int g = 1; g <= ng; ++g) {
-        const int it = t.so.SECINST(wk.GPROP(g));
+        const int it = so.INSTYP(wk.GPROP(g));
         driven = driven || it == 1;
         drilled = drilled || it == 2;
         generated = generated || wk.GLSC(g) == 0;
@@ -176,13 +154,13 @@ void ECHOSOIL(RunContext& rc, int& status) {
     Sink sink(rc.units);
 
     for (int L = 1; L <= n; ++L) {
-        const int ty = t.SLTYPE(L);
+        const int ty = so.SLTYPE(L);
         const int it = 2 * L - 1, ib = 2 * L;
         // a. a pile tip inside the layer
         bool tip = false;
         for (int g = 1; g <= ng; ++g) {
-            const double x = wk.GXCOR(g) + t.so.SECLEN(wk.GPROP(g));
-            if (t.SLTOP(L) <= x && x <= t.SLBOT(L)) tip = true;
+            const double x = wk.GXCOR(g) + so.TYPLEN(wk.GPROP(g));
+            if (so.SLTOP(L) <= x && x <= so.SLBOT(L)) tip = true;
         }
         // b. the layer's heading
         u.write(FL, {L});
@@ -204,7 +182,7 @@ void ECHOSOIL(RunContext& rc, int& status) {
                 break;
             case 11: name = "THE SOIL IS A LIQUEFIED SAND"; break;
             case 12:
-                if (t.SLC(it) > 0.0 || t.SLC(ib) > 0.0) {
+                if (so.SLC(it) > 0.0 || so.SLC(ib) > 0.0) {
                     name = "THE SOIL IS AN ELASTIC SUBGRADE WITH MAXIMUM STRESS";
                     name2 = " TRANSFER";
                 } else {
@@ -230,27 +208,27 @@ void ECHOSOIL(RunContext& rc, int& status) {
         u.put("(");
         u.put(fixlen(d.ULBIGLEN, 2));
         u.put(") ");
-        r.values(CVFT(rc, t.SLTOP(L)), "", CVFT(rc, t.SLBOT(L)), "");
+        r.values(CVFT(rc, so.SLTOP(L)), "", CVFT(rc, so.SLBOT(L)), "");
         r.label("EFFECTIVE UNIT WEIGHT");
         r.per(d.ULBIGLEN, d.UL3);
-        r.values(rep3(t.SLGAM(it)), "", rep3(t.SLGAM(ib)), "");
+        r.values(rep3(so.SLGAM(it)), "", rep3(so.SLGAM(ib)), "");
         // 3, 4
         if (any_of(ty, {1, 2, 3, 7, 10, 13, 14})) {
             r.label("UNDRAINED COHESION, C");
             r.per(d.ULBIGLEN, d.UL2);
-            r.values(rep2(t.SLC(it)), "", rep2(t.SLC(ib)), "");
+            r.values(rep2(so.SLC(it)), "", rep2(so.SLC(ib)), "");
         }
         if (ty == 6 || ty == 9) {
             r.label("UNIAXIAL COMPRESSIVE STRENGTH");
             r.per(d.ULLEN, d.UL2);
-            r.values(kip(t.SLC(it)), "", kip(t.SLC(ib)), "");
+            r.values(kip(so.SLC(it)), "", kip(so.SLC(ib)), "");
         }
         // 5
         if (any_of(ty, {4, 7, 8})) {
             r.label("FRICTION ANGLE");
             WRBLANK(u, 2);
             u.put("(DEGREES) ");
-            r.values(t.SLPHI(it) * 180.0 / pi, "", t.SLPHI(ib) * 180.0 / pi, "");
+            r.values(so.SLPHI(it) * 180.0 / pi, "", so.SLPHI(ib) * 180.0 / pi, "");
         }
         // 6: k with its defaults, a second line of cyclic values for the clays and silt
         if (any_of(ty, {2, 4, 7, 8, 10, 14})) {
@@ -258,13 +236,13 @@ void ECHOSOIL(RunContext& rc, int& status) {
             int est[2], two[2];
             for (int e = 0; e < 2; ++e) {
                 const int i = e == 0 ? it : ib;
-                KDEFIN(t.SLC(i), t.SLPHI(i), t.SLGAM(i), t.SLK(i), kst[e], kcy[e], iunit, ty, est[e],
+                KDEFIN(so.SLC(i), so.SLPHI(i), so.SLGAM(i), so.SLK(i), kst[e], kcy[e], iunit, ty, est[e],
                        two[e]);
             }
             r.label("P-Y SUBGRADE MODULUS");
             r.per(d.ULLEN, d.UL3);
             if (!est[0] && !est[1]) {
-                r.values(kip(t.SLK(it)), "", kip(t.SLK(ib)), "");
+                r.values(kip(so.SLK(it)), "", kip(so.SLK(ib)), "");
             } else {
                 r.values(kip(kst[0]), est[0] ? " (K)" : "", kip(kst[1]), est[1] ? " (K)" : "");
                 note[kK] = true;
@@ -293,7 +271,7 @@ void ECHOSOIL(RunContext& rc, int& status) {
             int est[2];
             for (int e = 0; e < 2; ++e) {
                 const int i = e == 0 ? it : ib;
-                E50DEFIN(t.SLC(i), t.SLE50(i), v[e], iunit, ty, est[e]);
+                E50DEFIN(so.SLC(i), so.SLE50(i), v[e], iunit, ty, est[e]);
             }
             r.label("STRAIN AT 50% STRESS");
             WRBLANK(u, 12);
@@ -304,31 +282,31 @@ void ECHOSOIL(RunContext& rc, int& status) {
         if (ty == 9) {
             r.label("YOUNG MODULUS,ER");
             r.per(d.ULLEN, d.UL2);
-            r.values(kip(t.SLER(it)), "", kip(t.SLER(ib)), "");
+            r.values(kip(so.SLER(it)), "", kip(so.SLER(ib)), "");
             r.label("KRM");
             WRBLANK(u, 12);
-            r.values(t.SLE50(it), "", t.SLE50(ib), "");
+            r.values(so.SLE50(it), "", so.SLE50(ib), "");
             r.label("RQD");
             WRBLANK(u, 8);
             u.put("(%) ");
-            r.values(t.SLRQD(it), "", t.SLRQD(ib), "");
+            r.values(so.SLRQD(it), "", so.SLRQD(ib), "");
         }
         // 11, 12: elastic subgrade
         if (ty == 12) {
-            if (t.SLC(it) > 0.0 || t.SLC(ib) > 0.0) {
+            if (so.SLC(it) > 0.0 || so.SLC(ib) > 0.0) {
                 r.label("MAXIMUM STRESS TRANSFER");
                 r.per(d.ULBIGLEN, d.UL2);
-                r.values(rep2(t.SLC(it)), "", rep2(t.SLC(ib)), "");
+                r.values(rep2(so.SLC(it)), "", rep2(so.SLC(ib)), "");
             }
             r.label("ELASTIC SUBGRADE MODULUS");
             r.per(d.ULLEN, d.UL3);
-            r.values(kip(t.SLK(it)), "", kip(t.SLK(ib)), "");
+            r.values(kip(so.SLK(it)), "", kip(so.SLK(ib)), "");
         }
         // 13
         if (ty == 13 || ty == 14) {
             r.label("J FACTOR");
             WRBLANK(u, 12);
-            r.values(t.SLRQD(it), "", t.SLRQD(ib), "");
+            r.values(so.SLRQD(it), "", so.SLRQD(ib), "");
         }
 
         // 14, 15: side friction and tip resistance with the defaults of
@@ -337,7 +315,7 @@ void ECHOSOIL(RunContext& rc, int& status) {
         double fdrv[2] = {0, 0}, fdrl[2] = {0, 0}, qdrv[2] = {0, 0}, qdrl[2] = {0, 0};
         if (generated) {
             for (int e = 0; e < 2; ++e) {
-                const double x = e == 0 ? t.SLTOP(L) : t.SLBOT(L);
+                const double x = e == 0 ? so.SLTOP(L) : so.SLBOT(L);
                 FSLAYER(rc, sink, ty, x, sf[e], fdrv[e], fdrl[e], tf[e], qdrv[e], qdrl[e], status);
                 if (status != 0) return;
             }
@@ -370,10 +348,10 @@ void ECHOSOIL(RunContext& rc, int& status) {
                 note[ndrl] = true;
             }
         };
-        with_defaults("ULTIMATE UNIT SIDE FRICTION", t.SLFS(it), t.SLFS(ib), sf, fdrv, fdrl, " (P)",
+        with_defaults("ULTIMATE UNIT SIDE FRICTION", so.SLFS(it), so.SLFS(ib), sf, fdrv, fdrl, " (P)",
                       " (S)", kP, kS);
         const int no_tip[2] = {0, 0};
-        with_defaults("ULTIMATE UNIT TIP RESISTANCE", t.SLQT(it), t.SLQT(ib), tip ? tf : no_tip, qdrv,
+        with_defaults("ULTIMATE UNIT TIP RESISTANCE", so.SLQT(it), so.SLQT(ib), tip ? tf : no_tip, qdrv,
                       qdrl, " (R)", " (T)", kR, kT);
     }
 

@@ -402,7 +402,7 @@ void LLP3D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
         if (!soil(s, w.ydef)) return;
     } else {
         bool any = false;
-        const double top1 = rc.soil.NLAYP >= 1 ? rc.soil.LAYTOP(1) : 0.0;
+        const double top1 = rc.soil.SLCNT >= 1 ? rc.soil.SLTOP(1) : 0.0;
         for (int k = 1; k <= s.n + 1; ++k) {
             const double x = wk.NDEPTH(g, k);
             double es = 0.0;

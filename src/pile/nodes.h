@@ -10,11 +10,11 @@ namespace tolve {
 /// Pile type of group g.
 inline int pile_type(const RunContext& rc, int g) { return rc.wk.GPROP(g); }
 /// Increments n of pile type t (the pile has n + 1 nodes).
-inline int pile_incs(const RunContext& rc, int t) { return rc.soil.SECNI(t); }
+inline int pile_incs(const RunContext& rc, int t) { return rc.soil.INCCNT(t); }
 /// Increment length h = length / n of pile type t, 0 when n < 1.
 inline double pile_inc_length(const RunContext& rc, int t) {
-    const int n = rc.soil.SECNI(t);
-    return n >= 1 ? rc.soil.SECLEN(t) / n : 0.0;
+    const int n = rc.soil.INCCNT(t);
+    return n >= 1 ? rc.soil.TYPLEN(t) / n : 0.0;
 }
 
 /// The four node tables of a group that PROFNODE interpolates.

@@ -36,8 +36,8 @@ void piledivide(RunContext& rc, Sink& sink, int g, int& status, double head, int
     const SoilState& so = rc.soil;
     const int t = pile_type(rc, g);
     const int n = pile_incs(rc, t);
-    const double len = so.SECLEN(t);
-    const int NL = std::clamp(so.NLAYP, 0, MXLAY);
+    const double len = so.TYPLEN(t);
+    const int NL = std::clamp(so.SLCNT, 0, MXLAY);
 
     for (int L = 1; L <= NL; ++L) wk.LNTOP(g, L) = wk.LNBOT(g, L) = 0;
     if (n < 1 || n > MXNODE - 1 || !(len > 0.0)) {
@@ -63,8 +63,8 @@ void piledivide(RunContext& rc, Sink& sink, int g, int& status, double head, int
     // of the deepest layer): it runs on a local copy with that extra entry.
     int lt[MXLAY + 2] = {};
     int lb[MXLAY + 2] = {};
-    auto top = [&](int L) { return L <= NL ? so.LAYTOP(L) : so.LAYBOT(NL); };
-    const double bottom = so.LAYBOT(NL);
+    auto top = [&](int L) { return L <= NL ? so.SLTOP(L) : so.SLBOT(NL); };
+    const double bottom = so.SLBOT(NL);
 
     int i = 1;
     for (int m = 1; m <= n + 1; ++m) {
@@ -108,7 +108,7 @@ void piledivide(RunContext& rc, Sink& sink, int g, int& status, double head, int
     const double tip = wk.NDEPTH(g, n + 1);
     for (int L = 1; L <= NL; ++L) lb[L] = lt[L + 1] - 1;
     for (int L = 1; L <= NL; ++L)
-        if (so.LAYBOT(L) >= tip) lb[L] = n + 1;
+        if (so.SLBOT(L) >= tip) lb[L] = n + 1;
     lb[NL] = n + 1;
     for (int L = NL; L >= 2; --L)
         if (lt[L] == lb[L] && lb[L - 1] == lb[L]) lt[L] = lb[L] = 0;

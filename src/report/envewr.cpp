@@ -47,7 +47,7 @@ void gather(const RunContext& rc, int idim, int extreme, int g, PileOut& p) {
     p.group = g;
     const int t = wk.GPROP(g);
     const bool typed = t >= 1 && t <= MXPTYP1;
-    const int n = typed ? std::clamp(rc.soil.SECNI(t), 0, MXNPOS - 4) : -1;
+    const int n = typed ? std::clamp(rc.soil.INCCNT(t), 0, MXNPOS - 4) : -1;
     p.last = n + 4;
     p.h = typed ? rc.pile.INCLEN(t) : 0.0;
     p.lsc = wk.GLSC(g);

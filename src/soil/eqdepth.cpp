@@ -38,7 +38,7 @@ void EQDEPTH(RunContext& rc, int g, int L, int t, double b, double c, double ca,
     auto& wk = rc.wk;
     double s = 0.0;
     for (int k = 1; k <= L - 1; ++k) s += wk.PUSUM(g, k);
-    const int type = rc.soil.LAYTYP(L);
+    const int type = rc.soil.SLTYPE(L);
     const int kload = rc.ctl.cc.KLOADT;
     const double x0 = pyf::ground(rc, g);
     double zeq = 0.0;

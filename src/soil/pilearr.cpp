@@ -38,7 +38,7 @@ void arrange(RunContext& rc, double d, bool along_y) {
     const int ngrp = rc.inp.NGRP;
     if (ngrp < 1) return;
     const bool two_d = rc.inp.c.IDIM != 3;
-    auto width = [&](int g) { return so.SVD(wk.GPROP(g), 1, 1); };
+    auto width = [&](int g) { return so.DIAT(wk.GPROP(g), 1); };
 
     auto& piles = so.arr_piles;
     piles.clear();

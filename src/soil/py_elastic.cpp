@@ -13,7 +13,7 @@ void PYELAST(Call& c) {
     RunContext& rc = c.rc;
     auto& wk = rc.wk;
     const int g = c.g, L = c.L;
-    const int last = rc.soil.SECNI(wk.GPROP(g)) + 1;
+    const int last = rc.soil.INCCNT(wk.GPROP(g)) + 1;
     const int i0 = layer_first(rc, g, L);
     const int i1 = std::min(wk.LNBOT(g, L), last);
     if (i0 < 1 || i1 < i0) return;

@@ -85,7 +85,7 @@ void PYLIQSD(Call& c) {
         const double ymax = std::min(150.0, std::pow(15.0 / a, 1.0 / cc) / bb) / 1000.0;
 
         if (!first) sum += dz * (pu_prev + pu) / 2.0;
-        if (n.i == i1) sum += (rc.soil.LAYBOT(c.L) - n.X) * pu;
+        if (n.i == i1) sum += (rc.soil.SLBOT(c.L) - n.X) * pu;
         if (!first) wk.PUSUM(c.g, c.L) = sum;
         pu_prev = pu;
 
@@ -158,8 +158,8 @@ namespace tolve {
 
 void LIQCYC(RunContext& rc) {
     const SoilState& s = rc.soil;
-    for (int l = 1; l <= s.NLAYP; ++l)
-        if (s.LAYTYP(l) == 11) {
+    for (int l = 1; l <= s.SLCNT; ++l)
+        if (s.SLTYPE(l) == 11) {
             if (rc.ctl.cc.NCYCLE <= 0.0) rc.ctl.cc.NCYCLE = 1.0;
             return;
         }

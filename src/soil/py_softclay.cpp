@@ -70,7 +70,7 @@ void soft_family(Call& c, Kind kind) {
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int g = c.g, L = c.L;
-    const int last = so.SECNI(wk.GPROP(g)) + 1;
+    const int last = so.INCCNT(wk.GPROP(g)) + 1;
     const int i0 = layer_first(rc, g, L);
     const int i1 = std::min(wk.LNBOT(g, L), last);
     if (i0 < 1 || i1 < i0) return;

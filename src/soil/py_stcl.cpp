@@ -79,7 +79,7 @@ void stiff_dry(Call& c, bool withk) {
         if (c.L == 1) {
             ca = cavg;
         } else if (rc.cap.KPYGEN == 1) {
-            const double ctop = SOILC(rc, c.sink, so.LAYTOP(c.L), c.status);
+            const double ctop = SOILC(rc, c.sink, so.SLTOP(c.L), c.status);
             if (c.status != 0) return false;
             ca = (coh + ctop) / 2.0;
         } else {

@@ -97,7 +97,7 @@ void PYSTCLW(Call& c) {
         if (c.L == 1) {
             ca = CAVGDEP(rc, c.sink, n.X, c.status);  // its range error is caught below
         } else if (rc.cap.KPYGEN == 1) {
-            const double ctop = SOILC(rc, c.sink, so.LAYTOP(c.L), c.status);
+            const double ctop = SOILC(rc, c.sink, so.SLTOP(c.L), c.status);
             if (c.status != 0) return false;
             ca = (coh + ctop) / 2.0;
         } else {

@@ -124,8 +124,8 @@ void PYUSRPL(RunContext& rc, Sink& sink, int g, const double* y, double* es, con
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int t = wk.GPROP(g);
-    const int n = so.SECNI(t);
-    const double h = n > 0 ? so.SECLEN(t) / n : 0.0;
+    const int n = so.INCCNT(t);
+    const double h = n > 0 ? so.TYPLEN(t) / n : 0.0;
     const UserSet us(so, wk.GPYC(g));
     const int kprt = rc.ctl.cc.KPYPRT;
     if (kprt == 0 || kprt == 1) wk.ZGRND(g) = pyf::ground(rc, g);
@@ -189,8 +189,8 @@ void PYUSRLY(Call& c) {
     RunContext& rc = c.rc;
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
-    const int n = so.SECNI(wk.GPROP(c.g));
-    const double h = n > 0 ? so.SECLEN(wk.GPROP(c.g)) / n : 0.0;
+    const int n = so.INCCNT(wk.GPROP(c.g));
+    const double h = n > 0 ? so.TYPLEN(wk.GPROP(c.g)) / n : 0.0;
     const UserSet us(so, wk.GPYC(c.g));
     const int icap = rc.inp.c.ICAP;
     const double pf = wk.PFAC(c.gf), yf = wk.YFAC(c.gf);

@@ -43,7 +43,7 @@ void PYWROCK(Call& c) {
     RunContext& rc = c.rc;
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
-    const double lt = so.LAYTOP(c.L);
+    const double lt = so.SLTOP(c.L);
     double sint = 0.0, s_prev = 0.0, x_prev = 0.0, x_first = 0.0;  // strength integral
     bool started = false;
     double sum = 0.0;

@@ -16,7 +16,7 @@ namespace tolve::pyf {
 /// nodes; false when the layer holds none.
 inline bool layer_range(const Call& c, int& i0, int& i1) {
     const auto& wk = c.rc.wk;
-    const int last = c.rc.soil.SECNI(wk.GPROP(c.g)) + 1;
+    const int last = c.rc.soil.INCCNT(wk.GPROP(c.g)) + 1;
     i0 = layer_first(c.rc, c.g, c.L);
     i1 = std::min(wk.LNBOT(c.g, c.L), last);
     return i0 >= 1 && i1 >= i0;

@@ -150,7 +150,7 @@ void PILPLOT(RunContext& rc, int p, int& /*status*/) {
     io::Unit& u = rc.units[plt::kUnit];
     const bool bin = rc.inp.c.KPLTBIN != 0;
     const int t = wk.GPROP(p);
-    const double len = rc.soil.SECLEN(t);
+    const double len = rc.soil.TYPLEN(t);
     const int ninc = increments(rc);
     const double x0 = wk.GXCOR(p);
     plt::triple(u, bin, p, ninc, 0);
@@ -206,14 +206,14 @@ void PYPLOT(RunContext& rc, int p, int& status) {
     SoilState& so = rc.soil;
     io::Unit& u = rc.units[plt::kUnit];
     const int form = rc.inp.c.KPLTBIN;
-    const int nl = std::clamp(so.NLAYP, 0, MXLAY);
+    const int nl = std::clamp(so.SLCNT, 0, MXLAY);
     rc.cap.KPYGEN = 1;
     so.NPYPTS = so.PLTPYA >= 1 ? so.PLTNPA : 0;
     const int n = so.NPYPTS > 0 ? std::min(so.NPYPTS, MXPYDEF) : 17;
     const int ninc = increments(rc);
     const int nodes = ninc > 0 ? ninc + 1 : 0;
     const int t = wk.GPROP(p);
-    const double h = ninc > 0 ? so.SECLEN(t) / ninc : 0.0;
+    const double h = ninc > 0 ? so.TYPLEN(t) / ninc : 0.0;
     const double x0 = wk.GXCOR(p);
     plt::triple(u, form != 0, p, nodes, 1);
 
@@ -242,7 +242,7 @@ void PYPLOT(RunContext& rc, int p, int& status) {
             if (nl >= 1) wk.LNBOT(p, nl) = 1;
             bool found = false;
             for (int l = 1; l <= nl; ++l) {
-                if (!found && xm < so.LAYBOT(l)) {
+                if (!found && xm < so.SLBOT(l)) {
                     found = true;
                     wk.LNTOP(p, l) = 1;
                 } else {

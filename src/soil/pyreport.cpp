@@ -67,7 +67,7 @@ void PYREPORT(RunContext& rc, int& status) {
     const int icap = rc.inp.c.ICAP;
     const double captx = so.CAPTX;
     const int ncur = std::clamp(so.NPYPRT, 0, MXPYPRT);
-    const int nl = std::clamp(so.NLAYP, 0, MXLAY);
+    const int nl = std::clamp(so.SLCNT, 0, MXLAY);
     rc.cap.KPYGEN = 1;
 
     // status of every curve before any line is written
@@ -83,7 +83,7 @@ void PYREPORT(RunContext& rc, int& status) {
         }
         const double x = so.PYPDEP(h), head = wk.GHEAD(g);
         if (x - wk.GGRND(g) - head <= sp(1e-6f)) st(h) = 3;
-        if (head + so.SECLEN(wk.GPROP(g)) < x) st(h) = 4;
+        if (head + so.TYPLEN(wk.GPROP(g)) < x) st(h) = 4;
         if (icap < 1) {
             if (x <= head) st(h) = 6;
         } else if (x <= head - captx) {
@@ -134,7 +134,7 @@ void PYREPORT(RunContext& rc, int& status) {
         if (nl >= 1) wk.LNBOT(g, nl) = 1;
         bool found = false;
         for (int l = 1; l <= nl; ++l) {
-            if (!found && x < so.LAYBOT(l)) {
+            if (!found && x < so.SLBOT(l)) {
                 found = true;
                 wk.LNTOP(g, l) = 1;
             } else {
@@ -145,7 +145,7 @@ void PYREPORT(RunContext& rc, int& status) {
         // the layer named in the report: the first holding X (at a boundary the upper one)
         int named = 0;
         for (int l = 1; l <= nl && named == 0; ++l)
-            if (so.LAYTOP(l) <= x && x <= so.LAYBOT(l)) named = l;
+            if (so.SLTOP(l) <= x && x <= so.SLBOT(l)) named = l;
 
         switch (st(h)) {
             case 2: {
@@ -166,7 +166,7 @@ void PYREPORT(RunContext& rc, int& status) {
             case 4:
                 common_head(e, h, g);
                 depth_message(e, kDepth, xf, "IS BELOW TIP OF REQUIRED PILE, ",
-                              CVFT(rc, head + so.SECLEN(t)), lb.biglen);
+                              CVFT(rc, head + so.TYPLEN(t)), lb.biglen);
                 plot_record(u, h, g, 0);
                 continue;
             case 5:
@@ -183,17 +183,17 @@ void PYREPORT(RunContext& rc, int& status) {
                 continue;
             default: break;
         }
-        if (nl < 1 || !(x > so.LAYTOP(1))) {
+        if (nl < 1 || !(x > so.SLTOP(1))) {
             common_head(e, h, g);
             depth_message(e, kDepth, xf, "IS ABOVE OR EQUAL TO THE DEFINED SOIL TOP, ",
-                          CVFT(rc, nl >= 1 ? so.LAYTOP(1) : 0.0), lb.biglen);
+                          CVFT(rc, nl >= 1 ? so.SLTOP(1) : 0.0), lb.biglen);
             plot_record(u, h, g, 0);
             continue;
         }
-        if (!(x < so.LAYBOT(nl))) {
+        if (!(x < so.SLBOT(nl))) {
             common_head(e, h, g);
             depth_message(e, kDepth5, xf, "IS BELOW OR EQUAL TO THE DEFINED SOIL BOTTOM, ",
-                          CVFT(rc, so.LAYBOT(nl)), lb.biglen);
+                          CVFT(rc, so.SLBOT(nl)), lb.biglen);
             plot_record(u, h, g, 0);
             continue;
         }
@@ -206,7 +206,7 @@ void PYREPORT(RunContext& rc, int& status) {
             plot_record(u, h, g, 0);
             continue;
         }
-        if (named >= 1 && so.LAYTYP(named) == 5) {
+        if (named >= 1 && so.SLTYPE(named) == 5) {
             static const io::Format F(
                 "(9X,A,F10.2,1X,A2,','/9X,'IS WITHIN LAYER ',I3,"
                 "', WHICH IS SET AS USER DEFINED P-Y CURVES')");
@@ -229,7 +229,7 @@ void PYREPORT(RunContext& rc, int& status) {
             e.write(F, {h, xf, lb.biglen, n});
         }
         plot_record(u, h, g, n);
-        if (const char* name = criterion_name(named >= 1 ? so.LAYTYP(named) : 0)) {
+        if (const char* name = criterion_name(named >= 1 ? so.SLTYPE(named) : 0)) {
             static const io::Format F("(/9X,'P-Y CURVE COMPUTED USING ',A)");
             e.write(F, {name});
         }

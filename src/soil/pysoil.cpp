@@ -30,7 +30,7 @@ Call make_call(RunContext& rc, Sink& sink, int t, int L, int& status, int g, int
 double spacing(const Call& c) {
     const auto& wk = c.rc.wk;
     const int i0 = layer_first(c.rc, c.g, c.L);
-    const int n = c.rc.soil.SECNI(wk.GPROP(c.g));
+    const int n = c.rc.soil.INCCNT(wk.GPROP(c.g));
     // A layer that holds only the tip node measures the spacing above it.
     if (i0 < n + 1) return wk.NDEPTH(c.g, i0 + 1) - wk.NDEPTH(c.g, i0);
     if (i0 > 1) return wk.NDEPTH(c.g, i0) - wk.NDEPTH(c.g, i0 - 1);
@@ -79,18 +79,18 @@ void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, doub
     auto& wk = rc.wk;
     if (!c.gen && n.i == layer_first(rc, c.g, L) && wk.EQDPL(c.g, L) < eps6()) {
         const auto& in = rc.inp.c;
-        if (in.KLAYER == 0 || (in.KLAYSUB == 1 && rc.soil.LAYTYP(L - 1) == rc.soil.LAYTYP(L)))
-            wk.EQDPL(c.g, L) = rc.soil.LAYTOP(L) - ground(rc, c.g);
+        if (in.KLAYER == 0 || (in.KLAYSUB == 1 && rc.soil.SLTYPE(L - 1) == rc.soil.SLTYPE(L)))
+            wk.EQDPL(c.g, L) = rc.soil.SLTOP(L) - ground(rc, c.g);
         else
             EQDEPTH(rc, c.g, L, c.t, n.b, c_, ca, gam, phi, alpha, beta, k0, ka, tt, n.z, j, r);
     }
-    n.zeq = n.z < eps6() ? 0.0 : n.X - rc.soil.LAYTOP(L) + wk.EQDPL(c.g, L);
+    n.zeq = n.z < eps6() ? 0.0 : n.X - rc.soil.SLTOP(L) + wk.EQDPL(c.g, L);
 }
 
 double tributary(const Call& c, const Node& n) {
     const SoilState& s = c.rc.soil;
-    double l = std::min(n.dz, n.X - s.LAYTOP(c.L));
-    if (n.X + n.dz > s.LAYBOT(c.L)) l += s.LAYBOT(c.L) - n.X;
+    double l = std::min(n.dz, n.X - s.SLTOP(c.L));
+    if (n.X + n.dz > s.SLBOT(c.L)) l += s.SLBOT(c.L) - n.X;
     return l;
 }
 
@@ -157,14 +157,14 @@ void PYSOIL(RunContext& rc, Sink& sink, int t, int& status, int g, int gf, const
             double* es, const double* sa, const double* sb, double* pm, double* p, int& kfail) {
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
-    const int n = so.SECNI(wk.GPROP(g));
+    const int n = so.INCCNT(wk.GPROP(g));
     const bool gen = rc.ctl.cc.KPYPRT != 0;
     const double gnd = pyf::ground(rc, g);
     wk.ZGRND(g) = gnd;
-    for (int L = 1; L <= so.NLAYP; ++L) {
+    for (int L = 1; L <= so.SLCNT; ++L) {
         if (gen ? wk.LNTOP(g, L) == 0 : (wk.LNTOP(g, L) == 0 && wk.LNBOT(g, L) == 0)) continue;
         pyf::Call c = pyf::make_call(rc, sink, t, L, status, g, gf, y, es, sa, sb, pm, p, kfail);
-        switch (so.LAYTYP(L)) {
+        switch (so.SLTYPE(L)) {
             case 12: pyf::PYELAST(c); break;
             case 13: pyf::PYSCLJ(c); break;
             case 14: pyf::PYMSCLK(c); break;
@@ -217,7 +217,7 @@ namespace {
 
 void smove(const RunContext& rc, int g, double* s, const Array<double, 2>& mv) {
     const auto& wk = rc.wk;
-    const int n = rc.soil.SECNI(wk.GPROP(g));
+    const int n = rc.soil.INCCNT(wk.GPROP(g));
     const int npt = std::min(rc.soil.NJ2PT, MXJ2);
     const double gnd = pyf::ground(rc, g);
     const double fac = rc.cap.SMFACT;

@@ -15,22 +15,23 @@ struct Where {
 };
 
 inline Where locate(const SoilState& so, int t, double d) {
-    const int n = so.SECNS(t);
-    if (so.SECZT(t, 1) > d) return {1, 0};
-    if (d > so.SECZB(t, n)) return {n, 2};
+    const int n = so.SEGCNT(t);
+    if (so.SEGTOP(t, 1) > d) return {1, 0};
+    if (d > so.SEGBOT(t, n)) return {n, 2};
     for (int s = 1; s <= n; ++s)
-        if (so.SECZB(t, s) >= d) return {s, 1};
+        if (so.SEGBOT(t, s) >= d) return {s, 1};
     return {n, 1};
 }
 
-inline double interp(const RunContext& rc, int g, int t, double x, const Array<double, 3>& v) {
+inline double interp(const RunContext& rc, int g, int t, double x, const Array<double, 2>& top,
+                     const Array<double, 2>& bot) {
     const SoilState& so = rc.soil;
     const double d = x - rc.wk.GHEAD(g);
     const Where w = locate(so, t, d);
-    if (w.pos == 0) return v(t, 1, 1);
-    if (w.pos == 2) return v(t, w.s, 2);
-    const double zt = so.SECZT(t, w.s), zb = so.SECZB(t, w.s);
-    const double vt = v(t, w.s, 1), vb = v(t, w.s, 2);
+    if (w.pos == 0) return top(t, 1);
+    if (w.pos == 2) return bot(t, w.s);
+    const double zt = so.SEGTOP(t, w.s), zb = so.SEGBOT(t, w.s);
+    const double vt = top(t, w.s), vb = bot(t, w.s);
     if (zb - zt == 0.0) return vb;  // a segment of no length: its bottom value
     return vt + (d - zt) * (vb - vt) / (zb - zt);
 }
@@ -39,9 +40,9 @@ inline double interp(const RunContext& rc, int g, int t, double x, const Array<d
 inline int step_segment(const RunContext& rc, int g, int t, double x) {
     const SoilState& so = rc.soil;
     const double d = x - rc.wk.GHEAD(g);
-    const int n = so.SECNS(t);
+    const int n = so.SEGCNT(t);
     for (int s = 1; s <= n; ++s) {
-        const double next = s < n ? so.SECZT(t, s + 1) : sp(1.2f) * so.SECLEN(t);
+        const double next = s < n ? so.SEGTOP(t, s + 1) : sp(1.2f) * so.TYPLEN(t);
         if (next > d) return s;
     }
     return n;  // beyond 1.2 L: not reached by any caller; the last segment
@@ -49,50 +50,45 @@ inline int step_segment(const RunContext& rc, int g, int t, double x) {
 
 }  // namespace
 
-void SECSENT(SoilState& s, int t) { s.SECZT(t, s.SECNS(t) + 1) = sp(1.2f) * s.SECLEN(t); }
+void SECSENT(SoilState& s, int t) { s.SEGTOP(t, s.SEGCNT(t) + 1) = sp(1.2f) * s.TYPLEN(t); }
 
 double SECDIAM(const RunContext& rc, int g, int t, double x) {
-    const double b = interp(rc, g, t, x, rc.soil.SVD);
-    if (b < sp(1e-5f)) return rc.soil.SVD(t, rc.soil.SECNS(t), 1);
+    const double b = interp(rc, g, t, x, rc.soil.DIAT, rc.soil.DIAB);
+    if (b < sp(1e-5f)) return rc.soil.DIAT(t, rc.soil.SEGCNT(t));
     return b;
 }
-double SECIZ(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.SVIZ); }
-double SECIY(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.SVIY); }
-double SECAREA(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.SVA); }
-double SECPERIM(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.SVP); }
-double SECGJ(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.SVGJ); }
-double SECEIZ(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.SVEIZ); }
-double SECEIY(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.SVEIY); }
-double SECMN(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.SVMN); }
-double SECVN(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.SVVN); }
-double SECMNZ(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.SVMNZ); }
-double SECMNY(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.SVMNY); }
-double SECCRZ(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.SVCRZ); }
-double SECCRY(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.SVCRY); }
-double SECTBA(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.SVTBA); }
-double SECTBB(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.SVTBB); }
+double SECIZ(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.IZT, rc.soil.IZB); }
+double SECIY(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.IYT, rc.soil.IYB); }
+double SECAREA(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.AREAT, rc.soil.AREAB); }
+double SECPERIM(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.PERT, rc.soil.PERB); }
+double SECGJ(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.GJT, rc.soil.GJB); }
+double SECEIZ(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.EIZT, rc.soil.EIZB); }
+double SECEIY(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.EIYT, rc.soil.EIYB); }
+double SECMN(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.MNT, rc.soil.MNB); }
+double SECVN(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.VNT, rc.soil.VNB); }
+double SECMNZ(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.MNZT, rc.soil.MNZB); }
+double SECMNY(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.MNYT, rc.soil.MNYB); }
+double SECCRZ(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.PHIZT, rc.soil.PHIZB); }
+double SECCRY(const RunContext& rc, int g, int t, double x) { return interp(rc, g, t, x, rc.soil.PHIYT, rc.soil.PHIYB); }
+// Four further per-segment values that no table of the system carries.
+double SECTBA(const RunContext&, int, int, double) { return 0.0; }
+double SECTBB(const RunContext&, int, int, double) { return 0.0; }
+double SECTBC(const RunContext&, int, int, double) { return 0.0; }
+double SECTBD(const RunContext&, int, int, double) { return 0.0; }
 
-double SECTBC(const RunContext& rc, int g, int t, double x) {
-    const Where w = locate(rc.soil, t, x - rc.wk.GHEAD(g));
-    return rc.soil.SVTBC(t, w.s);
-}
-double SECTBD(const RunContext& rc, int g, int t, double x) {
-    const Where w = locate(rc.soil, t, x - rc.wk.GHEAD(g));
-    return rc.soil.SVTBD(t, w.s);
-}
 
 double SECEMOD(const RunContext& rc, int g, int t, double x) {
-    return rc.soil.SVE(t, step_segment(rc, g, t, x), 1);
+    return rc.soil.EMODT(t, step_segment(rc, g, t, x));
 }
-int SECIXZ(const RunContext& rc, int g, int t, double x) { return rc.soil.SVIXZ(t, step_segment(rc, g, t, x)); }
-int SECIXY(const RunContext& rc, int g, int t, double x) { return rc.soil.SVIXY(t, step_segment(rc, g, t, x)); }
-int SECNLF(const RunContext& rc, int g, int t, double x) { return rc.soil.SVNLF(t, step_segment(rc, g, t, x)); }
+int SECIXZ(const RunContext& rc, int g, int t, double x) { return rc.soil.EIXZ(t, step_segment(rc, g, t, x)); }
+int SECIXY(const RunContext& rc, int g, int t, double x) { return rc.soil.EIXY(t, step_segment(rc, g, t, x)); }
+int SECNLF(const RunContext& rc, int g, int t, double x) { return rc.soil.MCFLG(t, step_segment(rc, g, t, x)); }
 
 int SECINTA(const RunContext& rc, int g, int t, double x) {
-    return rc.soil.SVTAP(t, locate(rc.soil, t, x - rc.wk.GHEAD(g)).s);
+    return rc.soil.TAPCOD(t, locate(rc.soil, t, x - rc.wk.GHEAD(g)).s);
 }
 int SECINTB(const RunContext& rc, int g, int t, double x) {
-    return rc.soil.SVKIND(t, locate(rc.soil, t, x - rc.wk.GHEAD(g)).s);
+    return rc.soil.SECKND(t, locate(rc.soil, t, x - rc.wk.GHEAD(g)).s);
 }
 
 }  // namespace tolve

@@ -29,19 +29,19 @@ struct SoilState {
     SoilState() {
         // Segment tops have one slot more than the segments for the
         // sentinel 1.2 x L of the stepped lookups.
-        SECNS.allocate(MXPTYP1);
-        SECNI.allocate(MXPTYP1);
-        SECINST.allocate(MXPTYP1);
-        SECLEN.allocate(MXPTYP1);
-        SECZT.allocate(MXPTYP1, MXSEG + 1);
-        SECZB.allocate(MXPTYP1, MXSEG);
-        SECXS.allocate(MXPTYP1, MXSEG);
-        for (auto* a : {&SVD, &SVA, &SVP, &SVIZ, &SVIY, &SVGJ, &SVE, &SVEIZ, &SVEIY, &SVMN, &SVVN,
-                        &SVMNZ, &SVMNY, &SVCRZ, &SVCRY, &SVTBA, &SVTBB})
-            a->allocate(MXPTYP1, MXSEG, 2);
-        SVTBC.allocate(MXPTYP1, MXSEG);
-        SVTBD.allocate(MXPTYP1, MXSEG);
-        for (auto* a : {&SVIXZ, &SVIXY, &SVNLF, &SVTAP, &SVKIND}) a->allocate(MXPTYP1, MXSEG);
+        SEGCNT.allocate(MXPTYP1);
+        INCCNT.allocate(MXPTYP1);
+        INSTYP.allocate(MXPTYP1);
+        TYPLEN.allocate(MXPTYP1);
+        SEGTOP.allocate(MXPTYP1, MXSEG + 1);
+        SEGBOT.allocate(MXPTYP1, MXSEG);
+        SEGSEC.allocate(MXPTYP1, MXSEG);
+        for (auto* a : {&DIAT,  &DIAB,  &AREAT, &AREAB, &PERT,  &PERB,  &IZT,   &IZB,
+                        &IYT,   &IYB,   &GJT,   &GJB,   &EMODT, &EMODB, &EIZT,  &EIZB,
+                        &EIYT,  &EIYB,  &MNT,   &MNB,   &VNT,   &VNB,   &MNZT,  &MNZB,
+                        &MNYT,  &MNYB,  &PHIZT, &PHIZB, &PHIYT, &PHIYB})
+            a->allocate(MXPTYP1, MXSEG);
+        for (auto* a : {&EIXZ, &EIXY, &MCFLG, &TAPCOD, &SECKND}) a->allocate(MXPTYP1, MXSEG);
         J1NPT.allocate(MXJ1SET);
         J1DEP.allocate(MXJ1SET, MXJ1PT);
         J1PF.allocate(MXJ1SET, MXJ1PT);
@@ -57,38 +57,41 @@ struct SoilState {
     }
 
     // ---- working soil profile (X coordinates, positive downward)
-    int NLAYP = 0;
-    Fixed<double, MXLAY> LAYTOP, LAYBOT;
-    Fixed<int, MXLAY> LAYTYP;
-    int NPROF = 0, NPGAM = 0;
+    int SLCNT = 0;
+    Fixed<double, MXLAY> SLTOP, SLBOT;
+    Fixed<int, MXLAY> SLTYPE;
+    int SLNPT = 0, SLNPTG = 0;
     // point 2L-1 is the top of layer L, point 2L its bottom
-    Fixed<double, MXPROF> PRDEP, PRGDEP, PRGAM, PRC, PRPHI, PRK, PRER, PRE50, PRRQD, PRFMAX, PRQMAX;
+    Fixed<double, MXPROF> SLX, SLXG, SLGAM, SLC, SLPHI, SLK, SLER, SLE50, SLRQD, SLFS, SLQT;
 
     // ---- pile section table: one row per pile type, then the cap's member
-    Array<int, 1> SECNS;      // segment count (1..20)
-    Array<int, 1> SECNI;      // increments along the pile (at most 200)
-    Array<int, 1> SECINST;    // installation type: 1 driven pile, 2 drilled shaft
-    Array<double, 1> SECLEN;  // length of the pile type
-    Array<double, 2> SECZT;   // (t, s) depth of the segment top below the head; slot n+1: 1.2 L
-    Array<double, 2> SECZB;   // (t, s) depth of the segment bottom below the head
-    Array<int, 2> SECXS;      // (t, s) cross-section number
-    // (t, s, e), e = 1 top, 2 bottom of the segment
-    Array<double, 3> SVD;     // width (equivalent diameter)
-    Array<double, 3> SVA;     // area
-    Array<double, 3> SVP;     // perimeter
-    Array<double, 3> SVIZ, SVIY;    // second moments
-    Array<double, 3> SVGJ;          // torsional stiffness
-    Array<double, 3> SVE;           // modulus of elasticity
-    Array<double, 3> SVEIZ, SVEIY;  // flexural rigidities
-    Array<double, 3> SVMN, SVVN;    // moment and shear capacity
-    Array<double, 3> SVMNZ, SVMNY;  // moment capacities about z and y
-    Array<double, 3> SVCRZ, SVCRY;  // limit curvatures
-    Array<double, 3> SVTBA, SVTBB;  // two further pairs, left at zero
-    Array<double, 2> SVTBC, SVTBD;  // (t, s) two further values, left at zero
-    Array<int, 2> SVIXZ, SVIXY;     // (t, s) bending-stiffness table indices (0 elastic)
-    Array<int, 2> SVNLF;            // (t, s) moment capacity specified
-    Array<int, 2> SVTAP;            // (t, s) taper flag of the cross section
-    Array<int, 2> SVKIND;           // (t, s) 0 elastic section, else nonlinear
+    Array<int, 1> SEGCNT;     // segment count (1..20)
+    Array<int, 1> INCCNT;     // increments along the pile (at most 200)
+    Array<int, 1> INSTYP;     // installation type: 1 driven pile, 2 drilled shaft, 0 the cap
+    Array<double, 1> TYPLEN;  // length of the pile type
+    Array<double, 2> SEGTOP;  // (t, s) depth of the segment top below the head; slot n+1: 1.2 L
+    Array<double, 2> SEGBOT;  // (t, s) depth of the segment bottom below the head
+    Array<int, 2> SEGSEC;     // (t, s) cross-section number
+    // (t, s): the value at the segment's top (..T) and at its bottom (..B)
+    Array<double, 2> DIAT, DIAB;    // width (equivalent diameter)
+    Array<double, 2> AREAT, AREAB;  // area
+    Array<double, 2> PERT, PERB;    // perimeter
+    Array<double, 2> IZT, IZB;      // moment of inertia, bending about z
+    Array<double, 2> IYT, IYB;      // moment of inertia, bending about y
+    Array<double, 2> GJT, GJB;      // torsional rigidity
+    Array<double, 2> EMODT, EMODB;  // modulus of elasticity
+    Array<double, 2> EIZT, EIZB;    // flexural rigidity E x Iz
+    Array<double, 2> EIYT, EIYB;    // flexural rigidity E x Iy
+    Array<double, 2> MNT, MNB;      // moment capacity of the pile (3D: resultant)
+    Array<double, 2> VNT, VNB;      // shear capacity (3D: resultant)
+    Array<double, 2> MNZT, MNZB;    // moment capacity about z
+    Array<double, 2> MNYT, MNYB;    // moment capacity about y (3D)
+    Array<double, 2> PHIZT, PHIZB;  // limit curvature about z (specified capacity)
+    Array<double, 2> PHIYT, PHIYB;  // limit curvature about y (3D, specified capacity)
+    Array<int, 2> EIXZ, EIXY;  // (t, s) moment-curvature sets about z and y (0 elastic)
+    Array<int, 2> MCFLG;       // (t, s) moment capacity specified
+    Array<int, 2> TAPCOD;      // (t, s) taper code of the cross section
+    Array<int, 2> SECKND;      // (t, s) 0 elastic section, 1 nonlinear
 
     // ---- p-y curve generation (serial writers only)
     int NPYPTS = 0;  // deflections of the curve being generated; 0: the criterion's 17

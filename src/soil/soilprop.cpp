@@ -33,10 +33,10 @@ inline double deepest(int n, const Fixed<double, MXPROF>& p) {
 /// the range tolerance below the deepest point and `tol` is set; 0 when X is
 /// below the profile.
 inline int search_a(const SoilState& s, double x, bool tol) {
-    const int n = s.NPROF;
+    const int n = s.SLNPT;
     for (int i = 2; i <= n; ++i)
-        if (s.PRDEP(i) >= x) return i;
-    if (tol && n >= 2 && x <= s.PRDEP(n) + tol8()) return n;
+        if (s.SLX(i) >= x) return i;
+    if (tol && n >= 2 && x <= s.SLX(n) + tol8()) return n;
     return 0;
 }
 
@@ -44,8 +44,8 @@ enum class Rule { Mean, Lower };
 
 /// Value of column v at X on segment i of search A (boundary rules included).
 inline double value_a(const SoilState& s, const Fixed<double, MXPROF>& v, double x, int i, Rule rule) {
-    const int n = s.NPROF;
-    const auto& p = s.PRDEP;
+    const int n = s.SLNPT;
+    const auto& p = s.SLX;
     if (x == p(n)) return v(i);
     if (x == p(i) && i < n && p(i + 1) == p(i)) {
         const double a = v(i), b = v(i + 1);
@@ -71,18 +71,18 @@ inline double quiet_a(const RunContext& rc, const Fixed<double, MXPROF>& v, doub
 double cohesion(const RunContext& rc, Sink& sink, double x, int* status) {
     const SoilState& s = rc.soil;
     const int i = search_a(s, x, true);
-    if (i) return value_a(s, s.PRC, x, i, Rule::Lower);
-    const double pn = deepest(s.NPROF, s.PRDEP);
+    if (i) return value_a(s, s.SLC, x, i, Rule::Lower);
+    const double pn = deepest(s.SLNPT, s.SLX);
     sink.unit(kLog).list({x, pn + tol8()});
     warn(sink, x, " IS BEYOND THE EXTENT OF", "THE INPUT FOR COHESION", true);
-    sink.unit(kLog).list({s.NPROF, pn});
+    sink.unit(kLog).list({s.SLNPT, pn});
     if (status) *status = 23;
     return 0.0;
 }
 
 /// Search B (strictly below) with the mean over short segments.
 inline double value_b(const SoilState& s, const Fixed<double, MXPROF>& v, int i, double x) {
-    const auto& p = s.PRDEP;
+    const auto& p = s.SLX;
     if (p(i) - p(i - 1) < eps6()) return (v(i - 1) + v(i)) / 2.0;
     return v(i - 1) + (v(i) - v(i - 1)) * (x - p(i - 1)) / (p(i) - p(i - 1));
 }
@@ -91,14 +91,14 @@ double lookup_b(const RunContext& rc, Sink& sink, double x, int& status,
                 const Fixed<double, MXPROF>& v, bool tol, std::string_view join,
                 std::string_view close, int code) {
     const SoilState& s = rc.soil;
-    const int n = s.NPROF;
+    const int n = s.SLNPT;
     int i = 0;
     for (int k = 2; k <= n; ++k)
-        if (s.PRDEP(k) > x) {
+        if (s.SLX(k) > x) {
             i = k;
             break;
         }
-    if (!i && n >= 2 && (x == s.PRDEP(n) || (tol && x <= s.PRDEP(n) + tol8()))) i = n;
+    if (!i && n >= 2 && (x == s.SLX(n) || (tol && x <= s.SLX(n) + tol8()))) i = n;
     if (!i) {
         warn(sink, x, join, close, true);
         status = code;
@@ -152,25 +152,25 @@ const double kY4[4] = {sp(0.2f), sp(0.29f), sp(0.3f), sp(0.3f)};
 
 int SOILTYP(const RunContext& rc, double x) {
     const SoilState& s = rc.soil;
-    const int nl = s.NLAYP;
-    if (nl < 1 || x < s.LAYTOP(1) || x > s.LAYBOT(nl)) return 0;
+    const int nl = s.SLCNT;
+    if (nl < 1 || x < s.SLTOP(1) || x > s.SLBOT(nl)) return 0;
     for (int l = 1; l <= nl; ++l)
-        if (s.LAYTOP(l) <= x && x <= s.LAYBOT(l)) return s.LAYTYP(l);
+        if (s.SLTOP(l) <= x && x <= s.SLBOT(l)) return s.SLTYPE(l);
     return 0;
 }
 
 double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status) {
     const SoilState& s = rc.soil;
-    const double d = x - s.LAYTOP(1);
+    const double d = x - s.SLTOP(1);
     if (d < 0.0) return 0.0;
-    const int n = s.NPGAM;
+    const int n = s.SLNPTG;
     if (d < eps6() && n >= 1) {
         for (int i = 1; i <= n; ++i)
-            if (s.PRGAM(i) > 0.0) return s.PRGAM(i);
-        return s.PRGAM(n);
+            if (s.SLGAM(i) > 0.0) return s.SLGAM(i);
+        return s.SLGAM(n);
     }
     double out = 0.0;
-    if (average(s.PRGDEP, s.PRGAM, n, x, d, true, out)) return out;
+    if (average(s.SLXG, s.SLGAM, n, x, d, true, out)) return out;
     warn(sink, x, "IS BEYOND THE EXTENT OF", "THE INPUT CURVE FOR UNIT WEIGHT", true);
     status = 22;
     return 0.0;
@@ -182,11 +182,11 @@ double SOILC(const RunContext& rc, Sink& sink, double x, int& status) {
 
 double CAVGDEP(const RunContext& rc, Sink& sink, double x, int& status) {
     const SoilState& s = rc.soil;
-    const double d = x - s.LAYTOP(1);
+    const double d = x - s.SLTOP(1);
     if (d < 0.0) return 0.0;
     if (d < eps6()) return cohesion(rc, sink, x, &status);
     double out = 0.0;
-    if (!average(s.PRDEP, s.PRC, s.NPROF, x, d, false, out)) {
+    if (!average(s.SLX, s.SLC, s.SLNPT, x, d, false, out)) {
         // Report only and no status: the callers stay within the profile.
         // The value is the profile's integral over the depth to X, that is
         // no cohesion below the deepest point.
@@ -198,21 +198,21 @@ double CAVGDEP(const RunContext& rc, Sink& sink, double x, int& status) {
 double SOILPHI(const RunContext& rc, Sink& sink, double x, int& status) {
     const SoilState& s = rc.soil;
     const int i = search_a(s, x, true);
-    if (i) return value_a(s, s.PRPHI, x, i, Rule::Mean);
+    if (i) return value_a(s, s.SLPHI, x, i, Rule::Mean);
     warn(sink, x, " IS BEYOND THE EXTENT OF", "THE INPUT PHI CURVE", true);
     status = 24;
     return 0.0;
 }
 
-double SOILK(const RunContext& rc, double x) { return quiet_a(rc, rc.soil.PRK, x); }
-double SOILER(const RunContext& rc, double x) { return quiet_a(rc, rc.soil.PRER, x); }
-double SOILE50(const RunContext& rc, double x) { return quiet_a(rc, rc.soil.PRE50, x); }
-double SOILRQD(const RunContext& rc, double x) { return quiet_a(rc, rc.soil.PRRQD, x); }
-double SOILJ(const RunContext& rc, double x) { return quiet_a(rc, rc.soil.PRRQD, x); }
+double SOILK(const RunContext& rc, double x) { return quiet_a(rc, rc.soil.SLK, x); }
+double SOILER(const RunContext& rc, double x) { return quiet_a(rc, rc.soil.SLER, x); }
+double SOILE50(const RunContext& rc, double x) { return quiet_a(rc, rc.soil.SLE50, x); }
+double SOILRQD(const RunContext& rc, double x) { return quiet_a(rc, rc.soil.SLRQD, x); }
+double SOILJ(const RunContext& rc, double x) { return quiet_a(rc, rc.soil.SLRQD, x); }
 
 double SOILKC(const RunContext& rc, Sink& sink, double x) {
     const SoilState& s = rc.soil;
-    if (s.NPROF < 1 || x < s.PRDEP(1)) return 0.0;
+    if (s.SLNPT < 1 || x < s.SLX(1)) return 0.0;
     const double k = SOILK(rc, x);
     if (std::fabs(k) > sp(1e-4f)) return k;
     double c = cohesion(rc, sink, x, nullptr);
@@ -233,15 +233,15 @@ double SOILKC(const RunContext& rc, Sink& sink, double x) {
 }
 
 double SOILFMAX(const RunContext& rc, Sink& sink, double x, int& status) {
-    return lookup_b(rc, sink, x, status, rc.soil.PRFMAX, true, " IS BEYOND THE EXTENT OF",
+    return lookup_b(rc, sink, x, status, rc.soil.SLFS, true, " IS BEYOND THE EXTENT OF",
                     "THE INPUT MAXIMUM SKIN FRICTION", 25);
 }
 double SOILQMAX(const RunContext& rc, Sink& sink, double x, int& status) {
-    return lookup_b(rc, sink, x, status, rc.soil.PRQMAX, true, "IS BEYOND THE EXTENT OF",
+    return lookup_b(rc, sink, x, status, rc.soil.SLQT, true, "IS BEYOND THE EXTENT OF",
                     "THE INPUT MAXIMUM TIP RESISTANCE", 26);
 }
 double SOILBPHI(const RunContext& rc, Sink& sink, double x, int& status) {
-    return lookup_b(rc, sink, x, status, rc.soil.PRPHI, false, "IS BEYOND THE EXTENT OF",
+    return lookup_b(rc, sink, x, status, rc.soil.SLPHI, false, "IS BEYOND THE EXTENT OF",
                     "THE INPUT STRENGTH CURVE, BPHI", 27);
 }
 

@@ -90,7 +90,7 @@ void EQSTFRD(RunContext& rc) {
         for (int p = 1; p <= ngrp; ++p) {
             const int t = wk.GPROP(p);
             if (t < 1 || t > MXPTYP1) break;
-            const int m = std::min(rc.soil.SECNI(t), MXNPOS - 1) + 1;
+            const int m = std::min(rc.soil.INCCNT(t), MXNPOS - 1) + 1;
             if (!skip(2) || u.read_line(line) != 0) break;
             wk.EQKP1(p) = field_real(line, 1, 17, 8);
             wk.EQKAX(p) = field_real(line, 18, 17, 8);

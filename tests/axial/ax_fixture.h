@@ -48,21 +48,21 @@ public:
 
     void layer(int type, double top, double bot, const LayerEnd& a, const LayerEnd& b) {
         SoilState& s = rc_->soil;
-        const int l = ++s.NLAYP;
-        s.LAYTOP(l) = top;
-        s.LAYBOT(l) = bot;
-        s.LAYTYP(l) = type;
-        s.NPROF = s.NPGAM = 2 * l;
+        const int l = ++s.SLCNT;
+        s.SLTOP(l) = top;
+        s.SLBOT(l) = bot;
+        s.SLTYPE(l) = type;
+        s.SLNPT = s.SLNPTG = 2 * l;
         const LayerEnd* e[2] = {&a, &b};
         for (int k = 0; k < 2; ++k) {
             const int i = 2 * l - 1 + k;
-            s.PRDEP(i) = s.PRGDEP(i) = k ? bot : top;
-            s.PRGAM(i) = e[k]->gam;
-            s.PRC(i) = e[k]->c;
-            s.PRPHI(i) = e[k]->phi * 3.14159f / 180.0;
-            s.PRE50(i) = e[k]->e50;
-            s.PRFMAX(i) = e[k]->fmax;
-            s.PRQMAX(i) = e[k]->qmax;
+            s.SLX(i) = s.SLXG(i) = k ? bot : top;
+            s.SLGAM(i) = e[k]->gam;
+            s.SLC(i) = e[k]->c;
+            s.SLPHI(i) = e[k]->phi * 3.14159f / 180.0;
+            s.SLE50(i) = e[k]->e50;
+            s.SLFS(i) = e[k]->fmax;
+            s.SLQT(i) = e[k]->qmax;
         }
     }
     void layer(int type, double top, double bot, const LayerEnd& a) { layer(type, top, bot, a, a); }
@@ -70,19 +70,19 @@ public:
     /// Pile type t of one uniform section over its length.
     void pile(int t, int kinst, double len, int ninc, const Section& x) {
         SoilState& s = rc_->soil;
-        s.SECNS(t) = 1;
-        s.SECNI(t) = ninc;
-        s.SECLEN(t) = len;
-        s.SECINST(t) = kinst;
-        s.SECZT(t, 1) = 0;
-        s.SECZB(t, 1) = len;
-        s.SECZT(t, 2) = 1.2 * len;
+        s.SEGCNT(t) = 1;
+        s.INCCNT(t) = ninc;
+        s.TYPLEN(t) = len;
+        s.INSTYP(t) = kinst;
+        s.SEGTOP(t, 1) = 0;
+        s.SEGBOT(t, 1) = len;
+        s.SEGTOP(t, 2) = 1.2 * len;
         for (int e = 1; e <= 2; ++e) {
-            s.SVD(t, 1, e) = x.D;
-            s.SVA(t, 1, e) = x.A;
-            s.SVE(t, 1, e) = x.E;
-            s.SVP(t, 1, e) = x.per;
-            s.SVGJ(t, 1, e) = x.GJ;
+            (e == 1 ? s.DIAT : s.DIAB)(t, 1) = x.D;
+            (e == 1 ? s.AREAT : s.AREAB)(t, 1) = x.A;
+            (e == 1 ? s.EMODT : s.EMODB)(t, 1) = x.E;
+            (e == 1 ? s.PERT : s.PERB)(t, 1) = x.per;
+            (e == 1 ? s.GJT : s.GJB)(t, 1) = x.GJ;
         }
     }
 

@@ -264,7 +264,7 @@ TEST(AxialAxDist, ResultsIndependentOfThreadCount) {
 TEST(AxialAxDist, PileWithoutAxialStiffness) {
     AxFixture f;
     build(f, {.gam = 0.04, .c = 10, .e50 = 0.01, .fmax = 2}, 1);
-    for (int e = 1; e <= 2; ++e) f.soil().SVE(1, 1, e) = 0.0;
+    for (int e = 1; e <= 2; ++e) (e == 1 ? f.soil().EMODT : f.soil().EMODB)(1, 1) = 0.0;
     auto w = std::make_unique<AxWork>();
     Result r;
     respond(f, 1, 0.5 * f.wk().LSTMOV(1, 16), *w, r);

@@ -226,7 +226,7 @@ TEST(AxialLsCurve, SectionShortOfThePileLengthKeepsItsBottomValues) {
     for (int i = 0; i < 2; ++i) {
         AxFixture f;
         plateau(f);
-        if (i == 1) f.soil().SECZB(1, 1) = 0.85 * kL;
+        if (i == 1) f.soil().SEGBOT(1, 1) = 0.85 * kL;
         int st = 0, n = 0;
         LSCURVE(f.rc(), 1, 2, 1, 1, st, n, P[i], W[i]);
         ASSERT_EQ(st, 0);

@@ -159,7 +159,7 @@ TEST(AxialRules, TipCapacityAndStrain) {
         LayerEnd s = cs.soil;
         f.layer(cs.type, 0, 1800, s);
         if (cs.phirad > 0)
-            for (int i = 1; i <= 2; ++i) f.soil().PRPHI(i) = cs.phirad;
+            for (int i = 1; i <= 2; ++i) f.soil().SLPHI(i) = cs.phirad;
         Section x;
         x.A = A;
         f.pile(1, cs.kinst, L, 20, x);

@@ -165,7 +165,7 @@ TEST(AxialTrCurve, SectionShortOfThePileLengthKeepsItsBottomValues) {
     for (int i = 0; i < 2; ++i) {
         AxFixture f;
         clay_pile(f);
-        if (i == 1) f.soil().SECZB(1, 1) = 0.85 * kL;
+        if (i == 1) f.soil().SEGBOT(1, 1) = 0.85 * kL;
         int st = 0, n = 0;
         TRCURVE(f.rc(), 1, 2, 1, 1, st, n, T[i], R[i]);
         ASSERT_EQ(st, 0);

@@ -62,7 +62,7 @@ struct CapCase {
     /// little above the heads; one straight axial and torsional curve.
     void linear_soil() {
         SoilState& s = rc->soil;
-        s.NLAYP = 0;
+        s.SLCNT = 0;
         soil_layer(s, 12, -1e-3, L + 50, {1e-3, 0, 0, Es / b}, {1e-3, 0, 0, Es / b});
         pile_type_uniform(s, 1, L, n, b, EI, EI);
         EchoState& p = rc->echo;
@@ -82,7 +82,7 @@ struct CapCase {
     void soft_clay() {
         linear_soil();
         SoilState& s = rc->soil;
-        s.NLAYP = 0;
+        s.SLCNT = 0;
         soil_layer(s, 1, -1e-3, L + 50, {0.0637, 3.5, 0, 0, 0.01}, {0.0637, 7.0, 0, 0, 0.01});
     }
 

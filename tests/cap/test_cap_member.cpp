@@ -26,7 +26,7 @@ struct CapMember : ::testing::Test {
         r.soil.CAPTX = T;
         r.soil.CAPWZ = 100.0;
         // elastic subgrade of modulus Em for the member's width; ground above the cap
-        r.soil.NLAYP = 0;
+        r.soil.SLCNT = 0;
         test::soil_layer(r.soil, 12, -T - 1.0, c.L + 50, {1e-3, 0, 0, Em / bm},
                          {1e-3, 0, 0, Em / bm});
         test::pile_type_uniform(r.soil, 2, T, 6, bm, 1e10, 1e10);
@@ -35,11 +35,11 @@ struct CapMember : ::testing::Test {
     }
     void layers(std::initializer_list<std::pair<double, double>> l) {
         SoilState& s = c.rc->soil;
-        s.NLAYP = 0;
+        s.SLCNT = 0;
         for (auto [top, bot] : l) {
-            ++s.NLAYP;
-            s.LAYTOP(s.NLAYP) = top;
-            s.LAYBOT(s.NLAYP) = bot;
+            ++s.SLCNT;
+            s.SLTOP(s.SLCNT) = top;
+            s.SLBOT(s.SLCNT) = bot;
         }
     }
     // node ranges of the member in layers 1..n
@@ -150,7 +150,7 @@ TEST_F(CapMember, SpringsInThePlane) {
     // one increment: two nodes of h/2 at arms h/4 and 3h/4
     r.cap.CAPINC = 1;
     PILEDIV2(r, st);
-    r.soil.SECNI(2) = 1;
+    r.soil.INCCNT(2) = 1;
     const double Y = 0.01;
     PYSEC2(r, Y, 0.0, P, M, st);
     EXPECT_NEAR(P, -E * Y * T, 1e-12 * E * Y * T);
@@ -168,7 +168,7 @@ TEST_F(CapMember, SpringsInSpaceShareTheResultantModulus) {
     EXPECT_EQ(FZ, 0.0);
     EXPECT_EQ(MY, 0.0);
     // soft clay: the z deflection changes the y force through the modulus
-    r.soil.NLAYP = 0;
+    r.soil.SLCNT = 0;
     test::soil_layer(r.soil, 1, -T - 1.0, c.L + 50, {0.0637, 3.5, 0, 0, 0.01},
                      {0.0637, 7.0, 0, 0, 0.01});
     PILEDIV2(r, st);
@@ -201,7 +201,7 @@ TEST_F(CapMember, ForceVectorTangentAndTheRestoredDisplacements) {
     const double Uy[6] = {0, 0.01, 0, 0, 0, 0};
     FVECS(r, F, Uy, st);
     EXPECT_NEAR(F[1], -Em * T * 0.01, 1e-9 * Em * T);
-    r.soil.LAYBOT(1) = -10.0;
+    r.soil.SLBOT(1) = -10.0;
     FVECS(r, F, Uy, st);
     EXPECT_EQ(st, 3);
     for (double f : F) EXPECT_EQ(f, 0.0);

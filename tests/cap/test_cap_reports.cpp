@@ -343,7 +343,7 @@ TEST(CapTables, PassiveTableReductionFactorsAndTableMHeadings) {
     const double T = 36.0;
     r.soil.CAPTX = T;
     r.soil.CAPWZ = 240.0;
-    r.soil.LAYTOP(1) = -3 * T;
+    r.soil.SLTOP(1) = -3 * T;
     r.inp.c.ICAP = 1;
     r.inp.c.IGRPRED = 2;
     for (int g = 1; g <= 2; ++g) {

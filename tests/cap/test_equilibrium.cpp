@@ -28,7 +28,7 @@ void soft_group(test::CapCase& c, CapModel m) {
     c.soft_clay();
     RunContext& r = c.ctx();
     const double T = 30.0;
-    if (m == CapModel::Springs) r.soil.LAYTOP(1) = -2 * T;
+    if (m == CapModel::Springs) r.soil.SLTOP(1) = -2 * T;
     r.soil.CAPTX = T;
     r.soil.CAPWZ = 200.0;
     r.ctl.cc.TOLPIL = 1e-12;

@@ -57,7 +57,7 @@ TEST_F(PileLoops, HeadResponseEdgeCases) {
     EXPECT_EQ(st, 0);
 
     // a pile reaching below the deepest layer
-    c.rc->soil.LAYBOT(1) = c.L / 2;
+    c.rc->soil.SLBOT(1) = c.L / 2;
     resp(1, push, F, st);
     EXPECT_EQ(st, 3);
     for (double f : F) EXPECT_EQ(f, 0.0);
@@ -245,7 +245,7 @@ struct PassiveCap : ::testing::Test {
     void SetUp() override {
         c.linear_soil();
         c.rc->soil.CAPTX = T;
-        c.rc->soil.LAYTOP(1) = -3 * T;
+        c.rc->soil.SLTOP(1) = -3 * T;
         for (int g = 1; g <= 2; ++g) {
             c.pile3(g, 0, 40.0 * g, 0, 2);
             c.rc->wk.PCAP(g) = pc;  // the elastic subgrade leaves it alone

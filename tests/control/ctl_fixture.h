@@ -48,8 +48,8 @@ struct CtlCase {
     }
     /// Pile type t: length and increments (the section table of the solvers).
     void pile_type(int t, double len, int n) {
-        rc->soil.SECNI(t) = n;
-        rc->soil.SECLEN(t) = len;
+        rc->soil.INCCNT(t) = n;
+        rc->soil.TYPLEN(t) = len;
         rc->pile.INCLEN(t) = len / n;
     }
 

@@ -54,10 +54,10 @@ TEST(EchoExtents, FullModel) {
     EXPECT_EQ(d.NGRP, MXGRP);
     EXPECT_EQ(w.GNPIL(MXGRP1), 1.0);
     EXPECT_EQ(w.GXCOR(MXGRP1), f.e().CAPHEAD);
-    EXPECT_EQ(f.so().SECNS(51), 1);  // the cap's own member after 50 types
-    EXPECT_EQ(f.so().SECZT(50, 21), sp(1.2f) * 600);
-    EXPECT_EQ(f.so().NLAYP, MXSOIL);
-    EXPECT_EQ(f.so().NPROF, 40);
+    EXPECT_EQ(f.so().SEGCNT(51), 1);  // the cap's own member after 50 types
+    EXPECT_EQ(f.so().SEGTOP(50, 21), sp(1.2f) * 600);
+    EXPECT_EQ(f.so().SLCNT, MXSOIL);
+    EXPECT_EQ(f.so().SLNPT, 40);
     EXPECT_EQ(f.e().MCSETN, 20);
     EXPECT_EQ(w.GLSC(MXGRP), 1);
     EXPECT_GT(SECDIAM(f.rc(), MXGRP, w.GPROP(MXGRP), 599.0), 0.0);

@@ -49,10 +49,10 @@ Defaults defaults(EchoFix& f, int L) {
     for (int e = 0; e < 2; ++e) {
         const int i = 2 * L - 1 + e;
         int two = 0, st = 0;
-        KDEFIN(so.PRC(i), so.PRPHI(i), so.PRGAM(i), so.PRK(i), v.kst[e], v.kcy[e], 1, so.LAYTYP(L),
+        KDEFIN(so.SLC(i), so.SLPHI(i), so.SLGAM(i), so.SLK(i), v.kst[e], v.kcy[e], 1, so.SLTYPE(L),
                v.kest[e], two);
-        E50DEFIN(so.PRC(i), so.PRE50(i), v.e50[e], 1, so.LAYTYP(L), v.eest[e]);
-        FSLAYER(f.rc(), sink, so.LAYTYP(L), e == 0 ? so.LAYTOP(L) : so.LAYBOT(L), v.sf[e], v.fdrv[e],
+        E50DEFIN(so.SLC(i), so.SLE50(i), v.e50[e], 1, so.SLTYPE(L), v.eest[e]);
+        FSLAYER(f.rc(), sink, so.SLTYPE(L), e == 0 ? so.SLTOP(L) : so.SLBOT(L), v.sf[e], v.fdrv[e],
                 v.fdrl[e], v.tf[e], v.qdrv[e], v.qdrl[e], st);
         EXPECT_EQ(st, 0);
     }

@@ -35,16 +35,16 @@ TEST(EchoSectionTable, TaperedGeneralSectionIn3D) {
     f.d().CAPLY = 120, f.d().CAPWZ = 90, f.d().CAPTX = 36;
     ASSERT_EQ(f.through_sections(), 0);
     const SoilState& so = f.so();
-    EXPECT_NEAR(so.SVIZ(p, 1, 1), 16290.2, 0.05);   // 0.0491 x 24^4
-    EXPECT_NEAR(so.SVIZ(p, 1, 2), 1018.14, 0.005);  // 0.0491 x 12^4
-    EXPECT_EQ(so.SVIY(p, 1, 1), so.SVIZ(p, 1, 1));
-    EXPECT_DOUBLE_EQ(so.SVMN(p, 1, 1), 5e6);  // 5000 kip-in
-    EXPECT_NEAR(so.SVCRZ(p, 1, 1), 4.604e-5, 5e-9);
-    EXPECT_DOUBLE_EQ(so.SVCRY(p, 1, 1), 4e6 / so.SVEIY(p, 1, 1));
-    EXPECT_DOUBLE_EQ(so.SVEIZ(p, 1, 1), so.SVIZ(p, 1, 1) * 4e6);
-    EXPECT_EQ(so.SVNLF(p, 1), 1);
-    EXPECT_EQ(so.SVTAP(p, 1), 1);
-    EXPECT_EQ(so.SVKIND(p, 1), 0);
+    EXPECT_NEAR(so.IZT(p, 1), 16290.2, 0.05);   // 0.0491 x 24^4
+    EXPECT_NEAR(so.IZB(p, 1), 1018.14, 0.005);  // 0.0491 x 12^4
+    EXPECT_EQ(so.IYT(p, 1), so.IZT(p, 1));
+    EXPECT_DOUBLE_EQ(so.MNT(p, 1), 5e6);  // 5000 kip-in
+    EXPECT_NEAR(so.PHIZT(p, 1), 4.604e-5, 5e-9);
+    EXPECT_DOUBLE_EQ(so.PHIYT(p, 1), 4e6 / so.EIYT(p, 1));
+    EXPECT_DOUBLE_EQ(so.EIZT(p, 1), so.IZT(p, 1) * 4e6);
+    EXPECT_EQ(so.MCFLG(p, 1), 1);
+    EXPECT_EQ(so.TAPCOD(p, 1), 1);
+    EXPECT_EQ(so.SECKND(p, 1), 0);
     // through the lookups at mid-length
     EXPECT_DOUBLE_EQ(SECDIAM(f.rc(), 1, p, 240), 18);
     EXPECT_NEAR(SECIZ(f.rc(), 1, p, 240), 8654.17, 0.005);
@@ -52,18 +52,18 @@ TEST(EchoSectionTable, TaperedGeneralSectionIn3D) {
     // the cap's own member after the last type: 3D width = plan diagonal
     const int cap = p + 1;
     EXPECT_DOUBLE_EQ(f.d().CAPWZ, 150);
-    EXPECT_EQ(so.SECNS(cap), 1);
-    EXPECT_EQ(so.SECNI(cap), f.d().CAPINC);
-    EXPECT_EQ(so.SECINST(cap), 0);
-    EXPECT_EQ(so.SECZT(cap, 1), 0.0);
-    EXPECT_EQ(so.SECZB(cap, 1), 36.0);
-    EXPECT_EQ(so.SECLEN(cap), 36.0);
-    EXPECT_EQ(so.SECXS(cap, 1), 0);
+    EXPECT_EQ(so.SEGCNT(cap), 1);
+    EXPECT_EQ(so.INCCNT(cap), f.d().CAPINC);
+    EXPECT_EQ(so.INSTYP(cap), 0);
+    EXPECT_EQ(so.SEGTOP(cap, 1), 0.0);
+    EXPECT_EQ(so.SEGBOT(cap, 1), 36.0);
+    EXPECT_EQ(so.TYPLEN(cap), 36.0);
+    EXPECT_EQ(so.SEGSEC(cap, 1), 0);
     for (int e = 1; e <= 2; ++e) {
-        EXPECT_EQ(so.SVD(cap, 1, e), 150.0);
-        EXPECT_EQ(so.SVIZ(cap, 1, e), 150.0);
-        EXPECT_EQ(so.SVIY(cap, 1, e), 150.0);
-        EXPECT_EQ(so.SVE(cap, 1, e), 0.0);
+        EXPECT_EQ((e == 1 ? so.DIAT : so.DIAB)(cap, 1), 150.0);
+        EXPECT_EQ((e == 1 ? so.IZT : so.IZB)(cap, 1), 150.0);
+        EXPECT_EQ((e == 1 ? so.IYT : so.IYB)(cap, 1), 150.0);
+        EXPECT_EQ((e == 1 ? so.EMODT : so.EMODB)(cap, 1), 0.0);
     }
     // TABLE E lists the input type only; the sentinel is never printed
     const auto lines = f.echo_lines();
@@ -81,15 +81,15 @@ TEST(EchoSectionTable, TwoDimensionalCapacitiesAndDefaults) {
     f.group2(p, 0);
     ASSERT_EQ(f.through_sections(), 0);
     const SoilState& so = f.so();
-    EXPECT_NEAR(so.SVIZ(p, 1, 1), 491, 0.001);
-    EXPECT_DOUBLE_EQ(so.SVMN(p, 1, 1), 100);  // about z alone in 2D
-    EXPECT_EQ(so.SVMNY(p, 1, 1), 0.0);
-    EXPECT_EQ(so.SVCRY(p, 1, 1), 0.0);
-    EXPECT_DOUBLE_EQ(so.SVCRZ(p, 1, 1), 100 / (so.SVIZ(p, 1, 1) * 1e6));
+    EXPECT_NEAR(so.IZT(p, 1), 491, 0.001);
+    EXPECT_DOUBLE_EQ(so.MNT(p, 1), 100);  // about z alone in 2D
+    EXPECT_EQ(so.MNYT(p, 1), 0.0);
+    EXPECT_EQ(so.PHIYT(p, 1), 0.0);
+    EXPECT_DOUBLE_EQ(so.PHIZT(p, 1), 100 / (so.IZT(p, 1) * 1e6));
     // no flexural rigidity: no limit curvature, not an infinite one
-    EXPECT_EQ(so.SVEIZ(p, 2, 1), 0.0);
-    EXPECT_EQ(so.SVCRZ(p, 2, 1), 0.0);
-    EXPECT_EQ(so.SVCRZ(p, 2, 2), 0.0);
+    EXPECT_EQ(so.EIZT(p, 2), 0.0);
+    EXPECT_EQ(so.PHIZT(p, 2), 0.0);
+    EXPECT_EQ(so.PHIZB(p, 2), 0.0);
 }
 
 TEST(EchoSectionTable, TwentySegmentsKeepTheirBottoms) {
@@ -104,9 +104,9 @@ TEST(EchoSectionTable, TwentySegmentsKeepTheirBottoms) {
     f.d().NSEG(p) = 20;
     f.group2(p, 0);
     ASSERT_EQ(f.through_sections(), 0);
-    EXPECT_DOUBLE_EQ(f.so().SECZT(p, 21), sp(1.2f) * 400);
+    EXPECT_DOUBLE_EQ(f.so().SEGTOP(p, 21), sp(1.2f) * 400);
     (void)SECEMOD(f.rc(), 1, p, 390.0);
-    for (int j = 1; j <= 20; ++j) EXPECT_EQ(f.so().SECZB(p, j), 20.0 * j) << j;
+    for (int j = 1; j <= 20; ++j) EXPECT_EQ(f.so().SEGBOT(p, j), 20.0 * j) << j;
     EXPECT_EQ(SECEMOD(f.rc(), 1, p, 470.0), 1e6);  // the last segment down to 1.2 L
 }
 
@@ -134,12 +134,12 @@ TEST(EchoSectionTable, SetNumbersFollowTheInputSets) {
             EXPECT_EQ(f.d().XSEIZ(a), 3);
             EXPECT_EQ(f.d().XSEIZ(b), 4);
         }
-        EXPECT_EQ(so.SVIXZ(p, 1), f.d().XSEIZ(a));
-        EXPECT_EQ(so.SVIXZ(p, 2), 0);  // elastic: 0 whatever its record holds
-        EXPECT_EQ(so.SVIXZ(p, 3), f.d().XSEIZ(b));
-        EXPECT_EQ(so.SVIXZ(p, 4), 1);
-        EXPECT_EQ(so.SVIXY(p, 4), 2);
-        EXPECT_EQ(so.SVKIND(p, 1), 1);
+        EXPECT_EQ(so.EIXZ(p, 1), f.d().XSEIZ(a));
+        EXPECT_EQ(so.EIXZ(p, 2), 0);  // elastic: 0 whatever its record holds
+        EXPECT_EQ(so.EIXZ(p, 3), f.d().XSEIZ(b));
+        EXPECT_EQ(so.EIXZ(p, 4), 1);
+        EXPECT_EQ(so.EIXY(p, 4), 2);
+        EXPECT_EQ(so.SECKND(p, 1), 1);
     }
 }
 
@@ -159,29 +159,29 @@ TEST(EchoSoilTable, ClayOverSandWithTheCapMember) {
     ECHOSOIL(f.rc(), st);
     ASSERT_EQ(st, 0);
     const SoilState& so = f.so();
-    EXPECT_EQ(so.NLAYP, 2);
-    EXPECT_EQ(so.NPROF, 4);
-    EXPECT_EQ(so.NPGAM, 4);
+    EXPECT_EQ(so.SLCNT, 2);
+    EXPECT_EQ(so.SLNPT, 4);
+    EXPECT_EQ(so.SLNPTG, 4);
     const double x[4] = {24, 144, 144, 600};
     for (int i = 1; i <= 4; ++i) {
-        EXPECT_EQ(so.PRDEP(i), x[i - 1]);
-        EXPECT_EQ(so.PRGDEP(i), x[i - 1]);
+        EXPECT_EQ(so.SLX(i), x[i - 1]);
+        EXPECT_EQ(so.SLXG(i), x[i - 1]);
     }
     // the soft clay keeps c and e50; the sand its friction angle and k
-    EXPECT_EQ(so.PRC(1), 4.0);
-    EXPECT_EQ(so.PRE50(2), 0.02);
-    EXPECT_EQ(so.PRPHI(1), 0.0);
-    EXPECT_EQ(so.PRK(1), 0.0);
-    EXPECT_EQ(so.PRER(1), 0.0);
-    EXPECT_EQ(so.PRRQD(1), 0.0);
-    EXPECT_EQ(so.PRC(3), 0.0);
-    EXPECT_EQ(so.PRE50(3), 0.0);
-    EXPECT_EQ(so.PRER(3), 0.0);
-    EXPECT_NEAR(so.PRPHI(3), 0.610865, 5e-7);
-    EXPECT_EQ(so.PRK(4), 90.0);
-    EXPECT_EQ(so.PRGAM(3), 0.04);
-    EXPECT_EQ(so.PRFMAX(4), 2.0);
-    EXPECT_EQ(so.PRQMAX(1), 9.0);
+    EXPECT_EQ(so.SLC(1), 4.0);
+    EXPECT_EQ(so.SLE50(2), 0.02);
+    EXPECT_EQ(so.SLPHI(1), 0.0);
+    EXPECT_EQ(so.SLK(1), 0.0);
+    EXPECT_EQ(so.SLER(1), 0.0);
+    EXPECT_EQ(so.SLRQD(1), 0.0);
+    EXPECT_EQ(so.SLC(3), 0.0);
+    EXPECT_EQ(so.SLE50(3), 0.0);
+    EXPECT_EQ(so.SLER(3), 0.0);
+    EXPECT_NEAR(so.SLPHI(3), 0.610865, 5e-7);
+    EXPECT_EQ(so.SLK(4), 90.0);
+    EXPECT_EQ(so.SLGAM(3), 0.04);
+    EXPECT_EQ(so.SLFS(4), 2.0);
+    EXPECT_EQ(so.SLQT(1), 9.0);
     // the cap's own member
     EXPECT_EQ(f.e().CAPHEAD, -36.0);
     EXPECT_EQ(f.wk().GGRND(3), 60.0);
@@ -211,15 +211,15 @@ TEST(EchoSoilTable, ParametersClearedBySoilType) {
         ASSERT_EQ(st, 0);
         const SoilState& so = f.so();
         for (int i = 1; i <= 2; ++i) {
-            EXPECT_EQ(so.PRC(i), c.keep[0] ? 2.0 : 0.0) << c.code;
-            EXPECT_EQ(so.PRPHI(i), c.keep[1] ? 3.141592653589793 : 0.0) << c.code;
-            EXPECT_EQ(so.PRK(i), c.keep[2] ? 4.0 : 0.0) << c.code;
-            EXPECT_EQ(so.PRER(i), c.keep[3] ? 5.0 : 0.0) << c.code;
-            EXPECT_EQ(so.PRE50(i), c.e50) << c.code;
-            EXPECT_EQ(so.PRRQD(i), c.keep[5] ? 8.0 : 0.0) << c.code;
-            EXPECT_EQ(so.PRGAM(i), 1.0);
-            EXPECT_EQ(so.PRFMAX(i), 9.0);
-            EXPECT_EQ(so.PRQMAX(i), 10.0);
+            EXPECT_EQ(so.SLC(i), c.keep[0] ? 2.0 : 0.0) << c.code;
+            EXPECT_EQ(so.SLPHI(i), c.keep[1] ? 3.141592653589793 : 0.0) << c.code;
+            EXPECT_EQ(so.SLK(i), c.keep[2] ? 4.0 : 0.0) << c.code;
+            EXPECT_EQ(so.SLER(i), c.keep[3] ? 5.0 : 0.0) << c.code;
+            EXPECT_EQ(so.SLE50(i), c.e50) << c.code;
+            EXPECT_EQ(so.SLRQD(i), c.keep[5] ? 8.0 : 0.0) << c.code;
+            EXPECT_EQ(so.SLGAM(i), 1.0);
+            EXPECT_EQ(so.SLFS(i), 9.0);
+            EXPECT_EQ(so.SLQT(i), 10.0);
         }
     }
 }
@@ -478,7 +478,7 @@ TEST(EchoMomentCurvature, AnEmptySetKeepsTheElasticRigidity) {
     ECHOMC(f.rc(), st);
     ASSERT_EQ(st, 0);
     EXPECT_EQ(f.e().MCNLSEC(1), 0);
-    EXPECT_EQ(f.so().SVIXZ(p, 1), 1);
+    EXPECT_EQ(f.so().EIXZ(p, 1), 1);
     // the rigidity update at every node leaves the caller's (elastic) value
     PILEPREP(f.rc());
     for (int m = 1; m <= 9; ++m) f.wk().NDIST(1, m) = 10.0 * (m - 1);

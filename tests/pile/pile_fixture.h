@@ -37,21 +37,21 @@ struct SoilEnd {
 /// Appends a layer to the working soil profile.
 inline void soil_layer(SoilState& s, int type, double top, double bot, const SoilEnd& a,
                        const SoilEnd& b) {
-    const int l = ++s.NLAYP;
-    s.LAYTOP(l) = top;
-    s.LAYBOT(l) = bot;
-    s.LAYTYP(l) = type;
-    s.NPROF = s.NPGAM = 2 * l;
+    const int l = ++s.SLCNT;
+    s.SLTOP(l) = top;
+    s.SLBOT(l) = bot;
+    s.SLTYPE(l) = type;
+    s.SLNPT = s.SLNPTG = 2 * l;
     const SoilEnd* e[2] = {&a, &b};
     for (int k = 0; k < 2; ++k) {
         const int i = 2 * l - 1 + k;
-        s.PRDEP(i) = s.PRGDEP(i) = k ? bot : top;
-        s.PRGAM(i) = e[k]->gam;
-        s.PRC(i) = e[k]->c;
-        s.PRPHI(i) = e[k]->phi;
-        s.PRK(i) = e[k]->k;
-        s.PRE50(i) = e[k]->e50;
-        s.PRRQD(i) = e[k]->j;
+        s.SLX(i) = s.SLXG(i) = k ? bot : top;
+        s.SLGAM(i) = e[k]->gam;
+        s.SLC(i) = e[k]->c;
+        s.SLPHI(i) = e[k]->phi;
+        s.SLK(i) = e[k]->k;
+        s.SLE50(i) = e[k]->e50;
+        s.SLRQD(i) = e[k]->j;
     }
 }
 
@@ -59,21 +59,21 @@ inline void soil_layer(SoilState& s, int type, double top, double bot, const Soi
 /// eiy (area, inertias for the stress).
 inline void pile_type_uniform(SoilState& s, int t, double len, int n, double b, double eiz,
                               double eiy) {
-    s.SECNS(t) = 1;
-    s.SECNI(t) = n;
-    s.SECLEN(t) = len;
-    s.SECINST(t) = 1;
-    s.SECZT(t, 1) = 0;
-    s.SECZB(t, 1) = len;
-    s.SECZT(t, 2) = 1.2 * len;
+    s.SEGCNT(t) = 1;
+    s.INCCNT(t) = n;
+    s.TYPLEN(t) = len;
+    s.INSTYP(t) = 1;
+    s.SEGTOP(t, 1) = 0;
+    s.SEGBOT(t, 1) = len;
+    s.SEGTOP(t, 2) = 1.2 * len;
     for (int e = 1; e <= 2; ++e) {
-        s.SVD(t, 1, e) = b;
-        s.SVE(t, 1, e) = 1.0;
-        s.SVEIZ(t, 1, e) = eiz;
-        s.SVEIY(t, 1, e) = eiy;
-        s.SVIZ(t, 1, e) = eiz;
-        s.SVIY(t, 1, e) = eiy;
-        s.SVA(t, 1, e) = b * b;
+        (e == 1 ? s.DIAT : s.DIAB)(t, 1) = b;
+        (e == 1 ? s.EMODT : s.EMODB)(t, 1) = 1.0;
+        (e == 1 ? s.EIZT : s.EIZB)(t, 1) = eiz;
+        (e == 1 ? s.EIYT : s.EIYB)(t, 1) = eiy;
+        (e == 1 ? s.IZT : s.IZB)(t, 1) = eiz;
+        (e == 1 ? s.IYT : s.IYB)(t, 1) = eiy;
+        (e == 1 ? s.AREAT : s.AREAB)(t, 1) = b * b;
     }
 }
 

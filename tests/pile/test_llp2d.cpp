@@ -44,7 +44,7 @@ struct LongPile : ::testing::Test {
     }
     // soft clay instead of the elastic subgrade
     void soft_clay() {
-        rc->soil.NLAYP = 0;
+        rc->soil.SLCNT = 0;
         test::soil_layer(rc->soil, 1, -1e-3, L + 10, {0.0637, 3.5, 0, 0, 0.01},
                          {0.0637, 7.0, 0, 0, 0.01});
     }
@@ -171,7 +171,7 @@ TEST_F(LongPile, ModulusGrowingWithDepth) {
     for (double len : {5 * T, 10 * T}) {
         L = len;
         h = L / n;
-        rc->soil.NLAYP = 0;
+        rc->soil.SLCNT = 0;
         const double kb = nh / b * (L + 10);
         test::soil_layer(rc->soil, 12, 0.0, L + 10, {1e-3, 0, 0, 0}, {1e-3, 0, 0, kb});
         test::pile_type_uniform(rc->soil, 1, L, n, b, EI, EI);
@@ -203,9 +203,9 @@ TEST_F(LongPile, PlasticHingeAtAFixedHead) {
         rc->ctl.cc.KEIPRV = reuse;  // the update at the start of each iteration, or after each solve
         const double Mn = f * 2 * EI * beta * beta * yt;
         auto& so = rc->soil;
-        so.SVNLF(1, 1) = 1;
-        so.SVCRZ(1, 1, 1) = so.SVCRZ(1, 1, 2) = Mn / EI;
-        so.SVMNZ(1, 1, 1) = so.SVMNZ(1, 1, 2) = Mn;
+        so.MCFLG(1, 1) = 1;
+        so.PHIZT(1, 1) = so.PHIZB(1, 1) = Mn / EI;
+        so.MNZT(1, 1) = so.MNZB(1, 1) = Mn;
         rc->pile.KSTAT = 1;
         const Out o = solve(yt, 0.0, 0.0);
         ASSERT_EQ(o.kfail, 0) << f;
@@ -261,8 +261,8 @@ TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {
     EXPECT_TRUE(buf.empty());
 
     // a soil-criterion failure: the status travels back, outputs 0
-    rc->soil.LAYTYP(1) = 9;  // weak rock without strength: status 21
-    for (int i = 1; i <= rc->soil.NPROF; ++i) rc->soil.PRC(i) = 0.0;
+    rc->soil.SLTYPE(1) = 9;  // weak rock without strength: status 21
+    for (int i = 1; i <= rc->soil.SLNPT; ++i) rc->soil.SLC(i) = 0.0;
     o.st = 0;
     o.Vh = o.Mh = 99;
     LLP2D(*rc, *w, sink, o.kfail, g, 0.5, 0.0, 0.0, o.Vh, o.Mh, o.st, 0.0, T3, uax, nax);
@@ -349,7 +349,7 @@ TEST_F(LongPile, SoilMovingWithThePile) {
 TEST_F(LongPile, DegenerateSectionsGiveFiniteResults) {
     // no area and no inertia: the stress terms are 0, not a division by 0
     auto& so = rc->soil;
-    for (int e = 1; e <= 2; ++e) so.SVA(1, 1, e) = so.SVIZ(1, 1, e) = 0.0;
+    for (int e = 1; e <= 2; ++e) (e == 1 ? so.AREAT : so.AREAB)(1, 1) = (e == 1 ? so.IZT : so.IZB)(1, 1) = 0.0;
     rc->pile.KSTAT = 1;
     const Out o = solve(0.5, 0.0, 1e5);
     ASSERT_EQ(o.kfail, 0);

@@ -52,7 +52,7 @@ struct SpacePile : ::testing::Test {
         const int conn = wk.GCONN(g);
         const double k = wk.GSPRZ(g);
         if (dir == 2) wk.GCONN(g) = wk.GCONY(g), wk.GSPRZ(g) = wk.GSPRY(g);
-        so.SVEIZ(1, 1, 1) = so.SVEIZ(1, 1, 2) = ei;
+        so.EIZT(1, 1) = so.EIZB(1, 1) = ei;
         rc->inp.c.IDIM = 2;
         const int kstat = rc->pile.KSTAT;
         rc->pile.KSTAT = 0;
@@ -63,7 +63,7 @@ struct SpacePile : ::testing::Test {
         LLP2D(*rc, *w, sink, kf, g, yt, theta, P, V, M, st, 0.0, T3, uax, nax);
         rc->pile.KSTAT = kstat;
         rc->inp.c.IDIM = 3;
-        so.SVEIZ(1, 1, 1) = so.SVEIZ(1, 1, 2) = EIz;
+        so.EIZT(1, 1) = so.EIZB(1, 1) = EIz;
         wk.GCONN(g) = conn;
         wk.GSPRZ(g) = k;
         return {V, M};
@@ -100,7 +100,7 @@ TEST_F(SpacePile, LinearSoilDecouplesTheDirections) {
 }
 
 TEST_F(SpacePile, CircularPileOnSoftClayIsRadial) {
-    rc->soil.NLAYP = 0;
+    rc->soil.SLCNT = 0;
     test::soil_layer(rc->soil, 1, -1e-3, L + 10, {0.0637, 3.5, 0, 0, 0.01},
                      {0.0637, 7.0, 0, 0, 0.01});
     test::pile_type_uniform(rc->soil, 1, L, n, b, EIz, EIz);
@@ -164,7 +164,7 @@ TEST_F(SpacePile, ResultAndStiffnessPasses) {
     // a load combination stores the demand ratios; a zero resistance factor none
     rc->ctl.cc.ICOMB = 2;
     auto& so = rc->soil;
-    for (int e = 1; e <= 2; ++e) so.SVMNZ(1, 1, e) = so.SVMNY(1, 1, e) = 4e6, so.SVVN(1, 1, e) = 3e4;
+    for (int e = 1; e <= 2; ++e) (e == 1 ? so.MNZT : so.MNZB)(1, 1) = (e == 1 ? so.MNYT : so.MNYB)(1, 1) = 4e6, (e == 1 ? so.VNT : so.VNB)(1, 1) = 3e4;
     solve3(yt, 2e-4, zt, 1e-4, N, T);
     EXPECT_DOUBLE_EQ(rec(r, 24), std::fabs(rec(r, 9)) / 4e6 + std::fabs(rec(r, 10)) / 4e6);
     EXPECT_DOUBLE_EQ(rec(r, 25), std::hypot(rec(r, 12), rec(r, 13)) / 3e4);

@@ -19,8 +19,8 @@ struct PileNodes : ::testing::Test {
     std::unique_ptr<RunContext> rc = test::pile_context();
     // group g on pile type 1: n increments of h, head at `head`
     void pile(int g, double head, double h, int n) {
-        rc->soil.SECNI(1) = n;
-        rc->soil.SECLEN(1) = n * h;
+        rc->soil.INCCNT(1) = n;
+        rc->soil.TYPLEN(1) = n * h;
         rc->wk.GPROP(g) = 1;
         rc->wk.GHEAD(g) = rc->wk.GXCOR(g) = head;
         for (int m = 1; m <= n + 1; ++m) rc->wk.NDIST(g, m) = rc->wk.NDEPTH(g, m) = head + (m - 1) * h;
@@ -109,17 +109,17 @@ struct PileEI : PileNodes {
     void SetUp() override {
         pile(g, 0.0, 1.0, n);
         auto& so = rc->soil;
-        so.SECNS(1) = 1;
-        so.SECZT(1, 1) = 0;
-        so.SECZB(1, 1) = n;
+        so.SEGCNT(1) = 1;
+        so.SEGTOP(1, 1) = 0;
+        so.SEGBOT(1, 1) = n;
         SECSENT(so, 1);
     }
     void section(int ixz, int nlf, double crz, double mnz) {
         auto& so = rc->soil;
-        so.SVIXZ(1, 1) = ixz;
-        so.SVNLF(1, 1) = nlf;
-        so.SVCRZ(1, 1, 1) = so.SVCRZ(1, 1, 2) = crz;
-        so.SVMNZ(1, 1, 1) = so.SVMNZ(1, 1, 2) = mnz;
+        so.EIXZ(1, 1) = ixz;
+        so.MCFLG(1, 1) = nlf;
+        so.PHIZT(1, 1) = so.PHIZB(1, 1) = crz;
+        so.MNZT(1, 1) = so.MNZB(1, 1) = mnz;
     }
     // a constant curvature phi along the pile
     void bend(double phi) {

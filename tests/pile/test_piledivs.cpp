@@ -18,15 +18,15 @@ struct PileDiv : ::testing::Test {
     Sink sink{buf};
 
     void profile(const std::vector<std::pair<double, double>>& layers) {
-        rc->soil.NLAYP = static_cast<int>(layers.size());
-        for (int L = 1; L <= rc->soil.NLAYP; ++L) {
-            rc->soil.LAYTOP(L) = layers[L - 1].first;
-            rc->soil.LAYBOT(L) = layers[L - 1].second;
+        rc->soil.SLCNT = static_cast<int>(layers.size());
+        for (int L = 1; L <= rc->soil.SLCNT; ++L) {
+            rc->soil.SLTOP(L) = layers[L - 1].first;
+            rc->soil.SLBOT(L) = layers[L - 1].second;
         }
     }
     void pile(int g, double head, double len, int n, int type = 1) {
-        rc->soil.SECNI(type) = n;
-        rc->soil.SECLEN(type) = len;
+        rc->soil.INCCNT(type) = n;
+        rc->soil.TYPLEN(type) = len;
         rc->wk.GPROP(g) = type;
         rc->wk.GHEAD(g) = rc->wk.GXCOR(g) = head;
     }

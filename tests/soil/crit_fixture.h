@@ -52,8 +52,8 @@ protected:
         w.NDEPTH(1, 2) = w.NDIST(1, 2) = x + h;
         for (int l = 1; l <= MXLAY; ++l) w.LNTOP(1, l) = w.LNBOT(1, l) = 0;
         bool found = false;
-        for (int l = 1; l <= rc->soil.NLAYP; ++l) {
-            if (!found && x < rc->soil.LAYBOT(l)) {
+        for (int l = 1; l <= rc->soil.SLCNT; ++l) {
+            if (!found && x < rc->soil.SLBOT(l)) {
                 w.LNTOP(1, l) = 1;
                 found = true;
             }

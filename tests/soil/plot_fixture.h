@@ -37,21 +37,21 @@ public:
     /// Pile type t of one segment, tapered from `top` to `bot`.
     void pile(int t, int kinst, double len, int ninc, double e, const SecEnd& top, const SecEnd& bot) {
         SoilState& s = rc_->soil;
-        s.SECNS(t) = 1;
-        s.SECNI(t) = ninc;
-        s.SECLEN(t) = len;
-        s.SECINST(t) = kinst;
-        s.SECZT(t, 1) = 0;
-        s.SECZB(t, 1) = len;
-        s.SECZT(t, 2) = 1.2 * len;
+        s.SEGCNT(t) = 1;
+        s.INCCNT(t) = ninc;
+        s.TYPLEN(t) = len;
+        s.INSTYP(t) = kinst;
+        s.SEGTOP(t, 1) = 0;
+        s.SEGBOT(t, 1) = len;
+        s.SEGTOP(t, 2) = 1.2 * len;
         const SecEnd* v[2] = {&top, &bot};
         for (int k = 1; k <= 2; ++k) {
-            s.SVD(t, 1, k) = v[k - 1]->D;
-            s.SVA(t, 1, k) = v[k - 1]->A;
-            s.SVIZ(t, 1, k) = v[k - 1]->Iz;
-            s.SVIY(t, 1, k) = v[k - 1]->Iy;
-            s.SVGJ(t, 1, k) = v[k - 1]->GJ;
-            s.SVE(t, 1, k) = e;
+            (k == 1 ? s.DIAT : s.DIAB)(t, 1) = v[k - 1]->D;
+            (k == 1 ? s.AREAT : s.AREAB)(t, 1) = v[k - 1]->A;
+            (k == 1 ? s.IZT : s.IZB)(t, 1) = v[k - 1]->Iz;
+            (k == 1 ? s.IYT : s.IYB)(t, 1) = v[k - 1]->Iy;
+            (k == 1 ? s.GJT : s.GJB)(t, 1) = v[k - 1]->GJ;
+            (k == 1 ? s.EMODT : s.EMODB)(t, 1) = e;
         }
     }
     /// Pile group g of type t, head at X = head, ground line ggrnd below it.
@@ -68,8 +68,8 @@ public:
         w.GBETA(g) = beta;
         w.PFAC(g) = w.YFAC(g) = w.PFACZ(g) = w.YFACZ(g) = 1.0;
         w.GNPIL(g) = 1.0;
-        const int n = rc_->soil.SECNI(t);
-        const double h = rc_->soil.SECLEN(t) / n;
+        const int n = rc_->soil.INCCNT(t);
+        const double h = rc_->soil.TYPLEN(t) / n;
         for (int i = 1; i <= n + 1; ++i) w.NDEPTH(g, i) = w.NDIST(g, i) = head + (i - 1) * h;
         rc_->soil.NGRP = std::max(rc_->soil.NGRP, g);
     }

@@ -18,39 +18,39 @@ struct End {
 };
 
 inline void add_layer(SoilState& s, int type, double top, double bot, const End& a, const End& b) {
-    const int l = ++s.NLAYP;
-    s.LAYTOP(l) = top;
-    s.LAYBOT(l) = bot;
-    s.LAYTYP(l) = type;
-    s.NPROF = s.NPGAM = 2 * l;
+    const int l = ++s.SLCNT;
+    s.SLTOP(l) = top;
+    s.SLBOT(l) = bot;
+    s.SLTYPE(l) = type;
+    s.SLNPT = s.SLNPTG = 2 * l;
     const End* e[2] = {&a, &b};
     for (int k = 0; k < 2; ++k) {
         const int i = 2 * l - 1 + k;
-        s.PRDEP(i) = s.PRGDEP(i) = k ? bot : top;
-        s.PRGAM(i) = e[k]->gam;
-        s.PRC(i) = e[k]->c;
-        s.PRPHI(i) = e[k]->phi;
-        s.PRK(i) = e[k]->k;
-        s.PRER(i) = e[k]->er;
-        s.PRE50(i) = e[k]->e50;
-        s.PRRQD(i) = e[k]->rqd;
-        s.PRFMAX(i) = e[k]->fmax;
-        s.PRQMAX(i) = e[k]->qmax;
+        s.SLX(i) = s.SLXG(i) = k ? bot : top;
+        s.SLGAM(i) = e[k]->gam;
+        s.SLC(i) = e[k]->c;
+        s.SLPHI(i) = e[k]->phi;
+        s.SLK(i) = e[k]->k;
+        s.SLER(i) = e[k]->er;
+        s.SLE50(i) = e[k]->e50;
+        s.SLRQD(i) = e[k]->rqd;
+        s.SLFS(i) = e[k]->fmax;
+        s.SLQT(i) = e[k]->qmax;
     }
 }
 
 /// A uniform section of width b for pile type t: one segment over the length.
 inline void uniform_pile(SoilState& s, int t, double len, int ninc, double b) {
-    s.SECNS(t) = 1;
-    s.SECNI(t) = ninc;
-    s.SECLEN(t) = len;
-    s.SECINST(t) = 1;
-    s.SECZT(t, 1) = 0;
-    s.SECZB(t, 1) = len;
-    s.SECZT(t, 2) = 1.2 * len;
+    s.SEGCNT(t) = 1;
+    s.INCCNT(t) = ninc;
+    s.TYPLEN(t) = len;
+    s.INSTYP(t) = 1;
+    s.SEGTOP(t, 1) = 0;
+    s.SEGBOT(t, 1) = len;
+    s.SEGTOP(t, 2) = 1.2 * len;
     for (int e = 1; e <= 2; ++e) {
-        s.SVD(t, 1, e) = b;
-        s.SVE(t, 1, e) = 29e6;
+        (e == 1 ? s.DIAT : s.DIAB)(t, 1) = b;
+        (e == 1 ? s.EMODT : s.EMODB)(t, 1) = 29e6;
     }
 }
 
@@ -107,12 +107,12 @@ struct NodeCols {
 /// top and bottom bracket it.
 inline void set_ranges(RunContext& rc, int g) {
     const SoilState& s = rc.soil;
-    const int n = s.SECNI(rc.wk.GPROP(g));
+    const int n = s.INCCNT(rc.wk.GPROP(g));
     for (int l = 1; l <= MXLAY; ++l) rc.wk.LNTOP(g, l) = rc.wk.LNBOT(g, l) = 0;
     for (int i = 1; i <= n + 1; ++i) {
         const double x = rc.wk.NDEPTH(g, i);
-        for (int l = 1; l <= s.NLAYP; ++l)
-            if (s.LAYTOP(l) <= x && x <= s.LAYBOT(l)) {
+        for (int l = 1; l <= s.SLCNT; ++l)
+            if (s.SLTOP(l) <= x && x <= s.SLBOT(l)) {
                 if (rc.wk.LNTOP(g, l) == 0) rc.wk.LNTOP(g, l) = i;
                 rc.wk.LNBOT(g, l) = i;
                 break;

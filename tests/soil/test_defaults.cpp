@@ -144,7 +144,7 @@ TEST(SoilDefaults, SideFrictionAndTipResistanceOfLayerEnds) {
     EXPECT_DOUBLE_EQ(ql, 27.0);
 
     // sand at the ground surface: the driven-pile side friction uses P = 1
-    s.LAYTOP(1) = 200;  // make the sand layer's top the ground surface
+    s.SLTOP(1) = 200;  // make the sand layer's top the ground surface
     FSLAYER(*rc, cap.sink, 4, 200, sf, fd, fl, tf, qd, ql, st);
     EXPECT_EQ(st, 0);
     const double gam = 0.05;  // GAMAVG at the surface: the first positive weight
@@ -153,10 +153,10 @@ TEST(SoilDefaults, SideFrictionAndTipResistanceOfLayerEnds) {
     const double nq = 40.0 + 10.0 * (sp(57.296f) * 35 * kDeg - 35) / 5;
     EXPECT_NEAR(qd, nq * gam * 1.0, 1e-9);
     EXPECT_NEAR(ql, sp(222.2f), 1e-9);  // 35 degrees lies below 0.628 rad
-    s.LAYTOP(1) = 0;
+    s.SLTOP(1) = 0;
 
     // a given side friction stands (side values stay 0); no tip: 9 c
-    s.PRFMAX(1) = s.PRFMAX(2) = 2.5;
+    s.SLFS(1) = s.SLFS(2) = 2.5;
     FSLAYER(*rc, cap.sink, 1, 100, sf, fd, fl, tf, qd, ql, st);
     EXPECT_EQ(sf, 0);
     EXPECT_EQ(fd, 0.0);

@@ -142,13 +142,13 @@ TEST_F(LiqSand, PrintedBlockAndPoints) {
 
 TEST(LiqSandCycles, NormalisedOnceWhereTheCaseIsSet) {
     RunContext rc;
-    rc.soil.NLAYP = 2;
-    rc.soil.LAYTYP(1) = 1;
-    rc.soil.LAYTYP(2) = 4;
+    rc.soil.SLCNT = 2;
+    rc.soil.SLTYPE(1) = 1;
+    rc.soil.SLTYPE(2) = 4;
     rc.ctl.cc.NCYCLE = 0;
     LIQCYC(rc);
     EXPECT_EQ(rc.ctl.cc.NCYCLE, 0.0);  // no liquefied sand: as given
-    rc.soil.LAYTYP(2) = 11;
+    rc.soil.SLTYPE(2) = 11;
     LIQCYC(rc);
     EXPECT_EQ(rc.ctl.cc.NCYCLE, 1.0);
     rc.ctl.cc.NCYCLE = 25;

@@ -26,23 +26,24 @@ protected:
         rc->wk.GHEAD(1) = 5.0;  // the head lies at X = 5
         // type 1: a tapered segment 0..10 (width 0.6 -> 0.4, E 100), then a
         // uniform one 10..20 (width 0.4, E 200)
-        s.SECNS(1) = 2;
-        s.SECLEN(1) = 20;
-        s.SECZT(1, 1) = 0, s.SECZB(1, 1) = 10;
-        s.SECZT(1, 2) = 10, s.SECZB(1, 2) = 20;
-        set(s.SVD, 1, 1, 0.6, 0.4);
-        set(s.SVD, 1, 2, 0.4, 0.4);
-        set(s.SVE, 1, 1, 100, 100);
-        set(s.SVE, 1, 2, 200, 200);
-        set(s.SVIZ, 1, 1, 0.0491, 0.0491);
-        set(s.SVIZ, 1, 2, 2.0, 3.0);
-        s.SVTAP(1, 1) = 1, s.SVTAP(1, 2) = 0;
-        s.SVIXZ(1, 1) = 7, s.SVIXZ(1, 2) = 9;
+        s.SEGCNT(1) = 2;
+        s.TYPLEN(1) = 20;
+        s.SEGTOP(1, 1) = 0, s.SEGBOT(1, 1) = 10;
+        s.SEGTOP(1, 2) = 10, s.SEGBOT(1, 2) = 20;
+        set(s.DIAT, s.DIAB, 1, 1, 0.6, 0.4);
+        set(s.DIAT, s.DIAB, 1, 2, 0.4, 0.4);
+        set(s.EMODT, s.EMODB, 1, 1, 100, 100);
+        set(s.EMODT, s.EMODB, 1, 2, 200, 200);
+        set(s.IZT, s.IZB, 1, 1, 0.0491, 0.0491);
+        set(s.IZT, s.IZB, 1, 2, 2.0, 3.0);
+        s.TAPCOD(1, 1) = 1, s.TAPCOD(1, 2) = 0;
+        s.EIXZ(1, 1) = 7, s.EIXZ(1, 2) = 9;
         SECSENT(s, 1);
     }
-    static void set(Array<double, 3>& a, int t, int s, double top, double bot) {
-        a(t, s, 1) = top;
-        a(t, s, 2) = bot;
+    static void set(Array<double, 2>& top_, Array<double, 2>& bot_, int t, int s, double top,
+                    double bot) {
+        top_(t, s) = top;
+        bot_(t, s) = bot;
     }
     std::unique_ptr<RunContext> rc;
 };
@@ -78,24 +79,24 @@ TEST_F(SoilSection, InterpolatedSteppedAndBracketedMembers) {
 }
 
 TEST_F(SoilSection, WidthBelowFloorTakesLastSegmentTop) {
-    rc->soil.SVD(1, 2, 2) = 0.0;  // bottom width left at zero
+    rc->soil.DIAB(1, 2) = 0.0;  // bottom width left at zero
     EXPECT_DOUBLE_EQ(SECDIAM(*rc, 1, 1, 5.0 + 15.0), 0.2);
     EXPECT_DOUBLE_EQ(SECDIAM(*rc, 1, 1, 5.0 + 20.0), 0.4);  // 0 replaced by the top width
 }
 
 TEST_F(SoilSection, TwentySegmentsKeepTheirDepthsAndSentinelSlot) {
     SoilState& s = rc->soil;
-    s.SECNS(2) = MXSEG;
-    s.SECLEN(2) = 40;
+    s.SEGCNT(2) = MXSEG;
+    s.TYPLEN(2) = 40;
     for (int k = 1; k <= MXSEG; ++k) {
-        s.SECZT(2, k) = 2.0 * (k - 1);
-        s.SECZB(2, k) = 2.0 * k;
-        set(s.SVD, 2, k, k, k);
-        set(s.SVE, 2, k, k, k);
+        s.SEGTOP(2, k) = 2.0 * (k - 1);
+        s.SEGBOT(2, k) = 2.0 * k;
+        set(s.DIAT, s.DIAB, 2, k, k, k);
+        set(s.EMODT, s.EMODB, 2, k, k, k);
     }
     SECSENT(s, 2);
-    EXPECT_DOUBLE_EQ(s.SECZB(2, 1), 2.0);
-    EXPECT_DOUBLE_EQ(s.SECZT(2, MXSEG + 1), sp(1.2f) * 40);
+    EXPECT_DOUBLE_EQ(s.SEGBOT(2, 1), 2.0);
+    EXPECT_DOUBLE_EQ(s.SEGTOP(2, MXSEG + 1), sp(1.2f) * 40);
     EXPECT_DOUBLE_EQ(SECDIAM(*rc, 1, 2, 5.0 + 2.0), 1.0);
     EXPECT_DOUBLE_EQ(SECEMOD(*rc, 1, 2, 5.0 + 2.0), 2.0);
     EXPECT_DOUBLE_EQ(SECEMOD(*rc, 1, 2, 5.0 + 45.0), 20.0);  // between L and 1.2 L
@@ -241,21 +242,21 @@ TEST_F(SoilLookups, AveragesEqualTrapezoidIntegral) {
     // on a fine grid (exact for linear pieces) and divide by the depth
     auto integral = [&](const Fixed<double, MXPROF>& v, double x) {
         double sum = 0;
-        for (int i = 2; i <= s().NPROF; ++i) {
-            const double a = s().PRDEP(i - 1), b = std::min(s().PRDEP(i), x);
+        for (int i = 2; i <= s().SLNPT; ++i) {
+            const double a = s().SLX(i - 1), b = std::min(s().SLX(i), x);
             if (b <= a) continue;
             const int n = 1000;
             for (int k = 0; k < n; ++k) {
                 const double m = a + (k + 0.5) * (b - a) / n;
-                sum += (v(i - 1) + (v(i) - v(i - 1)) * (m - a) / (s().PRDEP(i) - a)) * (b - a) / n;
+                sum += (v(i - 1) + (v(i) - v(i - 1)) * (m - a) / (s().SLX(i) - a)) * (b - a) / n;
             }
         }
         return sum / (x - 12);
     };
     for (double x : {12.5, 30.0, 47.0, 47.3, 89.999, 90.0, 120.0, 160.5}) {
         int st = 0;
-        EXPECT_NEAR(GAMAVG(*rc, cap.sink, x, st), integral(s().PRGAM, x), 1e-12) << x;
-        EXPECT_NEAR(CAVGDEP(*rc, cap.sink, x, st), integral(s().PRC, x), 1e-10) << x;
+        EXPECT_NEAR(GAMAVG(*rc, cap.sink, x, st), integral(s().SLGAM, x), 1e-12) << x;
+        EXPECT_NEAR(CAVGDEP(*rc, cap.sink, x, st), integral(s().SLC, x), 1e-10) << x;
         EXPECT_EQ(st, 0);
     }
 }
@@ -264,13 +265,13 @@ TEST_F(SoilLookups, DefaultModulusFromCohesion) {
     add_layer(s(), 1, 0, 100, {.c = 10}, {.c = 10});
     EXPECT_DOUBLE_EQ(SOILKC(*rc, cap.sink, 50), 500.0);
     EXPECT_DOUBLE_EQ(SOILKC(*rc, cap.sink, -1), 0.0);  // above the profile
-    s().PRC(1) = s().PRC(2) = sp(3.47f);
+    s().SLC(1) = s().SLC(2) = sp(3.47f);
     EXPECT_DOUBLE_EQ(SOILKC(*rc, cap.sink, 50), 50.0);  // a bound belongs to the lower band
-    s().PRK(1) = s().PRK(2) = -20;
+    s().SLK(1) = s().SLK(2) = -20;
     EXPECT_DOUBLE_EQ(SOILKC(*rc, cap.sink, 50), -20.0);  // a given k is returned as it is
     rc->inp.c.IUNIT = 2;
-    s().PRK(1) = s().PRK(2) = 0;
-    s().PRC(1) = s().PRC(2) = 68.95;
+    s().SLK(1) = s().SLK(2) = 0;
+    s().SLC(1) = s().SLC(2) = 68.95;
     EXPECT_DOUBLE_EQ(SOILKC(*rc, cap.sink, 50), 500.0 * sp(271.5f));
     EXPECT_TRUE(cap.buf.empty());
     SOILKC(*rc, cap.sink, 150);  // below: the cohesion warning, no status

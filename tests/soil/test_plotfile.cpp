@@ -222,11 +222,11 @@ TEST(PlotFile, NodalSprings) {
         w.NDEPTH(1, 1) = xm;
         w.NDIST(1, 2) += xm - w.NDIST(1, 1);
         w.NDIST(1, 1) = xm;
-        for (int l = 1; l <= rc.soil.NLAYP; ++l) w.LNTOP(1, l) = w.LNBOT(1, l) = 0;
-        for (int l = 1; l <= rc.soil.NLAYP; ++l)
-            if (xm < rc.soil.LAYBOT(l)) {
+        for (int l = 1; l <= rc.soil.SLCNT; ++l) w.LNTOP(1, l) = w.LNBOT(1, l) = 0;
+        for (int l = 1; l <= rc.soil.SLCNT; ++l)
+            if (xm < rc.soil.SLBOT(l)) {
                 w.LNTOP(1, l) = 1;
-                for (int m = l; m <= rc.soil.NLAYP; ++m) w.LNBOT(1, m) = 1;
+                for (int m = l; m <= rc.soil.SLCNT; ++m) w.LNBOT(1, m) = 1;
                 break;
             }
         rc.ctl.cc.KPYPRT = 1;
@@ -367,8 +367,8 @@ TEST(PlotFile, SiltTipWithoutCohesionTerm) {
     // a driven pile ending in silt: Qmax = Nq gamma' L A, the cohesion not added
     auto r = test::english_2d();
     SoilState& s = r->rc().soil;
-    s.LAYTYP(3) = 7;
-    s.PRPHI(5) = s.PRPHI(6) = 30 * std::numbers::pi / 180;
+    s.SLTYPE(3) = 7;
+    s.SLPHI(5) = s.SLPHI(6) = 30 * std::numbers::pi / 180;
     r->rc().soil.NGRP = 1;
     int st = 0;
     const test::Records rs(r->write(true, st));
@@ -399,8 +399,8 @@ TEST(PlotFile, TipFailureEndsThePilesRecords) {
     // a driven pile ending in clay without cohesion at its tip: status 33
     auto r = test::english_2d();
     SoilState& s = r->rc().soil;
-    s.PRC(5) = s.PRC(6) = 0.0;  // the stiff clay
-    s.PRE50(5) = s.PRE50(6) = 0.005;
+    s.SLC(5) = s.SLC(6) = 0.0;  // the stiff clay
+    s.SLE50(5) = s.SLE50(6) = 0.005;
     int st = 0;
     const std::string text = r->write(false, st);
     EXPECT_EQ(st, 33);

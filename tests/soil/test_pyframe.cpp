@@ -215,7 +215,7 @@ TEST_F(SoilFrame, EquivalentDepthOfLayeredSoftClay) {
     rc->inp.c.KLAYSUB = 1;
     ASSERT_EQ(run(c), 0);
     EXPECT_NEAR(rc->wk.EQDPL(1, 2), eq, 1e-12);
-    rc->soil.LAYTYP(2) = 1;
+    rc->soil.SLTYPE(2) = 1;
     rc->wk.EQDPL(1, 2) = 0;
     ASSERT_EQ(run(c), 0);
     EXPECT_DOUBLE_EQ(rc->wk.EQDPL(1, 2), 60.0);
@@ -271,10 +271,10 @@ protected:
         const double h = w.NDEPTH(1, 2) - w.NDEPTH(1, 1);
         w.NDEPTH(1, 1) = w.NDIST(1, 1) = x;
         w.NDEPTH(1, 2) = w.NDIST(1, 2) = x + h;
-        for (int l = 1; l <= rc->soil.NLAYP; ++l) w.LNTOP(1, l) = w.LNBOT(1, l) = 0;
+        for (int l = 1; l <= rc->soil.SLCNT; ++l) w.LNTOP(1, l) = w.LNBOT(1, l) = 0;
         bool found = false;
-        for (int l = 1; l <= rc->soil.NLAYP; ++l) {
-            if (!found && x < rc->soil.LAYBOT(l)) {
+        for (int l = 1; l <= rc->soil.SLCNT; ++l) {
+            if (!found && x < rc->soil.SLBOT(l)) {
                 w.LNTOP(1, l) = 1;
                 found = true;
             }

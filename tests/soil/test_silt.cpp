@@ -148,7 +148,7 @@ TEST_F(Silt, FrictionAngleChecks) {
     EXPECT_EQ(bytes(32), slope);
     // zero below a first node with friction: status 28
     buf.clear();
-    rc->soil.PRPHI(1) = 30 * kDeg;  // 30 at the top, 0 at X >= 1200: zero only at the bottom
+    rc->soil.SLPHI(1) = 30 * kDeg;  // 30 at the top, 0 at X >= 1200: zero only at the bottom
     rc->wk.LNTOP(1, 1) = 2;
     rc->wk.LNBOT(1, 1) = 101;
     EXPECT_EQ(run(), 28);
@@ -160,8 +160,8 @@ TEST_F(Silt, FrictionAngleChecks) {
     EXPECT_EQ(bytes(10), zero);
     // a tiny angle past the first node fails the slope test
     buf.clear();
-    rc->soil.PRPHI(2) = 2e-6;
-    rc->soil.PRPHI(1) = 2e-6;
+    rc->soil.SLPHI(2) = 2e-6;
+    rc->soil.SLPHI(1) = 2e-6;
     EXPECT_EQ(run(), 29);
 }
 
