@@ -22,24 +22,30 @@ void setup(RunContext& rc, int kload, int klayer) {
     rc.inp.c.KLAYER = klayer;
 }
 
-void BM_PYSOIL_SoftClay200(benchmark::State& state) {
-    auto rc = test::make_context(1);
-    setup(*rc, static_cast<int>(state.range(0)), 1);
+// Times PYSOIL over the 200-node pile of rc at a decaying deflection
+// (time per node); a status, or with kfail_fails a failure code, is an error.
+void time_pysoil_200(benchmark::State& state, RunContext& rc, bool kfail_fails) {
     test::NodeCols c;
     for (int i = 1; i <= 200; ++i) c.Y(i) = 0.8 * std::exp(-i / 30.0) - 0.05;
     PileBuffer buf;
     Sink sink(buf);
     int st = 0, kf = 0;
     for (auto _ : state) {
-        PYSOIL(*rc, sink, 1, st, 1, 1, test::NodeCols::v(c.y), test::NodeCols::v(c.es),
+        PYSOIL(rc, sink, 1, st, 1, 1, test::NodeCols::v(c.y), test::NodeCols::v(c.es),
                test::NodeCols::v(c.sa), test::NodeCols::v(c.sb), test::NodeCols::v(c.pm),
                test::NodeCols::v(c.p), kf);
         benchmark::DoNotOptimize(c.es.data());
         benchmark::ClobberMemory();
     }
-    if (st != 0) state.SkipWithError("status");
+    if (st != 0 || (kfail_fails && kf != 0)) state.SkipWithError("status");
     state.counters["ns_per_node"] = benchmark::Counter(
         200.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_PYSOIL_SoftClay200(benchmark::State& state) {
+    auto rc = test::make_context(1);
+    setup(*rc, static_cast<int>(state.range(0)), 1);
+    time_pysoil_200(state, *rc, false);
 }
 BENCHMARK(BM_PYSOIL_SoftClay200)->Arg(1)->Arg(0)->ArgName("static");
 
@@ -80,21 +86,7 @@ void setup_code(RunContext& rc, int code) {
 void BM_PYSOIL_Code(benchmark::State& state) {
     auto rc = test::make_context(1);
     setup_code(*rc, static_cast<int>(state.range(0)));
-    test::NodeCols c;
-    for (int i = 1; i <= 200; ++i) c.Y(i) = 0.8 * std::exp(-i / 30.0) - 0.05;
-    PileBuffer buf;
-    Sink sink(buf);
-    int st = 0, kf = 0;
-    for (auto _ : state) {
-        PYSOIL(*rc, sink, 1, st, 1, 1, test::NodeCols::v(c.y), test::NodeCols::v(c.es),
-               test::NodeCols::v(c.sa), test::NodeCols::v(c.sb), test::NodeCols::v(c.pm),
-               test::NodeCols::v(c.p), kf);
-        benchmark::DoNotOptimize(c.es.data());
-        benchmark::ClobberMemory();
-    }
-    if (st != 0 || kf != 0) state.SkipWithError("status");
-    state.counters["ns_per_node"] = benchmark::Counter(
-        200.0, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    time_pysoil_200(state, *rc, true);
 }
 BENCHMARK(BM_PYSOIL_Code)->DenseRange(1, 14)->ArgName("code");
 

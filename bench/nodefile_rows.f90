@@ -4,6 +4,9 @@
 ! significant digits.  The same values as bench_control.cpp.  Timed by
 ! hand for comparison (not part of the build):
 !   gfortran -O2 nodefile_rows.f90 -o nodefile_rows && time ./nodefile_rows
+! Measured on the development machine (8 shared cores, loaded): 245 MB in
+! 8.3 to 8.7 s, about 29 MB/s; BM_NodeFile2500Piles writes the same 247 MB
+! at 81 to 120 MB/s.
 program nodefile_rows
   implicit none
   integer, parameter :: npile = 2500, ninc = 200, nq = 29

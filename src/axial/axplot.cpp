@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "axial/axial.h"
+#include "axial/axsoil.h"
 #include "core/numeric.h"
 #include "soil/defaults.h"
 #include "soil/pyplot.h"
@@ -61,20 +62,7 @@ bool tip_curve(RunContext& rc, Sink& sink, int p, const AxGeom& geo, double dt, 
     } else if (code == 5 || code == 6 || code == 9 || code == 11) {
         if (qmax < tiny) qmax = 9.0 * c * area;
     } else {
-        const double pd = sp(57.296f) * phi;
-        double nq;
-        if (pd <= 20.0)
-            nq = 8.0;
-        else if (pd <= 25.0)
-            nq = 8.0 + 4.0 * (pd - 20.0) / 5.0;
-        else if (pd <= 30.0)
-            nq = 12.0 + 8.0 * (pd - 25.0) / 5.0;
-        else if (pd <= 35.0)
-            nq = 20.0 + 20.0 * (pd - 30.0) / 5.0;
-        else if (pd <= 40.0)
-            nq = 40.0 + 10.0 * (pd - 35.0) / 5.0;
-        else
-            nq = 50.0;
+        const double nq = tip_bearing_nq(phi);
         const double gam = GAMAVG(rc, sink, xt, status);
         if (status != 0) return false;
         // (no cohesion term for silt here)

@@ -9,6 +9,24 @@
 
 namespace tolve {
 
+double tip_bearing_nq(double phi) {
+    const double pd = sp(57.296f) * phi;
+    double nq;
+    if (pd <= 20.0)
+        nq = 8.0;
+    else if (pd <= 25.0)
+        nq = 8.0 + 4.0 * (pd - 20.0) / 5.0;
+    else if (pd <= 30.0)
+        nq = 12.0 + 8.0 * (pd - 25.0) / 5.0;
+    else if (pd <= 35.0)
+        nq = 20.0 + 20.0 * (pd - 30.0) / 5.0;
+    else if (pd <= 40.0)
+        nq = 40.0 + 10.0 * (pd - 35.0) / 5.0;
+    else
+        nq = 50.0;
+    return nq;
+}
+
 void AXGEOM(const RunContext& rc, int g, int p, AxGeom& geo) {
     const SoilState& s = rc.soil;
     geo.kinst = s.INSTYP(p);
@@ -148,20 +166,7 @@ void QWCAP(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double ar
     if (code < 4 || code == 10 || code == 13 || code == 14) {
         if (qmax < tiny) qmax = cap9;
     } else if (code == 4 || code == 7 || code == 8) {
-        const double pd = sp(57.296f) * phi;
-        double nq;
-        if (pd <= 20.0)
-            nq = 8.0;
-        else if (pd <= 25.0)
-            nq = 8.0 + 4.0 * (pd - 20.0) / 5.0;
-        else if (pd <= 30.0)
-            nq = 12.0 + 8.0 * (pd - 25.0) / 5.0;
-        else if (pd <= 35.0)
-            nq = 20.0 + 20.0 * (pd - 30.0) / 5.0;
-        else if (pd <= 40.0)
-            nq = 40.0 + 10.0 * (pd - 35.0) / 5.0;
-        else
-            nq = 50.0;
+        const double nq = tip_bearing_nq(phi);
         const double gam = GAMAVG(rc, sink, xt, status);
         if (status != 0) return;
         if (qmax < tiny) {

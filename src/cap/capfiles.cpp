@@ -303,31 +303,22 @@ void cap_pile_warnings(RunContext& rc, bool twod) {
     const bool hold = rc.inp.c.ICTRL19 == 1;
     io::Unit& r16 = rc.units[16];
     io::Unit& r10 = rc.units[10];
-    if (nb > 0) {
+    // one kind of pile warning: the plane model's pair, or the long text
+    // (report only) and the held or free summary line of the 3D model
+    auto warn = [&](const io::Format& long2, const io::Format& short2, const io::Format& long3,
+                    const io::Format& held3, const io::Format& free3) {
         if (twod) {
-            r16.write(B2, {});
-            r10.write(B2L, {});
+            r16.write(long2, {});
+            r10.write(short2, {});
         } else {
-            if (report) r16.write(B3, {});
-            r10.write(hold ? B3R : B3F, {});
+            if (report) r16.write(long3, {});
+            r10.write(hold ? held3 : free3, {});
         }
         rc.cap.KFAIL = 3;
-    }
-    if (np > 0) {
-        if (twod) {
-            r16.write(P2, {});
-            r10.write(P2L, {});
-        } else {
-            if (report) r16.write(P3, {});
-            r10.write(hold ? P3R : P3F, {});
-        }
-        rc.cap.KFAIL = 3;
-    }
-    if (nt > 0) {
-        if (report) r16.write(T3, {});
-        r10.write(hold ? T3R : T3F, {});
-        rc.cap.KFAIL = 3;
-    }
+    };
+    if (nb > 0) warn(B2, B2L, B3, B3R, B3F);
+    if (np > 0) warn(P2, P2L, P3, P3R, P3F);
+    if (nt > 0) warn(T3, T3, T3, T3R, T3F);  // never in the plane model (nt is 0 there)
     if (rc.cap.KFAIL != 3) return;
 
     // The scratch file keeps the blocks of the last residual evaluation.

@@ -50,11 +50,6 @@ struct Solve2 {
     double xs[6] = {}, xt[6] = {};
 };
 
-void leave(RunContext& rc) {
-    rc.pile.KSTAT = 0;
-    rc.pile.KWARN = 0;
-}
-
 /// Head coordinate of the last pile group (0 without pile groups).
 double last_head(const RunContext& rc, bool along_x) {
     const int n = cap_ngrp(rc);
@@ -97,12 +92,6 @@ void perturbed(const Solve2& s, int m, double* Up, int& j, double& step) {
     step = j == 2 ? s.e : s.h;
     for (int i = 0; i < 3; ++i) Up[i] = s.U[i];
     Up[j] = m < 3 ? s.U[j] - step : s.U[j] + step;
-}
-
-void debug3(io::Unit& u, const io::Format& f, const double* v, int n) {
-    io::Item it[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    for (int i = 0; i < n; ++i) it[i] = v[i];
-    u.write(f, std::span<const io::Item>(it, static_cast<std::size_t>(n)));
 }
 
 /// One iteration after the residual's pile evaluation; +1 converged, 0 go
@@ -257,22 +246,22 @@ int iterate(Solve2& s) {
             s.xt[i] += x[i];
             ff[i] = R6[i] + P6[i];
         }
-        debug3(dbg, DDUV, x, 6);
-        debug3(dbg, DFUV, R6, 6);
-        debug3(dbg, UDUV, s.xs, 6);
-        debug3(dbg, DUV, s.xt, 6);
-        debug3(dbg, FFUV, ff, 6);
-        debug3(dbg, RUV, P6, 6);
+        cap_debug_values(dbg, DDUV, x, 6);
+        cap_debug_values(dbg, DFUV, R6, 6);
+        cap_debug_values(dbg, UDUV, s.xs, 6);
+        cap_debug_values(dbg, DUV, s.xt, 6);
+        cap_debug_values(dbg, FFUV, ff, 6);
+        cap_debug_values(dbg, RUV, P6, 6);
     } else {
         static const io::Format DDV("('DDV  ',7D18.10)"), DFV("('DFV  ',7D18.10)"),
             UDV("('UDV  ',7D18.10)"), DV("('DV   ',7D18.10)"), FV("('FV   ',7D18.10)"),
             RV("('RV   ',7D18.10)");
-        debug3(dbg, DDV, s.dU, 3);
-        debug3(dbg, DFV, s.R, 3);
-        debug3(dbg, UDV, s.dUs, 3);
-        debug3(dbg, DV, s.U, 3);
-        debug3(dbg, FV, s.P, 3);
-        debug3(dbg, RV, s.F, 3);
+        cap_debug_values(dbg, DDV, s.dU, 3);
+        cap_debug_values(dbg, DFV, s.R, 3);
+        cap_debug_values(dbg, UDV, s.dUs, 3);
+        cap_debug_values(dbg, DV, s.U, 3);
+        cap_debug_values(dbg, FV, s.P, 3);
+        cap_debug_values(dbg, RV, s.F, 3);
     }
 
     double incD, incR, totD, totR, maxD, maxR;
@@ -292,18 +281,6 @@ int iterate(Solve2& s) {
     const bool okR = errR <= tol || incR <= floor || totR <= floor || (alt && maxR <= cc.TOLROT);
     if (okD && okR) return 1;
     return s.k <= cc.MAXITF ? 0 : -1;
-}
-
-void complete_reached(RunContext& rc, double tprev) {
-    if (tprev < 1.0 - kCapEps)
-        cap_complete(rc, 2, 100.0 * tprev);
-    else
-        cap_complete(rc, 1);
-}
-
-void rescale_node_loads(RunContext& rc, double t) {
-    SCOPYRES(rc, kPairDistLoad, t);
-    SCOPYRES(rc, kPairSoilMove, t);
 }
 
 void point_blocks(Solve2& s, const double* Pp, const double* Up) {
@@ -340,7 +317,6 @@ void point_blocks(Solve2& s, const double* Pp, const double* Up) {
 void ordinary(Solve2& s) {
     RunContext& rc = s.rc;
     CaseRecord& cc = rc.ctl.cc;
-    const bool partial = s.TPREV < 1.0 - kCapEps;
     const CapLabels lb = cap_labels(rc);
     static const io::Format T16("(///5X,'* TABLE L *   COMPUTATION ON PILE CAP')");
     static const io::Format T14("(5X,'* TABLE L *   COMPUTATION ON PILE CAP')");
@@ -410,13 +386,7 @@ void ordinary(Solve2& s) {
     cap_values14(r14, s.U, 3);
 
     CAPENV2D(rc, P, s.U);
-    if (partial) {
-        cap_partial_warning(rc, 100.0 * s.TPREV);
-        cap_complete(rc, 2, 100.0 * s.TPREV);
-        rescale_node_loads(rc, s.TPREV);
-    } else {
-        cap_complete(rc, 1);
-    }
+    cap_complete_total(rc, s.TPREV);
     rc.pile.KSTAT = 1;
     if (rc.inp.c.ICAP >= 1 && cap_capeql(rc) <= 1) {
         if (cc.KPRINT >= 0) {
@@ -451,11 +421,7 @@ void outcome(Solve2& s) {
     const bool partial = s.TPREV < 1.0 - kCapEps;
 
     if (s.n == 1 && s.exitflag == -1) {
-        if (cc.KPOINT == 2) cap_flex_fail(rc, 3);
-        const int kf = s.kfail_failed;
-        cap_complete(rc, (kf == 1 || kf == 5) ? 6 : (kf == 2 ? 7 : 3));
-        if (cc.KPUSHA > 0) cap_pushover_fail(rc);
-        if (cc.KSTEST == 1) cc.KTGSTA = -1;
+        cap_first_step_failed(rc, s.kfail_failed, 3);
         return;
     }
     if (cc.KPOINT == 2) {
@@ -463,7 +429,7 @@ void outcome(Solve2& s) {
         const double Am = m >= 1 && m <= 3 ? s.A[m - 1] : 0.0;
         const double Pm = s.TPREV * Am;
         cap_flex_records(rc, 3, Pm, s.U, std::fabs(Am) < sp(1e-14f) || Pm == 0.0);
-        complete_reached(rc, s.TPREV);
+        cap_complete_reached(rc, s.TPREV);
         return;
     }
     double P[3];
@@ -472,8 +438,8 @@ void outcome(Solve2& s) {
         if (s.pod) COPY3(s.Fconv, P);
         COPY3(P, s.FINL);
         COPY3(s.U, s.FIND);
-        complete_reached(rc, s.TPREV);
-        if (partial) rescale_node_loads(rc, s.TPREV);
+        cap_complete_reached(rc, s.TPREV);
+        if (partial) cap_rescale_node_loads(rc, s.TPREV);
         if (!cap_results_pass(rc, 1, s.U, true, s.IRSTAT)) return;
         const int ip = cc.ILOOP;
         const double fac = ip >= 1 && ip <= 24 ? cc.PUSHF[ip] : 0.0;
@@ -485,36 +451,7 @@ void outcome(Solve2& s) {
         COPY3(P, s.FINL);
         COPY3(s.U, s.FIND);
         if (cc.KTGSTA > 0) {
-            const int td = cc.TGDOF;
-            const double d = td >= 1 && td <= 3 ? s.U[td - 1] : 0.0;
-            const double tgt = cc.TGDEFL;
-            const double err = tgt != 0.0 ? std::fabs((d - tgt) / tgt) : std::fabs(d - tgt);
-            static const io::Format F1(
-                "(/5X,'STIFFNESS ESTIMATION, ',' MAX. ITER. REACHED, ',' COMPUTED DEF.: ',F11.4,"
-                "' TARGET DEF.: ',F11.4,' ERROR(%): ',F11.4)");
-            static const io::Format F2(
-                "(/5X,'STIFFNESS ESTIMATION, ',' COMPUTED DEF.: ',F11.4,' TARGET DEF.: ',F11.4,"
-                "' ERROR(%): ',F11.4)");
-            cc.TGCOMP = d;
-            if (cc.KTGSTA == 1) {
-                rc.units[10].write(F1, {d, tgt, 100.0 * err});
-            } else if (cc.KTGSTA == 2) {
-                rc.units[10].write(F2, {d, tgt, 100.0 * err});
-                if (err > cc.TGTOL / 100.0) {
-                    cap_complete(rc, 10);
-                    return;
-                }
-                cc.KTGSTA = 0;
-            } else if (cc.KTGSTA == 3) {
-                cc.KTGSTA = 0;
-            }
-            cap_eqv_matrix(rc, s.Kconv, 3);
-            if (!cap_results_pass(rc, 2, s.U, true, s.IRSTAT)) return;
-            rc.cap.ENVPRT = cc.KPRINT;
-            rc.cap.ENVNOD = cc.NPRINT;
-            EQSTF2D(rc);
-            rc.pile.KSTAT = 0;
-            complete_reached(rc, s.TPREV);
+            cap_target_point(rc, s.U, s.Kconv, 3, s.TPREV, s.IRSTAT, EQSTF2D);
             return;
         }
     }
@@ -573,13 +510,10 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
                 cap_progress(rc, kcomb, Progress::Iteration, s.n, s.TCUR, s.k, true);
                 if (cap_stop_requested(rc)) {
                     IRSTAT = 4;
-                    leave(rc);
+                    cap_leave(rc);
                     return;
                 }
-                for (int i = 1; i <= cap_nj2(rc); ++i) {
-                    rc.inp.J2MY(i) = cap_j2my(rc, i) * s.TCUR;
-                    rc.inp.J2MZ(i) = cap_j2mz(rc, i) * s.TCUR;
-                }
+                cap_scale_joint_moments(rc, s.TCUR);
                 const double fac = SMRAMP(s.TPREV, s.TCUR, s.k);
                 SCOPYRES(rc, kPairDistLoad, s.TCUR);
                 SCOPYRES(rc, kPairSoilMove, fac);
@@ -588,12 +522,12 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
                 FVEC2D(rc, s.U, s.F, IRSTAT);
                 pl.KWARN = 0;
                 if (IRSTAT != 0) {
-                    leave(rc);
+                    cap_leave(rc);
                     return;
                 }
                 state = iterate(s);
                 if (state == 2) {
-                    leave(rc);
+                    cap_leave(rc);
                     return;
                 }
             }
@@ -640,7 +574,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
     cap_pile_warnings(rc, true);
     if (cap.KFAIL == 3 && cc.KSTEST == 1) cc.KTGSTA = -1;
     outcome(s);
-    leave(rc);
+    cap_leave(rc);
 }
 
 }  // namespace tolve

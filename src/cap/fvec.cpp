@@ -36,6 +36,43 @@ int loop_threads(RunContext& rc, int npile) {
                      0);
 }
 
+/// Runs body(g, slot, sink, thread work) for every pile group in a
+/// parallel loop, each group writing into its own slot (status starting
+/// from STATUS, warnings into its buffer); returns the loop's wall time.
+/// The caller books the time and merges the slots in pile order.
+template <class Body>
+double over_pile_groups(CapScratch& s, int ngrp, int nt, int STATUS, Body&& body) {
+    const double t0 = wall_clock();
+#pragma omp parallel for num_threads(nt) schedule(static)
+    for (int g = 1; g <= ngrp; ++g) {
+        PileSlot& p = s.slot[g - 1];
+        p.reset();
+        p.status = STATUS;
+        Sink sink(p.buf);
+        ThreadWork& tw = *s.thr[static_cast<std::size_t>(omp_get_thread_num())];
+        body(g, p, sink, tw);
+    }
+    return wall_clock() - t0;
+}
+
+/// Adds the n values of every group whose evaluation succeeded to F, in
+/// pile order.
+void add_sound_slots(CapScratch& s, int ngrp, double* F, int n) {
+    for (int g = 1; g <= ngrp; ++g) {
+        if (s.slot[g - 1].status != 0) continue;
+        const double* f = slot_values(s, g);
+        for (int i = 0; i < n; ++i) F[i] += f[i];
+    }
+}
+
+/// Books a loop's time: iteration time, or print time in the results pass.
+void book_loop_time(RunContext& rc, double dt) {
+    if (rc.pile.KSTAT == 0)
+        rc.tim.TPAR += dt;
+    else
+        rc.tim.TPRT += dt;
+}
+
 }  // namespace
 
 void PILERESP(RunContext& rc, ThreadWork& tw, Sink& sink, int& kfail, int IP, double* F,
@@ -72,28 +109,17 @@ void FVEC(RunContext& rc, double* F, const double* U, int& STATUS) {
     const int ngrp = cap_ngrp(rc);
     const int nt = loop_threads(rc, ngrp);
     CapScratch& s = cap_scratch(rc, ngrp, nt);
-    const int st0 = STATUS;
-    const double t0 = wall_clock();
-#pragma omp parallel for num_threads(nt) schedule(static)
-    for (int g = 1; g <= ngrp; ++g) {
-        PileSlot& p = s.slot[g - 1];
-        p.reset();
-        p.status = st0;
-        Sink sink(p.buf);
-        ThreadWork& tw = *s.thr[static_cast<std::size_t>(omp_get_thread_num())];
+    const double dt = over_pile_groups(s, ngrp, nt, STATUS, [&](int g, PileSlot& p, Sink& sink,
+                                                               ThreadWork& tw) {
         double tofft[36], toff[36], trott[36], trot[36], v[6], fh[6];
         PILETRAN(rc.wk, g, tofft, toff, trott, trot);
         MATVEC6(v, toff, u);
         PILERESP(rc, tw, sink, p.kfail, g, fh, v, p.status);
         if (p.status == 0) MATVEC6(slot_values(s, g), tofft, fh);
-    }
-    rc.tim.TPAR += wall_clock() - t0;
+    });
+    rc.tim.TPAR += dt;
     merge_slots(rc, s, ngrp, STATUS);
-    for (int g = 1; g <= ngrp; ++g) {
-        if (s.slot[g - 1].status != 0) continue;
-        const double* f = slot_values(s, g);
-        for (int i = 0; i < 6; ++i) F[i] += f[i];
-    }
+    add_sound_slots(s, ngrp, F, 6);
 }
 
 void CAPSTEPS(const RunContext& rc, const double* DU, int ITER, int FLAG, double& dt,
@@ -150,27 +176,16 @@ void STIFF(RunContext& rc, double* K, const double* U, const double* DU, int ITE
     const int ngrp = cap_ngrp(rc);
     const int nt = loop_threads(rc, ngrp);
     CapScratch& s = cap_scratch(rc, ngrp, nt);
-    const int st0 = STATUS;
-    const double t0 = wall_clock();
-#pragma omp parallel for num_threads(nt) schedule(static)
-    for (int g = 1; g <= ngrp; ++g) {
-        PileSlot& p = s.slot[g - 1];
-        p.reset();
-        p.status = st0;
-        Sink sink(p.buf);
-        ThreadWork& tw = *s.thr[static_cast<std::size_t>(omp_get_thread_num())];
+    const double dt = over_pile_groups(s, ngrp, nt, STATUS, [&](int g, PileSlot& p, Sink& sink,
+                                                               ThreadWork& tw) {
         double tofft[36], toff[36], trott[36], trot[36], v[6], kh[36], tmp[36];
         PILETRAN(rc.wk, g, tofft, toff, trott, trot);
         MATVEC6(v, toff, u);
         PHSTIFF(rc, tw, sink, p.kfail, g, kh, v, du, ITER, FLAG, p.status);
         matmul6(tmp, kh, toff);
         matmul6(slot_values(s, g), tofft, tmp);
-    }
-    const double dt = wall_clock() - t0;
-    if (rc.pile.KSTAT == 0)
-        rc.tim.TPAR += dt;
-    else
-        rc.tim.TPRT += dt;
+    });
+    book_loop_time(rc, dt);
     merge_slots(rc, s, ngrp, STATUS);
     for (int k = 0; k < 36; ++k) K[k] = 0.0;
     for (int g = 1; g <= ngrp; ++g) {
@@ -185,15 +200,8 @@ void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS) {
     const int ngrp = cap_ngrp(rc);
     const int nt = loop_threads(rc, ngrp);
     CapScratch& s = cap_scratch(rc, ngrp, nt);
-    const int st0 = STATUS;
-    const double t0 = wall_clock();
-#pragma omp parallel for num_threads(nt) schedule(static)
-    for (int g = 1; g <= ngrp; ++g) {
-        PileSlot& p = s.slot[g - 1];
-        p.reset();
-        p.status = st0;
-        Sink sink(p.buf);
-        ThreadWork& tw = *s.thr[static_cast<std::size_t>(omp_get_thread_num())];
+    const double dt = over_pile_groups(s, ngrp, nt, STATUS, [&](int g, PileSlot& p, Sink& sink,
+                                                               ThreadWork& tw) {
         const WorkArrays& wk = rc.wk;
         const double beta = wk.GBATR(g);
         const double c = std::cos(beta), sn = std::sin(beta);
@@ -212,18 +220,10 @@ void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS) {
         o[0] = c * fP - sn * fV;
         o[1] = sn * fP + c * fV;
         o[2] = (x * sn - y * c) * fP + (x * c + y * sn) * fV + fM;
-    }
-    const double dt = wall_clock() - t0;
-    if (rc.pile.KSTAT == 0)
-        rc.tim.TPAR += dt;
-    else
-        rc.tim.TPRT += dt;
+    });
+    book_loop_time(rc, dt);
     merge_slots(rc, s, ngrp, STATUS);
-    for (int g = 1; g <= ngrp; ++g) {
-        if (s.slot[g - 1].status != 0) continue;
-        const double* f = slot_values(s, g);
-        for (int i = 0; i < 3; ++i) F[i] += f[i];
-    }
+    add_sound_slots(s, ngrp, F, 3);
 }
 
 }  // namespace tolve

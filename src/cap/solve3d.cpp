@@ -35,6 +35,89 @@ bool cap_steps_valid(RunContext& rc, int& IRSTAT) {
     return false;
 }
 
+void cap_leave(RunContext& rc) {
+    rc.pile.KSTAT = 0;
+    rc.pile.KWARN = 0;
+}
+
+void cap_scale_joint_moments(RunContext& rc, double t) {
+    for (int i = 1; i <= cap_nj2(rc); ++i) {
+        rc.inp.J2MY(i) = cap_j2my(rc, i) * t;
+        rc.inp.J2MZ(i) = cap_j2mz(rc, i) * t;
+    }
+}
+
+void cap_rescale_node_loads(RunContext& rc, double t) {
+    SCOPYRES(rc, kPairDistLoad, t);
+    SCOPYRES(rc, kPairSoilMove, t);
+}
+
+void cap_complete_reached(RunContext& rc, double tprev) {
+    if (tprev < 1.0 - kCapEps)
+        cap_complete(rc, 2, 100.0 * tprev);
+    else
+        cap_complete(rc, 1);
+}
+
+void cap_complete_total(RunContext& rc, double tprev) {
+    if (tprev < 1.0 - kCapEps) {
+        cap_partial_warning(rc, 100.0 * tprev);
+        cap_complete(rc, 2, 100.0 * tprev);
+        cap_rescale_node_loads(rc, tprev);
+    } else {
+        cap_complete(rc, 1);
+    }
+}
+
+void cap_first_step_failed(RunContext& rc, int kfail, int ncomp) {
+    CaseRecord& cc = rc.ctl.cc;
+    if (cc.KPOINT == 2) cap_flex_fail(rc, ncomp);
+    cap_complete(rc, (kfail == 1 || kfail == 5) ? 6 : (kfail == 2 ? 7 : 3));
+    if (cc.KPUSHA > 0) cap_pushover_fail(rc);
+    if (cc.KSTEST == 1) cc.KTGSTA = -1;
+}
+
+void cap_target_point(RunContext& rc, const double* U, const double* Kconv, int ndof,
+                      double tprev, int& IRSTAT, void (*eqstf)(RunContext&)) {
+    CaseRecord& cc = rc.ctl.cc;
+    const int d = cc.TGDOF;
+    const double comp = d >= 1 && d <= ndof ? U[d - 1] : 0.0;
+    const double tgt = cc.TGDEFL;
+    const double err = tgt != 0.0 ? std::fabs((comp - tgt) / tgt) : std::fabs(comp - tgt);
+    cc.TGCOMP = comp;
+    static const io::Format F1(
+        "(/5X,'STIFFNESS ESTIMATION, ',' MAX. ITER. REACHED, ',' COMPUTED DEF.: ',F11.4,"
+        "' TARGET DEF.: ',F11.4,' ERROR(%): ',F11.4)");
+    static const io::Format F2(
+        "(/5X,'STIFFNESS ESTIMATION, ',' COMPUTED DEF.: ',F11.4,' TARGET DEF.: ',F11.4,"
+        "' ERROR(%): ',F11.4)");
+    if (cc.KTGSTA == 1) {
+        rc.units[10].write(F1, {comp, tgt, 100.0 * err});
+    } else if (cc.KTGSTA == 2) {
+        rc.units[10].write(F2, {comp, tgt, 100.0 * err});
+        if (err > cc.TGTOL / 100.0) {
+            cap_complete(rc, 10);
+            return;
+        }
+        cc.KTGSTA = 0;
+    } else if (cc.KTGSTA == 3) {
+        cc.KTGSTA = 0;
+    }
+    cap_eqv_matrix(rc, Kconv, ndof);
+    if (!cap_results_pass(rc, 2, U, ndof == 3, IRSTAT)) return;
+    rc.cap.ENVPRT = cc.KPRINT;
+    rc.cap.ENVNOD = cc.NPRINT;
+    eqstf(rc);
+    rc.pile.KSTAT = 0;
+    cap_complete_reached(rc, tprev);
+}
+
+void cap_debug_values(io::Unit& u, const io::Format& f, const double* v, int n) {
+    io::Item it[12] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    for (int i = 0; i < n; ++i) it[i] = v[i];
+    u.write(f, std::span<const io::Item>(it, static_cast<std::size_t>(n)));
+}
+
 namespace {
 
 /// The state of one analysis of the three-dimensional solver.
@@ -68,12 +151,6 @@ struct Solve3 {
     double xs[12] = {}, xt[12] = {};
 };
 
-/// Ends the solver: the pile switches back to the iteration state.
-void leave(RunContext& rc) {
-    rc.pile.KSTAT = 0;
-    rc.pile.KWARN = 0;
-}
-
 double lever_default(const RunContext& rc) {
     const int n = cap_ngrp(rc);
     return n >= 1 ? rc.wk.GXCOR(n) : 0.0;
@@ -86,12 +163,6 @@ void debug_tangent(RunContext& rc, int iter, const double* K) {
     u.list({iter});
     for (int i = 0; i < 6; ++i)
         u.write(SS, {i + 1, K[i], K[6 + i], K[12 + i], K[18 + i], K[24 + i], K[30 + i]});
-}
-
-void debug_vec(io::Unit& u, const io::Format& f, const double* v, int n) {
-    io::Item it[12] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    for (int i = 0; i < n; ++i) it[i] = v[i];
-    u.write(f, std::span<const io::Item>(it, static_cast<std::size_t>(n)));
 }
 
 /// One Newton iteration after the residual: tangent, solve, update and
@@ -187,22 +258,22 @@ int newton(Solve3& s) {
             s.xt[i] = i < 6 ? s.U[i] : s.xt[i] + x[i];
             ff[i] = -(b[i] + c[i]);
         }
-        debug_vec(dbg, DDUV, x, 12);
-        debug_vec(dbg, DFUV, b, 12);
-        debug_vec(dbg, UDUV, s.xs, 12);
-        debug_vec(dbg, DUV, s.xt, 12);
-        debug_vec(dbg, FFUV, ff, 12);
-        debug_vec(dbg, RUV, c, 12);
+        cap_debug_values(dbg, DDUV, x, 12);
+        cap_debug_values(dbg, DFUV, b, 12);
+        cap_debug_values(dbg, UDUV, s.xs, 12);
+        cap_debug_values(dbg, DUV, s.xt, 12);
+        cap_debug_values(dbg, FFUV, ff, 12);
+        cap_debug_values(dbg, RUV, c, 12);
     } else {
         static const io::Format DDV("('DDV  ',7D13.5)"), DFV("('DFV  ',7D13.5)"),
             UDV("('UDV  ',7D13.5)"), DV("('DV   ',7D13.5)"), FV("('FV   ',7D13.5)"),
             RV("('RV   ',7D13.5)");
-        debug_vec(dbg, DDV, s.DU, 6);
-        debug_vec(dbg, DFV, s.R, 6);
-        debug_vec(dbg, UDV, s.S, 6);
-        debug_vec(dbg, DV, s.U, 6);
-        debug_vec(dbg, FV, s.PLOAD, 6);
-        debug_vec(dbg, RV, s.F, 6);
+        cap_debug_values(dbg, DDV, s.DU, 6);
+        cap_debug_values(dbg, DFV, s.R, 6);
+        cap_debug_values(dbg, UDV, s.S, 6);
+        cap_debug_values(dbg, DV, s.U, 6);
+        cap_debug_values(dbg, FV, s.PLOAD, 6);
+        cap_debug_values(dbg, RV, s.F, 6);
     }
 
     double incD, incR, totD, totR, maxD, maxR;
@@ -383,25 +454,11 @@ void table_m_headings(RunContext& rc) {
     rc.units[30].write(M30, {});
 }
 
-/// The completion line of a point that carries the load reached.
-void complete_reached(RunContext& rc, double tprev) {
-    if (tprev < 1.0 - kCapEps)
-        cap_complete(rc, 2, 100.0 * tprev);
-    else
-        cap_complete(rc, 1);
-}
-
-void rescale_node_loads(RunContext& rc, double t) {
-    SCOPYRES(rc, kPairDistLoad, t);
-    SCOPYRES(rc, kPairSoilMove, t);
-}
-
 /// The analysis under the total load: tables, envelope, completion line,
 /// results pass and per-pile writer.
 void ordinary(Solve3& s) {
     RunContext& rc = s.rc;
     CaseRecord& cc = rc.ctl.cc;
-    const bool partial = s.TPREV < 1.0 - kCapEps;
     double L[6], DP[6] = {}, FP[6] = {};
     int res = 0;
     cap_group_factors(rc, false);
@@ -419,13 +476,7 @@ void ordinary(Solve3& s) {
     for (int i = 0; i < 6; ++i) s.PLOAD[i] = L[i];
     table_l(s, L, s.U, res == 1, DP, FP);
     CAPENV(rc, L, s.U);
-    if (partial) {
-        cap_partial_warning(rc, 100.0 * s.TPREV);
-        cap_complete(rc, 2, 100.0 * s.TPREV);
-        rescale_node_loads(rc, s.TPREV);
-    } else {
-        cap_complete(rc, 1);
-    }
+    cap_complete_total(rc, s.TPREV);
     passive_table(s);
     table_m_headings(rc);
     if (!cap_results_pass(rc, 1, s.U, false, s.IRSTAT)) return;
@@ -442,11 +493,7 @@ void outcome(Solve3& s) {
     const bool partial = s.TPREV < 1.0 - kCapEps;
 
     if (s.nstep == 1 && s.outcome == -1) {
-        if (cc.KPOINT == 2) cap_flex_fail(rc, 6);
-        const int kf = s.kfail_failed;
-        cap_complete(rc, (kf == 1 || kf == 5) ? 6 : (kf == 2 ? 7 : 3));
-        if (cc.KPUSHA > 0) cap_pushover_fail(rc);
-        if (cc.KSTEST == 1) cc.KTGSTA = -1;
+        cap_first_step_failed(rc, s.kfail_failed, 6);
         return;
     }
 
@@ -454,7 +501,7 @@ void outcome(Solve3& s) {
         const int k = cc.ILOOP;
         const double Pk = k >= 1 && k <= 6 ? s.TPREV * s.P0[k - 1] : 0.0;
         cap_flex_records(rc, 6, Pk, s.U, std::fabs(Pk) < sp(1e-14f));
-        complete_reached(rc, s.TPREV);
+        cap_complete_reached(rc, s.TPREV);
         return;
     }
 
@@ -467,8 +514,8 @@ void outcome(Solve3& s) {
             s.FINL[i] = s.PLOAD[i];
             s.FIND[i] = s.U[i];
         }
-        complete_reached(rc, s.TPREV);
-        if (partial) rescale_node_loads(rc, s.TPREV);
+        cap_complete_reached(rc, s.TPREV);
+        if (partial) cap_rescale_node_loads(rc, s.TPREV);
         if (!cap_results_pass(rc, 1, s.U, false, s.IRSTAT)) return;
         const int ip = cc.ILOOP;
         const double fac = ip >= 1 && ip <= 24 ? cc.PUSHF[ip] : 0.0;
@@ -484,37 +531,7 @@ void outcome(Solve3& s) {
             s.FIND[i] = s.U[i];
         }
         if (cc.KTGSTA > 0) {
-            const int d = cc.TGDOF;
-            const double comp = d >= 1 && d <= 6 ? s.U[d - 1] : 0.0;
-            const double tgt = cc.TGDEFL;
-            const double err =
-                tgt != 0.0 ? std::fabs((comp - tgt) / tgt) : std::fabs(comp - tgt);
-            cc.TGCOMP = comp;
-            static const io::Format F1(
-                "(/5X,'STIFFNESS ESTIMATION, ',' MAX. ITER. REACHED, ',' COMPUTED DEF.: ',F11.4,"
-                "' TARGET DEF.: ',F11.4,' ERROR(%): ',F11.4)");
-            static const io::Format F2(
-                "(/5X,'STIFFNESS ESTIMATION, ',' COMPUTED DEF.: ',F11.4,' TARGET DEF.: ',F11.4,"
-                "' ERROR(%): ',F11.4)");
-            if (cc.KTGSTA == 1) {
-                rc.units[10].write(F1, {comp, tgt, 100.0 * err});
-            } else if (cc.KTGSTA == 2) {
-                rc.units[10].write(F2, {comp, tgt, 100.0 * err});
-                if (err > cc.TGTOL / 100.0) {
-                    cap_complete(rc, 10);
-                    return;
-                }
-                cc.KTGSTA = 0;
-            } else if (cc.KTGSTA == 3) {
-                cc.KTGSTA = 0;
-            }
-            cap_eqv_matrix(rc, s.Kconv, 6);
-            if (!cap_results_pass(rc, 2, s.U, false, s.IRSTAT)) return;
-            rc.cap.ENVPRT = cc.KPRINT;
-            rc.cap.ENVNOD = cc.NPRINT;
-            EQSTFOUT(rc);
-            rc.pile.KSTAT = 0;
-            complete_reached(rc, s.TPREV);
+            cap_target_point(rc, s.U, s.Kconv, 6, s.TPREV, s.IRSTAT, EQSTFOUT);
             return;
         }
     }
@@ -581,14 +598,11 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                 cap_progress(rc, kcomb, Progress::Iteration, s.nstep, s.TCUR, s.iter, false);
                 if (cap_stop_requested(rc)) {
                     IRSTAT = 4;
-                    leave(rc);
+                    cap_leave(rc);
                     return;
                 }
                 if (rc.inp.c.IGRPRED > 0) GRPFACT(rc, s.U, s.PLOAD, s.iter, s.torsonly);
-                for (int i = 1; i <= cap_nj2(rc); ++i) {
-                    rc.inp.J2MY(i) = cap_j2my(rc, i) * s.TCUR;
-                    rc.inp.J2MZ(i) = cap_j2mz(rc, i) * s.TCUR;
-                }
+                cap_scale_joint_moments(rc, s.TCUR);
                 SCOPYRES(rc, kPairDistLoad, s.TCUR);
                 const double fac = SMRAMP(s.TPREV, s.TCUR, s.iter);
                 SCOPYRES(rc, kPairSoilMove, fac);
@@ -598,7 +612,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                 FVEC(rc, s.F, s.U, IRSTAT);
                 pl.KWARN = 0;
                 if (IRSTAT != 0) {
-                    leave(rc);
+                    cap_leave(rc);
                     return;
                 }
                 cap.KCAPWID = 0;
@@ -608,7 +622,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                 }
                 state = newton(s);
                 if (state == 2) {
-                    leave(rc);
+                    cap_leave(rc);
                     return;
                 }
             }
@@ -653,7 +667,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
     cap_pile_warnings(rc, false);
     if (cap.KFAIL == 3 && cc.KSTEST == 1) cc.KTGSTA = -1;
     outcome(s);
-    leave(rc);
+    cap_leave(rc);
 }
 
 }  // namespace tolve

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "frame/context.h"
+#include "io/format.h"
+#include "io/unit.h"
 
 namespace tolve {
 
@@ -32,5 +34,30 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
 /// Stops an analysis whose load-increment factors would never end the
 /// steps (not positive, or not numbers): message and status 38.
 bool cap_steps_valid(RunContext& rc, int& IRSTAT);
+
+// Pieces shared by the plane and the three-dimensional solver.
+
+/// Ends a solver: the pile switches back to the iteration state.
+void cap_leave(RunContext& rc);
+/// The joint moments scaled to the load fraction t.
+void cap_scale_joint_moments(RunContext& rc, double t);
+/// The distributed loads and soil movements rescaled to the fraction t.
+void cap_rescale_node_loads(RunContext& rc, double t);
+/// The completion line of a point that carries the load fraction reached.
+void cap_complete_reached(RunContext& rc, double tprev);
+/// The completion of an analysis under the total load: the partial-load
+/// warning, line 2 and the rescaled node loads when only tprev was
+/// carried, otherwise line 1.
+void cap_complete_total(RunContext& rc, double tprev);
+/// The outcome of a point whose first load step failed: ncomp components
+/// of the flexibility records, kfail the failure code of that iteration.
+void cap_first_step_failed(RunContext& rc, int kfail, int ncomp);
+/// The stiffness-target point (KTGSTA above 0): the target line, the
+/// equivalent stiffness Kconv (ndof by ndof), the results pass and the
+/// stiffness writer eqstf, then the completion line.
+void cap_target_point(RunContext& rc, const double* U, const double* Kconv, int ndof,
+                      double tprev, int& IRSTAT, void (*eqstf)(RunContext&));
+/// One debug record of n values (at most 12) in the FORMAT f.
+void cap_debug_values(io::Unit& u, const io::Format& f, const double* v, int n);
 
 }  // namespace tolve

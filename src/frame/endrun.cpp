@@ -52,6 +52,7 @@ bool completion_lines(int st, const char* (&lines)[3], int& n) {
         case 39: return set({kError, "    ERROR IN ANALYSIS CONTROL DATA"});
         case 40: return set({kError, "     TORQUE CURVE, GJ IS ZERO"});
         case 41: return set({kError, "     TORQUE CURVE, NO CONVERGENCE"});
+        case kStatusNoPlateModel: return set({kError, "    FLEXIBLE CAP PLATE MODEL NOT AVAILABLE"});
         case kStatusNamesList: return set({kError, "    FILE-NAME LIST Names.dat MISSING OR INCOMPLETE"});
         case kStatusRunFile: return set({kError, "    A FILE OF THE FILE-NAME LIST CANNOT BE OPENED"});
         default: return false;

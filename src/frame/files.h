@@ -14,6 +14,7 @@ namespace tolve {
 /// Status codes of our own for a file-name list that cannot be used.
 inline constexpr int kStatusNamesList = 42;  // "Names.dat" missing or short
 inline constexpr int kStatusRunFile = 43;    // a run file cannot be opened
+inline constexpr int kStatusNoPlateModel = 45;  // the flexible cap plate model is not built
 
 /// Reads the 28 records of the file-name list in `dir` (empty: current
 /// directory).  Returns 0, or kStatusNamesList with a one-line reason.

@@ -19,42 +19,39 @@ struct Curve {
     double Y(int k) const { return y[k - 1]; }
 };
 
-Curve axial_curve(const RunContext& rc, int g) {
+/// The curve named by id: a user curve (id > 0: points un, movements ux,
+/// values uy) or a generated one (id < 0: points gn, gx, gy).  An id out of
+/// range gives a curve without points.
+Curve head_curve(int id, const Fixed<int, MXUCW>& un, const Fixed<double, MXUCW, MXUCW>& ux,
+                 const Fixed<double, MXUCW, MXUCW>& uy, const IArr1& gn, const RArr2& gx,
+                 const RArr2& gy) {
     Curve c;
-    const int id = rc.wk.GLSC(g);
     if (id > 0) {
         if (id > MXUCW) return c;
-        c.x = &rc.echo.UAXDSP(id, 1);
-        c.y = &rc.echo.UAXLD(id, 1);
-        c.n = rc.echo.UAXPTS(id);
+        c.x = &ux(id, 1);
+        c.y = &uy(id, 1);
+        c.n = un(id);
     } else {
         const int i = -id;
-        if (i < 1 || i > rc.wk.AXCNT.dim(1).hi) return c;  // no generated curve named
-        c.x = &rc.wk.AXMOV(i, 1);
-        c.y = &rc.wk.AXLOAD(i, 1);
-        c.n = rc.wk.AXCNT(i);
+        if (i < 1 || i > gn.dim(1).hi) return c;  // no generated curve named
+        c.x = &gx(i, 1);
+        c.y = &gy(i, 1);
+        c.n = gn(i);
     }
     c.n = std::clamp(c.n, 0, MXCPT);
     return c;
 }
 
+Curve axial_curve(const RunContext& rc, int g) {
+    const EchoState& e = rc.echo;
+    const WorkArrays& w = rc.wk;
+    return head_curve(w.GLSC(g), e.UAXPTS, e.UAXDSP, e.UAXLD, w.AXCNT, w.AXMOV, w.AXLOAD);
+}
+
 Curve torsion_curve(const RunContext& rc, int g) {
-    Curve c;
-    const int id = rc.wk.GTRC(g);
-    if (id > 0) {
-        if (id > MXUCW) return c;
-        c.x = &rc.echo.UTRROT(id, 1);
-        c.y = &rc.echo.UTRTOR(id, 1);
-        c.n = rc.echo.UTRPTS(id);
-    } else {
-        const int i = -id;
-        if (i < 1 || i > rc.wk.TRCNT.dim(1).hi) return c;
-        c.x = &rc.wk.TRROT(i, 1);
-        c.y = &rc.wk.TRTOR(i, 1);
-        c.n = rc.wk.TRCNT(i);
-    }
-    c.n = std::clamp(c.n, 0, MXCPT);
-    return c;
+    const EchoState& e = rc.echo;
+    const WorkArrays& w = rc.wk;
+    return head_curve(w.GTRC(g), e.UTRPTS, e.UTRROT, e.UTRTOR, w.TRCNT, w.TRROT, w.TRTOR);
 }
 
 /// Where a value lies on a curve.

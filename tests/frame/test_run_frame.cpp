@@ -136,3 +136,22 @@ TEST(WorkArrays, AllocateReleaseAllocateAgain) {
 
 }  // namespace
 }  // namespace tolve
+
+namespace tolve {
+namespace {
+
+TEST(RunFrame, FlexibleCapIsRefusedNotReplaced) {
+    // A three-dimensional model that asks for the plate model of a flexible
+    // cap ends before the analysis with its reason, never with rigid-cap results.
+    test::RunDir d("flexcap");
+    d.write(5, test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/every_section_3d_english.inp"));
+    EXPECT_EQ(run_in(d), 0);
+    const std::string log = d.read(10);
+    EXPECT_NE(log.find("THE FLEXIBLE PILE-CAP PLATE MODEL IS NOT AVAILABLE IN THIS BUILD."), std::string::npos);
+    EXPECT_NE(log.find("     * ERROR IN ANALYSIS *\n     FLEXIBLE CAP PLATE MODEL NOT AVAILABLE\n"),
+              std::string::npos);
+    EXPECT_EQ(d.read(11), "");  // no analysis, no completion line
+}
+
+}  // namespace
+}  // namespace tolve
