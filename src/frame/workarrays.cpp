@@ -1,5 +1,8 @@
 #include "frame/workarrays.h"
 
+#include <functional>
+#include <vector>
+
 namespace tolve {
 
 namespace {
@@ -89,15 +92,9 @@ void FREEWK(WorkArrays& wk, int& irstat) {
     // order of allocation and the status is left at 0.
     irstat = 0;
     for (int g = 3; g >= 1; --g) {
-        // count the arrays of the group, then release them from the last
-        std::size_t n = 0;
-        for_each_group(wk, g, [&](auto&&, auto&&) { ++n; });
-        for (std::size_t target = n; target-- > 0;) {
-            std::size_t k = 0;
-            for_each_group(wk, g, [&](auto&&, auto&& rel) {
-                if (k++ == target) rel();
-            });
-        }
+        std::vector<std::function<void()>> releases;
+        for_each_group(wk, g, [&](auto&&, auto&& rel) { releases.emplace_back(rel); });
+        for (auto r = releases.rbegin(); r != releases.rend(); ++r) (*r)();
     }
 }
 
