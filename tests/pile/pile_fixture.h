@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "frame/context.h"
+#include "soil/soil_fixture.h"
 
 namespace tolve::test {
 
@@ -34,25 +35,14 @@ struct SoilEnd {
     double gam = 0, c = 0, phi = 0, k = 0, e50 = 0, j = 0;
 };
 
-/// Appends a layer to the working soil profile.
+/// Appends a layer to the working soil profile (the soil tests' builder,
+/// with the values the pile tests give).
 inline void soil_layer(SoilState& s, int type, double top, double bot, const SoilEnd& a,
                        const SoilEnd& b) {
-    const int l = ++s.SLCNT;
-    s.SLTOP(l) = top;
-    s.SLBOT(l) = bot;
-    s.SLTYPE(l) = type;
-    s.SLNPT = s.SLNPTG = 2 * l;
-    const SoilEnd* e[2] = {&a, &b};
-    for (int k = 0; k < 2; ++k) {
-        const int i = 2 * l - 1 + k;
-        s.SLX(i) = s.SLXG(i) = k ? bot : top;
-        s.SLGAM(i) = e[k]->gam;
-        s.SLC(i) = e[k]->c;
-        s.SLPHI(i) = e[k]->phi;
-        s.SLK(i) = e[k]->k;
-        s.SLE50(i) = e[k]->e50;
-        s.SLRQD(i) = e[k]->j;
-    }
+    auto end = [](const SoilEnd& e) {
+        return End{.gam = e.gam, .c = e.c, .phi = e.phi, .k = e.k, .e50 = e.e50, .rqd = e.j};
+    };
+    add_layer(s, type, top, bot, end(a), end(b));
 }
 
 /// Pile type t: one uniform elastic segment of width b and rigidities eiz,
