@@ -4,13 +4,13 @@
 
 #include "cap/capdata.h"
 #include "cap/fvec.h"
-#include "cap/matrix.h"
+#include "core/matrix.h"
 #include "cap/piletran.h"
 #include "cap/pointdef.h"
 #include "core/numeric.h"
 #include "core/status.h"
 #include "io/format.h"
-#include "report/kernels.h"
+#include "core/kernels.h"
 #include "soil/pysoil.h"
 
 namespace tolve {

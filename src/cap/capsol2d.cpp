@@ -7,15 +7,15 @@
 #include "cap/captables.h"
 #include "cap/capwork.h"
 #include "cap/fvec.h"
-#include "cap/matrix.h"
+#include "core/matrix.h"
 #include "cap/pointdef.h"
 #include "cap/solve3d.h"
-#include "control/nodeload.h"
+#include "input/nodeload.h"
 #include "core/numeric.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
-#include "report/kernels.h"
+#include "core/kernels.h"
 #include "report/placeholder_writers.h"
 
 namespace tolve {

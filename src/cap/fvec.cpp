@@ -8,13 +8,13 @@
 
 #include "cap/capdata.h"
 #include "cap/capwork.h"
-#include "cap/matrix.h"
+#include "core/matrix.h"
 #include "cap/piletran.h"
 #include "core/numeric.h"
 #include "frame/clock.h"
 #include "pile/headresp.h"
 #include "pile/piledivs.h"
-#include "report/kernels.h"
+#include "core/kernels.h"
 
 namespace tolve {
 

@@ -4,7 +4,7 @@
 
 #include "cap/capdata.h"
 #include "core/numeric.h"
-#include "report/kernels.h"
+#include "core/kernels.h"
 
 namespace tolve {
 

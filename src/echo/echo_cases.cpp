@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "control/eqload.h"
-#include "control/loadtype.h"
+#include "input/eqload.h"
+#include "input/loadtype.h"
 #include "core/numeric.h"
 #include "echo/echo.h"
 #include "frame/primitives.h"

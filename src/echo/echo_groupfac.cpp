@@ -4,7 +4,7 @@
 // into the factors in force for the direction of the resultant movement.
 #include <cmath>
 
-#include "control/eqload.h"
+#include "input/eqload.h"
 #include "echo/echo.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cap/matrix.h"
+#include "core/matrix.h"
 #include "core/numeric.h"
 #include "core/status.h"
 #include "io/format.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "report/kernels.h"
+#include "core/kernels.h"
 
 namespace tolve {
 

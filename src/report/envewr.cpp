@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "control/nodeload.h"
+#include "input/nodeload.h"
 #include "frame/clock.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
-#include "report/kernels.h"
+#include "core/kernels.h"
 #include "report/nodefile.h"
 #include "report/pilescr.h"
 

@@ -9,7 +9,7 @@
 #include "cap/cap_fixture.h"
 #include "cap/capmember.h"
 #include "cap/grpfact.h"
-#include "cap/matrix.h"
+#include "core/matrix.h"
 #include "cap/piletran.h"
 
 namespace tolve {

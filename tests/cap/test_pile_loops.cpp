@@ -11,7 +11,7 @@
 #include "cap/fvec.h"
 #include "cap/grpfact.h"
 #include "cap/piletran.h"
-#include "cap/matrix.h"
+#include "core/matrix.h"
 #include "soil/pilearr.h"
 
 namespace tolve {

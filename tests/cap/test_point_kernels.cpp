@@ -7,7 +7,7 @@
 
 #include "cap/capmember.h"
 #include "cap/fvec.h"
-#include "cap/matrix.h"
+#include "core/matrix.h"
 #include "cap/pointdef.h"
 #include "pile/pile_fixture.h"
 

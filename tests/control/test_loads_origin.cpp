@@ -6,8 +6,8 @@
 #include <string>
 
 #include "control/ctl_fixture.h"
-#include "control/eqload.h"
-#include "control/loadtype.h"
+#include "input/eqload.h"
+#include "input/loadtype.h"
 #include "control/ptdef.h"
 
 namespace tolve {

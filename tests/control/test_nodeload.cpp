@@ -9,7 +9,7 @@
 
 #include "cap/piletran.h"
 #include "control/ctl_fixture.h"
-#include "control/nodeload.h"
+#include "input/nodeload.h"
 
 namespace tolve {
 namespace {

@@ -5,8 +5,8 @@
 #include <random>
 #include <vector>
 
-#include "cap/matrix.h"
-#include "report/kernels.h"
+#include "core/matrix.h"
+#include "core/kernels.h"
 
 #include <omp.h>
 

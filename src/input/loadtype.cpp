@@ -1,4 +1,4 @@
-#include "control/loadtype.h"
+#include "input/loadtype.h"
 
 namespace tolve {
 

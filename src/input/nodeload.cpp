@@ -1,4 +1,4 @@
-#include "control/nodeload.h"
+#include "input/nodeload.h"
 
 #include <algorithm>
 #include <cmath>

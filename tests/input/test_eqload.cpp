@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "control/eqload.h"
-#include "control/loadtype.h"
+#include "input/eqload.h"
+#include "input/loadtype.h"
 
 namespace tolve {
 namespace {

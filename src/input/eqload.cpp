@@ -1,4 +1,4 @@
-#include "control/eqload.h"
+#include "input/eqload.h"
 
 #include <algorithm>
 

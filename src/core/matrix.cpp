@@ -1,4 +1,4 @@
-#include "cap/matrix.h"
+#include "core/matrix.h"
 
 #include <cmath>
 #include <utility>

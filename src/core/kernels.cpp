@@ -1,4 +1,4 @@
-#include "report/kernels.h"
+#include "core/kernels.h"
 
 #include <omp.h>
 
