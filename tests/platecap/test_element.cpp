@@ -107,7 +107,9 @@ TEST(PlateElementStiffness, WorkedValuesOfTheSquareEightNodeElement) {
         EXPECT_NEAR(K(6 * a, 6 * a) / kz, wt[a - 1], 5e-5) << a;
         sum += K(6 * a, 6 * a) / kz;
         for (int b = 1; b <= 48; ++b) {
-            if (b != 6 * a) EXPECT_EQ(K(6 * a, b), 0.0);
+            if (b != 6 * a) {
+                EXPECT_EQ(K(6 * a, b), 0.0);
+            }
         }
     }
     EXPECT_NEAR(sum, 1.0, 1e-12);
