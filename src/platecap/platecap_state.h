@@ -9,6 +9,7 @@
 
 #include "core/array.h"
 #include "platecap/colarray.h"
+#include "platecap/element.h"
 
 namespace tolve {
 
@@ -119,29 +120,6 @@ struct PlateWork {
     int allocate(const PlateControl& c);
     /// Releases every array.
     void release();
-};
-
-/// Shared work areas of the element routines: the Gauss rule, the shape
-/// functions at the current point, the current element's coordinates and
-/// matrices, and the per-point products kept for the stress recovery.
-/// Column-major, so the stress-recovery record is SRBND, SRMEM, GPXY as
-/// they lie in memory (1215 + 486 + 18 doubles).
-struct PlateElemWork {
-    ColFixed<double, 3> GPOSN;       // Gauss abscissae
-    ColFixed<double, 3> GWGHT;       // Gauss weights
-    ColFixed<double, 3, 9> ELXY;     // x, y of the element's nodes (row 3 unused)
-    ColFixed<double, 9> SHPV;        // shape functions
-    ColFixed<double, 2, 9> SHPD;     // dN/dxi, dN/deta
-    ColFixed<double, 2, 9> SHPX;     // dN/dx, dN/dy
-    ColFixed<double, 2, 9> GPXY;     // x, y of each Gauss point of the element
-    ColFixed<double, 3, 3> DMEM;     // membrane elasticity
-    ColFixed<double, 5, 5> DBND;     // bending and shear elasticity
-    ColFixed<double, 3, 18> BMEM;    // membrane strain-displacement
-    ColFixed<double, 5, 27> BBND;    // bending and shear strain-displacement
-    ColFixed<double, 3, 18> DBMEM;   // DMEM * BMEM
-    ColFixed<double, 5, 27> DBBND;   // DBND * BBND
-    ColFixed<double, 3, 18, 9> SRMEM;  // DBMEM of each Gauss point
-    ColFixed<double, 5, 27, 9> SRBND;  // DBBND of each Gauss point
 };
 
 /// The pile responses that the plate couples to at its pile-head points.

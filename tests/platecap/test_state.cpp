@@ -27,7 +27,7 @@ TEST(PlateState, ColumnMajorWorkSpaceAndReleasedCounts) {
     w.ELKMAT(3, 5, 2) = 1.25;
     EXPECT_EQ(w.ELKMAT.col(2)[(5 - 1) * 24 + 3 - 1], 1.25);
 
-    ColFixed<double, 5, 27, 9> sr;
+    ColFixed<double, 5, 27, 9> sr;  // column-major: first index fastest
     sr(2, 1, 1) = 3.0;
     sr(1, 1, 2) = 4.0;
     EXPECT_EQ(sr.data()[1], 3.0);
