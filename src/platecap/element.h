@@ -12,9 +12,32 @@
 #include <vector>
 
 #include "io/unit.h"
-#include "platecap/platecap_state.h"
+#include "platecap/colarray.h"
 
 namespace tolve {
+
+/// Shared element work areas of the plate model (one set per model, in
+/// its state): the Gauss rule, the shape functions at the current point,
+/// the current element's coordinates and matrices, and the per-point
+/// products kept for the stress recovery.  Column-major (first index
+/// fastest), as the stress-recovery record holds them.
+struct PlateElemWork {
+    ColFixed<double, 3> GPOSN;         // Gauss abscissae, 1..NGAUS
+    ColFixed<double, 3> GWGHT;         // Gauss weights
+    ColFixed<double, 3, 9> ELXY;       // x, y of the element's nodes (row 3 unused)
+    ColFixed<double, 9> SHPV;          // shape functions at the current point
+    ColFixed<double, 2, 9> SHPD;       // dN/dxi, dN/deta
+    ColFixed<double, 2, 9> SHPX;       // dN/dx, dN/dy
+    ColFixed<double, 2, 9> GPXY;       // x, y of each Gauss point of the element
+    ColFixed<double, 3, 3> DMEM;       // membrane elasticity (no thickness)
+    ColFixed<double, 5, 5> DBND;       // bending and shear elasticity
+    ColFixed<double, 3, 18> BMEM;      // membrane strain-displacement
+    ColFixed<double, 5, 27> BBND;      // bending and shear strain-displacement
+    ColFixed<double, 3, 18> DBMEM;     // DMEM * BMEM
+    ColFixed<double, 5, 27> DBBND;     // DBND * BBND
+    ColFixed<double, 3, 18, 9> SRMEM;  // DBMEM of each Gauss point
+    ColFixed<double, 5, 27, 9> SRBND;  // DBBND of each Gauss point
+};
 
 /// Length of the stress-recovery record of an element, in reals: SRBND,
 /// SRMEM and GPXY of the element work areas (PlateElemWork), first index
