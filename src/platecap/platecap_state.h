@@ -7,6 +7,8 @@
 // and releases it (PlateWork::release) on every way out.
 #pragma once
 
+#include <vector>
+
 #include "core/array.h"
 #include "platecap/colarray.h"
 #include "platecap/element.h"
@@ -79,6 +81,7 @@ struct PlateWork {
     ColArray<double, 2> XYNOD;   // (2, NPOIN): x, y of each node
     ColArray<double, 2> MATPR;   // (NPROP, NMATS): E, nu, thickness
     ColArray<double, 2> FIXVAL;  // (NDOFN, NVFIX): prescribed values
+    ColArray<double, 2> FIXINC;  // (NDOFN, NVFIX): what the solver prescribes at an iteration
     ColArray<double, 2> NLVAL;   // (NDOFN, NNLOD): nodal loads
     ColArray<double, 2> NSVAL;   // (NDOFN, NNSTI): nodal stiffnesses
     ColArray<double, 2> EGLVAL;  // (3, NELOD): edge-load intensities
@@ -132,6 +135,8 @@ struct PlatePiles {
     virtual void stiffness(int r, const double* y, double* S) = 0;
     /// Head forces F (group axes, 6) of pile r at the head displacement y.
     virtual void forces(int r, const double* y, double* F) = 0;
+    /// The first nonzero status of the pile evaluations (it ends the run).
+    virtual int status() const { return 0; }
 };
 
 /// How the load steps of one run of the plate model ended.
@@ -151,6 +156,10 @@ struct PlateState {
     PlateControl c;
     PlateWork w;
     PlateElemWork ew;
+    /// Element matrix of the stiffness routine.
+    ElemMat K;
+    /// Byte buffer of the stress-recovery reads (sized at start-up).
+    std::vector<unsigned char> srbuf;
     /// Pile responses of the coupling (not owned; null: none attached).
     PlatePiles* piles = nullptr;
 };
