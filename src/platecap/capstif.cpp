@@ -2,31 +2,13 @@
 
 #include <cmath>
 
-#include "core/kernels.h"
 #include "core/numeric.h"
 #include "frame/files.h"
+#include "platecap/loadvec.h"
 
 namespace tolve {
 
 namespace {
-
-/// The turning matrix between plate and group axes (column by column) and
-/// its transpose: group y = A^T x for a plate x.
-struct Turn {
-    double A[36] = {}, At[36] = {};
-    Turn() {
-        auto set = [this](int i, int j, double v) {
-            A[(j - 1) * 6 + (i - 1)] = v;
-            At[(i - 1) * 6 + (j - 1)] = v;
-        };
-        set(1, 3, 1.0);
-        set(2, 2, 1.0);
-        set(3, 1, -1.0);
-        set(4, 6, 1.0);
-        set(5, 5, 1.0);
-        set(6, 4, -1.0);
-    }
-};
 
 void gather_elxy(PlateElemWork& w, const ColArray<double, 2>& XYNOD, const ColArray<int, 2>& ELNOD,
                  int NNODE, int e) {
@@ -39,17 +21,6 @@ void gather_elxy(PlateElemWork& w, const ColArray<double, 2>& XYNOD, const ColAr
 
 }  // namespace
 
-double plate_side_measure(const PlateElemWork& w, int NNODE, int s) {
-    const int a = s, b = s == 4 ? 1 : s + 1;
-    double dx = w.ELXY(1, a) * w.SHPD(1, 1) + w.ELXY(1, b) * w.SHPD(1, 2);
-    double dy = w.ELXY(2, a) * w.SHPD(1, 1) + w.ELXY(2, b) * w.SHPD(1, 2);
-    if (NNODE > 4) {
-        dx += w.ELXY(1, s + 4) * w.SHPD(1, 5);
-        dy += w.ELXY(2, s + 4) * w.SHPD(1, 5);
-    }
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<double, 2>& MATPR,
              const ColArray<double, 1>& ASDIS, const ColArray<double, 1>& TSDIS,
              ColArray<double, 2>& ELFVEC, const ColArray<double, 2>& NSVAL,
@@ -59,17 +30,11 @@ void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
              ColArray<int, 1>& NSNOD, const ColArray<int, 1>& DSELM, const ColArray<int, 1>& CSELM,
              const ColArray<int, 1>& PHELM, const ColArray<int, 2>& EGSDEF,
              const ColArray<int, 2>& ELNOD, const ColArray<int, 1>& ELMAT, int& irstat) {
-    static const io::Format FDDD("('DDD  ',7E13.5)");
-    static const io::Format FDD2("('DD2  ',7E13.5)");
-    static const io::Format FSS2("('SS2  ',I5,7E13.5)");
-    static const io::Format FSS("('SS   ',I5,7E13.5)");
-    static const Turn turn;
     PlateState& ps = rc.plate;
     const PlateControl& c = ps.c;
     PlateElemWork& w = ps.ew;
     const int nn = c.NNODE, nevab = c.NEVAB;
     io::Unit& listing = rc.units[kPlateOut];
-    io::Unit& trace = rc.units[kPlateTrace];
     io::Unit& rec = rc.units[kPlateRec];
     ElemMat& K = ps.K;
     double ue[54];
@@ -153,7 +118,7 @@ void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
                 const double nv[3] = {w.SHPV(1), w.SHPV(2), w.SHPV(5)};
                 double q = EGSVAL(1, r) * nv[0] + EGSVAL(2, r) * nv[1];
                 if (nn > 4) q += EGSVAL(3, r) * nv[2];
-                const double cc = q * w.GWGHT(g) * plate_side_measure(w, nn, s);
+                const double cc = q * w.GWGHT(g) * SIDELEN(w, nn, s);
                 for (int t = 0; t < nside; ++t) {
                     const int j = 6 * (pos[t] - 1) + d;
                     K(j, j) += nv[t] * cc;
@@ -162,44 +127,11 @@ void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
             }
         }
         // 6. piles at the pile-head points of the element
-        if (c.KCOUP > 0 && c.NCTSTI > 0 && ps.piles != nullptr) {
-            for (int r = 1; r <= c.NCTSTI; ++r) {
-                if (PHELM(r) != e) continue;
-                SHAPEF(w, PHPNT(1, r), PHPNT(2, r), nn);
-                double x[6] = {}, y[6], S[36], T[36], P[36], F[6], G[6];
-                for (int d = 1; d <= 6; ++d)
-                    for (int k = 1; k <= nn; ++k) x[d - 1] += w.SHPV(k) * ue[6 * (k - 1) + d - 1];
-                MATVEC6N(y, turn.At, x, 1);
-                trace.write(FDDD, {x[0], x[1], x[2], x[3], x[4], x[5]});
-                trace.write(FDD2, {y[0], y[1], y[2], y[3], y[4], y[5]});
-                ps.piles->stiffness(r, y, S);
-                MATVEC6N(T, turn.A, S, 6);
-                MATVEC6N(P, T, turn.At, 6);
-                for (int i = 1; i <= 6; ++i)
-                    trace.write(FSS2, {i, T[i - 1], T[6 + i - 1], T[12 + i - 1], T[18 + i - 1],
-                                       T[24 + i - 1], T[30 + i - 1]});
-                for (int i = 1; i <= 6; ++i)
-                    trace.write(FSS, {i, P[i - 1], P[6 + i - 1], P[12 + i - 1], P[18 + i - 1],
-                                      P[24 + i - 1], P[30 + i - 1]});
-                for (int k = 1; k <= nn; ++k)
-                    for (int i = 1; i <= 6; ++i)
-                        for (int j = 1; j <= 6; ++j) {
-                            const double pij = P[(j - 1) * 6 + i - 1];
-                            if (std::fabs(pij) < sp(1.0E-30f)) continue;
-                            K(6 * (k - 1) + i, 6 * (k - 1) + j) -= w.SHPV(k) * pij;
-                        }
-                ps.piles->forces(r, y, F);
-                MATVEC6N(G, turn.A, F, 1);
-                for (int k = 1; k <= nn; ++k)
-                    for (int i = 1; i <= 6; ++i) {
-                        if (std::fabs(G[i - 1]) < sp(1.0E-30f)) continue;
-                        f[6 * (k - 1) + i - 1] += w.SHPV(k) * G[i - 1];
-                    }
-                if (int st = ps.piles->status(); st != 0) {
-                    irstat = st;
-                    break;
-                }
-            }
+        if (c.KCOUP > 0 && c.NCTSTI > 0 && ps.pile_terms) {
+            bool holds = false;
+            for (int r = 1; r <= c.NCTSTI; ++r)
+                if (PHELM(r) == e) holds = true;
+            if (holds) ps.pile_terms(ps, e, ue, K, f, irstat);
             if (irstat != 0) break;
         }
         // 7. keep the matrix and the stress-recovery record

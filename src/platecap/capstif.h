@@ -10,9 +10,9 @@ namespace tolve {
 /// Forms every element's complete matrix into ELKMAT and subtracts its
 /// internal and spring forces at the current displacement ASDIS + TSDIS
 /// from ELFVEC (zeroed by the caller); writes one stress-recovery record
-/// per element on the recovery unit.  With KCOUP > 0 and pile responses
-/// attached (PlateState::piles) the piles at the pile-head points add their
-/// stiffness and forces to the element that holds them.  NSNOD is restored
+/// per element on the recovery unit.  With KCOUP > 0 the pile terms of
+/// the run (PlateState::pile_terms) add the piles' stiffness and forces to
+/// every element that holds a pile-head point.  NSNOD is restored
 /// before return.  A non-positive Jacobian gives status 47; a failed pile
 /// evaluation gives the pile's status.
 void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<double, 2>& MATPR,
@@ -35,11 +35,5 @@ void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
 /// lie within 1 + 1.0E-9 of the element.
 void LOCPTS(PlateState& ps, int m, ColArray<double, 2>& PNT, ColArray<int, 1>& ELM,
             const ColArray<int, 2>& ELNOD, const ColArray<double, 2>& XYNOD);
-
-/// Length along side s (1 to 4) of the element in ELXY per unit of the side's
-/// natural coordinate, at the point where SHAPEF(xi, -1, n) was evaluated (n
-/// = 4 for 4-node elements, else 8): the side's nodes are its corners s and
-/// s + 1 (1 for side 4) and, for more than 4 nodes, its mid-side node s + 4.
-double plate_side_measure(const PlateElemWork& w, int NNODE, int s);
 
 }  // namespace tolve
