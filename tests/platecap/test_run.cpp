@@ -259,10 +259,11 @@ TEST(PlateSquare, SimplySupportedAndClampedAgainstClassicalValues) {
     p.edge = platetest::Edge::Clamped;
     const SquareResult cl = solve_square(p);
     EXPECT_NEAR(cl.wc / qa4D, 0.00126, 0.01 * 0.00126);
+    // the centre moment as the largest Gauss-point value (the nearest point
+    // lies 0.037 a from the centre; the inverse-square nodal average of the
+    // sixteen points around it falls 4 % short in the clamped plate)
     EXPECT_NEAR(cl.mmax / qa2, 0.0231, 0.03 * 0.0231);
     EXPECT_NEAR(ss.mmax / qa2, 0.0479, 0.03 * 0.0479);
-    std::printf("w_c %.5f %.5f  M_c %.5f %.5f  max %.5f %.5f  edge %.5f\n", ss.wc / qa4D, cl.wc / qa4D, ss.mc / qa2,
-                cl.mc / qa2, ss.mmax / qa2, cl.mmax / qa2, -std::fabs(cl.medge) * 3 / (p.a / p.n) / qa2);
     EXPECT_NEAR(cl.rz, -qa2, 1e-8);
     // the edge moment from the reaction moment at the edge midpoint, a
     // corner node of two edge elements of length L: m L / 3
