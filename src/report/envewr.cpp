@@ -99,13 +99,8 @@ void envewr_piles(RunContext& rc, int idim, int kind, int extreme) {
     pilescr_close(rc);
 }
 
-// Both note their calls in the cap solvers' call log, which the cap
-// solvers' tests read.
-void ENVEWR(RunContext& rc, int kind, int extreme) {
-    rc.cap.calls->add(CapCallLog::ENVEWR, kind, extreme, rc.cap.ENVPRT, rc.cap.ENVNOD);
-    envewr_piles(rc, 3, kind, extreme);
-}
-
+// Notes its calls in the cap solvers' call log, which the cap solvers'
+// tests read.
 void ENVEWR2D(RunContext& rc, int kind, int extreme) {
     rc.cap.calls->add(CapCallLog::ENVEWR2D, kind, extreme, rc.cap.ENVPRT, rc.cap.ENVNOD);
     envewr_piles(rc, 2, kind, extreme);
