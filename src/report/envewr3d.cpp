@@ -160,19 +160,12 @@ void pile_top_table(RunContext& rc, const PileOut& p) {
     WRREAL(u, 13, 4, str);
 }
 
-/// Section B of a pile group's region: the four pile-top records of the
-/// scratch file, the pile-top and effects tables of the output results
-/// file, and the node extremes.
+/// Section B of a pile group's region: the pile group's eight records of
+/// the scratch file, the pile-top and effects tables of the output results
+/// file.
 void section_b(RunContext& rc, int kind, const PrintWords& pw, const PileOut& p, SelFlags& sel) {
     static const io::Format EF("(/,/,8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)");
-    io::Unit& u13 = rc.units[13];
-    double r[7];
-    pilescr_disp(u13, p.group, p.glob, 6);
-    for (int i = 0; i < 7; ++i) r[i] = CVKIP(rc, p.glob[6 + i]);
-    pilescr_react(u13, p.group, r, 7);
-    pilescr_disp(u13, p.group, p.loc, 6);
-    for (int i = 0; i < 7; ++i) r[i] = CVKIP(rc, p.loc[6 + i]);
-    pilescr_react(u13, p.group, r, 7);
+    pile_scratch_records(rc, rc.units[13], p, 3);
     if (pw.level > 0) pile_top_table(rc, p);
     if (pw.effects) {
         rc.units[16].write(EF, {});
@@ -180,7 +173,6 @@ void section_b(RunContext& rc, int kind, const PrintWords& pw, const PileOut& p,
         COLHEAD(rc, 0, sel);
         NODEOUT(rc, sel, p.last, pw.interval, p.h, p.table);
     }
-    NODEXTR(rc, p.group, p.last, p.h, p.table);
 }
 
 }  // namespace

@@ -19,15 +19,7 @@ namespace {
 
 /// Section B: the pile group's eight scratch records and its hinge marks.
 void section_b(RunContext& rc, const PileOut& p, int& nz, int& ny) {
-    io::Unit& u13 = rc.units[13];
-    double r[7];
-    pilescr_disp(u13, p.group, p.glob, 6);
-    for (int i = 0; i < 7; ++i) r[i] = CVKIP(rc, p.glob[6 + i]);
-    pilescr_react(u13, p.group, r, 7);
-    pilescr_disp(u13, p.group, p.loc, 6);
-    for (int i = 0; i < 7; ++i) r[i] = CVKIP(rc, p.loc[6 + i]);
-    pilescr_react(u13, p.group, r, 7);
-    NODEXTR(rc, p.group, p.last, p.h, p.table);
+    pile_scratch_records(rc, rc.units[13], p, 3);
     HINGECNT(rc, p.group, nz, p.last, p.table);
     HINGECNTY(rc, p.group, ny, p.last, p.table);
 }

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "frame/units_conv.h"
+#include "report/nodextr.h"
+#include "report/pilescr.h"
+
 namespace tolve {
 
 void gather_pile(const RunContext& rc, int idim, int extreme, int g, PileOut& p) {
@@ -21,6 +25,18 @@ void gather_pile(const RunContext& rc, int idim, int extreme, int g, PileOut& p)
     for (int i = 1; i <= 2 * ns; ++i) p.loc[i - 1] = P2(g, i);
     p.loc[2 * ns] = P1(g, 2 * ns + 1);  // the stress of the global set serves both
     for (int k = 4; k <= p.last; ++k) std::copy_n(&ND(g, k, 1), NPQ, &p.table(k, 1));
+}
+
+void pile_scratch_records(RunContext& rc, io::Unit& u, const PileOut& p, int idim) {
+    const int ns = idim == 2 ? 3 : 6;
+    double r[7];
+    pilescr_disp(u, p.group, p.glob, ns);
+    for (int i = 0; i <= ns; ++i) r[i] = CVKIP(rc, p.glob[ns + i]);
+    pilescr_react(u, p.group, r, ns + 1);
+    pilescr_disp(u, p.group, p.loc, ns);
+    for (int i = 0; i <= ns; ++i) r[i] = CVKIP(rc, p.loc[ns + i]);
+    pilescr_react(u, p.group, r, ns + 1);
+    NODEXTR(rc, p.group, p.last, p.h, p.table);
 }
 
 int user_curve_indicator(const RunContext& rc, int ngrp) {

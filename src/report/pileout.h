@@ -15,6 +15,11 @@ namespace tolve {
 /// the node table at positions 4..n + 4.
 void gather_pile(const RunContext& rc, int idim, int extreme, int g, PileOut& p);
 
+/// The pile group's eight records of the pile result scratch file on unit
+/// u: the four pile-top records (reactions and stress in report force
+/// units) and the node extremes.
+void pile_scratch_records(RunContext& rc, io::Unit& u, const PileOut& p, int idim);
+
 /// 1 when every pile group 1..ngrp has a user axial load-settlement curve
 /// (also when there is none), otherwise -1.
 int user_curve_indicator(const RunContext& rc, int ngrp);
