@@ -15,6 +15,9 @@ void PTOPSUM(RunContext& rc, int kind, int what, int ngrp, int /*idim*/, const S
     static const io::Format DISP("(/,7X,'* PILE TOP DISPLACEMENTS, LOCAL *')");
     static const io::Format REAC("(/,7X,'* PILE TOP REACTIONS, LOCAL *')");
     static const io::Format PN("(5X,'  Pile N. ',4X,6(I6,7X),I7)");
+    static const io::Format RH(
+        "(5X,'            ','  AXIAL,',A3,4X,'LAT. y,',A3,3X,'LAT. z,',A3,2X,'MOM x,',A3,A1,A2,1X,"
+        "'MOM y,',A3,A1,A2,1X,'MOM z,',A3,A1,A2)");
     const bool top = kind == 2;
     const bool mn = what == 1;
     const bool both = kprint > 1;
@@ -23,10 +26,15 @@ void PTOPSUM(RunContext& rc, int kind, int what, int ngrp, int /*idim*/, const S
 
     // headings
     if (top) {
+        const InputData& in = rc.inp;
+        const std::string &F = in.ULRFOR, &L = in.ULLEN, &m = in.ULDASH;
         for (io::Unit* u : {&u18, &u16}) {
             if (u == &u16 && !both) break;
             u->write(mn ? DISP : REAC, {});
-            top_titles(rc, *u, mn ? 3 : 4, mn ? "             " : "            ");
+            if (mn)
+                top_titles(rc, *u, 3, "             ");
+            else
+                u->write(RH, {F, F, F, F, m, L, F, m, L, F, m, L});
         }
     } else if (mn) {
         COLHEAD(rc, 4, sel);

@@ -149,7 +149,7 @@ void PILESUM(RunContext& rc, int S, int Q, int ngrp, const SelFlags& sel) {
         for (int i = 1; i <= ngrp; ++i) {
             if (pilescr_read_group(u13, 3, g) != 0) break;
             if (top) {
-                const int r = which - 1;  // record 1..4
+                const int r = stress ? 3 : which - 1;  // records 1..4
                 const int ncol = stress ? 7 : 6;
                 u18.put_blanks(5);
                 WRINT(u18, 6, g.num[r]);

@@ -20,11 +20,12 @@ void SUMTABS(RunContext& rc, int ngrp, const SelFlags& sel);
 /// displacements (minima for S 3), 2 reactions (maxima), 3 the stress.
 void PILESUM(RunContext& rc, int S, int Q, int ngrp, const SelFlags& sel);
 
-/// The heading line of the pile-top tables' columns (F force, L length, R
-/// rotation labels, as the unit labels give them), shared with the
-/// extreme-value tables of a pushover point: which 1 displacements in
-/// global axes, 2 reactions in global axes, 3 displacements in pile axes,
-/// 4 reactions in pile axes.  lead is the text before the titles.
+/// The heading line of the summary's pile-top columns (force, length and
+/// rotation labels as the unit labels give them), also the displacement
+/// heading of a pushover point's extreme-value tables: which 1
+/// displacements in global axes, 2 reactions in global axes, 3
+/// displacements in pile axes, 4 reactions in pile axes.  lead is the text
+/// before the titles.
 void top_titles(RunContext& rc, io::Unit& u, int which, const char* lead);
 
 }  // namespace tolve
