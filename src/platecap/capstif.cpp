@@ -72,7 +72,7 @@ void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
         for (int r = 1; r <= c.NDSTI; ++r) {
             if (DSELM(r) != e) continue;
             int p = 0;
-            for (int i = 1; i <= c.NGAUS; ++i)
+            for (int i = 1; i <= c.NGAUS && irstat == 0; ++i)
                 for (int jg = 1; jg <= c.NGAUS; ++jg) {
                     ++p;
                     SHAPEF(w, w.GPOSN(i), w.GPOSN(jg), nn);
