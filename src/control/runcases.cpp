@@ -22,7 +22,7 @@
 #include "report/casesum.h"
 #include "report/envewr.h"
 #include "soil/pyplot.h"
-#include "stiffness/placeholder_stiffness.h"
+#include "stiffness/stiffness.h"
 
 namespace tolve {
 
@@ -296,7 +296,7 @@ bool flexibility_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     const int npts = std::clamp(cc.NLEVEL, 0, 25);
     cc.KPOINT = 2;
     int skip = 0;
-    CAPFLXDF(rc, 2, j, rc.inp.c.IDIM, npts, L.ncomp, L.base, skip);
+    CAPFLXDF(rc, j, rc.inp.c.IDIM, npts, L.ncomp, L.base, skip);
     if (skip == 1) return true;
     rc.units.open(12, rc.files(16));
     rc.ctl.KPNTOPN = 1;
@@ -376,6 +376,9 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     if (cc.ILOOP == 1) {
         cc.KSTEST = 0;
         CAPSTFHD(rc, method, rc.inp.c.IDIM);
+        // the case's anchor pair starts at the origin, never at a pair of
+        // an earlier case (the first solve of this case may fail)
+        cc.TGDEF0 = cc.TGFAC0 = 0.0;
     }
     cc.KSTEST = 1;
     if (method == 1) {
@@ -452,14 +455,16 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         return true;
     }
     rc.units.open(23, rc.files(19));
-    EQSTFRD(rc);
+    const bool whole = EQSTFRD(rc);
     rc.units.close(23);
-    rc.units[29].write(T, {cc.ILOOP});
-    CAPTSTF(rc, irstat, sp.P[11] > 0.0 ? 1 : 0, sp.levels, cc.ILOOP, lam, L.FINL, L.FIND, L.EQK);
-    if (irstat != 0) {
-        close_case_files(rc);
-        return false;
+    // A solve that wrote no stiffness tables (one iteration of the target
+    // method) leaves the previous level's springs in the arrays: no matrix.
+    if (!whole) {
+        rc.units[14].write(FAIL, {cc.ILOOP, lam});
+        return true;
     }
+    rc.units[29].write(T, {cc.ILOOP});
+    CAPTSTF(rc, sp.P[11] > 0.0 ? 1 : 0, sp.levels, cc.ILOOP, lam, L.FINL, L.FIND, L.EQK);
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "frame/context.h"
 #include "report/envewr.h"
+#include "report/eqstf.h"
 
 namespace tolve {
 
@@ -15,8 +16,5 @@ void ENVEWR2DP(RunContext& rc);
 /// final loads L and displacements D at the origin (6 in 3D, 3 in 2D).
 void CAPOUT(RunContext& rc, int NF, int IDIM, int IP, double FAC, const double* L,
             const double* D);
-/// Equivalent-stiffness tables (3D, 2D).
-void EQSTFOUT(RunContext& rc);
-void EQSTF2D(RunContext& rc);
 
 }  // namespace tolve

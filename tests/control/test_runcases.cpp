@@ -16,6 +16,7 @@
 #include "frame/completion.h"
 #include "frame/files.h"
 #include "frame/stages.h"
+#include "report/eqstf.h"
 
 namespace tolve {
 namespace {
@@ -233,7 +234,12 @@ TEST_F(Control, FlexibilityRecordsNeverReachTheNextCase) {
     };
     run();
     ASSERT_EQ(st, 0);
-    EXPECT_EQ(test::slurp(rc.files(15)), "CASE  2\n");
+    // the second case's own record, then the unit vectors of its five
+    // unloaded degrees of freedom
+    const std::string f15 = test::slurp(rc.files(15));
+    EXPECT_EQ(f15.rfind("CASE  2\n", 0), 0u) << f15;
+    EXPECT_EQ(std::count(f15.begin(), f15.end(), '\n'), 6);
+    EXPECT_EQ(f15.find("CASE  1"), std::string::npos);
 }
 
 TEST_F(Control, PushoverFactorsAndKeepConstantFlags) {
@@ -294,10 +300,15 @@ TEST_F(Control, StiffnessEstimationByLevels) {
     d.NSTLEV(1) = 2;
     d.STLEV(1, 1) = 0.5;
     d.STLEV(1, 2) = 1.0;
-    // the solver: level 2 fails (no equivalent stiffness matrix), level 1 is accepted
+    // the solver: level 2 fails (no equivalent stiffness matrix), level 1 is
+    // accepted and writes its stiffness tables
     g_act = [](RunContext& r, Call& a, int&) {
         CaseRecord& cc = r.ctl.cc;
         if (a.kstest == 1) cc.KTGSTA = a.iloop == 2 ? -1 : 0;
+        if (a.kstest == 1 && a.iloop == 1) {
+            r.units[23].write(io::Format("(5X,'* EQV. STIFFNESS MATRIX AT ORIGIN *'/6(/))"), {});
+            EQSTFOUT(r);
+        }
     };
     run();
     ASSERT_EQ(st, 0);
@@ -315,7 +326,12 @@ TEST_F(Control, StiffnessEstimationByLevels) {
     EXPECT_EQ(g_calls[2].kstest, 0);
     EXPECT_DOUBLE_EQ(g_calls[2].V[0], 100.0);
     EXPECT_NE(c.text(14).find("       -1   N:    2  FACTOR :    1.0000\n"), std::string::npos);
-    EXPECT_EQ(c.text(29), "     LOAD CASE=    1     NPOINTS=    2\n     POINT=    1\n");
+    EXPECT_EQ(c.text(29).rfind("     LOAD CASE=    1     NPOINTS=    2\n     POINT=    1\n"
+                               "     NPILES=    1\n     PILE=    1     NNODES=   11\n",
+                               0),
+              0u);
+    EXPECT_EQ(count(c.text(29), "POINT="), 1);
+    EXPECT_EQ(count(test::slurp(rc.files(20)), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 1);
     EXPECT_NE(c.text(16).find("\n       N:    1  FACTOR :    0.5000\n"), std::string::npos);
     EXPECT_NE(c.text(10).find("\n     STIFFNESS ESTIMATION, POINT :    2/   2 FACTOR :      1.00000\n"),
               std::string::npos);
