@@ -718,6 +718,18 @@ void check_case_data(RunContext& rc, int& irstat) {
             return;
         }
         const int n = std::clamp(d.NSTLEV(c), 0, MXSTLV);
+        // The echo reads a list of more than 10 values as levels and a
+        // 12-value control block; the analysis of a stiffness case does so
+        // only from 13 values on, and a flexibility case never.
+        if (mode >= 1 && mode <= 10 && n > 10) {
+            bad_value(rc, irstat, lc, c, "NUMBER OF LOAD LEVELS", n,
+                      "MUST BE AT MOST 10 IN A FLEXIBILITY ESTIMATION");
+            return;
+        }
+        if (mode >= 11 && (n == 11 || n == 12)) {
+            bad_value(rc, irstat, lc, c, "NUMBER OF LOAD LEVELS", n, "MUST NOT BE 11 OR 12");
+            return;
+        }
         if (mode < 11 || n <= 12) continue;
         const int L = n - 12;
         auto P = [&](int k) { return d.STLEV(c, L + k); };
@@ -737,6 +749,11 @@ void check_case_data(RunContext& rc, int& irstat) {
         const int dof = static_cast<int>(P(2));
         if (dof < 1 || dof > 6) {
             bad_value(rc, irstat, lc, c, "CONTROLLING DEGREE OF FREEDOM", P(2), "MUST BE 1 TO 6");
+            return;
+        }
+        if (twod && (dof == 4 || dof == 5)) {
+            bad_value(rc, irstat, lc, c, "CONTROLLING DEGREE OF FREEDOM", P(2),
+                      "MUST BE 1, 2, 3 OR 6 IN THE PLANE MODEL");
             return;
         }
         const double target = twod && (dof == 3 || dof == 6) ? P(8) : P(2 + dof);

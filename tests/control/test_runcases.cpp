@@ -626,6 +626,16 @@ TEST_F(Control, ControlDataTheAnalysisCannotUse) {
         {"DOF 7", [&](InputData& d) { target(d, {{2, 7.0}}); }, "CONTROLLING DEGREE OF FREEDOM"},
         {"DOF 0", [&](InputData& d) { target(d, {{2, 0.0}}); }, "CONTROLLING DEGREE OF FREEDOM"},
         {"zero target", [&](InputData& d) { target(d, {{4, 0.0}}); }, "TARGET DEFLECTION"},
+        {"plane DOF 4", [&](InputData& d) { target(d, {{2, 4.0}}), d.c.IDIM = 2; },
+         "CONTROLLING DEGREE OF FREEDOM MUST BE 1, 2, 3 OR 6 IN THE PLANE MODEL, NOT      4.00000 "},
+        {"plane DOF 5", [&](InputData& d) { target(d, {{2, 5.0}}), d.c.IDIM = 2; }, "IN THE PLANE MODEL"},
+        {"stiffness, 11 levels", [](InputData& d) { d.LCKIND(1, 2) = 11, d.NSTLEV(1) = 11; },
+         "LOAD CASE    1: NUMBER OF LOAD LEVELS MUST NOT BE 11 OR 12, NOT      11.0000 "},
+        {"stiffness, 12 levels", [](InputData& d) { d.LCKIND(1, 2) = 20, d.NSTLEV(1) = 12; }, "MUST NOT BE 11 OR 12"},
+        {"flexibility, 11 levels", [](InputData& d) { d.LCKIND(1, 2) = 1, d.NSTLEV(1) = 11; },
+         "NUMBER OF LOAD LEVELS MUST BE AT MOST 10 IN A FLEXIBILITY ESTIMATION"},
+        {"flexibility, 25 levels", [](InputData& d) { d.LCKIND(1, 2) = 10, d.NSTLEV(1) = 25; },
+         "AT MOST 10 IN A FLEXIBILITY ESTIMATION"},
     };
     for (const Row& r : rows) {
         CtlCase k(3);
