@@ -115,8 +115,8 @@ TEST_F(Flex, UnloadedDegreesOfFreedomAreSkippedWithUnitVectors) {
               0u)
         << u16;
     EXPECT_EQ(c->text(18), u16);
-    EXPECT_NE(c->text(14).find("     CAP FLEX., 3, FORCE Z\n         -1                  0.00000000 \n"
-                               "         -2                  0.00000000 \n"),
+    EXPECT_NE(c->text(14).find("     CAP FLEX., 3, FORCE Z\n        -1            0.00000000 \n"
+                               "        -2            0.00000000 \n"),
               std::string::npos)
         << c->text(14);
     // no levels: headings and the skip message only; the plane model's third
