@@ -375,6 +375,43 @@ TEST_F(Control, StiffnessEstimationTargetHistory) {
               std::string::npos);
 }
 
+/// The anchor pair of the target iteration never comes from an earlier
+/// case, and a point whose solve wrote no stiffness tables forms no matrix.
+TEST_F(Control, TargetAnchorStartsAtTheOriginAndIncompleteTablesFormNoMatrix) {
+    one_pile();
+    for (int lc = 1; lc <= 2; ++lc) {
+        c.load_case(lc);
+        c.cload(lc, {0, 10, 0, 0, 0, 0, 0, 0, 0});
+        d.LCKIND(lc, 2) = 12;
+        d.NSTLEV(lc) = 14;
+        d.STLEV(lc, 1) = 0.5;
+        d.STLEV(lc, 2) = 1.0;
+        const double P[13] = {0, 1, 2, 0, 0.5, 0, 0, 0, 0, 1.0, 3, 0, 0};
+        for (int k = 1; k <= 12; ++k) d.STLEV(lc, 2 + k) = P[k];
+    }
+    static double anchor = -1.0;
+    anchor = -1.0;
+    // the first case's cap deflects 0.1 more than a linear one; the second
+    // case's first solve fails; no solve writes stiffness tables
+    g_act = [](RunContext& r, Call& a, int&) {
+        CaseRecord& cc = r.ctl.cc;
+        if (a.kstest != 1) return;
+        if (a.icase == 2 && a.iloop == 1) {
+            cc.KTGSTA = -1;
+            return;
+        }
+        if (a.icase == 2 && a.iloop == 2 && a.ntghis == 1) anchor = cc.TGHDEF[1];
+        cc.TGCOMP = 0.04 * a.V[1] + (a.icase == 1 ? 0.1 : 0.0);
+        if (cc.KTGSTA == 2 && std::fabs(cc.TGCOMP - cc.TGDEFL) <= 0.01 * std::fabs(cc.TGDEFL))
+            cc.KTGSTA = 0;
+    };
+    run();
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(anchor, 0.0);
+    EXPECT_EQ(count(c.text(14), "       -1   N:"), 4);
+    EXPECT_EQ(count(c.text(29), "POINT="), 0);
+}
+
 TEST_F(Control, StiffnessCaseWithoutParametersTakesNoneFromAnEarlierCase) {
     one_pile();
     for (int lc = 1; lc <= 2; ++lc) {
