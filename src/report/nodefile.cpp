@@ -55,11 +55,20 @@ void PLOTHEAD(io::Unit& u, int last, int lsc, int kaxvar, int icomb, int idim, d
     }
 }
 
-void node_pile_block(io::Unit& u, const PileOut& p, int kaxvar, int icomb, int idim) {
-    static const io::Format F1("('* PILE GROUP *',I6)");
-    static const io::Format F2("(7X,'* PILE TOP DISP. AND REACT. GLOBAL')");
-    static const io::Format F4("(7X,'* PILE TOP DISP. AND REACT. LOCAL')");
-    static const io::Format F6("(8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')");
+void node_pile_block(io::Unit& u, const PileOut& p, int kaxvar, int icomb, int idim,
+                     bool point) {
+    static const io::Format A1("('* PILE GROUP *',I6)");
+    static const io::Format A2("(7X,'* PILE TOP DISP. AND REACT. GLOBAL')");
+    static const io::Format A4("(7X,'* PILE TOP DISP. AND REACT. LOCAL')");
+    static const io::Format A6("(8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')");
+    static const io::Format P1("(2X,'    * PILE GROUP *',I6)");
+    static const io::Format P2("(2X,'    * PILE TOP DISP. AND REACT. GLOBAL')");
+    static const io::Format P4("(2X,'    * PILE TOP DISP. AND REACT. LOCAL')");
+    static const io::Format P6("(2X,'    * EFFECTS FOR LATERALLY LOADED PILE *')");
+    const io::Format& F1 = point ? P1 : A1;
+    const io::Format& F2 = point ? P2 : A2;
+    const io::Format& F4 = point ? P4 : A4;
+    const io::Format& F6 = point ? P6 : A6;
     const int n = idim == 2 ? 3 : 6;
     auto values = [&](const double* v) {
         WRBLANK(u, 5);

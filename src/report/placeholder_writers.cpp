@@ -4,7 +4,6 @@
 namespace tolve {
 
 void ENVEWRP(RunContext& rc) { rc.cap.calls->add(CapCallLog::ENVEWRP); }
-void ENVEWR2DP(RunContext& rc) { rc.cap.calls->add(CapCallLog::ENVEWR2DP); }
 void CAPOUT(RunContext& rc, int NF, int IDIM, int IP, double FAC, const double* L,
             const double* D) {
     rc.cap.calls->add(CapCallLog::CAPOUT, NF * 100 + IDIM, IP, FAC, L[0] + D[0]);

@@ -5,12 +5,12 @@
 
 #include "frame/context.h"
 #include "report/envewr.h"
+#include "report/envewr2d.h"
 
 namespace tolve {
 
-/// Per-pile results of one pushover point (3D, 2D).
+/// Per-pile results of one pushover point (3D).
 void ENVEWRP(RunContext& rc);
-void ENVEWR2DP(RunContext& rc);
 /// Cap table of one pushover point: NF factors, point IP at factor FAC,
 /// final loads L and displacements D at the origin (6 in 3D, 3 in 2D).
 void CAPOUT(RunContext& rc, int NF, int IDIM, int IP, double FAC, const double* L,
