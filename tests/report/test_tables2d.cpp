@@ -4,12 +4,15 @@
 // summary values taken back from the pile result scratch file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "control/ctl_fixture.h"
 #include "input/readinp.h"
 #include "report/envewr.h"
 #include "report/envewr2d.h"
+#include "report/extab2d.h"
+#include "report/pilescr.h"
 
 namespace tolve {
 namespace {
@@ -146,6 +149,81 @@ TEST(PlaneTables, PushoverPointAgainstReferenceTexts) {
         EXPECT_NE(t14.find("\n      * EFFECTS FOR LATERALLY LOADED PILE *\n        29"),
                   std::string::npos);
         EXPECT_NE(t14.find("\n      * PILE GROUP *     2\n"), std::string::npos);
+    }
+}
+
+/// A pile result scratch file that ends early, or holds a field that is not
+/// a number, ends the reading: the tables close over the complete groups
+/// read and the runtime file names the file once per table; nothing is read
+/// past the end.
+TEST(PlaneTables, ShortOrMalformedScratchFile) {
+    CtlCase c(2);
+    analysis_fixture(c);
+    RunContext& rc = c.ctx();
+    ENVEWR2D(rc, 0, 0);
+    const std::string full = test::slurp(rc.files(17));
+    // the first group's eight records and three of the second's
+    std::size_t cut = 0;
+    for (int r = 0; r < 11; ++r) cut = full.find('\n', cut) + 1;
+    const std::string bad_field = [&] {
+        std::string t = full;
+        const std::size_t at = t.find('\n', t.find('\n') + 1) + 1;  // third record: group 1
+        t.replace(at + 20, 5, "ab?cd");
+        return t;
+    }();
+    struct Row {
+        std::string file;
+        int groups_read;
+    };
+    const Row rows[] = {{full.substr(0, cut), 1}, {bad_field, 0}, {"", 0}};
+    SelFlags sel;
+    OUTSEL(rc, 0, -1, 1, 2, sel);
+    for (const Row& r : rows) {
+        test::spit(rc.files(17), r.file);
+        c.clear_units();
+        EXTAB2D(rc, 2, 1, 2, sel);
+        const std::string s18 = c.text(18);
+        const std::string log = c.text(10);
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;  // an empty line and the warning
+        EXPECT_NE(log.find("**** WARNING ****"), std::string::npos);
+        EXPECT_NE(log.find(rc.files(17)), std::string::npos);
+        EXPECT_EQ(s18.find("            2  "), std::string::npos) << s18;
+        if (r.groups_read == 1) {
+            EXPECT_NE(s18.find("            1         0.048539  -6.4625E-03   2.1864E-05   \n"),
+                      std::string::npos)
+                << s18;
+            EXPECT_NE(s18.find("  MINIMUM      0.048539"), std::string::npos) << s18;
+        } else {
+            // nothing read: the initial single entry, 0 at position 1
+            EXPECT_NE(s18.find("         MINIMUM        0.0000   \n         Pile G.        1\n"),
+                      std::string::npos)
+                << s18;
+        }
+        EXPECT_FALSE(rc.units.is_open(13));
+    }
+    // a complete file: no warning
+    test::spit(rc.files(17), full);
+    c.clear_units();
+    EXTAB2D(rc, 3, 2, 2, sel);
+    EXPECT_EQ(c.text(10), "");
+}
+
+/// At print levels 0 and 1 a pushover point's extreme tables reach the
+/// summary only: no titles or headings without rows on the results report.
+TEST(PlaneTables, PushoverTablesOnTheReportFromLevelTwo) {
+    CtlCase c(2);
+    analysis_fixture(c);
+    RunContext& rc = c.ctx();
+    ENVEWR2D(rc, 0, 0);
+    SelFlags sel;
+    OUTSEL(rc, 0, -1, 1, 2, sel);
+    for (int level : {0, 1, 2}) {
+        c.clear_units();
+        for (int kind : {2, 3})
+            for (int what : {1, 2}) EXTAB2DP(rc, kind, what, 2, sel, level);
+        EXPECT_EQ(c.text(16).empty(), level < 2) << level;
+        EXPECT_NE(c.text(18).find("* PILE TOP REACTIONS, LOCAL *"), std::string::npos);
+        if (level == 2) EXPECT_EQ(c.text(16), c.text(18));
     }
 }
 
