@@ -4,10 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
+#include <cmath>
 
 #include "cap/cap_fixture.h"
 #include "cap/capwork.h"
 #include "cap/fvec.h"
+#include "platecap/capmesh.h"
+#include "platecap/phterms.h"
 #include "platecap/pilelink.h"
 
 namespace tolve {
@@ -74,6 +78,106 @@ TEST_F(Link, FailuresAreKeptNotIgnored) {
     double S[36];
     link.stiffness(1, y, S);
     EXPECT_EQ(link.status, 3);
+}
+
+}  // namespace
+}  // namespace tolve
+
+namespace tolve {
+namespace {
+
+/// A unit square 8-node element in plan (corners counter-clockwise from
+/// (-1, -1)) holding pile-head points; the rigid cap's linear piles.
+struct Terms : ::testing::Test {
+    test::CapCase c{3};
+    PlateElemWork w;
+    io::Unit trace;
+    void SetUp() override {
+        c.linear_soil();
+        c.pile3(1, 0, 0, 0, 2);
+        c.pile3(2, 0, 0, 0, 1);
+        trace.open_memory();
+    }
+};
+
+TEST_F(Terms, PileStiffnessAndForcesLumpedByTheShapeFunctions) {
+    PileLink link(c.ctx());
+    // two points in element 1 (one at (0.3, -0.6), one at the corner node 3),
+    // a third in element 2
+    const int PHELM[3] = {1, 1, 2};
+    const double PHPNT[6] = {0.3, -0.6, 1.0, 1.0, 0.0, 0.0};
+    double ue[48];
+    for (int k = 0; k < 48; ++k) ue[k] = 1e-4 * std::sin(0.7 * k + 0.2);
+    auto K = std::make_unique<ElemMat>();
+    double f[48] = {};
+    PHTERMS(w, 1, 8, 3, PHELM, PHPNT, ue, *K, f, link, trace);
+    EXPECT_EQ(link.status, 0);
+
+    // expected: each point's P = A S Aᵀ and G = A F at its own displacement
+    double Ksum[36] = {}, fsum[6] = {};
+    for (int r = 1; r <= 2; ++r) {
+        SHAPEF(w, PHPNT[2 * (r - 1)], PHPNT[2 * (r - 1) + 1], 8);
+        double x[6] = {}, y[6], S[36], T[36], P[36], F[6], G[6];
+        for (int d = 0; d < 6; ++d)
+            for (int k = 1; k <= 8; ++k) x[d] += w.SHPV(k) * ue[6 * (k - 1) + d];
+        plate_to_group(x, y);
+        link.stiffness(r, y, S);
+        group_matrix_to_plate(S, T, P);
+        link.forces(r, y, F);
+        group_to_plate(F, G);
+        for (int k = 0; k < 36; ++k) Ksum[k] += P[k];
+        for (int i = 0; i < 6; ++i) fsum[i] += G[i];
+        if (r == 2) {  // at node 3 the point takes that node's displacement
+            for (int d = 0; d < 6; ++d) EXPECT_NEAR(x[d], ue[12 + d], 1e-18);
+        }
+    }
+    // summed over the nodes the lumped terms give back -sum P and sum G
+    // (the shape functions add up to 1); nodes are never coupled
+    double got[36] = {}, gotf[6] = {};
+    for (int k = 1; k <= 8; ++k)
+        for (int i = 1; i <= 6; ++i) {
+            gotf[i - 1] += f[6 * (k - 1) + i - 1];
+            for (int j = 1; j <= 6; ++j) got[6 * (j - 1) + i - 1] += (*K)(6 * (k - 1) + i, 6 * (k - 1) + j);
+        }
+    for (int k = 0; k < 36; ++k) EXPECT_NEAR(got[k], -Ksum[k], 1e-9 * (std::fabs(Ksum[k]) + 1.0)) << k;
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(gotf[i], fsum[i], 1e-9 * (std::fabs(fsum[i]) + 1.0)) << i;
+    for (int a = 1; a <= 48; ++a)
+        for (int b = 1; b <= 48; ++b)
+            if ((a - 1) / 6 != (b - 1) / 6) {
+                EXPECT_EQ((*K)(a, b), 0.0) << a << " " << b;
+            }
+    // two points in the element: DDD, DD2, six SS2 and six SS lines each
+    const std::string t(trace.memory_bytes());
+    std::size_t n = 0;
+    for (std::size_t p = t.find("\nSS   "); p != std::string::npos; p = t.find("\nSS   ", p + 1)) ++n;
+    EXPECT_EQ(n, 12u);
+    EXPECT_EQ(t.rfind("DDD  ", 0), 0u);
+}
+
+TEST_F(Terms, HandOverAtANodeOfItsElement) {
+    // two elements of a 2 x 1 mesh; pile 1 at node 3 of element 1 (xi = eta
+    // = 1), pile 2 in no element (passed over)
+    PileLink link(c.ctx());
+    CapMesh m;
+    CAPMESH(2, 1, 4.0, 2.0, 0.0, 0.0, m);
+    const int PHELM[2] = {1, 0};
+    const double PHPNT[4] = {1.0, 1.0, 0.3, 0.3};
+    std::vector<double> ASDIS(static_cast<std::size_t>(6 * m.NPOIN), 0.0);
+    const int n3 = m.node(1, 3);
+    const double x3[6] = {0.02, 0.0, 0.01, 0.0, 0.0, 0.001};  // UX, UZ, ROTZ at that node
+    for (int d = 0; d < 6; ++d) ASDIS[static_cast<std::size_t>(6 * (n3 - 1) + d)] = x3[d];
+    CAPPHD(w, 1, 2, 8, 4, ASDIS.data(), PHELM, m.EL.data(), PHPNT, link, trace);
+    const std::string t(trace.memory_bytes());
+    EXPECT_EQ(t,
+              " ITER =            4\n"
+              "           1\n"
+              "DDD    0.20000E-01  0.00000E+00  0.10000E-01  0.00000E+00  0.00000E+00  0.10000E-02\n"
+              "DD2   -0.10000E-01  0.00000E+00  0.20000E-01 -0.10000E-02  0.00000E+00  0.00000E+00\n");
+    EXPECT_EQ(link.status, 0);
+    // switched off: nothing written or called
+    trace.clear_memory();
+    CAPPHD(w, 0, 2, 8, 4, ASDIS.data(), PHELM, m.EL.data(), PHPNT, link, trace);
+    EXPECT_TRUE(trace.memory_bytes().empty());
 }
 
 }  // namespace
