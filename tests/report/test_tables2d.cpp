@@ -227,5 +227,65 @@ TEST(PlaneTables, PushoverTablesOnTheReportFromLevelTwo) {
     }
 }
 
+/// Envelope runs: the heading and cap envelope of the reports in report
+/// force units, the "TABLE M" titles, and the print levels of the envelope
+/// options (the combination envelope's effects tables from level 2).
+TEST(PlaneTables, EnvelopeRunsByKindAndLevel) {
+    struct Row {
+        int kind, level;
+        bool tops, effects;
+    };
+    const Row rows[] = {{1, 0, false, false}, {1, 1, true, true}, {2, 1, true, false},
+                        {2, 2, true, true}};
+    for (const Row& r : rows) {
+        CtlCase c(2);
+        analysis_fixture(c);
+        RunContext& rc = c.ctx();
+        InputData& d = c.inp();
+        (r.kind == 1 ? d.LCENV : d.CBENV)(2) = r.level;
+        (r.kind == 1 ? d.LCENV : d.CBENV)(3) = 1;
+        for (int j = 1; j <= 25; ++j) d.LCENVSEL(j) = d.CBENVSEL(j) = 1;
+        rc.ctl.cc.ICOMB = r.kind == 2 ? 1 : 0;
+        WorkArrays& wk = c.wk();
+        for (int g = 1; g <= 2; ++g) {
+            for (int i = 1; i <= 7; ++i) wk.PTMAX1(g, i) = wk.PTCUR1(g, i);
+            for (int i = 1; i <= 6; ++i) wk.PTMAX2(g, i) = wk.PTCUR2(g, i);
+            for (int k = 4; k <= 8; ++k)
+                for (int q = 1; q <= 29; ++q) wk.NDMAX(g, k, q) = wk.NDCUR(g, k, q);
+        }
+        CapState& cap = rc.cap;
+        const double L[3] = {1.2e6, -8.0e4, 3.6e7}, D[3] = {0.25, 0.0125, -0.001};
+        for (int i = 1; i <= 3; ++i) {
+            cap.CAPLMX(i) = L[i - 1];
+            cap.CAPDMX(i) = D[i - 1];
+        }
+        ENVEWR2D(rc, r.kind, 2);
+        const std::string head =
+            r.kind == 1 ? "\n\n\n     LOAD CASE ENV : 2\n     CASE NAME     : MAXIMUM ENVELOPE\n"
+                        : "\n\n\n     LOAD COMB. ENV : 2\n     COMB. NAME     : MAXIMUM ENVELOPE\n";
+        const std::string cap_lines =
+            "\n\n\n     * TABLE L *   COMPUTATION ON PILE CAP\n"
+            "\n\n     * EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\n\n"
+            "             VERT. LOAD,KIPS    HORI. LOAD,KIPS    MOMENT,KIP-IN\n"
+            "                   1200.00          -80.0000           36000.0 \n"
+            "\n\n     * DISPLACEMENT OF GROUPED PILE FOUNDATION AT ORIGIN *\n\n"
+            "                VERTICAL,IN      HORIZONTAL,IN    ROTATION,RAD\n"
+            "                   0.25000         0.0125000      -1.00000E-03 \n"
+            "\n\n\n     * TABLE M *   COMPUTATION ON INDIVIDUAL PILE\n";
+        for (int u : {16, 18})
+            EXPECT_EQ(c.text(u).rfind(head + cap_lines, 0), 0u) << r.kind << " " << u << c.text(u);
+        EXPECT_EQ(c.text(30).rfind("\n     * TABLE M *   COMPUTATION ON INDIVIDUAL PILE\n\n", 0), 0u);
+        const std::string t16 = c.text(16);
+        EXPECT_EQ(t16.find("* PILE TOP DISPLACEMENTS AND REACTIONS *") != std::string::npos, r.tops);
+        EXPECT_EQ(t16.find("* EFFECTS FOR LATERALLY LOADED PILE *") != std::string::npos, r.effects);
+        // the summary tables whatever the level
+        EXPECT_NE(c.text(18).find("* MAXIMUM VALUES AND LOCATIONS *"), std::string::npos);
+        // the per-node and completion-code files
+        const std::string env = r.kind == 1 ? "LOAD CASE ENV : 2\n" : "LOAD COMB. ENV : 2\n";
+        EXPECT_EQ(c.text(14).rfind(env + "     * TABLE L *   COMPUTATION ON PILE CAP\n", 0), 0u);
+        EXPECT_EQ(c.text(19), env + "      MAXIMUM ENVELOPE\n    1 CALCULATED AND PRINTED\n");
+    }
+}
+
 }  // namespace
 }  // namespace tolve
