@@ -201,4 +201,39 @@ struct Model {
     }
 };
 
+/// Square plate of side a and thickness t (E 1e6, nu 0.3) on nx by nx
+/// eight-node elements with the two-point rule, under a uniform load 1 in
+/// +z on every element: in-plane freedoms and ROTZ held at every node; the
+/// edges hold w and the rotation along the edge (simply supported) or both
+/// rotations (clamped).  Returns the grid and the nodes at the centre and
+/// at the midpoint of the edge x = 0.
+inline Grid square_plate(Model& md, int nx, bool clamped, double a, double t, int* centre,
+                         int* edge) {
+    const Grid g = make_grid(nx, nx, 8, [&](int i, int j) {
+        return std::make_pair(a * i / nx, a * j / nx);
+    });
+    Counts n;
+    n.nvfix = g.npoin;
+    n.ndlod = g.nelem;
+    md.init(g, 2, PlateMat{1.0e6, 0.3, t}, n);
+    PlateWork& w = md.ps.w;
+    auto near = [](double u, double v) { return std::fabs(u - v) < 1e-12; };
+    for (int i = 1; i <= g.npoin; ++i) {
+        const double x = g.x[i - 1], y = g.y[i - 1];
+        int mask = 1 | 2 | 32;
+        const bool xe = near(x, 0) || near(x, a), ye = near(y, 0) || near(y, a);
+        if (clamped && (xe || ye)) mask |= 4 | 8 | 16;
+        if (!clamped && xe) mask |= 4 | 16;
+        if (!clamped && ye) mask |= 4 | 8;
+        md.fix(i, i, mask, nullptr);
+        if (near(x, a / 2) && near(y, a / 2)) *centre = i;
+        if (near(x, 0) && near(y, a / 2)) *edge = i;
+    }
+    for (int e = 1; e <= g.nelem; ++e) {
+        w.DLELM(e) = e;
+        w.DLVAL(3, e) = 1.0;
+    }
+    return g;
+}
+
 }  // namespace tolve::platetest
