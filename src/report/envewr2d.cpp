@@ -8,6 +8,7 @@
 #include "report/extab2d.h"
 #include "report/hinge.h"
 #include "report/outsel.h"
+#include "report/pileout.h"
 
 namespace tolve {
 
@@ -25,13 +26,6 @@ void values_line(RunContext& rc, io::Unit& u, const double* v) {
 }
 
 }  // namespace
-
-int user_curve_indicator(const RunContext& rc) {
-    const int ngrp = ctl_ngrp(rc);
-    for (int g = 1; g <= ngrp; ++g)
-        if (rc.wk.GLSC(g) <= 0) return -1;
-    return 1;
-}
 
 void pile_tables2d(RunContext& rc, const PileOut& p, int kind) {
     const InputData& d = rc.inp;
@@ -123,7 +117,7 @@ void ENVEWR2DP(RunContext& rc) {
     static const io::Format DF("(7X,' PILE                  DEPTH  (FT)         ')");
     static const io::Format DM("(7X,' PILE                  DEPTH  (M)          ')");
     const CaseRecord& cc = rc.ctl.cc;
-    const int indicator = user_curve_indicator(rc);
+    const int indicator = user_curve_indicator(rc, ctl_ngrp(rc));
     rc.units[14].write(P, {});
     int hz = 0, hy = 0;
     envewr_point_piles(rc, 2, hz, hy);

@@ -18,10 +18,6 @@ void pile_tables2d(RunContext& rc, const PileOut& p, int kind);
 /// titles on the output results and summary files (and the case summary).
 void envelope_report2d(RunContext& rc, int kind, int extreme);
 
-/// 1 when every pile group 1..NGRP has a user axial load-settlement curve
-/// (or there is no pile group), otherwise -1.
-int user_curve_indicator(const RunContext& rc);
-
 /// Pile results of a converged pushover point of the plane model: the
 /// per-node file blocks, the scratch records, the hinge count, the four
 /// extreme tables and the hinge table.

@@ -30,10 +30,12 @@ void PLOTHEAD(io::Unit& u, int last, int lsc, int kaxvar, int icomb, int idim, d
 /// The pile block of a pile group: its number, the global and local
 /// pile-top lines (6 + 6 + stress in 3D, 3 + 3 + stress in 2D), the
 /// effects title and the node block.
-/// A pushover point's block (point) opens its lines with 6 blanks and
-/// ends the effects title without its trailing blanks.
-void node_pile_block(io::Unit& u, const PileOut& p, int kaxvar, int icomb, int idim,
-                     bool point = false);
+void node_pile_block(io::Unit& u, const PileOut& p, int kaxvar, int icomb, int idim);
+
+/// The pile block of a pushover point: the same lines with the point's
+/// openings (6 blanks before each title, the effects title without its
+/// trailing blanks).
+void node_point_block(io::Unit& u, const PileOut& p, int kaxvar, int icomb, int idim);
 
 /// The cap block of an envelope: the "TABLE L" title, the loads and the
 /// displacements at the origin (n values each, 18 columns, 8 digits).
