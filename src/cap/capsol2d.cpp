@@ -17,7 +17,9 @@
 #include "io/format.h"
 #include "core/kernels.h"
 #include "report/capout.h"
-#include "report/placeholder_writers.h"
+#include "report/envewr.h"
+#include "report/envewr2d.h"
+#include "report/eqstf.h"
 
 namespace tolve {
 

@@ -236,7 +236,7 @@ void ENVCLR2D(RunContext& rc) {
         for (int k = 1; k <= 7; ++k)
             wk.PTMAX1(g, k) = wk.PTMAX2(g, k) = wk.PTMIN1(g, k) = wk.PTMIN2(g, k) = 0.0;
         for (int r = 1; r <= MXNPOS; ++r)
-            for (int q = 1; q <= 8; ++q) wk.NDMAX(g, r, q) = wk.NDMIN(g, r, q) = 0.0;
+            for (int q = 1; q <= NPQ; ++q) wk.NDMAX(g, r, q) = wk.NDMIN(g, r, q) = 0.0;
     }
 }
 

@@ -20,7 +20,9 @@
 #include "platecap/flexcap.h"
 #include "report/capout.h"
 #include "report/envewrp.h"
-#include "report/placeholder_writers.h"
+#include "report/envewr.h"
+#include "report/envewr2d.h"
+#include "report/eqstf.h"
 
 namespace tolve {
 

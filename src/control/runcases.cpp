@@ -899,7 +899,18 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         }
     }
 
-    if (d.CBENV(1) > 0) envelopes(rc, 2);
+    if (d.CBENV(1) > 0) {
+        // With no combination the store still holds the load cases' envelope:
+        // the combination envelope starts from an empty store instead.
+        if (ncb <= 0) {
+            cc.NENVAN = 1;
+            if (d.c.IDIM == 2)
+                ENVCLR2D(rc);
+            else
+                ENVCLR3D(rc);
+        }
+        envelopes(rc, 2);
+    }
 
     // Printed p-y curves, then the plot data file; the soil lookups they
     // reach may leave an error code, which is kept for the completion message.

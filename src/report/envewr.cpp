@@ -8,6 +8,10 @@
 #include "io/format.h"
 #include "core/kernels.h"
 #include "report/nodefile.h"
+#include "report/envewr2d.h"
+#include "report/extab2d.h"
+#include "report/hinge.h"
+#include "report/outsel.h"
 #include "report/pileout.h"
 #include "report/pilescr.h"
 
@@ -60,7 +64,10 @@ void envewr_piles(RunContext& rc, int idim, int kind, int extreme) {
 #pragma omp section
             node_pile_block(u14, p, cc.KAXVAR, cc.ICOMB, idim);
 #pragma omp section
-            pile_scratch_records(rc, u13, p, idim);
+            {
+                pile_scratch_records(rc, u13, p, idim);
+                if (idim == 2) pile_tables2d(rc, p, kind);
+            }
         }
         tm.TPRT += wall_clock() - t0;
     }
@@ -71,7 +78,41 @@ void envewr_piles(RunContext& rc, int idim, int kind, int extreme) {
 // tests read.
 void ENVEWR2D(RunContext& rc, int kind, int extreme) {
     rc.cap.calls->add(CapCallLog::ENVEWR2D, kind, extreme, rc.cap.ENVPRT, rc.cap.ENVNOD);
+    const int indicator = user_curve_indicator(rc, ctl_ngrp(rc));
+    if (extreme > 0) envelope_report2d(rc, kind, extreme);
     envewr_piles(rc, 2, kind, extreme);
+    SelFlags sel;
+    OUTSEL(rc, kind == 0 ? 0 : 1, indicator, rc.ctl.cc.KAXVAR, 2, sel);
+    TOPTAB2D(rc, ctl_ngrp(rc), sel);
+}
+
+void envewr_point_piles(RunContext& rc, int idim, int& hinges_z, int& hinges_y) {
+    pilescr_open(rc);
+    io::Unit& u14 = rc.units[14];
+    io::Unit& u13 = rc.units[13];
+    const int ngrp = ctl_ngrp(rc);
+    const CaseRecord& cc = rc.ctl.cc;
+    PileOut& p = rc.rep.pile;
+    Timing& tm = rc.tim;
+    hinges_z = hinges_y = 0;
+    for (int g = 1; g <= ngrp; ++g) {
+        gather_pile(rc, idim, 0, g, p);
+        NTHREAD2(cc.NPROCL, tm.NPAVL, tm.NPCASE, tm.NPRUN, ngrp, 1);
+        const double t0 = wall_clock();
+#pragma omp parallel sections default(shared)
+        {
+#pragma omp section
+            node_point_block(u14, p, cc.KAXVAR, cc.ICOMB, idim);
+#pragma omp section
+            {
+                pile_scratch_records(rc, u13, p, idim);
+                HINGECNT(rc, p.group, hinges_z, p.last, p.table);
+                if (idim != 2) HINGECNTY(rc, p.group, hinges_y, p.last, p.table);
+            }
+        }
+        tm.TPRT += wall_clock() - t0;
+    }
+    pilescr_close(rc);
 }
 
 void ENVCLR3D(RunContext& rc) {

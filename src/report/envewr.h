@@ -25,4 +25,11 @@ void ENVCLR3D(RunContext& rc);
 /// The per-pile share of ENVEWR2D for model dimension idim.
 void envewr_piles(RunContext& rc, int idim, int kind, int extreme);
 
+/// The per-pile share of a pushover point's writer: opens the scratch
+/// file, and per pile group (one region of two sections) the pushover
+/// block of the per-node result file, the eight scratch records and the
+/// hinge count about z (and about y in space) into the two counters, which
+/// start at 0; closes the scratch file.
+void envewr_point_piles(RunContext& rc, int idim, int& hinges_z, int& hinges_y);
+
 }  // namespace tolve

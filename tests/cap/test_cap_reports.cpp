@@ -251,14 +251,20 @@ TEST(CapTables, TableLOfThePlaneModel) {
         "                     0.25000           0.00000           0.00000 \n";
     EXPECT_EQ(c.text(16), "\n\n\n     * TABLE L *   COMPUTATION ON PILE CAP\n" + origin +
                               "\n\n          NUMBER OF ITERATIONS =   2\n");
-    EXPECT_EQ(c.text(18), "\n\n\n     * TABLE L *   COMPUTATION ON PILE CAP\n" + origin);
-    EXPECT_EQ(c.text(30),
+    // the cap lines, then the per-pile summary tables of the result writer
+    const std::string s18 = "\n\n\n     * TABLE L *   COMPUTATION ON PILE CAP\n" + origin;
+    EXPECT_EQ(c.text(18).substr(0, s18.size()), s18);
+    EXPECT_EQ(c.text(18).substr(s18.size(), 49),
+              "\n\n       THE GLOBAL STRUCTURAL COORDINATE SYSTEM\n");
+    const std::string s30 =
               "\n     * EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\n"
               "           LOAD X,LBS     LOAD Y,LBS    MOM Z,LBS-IN\n"
               "               50000.0        0.00000        0.00000 \n"
               "\n     * DISPLACEMENT OF GROUPED PILE FOUNDATION AT ORIGIN *\n"
               "            DISP X,IN      DISP Y,IN      ROT Z,RAD\n"
-              "               0.25000        0.00000        0.00000 \n");
+              "               0.25000        0.00000        0.00000 \n";
+    EXPECT_EQ(c.text(30).substr(0, s30.size()), s30);
+    EXPECT_EQ(c.text(30).substr(s30.size(), 42), "\n       * PILE TOP DISPLACEMENTS, GLOBAL *");
     // the cap block, then the pile blocks of the result writer
     EXPECT_EQ(c.text(14).rfind(
                   "     * TABLE L *   COMPUTATION ON PILE CAP\n* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *\n"

@@ -204,12 +204,19 @@ TEST(CapEnvelope, SignedRunningExtremesFromTheFirstAnalysis) {
     EXPECT_EQ(rc->cap.CAPDMN(2), -0.3);
     EXPECT_EQ(rc->cap.CAPDMX(4), 77.0);
     rc->inp.NGRP = 2;
+    // every per-node quantity is cleared, moments and reactions too; the
+    // groups past NGRP are left alone
     rc->wk.PTMAX1(2, 7) = rc->wk.NDMAX(2, 100, 8) = rc->wk.NDMAX(2, 100, 9) = 5.0;
+    rc->wk.NDMIN(2, 4, 29) = rc->wk.NDMIN(1, 207, 15) = -5.0;
+    rc->wk.NDMAX(3, 100, 9) = 5.0;
     ENVCLR2D(*rc);
     EXPECT_EQ(rc->cap.CAPDMN(2), 0.0);
     EXPECT_EQ(rc->wk.PTMAX1(2, 7), 0.0);
     EXPECT_EQ(rc->wk.NDMAX(2, 100, 8), 0.0);
-    EXPECT_EQ(rc->wk.NDMAX(2, 100, 9), 5.0);
+    EXPECT_EQ(rc->wk.NDMAX(2, 100, 9), 0.0);
+    EXPECT_EQ(rc->wk.NDMIN(2, 4, 29), 0.0);
+    EXPECT_EQ(rc->wk.NDMIN(1, 207, 15), 0.0);
+    EXPECT_EQ(rc->wk.NDMAX(3, 100, 9), 5.0);
 }
 
 TEST(PointOfDefinition2D, AugmentedSystemTransferAndMarks) {

@@ -1,7 +1,8 @@
 #!/bin/sh
-# Writes the reference texts of the three-dimensional result writers with a
-# reference Fortran compiler (run from this directory): capout.ref,
-# envewr.ref (units 16, 18, 19, 30 per call) and envewrp.ref.
+# Writes the reference texts of the result writers with a reference Fortran
+# compiler (run from this directory): of the three-dimensional writers
+# capout.ref, envewr.ref (units 16, 18, 19, 30 per call) and envewrp.ref; of
+# the plane model's tables tables2d.16/.18/.30 and push2d_ft/_m.16/.18.
 set -e
 cd "$(dirname "$0")"
 gfortran -ffree-line-length-none -J /tmp -o /tmp/report_ref report_ref.f90
@@ -23,3 +24,6 @@ for sys in en si; do
   done
 done
 rm -f tmp_env_*.txt tmp_ptop_*.txt /tmp/report_ref
+gfortran -ffree-line-length-none -J /tmp -o /tmp/tables_ref tables_ref.f90
+/tmp/tables_ref
+rm -f /tmp/tables_ref
