@@ -32,8 +32,11 @@ void ECHOLC(RunContext& rc, int& status);
 void ECHOCB(RunContext& rc, int& status);
 /// ECHOVAR: one line telling whether a pushover quantity is kept constant.
 void ECHOVAR(RunContext& rc, int flag, std::string_view label);
-/// TABLE D and the per-group working attributes with the cap's own member.
+/// TABLE D and the per-group working attributes with the cap's own member,
+/// whose pile property is the row after the input's pile properties.
 void ECHOGRP(RunContext& rc);
+/// The pile property (row of the pile section table) of the cap's own member.
+int cap_member_property(const InputData& d);
 /// The pile section table with the cap's own member, TABLE E, PILE
 /// SECTIONS, the set numbers of nonlinear sections and the cross-section
 /// blocks.  Status 38 for a section number or a moment-curvature set number

@@ -247,6 +247,8 @@ struct Sections {
         if (!R.read(d.NPTYP) || !R.count(d.NPTYP, MXPROP, "NPTYP")) return false;
         for (int p = 1; p <= d.NPTYP; ++p) {
             if (!R.read(d.PPNUM(p), d.NSEG(p)) || !R.count(d.NSEG(p), MXRANGE, "NSEG")) return false;
+            // no ranges: the range table is never indexed by a negative count
+            d.NSEG(p) = std::max(d.NSEG(p), 0);
             if (!R.read(d.PPINC(p), d.PPLEN(p), d.PPTYPE(p))) return false;
             // the node tables of a pile hold 200 increments
             if (!R.limit(d.PPINC(p), MXINC, "A NUMBER OF PILE INCREMENTS PPINC")) return false;
