@@ -8,6 +8,7 @@
 #include "io/format.h"
 #include "core/kernels.h"
 #include "report/nodefile.h"
+#include "report/nodextr.h"
 #include "report/pilescr.h"
 
 namespace tolve {
@@ -59,8 +60,9 @@ void gather(const RunContext& rc, int idim, int extreme, int g, PileOut& p) {
         std::copy_n(&ND(g, k, 1), NPQ, &p.table(k, 1));
 }
 
-/// Section B: the four pile-top records of the scratch file.
-void scratch_records(const RunContext& rc, io::Unit& u, const PileOut& p, int idim) {
+/// Section B: the pile group's eight records of the scratch file, the four
+/// pile-top records and the node extremes.
+void scratch_records(RunContext& rc, io::Unit& u, const PileOut& p, int idim) {
     const int ns = idim == 2 ? 3 : 6;
     double r[7];
     pilescr_disp(u, p.group, p.glob, ns);
@@ -69,6 +71,7 @@ void scratch_records(const RunContext& rc, io::Unit& u, const PileOut& p, int id
     pilescr_disp(u, p.group, p.loc, ns);
     for (int i = 0; i <= ns; ++i) r[i] = CVKIP(rc, p.loc[ns + i]);
     pilescr_react(u, p.group, r, ns + 1);
+    NODEXTR(rc, p.group, p.last, p.h, p.table);
 }
 
 }  // namespace

@@ -191,7 +191,7 @@ TEST(NodeFileSpace, CombinationBlockAndThreads) {
             // group 2 has one increment of 3 m: two rows, at 0 and 3
             EXPECT_NE(t.find("* PILE GROUP *     2"), std::string::npos);
             EXPECT_NE(t.find("      3.0000000    "), std::string::npos);
-            EXPECT_EQ(std::count(scratch[0].begin(), scratch[0].end(), '\n'), 4 * ngrp);
+            EXPECT_EQ(std::count(scratch[0].begin(), scratch[0].end(), '\n'), 8 * ngrp);
         }
     }
     EXPECT_EQ(bytes[0], bytes[1]);

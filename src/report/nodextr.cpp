@@ -1,0 +1,54 @@
+#include "report/nodextr.h"
+
+#include <algorithm>
+
+#include "frame/units_conv.h"
+#include "report/pilescr.h"
+
+namespace tolve {
+
+void node_extremes(int last, double h, const PileNodeTable& table, double vmin[29],
+                   double vmax[29], double dmin[29], double dmax[29]) {
+    for (int j = 0; j < 29; ++j) vmin[j] = vmax[j] = dmin[j] = dmax[j] = 0.0;
+    if (last < 4) return;
+    last = std::min(last, MXNPOS);
+    for (int j = 1; j <= 29; ++j) vmin[j - 1] = vmax[j - 1] = table(4, j);
+    for (int i = 1; i <= last - 4; ++i) {
+        const double d = i * h;
+        const double* row = &table(i + 4, 1);
+        for (int j = 0; j < 29; ++j) {
+            const double v = row[j];
+            if (v < vmin[j]) {
+                vmin[j] = v;
+                dmin[j] = d;
+            }
+            if (v > vmax[j]) {
+                vmax[j] = v;
+                dmax[j] = d;
+            }
+        }
+    }
+}
+
+void NODEXTR(RunContext& rc, int p, int last, double h, const PileNodeTable& table) {
+    double vmin[29], vmax[29], dmin[29], dmax[29];
+    node_extremes(last, h, table, vmin, vmax, dmin, dmax);
+    for (int j = 9; j <= 23; ++j) {
+        vmin[j - 1] = CVKIP(rc, vmin[j - 1]);
+        vmax[j - 1] = CVKIP(rc, vmax[j - 1]);
+    }
+    for (int j = 0; j < 29; ++j) {
+        dmin[j] = CVFT(rc, dmin[j]);
+        dmax[j] = CVFT(rc, dmax[j]);
+    }
+    const std::string label = rc.inp.c.IUNIT == 2 ? " M" : "FT";
+    io::Unit& u = rc.units[13];
+    pilescr_extremes(u, p, vmin, dmin, label);
+    pilescr_extremes(u, p, vmax, dmax, label);
+}
+
+void NODEXTR(RunContext& rc, int p, int last, int /*idim*/, double h, const PileNodeTable& table) {
+    NODEXTR(rc, p, last, h, table);
+}
+
+}  // namespace tolve
