@@ -9,14 +9,13 @@ namespace tolve {
 
 struct CapScratch;  // per-pile slots and per-thread work of the loops over piles (cap/capwork.h)
 
-/// Calls made into the stand-ins of the analysis control, the result
-/// writers and the plate model (one entry per call, in order).  Kept in a
-/// fixed table, so recording allocates nothing; calls beyond its size are
+/// Calls made into the stand-ins of the analysis control and the result
+/// writers (one entry per call, in order).  Kept in a fixed table, so recording allocates nothing; calls beyond its size are
 /// counted but not kept.  Goes with the placeholder files.
 struct CapCallLog {
     enum Id : int {
         COPYRES = 1, PROFCOPY, SCOPYRES, ENVEWR, ENVEWR2D, ENVEWRP, ENVEWR2DP, CAPOUT, EQSTFOUT,
-        EQSTF2D, FLEXCAP
+        EQSTF2D
     };
     struct Entry {
         int id = 0, a = 0, b = 0;

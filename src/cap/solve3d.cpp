@@ -17,7 +17,7 @@
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
-#include "platecap/placeholder_flexcap.h"
+#include "platecap/flexcap.h"
 #include "report/placeholder_writers.h"
 
 namespace tolve {
@@ -552,7 +552,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
     pl.KWARN = 0;
     cap.KCAPWID = 0;
     if (cap_kflexcap(rc) > 0) {
-        FLEXCAP(rc, PLOAD);
+        FLEXCAP(rc, PLOAD, IRSTAT);
         pl.KSTAT = 0;
         return;
     }

@@ -565,6 +565,46 @@ void bad_value(RunContext& rc, int& irstat, const char* what, int n, const char*
     irstat = kStatusControlData;
 }
 
+/// A flexible cap in space: the plate takes the case's loads at the origin
+/// once (no point of definition, no estimation points), and its mesh and
+/// material must make a plate.  False after the first refusal.
+bool flexcap_data_ok(RunContext& rc, int& irstat) {
+    const InputData& d = rc.inp;
+    if (d.c.IDIM != 3 || d.c.IEMBED <= 0) return true;
+    const char* fc = "FLEXIBLE CAP";
+    const struct {
+        bool bad;
+        const char* name;
+        double v;
+        const char* rule;
+    } plate[] = {
+        {d.FCNEL1 < 1, "ELEMENTS ALONG THE LENGTH", double(d.FCNEL1), "MUST BE 1 OR MORE"},
+        {d.FCNEL2 < 1, "ELEMENTS ALONG THE WIDTH", double(d.FCNEL2), "MUST BE 1 OR MORE"},
+        {!(d.FCMAT1 > 0.0), "YOUNG MODULUS", d.FCMAT1, "MUST BE ABOVE 0"},
+        {!(std::fabs(d.FCMAT2) < 1.0), "POISSON RATIO", d.FCMAT2, "MUST LIE BETWEEN -1 AND 1"},
+        {!(d.CAPTX > 0.0), "CAP THICKNESS", d.CAPTX, "MUST BE ABOVE 0"},
+    };
+    for (const auto& r : plate)
+        if (r.bad) {
+            bad_value(rc, irstat, fc, 0, r.name, r.v, r.rule);
+            return false;
+        }
+    for (int c = 1; c <= std::min(d.NLC, MXLC); ++c) {
+        if (d.LCSKIP(c) == 1) continue;
+        if (d.LCMODE(c) >= 1) {
+            bad_value(rc, irstat, "LOAD CASE", c, "ANALYSIS MODE", d.LCMODE(c),
+                      "MUST BE 0 WITH A FLEXIBLE CAP");
+            return false;
+        }
+        if (d.LCSPEC(c) != 0) {
+            bad_value(rc, irstat, "LOAD CASE", c, "POINT OF DEFINITION SWITCH", d.LCSPEC(c),
+                      "MUST BE 0 WITH A FLEXIBLE CAP");
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 // ------------------------------------------------------- current-case record
@@ -640,6 +680,7 @@ void comb_controls(RunContext& rc, int c) {
 
 void check_case_data(RunContext& rc, int& irstat) {
     const InputData& d = rc.inp;
+    if (!flexcap_data_ok(rc, irstat)) return;
     const bool twod = d.c.IDIM == 2;
     auto steps = [&](const char* what, int n, double dt, double dtmin) {
         if (!(dt > 0.0))

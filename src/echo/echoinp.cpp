@@ -128,7 +128,8 @@ void ECHOCAP(RunContext& rc, int& status) {
         }
     }
 
-    // 5. the width the analysis uses
+    // 5. the width the analysis uses (the plate of a flexible cap keeps the width as read)
+    d.CAPWZR = d.CAPWZ;
     if (c.IDIM == 3) d.CAPWZ = std::sqrt(d.CAPLY * d.CAPLY + d.CAPWZ * d.CAPWZ);
     if (c.ICAP >= 1 && d.CAPDEQ > 0.0) d.CAPWZ = d.CAPDEQ;
 

@@ -3,8 +3,6 @@
 #include <memory>
 
 #include "frame/clock.h"
-#include "frame/files.h"
-#include "io/format.h"
 #include "frame/stages.h"
 #include "frame/voruvi.h"
 
@@ -41,16 +39,6 @@ void RUNDRV(RunContext& rc, int& irstat) {
     // 6, 7. conversion and echo
     if (irstat == 0) CONVINP(rc);
     if (irstat == 0) ECHOINP(rc, irstat);
-
-    // The plate model of a flexible cap is not part of this build: a
-    // three-dimensional run that asks for it ends here, with its reason on
-    // the runtime file, rather than reporting a rigid cap it did not ask for.
-    if (irstat == 0 && rc.inp.c.IDIM == 3 && rc.inp.c.IEMBED > 0) {
-        static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,"
-                                  "'THE FLEXIBLE PILE-CAP PLATE MODEL IS NOT AVAILABLE IN THIS BUILD.')");
-        rc.units[10].write(F, {});
-        irstat = kStatusNoPlateModel;
-    }
 
     // 8, 9. the analysis, with the p-y print flag held back until its end
     if (irstat == 0) {

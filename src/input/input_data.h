@@ -87,6 +87,7 @@ struct InputFields {
 
     // ---- pile cap
     double CAPLY = 0, CAPWZ = 0, CAPTX = 0, CAPDEQ = 0;
+    double CAPWZR = 0;  // the width as read, kept by the echo before it widens CAPWZ
     double CAPR5 = 0;  // fifth real of the cap record, not used
     int CAPEQL = 0, CAPINC = 2, CAPSOIL = 0;
     double CAPK50 = 0, CAPFULT = 0, CAPYMAX = 0;

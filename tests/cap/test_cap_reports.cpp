@@ -3,6 +3,7 @@
 // the passive table and the paths of pushover and stiffness-target points.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -448,14 +449,19 @@ TEST(CapPaths, PushoverTargetAndFlexibleCap) {
     EXPECT_EQ(rows[0], "     * EQV. STIFFNESS MATRIX AT ORIGIN *");
     EXPECT_EQ(rows[1].substr(0, 24), "            -2.00000E+05");
     cc.KSTEST = 0;
-    // a flexible cap: the plate model does the case
+    // a flexible cap exported: the plate files, no analysis of the solver's own
     c.clear_units();
-    r.inp.c.IEMBED = 1;
+    r.workdir = c.dir.dir().string();
+    r.inp.c.IEMBED = 2;
+    r.inp.FCNEL1 = r.inp.FCNEL2 = 1;
+    r.inp.CAPLY = r.inp.CAPWZR = r.inp.CAPTX = 10.0;
     r.pile.KSTAT = 1;
-    c.run3(P);
-    EXPECT_EQ(log.count(CapCallLog::FLEXCAP), 1);
+    const auto fo = c.run3(P);
+    EXPECT_EQ(fo.st, 0);
     EXPECT_EQ(c.text(10), "");
-    EXPECT_EQ(c.text(19), "");
+    EXPECT_EQ(c.text(16), "");
+    EXPECT_EQ(c.text(19), "     9 ANALYSIS NOT PERFORMED\n");
+    EXPECT_TRUE(std::filesystem::exists(c.dir.dir() / "plate_export.key"));
     EXPECT_EQ(r.pile.KSTAT, 0);
 }
 

@@ -140,17 +140,18 @@ TEST(WorkArrays, AllocateReleaseAllocateAgain) {
 namespace tolve {
 namespace {
 
-TEST(RunFrame, FlexibleCapIsRefusedNotReplaced) {
-    // A three-dimensional model that asks for the plate model of a flexible
-    // cap ends before the analysis with its reason, never with rigid-cap results.
+TEST(RunFrame, FlexibleCapWithPointOfDefinitionIsRefused) {
+    // The plate of a flexible cap takes only the loads at the origin: a case
+    // with a point of definition ends the run before the first analysis.
     test::RunDir d("flexcap");
     d.write(5, test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/every_section_3d_english.inp"));
     EXPECT_EQ(run_in(d), 0);
     const std::string log = d.read(10);
-    EXPECT_NE(log.find("THE FLEXIBLE PILE-CAP PLATE MODEL IS NOT AVAILABLE IN THIS BUILD."), std::string::npos);
-    EXPECT_NE(log.find("     * ERROR IN ANALYSIS *\n     FLEXIBLE CAP PLATE MODEL NOT AVAILABLE\n"),
-              std::string::npos);
-    EXPECT_EQ(d.read(11), "");  // no analysis, no completion line
+    EXPECT_NE(log.find("     LOAD CASE    1: POINT OF DEFINITION SWITCH MUST BE 0 WITH A FLEXIBLE CAP, NOT"),
+              std::string::npos) << log;
+    EXPECT_NE(log.find("     * ERROR IN ANALYSIS *\n     ERROR IN ANALYSIS CONTROL DATA\n"), std::string::npos)
+        << log;
+    EXPECT_EQ(d.read(11).find("ANALYSIS"), std::string::npos);  // no analysis, no completion line
 }
 
 }  // namespace

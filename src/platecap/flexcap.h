@@ -1,0 +1,19 @@
+// The flexible cap in the three-dimensional cap solver: the plate model of
+// the cap takes the whole analysis, or its files are exported.
+#pragma once
+
+#include "frame/context.h"
+
+namespace tolve {
+
+/// One analysis of a flexible cap under the origin loads P (6, global
+/// axes).  Control item 4 = 2 exports the plate model (FEMWRITE) and
+/// writes "9 ANALYSIS NOT PERFORMED" to the completion-code file; any other
+/// positive value writes the analysis mode and count records to the plot
+/// output file and the computation headings to the results and summary
+/// files, writes the file list and the plate model data file of the
+/// analysis, and solves the plate coupled to the piles.  A nonzero IRSTAT
+/// on entry does nothing; failures end the run through IRSTAT.
+void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT);
+
+}  // namespace tolve

@@ -1,0 +1,113 @@
+// Data that the plate of a flexible cap cannot take end the run before the
+// first analysis, with the line that names the value and the rule.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "control/ctl_fixture.h"
+#include "control/runcases.h"
+#include "frame/stages.h"
+
+namespace tolve {
+namespace {
+
+int g_solves = 0;
+
+void count_solve(RunContext&, int, int&, int&, double*, double*, double*, const double*, double*,
+                 const double*, const int*) {
+    ++g_solves;
+}
+
+/// A space model with a sound flexible cap of 2 x 2 elements and one case.
+void sound_flexible_cap(test::CtlCase& k) {
+    InputData& d = k.inp();
+    d.c.IEMBED = 1;
+    d.FCNEL1 = d.FCNEL2 = 2;
+    d.FCMAT1 = 3.6e6;
+    d.FCMAT2 = 0.2;
+    d.CAPLY = d.CAPWZ = d.CAPWZR = 120.0;
+    d.CAPTX = 24.0;
+    k.load_case(1);
+    k.load_case(2);
+    k.combination(1, {{1, 1.0}, {2, 1.0}});
+}
+
+TEST(FlexibleCapData, RefusedBeforeTheFirstAnalysis) {
+    struct Row {
+        const char* name;
+        std::function<void(InputData&)> set;
+        const char* says;  // the whole line after the five blanks
+    };
+    const std::vector<Row> rows = {
+        {"no elements along Y", [](InputData& d) { d.FCNEL1 = 0; },
+         "FLEXIBLE CAP: ELEMENTS ALONG THE LENGTH MUST BE 1 OR MORE, NOT      0.00000 "},
+        {"negative elements along Z", [](InputData& d) { d.FCNEL2 = -3; },
+         "FLEXIBLE CAP: ELEMENTS ALONG THE WIDTH MUST BE 1 OR MORE, NOT     -3.00000 "},
+        {"modulus 0", [](InputData& d) { d.FCMAT1 = 0.0; },
+         "FLEXIBLE CAP: YOUNG MODULUS MUST BE ABOVE 0, NOT      0.00000 "},
+        {"modulus NaN", [](InputData& d) { d.FCMAT1 = std::nan(""); },
+         "FLEXIBLE CAP: YOUNG MODULUS MUST BE ABOVE 0, NOT          NaN "},
+        {"Poisson 1", [](InputData& d) { d.FCMAT2 = 1.0; },
+         "FLEXIBLE CAP: POISSON RATIO MUST LIE BETWEEN -1 AND 1, NOT      1.00000 "},
+        {"Poisson -1.5", [](InputData& d) { d.FCMAT2 = -1.5; },
+         "FLEXIBLE CAP: POISSON RATIO MUST LIE BETWEEN -1 AND 1, NOT     -1.50000 "},
+        {"thickness 0", [](InputData& d) { d.CAPTX = 0.0; },
+         "FLEXIBLE CAP: CAP THICKNESS MUST BE ABOVE 0, NOT      0.00000 "},
+        {"flexibility estimation", [](InputData& d) { d.LCKIND(2, 2) = 3; },
+         "LOAD CASE    2: ANALYSIS MODE MUST BE 0 WITH A FLEXIBLE CAP, NOT      3.00000 "},
+        {"stiffness estimation", [](InputData& d) { d.LCKIND(1, 2) = 11; },
+         "LOAD CASE    1: ANALYSIS MODE MUST BE 0 WITH A FLEXIBLE CAP, NOT      11.0000 "},
+        {"point of definition", [](InputData& d) { d.LCSPEC(2) = 1; },
+         "LOAD CASE    2: POINT OF DEFINITION SWITCH MUST BE 0 WITH A FLEXIBLE CAP, NOT      1.00000 "},
+        {"export mode too", [](InputData& d) { d.c.IEMBED = 2, d.FCNEL2 = 0; },
+         "FLEXIBLE CAP: ELEMENTS ALONG THE WIDTH MUST BE 1 OR MORE, NOT      0.00000 "},
+    };
+    for (const Row& r : rows) {
+        test::CtlCase k(3);
+        sound_flexible_cap(k);
+        k.ctx().ctl.solver = count_solve;
+        r.set(k.inp());
+        g_solves = 0;
+        int s = 0, p = 0;
+        RUNCASES(k.ctx(), p, s);
+        EXPECT_EQ(s, kStatusControlData) << r.name;
+        EXPECT_EQ(g_solves, 0) << r.name;
+        const std::string log = k.text(10);
+        EXPECT_NE(log.find("     **** FATAL ERROR ****\n     " + std::string(r.says) + "\n"),
+                  std::string::npos)
+            << r.name << "\n"
+            << log;
+    }
+}
+
+TEST(FlexibleCapData, WhatThePlateTakesRuns) {
+    // A sound flexible cap, a skipped case with a point of definition, and
+    // the same estimation case on a rigid cap or in the plane: no refusal.
+    struct Row {
+        const char* name;
+        std::function<void(InputData&)> set;
+        int solves;
+    };
+    const std::vector<Row> rows = {
+        {"sound", [](InputData&) {}, 3},
+        {"skipped case", [](InputData& d) { d.LCSPEC(2) = 1, d.LCSKIP(2) = 1; }, 2},
+        {"rigid cap", [](InputData& d) { d.c.IEMBED = 0, d.LCSPEC(1) = 1, d.FCNEL1 = 0; }, 3},
+        {"plane model", [](InputData& d) { d.c.IDIM = 2, d.LCSPEC(1) = 1, d.FCMAT1 = 0; }, 3},
+    };
+    for (const Row& r : rows) {
+        test::CtlCase k(3);
+        sound_flexible_cap(k);
+        k.ctx().ctl.solver = count_solve;
+        r.set(k.inp());
+        g_solves = 0;
+        int s = 0, p = 0;
+        RUNCASES(k.ctx(), p, s);
+        EXPECT_EQ(s, 0) << r.name << "\n" << k.text(10);
+        EXPECT_EQ(g_solves, r.solves) << r.name;
+    }
+}
+
+}  // namespace
+}  // namespace tolve
