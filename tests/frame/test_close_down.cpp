@@ -34,6 +34,9 @@ TEST(Completion, MessagesByStatus) {
         {36, "    " + E + "\n      CONVERGENCE ERROR, \n      WHILE COMPUTING AXIAL FORCES ALONG PILE\n"},
         {37, "    " + E + "\n     ERROR IN INPUT DATA FILE\n"},
         {40, "    " + E + "\n      TORQUE CURVE, GJ IS ZERO\n"},
+        {46, "    " + E + "\n     ERROR IN PLATE MODEL DATA\n"},
+        {47, "    " + E + "\n     PLATE MODEL, ZERO OR NEGATIVE ELEMENT AREA\n"},
+        {48, "    " + E + "\n     PLATE MODEL, ZERO PIVOT IN THE FRONTAL SOLVER\n"},
         {7, "    " + E + "\n                7 , UNKNOWN CODE\n"},
         {-1, "    " + E + "\n               -1 , UNKNOWN CODE\n"},
     };

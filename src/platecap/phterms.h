@@ -1,0 +1,38 @@
+// The piles in the plate of a flexible cap: their head stiffness and head
+// forces lumped into the element of each pile-head point at every
+// iteration, and the hand-over of the plate's final displacement to the
+// piles after the last step.
+//
+// Arrays are passed as pointers to their first entry, in the plate model's
+// storage (column by column, first index fastest): PHELM(i) at [i - 1],
+// PHPNT(d, i) at [2(i - 1) + d - 1], ELNOD(k, e) at [NNODE(e - 1) + k - 1],
+// a nodal vector's component d of node n at [6(n - 1) + d - 1].
+#pragma once
+
+#include "io/unit.h"
+#include "platecap/element.h"
+#include "platecap/pilelink.h"
+
+namespace tolve {
+
+/// The pile terms of element e: for each pile-head point r (1..NCTSTI)
+/// lying in e, in order: the plate displacement x at the point from the
+/// element's displacements ue (6 per node, element order), the group
+/// displacement y = Aᵀx, the pile's head stiffness S and forces F at y;
+/// K(6(k-1)+i, 6(k-1)+j) -= N_k P(i,j) with P = A S Aᵀ, and
+/// f(6(k-1)+i) += N_k G(i) with G = A F, terms below 1.0E-30 skipped.
+/// Trace lines DDD, DD2, SS2 and SS go to `trace`.
+void PHTERMS(PlateElemWork& w, int e, int NNODE, int NCTSTI, const int* PHELM,
+             const double* PHPNT, const double* ue, ElemMat& K, double* f, PileLink& piles,
+             io::Unit& trace);
+
+/// Hand-over: for each pile-head point i, the plate displacement at the
+/// point from the accumulated displacement ASDIS, turned into group axes,
+/// and the response of pile i to it.  Nothing when KCOUP <= 0 or NCTSTI <=
+/// 0; a point in no element is passed over.  The trace gets "ITER = " with
+/// ITER, then per point its number and the DDD and DD2 lines.
+void CAPPHD(PlateElemWork& w, int KCOUP, int NCTSTI, int NNODE, int ITER, const double* ASDIS,
+            const int* PHELM, const int* ELNOD, const double* PHPNT, PileLink& piles,
+            io::Unit& trace);
+
+}  // namespace tolve

@@ -1,0 +1,39 @@
+// The piles of the run at the pile-head points of the plate of a flexible
+// cap: each pile's head stiffness and head forces at the plate's
+// displacement there, in group axes.  The plate calls them one pile at a
+// time on the cap solver's thread, outside every parallel loop: the
+// evaluations use one thread's solver arrays of the cap solvers' scratch
+// and a serial sink, so their messages reach the run's units at once.
+//
+// Failures are gathered, not ignored: the first nonzero status of a pile
+// evaluation (a pile below the deepest soil layer, a soil or curve fault)
+// ends the run with that status, as it ends the rigid cap's iteration; the
+// pile-level failure code of the evaluations since the last reset tells
+// the plate that the current attempt failed (a pile that did not close, or
+// p-y curves shorter than the pile).
+#pragma once
+
+#include "frame/context.h"
+
+namespace tolve {
+
+struct PileLink {
+    explicit PileLink(RunContext& rc) : rc(rc) {}
+    RunContext& rc;
+    int status = 0;  // first nonzero status of a pile evaluation
+    int kfail = 0;   // failure code merged over the evaluations since reset_kfail()
+
+    /// 6 x 6 head stiffness S (column by column, group axes) of pile r at
+    /// its head displacement y (group axes): central differences with the
+    /// fixed steps (full translation step, rotation step 1.0E-11).
+    void stiffness(int r, const double* y, double* S);
+    /// Head forces F (group axes) that pile r exerts at its head for the
+    /// head displacement y.
+    void forces(int r, const double* y, double* F);
+
+    /// True when the evaluations since reset_kfail() failed the attempt.
+    bool attempt_failed() const { return (kfail & ~4) == 1; }
+    void reset_kfail() { kfail = 0; }
+};
+
+}  // namespace tolve
