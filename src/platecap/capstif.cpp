@@ -25,7 +25,7 @@ void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
              const ColArray<double, 1>& ASDIS, const ColArray<double, 1>& TSDIS,
              ColArray<double, 2>& ELFVEC, const ColArray<double, 2>& NSVAL,
              const ColArray<double, 2>& DSVAL, const ColArray<double, 2>& CSVAL,
-             const ColArray<double, 2>& PHPNT, ColArray<double, 3>& ELKMAT,
+             const ColArray<double, 2>& /*PHPNT: the pile terms read it*/, ColArray<double, 3>& ELKMAT,
              const ColArray<double, 2>& EGSVAL, const ColArray<double, 2>& CSPNT,
              ColArray<int, 1>& NSNOD, const ColArray<int, 1>& DSELM, const ColArray<int, 1>& CSELM,
              const ColArray<int, 1>& PHELM, const ColArray<int, 2>& EGSDEF,
@@ -72,7 +72,7 @@ void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
         for (int r = 1; r <= c.NDSTI; ++r) {
             if (DSELM(r) != e) continue;
             int p = 0;
-            for (int i = 1; i <= c.NGAUS; ++i)
+            for (int i = 1; i <= c.NGAUS && irstat == 0; ++i)
                 for (int jg = 1; jg <= c.NGAUS; ++jg) {
                     ++p;
                     SHAPEF(w, w.GPOSN(i), w.GPOSN(jg), nn);

@@ -66,7 +66,9 @@ struct TwoSquares {
         CAPSTIF(rc, v.XYNOD, v.MATPR, v.ASDIS, v.TSDIS, v.ELFVEC, v.NSVAL, v.DSVAL, v.CSVAL, v.PHPNT, v.ELKMAT,
                 v.EGSVAL, v.CSPNT, v.NSNOD, v.DSELM, v.CSELM, v.PHELM, v.EGSDEF, v.ELNOD, v.ELMAT, st);
         EXPECT_EQ(st, 0);
-        if (springs) EXPECT_EQ(v.NSNOD(1), 3);  // restored
+        if (springs) {
+            EXPECT_EQ(v.NSNOD(1), 3);  // restored
+        }
     }
     ~TwoSquares() {
         rc.units.close_all();

@@ -112,8 +112,9 @@ TEST(PlateChecks, FaultyDataFilesStopWithTheirDiagnoses) {
         EXPECT_FALSE(r.rc.units.is_open(kPlateData)) << c.what;
         EXPECT_FALSE(r.rc.plate.w.ELKMAT.allocated()) << c.what;
         EXPECT_EQ(r.out.steps, 0) << c.what;
-        if (c.status == 46 && c.in_listing.rfind(E, 0) == 0)  // our own faults list the rest too
+        if (c.status == 46 && c.in_listing.rfind(E, 0) == 0) {  // our own faults list the rest too
             EXPECT_NE(r.listing().find("POST-DISASTER DATA CARDS"), std::string::npos) << c.what;
+        }
     }
 }
 
