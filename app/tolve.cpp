@@ -8,6 +8,7 @@
 // completion message says why) or some load case or combination ended with
 // part of its load or without a solution (each is named); 2 the run could
 // not be set up.
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "frame/voruvi.h"
 
 namespace fs = std::filesystem;
 
@@ -50,6 +50,31 @@ void usage(FILE* f) {
 int fail(const std::string& msg) {
     std::fprintf(stderr, "tolve: %s\n", msg.c_str());
     return 2;
+}
+
+using Entry = int (*)(int, int);
+
+// The engine, loaded as the front end loads it: at run time, from beside the
+// runner. Before it is loaded the runner sets the wait policy of the OpenMP
+// runtime the engine brings, which reads it once as it starts: idle workers
+// sleep between the parallel loops instead of spinning, so a run takes no
+// processor time it does not use and runs beside others well.
+Entry load_engine(std::string& why) {
+    ::setenv("OMP_WAIT_POLICY", "PASSIVE", 1);
+    ::setenv("GOMP_SPINCOUNT", "0", 1);
+    void* h = nullptr;
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) h = ::dlopen((self.parent_path() / "libtolve.so").c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!h) h = ::dlopen("libtolve.so", RTLD_NOW | RTLD_LOCAL);
+    if (!h) {
+        const char* e = ::dlerror();
+        why = std::string("cannot load the engine libtolve.so: ") + (e ? e : "not found");
+        return nullptr;
+    }
+    auto f = reinterpret_cast<Entry>(::dlsym(h, "VORUVI"));
+    if (!f) why = "the engine libtolve.so exports no VORUVI";
+    return f;
 }
 
 // Reads the records of the list; trailing blanks removed.
@@ -117,7 +142,9 @@ int run_dir(const fs::path& dir) {
     if (::chdir(dir.c_str()) != 0) return fail("cannot enter directory " + dir.string());
     if (!check_paths(rec, why)) return fail(why);
 
-    const int st = VORUVI(0, 0);
+    const Entry voruvi = load_engine(why);
+    if (!voruvi) return fail(why);
+    const int st = voruvi(0, 0);
     if (st != 0) return fail("the engine could not allocate its work arrays (status " +
                              std::to_string(st) + ")");
 

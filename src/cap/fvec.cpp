@@ -30,10 +30,12 @@ void matmul6(double* C, const double* A, const double* B) {
         }
 }
 
-/// The thread count of a loop over the piles of the model.
+/// The team of a loop over the piles of the model: the rule's thread count
+/// (booked as the counts used) cut to the loop's grain.
 int loop_threads(RunContext& rc, int npile) {
-    return NTHREAD2P(omp_get_num_procs(), rc.ctl.cc.NPROCL, rc.tim.NPCASE, rc.tim.NPRUN, npile,
-                     0);
+    const int nt = NTHREAD2P(omp_get_num_procs(), rc.ctl.cc.NPROCL, rc.tim.NPCASE, rc.tim.NPRUN,
+                             npile, 0);
+    return loop_team(nt, npile);
 }
 
 /// Runs body(g, slot, sink, thread work) for every pile group in a

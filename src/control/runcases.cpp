@@ -22,7 +22,7 @@
 #include "report/casesum.h"
 #include "report/envewr.h"
 #include "soil/pyplot.h"
-#include "stiffness/placeholder_stiffness.h"
+#include "stiffness/stiffness.h"
 
 namespace tolve {
 
@@ -296,7 +296,7 @@ bool flexibility_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     const int npts = std::clamp(cc.NLEVEL, 0, 25);
     cc.KPOINT = 2;
     int skip = 0;
-    CAPFLXDF(rc, 2, j, rc.inp.c.IDIM, npts, L.ncomp, L.base, skip);
+    CAPFLXDF(rc, j, rc.inp.c.IDIM, npts, L.ncomp, L.base, skip);
     if (skip == 1) return true;
     rc.units.open(12, rc.files(16));
     rc.ctl.KPNTOPN = 1;
@@ -376,6 +376,9 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     if (cc.ILOOP == 1) {
         cc.KSTEST = 0;
         CAPSTFHD(rc, method, rc.inp.c.IDIM);
+        // the case's anchor pair starts at the origin, never at a pair of
+        // an earlier case (the first solve of this case may fail)
+        cc.TGDEF0 = cc.TGFAC0 = 0.0;
     }
     cc.KSTEST = 1;
     if (method == 1) {
@@ -452,14 +455,16 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         return true;
     }
     rc.units.open(23, rc.files(19));
-    EQSTFRD(rc);
+    const bool whole = EQSTFRD(rc);
     rc.units.close(23);
-    rc.units[29].write(T, {cc.ILOOP});
-    CAPTSTF(rc, irstat, sp.P[11] > 0.0 ? 1 : 0, sp.levels, cc.ILOOP, lam, L.FINL, L.FIND, L.EQK);
-    if (irstat != 0) {
-        close_case_files(rc);
-        return false;
+    // A solve that wrote no stiffness tables (one iteration of the target
+    // method) leaves the previous level's springs in the arrays: no matrix.
+    if (!whole) {
+        rc.units[14].write(FAIL, {cc.ILOOP, lam});
+        return true;
     }
+    rc.units[29].write(T, {cc.ILOOP});
+    CAPTSTF(rc, sp.P[11] > 0.0 ? 1 : 0, sp.levels, cc.ILOOP, lam, L.FINL, L.FIND, L.EQK);
     return true;
 }
 
@@ -735,6 +740,18 @@ void check_case_data(RunContext& rc, int& irstat) {
             return;
         }
         const int n = std::clamp(d.NSTLEV(c), 0, MXSTLV);
+        // The echo reads a list of more than 10 values as levels and a
+        // 12-value control block; the analysis of a stiffness case does so
+        // only from 13 values on, and a flexibility case never.
+        if (mode >= 1 && mode <= 10 && n > 10) {
+            bad_value(rc, irstat, lc, c, "NUMBER OF LOAD LEVELS", n,
+                      "MUST BE AT MOST 10 IN A FLEXIBILITY ESTIMATION");
+            return;
+        }
+        if (mode >= 11 && (n == 11 || n == 12)) {
+            bad_value(rc, irstat, lc, c, "NUMBER OF LOAD LEVELS", n, "MUST NOT BE 11 OR 12");
+            return;
+        }
         if (mode < 11 || n <= 12) continue;
         const int L = n - 12;
         auto P = [&](int k) { return d.STLEV(c, L + k); };
@@ -754,6 +771,11 @@ void check_case_data(RunContext& rc, int& irstat) {
         const int dof = static_cast<int>(P(2));
         if (dof < 1 || dof > 6) {
             bad_value(rc, irstat, lc, c, "CONTROLLING DEGREE OF FREEDOM", P(2), "MUST BE 1 TO 6");
+            return;
+        }
+        if (twod && (dof == 4 || dof == 5)) {
+            bad_value(rc, irstat, lc, c, "CONTROLLING DEGREE OF FREEDOM", P(2),
+                      "MUST BE 1, 2, 3 OR 6 IN THE PLANE MODEL");
             return;
         }
         const double target = twod && (dof == 3 || dof == 6) ? P(8) : P(2 + dof);

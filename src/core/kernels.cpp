@@ -48,6 +48,10 @@ int NTHREAD2P(int nproc, int limit, int& usedcase, int& usedrun, int count, int 
     return n;
 }
 
+int loop_team(int nthreads, int count) {
+    return std::max(1, std::min(nthreads, count / kPilesPerThread));
+}
+
 void NTHREAD2(int limit, int /*avail*/, int& usedcase, int& usedrun, int count, int flag) {
     NTHREAD2P(omp_get_num_procs(), limit, usedcase, usedrun, count, flag);
 }

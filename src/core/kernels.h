@@ -1,5 +1,5 @@
 // Shared kernels: a 6 by 6 matrix applied to a list of 6-vectors, running
-// extremes, and the thread count of the parallel loops over piles.
+// extremes, and the thread count and team of the parallel loops over piles.
 #pragma once
 
 namespace tolve {
@@ -28,6 +28,17 @@ void NTHREAD2(int limit, int avail, int& usedcase, int& usedrun, int count, int 
 /// The same on a given processor count (for callers and tests that fix it).
 /// Returns the count set.
 int NTHREAD2P(int nproc, int limit, int& usedcase, int& usedrun, int count, int flag);
+
+/// Pile groups each thread of a loop over piles gets at the least.
+inline constexpr int kPilesPerThread = 8;
+
+/// The team that runs a loop over `count` pile groups when the rule allows
+/// `nthreads`: at most one thread per kPilesPerThread groups, at least one.
+/// A small model thus runs its loops on the calling thread: the few threads
+/// it could use would gain it little and cost a shared machine much (every
+/// Newton iteration wakes and parks them). The counts the rule chose (and the
+/// reports print) are unchanged; results do not depend on the team.
+int loop_team(int nthreads, int count);
 
 /// The thread count of the three-dimensional result writers' pile regions:
 /// the rule of NTHREAD2 with the same six words in the same order.  A

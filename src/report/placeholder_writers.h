@@ -5,13 +5,11 @@
 
 #include "frame/context.h"
 #include "report/envewr.h"
+#include "report/eqstf.h"
 
 namespace tolve {
 
 /// Per-pile results of one pushover point in the plane model.
 void ENVEWR2DP(RunContext& rc);
-/// Equivalent-stiffness tables (3D, 2D).
-void EQSTFOUT(RunContext& rc);
-void EQSTF2D(RunContext& rc);
 
 }  // namespace tolve

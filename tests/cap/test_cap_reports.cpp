@@ -447,7 +447,8 @@ TEST(CapPaths, PushoverTargetAndFlexibleCap) {
     cc.KTGSTA = 3;
     c.run3(P);
     const auto rows = split(c.text(23));
-    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_GT(rows.size(), 7u);  // the matrix block, then the pile blocks
+    EXPECT_EQ(rows[7], "* PILE GROUP *     1");
     EXPECT_EQ(rows[0], "     * EQV. STIFFNESS MATRIX AT ORIGIN *");
     EXPECT_EQ(rows[1].substr(0, 24), "            -2.00000E+05");
     cc.KSTEST = 0;

@@ -11,6 +11,7 @@
 #include "cap/fvec.h"
 #include "cap/grpfact.h"
 #include "cap/piletran.h"
+#include "core/kernels.h"
 #include "core/matrix.h"
 #include "soil/pilearr.h"
 
@@ -94,7 +95,8 @@ TEST_F(PileLoops, ForceVectorMovesTheHeadForcesToTheOrigin) {
 }
 
 TEST_F(PileLoops, ForceVectorKeepsTheFirstFailureInPileOrder) {
-    for (int g = 1; g <= 4; ++g) c.pile3(g, 0, 10.0 * g, 0, 2);
+    // enough piles for a team of four threads
+    for (int g = 1; g <= 4 * kPilesPerThread; ++g) c.pile3(g, 0, 10.0 * g, 0, 2);
     test::pile_type_uniform(c.rc->soil, 2, 2 * c.L, c.n, c.b, c.EI, c.EI);
     c.rc->wk.GPROP(2) = c.rc->wk.GPROP(4) = 2;  // longer than the soil profile
     const double U[6] = {0.01, 0.01, 0, 0, 0, 0};

@@ -16,6 +16,7 @@
 #include "frame/completion.h"
 #include "frame/files.h"
 #include "frame/stages.h"
+#include "report/eqstf.h"
 
 namespace tolve {
 namespace {
@@ -233,7 +234,12 @@ TEST_F(Control, FlexibilityRecordsNeverReachTheNextCase) {
     };
     run();
     ASSERT_EQ(st, 0);
-    EXPECT_EQ(test::slurp(rc.files(15)), "CASE  2\n");
+    // the second case's own record, then the unit vectors of its five
+    // unloaded degrees of freedom
+    const std::string f15 = test::slurp(rc.files(15));
+    EXPECT_EQ(f15.rfind("CASE  2\n", 0), 0u) << f15;
+    EXPECT_EQ(std::count(f15.begin(), f15.end(), '\n'), 6);
+    EXPECT_EQ(f15.find("CASE  1"), std::string::npos);
 }
 
 TEST_F(Control, PushoverFactorsAndKeepConstantFlags) {
@@ -294,10 +300,15 @@ TEST_F(Control, StiffnessEstimationByLevels) {
     d.NSTLEV(1) = 2;
     d.STLEV(1, 1) = 0.5;
     d.STLEV(1, 2) = 1.0;
-    // the solver: level 2 fails (no equivalent stiffness matrix), level 1 is accepted
+    // the solver: level 2 fails (no equivalent stiffness matrix), level 1 is
+    // accepted and writes its stiffness tables
     g_act = [](RunContext& r, Call& a, int&) {
         CaseRecord& cc = r.ctl.cc;
         if (a.kstest == 1) cc.KTGSTA = a.iloop == 2 ? -1 : 0;
+        if (a.kstest == 1 && a.iloop == 1) {
+            r.units[23].write(io::Format("(5X,'* EQV. STIFFNESS MATRIX AT ORIGIN *'/6(/))"), {});
+            EQSTFOUT(r);
+        }
     };
     run();
     ASSERT_EQ(st, 0);
@@ -315,7 +326,12 @@ TEST_F(Control, StiffnessEstimationByLevels) {
     EXPECT_EQ(g_calls[2].kstest, 0);
     EXPECT_DOUBLE_EQ(g_calls[2].V[0], 100.0);
     EXPECT_NE(c.text(14).find("       -1   N:    2  FACTOR :    1.0000\n"), std::string::npos);
-    EXPECT_EQ(c.text(29), "     LOAD CASE=    1     NPOINTS=    2\n     POINT=    1\n");
+    EXPECT_EQ(c.text(29).rfind("     LOAD CASE=    1     NPOINTS=    2\n     POINT=    1\n"
+                               "     NPILES=    1\n     PILE=    1     NNODES=   11\n",
+                               0),
+              0u);
+    EXPECT_EQ(count(c.text(29), "POINT="), 1);
+    EXPECT_EQ(count(test::slurp(rc.files(20)), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 1);
     EXPECT_NE(c.text(16).find("\n       N:    1  FACTOR :    0.5000\n"), std::string::npos);
     EXPECT_NE(c.text(10).find("\n     STIFFNESS ESTIMATION, POINT :    2/   2 FACTOR :      1.00000\n"),
               std::string::npos);
@@ -357,6 +373,43 @@ TEST_F(Control, StiffnessEstimationTargetHistory) {
     EXPECT_DOUBLE_EQ(rc.ctl.cc.TGHFAC[3], 1.25);
     EXPECT_NE(c.text(19).find("      STIFFNESS ESTIMATION, ITER :     2 FACTOR :      1.25000\n"),
               std::string::npos);
+}
+
+/// The anchor pair of the target iteration never comes from an earlier
+/// case, and a point whose solve wrote no stiffness tables forms no matrix.
+TEST_F(Control, TargetAnchorStartsAtTheOriginAndIncompleteTablesFormNoMatrix) {
+    one_pile();
+    for (int lc = 1; lc <= 2; ++lc) {
+        c.load_case(lc);
+        c.cload(lc, {0, 10, 0, 0, 0, 0, 0, 0, 0});
+        d.LCKIND(lc, 2) = 12;
+        d.NSTLEV(lc) = 14;
+        d.STLEV(lc, 1) = 0.5;
+        d.STLEV(lc, 2) = 1.0;
+        const double P[13] = {0, 1, 2, 0, 0.5, 0, 0, 0, 0, 1.0, 3, 0, 0};
+        for (int k = 1; k <= 12; ++k) d.STLEV(lc, 2 + k) = P[k];
+    }
+    static double anchor = -1.0;
+    anchor = -1.0;
+    // the first case's cap deflects 0.1 more than a linear one; the second
+    // case's first solve fails; no solve writes stiffness tables
+    g_act = [](RunContext& r, Call& a, int&) {
+        CaseRecord& cc = r.ctl.cc;
+        if (a.kstest != 1) return;
+        if (a.icase == 2 && a.iloop == 1) {
+            cc.KTGSTA = -1;
+            return;
+        }
+        if (a.icase == 2 && a.iloop == 2 && a.ntghis == 1) anchor = cc.TGHDEF[1];
+        cc.TGCOMP = 0.04 * a.V[1] + (a.icase == 1 ? 0.1 : 0.0);
+        if (cc.KTGSTA == 2 && std::fabs(cc.TGCOMP - cc.TGDEFL) <= 0.01 * std::fabs(cc.TGDEFL))
+            cc.KTGSTA = 0;
+    };
+    run();
+    ASSERT_EQ(st, 0);
+    EXPECT_EQ(anchor, 0.0);
+    EXPECT_EQ(count(c.text(14), "       -1   N:"), 4);
+    EXPECT_EQ(count(c.text(29), "POINT="), 0);
 }
 
 TEST_F(Control, StiffnessCaseWithoutParametersTakesNoneFromAnEarlierCase) {
@@ -618,6 +671,16 @@ TEST_F(Control, ControlDataTheAnalysisCannotUse) {
         {"DOF 7", [&](InputData& d) { target(d, {{2, 7.0}}); }, "CONTROLLING DEGREE OF FREEDOM"},
         {"DOF 0", [&](InputData& d) { target(d, {{2, 0.0}}); }, "CONTROLLING DEGREE OF FREEDOM"},
         {"zero target", [&](InputData& d) { target(d, {{4, 0.0}}); }, "TARGET DEFLECTION"},
+        {"plane DOF 4", [&](InputData& d) { target(d, {{2, 4.0}}), d.c.IDIM = 2; },
+         "CONTROLLING DEGREE OF FREEDOM MUST BE 1, 2, 3 OR 6 IN THE PLANE MODEL, NOT      4.00000 "},
+        {"plane DOF 5", [&](InputData& d) { target(d, {{2, 5.0}}), d.c.IDIM = 2; }, "IN THE PLANE MODEL"},
+        {"stiffness, 11 levels", [](InputData& d) { d.LCKIND(1, 2) = 11, d.NSTLEV(1) = 11; },
+         "LOAD CASE    1: NUMBER OF LOAD LEVELS MUST NOT BE 11 OR 12, NOT      11.0000 "},
+        {"stiffness, 12 levels", [](InputData& d) { d.LCKIND(1, 2) = 20, d.NSTLEV(1) = 12; }, "MUST NOT BE 11 OR 12"},
+        {"flexibility, 11 levels", [](InputData& d) { d.LCKIND(1, 2) = 1, d.NSTLEV(1) = 11; },
+         "NUMBER OF LOAD LEVELS MUST BE AT MOST 10 IN A FLEXIBILITY ESTIMATION"},
+        {"flexibility, 25 levels", [](InputData& d) { d.LCKIND(1, 2) = 10, d.NSTLEV(1) = 25; },
+         "AT MOST 10 IN A FLEXIBILITY ESTIMATION"},
     };
     for (const Row& r : rows) {
         CtlCase k(3);

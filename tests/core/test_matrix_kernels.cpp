@@ -193,5 +193,17 @@ TEST(PileKernelsThreads, CountRuleWithInjectedProcessors) {
     EXPECT_EQ(ucase, automatic);
 }
 
+TEST(PileKernelsThreads, TeamGivesEachThreadItsShareOfPiles) {
+    static_assert(kPilesPerThread == 8);
+    struct Case {
+        int nthreads, count, want;
+    } cases[] = {
+        {6, 9, 1},   {6, 15, 1},  {6, 16, 2},   {6, 47, 5},  {6, 48, 6},
+        {6, 2500, 6}, {8, 2500, 8}, {1, 2500, 1}, {6, 0, 1},  {0, 100, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(loop_team(c.nthreads, c.count), c.want) << c.nthreads << " " << c.count;
+}
+
 }  // namespace
 }  // namespace tolve

@@ -129,9 +129,12 @@ TEST(InputExamples, BridgePier3DSI) {
     EXPECT_EQ(d.c.ICTRL9, 1);
     EXPECT_DOUBLE_EQ(d.CAPLY, 5.0);  // metres stay metres
 
-    EXPECT_DOUBLE_EQ(d.CLOAD(1, 2, 6), -1800.0);
+    // a load record's order: X, Y, moment Z, Z, moment Y, moment X, point
+    EXPECT_DOUBLE_EQ(d.CLOAD(1, 2, 3), -1800.0);  // the braking force's moment
+    EXPECT_DOUBLE_EQ(d.CLOAD(1, 2, 6), 0.0);
     EXPECT_DOUBLE_EQ(d.CLOAD(1, 2, 7), -1.5);
-    EXPECT_DOUBLE_EQ(d.CLOAD(2, 1, 4), 2400.0);  // the torsion
+    EXPECT_DOUBLE_EQ(d.CLOAD(2, 1, 4), 1200.0);  // along Z
+    EXPECT_DOUBLE_EQ(d.CLOAD(2, 1, 6), 2400.0);  // the torsion
     EXPECT_EQ(d.LCALTOL(2), 1);
     EXPECT_DOUBLE_EQ(d.LCTOLD(2), 1.0e-4);
     EXPECT_EQ(d.NCOMB, 0);

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "control/ctl_fixture.h"
-#include "stiffness/placeholder_stiffness.h"
+#include "stiffness/stiffness.h"
 
 namespace tolve {
 namespace {

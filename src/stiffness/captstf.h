@@ -1,0 +1,23 @@
+// Equivalent stiffness matrix of the pile group at the origin, formed from
+// every pile's head stiffness in a parallel loop over the piles.
+#pragma once
+
+#include "frame/context.h"
+
+namespace tolve {
+
+/// The plane model's matrices of pile group p (3 by 3, column by column):
+/// TF head forces to forces at the origin, R pile axes to cap axes, TD =
+/// TF^T cap displacements at the origin to head displacements, RT = R^T.
+void PILEAX(const RunContext& rc, int p, double* TF, double* R, double* TD, double* RT);
+
+/// KEQ (6 by 6, leading dimension 6; the leading 3 by 3 block in the plane
+/// model): the sum over the piles of their head stiffness turned into cap
+/// axes and moved to the origin, written to the cap stiffness matrix file
+/// (24), the stiffness trace (29), the results and summary files and the
+/// per-node result file, with the point's notation.  nlev, npoint, level,
+/// load and disp describe the point (load and displacement at the origin).
+void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, const double* load,
+             const double* disp, double* KEQ);
+
+}  // namespace tolve
