@@ -14,8 +14,8 @@ namespace tolve {
 inline int cap_ngrp(const RunContext& rc) { return std::clamp(rc.inp.NGRP, 0, MXGRP); }
 /// The per-group entry of the cap's own member.
 inline int cap_member(const RunContext& rc) { return cap_ngrp(rc) + 1; }
-/// Pile property of the cap's own member.
-inline int cap_member_type(const RunContext& rc) { return rc.inp.NPTYP + 1; }
+/// Pile property of the cap's own member, as the echo gave it.
+inline int cap_member_type(const RunContext& rc) { return rc.wk.GPROP(cap_member(rc)); }
 /// Flexible-cap option (control item 4).
 inline int cap_kflexcap(const RunContext& rc) { return rc.inp.c.IEMBED; }
 inline double cap_thickness(const RunContext& rc) { return rc.inp.CAPTX; }

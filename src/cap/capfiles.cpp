@@ -228,6 +228,23 @@ void cap_log_iteration(RunContext& rc, int iter, const double* dsp, const double
     u.flush();
 }
 
+bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int step, int iter,
+                int& IRSTAT) {
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(v[i])) {
+            static const io::Format F(
+                "(/5X,'**** FATAL ERROR ****'/5X,'A NUMBER THAT IS NOT FINITE AROSE IN ',A/5X,"
+                "'LOAD STEP',I5,', ITERATION',I5)");
+            for (int u : {16, 10}) {
+                rc.units[u].write(F, {what, step, iter});
+                rc.units[u].flush();
+            }
+            if (IRSTAT == 0) IRSTAT = kStatusNonFinite;
+            return false;
+        }
+    return true;
+}
+
 void cap_log_iterations(RunContext& rc, int iter) {
     static const io::Format F("(/10X,'NUMBER OF GLOBAL ITERATIONS = ',I4/)");
     rc.units[10].write(F, {iter});

@@ -37,6 +37,13 @@ void cap_log_start(RunContext& rc);
 void cap_log_step(RunContext& rc, int nstep, double tcur, double dtcur, bool empty_before);
 void cap_log_iteration(RunContext& rc, int iter, const double* dsp, const double* rot);
 void cap_log_iterations(RunContext& rc, int iter);
+/// Run status of a number that is not finite in the cap solution.
+inline constexpr int kStatusNonFinite = 49;
+/// True when the n values are finite; otherwise the fatal lines naming
+/// `what` with the step and iteration on the results and runtime files, and
+/// kStatusNonFinite in the status word.
+bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int step, int iter,
+                int& IRSTAT);
 /// Singular tangent: warnings on the results and runtime files, flushed.
 void cap_singular_warning(RunContext& rc);
 /// Minimum load increment reached: the warning of the failure code.

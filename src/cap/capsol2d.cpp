@@ -178,6 +178,9 @@ int iterate(Solve2& s) {
             s.K[3 * j + i] = (Fp[j][i] - Fm[j][i]) / (2.0 * step) - Cq[3 * j + i];
     }
     if ((cap.KFAIL & ~4) == 1) return fail();
+    if (!cap_finite(rc, s.F, 3, "THE FORCES OF THE PILES AT THE CAP", s.n, s.k, s.IRSTAT) ||
+        !cap_finite(rc, s.K, 9, "THE STIFFNESS OF THE PILE GROUP", s.n, s.k, s.IRSTAT))
+        return 2;
 
     for (int q = 0; q < 9; ++q) s.Kf[q] = s.K[q];
     static const io::Format SS("('SS  ',I1,7D18.10)");
@@ -239,6 +242,7 @@ int iterate(Solve2& s) {
         s.U[i] += s.dU[i];
         s.dUs[i] += s.dU[i];
     }
+    if (!cap_finite(rc, s.U, 3, "THE DISPLACEMENTS OF THE PILE CAP", s.n, s.k, s.IRSTAT)) return 2;
     if (s.pod) {
         static const io::Format DDUV("('DDUV ',7D18.10)"), DFUV("('DFUV ',7D18.10)"),
             UDUV("('UDUV ',7D18.10)"), DUV("('DUV  ',7D18.10)"), FFUV("('FFUV ',7D18.10)"),

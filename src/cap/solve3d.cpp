@@ -216,6 +216,9 @@ int newton(Solve3& s) {
     }
     for (int i = 0; i < 6; ++i) s.R[i] = -(s.PLOAD[i] + s.F[i]);
     if ((cap.KFAIL & ~4) == 1) return -1;
+    if (!cap_finite(rc, s.F, 6, "THE FORCES OF THE PILES AT THE CAP", s.nstep, s.iter, s.IRSTAT) ||
+        !cap_finite(rc, s.K, 36, "THE STIFFNESS OF THE PILE GROUP", s.nstep, s.iter, s.IRSTAT))
+        return 2;
 
     // solve
     debug_tangent(rc, s.iter, s.K);
@@ -252,6 +255,8 @@ int newton(Solve3& s) {
         s.U[i] += s.DU[i];
         s.S[i] += s.DU[i];
     }
+    if (!cap_finite(rc, s.U, 6, "THE DISPLACEMENTS OF THE PILE CAP", s.nstep, s.iter, s.IRSTAT))
+        return 2;
     if (s.pod) {
         static const io::Format DDUV("('DDUV ',12D13.5)"), DFUV("('DFUV ',12D13.5)"),
             UDUV("('UDUV ',12D13.5)"), DUV("('DUV  ',12D13.5)"), FFUV("('FFUV ',12D13.5)"),

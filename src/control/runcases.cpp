@@ -683,6 +683,26 @@ void comb_controls(RunContext& rc, int c) {
     rc.tim.NPCASE = 1;
 }
 
+/// The values of a case or combination that set how many load steps and
+/// iterations the cap solver may make: each has a bound, so no run goes on
+/// without end.
+bool bounded(RunContext& rc, int& irstat, const char* what, int n, double dt, double dtmin,
+             int maxitf, int maxitp) {
+    if (!(dt >= kMinLoadFactor))
+        bad_value(rc, irstat, what, n, "FACTOR TO APPLY THE LOAD IN INCREMENTS", dt,
+                  "MUST BE AT LEAST 0.001");
+    else if (!(dtmin >= kMinStepFactor))
+        bad_value(rc, irstat, what, n, "MINIMUM FACTOR FOR LOAD INCREMENTS", dtmin,
+                  "MUST BE AT LEAST 0.0001");
+    else if (maxitf > kMaxIterations)
+        bad_value(rc, irstat, what, n, "MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS",
+                  maxitf, "MUST BE AT MOST 1000");
+    else if (maxitp > kMaxIterations)
+        bad_value(rc, irstat, what, n, "MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS", maxitp,
+                  "MUST BE AT MOST 1000");
+    return irstat == 0;
+}
+
 void check_case_data(RunContext& rc, int& irstat) {
     const InputData& d = rc.inp;
     if (!flexcap_data_ok(rc, irstat)) return;
@@ -705,6 +725,8 @@ void check_case_data(RunContext& rc, int& irstat) {
         if (d.LCSKIP(c) == 1) continue;
         const char* lc = "LOAD CASE";
         if (!steps(lc, c, d.LCREAL(c, 3), d.LCREAL(c, 4))) return;
+        if (!bounded(rc, irstat, lc, c, d.LCREAL(c, 3), d.LCREAL(c, 4), d.LCOPT(c, 6), d.LCOPT(c, 7)))
+            return;
         // Only 1 reads and applies a point of definition; the solver would
         // take any other positive value for one with nothing prescribed.
         if (d.LCSPEC(c) != 0 && d.LCSPEC(c) != 1) {
@@ -765,6 +787,9 @@ void check_case_data(RunContext& rc, int& irstat) {
     for (int c = 1; c <= std::min(d.NCOMB, MXCB); ++c) {
         if (d.CBRFON(c) == 1) continue;
         if (!steps("LOAD COMB.", c, d.CBREAL(c, 3), d.CBREAL(c, 4))) return;
+        if (!bounded(rc, irstat, "LOAD COMB.", c, d.CBREAL(c, 3), d.CBREAL(c, 4), d.CBOPT(c, 6),
+                     d.CBOPT(c, 7)))
+            return;
     }
 }
 

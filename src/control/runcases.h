@@ -9,6 +9,12 @@ namespace tolve {
 
 /// Run status of case or combination control values the analysis cannot use.
 inline constexpr int kStatusControlData = 39;
+/// Bounds of the case values that set loop counts (status 39 beyond them):
+/// the load increment factor and its minimum (at most 1000 and 10000 load
+/// steps), the cap and pile iteration limits.
+inline constexpr double kMinLoadFactor = 0.001;
+inline constexpr double kMinStepFactor = 0.0001;
+inline constexpr int kMaxIterations = 1000;
 
 /// The working data of the analysis control for one case or combination:
 /// the load vector at the origin, the base load vector, the point of

@@ -32,8 +32,11 @@ void ECHOLC(RunContext& rc, int& status);
 void ECHOCB(RunContext& rc, int& status);
 /// ECHOVAR: one line telling whether a pushover quantity is kept constant.
 void ECHOVAR(RunContext& rc, int flag, std::string_view label);
-/// TABLE D and the per-group working attributes with the cap's own member.
+/// TABLE D and the per-group working attributes with the cap's own member,
+/// whose pile property is the row after the input's pile properties.
 void ECHOGRP(RunContext& rc);
+/// The pile property (row of the pile section table) of the cap's own member.
+int cap_member_property(const InputData& d);
 /// The pile section table with the cap's own member, TABLE E, PILE
 /// SECTIONS, the set numbers of nonlinear sections and the cross-section
 /// blocks.  Status 38 for a section number or a moment-curvature set number
@@ -54,6 +57,9 @@ void ECHOHC(RunContext& rc, int& status);
 /// TABLE J, the working moment-curvature sets, TABLE J1 and TABLE J2.
 /// Status 38 for computed curves that are missing.
 void ECHOMC(RunContext& rc, int& status);
+/// Values no pile or soil can have (status 38 with a line naming the table,
+/// the entry and the value), and warnings for odd but computable ones.
+void ECHOVAL(RunContext& rc, int& status);
 /// TABLE K and the reduction factors for closely spaced piles.
 void ECHOGF(RunContext& rc);
 /// The factors in force for a movement with components wy, wz (not both 0)
@@ -66,6 +72,10 @@ void GRPCOMB(RunContext& rc, double wy, double wz);
 /// table, the entry and the value, and sets status 38.
 void REFERR(RunContext& rc, std::string_view table, std::string_view entry, long index,
             std::string_view field, long value, std::string_view why, int& status);
+
+/// REFERR for a real value.
+void REFERRV(RunContext& rc, std::string_view table, std::string_view entry, long index,
+             std::string_view field, double value, std::string_view why, int& status);
 
 /// The text cut or blank-filled to n characters (the character variables
 /// of fixed length that A editing expects).

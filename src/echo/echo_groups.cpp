@@ -36,6 +36,8 @@ CurveRef curve_ref(int user, int generated) {
 
 }  // namespace
 
+int cap_member_property(const InputData& d) { return std::clamp(d.NPTYP, 0, MXPROP) + 1; }
+
 void ECHOGRP(RunContext& rc) {
     static const io::Format FH("(///5X,'* TABLE D *   ARRANGEMENT OF PILE GROUPS')");
     static const io::Format FT2F(
@@ -98,9 +100,10 @@ void ECHOGRP(RunContext& rc) {
         const int cap = n + 1;
         e.CAPHEAD = top - d.CAPTX;
         wk.GXCOR(cap) = wk.GHEAD(cap) = e.CAPHEAD;
-        wk.GYCOR(cap) = 0.0;
-        wk.GALPHA(cap) = 0.0;
+        wk.GYCOR(cap) = wk.GYCW(cap) = 0.0;
+        wk.GALPHA(cap) = wk.GBATR(cap) = 0.0;
         wk.GNPIL(cap) = 1.0;
+        wk.GPROP(cap) = cap_member_property(d);
         e.CAPTHK = d.CAPTX;
         e.CAPWID = d.CAPWZ;
         for (int g = 1; g <= n; ++g) {
@@ -182,8 +185,9 @@ void ECHOGRP(RunContext& rc) {
     wk.GALPHA(cap) = 0.0;
     wk.GBETA(cap) = kPi / 2.0;
     wk.GTHETA(cap) = 0.0;
-    wk.GANG4(cap) = 0.0;
+    wk.GANG4(cap) = wk.GBATR(cap) = 0.0;
     wk.GNPIL(cap) = 1.0;
+    wk.GPROP(cap) = cap_member_property(d);
     e.CAPTHK = d.CAPTX;
     e.CAPWID = d.CAPWZ;
     e.PIVAL = kPi;

@@ -83,7 +83,7 @@ void ECHOSECT(RunContext& rc, int& status) {
 
     // 1. the pile properties
     for (int p = 1; p <= np; ++p) {
-        so.SEGCNT(p) = d.NSEG(p);
+        so.SEGCNT(p) = std::clamp(d.NSEG(p), 0, MXRANGE);
         so.INCCNT(p) = d.PPINC(p);
         so.TYPLEN(p) = d.PPLEN(p);
         so.INSTYP(p) = d.PPTYPE(p);
@@ -97,7 +97,7 @@ void ECHOSECT(RunContext& rc, int& status) {
     }
 
     // 2. the cap's own member: one segment through the cap thickness
-    const int cap = np + 1;
+    const int cap = cap_member_property(d);
     so.SEGCNT(cap) = 1;
     so.INCCNT(cap) = d.CAPINC;
     so.TYPLEN(cap) = d.CAPTX;

@@ -158,6 +158,8 @@ void ECHOINP(RunContext& rc, int& irstat) {
     if (irstat != 0) return;
     ECHOMC(rc, irstat);
     if (irstat != 0) return;
+    ECHOVAL(rc, irstat);
+    if (irstat != 0) return;
     ECHOGF(rc);
 }
 

@@ -1,6 +1,8 @@
 #include "input/inpread.h"
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 
 #include "io/format.h"
 
@@ -71,6 +73,10 @@ Rec& Rec::operator()(double& v) {
     if (rd_) {
         (*rd_)(v);
         note("A REAL NUMBER");
+        if (big_item_ == 0 && rd_->status() == 0 && !(std::fabs(v) <= kMaxInputReal)) {
+            big_item_ = item_;
+            big_ = v;
+        }
     }
     return *this;
 }
@@ -88,6 +94,15 @@ bool Rec::end() {
     ended_ = true;
     if (!rd_) return false;  // the reader was already stopped: nothing read
     const int st = rd_->finish();
+    if (st == 0 && big_item_ > 0) {
+        char found[32];
+        std::snprintf(found, sizeof found, "%.6G", big_);
+        r_.fault(r_.last_line(),
+                 "A REAL NUMBER OF MAGNITUDE AT MOST 1.0E+20 (ITEM " + std::to_string(big_item_) +
+                     " OF THE RECORD)",
+                 found);
+        return false;
+    }
     if (st == 0) return true;
     // The kind of the item, unless the value failed for another reason (an
     // unclosed quote, a bad repeat count), which the list read names.
@@ -174,6 +189,13 @@ bool InpReader::count(int n, int cap, const char* name) {
     if (n <= cap) return true;
     fault(last_line(), std::string("A COUNT ") + name + " OF AT MOST " + std::to_string(cap),
           std::to_string(n));
+    return false;
+}
+
+bool InpReader::least(int n, int lo, const char* what) {
+    if (failed_) return false;
+    if (n >= lo) return true;
+    fault(last_line(), std::string(what) + " OF AT LEAST " + std::to_string(lo), std::to_string(n));
     return false;
 }
 

@@ -48,7 +48,15 @@ private:
     int item_ = 0;
     int bad_item_ = 0;
     const char* bad_kind_ = nullptr;
+    int big_item_ = 0;  // the first real beyond kMaxInputReal, and its value
+    double big_ = 0.0;
 };
+
+/// The largest magnitude of a real of the input data file: far above any
+/// value a pile, a soil or a load can have, and far enough below the limit
+/// of the arithmetic that no unit conversion or product of the analysis
+/// overflows.
+inline constexpr double kMaxInputReal = 1.0e20;
 
 class InpReader {
 public:
@@ -78,6 +86,8 @@ public:
     bool count(int n, int cap, const char* name);
     /// A value just read must not exceed its limit (same message frame).
     bool limit(int n, int cap, const char* what);
+    /// A value just read must not be below its least value (same frame).
+    bool least(int n, int lo, const char* what);
 
     bool failed() const { return failed_; }
     /// Writes the explanation of a fault (only the first one of a run).

@@ -18,6 +18,12 @@ using input::Rec;
 constexpr int kLog = 10;
 constexpr int kPlot = 28;
 constexpr int kStatusPlotFile = 43;  // a run file that cannot be opened
+// Capacities of the arrangement of closely spaced piles: the piles of one
+// row of the plane model, and of all rows together.
+constexpr int MXROWPIL = 100000;
+constexpr int MXALLPIL = 1000000;
+// The fewest increments of a pile the finite-difference beam-column solves.
+constexpr int MININC = 5;
 
 /// The sections of the file after the control record, each a member that
 /// returns false once the reader has stopped.
@@ -213,10 +219,19 @@ struct Sections {
         if (!R.title("OF PILE GROUPS")) return false;
         if (d.c.IDIM == 2) {
             if (!R.read(d.NGRP2) || !R.count(d.NGRP2, MXGRP, "NGRP2")) return false;
+            long total = 0;
             for (int j = 1; j <= d.NGRP2; ++j) {
                 Rec r1(R);
                 for (int i = 1; i <= 7; ++i) r1(wk.GRPINT2(j, i));
                 if (!r1.end()) return false;
+                // the arrangement of the closely spaced piles lays out every pile
+                if (!R.least(wk.GRPINT2(j, 2), 1, "A NUMBER OF PILES OF THE ROW") ||
+                    !R.limit(wk.GRPINT2(j, 2), MXROWPIL, "A NUMBER OF PILES OF THE ROW"))
+                    return false;
+                total += wk.GRPINT2(j, 2);
+                if (!R.limit(static_cast<int>(std::min<long>(total, MXALLPIL + 1L)), MXALLPIL,
+                             "A TOTAL NUMBER OF PILES IN THE ROWS"))
+                    return false;
                 Rec r2(R);
                 for (int i = 1; i <= 5; ++i) r2(wk.GRPREAL2(j, i));
                 if (!r2.end()) return false;
@@ -247,9 +262,13 @@ struct Sections {
         if (!R.read(d.NPTYP) || !R.count(d.NPTYP, MXPROP, "NPTYP")) return false;
         for (int p = 1; p <= d.NPTYP; ++p) {
             if (!R.read(d.PPNUM(p), d.NSEG(p)) || !R.count(d.NSEG(p), MXRANGE, "NSEG")) return false;
+            // no ranges: the range table is never indexed by a negative count
+            d.NSEG(p) = std::max(d.NSEG(p), 0);
             if (!R.read(d.PPINC(p), d.PPLEN(p), d.PPTYPE(p))) return false;
             // the node tables of a pile hold 200 increments
-            if (!R.limit(d.PPINC(p), MXINC, "A NUMBER OF PILE INCREMENTS PPINC")) return false;
+            if (!R.least(d.PPINC(p), MININC, "A NUMBER OF PILE INCREMENTS PPINC") ||
+                !R.limit(d.PPINC(p), MXINC, "A NUMBER OF PILE INCREMENTS PPINC"))
+                return false;
             d.PPFROM(p, 1) = 0.0;
             for (int r = 1; r <= d.NSEG(p); ++r)
                 if (!R.read(d.PPFROM(p, r), d.PPTO(p, r), d.PPSECT(p, r))) return false;
@@ -577,6 +596,8 @@ struct Sections {
     bool plot_options() {
         if (!R.title("OF PLOT DATA FILE OPTIONS")) return false;
         if (!R.read(d.PLTNINC, d.PLTPYA, d.PLTPYB)) return false;
+        // the plot records of a pile: one per increment of its length
+        if (!R.limit(d.PLTNINC, MXINC, "A NUMBER OF PLOT INCREMENTS PLTNINC")) return false;
         if (d.PLTPYA == 1) {
             if (!R.read(d.PLTNPA) || !R.count(d.PLTNPA, MXPLT, "PLTNPA")) return false;
             for (int k = 1; k <= d.PLTNPA; ++k)

@@ -66,16 +66,55 @@ void arrange(RunContext& rc, double d, bool along_y) {
     const bool avg = rc.inp.c.KAVGDIA == 1;
     auto& sum = so.arr_sum;
     sum.assign(static_cast<std::size_t>(ngrp) + 1, 0.0);
-    for (std::size_t i = 0; i < piles.size(); ++i) {
-        double m = 1.0;
-        for (std::size_t k = 0; k < piles.size(); ++k) {
-            if (k == i) continue;
-            const double b = avg ? (piles[i].b + piles[k].b) / 2.0 : bref;
-            const double dy = (piles[i].y - piles[k].y) / b;
-            const double dz = (piles[i].z - piles[k].z) / b;
-            m *= along_y ? pair_factor(dy, dz, d) : pair_factor(dz, dy, d);
+    const int np = static_cast<int>(piles.size());
+    auto factor = [&](int i, int k) {
+        const double b = avg ? (piles[i].b + piles[k].b) / 2.0 : bref;
+        const double dy = (piles[i].y - piles[k].y) / b;
+        const double dz = (piles[i].z - piles[k].z) / b;
+        return along_y ? pair_factor(dy, dz, d) : pair_factor(dz, dy, d);
+    };
+
+    // A pile farther than 8 widths away has a factor of exactly 1, so only
+    // the piles inside a square of 8 of the widest widths around a pile are
+    // visited, in pile order as before: the product is the same to the last
+    // bit, and the cost follows the piles' neighbours, not the square of
+    // their number.
+    // (the square is a little wider than 8 widths, so no rounding of the
+    // window can drop a pile that the factors see)
+    double bmax = 0.0;
+    bool finite = true;
+    for (const auto& p : piles) {
+        bmax = std::max(bmax, p.b);
+        finite = finite && std::isfinite(p.y) && std::isfinite(p.z);
+    }
+    const double reach = 8.0 * bmax * 1.000001;
+    if (!(reach > 0.0) || !std::isfinite(reach) || !finite) {
+        for (int i = 0; i < np; ++i) {
+            double m = 1.0;
+            for (int k = 0; k < np; ++k)
+                if (k != i) m *= factor(i, k);
+            sum[static_cast<std::size_t>(piles[i].g)] += m;
         }
-        sum[static_cast<std::size_t>(piles[i].g)] += m;
+    } else {
+        auto& byz = so.arr_byz;
+        auto& near = so.arr_near;
+        byz.resize(piles.size());
+        for (int i = 0; i < np; ++i) byz[static_cast<std::size_t>(i)] = i;
+        std::sort(byz.begin(), byz.end(), [&](int a, int b) {
+            return piles[a].z < piles[b].z || (piles[a].z == piles[b].z && a < b);
+        });
+        for (int i = 0; i < np; ++i) {
+            const double zi = piles[i].z, yi = piles[i].y;
+            auto lo = std::lower_bound(byz.begin(), byz.end(), zi - reach,
+                                       [&](int k, double v) { return piles[k].z < v; });
+            near.clear();
+            for (auto it = lo; it != byz.end() && piles[*it].z <= zi + reach; ++it)
+                if (*it != i && std::fabs(piles[*it].y - yi) <= reach) near.push_back(*it);
+            std::sort(near.begin(), near.end());
+            double m = 1.0;
+            for (int k : near) m *= factor(i, k);
+            sum[static_cast<std::size_t>(piles[i].g)] += m;
+        }
     }
     for (int g = 1; g <= ngrp; ++g) {
         const int n = two_d ? static_cast<int>(wk.GNPIL(g)) : 1;

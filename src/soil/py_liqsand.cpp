@@ -102,11 +102,12 @@ void PYLIQSD(Call& c) {
                 s = std::sqrt(c.sa[i] * c.sa[i] + c.sb[i] * c.sb[i]);
                 yr = std::fabs(c.y[i] - s);
             } else {
-                yr = std::fabs(c.y[i]) / yf_;
+                yr = yf_ == 0.0 ? 0.0 : std::fabs(c.y[i]) / yf_;
             }
-            const double pf = curve(yr) * pf_;
-            double es = yr == 0.0 ? 0.0 : pf / yr / yf_;
-            if (n.j1) es = es * n.pj1 / n.yj1;
+            const bool none = no_resistance(c, n);
+            const double pf = none ? 0.0 : curve(yr) * pf_;
+            double es = yr == 0.0 || none ? 0.0 : pf / yr / yf_;
+            if (n.j1 && !none) es = es * n.pj1 / n.yj1;
             c.es[i] = es;
             if (c.move) c.pm[i] = es * s;
             const double pv = n.j1 ? pf * n.pj1 : pf;
@@ -126,8 +127,9 @@ void PYLIQSD(Call& c) {
         for (int k = 1; k <= np; ++k) {
             const double yr = gen_deflection(c, o, k);
             const double pf = curve(yr) * pf_;
-            double es = yr == 0.0 ? 0.0 : pf / yr / yf_;
-            if (n.j1) es = es * n.pj1 / n.yj1;
+            const bool none = no_resistance(c, n);
+            double es = yr == 0.0 || none ? 0.0 : pf / yr / yf_;
+            if (n.j1 && !none) es = es * n.pj1 / n.yj1;
             c.es[i] = es;
             double yg = yr * rc.wk.YFAC(c.gf), pg = pf;
             if (n.j1) {

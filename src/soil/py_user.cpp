@@ -93,6 +93,7 @@ struct NodeFit {
 NodeFit fit(const UserSet& us, int ncv, int u, int w, double x, double yr, double pf, double yf,
             bool j1, double pj1, double yj1) {
     auto es_of = [&](double pc) {
+        if (yf == 0.0 || (j1 && yj1 == 0.0)) return 0.0;  // no soil resistance
         double e = pc * pf / (yr * yf);
         if (j1) e = e * pj1 / yj1;
         return e;

@@ -114,6 +114,12 @@ struct PointOpts {
     const io::Format* echo_format = nullptr;
 };
 
+/// A Y-FACTOR of 0 (of the group or along depth) is no soil resistance at
+/// the node: its modulus and reaction are 0, never a division by 0.
+inline bool no_resistance(const Call& c, const Node& n) {
+    return c.rc.wk.YFAC(c.f) == 0.0 || (n.j1 && n.yj1 == 0.0);
+}
+
 /// Secant modulus from the curve value pc at the deflection yr; floor()
 /// gives the criterion's initial modulus (formed only when it is used).
 template <class M>
@@ -122,11 +128,13 @@ inline double modulus(const Call& c, const Node& n, double pc, double yr, const 
     const double yf = c.rc.wk.YFAC(c.f);
     if (o.floor_any ? yr < (o.floor_at >= 0.0 ? o.floor_at : c.eps14) : yr == 0.0) {
         if (o.floor_any && !o.floor_scaled) return floor();
+        if (no_resistance(c, n)) return 0.0;
         double e = floor() / yf;
         if (n.j1) e = e * n.pj1 / n.yj1;
         return e;
     }
     if (!(yr > 0.0)) return 0.0;  // no secant through the origin itself
+    if (no_resistance(c, n)) return 0.0;
     double e = pc * c.rc.wk.PFAC(c.f) / yr / yf;
     if (n.j1) e = e * n.pj1 / n.yj1;
     return e;
@@ -137,6 +145,7 @@ inline void finish_point(Call& c, const Node& n, double pc, double s) {
     const int i = n.i;
     double pv = pc * c.rc.wk.PFAC(c.f);
     if (n.j1) pv = pv * n.pj1;
+    if (no_resistance(c, n)) pv = 0.0;
     c.p[i] = c.y[i] <= s ? pv : -pv;
     if (n.cap && c.rc.inp.c.ICAP == 1) c.rc.wk.PCAP(c.g) = pc;
 }

@@ -113,6 +113,9 @@ struct SoilState {
     };
     std::vector<ArrPile> arr_piles;
     std::vector<double> arr_sum;
+    // the piles in the order of their Z coordinates, and the near piles of
+    // one pile, kept between calls so that an iteration allocates nothing
+    std::vector<int> arr_byz, arr_near;
 };
 
 }  // namespace tolve

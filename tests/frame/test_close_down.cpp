@@ -37,6 +37,7 @@ TEST(Completion, MessagesByStatus) {
         {46, "    " + E + "\n     ERROR IN PLATE MODEL DATA\n"},
         {47, "    " + E + "\n     PLATE MODEL, ZERO OR NEGATIVE ELEMENT AREA\n"},
         {48, "    " + E + "\n     PLATE MODEL, ZERO PIVOT IN THE FRONTAL SOLVER\n"},
+        {49, "    " + E + "\n     A NUMBER THAT IS NOT FINITE AROSE IN THE ANALYSIS\n"},
         {7, "    " + E + "\n                7 , UNKNOWN CODE\n"},
         {-1, "    " + E + "\n               -1 , UNKNOWN CODE\n"},
     };

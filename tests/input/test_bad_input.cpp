@@ -190,6 +190,43 @@ TEST(InputBadFile, CountsOneAboveTheirCapacity) {
                                          "EXPECTED A NUMBER OF PILE INCREMENTS PPINC OF AT MOST 200, FOUND 201");
 }
 
+TEST(InputBadFile, ValuesBeyondTheirBounds) {
+    // counts that set a loop or a table's length, and reals whose conversion
+    // or first use would overflow
+    struct Case {
+        const char* line;
+        const char* replacement;
+        bool all_on;
+        const char* said;
+    } cases[] = {
+        {"GRPINT", "2 100001 1 0 0 0 1", false,
+         "EXPECTED A NUMBER OF PILES OF THE ROW OF AT MOST 100000, FOUND 100001"},
+        {"GRPINT", "2 2147483647 1 0 0 0 1", false,
+         "EXPECTED A NUMBER OF PILES OF THE ROW OF AT MOST 100000, FOUND 2147483647"},
+        {"GRPINT", "2 -1 1 0 0 0 1", false, "EXPECTED A NUMBER OF PILES OF THE ROW OF AT LEAST 1, FOUND -1"},
+        {"PPINC", "0 40.0 1", false, "EXPECTED A NUMBER OF PILE INCREMENTS PPINC OF AT LEAST 5, FOUND 0"},
+        {"PPINC", "1 40.0 1", false, "EXPECTED A NUMBER OF PILE INCREMENTS PPINC OF AT LEAST 5, FOUND 1"},
+        {"PLTOPT", "100000000 1 1", true,
+         "EXPECTED A NUMBER OF PLOT INCREMENTS PLTNINC OF AT MOST 200, FOUND 100000000"},
+        {"GRPREAL", "0.0 1.7E308 1.0 1.0 1.0", false,
+         "EXPECTED A REAL NUMBER OF MAGNITUDE AT MOST 1.0E+20 (ITEM 2 OF THE RECORD), FOUND 1.7E+308"},
+        {"CLOAD", "1 2 3 4 5 -1E300 7 8 9", true,
+         "EXPECTED A REAL NUMBER OF MAGNITUDE AT MOST 1.0E+20 (ITEM 6 OF THE RECORD), FOUND -1E+300"},
+    };
+    InputRun run;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.line) + " -> " + c.replacement);
+        const InpFile f = build_file(c.all_on ? Ctl::all_on() : Ctl());
+        ASSERT_EQ(run.read(f.with(c.line, c.replacement)), kStatusInput);
+        EXPECT_EQ(explanation(run).line, line_label(f.at(c.line) + 1) + c.said);
+    }
+    // at the bounds the file reads
+    const InpFile f = build_file(Ctl());
+    ASSERT_EQ(run.read(f.with("GRPINT", "2 100000 1 0 0 0 1")), 0);
+    ASSERT_EQ(run.read(f.with("PPINC", "5 40.0 1")), 0);
+    ASSERT_EQ(run.read(f.with("GRPREAL", "0.0 1.0E20 1.0 1.0 -1.0E20")), 0);
+}
+
 TEST(InputBadFile, CountsAtTheirCapacity) {
     InputRun run;
     InpFile f = build_file(Ctl().set(12, 1));

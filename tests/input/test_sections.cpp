@@ -189,6 +189,12 @@ TEST(InputSections, ListEdgeCases) {
     EXPECT_EQ(run.d().NSEG(1), 0);
     EXPECT_EQ(run.d().PPFROM(1, 1), 0.0);
     EXPECT_EQ(run.d().NSECT, 2);
+    // a negative count reads no range either and is kept as no range, so
+    // no table is ever indexed by it
+    f.set("NSEG", "1 -1");
+    ASSERT_EQ(run.read(f.without("PPRANGE")), 0) << run.log().back();
+    EXPECT_EQ(run.d().NSEG(1), 0);
+    EXPECT_EQ(run.d().NSECT, 2);
 
     // an unquoted section name ends at its first blank
     f = build_file(Ctl());

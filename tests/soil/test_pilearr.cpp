@@ -1,8 +1,10 @@
 // Pile arrangement and the group reduction factors.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/numeric.h"
 #include "soil/pilearr.h"
 #include "soil/soil_fixture.h"
 
@@ -31,6 +33,24 @@ protected:
     }
     std::unique_ptr<RunContext> rc;
 };
+
+TEST_F(SoilGroup, LongRowsCostTheirNeighboursOnly) {
+    // three rows of 100000 piles 3 widths apart, the rows 10 widths apart: a
+    // pile is reduced only by its neighbours 3 widths away (side by side 6
+    // widths away the factor is 1), so the row's mean is closed-form
+    rc->inp.c.IDIM = 2;
+    rc->inp.NGRP = 3;
+    const int n = 100000;
+    for (int g = 1; g <= 3; ++g) {
+        rc->wk.GPROP(g) = 1;
+        rc->wk.GNPIL(g) = n;
+        rc->wk.GSPAC(g) = 3.0;
+        rc->wk.GYCOR(g) = 10.0 * g;
+    }
+    PILEARR1(*rc, 1.0);
+    const double f = std::min(1.0, sp(0.64f) * std::pow(3.0, sp(0.34f)));
+    for (int g = 1; g <= 3; ++g) EXPECT_NEAR(rc->wk.PFAC(g), ((n - 2) * f * f + 2 * f) / n, 1e-12);
+}
 
 TEST_F(SoilGroup, WorkedPairs) {
     struct Case {

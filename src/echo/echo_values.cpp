@@ -1,0 +1,172 @@
+// Values no pile or soil can have, looked at once the working tables stand:
+// a pile of no length, a width, an area or a flexural rigidity of zero or
+// less, a negative multiplier, piles of a row that overlap, a soil layer
+// whose bottom is not below its top or that overlaps the layer above, a
+// negative unit weight, cohesion or subgrade modulus, a friction angle
+// outside 0 to 90 degrees.  Each ends the echo with status 38 and a line
+// naming the table, the entry and the value.  Values that are odd but
+// computable (a gap between soil layers, section ranges that leave part of
+// a pile uncovered) get a warning, and the run goes on.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "echo/echo.h"
+#include "frame/units_conv.h"
+#include "io/format.h"
+
+namespace tolve {
+
+namespace {
+
+constexpr int kEcho = 32;
+constexpr int kLog = 10;
+
+void warning(RunContext& rc, const std::string& l1, const std::string& l2) {
+    static const io::Format F("(/29X,'**** WARNING ****'/5X,A/5X,A)");
+    for (int u : {kEcho, kLog}) rc.units[u].write(F, {l1, l2});
+}
+
+/// One test: false (and the run's status set) when the value is refused.
+struct Check {
+    RunContext& rc;
+    int& status;
+    bool operator()(bool sound, std::string_view table, std::string_view entry, long index,
+                    std::string_view field, double value, std::string_view why) {
+        if (sound) return true;
+        REFERRV(rc, table, entry, index, field, value, why, status);
+        return false;
+    }
+};
+
+bool groups(RunContext& rc, Check& ok) {
+    const InputData& d = rc.inp;
+    const WorkArrays& wk = rc.wk;
+    const SoilState& so = rc.soil;
+    const bool plane = d.c.IDIM != 3;
+    const char* T = "TABLE D";
+    const char* G = "PILE GROUP";
+    const char* neg = "A MULTIPLIER CANNOT BE NEGATIVE";
+    for (int g = 1; g <= std::clamp(d.NGRP, 0, MXGRP); ++g) {
+        if (!ok(wk.PFAC(g) >= 0.0, T, G, g, "P-FACTOR", wk.PFAC(g), neg) ||
+            !ok(wk.YFAC(g) >= 0.0, T, G, g, "Y-FACTOR", wk.YFAC(g), neg) ||
+            !ok(wk.GFAXL(g) >= 0.0, T, G, g, "FACT. AXIAL LOAD", wk.GFAXL(g), neg))
+            return false;
+        if (!plane && (!ok(wk.PFACZ(g) >= 0.0, T, G, g, "P-FACTOR Z", wk.PFACZ(g), neg) ||
+                       !ok(wk.YFACZ(g) >= 0.0, T, G, g, "Y-FACTOR Z", wk.YFACZ(g), neg)))
+            return false;
+        // the piles of a closely spaced row stand at least one width apart
+        if (plane && d.c.IGRPRED > 0 && wk.GNPIL(g) > 1.0) {
+            const double b = so.DIAT(wk.GPROP(g), 1);
+            if (!ok(wk.GSPAC(g) >= b, T, G, g, "SPACING", CVFT(rc, wk.GSPAC(g)),
+                    "THE PILES OF THE ROW OVERLAP: THE SPACING IS LESS THAN THEIR WIDTH"))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool properties(RunContext& rc, Check& ok) {
+    const InputData& d = rc.inp;
+    const SoilState& so = rc.soil;
+    const bool space = d.c.IDIM == 3;
+    const int np = std::clamp(d.NPTYP, 0, MXPROP);
+    const char* T = "TABLE E";
+    const char* P = "PILE PROPERTY";
+    for (int p = 1; p <= np; ++p) {
+        bool used = false;
+        for (int g = 1; g <= std::clamp(d.NGRP, 0, MXGRP) && !used; ++g) used = rc.wk.GPROP(g) == p;
+        if (!used) continue;  // a property no group names is never evaluated
+        const double L = so.TYPLEN(p);
+        if (!ok(L > 0.0, T, P, p, "LENGTH", CVFT(rc, L), "A PILE HAS A LENGTH ABOVE 0")) return false;
+        const int n = std::clamp(so.SEGCNT(p), 0, MXRANGE);
+        bool covered = n >= 1 && so.SEGTOP(p, 1) <= 0.0 && so.SEGBOT(p, n) >= L;
+        for (int j = 1; j <= n; ++j) {
+            const std::string in = "SECTION RANGE " + std::to_string(j);
+            const std::string above = "MUST BE ABOVE 0 (" + in + ")";
+            if (!ok(so.SEGBOT(p, j) >= so.SEGTOP(p, j), T, P, p, "TO", CVFT(rc, so.SEGBOT(p, j)),
+                    "THE RANGE ENDS ABOVE ITS START (" + in + ")"))
+                return false;
+            if (j < n && so.SEGTOP(p, j + 1) > so.SEGBOT(p, j)) covered = false;
+            for (int e = 1; e <= 2; ++e) {
+                auto v = [&](const Array<double, 2>& t, const Array<double, 2>& b) {
+                    return e == 1 ? t(p, j) : b(p, j);
+                };
+                if (!ok(v(so.DIAT, so.DIAB) > 0.0, T, P, p, "DIAMETER", v(so.DIAT, so.DIAB), above))
+                    return false;
+                // nonlinear sections take their rigidity from moment-curvature data
+                if (so.SECKND(p, j) != 0) continue;
+                if (!ok(v(so.AREAT, so.AREAB) > 0.0, T, P, p, "AREA", v(so.AREAT, so.AREAB), above) ||
+                    !ok(v(so.EIZT, so.EIZB) > 0.0, T, P, p, "EI", v(so.EIZT, so.EIZB), above) ||
+                    (space && !ok(v(so.EIYT, so.EIYB) > 0.0, T, P, p, "EIy", v(so.EIYT, so.EIYB), above)))
+                    return false;
+            }
+        }
+        if (!covered)
+            warning(rc, "THE SECTION RANGES OF PILE PROPERTY " + std::to_string(p),
+                    "LEAVE PART OF THE PILE UNCOVERED; THE NEAREST SECTION IS USED THERE.");
+    }
+    return true;
+}
+
+bool layers(RunContext& rc, Check& ok) {
+    const SoilState& so = rc.soil;
+    const char* T = "TABLE F";
+    const char* S = "SOIL LAYER";
+    for (int L = 1; L <= so.SLCNT; ++L) {
+        if (!ok(so.SLBOT(L) > so.SLTOP(L), T, S, L, "BOTTOM", CVFT(rc, so.SLBOT(L)),
+                "THE BOTTOM OF THE LAYER IS NOT BELOW ITS TOP"))
+            return false;
+        if (L > 1) {
+            if (!ok(so.SLTOP(L) >= so.SLBOT(L - 1), T, S, L, "TOP", CVFT(rc, so.SLTOP(L)),
+                    "THE LAYER OVERLAPS THE LAYER ABOVE"))
+                return false;
+            if (so.SLTOP(L) > so.SLBOT(L - 1))
+                warning(rc, "A GAP LIES BETWEEN SOIL LAYERS " + std::to_string(L - 1) + " AND " + std::to_string(L) + ";",
+                        "THE LAYER BELOW THE GAP IS USED IN IT.");
+        }
+        for (int e = 1; e <= 2; ++e) {
+            const int i = 2 * L - 2 + e;
+            const double deg = so.SLPHI(i) * 180.0 / rc.echo.PIVAL;
+            if (!ok(so.SLGAM(i) >= 0.0, T, S, L, "UNIT WEIGHT", so.SLGAM(i), "MUST NOT BE NEGATIVE") ||
+                !ok(so.SLC(i) >= 0.0, T, S, L, "COHESION", so.SLC(i), "MUST NOT BE NEGATIVE") ||
+                !ok(so.SLPHI(i) >= 0.0 && deg < 90.0, T, S, L, "FRICTION ANGLE", deg,
+                    "MUST BE 0 OR MORE AND BELOW 90 DEGREES") ||
+                !ok(so.SLK(i) >= 0.0, T, S, L, "K", so.SLK(i), "MUST NOT BE NEGATIVE"))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool depth_factors(RunContext& rc, Check& ok) {
+    const InputData& d = rc.inp;
+    if (d.c.KJ1 != 1) return true;
+    const char* neg = "A MULTIPLIER CANNOT BE NEGATIVE";
+    for (int s = 1; s <= std::clamp(d.NJ1SET, 0, MXJ1S); ++s)
+        for (int k = 1; k <= std::clamp(d.J1NPT(s), 0, MXJ1P); ++k)
+            if (!ok(d.J1PF(s, k) >= 0.0, "TABLE J1", "SET", s, "P-FACTOR", d.J1PF(s, k), neg) ||
+                !ok(d.J1YF(s, k) >= 0.0, "TABLE J1", "SET", s, "Y-FACTOR", d.J1YF(s, k), neg))
+                return false;
+    return true;
+}
+
+}  // namespace
+
+void REFERRV(RunContext& rc, std::string_view table, std::string_view entry, long index,
+             std::string_view field, double value, std::string_view why, int& status) {
+    static const io::Format F(
+        "(5X,'**** INPUT ERROR ****'/5X,A,', ',A,I6,': ',A,' =',1PG13.5,', ',A)");
+    rc.units[kLog].write(F, {table, entry, index, field, value, why});
+    rc.units[kLog].flush();
+    status = kStatusInputRef;
+}
+
+void ECHOVAL(RunContext& rc, int& status) {
+    if (status != 0) return;
+    Check ok{rc, status};
+    if (!groups(rc, ok) || !properties(rc, ok) || !layers(rc, ok)) return;
+    depth_factors(rc, ok);
+}
+
+}  // namespace tolve

@@ -1,0 +1,137 @@
+// Whole runs with the cap embedded in the soil and its passive resistance
+// modelled by the cap's own member on soil springs: the member is evaluated
+// with its own pile property (the row after the input's), in the plane and
+// in space.  With the cap's rotations held at a point of definition the
+// member translates as a whole, so on an elastic subgrade of modulus k its
+// resistance is k b T y (b the cap width, T its thickness), whatever the
+// number of increments.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/stages.h"
+#include "support/rundir.h"
+
+namespace tolve {
+namespace {
+
+std::vector<double> numbers(const std::string& line) {
+    std::vector<double> v;
+    std::istringstream in(line);
+    double x;
+    while (in >> x) v.push_back(x);
+    return v;
+}
+
+/// The numbers on the line after the first line equal to `head`.
+std::vector<double> after(const std::string& text, const std::string& head) {
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        if (line == head && std::getline(in, line)) return numbers(line);
+    return {};
+}
+
+/// One vertical pile under a cap 2 thick, all in an elastic subgrade whose
+/// top lies above the cap; a lateral load H with the rotations held.
+struct EmbeddedCap {
+    int idim = 2;
+    int capinc = 4;
+    // 2D English (lb, in; lengths of the file in ft); 3D SI (kN, m)
+    double H() const { return idim == 2 ? 1.0e5 : 500.0; }
+    double k() const { return idim == 2 ? 1000.0 / 24.0 : 1.0e4 / 0.6; }
+    double T() const { return idim == 2 ? 24.0 : 2.0; }
+    /// the cap width the member takes: the width in the plane, the plan
+    /// diagonal in space
+    double b() const { return idim == 2 ? 120.0 : std::sqrt(200.0); }
+
+    std::string text() const {
+        std::ostringstream o;
+        o.precision(17);
+        o << "EMBEDDED CAP\nCAP MEMBER ON SOIL SPRINGS\n* CONTROL DATA\n";
+        o << (idim == 2 ? "1 2" : "2 3") << " 2 0 0 1 " << (idim == 3 ? 1 : 0)
+          << " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
+        o << "* PILE CAP\n10.0 10.0 2.0 0.0 0.0 0\n1 " << capinc << "\n";
+        o << "* LOAD CASES\n1 0 0 0 0\n";
+        o << "0 0 0 1 0 100 200\n1.0E-9 1.0E-12 1.0 0.01\nLATERAL, ROTATIONS HELD\n";
+        o << "0 0 0 0 0 0 0 1\n2 1 1.0 0 0.0 0.0 0 0 0 0 0\n0\n";
+        o << "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n";
+        o << "0\n0\n0\n";
+        if (idim == 2)
+            o << "1 1 0 1 1 1\n0.0 0.0 0.0 " << H() << " 0.0 0.0\n0.0 0.0 0.0 0.0 0.0 0.0\n0.0 0.0 0.0\n";
+        else
+            o << "1 1 0 1 0 0\n0.0 0.0 0.0 " << H() << " 0.0 0.0\n0.0 0.0 0.0 0.0 0.0 0.0\n0.0 0.0 0.0\n";
+        o << "0\n0 0 0 0 0 0 0 0\n0\n";
+        o << "* LOAD COMBINATIONS\n0 0 0 0 0\n* SETS OF DISTRIBUTED LOAD\n0\n* SETS OF SOIL MOVEMENT\n0\n";
+        o << "* PILE GROUPS\n1\n";
+        if (idim == 2)
+            o << "2 1 1 0 1 0 0\n0.0 0.0 1.0 1.0 1.0\n0.0 0.0 0.0 -3.0\n";
+        else
+            o << "2 2 1 0 1 1 0 0 0 0\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n0.0 0.0 0.0 0.0 90.0 0.0 -3.0\n";
+        o << "* PILE PROPERTIES\n1\n1 1\n200 " << (idim == 2 ? "100.0" : "60.0") << " 1\n0.0 "
+          << (idim == 2 ? "100.0" : "60.0") << " 1\n";
+        o << "* CROSS SECTIONS\n1\n1 0 0 0\n'ELASTIC'\n";
+        if (idim == 2)
+            o << "24.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+                 "11.5E6 40.0 1000.0 1000.0 0.0 1.0E10 1.0E12 1.0E9 29.0E6 0.0 75.4 1 1.0E12 1.0E9 0\n";
+        else
+            o << "600.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+                 "8.0E7 2.8E5 1.0E10 1.0E10 0.0 1.0E6 1.0E9 1.0E9 2.0E8 0.0 1885.0 1 1.0E9 1.0E9 0\n";
+        o << "0 0 0.0 0 0 0\n'NONE'\n";
+        o << "* SOIL LAYERS\n1\n1 12\n-3.0 150.0\n2 9\n";
+        for (int r = 0; r < 2; ++r)
+            o << (idim == 2 ? 50.0 : 8.0) << " 0.0 0.0 " << k() << " 0.0 0.0 0.0 0.0 0.0\n";
+        o << "* GENERATED LOAD-SETTLEMENT CURVES\n0\n";
+        if (idim == 3) o << "* GENERATED TORQUE-ROTATION CURVES\n0\n";
+        o << "* USER AXIAL CURVES\n1\n1 3\n-2.0E6 -1.0\n0.0 0.0\n2.0E6 1.0\n";
+        if (idim == 3) o << "* USER TORQUE-ROTATION CURVES\n1\n1 3\n-1.0E6 -1.0\n0.0 0.0\n1.0E6 1.0\n";
+        o << "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR FIRST\n0\n* NONLINEAR SECOND\n0\n";
+        return o.str();
+    }
+
+    int run(test::RunDir& dir) const {
+        dir.write(5, text());
+        auto rc = std::make_unique<RunContext>();
+        rc->workdir = dir.dir().string();
+        int st = 0;
+        RUNDRV(*rc, st);
+        return st;
+    }
+};
+
+class EmbeddedCapRun : public ::testing::TestWithParam<int> {};
+
+TEST_P(EmbeddedCapRun, MemberResistsAsItsOwnPileProperty) {
+    for (int capinc : {1, 4, 9}) {
+        SCOPED_TRACE("increments " + std::to_string(capinc));
+        EmbeddedCap m;
+        m.idim = GetParam();
+        m.capinc = capinc;
+        test::RunDir dir("capmember");
+        ASSERT_EQ(m.run(dir), 0) << dir.read(10);
+        EXPECT_NE(dir.read(11).find("1 ANALYSIS COMPLETED"), std::string::npos) << dir.read(11);
+        const std::string node = dir.read(12);
+        const std::vector<double> u = after(node, "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+        const std::vector<double> pas = after(node, "* PASSIVE RESISTANCE IN PILE CAP *");
+        ASSERT_GE(u.size(), 2u);
+        ASSERT_GE(pas.size(), 2u);
+        const double y = u[1];
+        ASSERT_GT(y, 0.0);
+        const double R = m.k() * m.b() * m.T() * y;
+        EXPECT_NEAR(pas[0], R, 1e-4 * R);
+        // the member carries part of the load, never more than all of it
+        EXPECT_LT(pas[0], m.H());
+        if (m.idim == 3) {
+            EXPECT_NEAR(pas[1], 0.0, 1e-9 * R);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, EmbeddedCapRun, ::testing::Values(2, 3));
+
+}  // namespace
+}  // namespace tolve
