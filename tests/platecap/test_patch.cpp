@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platecap/plate_fixture.h"
 
@@ -122,6 +123,9 @@ TEST(PlatePatch, DistortedPatchReproducesTheExactFieldInOneSolve) {
             want[5] = D * (1 - mat.PR) / 2 * kxy;
         }
         const double scale = cs.f == Field::Membrane ? c : D;
+        // nodal averages (a nine-node element's centre node coincides with
+        // its middle Gauss point under the three-point rule)
+        std::vector<double> str(8 * g.npoin, 0.0), wgt(g.npoin, 0.0);
         for (int e = 1; e <= g.nelem; ++e) {
             md.gather(e);
             double ue[54], f[54] = {};
@@ -132,7 +136,17 @@ TEST(PlatePatch, DistortedPatchReproducesTheExactFieldInOneSolve) {
                 double s[8];
                 GPSTRS(md.ps.ew, g.nnode, p, ue, s);
                 for (int q = 0; q < 8; ++q) EXPECT_NEAR(s[q], want[q], cs.tol * scale) << e << " " << p;
+                for (int k = 1; k <= g.nnode; ++k) {
+                    const int n = w.ELNOD(k, e);
+                    NODAVGADD(&str[8 * (n - 1)], wgt[n - 1], 8, w.XYNOD(1, n), w.XYNOD(2, n),
+                              md.ps.ew.GPXY(1, p), md.ps.ew.GPXY(2, p), s);
+                }
             }
+        }
+        for (int n = 1; n <= g.npoin; ++n) {
+            NODAVGEND(&str[8 * (n - 1)], wgt[n - 1], 8);
+            for (int q = 0; q < 8; ++q)
+                EXPECT_NEAR(str[8 * (n - 1) + q], want[q], cs.tol * scale) << "node " << n;
         }
     }
 }
