@@ -132,6 +132,12 @@ struct PlatePiles {
     virtual void stiffness(int r, const double* y, double* S) = 0;
     /// Head forces F (group axes, 6) of pile r at the head displacement y.
     virtual void forces(int r, const double* y, double* F) = 0;
+    /// The first nonzero status of the pile evaluations (it ends the run).
+    virtual int status() const { return 0; }
+    /// True when a pile evaluation since the last reset failed the current
+    /// attempt (a pile that did not close): the step is then halved.
+    virtual bool attempt_failed() const { return false; }
+    virtual void reset_attempt() {}
 };
 
 /// How the load steps of one run of the plate model ended.
