@@ -201,10 +201,8 @@ void ELSTIF(PlateElemWork& w, int NNODE, int NGAUS, int ielem, const PlateMat& m
     }
     for (int a = 1; a <= nevab; ++a)
         for (int b = 1; b <= nevab; ++b) K(a, b) = 0;
-    for (int a = 1; a <= nm; ++a)
-        for (int b = 1; b <= nm; ++b) w.KM(a, b) = 0;
-    for (int a = 1; a <= nb; ++a)
-        for (int b = 1; b <= nb; ++b) w.KB(a, b) = 0;
+    ColFixed<double, 18, 18> KM;  // membrane
+    ColFixed<double, 27, 27> KB;  // bending and shear
     const double t = m.T;
     DMATB(w, m);
     DMATM(w, m);
@@ -224,7 +222,7 @@ void ELSTIF(PlateElemWork& w, int NNODE, int NGAUS, int ielem, const PlateMat& m
                 for (int r = 1; r <= 5; ++r) {
                     const double ba = w.BBND(r, a) * dA;
                     if (ba == 0) continue;
-                    for (int b = a; b <= nb; ++b) w.KB(a, b) += ba * w.DBBND(r, b);
+                    for (int b = a; b <= nb; ++b) KB(a, b) += ba * w.DBBND(r, b);
                 }
             for (int r = 1; r <= 5; ++r)
                 for (int c = 1; c <= 27; ++c) w.SRBND(r, c, p) = w.DBBND(r, c);
@@ -235,7 +233,7 @@ void ELSTIF(PlateElemWork& w, int NNODE, int NGAUS, int ielem, const PlateMat& m
                 for (int r = 1; r <= 3; ++r) {
                     const double ba = w.BMEM(r, a) * dM;
                     if (ba == 0) continue;
-                    for (int b = a; b <= nm; ++b) w.KM(a, b) += ba * w.DBMEM(r, b);
+                    for (int b = a; b <= nm; ++b) KM(a, b) += ba * w.DBMEM(r, b);
                 }
             for (int r = 1; r <= 3; ++r)
                 for (int c = 1; c <= 18; ++c) w.SRMEM(r, c, p) = w.DBMEM(r, c);
@@ -244,21 +242,20 @@ void ELSTIF(PlateElemWork& w, int NNODE, int NGAUS, int ielem, const PlateMat& m
         }
     }
     for (int a = 1; a <= nb; ++a)
-        for (int b = 1; b < a; ++b) w.KB(a, b) = w.KB(b, a);
+        for (int b = 1; b < a; ++b) KB(a, b) = KB(b, a);
     for (int a = 1; a <= nm; ++a)
-        for (int b = 1; b < a; ++b) w.KM(a, b) = w.KM(b, a);
-    w.IP = ip;
+        for (int b = 1; b < a; ++b) KM(a, b) = KM(b, a);
     const double G = 0.5 * m.E / (1 + m.PR);
     const double kz = G * ip / t;
     for (int a = 1; a <= NNODE; ++a) {
         for (int b = 1; b <= NNODE; ++b) {
             for (int r = 1; r <= 2; ++r)
                 for (int s = 1; s <= 2; ++s)
-                    K(6 * (a - 1) + r, 6 * (b - 1) + s) = w.KM(2 * (a - 1) + r, 2 * (b - 1) + s);
+                    K(6 * (a - 1) + r, 6 * (b - 1) + s) = KM(2 * (a - 1) + r, 2 * (b - 1) + s);
             for (int r = 1; r <= 3; ++r)
                 for (int s = 1; s <= 3; ++s)
                     K(6 * (a - 1) + 2 + r, 6 * (b - 1) + 2 + s) =
-                        w.KB(3 * (a - 1) + r, 3 * (b - 1) + s);
+                        KB(3 * (a - 1) + r, 3 * (b - 1) + s);
         }
         // the weights of the ROTZ diagonal are the shape functions at the
         // last Gauss point
@@ -271,32 +268,26 @@ void ELSTIF(PlateElemWork& w, int NNODE, int NGAUS, int ielem, const PlateMat& m
     }
 }
 
-void SRWRITE(PlateElemWork& w, io::Unit& u) {
-    int q = 1;
-    for (int p = 1; p <= 9; ++p)
-        for (int c = 1; c <= 27; ++c)
-            for (int r = 1; r <= 5; ++r) w.REC(q++) = w.SRBND(r, c, p);
-    for (int p = 1; p <= 9; ++p)
-        for (int c = 1; c <= 18; ++c)
-            for (int r = 1; r <= 3; ++r) w.REC(q++) = w.SRMEM(r, c, p);
-    for (int p = 1; p <= 9; ++p)
-        for (int i = 1; i <= 2; ++i) w.REC(q++) = w.GPXY(i, p);
-    u.write_record(w.REC.data(), sizeof(double) * PlateElemWork::kRecLen);
+void SRWRITE(const PlateElemWork& w, io::Unit& u) {
+    double rec[kPlateRecLen];
+    double* q = rec;
+    std::memcpy(q, w.SRBND.data(), sizeof(double) * w.SRBND.size());
+    q += w.SRBND.size();
+    std::memcpy(q, w.SRMEM.data(), sizeof(double) * w.SRMEM.size());
+    q += w.SRMEM.size();
+    std::memcpy(q, w.GPXY.data(), sizeof(double) * w.GPXY.size());
+    u.write_record(rec, sizeof rec);
 }
 
 int SRREAD(PlateElemWork& w, io::Unit& u, std::vector<unsigned char>& buf) {
     if (int st = u.read_record(buf)) return st;
-    if (buf.size() != sizeof(double) * PlateElemWork::kRecLen) return io::kBadRecord;
-    std::memcpy(w.REC.data(), buf.data(), buf.size());
-    int q = 1;
-    for (int p = 1; p <= 9; ++p)
-        for (int c = 1; c <= 27; ++c)
-            for (int r = 1; r <= 5; ++r) w.SRBND(r, c, p) = w.REC(q++);
-    for (int p = 1; p <= 9; ++p)
-        for (int c = 1; c <= 18; ++c)
-            for (int r = 1; r <= 3; ++r) w.SRMEM(r, c, p) = w.REC(q++);
-    for (int p = 1; p <= 9; ++p)
-        for (int i = 1; i <= 2; ++i) w.GPXY(i, p) = w.REC(q++);
+    if (buf.size() != sizeof(double) * kPlateRecLen) return io::kBadRecord;
+    const unsigned char* q = buf.data();
+    std::memcpy(w.SRBND.data(), q, sizeof(double) * w.SRBND.size());
+    q += sizeof(double) * w.SRBND.size();
+    std::memcpy(w.SRMEM.data(), q, sizeof(double) * w.SRMEM.size());
+    q += sizeof(double) * w.SRMEM.size();
+    std::memcpy(w.GPXY.data(), q, sizeof(double) * w.GPXY.size());
     return 0;
 }
 

@@ -3,47 +3,46 @@
 // plane-stress membrane, a thick-plate bending element with transverse shear
 // (shear correction 5/6) and a diagonal in-plane rotational stiffness.
 //
-// The kernels work on one set of element work areas (PlateElemWork) that
-// the plate model owns; nothing here allocates.  Node order of an element:
+// The kernels work on the model's one set of element work areas
+// (PlateElemWork, in the plate model's state); nothing here allocates.  Node order of an element:
 // corners counter-clockwise from (xi, eta) = (-1, -1), then the mid-side
 // nodes of the sides eta = -1, xi = 1, eta = 1, xi = -1, then the centre.
 #pragma once
 
 #include <vector>
 
-#include "core/array.h"
 #include "io/unit.h"
+#include "platecap/colarray.h"
 
 namespace tolve {
 
-/// Shared element work areas of the plate model (one set per model).
+/// Shared element work areas of the plate model (one set per model, in
+/// its state): the Gauss rule, the shape functions at the current point,
+/// the current element's coordinates and matrices, and the per-point
+/// products kept for the stress recovery.  Column-major (first index
+/// fastest), as the stress-recovery record holds them.
 struct PlateElemWork {
-    Fixed<double, 3> GPOSN;      // Gauss abscissae, 1..NGAUS
-    Fixed<double, 3> GWGHT;      // Gauss weights
-    Fixed<double, 3, 9> ELXY;    // x, y of the element's nodes (row 3 unused)
-    Fixed<double, 9> SHPV;       // shape functions at the current point
-    Fixed<double, 2, 9> SHPD;    // dN/dxi, dN/deta
-    Fixed<double, 2, 9> SHPX;    // dN/dx, dN/dy
-    Fixed<double, 2, 9> GPXY;    // x, y of each Gauss point of the element
-    Fixed<double, 3, 3> DMEM;    // membrane elasticity (no thickness)
-    Fixed<double, 5, 5> DBND;    // bending and shear elasticity
-    Fixed<double, 3, 18> BMEM;   // membrane strain-displacement
-    Fixed<double, 5, 27> BBND;   // bending and shear strain-displacement
-    Fixed<double, 3, 18> DBMEM;  // DMEM * BMEM
-    Fixed<double, 5, 27> DBBND;  // DBND * BBND
-    Fixed<double, 3, 18, 9> SRMEM;  // DBMEM of each Gauss point
-    Fixed<double, 5, 27, 9> SRBND;  // DBBND of each Gauss point
-
-    // Working matrices of the element stiffness (fixed sizes, no allocation).
-    Fixed<double, 18, 18> KM;
-    Fixed<double, 27, 27> KB;
-    /// Polar moment of the element about its centre, left by ELSTIF.
-    double IP = 0;
-    /// The stress-recovery record in its file order (SRBND, SRMEM, GPXY,
-    /// first index fastest).
-    static constexpr int kRecLen = 5 * 27 * 9 + 3 * 18 * 9 + 2 * 9;  // 1719
-    Fixed<double, kRecLen> REC;
+    ColFixed<double, 3> GPOSN;         // Gauss abscissae, 1..NGAUS
+    ColFixed<double, 3> GWGHT;         // Gauss weights
+    ColFixed<double, 3, 9> ELXY;       // x, y of the element's nodes (row 3 unused)
+    ColFixed<double, 9> SHPV;          // shape functions at the current point
+    ColFixed<double, 2, 9> SHPD;       // dN/dxi, dN/deta
+    ColFixed<double, 2, 9> SHPX;       // dN/dx, dN/dy
+    ColFixed<double, 2, 9> GPXY;       // x, y of each Gauss point of the element
+    ColFixed<double, 3, 3> DMEM;       // membrane elasticity (no thickness)
+    ColFixed<double, 5, 5> DBND;       // bending and shear elasticity
+    ColFixed<double, 3, 18> BMEM;      // membrane strain-displacement
+    ColFixed<double, 5, 27> BBND;      // bending and shear strain-displacement
+    ColFixed<double, 3, 18> DBMEM;     // DMEM * BMEM
+    ColFixed<double, 5, 27> DBBND;     // DBND * BBND
+    ColFixed<double, 3, 18, 9> SRMEM;  // DBMEM of each Gauss point
+    ColFixed<double, 5, 27, 9> SRBND;  // DBBND of each Gauss point
 };
+
+/// Length of the stress-recovery record of an element, in reals: SRBND,
+/// SRMEM and GPXY of the element work areas (PlateElemWork), first index
+/// fastest.
+inline constexpr int kPlateRecLen = 5 * 27 * 9 + 3 * 18 * 9 + 2 * 9;  // 1719
 
 /// Material of a plate element: Young's modulus, Poisson's ratio, thickness.
 struct PlateMat {
@@ -76,7 +75,7 @@ void DBMATM(PlateElemWork& w, int NNODE);
 void DBMATB(PlateElemWork& w, int NNODE);
 
 /// Element matrix buffer of the stiffness routine (54 = 9 nodes x 6).
-using ElemMat = Fixed<double, 54, 54>;
+using ElemMat = ColFixed<double, 54, 54>;
 
 /// Plate stiffness of one element and its internal force.  The caller has
 /// gathered ELXY and set the Gauss rule; `ue` holds the element's current
@@ -87,9 +86,9 @@ using ElemMat = Fixed<double, 54, 54>;
 void ELSTIF(PlateElemWork& w, int NNODE, int NGAUS, int ielem, const PlateMat& m,
             const double* ue, ElemMat& K, double* f, int& status, io::Unit& listing);
 
-/// Writes the element's stress-recovery record (REC packed from SRBND,
-/// SRMEM and GPXY) as one unformatted record.
-void SRWRITE(PlateElemWork& w, io::Unit& u);
+/// Writes the element's stress-recovery record (SRBND, SRMEM, GPXY) as one
+/// unformatted record.
+void SRWRITE(const PlateElemWork& w, io::Unit& u);
 /// Reads the next stress-recovery record back into SRBND, SRMEM and GPXY;
 /// `buf` is the caller's byte buffer (kept between calls).  Returns 0, or
 /// the unit's read status (-1 at the end, 3 for a record of the wrong size).

@@ -95,24 +95,23 @@ TEST(PlateElementStiffness, WorkedValuesOfTheSquareEightNodeElement) {
     int st = 0;
     ELSTIF(w, 8, 2, 1, m, ue.data(), K, f.data(), st, lst);
     ASSERT_EQ(st, 0);
-    EXPECT_NEAR(w.IP, 8.0 / 3.0, 1e-7);  // single-precision abscissae
     EXPECT_NEAR(w.DBND(4, 4), 66.67, 0.005);
     EXPECT_EQ(w.DBND(4, 4), 1000.0 * 0.2 / (sp(2.4f) * 1.25));
     EXPECT_NEAR(w.DBND(1, 1), 1000.0 * 0.008 / (12 * (1 - 0.0625)), 1e-12);
     EXPECT_NEAR(w.DMEM(3, 3), 0.375 * 1000.0 / 0.9375, 1e-12);
-    const double kz = 0.5 * 1000.0 / 1.25 * w.IP / 0.2;
+    // the ROTZ diagonals are w_a * G * Ip / t with weights summing to 1
+    double kz = 0;
+    for (int a = 1; a <= 8; ++a) kz += K(6 * a, 6 * a);
+    EXPECT_NEAR(kz * 0.2 / (0.5 * 1000.0 / 1.25), 8.0 / 3.0, 1e-7);  // single-precision abscissae
     const double wt[8] = {-0.0962, -0.1667, 0.0962, -0.1667, 0.1409, 0.5258, 0.5258, 0.1409};
-    double sum = 0;
     for (int a = 1; a <= 8; ++a) {
         EXPECT_NEAR(K(6 * a, 6 * a) / kz, wt[a - 1], 5e-5) << a;
-        sum += K(6 * a, 6 * a) / kz;
         for (int b = 1; b <= 48; ++b) {
             if (b != 6 * a) {
                 EXPECT_EQ(K(6 * a, b), 0.0);
             }
         }
     }
-    EXPECT_NEAR(sum, 1.0, 1e-12);
     for (double v : f) EXPECT_EQ(v, 0.0);  // nodes that do not move: no internal force
     // membrane ~ t, bending ~ t^3, shear ~ t; no thickness: unit membrane
     ElemMat K2;
