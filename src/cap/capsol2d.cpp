@@ -16,6 +16,7 @@
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "core/kernels.h"
+#include "report/capout.h"
 #include "report/placeholder_writers.h"
 
 namespace tolve {
@@ -443,7 +444,7 @@ void outcome(Solve2& s) {
         if (!cap_results_pass(rc, 1, s.U, true, s.IRSTAT)) return;
         const int ip = cc.ILOOP;
         const double fac = ip >= 1 && ip <= 24 ? cc.PUSHF[ip] : 0.0;
-        CAPOUT(rc, cc.NPUSHF, 2, ip, fac, s.FINL, s.FIND);
+        CAPOUT(rc, 2, ip, fac, s.FINL, s.FIND);
         ENVEWR2DP(rc);
         return;
     }

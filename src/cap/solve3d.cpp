@@ -18,6 +18,8 @@
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "platecap/flexcap.h"
+#include "report/capout.h"
+#include "report/envewrp.h"
 #include "report/placeholder_writers.h"
 
 namespace tolve {
@@ -519,7 +521,7 @@ void outcome(Solve3& s) {
         if (!cap_results_pass(rc, 1, s.U, false, s.IRSTAT)) return;
         const int ip = cc.ILOOP;
         const double fac = ip >= 1 && ip <= 24 ? cc.PUSHF[ip] : 0.0;
-        CAPOUT(rc, cc.NPUSHF, 3, ip, fac, s.FINL, s.FIND);
+        CAPOUT(rc, 3, ip, fac, s.FINL, s.FIND);
         ENVEWRP(rc);
         return;
     }

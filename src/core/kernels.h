@@ -29,4 +29,10 @@ void NTHREAD2(int limit, int avail, int& usedcase, int& usedrun, int count, int 
 /// Returns the count set.
 int NTHREAD2P(int nproc, int limit, int& usedcase, int& usedrun, int count, int flag);
 
+/// The thread count of the three-dimensional result writers' pile regions:
+/// the rule of NTHREAD2 with the same six words in the same order.  A
+/// negative limit counts as no limit (the automatic count), and the count is
+/// never below 1, whatever the limit and the item count.
+void NTHREADS(int limit, int avail, int& usedcase, int& usedrun, int count, int flag);
+
 }  // namespace tolve

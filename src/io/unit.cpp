@@ -117,7 +117,9 @@ struct Unit::Impl {
         eof_seen = false;
         mode = Mode::Write;
         need_cut = true;
-        if (cap < limit) reserve(limit);
+        // room for the record that crosses the write-out limit, so the
+        // buffer does not grow at a moment that depends on what was written
+        if (cap < limit + 4096) reserve(limit + 4096);
     }
 
     // Ends any open record and writes everything out; the unit becomes idle

@@ -22,6 +22,12 @@ namespace tolve {
 
 namespace {
 
+/// The analysis-counter word under which this results pass files its
+/// values: a pushover point stores its current results only.
+int pile_nenvan(const RunContext& rc) {
+    return rc.ctl.cc.KPUSHA > 0 ? kCurrentOnly : rc.ctl.cc.NENVAN;
+}
+
 /// What one solve needs besides the work arrays.
 struct Solve {
     RunContext& rc;
@@ -355,7 +361,7 @@ void LLP2D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     const double beta = wk.GBATR(g);
     const double cb = std::cos(beta), sb = std::sin(beta);
     const double X = uh * cb - yt * sb, Y = uh * sb + yt * cb;
-    const int nenvan = rc.ctl.cc.NENVAN;
+    const int nenvan = pile_nenvan(rc);
     TOPENV2D(wk, nenvan, g, X, Y, theta, uh, yt, theta, F[0], F[1], mh, Ph, vh, mh, w.sigma(4));
 
     for (int r = 4; r <= s.nT; ++r) w.M[0](r) = -w.M[0](r);
@@ -472,7 +478,7 @@ void LLP3D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     double Fg[6], Dg[6];
     MATVEC6(Fg, T6, Fl);
     MATVEC6(Dg, T6, d6);
-    const int nenvan = rc.ctl.cc.NENVAN;
+    const int nenvan = pile_nenvan(rc);
     PHSTORE(wk, nenvan, g, w.sigma(4), Dg, d6, Fg, Fl);
 
     RowVec& u = w.res[0];  // reuse: axial displacement and force below

@@ -20,10 +20,11 @@ void LLPSTORE(WorkArrays& wk, int nenvan, int g, int N, const PileRecord& rec) {
     for (int r = 4; r <= N; ++r)
         for (int q = 1; q <= NQREC; ++q) {
             const double v = rec(r, q);
+            wk.NDCUR(g, r, q) = v;
+            if (nenvan == kCurrentOnly) continue;
             if (nenvan == 1) wk.NDMAX(g, r, q) = wk.NDMIN(g, r, q) = v;
             SETMAX(wk.NDMAX(g, r, q), v);
             SETMIN(wk.NDMIN(g, r, q), v);
-            wk.NDCUR(g, r, q) = v;
         }
 }
 
@@ -33,10 +34,11 @@ void top_slot(WorkArrays& wk, int nenvan, int set, int g, int k, double v) {
     RArr2& mx = set == 1 ? wk.PTMAX1 : wk.PTMAX2;
     RArr2& mn = set == 1 ? wk.PTMIN1 : wk.PTMIN2;
     RArr2& cu = set == 1 ? wk.PTCUR1 : wk.PTCUR2;
+    cu(g, k) = v;
+    if (nenvan == kCurrentOnly) return;
     if (nenvan == 1) mx(g, k) = mn(g, k) = v;
     SETMAX(mx(g, k), v);
     SETMIN(mn(g, k), v);
-    cu(g, k) = v;
 }
 
 }  // namespace

@@ -23,8 +23,15 @@ using PileRecord = Fixed<double, MXNPOS, NQREC>;
 void LLPCOPY(PileRecord& rec, const std::array<const RowVec*, 27>& q, const RowFlag& f1,
              const RowFlag& f2);
 
+/// The analysis-counter word of a pushover point: its results are filed as
+/// the current values only and never widen the envelopes, which hold the
+/// analyses under the total load alone (so they do not depend on the order
+/// of the cases and agree with the cap envelope).
+inline constexpr int kCurrentOnly = -1;
+
 /// Files rows 4..N of rec as group g's current values and widens its
-/// envelope (restarted from these values when nenvan is 1).
+/// envelope (restarted from these values when nenvan is 1; untouched when
+/// nenvan is kCurrentOnly).
 void LLPSTORE(WorkArrays& wk, int nenvan, int g, int N, const PileRecord& rec);
 
 /// Files the pile-top values of group g: set 1 = Dg (slots 1-6), Fg (7-12),

@@ -12,6 +12,7 @@ int PlateWork::allocate(const PlateControl& c) {
     a(XYNOD.allocate(2, np));
     a(MATPR.allocate(c.NPROP, c.NMATS));
     a(FIXVAL.allocate(nd, c.NVFIX));
+    a(FIXINC.allocate(nd, c.NVFIX));
     a(NLVAL.allocate(nd, c.NNLOD));
     a(NSVAL.allocate(nd, c.NNSTI));
     a(EGLVAL.allocate(3, c.NELOD));
@@ -53,6 +54,7 @@ void PlateWork::release() {
     XYNOD.release();
     MATPR.release();
     FIXVAL.release();
+    FIXINC.release();
     NLVAL.release();
     NSVAL.release();
     EGLVAL.release();

@@ -7,6 +7,9 @@
 // and releases it (PlateWork::release) on every way out.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "core/array.h"
 #include "platecap/colarray.h"
 #include "platecap/element.h"
@@ -79,6 +82,7 @@ struct PlateWork {
     ColArray<double, 2> XYNOD;   // (2, NPOIN): x, y of each node
     ColArray<double, 2> MATPR;   // (NPROP, NMATS): E, nu, thickness
     ColArray<double, 2> FIXVAL;  // (NDOFN, NVFIX): prescribed values
+    ColArray<double, 2> FIXINC;  // (NDOFN, NVFIX): what the solver prescribes at an iteration
     ColArray<double, 2> NLVAL;   // (NDOFN, NNLOD): nodal loads
     ColArray<double, 2> NSVAL;   // (NDOFN, NNSTI): nodal stiffnesses
     ColArray<double, 2> EGLVAL;  // (3, NELOD): edge-load intensities
@@ -157,8 +161,30 @@ struct PlateState {
     PlateControl c;
     PlateWork w;
     PlateElemWork ew;
-    /// Pile responses of the coupling (not owned; null: none attached).
-    PlatePiles* piles = nullptr;
+    /// Element matrix of the stiffness routine.
+    ElemMat K;
+    /// Byte buffer of the stress-recovery reads (sized at start-up).
+    std::vector<unsigned char> srbuf;
+    /// The pile terms of element e, called by the stiffness routine with
+    /// KCOUP > 0 for every element that holds a pile-head point: the piles'
+    /// stiffness into K and their forces into f at the element's current
+    /// displacements ue (6 per node, element order); a nonzero status ends
+    /// the run.  The run that couples the piles sets it (to the pile terms
+    /// of its pile link); empty, the plate is solved on its own.
+    std::function<void(PlateState& ps, int e, const double* ue, ElemMat& K, double* f, int& irstat)>
+        pile_terms;
+    /// The hand-over of the final displacements ASDIS to the piles, called
+    /// after the load steps when a step has converged; empty: none.
+    std::function<void(PlateState& ps, int& irstat)> handover;
+    /// Asked after the stiffness routine at every iteration: true when a
+    /// pile evaluation of the iteration failed the attempt (a pile that did
+    /// not close), which then ends like an attempt out of iterations (the
+    /// increment is halved); empty: never.
+    std::function<bool(PlateState& ps)> attempt_failed;
+    /// Called after every converged step, once its results are written,
+    /// with the work space as the step left it (reactions in RCTVEC,
+    /// nodal averages in STRNOD); empty: none.
+    std::function<void(const PlateState& ps)> on_step;
 };
 
 }  // namespace tolve

@@ -8,7 +8,7 @@
 #include "io/format.h"
 #include "core/kernels.h"
 #include "report/nodefile.h"
-#include "report/nodextr.h"
+#include "report/pileout.h"
 #include "report/pilescr.h"
 
 namespace tolve {
@@ -39,41 +39,6 @@ void envelope_head(RunContext& rc, int idim, int kind, int extreme) {
     node_cap_block(rc.units[14], L, D, n);
 }
 
-/// Gathers pile group g's output data from the arrays of the extreme.
-void gather(const RunContext& rc, int idim, int extreme, int g, PileOut& p) {
-    const WorkArrays& wk = rc.wk;
-    const RArr2& P1 = extreme == 1 ? wk.PTMIN1 : extreme == 2 ? wk.PTMAX1 : wk.PTCUR1;
-    const RArr2& P2 = extreme == 1 ? wk.PTMIN2 : extreme == 2 ? wk.PTMAX2 : wk.PTCUR2;
-    const RArr3& ND = extreme == 1 ? wk.NDMIN : extreme == 2 ? wk.NDMAX : wk.NDCUR;
-    p.group = g;
-    const int t = wk.GPROP(g);
-    const bool typed = t >= 1 && t <= MXPTYP1;
-    const int n = typed ? std::clamp(rc.soil.INCCNT(t), 0, MXNPOS - 4) : -1;
-    p.last = n + 4;
-    p.h = typed ? rc.pile.INCLEN(t) : 0.0;
-    p.lsc = wk.GLSC(g);
-    const int ns = idim == 2 ? 3 : 6;  // displacements, then as many reactions
-    for (int i = 1; i <= 2 * ns + 1; ++i) p.glob[i - 1] = P1(g, i);
-    for (int i = 1; i <= 2 * ns; ++i) p.loc[i - 1] = P2(g, i);
-    p.loc[2 * ns] = P1(g, 2 * ns + 1);  // the stress of the global set serves both
-    for (int k = 4; k <= p.last; ++k)
-        std::copy_n(&ND(g, k, 1), NPQ, &p.table(k, 1));
-}
-
-/// Section B: the pile group's eight records of the scratch file, the four
-/// pile-top records and the node extremes.
-void scratch_records(RunContext& rc, io::Unit& u, const PileOut& p, int idim) {
-    const int ns = idim == 2 ? 3 : 6;
-    double r[7];
-    pilescr_disp(u, p.group, p.glob, ns);
-    for (int i = 0; i <= ns; ++i) r[i] = CVKIP(rc, p.glob[ns + i]);
-    pilescr_react(u, p.group, r, ns + 1);
-    pilescr_disp(u, p.group, p.loc, ns);
-    for (int i = 0; i <= ns; ++i) r[i] = CVKIP(rc, p.loc[ns + i]);
-    pilescr_react(u, p.group, r, ns + 1);
-    NODEXTR(rc, p.group, p.last, p.h, p.table);
-}
-
 }  // namespace
 
 void envewr_piles(RunContext& rc, int idim, int kind, int extreme) {
@@ -87,7 +52,7 @@ void envewr_piles(RunContext& rc, int idim, int kind, int extreme) {
     PileOut& p = rc.rep.pile;
     Timing& tm = rc.tim;
     for (int g = 1; g <= ngrp; ++g) {
-        gather(rc, idim, extreme, g, p);
+        gather_pile(rc, idim, extreme, g, p);
         NTHREAD2(cc.NPROCL, tm.NPAVL, tm.NPCASE, tm.NPRUN, ngrp, 1);
         const double t0 = wall_clock();
 #pragma omp parallel sections default(shared)
@@ -95,20 +60,15 @@ void envewr_piles(RunContext& rc, int idim, int kind, int extreme) {
 #pragma omp section
             node_pile_block(u14, p, cc.KAXVAR, cc.ICOMB, idim);
 #pragma omp section
-            scratch_records(rc, u13, p, idim);
+            pile_scratch_records(rc, u13, p, idim);
         }
         tm.TPRT += wall_clock() - t0;
     }
     pilescr_close(rc);
 }
 
-// Both note their calls in the cap solvers' call log, which the cap
-// solvers' tests read.
-void ENVEWR(RunContext& rc, int kind, int extreme) {
-    rc.cap.calls->add(CapCallLog::ENVEWR, kind, extreme, rc.cap.ENVPRT, rc.cap.ENVNOD);
-    envewr_piles(rc, 3, kind, extreme);
-}
-
+// Notes its calls in the cap solvers' call log, which the cap solvers'
+// tests read.
 void ENVEWR2D(RunContext& rc, int kind, int extreme) {
     rc.cap.calls->add(CapCallLog::ENVEWR2D, kind, extreme, rc.cap.ENVPRT, rc.cap.ENVNOD);
     envewr_piles(rc, 2, kind, extreme);

@@ -2,10 +2,11 @@
 // over load combinations, three- and two-dimensional model.
 //
 // Each pile group's output is one region of two sections: A writes the
-// group's block of the per-node result file, B its pile-top records of the
-// pile result scratch file; the groups follow in ascending order and the
-// time of every region counts as printing time.  (The report tables and
-// the per-pile summaries of these writers are still to come.)
+// group's block of the per-node result file, B its eight records of the
+// pile result scratch file (and, in the model in space, its pile-top and
+// effects tables of the output results file); the groups follow in
+// ascending order and the time of every region counts as printing time.
+// The summary tables then read the scratch file back.
 #pragma once
 
 #include "frame/context.h"
@@ -21,7 +22,7 @@ void ENVEWR2D(RunContext& rc, int kind, int extreme);
 /// arrays of pile groups 1..NGRP.
 void ENVCLR3D(RunContext& rc);
 
-/// The per-pile share of ENVEWR / ENVEWR2D for model dimension idim.
+/// The per-pile share of ENVEWR2D for model dimension idim.
 void envewr_piles(RunContext& rc, int idim, int kind, int extreme);
 
 }  // namespace tolve

@@ -55,11 +55,19 @@ void PLOTHEAD(io::Unit& u, int last, int lsc, int kaxvar, int icomb, int idim, d
     }
 }
 
-void node_pile_block(io::Unit& u, const PileOut& p, int kaxvar, int icomb, int idim) {
+namespace {
+
+/// The pile block with the openings of an analysis (point false) or of a
+/// pushover point.
+void pile_block(io::Unit& u, const PileOut& p, int kaxvar, int icomb, int idim, bool point) {
     static const io::Format F1("('* PILE GROUP *',I6)");
     static const io::Format F2("(7X,'* PILE TOP DISP. AND REACT. GLOBAL')");
     static const io::Format F4("(7X,'* PILE TOP DISP. AND REACT. LOCAL')");
     static const io::Format F6("(8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')");
+    static const io::Format P1("(6X,'* PILE GROUP *',I6)");
+    static const io::Format P2("(6X,'* PILE TOP DISP. AND REACT. GLOBAL')");
+    static const io::Format P4("(6X,'* PILE TOP DISP. AND REACT. LOCAL')");
+    static const io::Format P6("(6X,'* EFFECTS FOR LATERALLY LOADED PILE *')");
     const int n = idim == 2 ? 3 : 6;
     auto values = [&](const double* v) {
         WRBLANK(u, 5);
@@ -75,13 +83,23 @@ void node_pile_block(io::Unit& u, const PileOut& p, int kaxvar, int icomb, int i
         WRREAL(u, 15, 8, v[2 * n]);
         WREOL(u);
     };
-    u.write(F1, {p.group});
-    u.write(F2, {});
+    u.write(point ? P1 : F1, {p.group});
+    u.write(point ? P2 : F2, {});
     values(p.glob);
-    u.write(F4, {});
+    u.write(point ? P4 : F4, {});
     values(p.loc);
-    u.write(F6, {});
+    u.write(point ? P6 : F6, {});
     PLOTHEAD(u, p.last, p.lsc, kaxvar, icomb, idim, p.h, p.table);
+}
+
+}  // namespace
+
+void node_pile_block(io::Unit& u, const PileOut& p, int kaxvar, int icomb, int idim) {
+    pile_block(u, p, kaxvar, icomb, idim, false);
+}
+
+void node_point_block(io::Unit& u, const PileOut& p, int kaxvar, int icomb, int idim) {
+    pile_block(u, p, kaxvar, icomb, idim, true);
 }
 
 void node_cap_block(io::Unit& u, const double* loads, const double* disp, int n) {

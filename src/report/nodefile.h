@@ -32,6 +32,11 @@ void PLOTHEAD(io::Unit& u, int last, int lsc, int kaxvar, int icomb, int idim, d
 /// effects title and the node block.
 void node_pile_block(io::Unit& u, const PileOut& p, int kaxvar, int icomb, int idim);
 
+/// The pile block of a pushover point: the same lines with the point's
+/// openings (6 blanks before each title, the effects title without its
+/// trailing blanks).
+void node_point_block(io::Unit& u, const PileOut& p, int kaxvar, int icomb, int idim);
+
 /// The cap block of an envelope: the "TABLE L" title, the loads and the
 /// displacements at the origin (n values each, 18 columns, 8 digits).
 void node_cap_block(io::Unit& u, const double* loads, const double* disp, int n);

@@ -1,5 +1,7 @@
 #include "report/pilescr.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -57,31 +59,37 @@ void pilescr_extremes(io::Unit& u, int group, const double* ext, const double* d
 
 double field_real(const std::string& line, int from, int w, int d) {
     const int n = static_cast<int>(line.size());
-    if (from > n) return 0.0;
-    std::string f = line.substr(static_cast<std::size_t>(from - 1),
-                                static_cast<std::size_t>(std::min(w, n - from + 1)));
-    std::string s;
+    if (from > n || w < 1) return 0.0;
+    // The field's characters without blanks (blanks are ignored within a
+    // numeric field), the exponent letter as E; parsed without allocating.
+    char s[64];
+    int len = 0;
     bool point = false, expo = false;
-    for (char c : f) {
-        if (c == ' ') continue;  // blanks are ignored within a numeric field
+    const int last = std::min(from - 1 + w, n);
+    for (int i = from - 1; i < last && len < 62; ++i) {
+        char c = line[static_cast<std::size_t>(i)];
+        if (c == ' ') continue;
         if (c == '.') point = true;
         if (c == 'E' || c == 'e' || c == 'D' || c == 'd') {
             expo = true;
             c = 'E';
         }
-        s.push_back(c);
+        s[len++] = c;
     }
-    if (s.empty()) return 0.0;
+    if (len == 0) return 0.0;
     // An exponent without its letter (1.0+101) keeps its sign as the letter.
     if (!expo)
-        for (std::size_t i = 1; i < s.size(); ++i)
-            if ((s[i] == '+' || s[i] == '-') && s[i - 1] != 'E') {
-                s.insert(i, 1, 'E');
-                expo = true;
+        for (int i = 1; i < len; ++i)
+            if (s[i] == '+' || s[i] == '-') {
+                std::memmove(s + i + 1, s + i, static_cast<std::size_t>(len - i));
+                s[i] = 'E';
+                ++len;
                 break;
             }
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
+    const char* b = s;
+    if (*b == '+') ++b;
+    double v = 0.0;
+    std::from_chars(b, s + len, v);
     if (!point) {
         // d implied decimals apply to the mantissa
         for (int i = 0; i < d; ++i) v /= 10.0;

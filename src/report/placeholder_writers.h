@@ -8,13 +8,8 @@
 
 namespace tolve {
 
-/// Per-pile results of one pushover point (3D, 2D).
-void ENVEWRP(RunContext& rc);
+/// Per-pile results of one pushover point in the plane model.
 void ENVEWR2DP(RunContext& rc);
-/// Cap table of one pushover point: NF factors, point IP at factor FAC,
-/// final loads L and displacements D at the origin (6 in 3D, 3 in 2D).
-void CAPOUT(RunContext& rc, int NF, int IDIM, int IP, double FAC, const double* L,
-            const double* D);
 /// Equivalent-stiffness tables (3D, 2D).
 void EQSTFOUT(RunContext& rc);
 void EQSTF2D(RunContext& rc);

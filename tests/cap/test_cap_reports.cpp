@@ -406,7 +406,9 @@ TEST(CapPaths, PushoverTargetAndFlexibleCap) {
     ASSERT_EQ(log.count(CapCallLog::CAPOUT), 1);
     EXPECT_EQ(log.count(CapCallLog::ENVEWRP), 1);
     EXPECT_EQ(log.count(CapCallLog::ENVEWR), 0);
-    EXPECT_EQ(c.text(16), "");
+    // the report gets the point's cap table, no analysis tables
+    EXPECT_EQ(c.text(16).rfind("\n       N:    2  FACTOR :    0.5000\n", 0), 0u);
+    EXPECT_EQ(c.text(16).find("TABLE"), std::string::npos);
     EXPECT_EQ(cc.NENVAN, 1);
     EXPECT_EQ(r.pile.KSTAT, 0);
     cc.KPUSHA = 0;

@@ -438,12 +438,18 @@ TEST_F(Control, LinesOfTheRun) {
     EXPECT_NE(c.text(18).find("     NOTE: LOAD CASE WILL NOT BE ANALYZED\n"), std::string::npos);
     EXPECT_NE(c.text(18).find("     NOTE: LOAD COMB WILL NOT BE ANALYZED\n"), std::string::npos);
     EXPECT_NE(c.text(18).find("\n\n\n     LOAD COMB. :     2\n     COMB. NAME : COMB 2"), std::string::npos);
-    EXPECT_EQ(c.text(30),
-              "\n\n                 *****     LOAD CASES RESULTS      *****\n"
-              "\n     LOAD CASE :     1\n"
-              "\n     LOAD CASE :     3\n"
-              "\n\n                 *****     LOAD COMBINATIONS RESULTS      *****\n"
-              "\n     LOAD COMB :     1\n");
+    // the case summary: the headings of the analysed cases, then the two
+    // load-case envelopes' tables (their own blocks), then the combinations
+    const std::string t30 = c.text(30);
+    const std::string cases = "\n\n                 *****     LOAD CASES RESULTS      *****\n"
+                              "\n     LOAD CASE :     1\n"
+                              "\n     LOAD CASE :     3\n";
+    const std::string combs = "\n\n                 *****     LOAD COMBINATIONS RESULTS      *****\n"
+                              "\n     LOAD COMB :     1\n";
+    ASSERT_EQ(t30.rfind(cases + "\n     * TABLE M *   COMPUTATION ON INDIVIDUAL PILE\n", 0), 0u);
+    ASSERT_GE(t30.size(), combs.size());
+    EXPECT_EQ(t30.substr(t30.size() - combs.size()), combs);
+    EXPECT_EQ(count(t30, "* TABLE M *"), 2);
     const std::string log = c.text(10);
     EXPECT_EQ(log.rfind("\n\n\n     COMPUTATION IS PROCEEDING......\n\n\n\n     LOAD CASE :     1\n     CASE NAME : CASE 1",
                         0),
@@ -534,7 +540,9 @@ TEST_F(Control, NoCasesNoCombinations) {
     EXPECT_FALSE(rc.units.is_open(24));
     const std::vector<std::string> want = {"ENVEWR 1 1", "ENVEWR 1 2", "ENVEWR 2 1", "ENVEWR 2 2"};
     EXPECT_EQ(g_notes, want);
-    EXPECT_EQ(c.text(30), "");
+    // each envelope writes its TABLE M title and closing rows, of zeros
+    EXPECT_EQ(count(c.text(30), "     * TABLE M *   COMPUTATION ON INDIVIDUAL PILE\n"), 4);
+    EXPECT_EQ(count(c.text(30), "       MINIMUM         0.0000       0.0000"), 16);
 }
 
 TEST_F(Control, OrderOfTheFinalSteps) {

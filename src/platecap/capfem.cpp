@@ -1,0 +1,308 @@
+#include "platecap/capfem.h"
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "core/numeric.h"
+#include "frame/files.h"
+#include "io/listread.h"
+#include "platecap/capinput.h"
+#include "platecap/capresults.h"
+#include "platecap/capstif.h"
+#include "platecap/checks.h"
+#include "platecap/front.h"
+#include "platecap/loadvec.h"
+#include "platecap/platefiles.h"
+
+namespace tolve {
+
+namespace {
+
+void open_error(RunContext& rc, const std::string& path, int& irstat) {
+    static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,'CANNOT OPEN THE PLATE MODEL FILE:',/,5X,A)");
+    rc.units[10].write(F, {path});
+    irstat = kStatusRunFile;
+}
+
+std::string trimmed(const std::string& s) {
+    std::size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    return s.substr(0, n);
+}
+
+/// Trace of a nodal vector: its title, then one line per node.
+void trace_vector(io::Unit& tr, const char* title, const PlateControl& c, const ColArray<double, 1>& a,
+                  const ColArray<double, 1>* b) {
+    static const io::Format FN("(I5,7E13.5)");
+    tr.list({title});
+    for (int n = 1; n <= c.NPOIN; ++n) {
+        double v[6];
+        for (int d = 1; d <= 6; ++d) {
+            const long k = 6L * (n - 1) + d;
+            v[d - 1] = a[k] + (b ? (*b)[k] : 0.0);
+        }
+        tr.write(FN, {n, v[0], v[1], v[2], v[3], v[4], v[5]});
+    }
+}
+
+/// Counts for which the work space can be sized; other counts are left to
+/// the checks of the model input, which reject them before any section.
+bool sizable(const PlateControl& c) {
+    const int counts[] = {c.NPOIN, c.NELEM, c.NMATS, c.NVFIX, c.NNLOD, c.NNSTI, c.NDLOD,
+                          c.NDSTI, c.NCLOD, c.NCSTI, c.NELOD, c.NESTI, c.NCTSTI};
+    for (int n : counts)
+        if (n < 0 || n > 50000000) return false;
+    return c.NNODE == 4 || c.NNODE == 8 || c.NNODE == 9;
+}
+
+}  // namespace
+
+PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
+    PlateOutcome res;
+    if (irstat != 0) return res;
+    PlateState& ps = rc.plate;
+    PlateControl& c = ps.c;
+    PlateWork& w = ps.w;
+    io::Units& U = rc.units;
+
+    // 1. the file list
+    std::string name[6];
+    {
+        const std::string list = plate_path(rc, kPlateFileList);
+        if (!std::filesystem::exists(list) || U.open(kPlateList, list) != 0) {
+            open_error(rc, list, irstat);
+            return res;
+        }
+        for (int k = 1; k <= 5; ++k) {
+            std::string s;
+            if (U[kPlateList].read_text(s, 128) != 0) s.clear();
+            name[k] = trimmed(s);
+        }
+        U.close(kPlateList);
+    }
+    FrontWork fw;
+    auto close_down = [&]() {
+        w.release();
+        fw.release();
+        ps.srbuf = std::vector<unsigned char>();
+        for (int u : {kPlateData, kPlateOut, kPlateStep, kPlateLog, kPlateRec, kPlateEqn2, kPlateEqn})
+            U.close(u);
+    };
+    // 2. the model's files
+    if (name[2].empty() || !std::filesystem::exists(name[2]) || U.open(kPlateData, name[2]) != 0) {
+        open_error(rc, name[2], irstat);
+        return res;
+    }
+    const struct {
+        int unit;
+        std::string path;
+        io::Form form;
+    } files[] = {
+        {kPlateOut, name[3], io::Form::Formatted},
+        {kPlateStep, name[4], io::Form::Formatted},
+        {kPlateLog, name[5], io::Form::Formatted},
+        {kPlateRec, plate_path(rc, "fort3"), io::Form::Unformatted},
+        {kPlateEqn2, plate_path(rc, "fort4"), io::Form::Unformatted},
+        {kPlateEqn, plate_path(rc, "fort2"), io::Form::Unformatted},
+    };
+    for (const auto& f : files) {
+        // a number that stands for a unit of the run writes there (the run's
+        // listing, step data and log): never a second open of that file
+        if (U.is_alias(f.unit)) continue;
+        if (f.path.empty() || U.open(f.unit, f.path, f.form) != 0) {
+            open_error(rc, f.path, irstat);
+            close_down();
+            return res;
+        }
+    }
+    for (int u : {kPlateRec, kPlateEqn2, kPlateEqn}) U[u].rewind();
+    if (!U.is_open(kPlateTrace)) U.open(kPlateTrace, plate_path(rc, "fort.9"));
+    io::Unit& dat = U[kPlateData];
+    io::Unit& out = U[kPlateOut];
+    io::Unit& log = U[kPlateLog];
+    io::Unit& con = U[kPlateConsole];
+    io::Unit& tr = U[kPlateTrace];
+
+    // 3. title
+    {
+        static const io::Format FT("(12A6)");
+        std::string t;
+        if (dat.read_text(t, 72) != 0) {
+            plate_data_error(rc, "THE FILE ENDS BEFORE THE TITLE", irstat);
+            close_down();
+            return res;
+        }
+        io::Item it[12] = {"", "", "", "", "", "", "", "", "", "", "", ""};
+        const std::string_view v(t);
+        for (int k = 0; k < 12; ++k) it[k] = io::Item(v.substr(static_cast<std::size_t>(6 * k), 6));
+        out.write(FT, std::span<const io::Item>(it, 12));
+    }
+    // 4. the two control records
+    c = PlateControl();
+    {
+        io::ListRead rd(dat);
+        rd.finite_only();
+        rd(c.NPOIN)(c.NELEM)(c.NMATS)(c.NNODE)(c.NGAUS)(c.NVFIX)(c.NNLOD)(c.NNSTI)(c.NDLOD)(c.NDSTI)(c.NCLOD)(
+            c.NCSTI)(c.NELOD)(c.NESTI)(c.NCTSTI)(c.KCOUP);
+        if (int st = rd.finish()) {
+            plate_data_error(rc, st == io::kEof ? "THE FILE ENDS IN THE COUNTS" : "COUNTS, " + rd.message(), irstat);
+            close_down();
+            return res;
+        }
+        io::ListRead rt(dat);
+        rt.finite_only();
+        rt(c.DT)(c.TINI)(c.TEND)(c.DTMIN)(c.MAXITER)(c.CNVTOL);
+        if (int st = rt.finish()) {
+            plate_data_error(rc, st == io::kEof ? "THE FILE ENDS IN THE TIME STEPPING" : "TIME STEPPING, " + rt.message(),
+                             irstat);
+            close_down();
+            return res;
+        }
+    }
+    // 5. sizes and work space (counts no element can have are left to the checks)
+    c.set_sizes();
+    if (sizable(c) && w.allocate(c) != 0) w.release();
+    if (w.ELNOD.allocated() || c.NELEM == 0) ps.srbuf.reserve(sizeof(double) * (5 * 27 * 9 + 3 * 18 * 9 + 2 * 9));
+    // 6. the model data
+    CAPINPUT(rc, irstat);
+    U.close(kPlateData);
+    if (irstat == 0) {
+        if (int st = FRONTALLOC(fw, c, w.ELNOD); st != 0) {
+            static const io::Format FMEM("(/,/,' *** PLATE MODEL: THE WORK SPACE OF THE SOLVER CANNOT BE ALLOCATED')");
+            out.write(FMEM, {});
+            irstat = kStatusPlateData;
+        }
+    }
+    if (irstat != 0) {
+        close_down();
+        return res;
+    }
+
+    // 7. start of the stepping
+    c.TCUR = c.TINI + c.DT;
+    c.DTSTEP = c.DT;
+    c.KSTEP = 1;
+    c.CNVTOL = sp(1.0E-4f);
+    const int nv = c.NDOFN * c.NPOIN;
+    VFILL(w.DSDIS.data(), nv, 0.0);
+    VFILL(w.ASDIS.data(), nv, 0.0);
+    VFILL(w.TSDIS.data(), nv, 0.0);
+    res.tlast = c.TINI;
+    const double small = sp(1.0E-10f);
+
+    static const io::Format FSTEP("(/,'STEP ',I5,'   TCUR   =',F10.4,'  DT = ',F10.4)");
+    static const io::Format FCON("('ITER =',I5,' ERR1 =',E11.4,' ERR2 = ',E11.4)");
+    static const io::Format FLOG(
+        "('ITER =',I5,' ERR1 =',E11.4,' D = ',E11.4,' U =',E11.4,' RHS = ',E11.4,/,'      ',5X,"
+        "' ERR2 =',E11.4,' R = ',E11.4,' RU=',E11.4,' RRHS= ',E11.4)");
+    static const io::Format FMIN("('error, REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED')");
+    static const io::Format FEND("('END_STEP_DATA')");
+
+    while (c.TCUR <= c.TEND) {
+        // 8. an attempt of the step
+        c.ITER = 0;
+        for (io::Unit* u : {&con, &log, &tr}) u->write(FSTEP, {c.KSTEP, c.TCUR, c.DTSTEP});
+        VFILL(w.TSDIS.data(), nv, 0.0);
+        bool converged = false;
+        for (;;) {
+            // 9. one iteration
+            VFILL(w.ELFVEC.data(), static_cast<int>(w.ELFVEC.size()), 0.0);
+            VFILL(w.DSDIS.data(), nv, 0.0);
+            U[kPlateRec].rewind();
+            CAPSTIF(rc, w.XYNOD, w.MATPR, w.ASDIS, w.TSDIS, w.ELFVEC, w.NSVAL, w.DSVAL, w.CSVAL, w.PHPNT,
+                    w.ELKMAT, w.EGSVAL, w.CSPNT, w.NSNOD, w.DSELM, w.CSELM, w.PHELM, w.EGSDEF, w.ELNOD,
+                    w.ELMAT, irstat);
+            if (irstat != 0) break;
+            if (ps.attempt_failed && ps.attempt_failed(ps)) break;
+            tr.list({"ITER = ", c.ITER, c.KSTEP});
+            LOADVEC(c, ps.ew, w.XYNOD, w.ELFVEC, w.NLVAL, w.DLVAL, w.CLVAL, w.EGLVAL, w.CLPNT, w.NLNOD,
+                    w.DLELM, w.CLELM, w.EGLDEF, w.ELNOD, irstat, out);
+            if (irstat != 0) break;
+            VFILL(w.RCTVEC.data(), nv, 0.0);
+            ASSEMV(c, w.ELFVEC, w.RCTVEC, w.ELNOD);
+            double RHS = 0, RRHS = 0;
+            VNORM6N(w.RCTVEC.data(), RHS, RRHS, nv);
+            VFILL(w.RCTVEC.data(), nv, 0.0);
+            // a prescribed value is reached, not added again at every
+            // iteration: the solver takes what is still missing of it at
+            // the load factor of the step
+            const double lam = LOADFAC(c);
+            for (int k = 1; k <= c.NVFIX; ++k)
+                for (int d = 1; d <= c.NDOFN; ++d) {
+                    double v = w.FIXVAL(d, k);
+                    if (w.FIXCOD(d, k) == 1) {
+                        const long g = 6L * (w.FIXNOD(k) - 1) + d;
+                        v = lam * v - (w.ASDIS[g] + w.TSDIS[g]);
+                    }
+                    w.FIXINC(d, k) = v;
+                }
+            FRONT(c, fw, w.FIXINC, w.DSDIS, w.ELFVEC, w.FIXNOD, w.RCTVEC, w.ELKMAT, w.FIXCOD, w.ELNOD, irstat,
+                  out, &U[kPlateRec]);
+            if (irstat != 0) break;
+            trace_vector(tr, "DSDIS", c, w.DSDIS, nullptr);
+            VADD(w.TSDIS.data(), w.DSDIS.data(), nv);
+            trace_vector(tr, "TSDIS", c, w.TSDIS, nullptr);
+            trace_vector(tr, "ASDIS + TSDIS", c, w.ASDIS, &w.TSDIS);
+            double D = 0, R = 0, Uu = 0, RU = 0;
+            VNORM6N(w.DSDIS.data(), D, R, nv);
+            VNORM6N(w.TSDIS.data(), Uu, RU, nv);
+            ++c.ITER;
+            const double ERR1 = Uu != 0 ? D / Uu : D;
+            const double ERR2 = RU != 0 ? R / RU : R;
+            con.write(FCON, {c.ITER, ERR1, ERR2});
+            for (io::Unit* u : {&log, &tr}) u->write(FLOG, {c.ITER, ERR1, D, Uu, RHS, ERR2, R, RU, RRHS});
+            if (c.ITER == 1) continue;
+            const bool trans = ERR1 <= c.CNVTOL || D <= small || Uu <= small || RHS <= small;
+            const bool rot = ERR2 <= c.CNVTOL || R <= small || RU <= small || RRHS <= small;
+            if (trans && rot) {
+                converged = true;
+                break;
+            }
+            if (c.ITER > c.MAXITER) break;
+        }
+        if (irstat != 0) break;
+        if (converged) {
+            // 9.12 the step is accepted
+            VADD(w.ASDIS.data(), w.TSDIS.data(), nv);
+            FIXREACT(c, w.FIXVAL, w.FIXNOD, w.FIXCOD, w.ASDIS, w.RCTVEC);
+            CAPDISP(rc, w.ASDIS, w.RCTVEC, w.FIXNOD, w.FIXCOD);
+            CAPSTRS(rc, w.XYNOD, w.ASDIS, w.ELNOD, w.NDLABL, w.ELLABL, w.STRNOD, w.WGTNOD, irstat);
+            if (irstat != 0) break;
+            if (ps.on_step) ps.on_step(ps);
+            ++res.steps;
+            res.tlast = c.TCUR;
+            res.lambda = LOADFAC(c);
+            const double t = c.TCUR + c.DTSTEP;
+            c.TCUR = t > c.TEND && t - c.DTSTEP < c.TEND ? c.TEND : t;
+            ++c.KSTEP;
+            continue;
+        }
+        // 10. halving
+        c.DTSTEP = 0.5 * c.DTSTEP;
+        if (c.DTSTEP < c.DTMIN) {
+            con.write(FMIN, {});
+            log.write(FMIN, {});
+            res.halving_failed = true;
+            break;
+        }
+        c.TCUR = c.TCUR - c.DTSTEP;
+    }
+    if (irstat != 0) {
+        close_down();
+        return res;
+    }
+    res.reached_end = res.steps > 0 && !res.halving_failed;
+    // 11. the hand-over of the pile-head displacements to the piles
+    if (c.KSTEP > 1 && ps.handover) ps.handover(ps, irstat);
+    if (irstat != 0) {
+        close_down();
+        return res;
+    }
+    // 12. close-down
+    U[kPlateStep].write(FEND, {});
+    close_down();
+    return res;
+}
+
+}  // namespace tolve

@@ -1,0 +1,20 @@
+// The plate model of a flexible cap, from its file list to its last step:
+// model data, load steps in pseudo-time with equilibrium iterations and
+// halving of the increment, step results, close-down.
+#pragma once
+
+#include "frame/context.h"
+
+namespace tolve {
+
+/// Runs the plate model named by the file list "tslab.dat" in the run's
+/// directory.  Returns how the load steps ended; an increment halved below
+/// DTMIN ends them early (its line on the console and the log) and is an
+/// outcome, not a failure.  Failures set irstat after their messages: 46
+/// bad model data, 47 an element of zero or negative area, 48 a zero pivot,
+/// 43 a model file that cannot be opened (the line on the runtime file);
+/// the work space is released and the model's files closed on every way
+/// out.  A nonzero irstat on entry does nothing.
+PlateOutcome CAPFEM(RunContext& rc, int& irstat);
+
+}  // namespace tolve

@@ -1,0 +1,24 @@
+// Results of a converged load step of the plate model: displacements and
+// reactions on the listing (CAPDISP); stress resultants at the Gauss points
+// with their extremes on the listing, and the nodal displacements with the
+// averaged resultants on the step-data file (CAPSTRS).
+#pragma once
+
+#include "frame/context.h"
+
+namespace tolve {
+
+/// Displacements ASDIS and reactions RCTVEC of the step, by node number.
+void CAPDISP(RunContext& rc, const ColArray<double, 1>& ASDIS, const ColArray<double, 1>& RCTVEC,
+             const ColArray<int, 1>& FIXNOD, const ColArray<int, 2>& FIXCOD);
+
+/// Stress resultants of every Gauss point from the stress-recovery records
+/// (read from the start of their unit), their extremes, and the step-data
+/// block of the step.  A recovery record that cannot be read gives
+/// status 46 with its line on the listing.
+void CAPSTRS(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<double, 1>& ASDIS,
+             const ColArray<int, 2>& ELNOD, const ColArray<int, 1>& NDLABL,
+             const ColArray<int, 1>& ELLABL, ColArray<double, 2>& STRNOD, ColArray<double, 1>& WGTNOD,
+             int& irstat);
+
+}  // namespace tolve

@@ -1,0 +1,211 @@
+// The three-dimensional result writer of one analysis and of the envelopes
+// over the load cases and over the load combinations.
+#include <string>
+
+#include "core/kernels.h"
+#include "frame/clock.h"
+#include "frame/primitives.h"
+#include "frame/units_conv.h"
+#include "input/nodeload.h"
+#include "io/format.h"
+#include "report/envewr.h"
+#include "report/nodefile.h"
+#include "report/nodextr.h"
+#include "report/outsel.h"
+#include "report/pileout.h"
+#include "report/pilescr.h"
+#include "report/sumtabs.h"
+
+namespace tolve {
+
+namespace {
+
+/// Print level and node interval of the writer: the print words of the
+/// analysis, or the envelope options of the load cases or combinations.
+struct PrintWords {
+    int level, interval;
+    bool effects;  // the effects table of every pile on the results report
+};
+
+PrintWords print_words(const RunContext& rc, int kind) {
+    const InputData& in = rc.inp;
+    if (kind == 1) return {in.LCENV(2), in.LCENV(3), in.LCENV(2) > 0};
+    if (kind == 2) return {in.CBENV(2), in.CBENV(3), in.CBENV(2) > 1};
+    return {rc.cap.ENVPRT, rc.cap.ENVNOD, rc.cap.ENVPRT > 0};
+}
+
+/// Envelope headings, completion line, cap envelope (TABLE L), the TABLE M
+/// titles and the cap block of the per-node file.
+void envelope_heading(RunContext& rc, int kind, int extreme) {
+    static const io::Format H16[2][2] = {
+        {io::Format("(/,/,/,5X,'LOAD CASE ENV : ','1',/,5X,'CASE NAME     : ','MINIMUM ENVELOPE')"),
+         io::Format("(/,/,/,5X,'LOAD CASE ENV : ','2',/,5X,'CASE NAME     : ','MAXIMUM ENVELOPE')")},
+        {io::Format("(/,/,/,5X,'LOAD COMB. ENV : ','1',/,5X,'COMB. NAME     : ','MINIMUM ENVELOPE')"),
+         io::Format("(/,/,/,5X,'LOAD COMB. ENV : ','2',/,5X,'COMB. NAME     : ','MAXIMUM ENVELOPE')")}};
+    static const io::Format H14[2][2] = {
+        {io::Format("('LOAD CASE ENV : ','1')"), io::Format("('LOAD CASE ENV : ','2')")},
+        {io::Format("('LOAD COMB. ENV : ','1')"), io::Format("('LOAD COMB. ENV : ','2')")}};
+    static const io::Format H19[2][2] = {
+        {io::Format("('LOAD CASE ENV : ','1',/,6X,'MINIMUM ENVELOPE')"),
+         io::Format("('LOAD CASE ENV : ','2',/,6X,'MAXIMUM ENVELOPE')")},
+        {io::Format("('LOAD COMB. ENV : ','1',/,6X,'MINIMUM ENVELOPE')"),
+         io::Format("('LOAD COMB. ENV : ','2',/,6X,'MAXIMUM ENVELOPE')")}};
+    static const io::Format DONE("('    1 CALCULATED AND PRINTED')");
+    static const io::Format TL("(/,/,/,5X,'* TABLE L *   COMPUTATION ON PILE CAP')");
+    static const io::Format EQ("(/,/,5X,'* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *')");
+    static const io::Format LH(
+        "(/,/,11X,'VERT. LOAD,',A4,4X,'HOR. LOAD Y,',A4,3X,'HOR. LOAD Z,',A4)");
+    static const io::Format MH(
+        "(/,10X,'MOMENT X ,',A3,A1,A2,4X,'MOMENT Y,',A3,A1,A2,4X,'MOMENT Z,',A3,A1,A2)");
+    static const io::Format DO("(/,/,5X,'* DISPLACEMENT OF GROUPED PILE ','FOUNDATION AT ORIGIN *')");
+    static const io::Format DH(
+        "(/,/,10X,'  VERTICAL ,',A2,6X,'HORIZONTAL Y,',A2,5X,'HORIZONTAL Z,',A2)");
+    static const io::Format RH(
+        "(/,10X,'ANGLE ROT. X,',A3,4X,'ANGLE ROT. Y,',A3,4X,'ANGLE ROT. Z,',A3)");
+    static const io::Format TM("(/,/,/,5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
+    static const io::Format TM30("(/,5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
+    const int k = kind == 2 ? 1 : 0;
+    const int x = extreme == 2 ? 1 : 0;
+    rc.units[16].write(H16[k][x], {});
+    rc.units[18].write(H16[k][x], {});
+    rc.units[14].write(H14[k][x], {});
+    rc.units[19].write(H19[k][x], {});
+    rc.units[19].write(DONE, {});
+
+    const CapState& c = rc.cap;
+    double L[6], D[6], Lk[6];
+    for (int i = 1; i <= 6; ++i) {
+        L[i - 1] = extreme == 2 ? c.CAPLMX(i) : c.CAPLMN(i);
+        D[i - 1] = extreme == 2 ? c.CAPDMX(i) : c.CAPDMN(i);
+        Lk[i - 1] = CVKIP(rc, L[i - 1]);
+    }
+    const InputData& in = rc.inp;
+    const std::string &F4 = in.ULRFOR4, &F = in.ULRFOR, &Ln = in.ULLEN, &R = in.ULRAD,
+                      &m = in.ULDASH;
+    for (int unit : {16, 18}) {
+        io::Unit& u = rc.units[unit];
+        const int W = unit == 16 ? 18 : 19, n = unit == 16 ? 5 : 4, lead = unit == 16 ? 8 : 5;
+        auto values = [&](const double* v) {
+            WRBLANK(u, lead);
+            for (int i = 0; i < 3; ++i) WRREAL(u, W, n, v[i]);
+            WREOL(u);
+        };
+        u.write(TL, {});
+        u.write(EQ, {});
+        u.write(LH, {F4, F4, F4});
+        values(Lk);
+        u.write(MH, {F, m, Ln, F, m, Ln, F, m, Ln});
+        values(Lk + 3);
+        u.write(DO, {});
+        u.write(DH, {Ln, Ln, Ln});
+        values(D);
+        u.write(RH, {R, R, R});
+        values(D + 3);
+    }
+    rc.units[16].write(TM, {});
+    rc.units[18].write(TM, {});
+    rc.units[30].write(TM30, {});
+    node_cap_block(rc.units[14], L, D, 6);
+}
+
+/// The pile-top table of one pile group on the output results file.  Its
+/// last value is left on an open line, which the next write that begins
+/// with an empty line (the effects title or the next pile group) ends.
+void pile_top_table(RunContext& rc, const PileOut& p) {
+    static const io::Format PG("(/,/,7X,'* PILE GROUP *',I6)");
+    static const io::Format TT("(/,/,8X,'* PILE TOP DISPLACEMENTS AND REACTIONS *',/)");
+    static const io::Format GS(
+        "(/,7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM',/,7X,'---------------------------------------',/)");
+    static const io::Format GD(
+        "(/,5X,' DISP. X,',A2,3X,'DISP. Y,',A2,3X,'DISP. Z,',A2,3X,'ROT. X,',A3,3X,'ROT. Y,',A3,"
+        "3X,'ROT. Z,',A3,2X)");
+    static const io::Format GF(
+        "(/,5X,' FOR. X,',A3,3X,'FOR. Y,',A3,3X,'FOR. Z,',A3,2X,'MOM X,',A3,A1,A2,1X,'MOM Y,',"
+        "A3,A1,A2,1X,'MOM Z,',A3,A1,A2)");
+    static const io::Format ST("(/,5X,'STR,',A3,A1,A2,A2,A1)");
+    static const io::Format LS(
+        "(/,/,7X,'THE PILE COORDINATE SYSTEM (LOCAL AXES)',/,7X,'---------------------------------------',/)");
+    static const io::Format LD(
+        "(/,5X,' DISP. x,',A2,3X,'DISP. y,',A2,3X,'DISP. z,',A2,3X,'ROT. x,',A3,3X,'ROT. y,',A3,"
+        "3X,'ROT. z,',A3,2X)");
+    static const io::Format LF(
+        "(/,5X,'  AXIAL,',A3,3X,'LAT. y,',A3,3X,'LAT. z,',A3,2X,'MOM x,',A3,A1,A2,1X,'MOM y,',"
+        "A3,A1,A2,1X,'MOM z,',A3,A1,A2)");
+    io::Unit& u = rc.units[16];
+    const InputData& in = rc.inp;
+    const std::string &F = in.ULRFOR, &L = in.ULLEN, &R = in.ULRAD, &m = in.ULDASH;
+    auto values = [&](const double* v, bool kip) {
+        WRBLANK(u, 3);
+        for (int i = 0; i < 6; ++i) WRREAL(u, 13, 4, kip ? CVKIP(rc, v[i]) : v[i]);
+        WREOL(u);
+    };
+    const double str = CVKIP(rc, p.glob[12]);
+    u.write(PG, {p.group});
+    u.write(TT, {});
+    u.write(GS, {});
+    u.write(GD, {L, L, L, R, R, R});
+    values(p.glob, false);
+    u.write(GF, {F, F, F, F, m, L, F, m, L, F, m, L});
+    values(p.glob + 6, true);
+    u.write(ST, {F, in.ULSLASH, L, in.ULPOW, in.UL2});
+    WRBLANK(u, 3);
+    WRREAL(u, 13, 4, str);
+    WREOL(u);
+    u.write(LS, {});
+    u.write(LD, {L, L, L, R, R, R});
+    values(p.loc, false);
+    u.write(LF, {F, F, F, F, m, L, F, m, L, F, m, L});
+    values(p.loc + 6, true);
+    u.write(ST, {F, in.ULSLASH, L, in.ULPOW, in.UL2});
+    WRREAL(u, 13, 4, str);
+}
+
+/// Section B of a pile group's region: the pile group's eight records of
+/// the scratch file, the pile-top and effects tables of the output results
+/// file.
+void section_b(RunContext& rc, int kind, const PrintWords& pw, const PileOut& p, SelFlags& sel) {
+    static const io::Format EF("(/,/,8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)");
+    pile_scratch_records(rc, rc.units[13], p, 3);
+    if (pw.level > 0) pile_top_table(rc, p);
+    if (pw.effects) {
+        rc.units[16].write(EF, {});
+        OUTSEL(rc, kind == 0 ? 0 : 1, p.lsc, rc.ctl.cc.KAXVAR, 3, sel);
+        COLHEAD(rc, 0, sel);
+        NODEOUT(rc, sel, p.last, pw.interval, p.h, p.table);
+    }
+}
+
+}  // namespace
+
+void ENVEWR(RunContext& rc, int kind, int extreme) {
+    rc.cap.calls->add(CapCallLog::ENVEWR, kind, extreme, rc.cap.ENVPRT, rc.cap.ENVNOD);
+    const int ngrp = ctl_ngrp(rc);
+    const int allls = user_curve_indicator(rc, ngrp);
+    const PrintWords pw = print_words(rc, kind);
+    if (extreme > 0) envelope_heading(rc, kind, extreme);
+    io::Unit& u14 = rc.units[14];
+    node_table_m(u14);
+    pilescr_open(rc);
+    const CaseRecord& cc = rc.ctl.cc;
+    PileOut& p = rc.rep.pile;
+    Timing& tm = rc.tim;
+    SelFlags sel;
+    for (int g = 1; g <= ngrp; ++g) {
+        gather_pile(rc, 3, extreme, g, p);
+        NTHREADS(cc.NPROCL, tm.NPAVL, tm.NPCASE, tm.NPRUN, ngrp, 1);
+        const double t0 = wall_clock();
+#pragma omp parallel sections default(shared)
+        {
+#pragma omp section
+            node_pile_block(u14, p, cc.KAXVAR, cc.ICOMB, 3);
+#pragma omp section
+            section_b(rc, kind, pw, p, sel);
+        }
+        tm.TPRT += wall_clock() - t0;
+    }
+    pilescr_close(rc);
+    OUTSEL(rc, kind == 0 ? 0 : 1, allls, cc.KAXVAR, 3, sel);
+    SUMTABS(rc, ngrp, sel);
+}
+
+}  // namespace tolve

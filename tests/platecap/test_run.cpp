@@ -1,0 +1,313 @@
+// The plate model run on data files: the checks of faulty files, the load
+// steps in pseudo-time with halving, the square plate against its classical
+// values, prescribed values and spring reactions, 9-node averages.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "core/numeric.h"
+#include "frame/files.h"
+#include "platecap/plate_models.h"
+#include "platecap/plate_run.h"
+
+namespace tolve {
+namespace {
+
+using platetest::data_file;
+using platetest::PlateRun;
+
+/// A valid model: one 4-node unit square clamped along y = 0, a load at
+/// node 3; the parts in braces replace the control records or add sections.
+std::string cantilever(const std::string& counts = "4 1 1 4 2 2 1 0 0 0 0 0 0 0 0 0",
+                       const std::string& steps = "0.5 0.0 1.0 0.1 5 1.0E-3",
+                       const std::string& material = "1 2.0E5 0.3 0.1",
+                       const std::string& tail = "") {
+    return "CANTILEVER\n" + counts + "\n" + steps +
+           "\n1 1 1 1 2 3 4\n1 1 0.0 0.0\n2 2 1.0 0.0\n3 3 1.0 1.0\n4 4 0.0 1.0\n"
+           "1 1 1 1 1 1 1 0 0 0 0 0 0\n2 1 1 1 1 1 1 0 0 0 0 0 0\n" +
+           material + "\n3 0.0 0.0 -1.0 0.0 0.0 0.0\n" + tail;
+}
+
+TEST(PlateChecks, FaultyDataFilesStopWithTheirDiagnoses) {
+    const std::string E = "\n\n *** PLATE MODEL DATA ERROR: ";
+    struct Case {
+        const char* what;
+        std::string model;
+        int status;
+        std::string in_listing;  // a text the listing holds
+    } cases[] = {
+        {"counts: element type, materials, Gauss rule", data_file("diag1.dat"), 46,
+         " *** DIAGNOSIS BY CHECK1, ERROR  6"},
+        {"mesh and restraints", data_file("diag2.dat"), 46, " *** DIAGNOSIS BY CHECK2, ERROR 24"},
+        {"6 nodes per element", cantilever("4 1 1 6 2 2 1 0 0 0 0 0 0 0 0 0"), 46,
+         " *** DIAGNOSIS BY CHECK1, ERROR  6"},
+        {"DT zero", cantilever(), 46, ""},
+        {"DTMIN zero", cantilever(), 46, ""},
+        {"TEND before TINI", cantilever(), 46, ""},
+        {"Young modulus zero", cantilever(), 46, E + "MATERIAL 1: YOUNG MODULUS NOT POSITIVE\n"},
+        {"Poisson ratio 1", cantilever(), 46, E + "MATERIAL 1: POISSON RATIO NOT BETWEEN -1 AND 1\n"},
+        {"thickness negative", cantilever(), 46, E + "MATERIAL 1: THICKNESS NOT POSITIVE\n"},
+        {"element number beyond NELEM", "", 46, E + "ELEMENT NUMBER 2 OUT OF RANGE IN ELEMENTS\n"},
+        {"nodal load on node 9", cantilever("4 1 1 4 2 2 1 0 0 0 0 0 0 0 0 0"), 46, ""},
+        {"file ends in the nodal loads", cantilever("4 1 1 4 2 2 2 0 0 0 0 0 0 0 0 0"), 46,
+         E + "THE FILE ENDS IN NODAL LOADS\n"},
+        {"a real where a count belongs", "", 46, E + "COUNTS, line 2: expected an integer, found '1.5'\n"},
+        {"edge load on side 5", cantilever("4 1 1 4 2 2 1 0 0 0 0 0 1 0 0 0", "0.5 0.0 1.0 0.1 5 1.0E-3",
+                                           "1 2.0E5 0.3 0.1", "1 5 3 1.0 1.0 1.0\n"),
+         46, E + "SIDE 5 OUT OF RANGE IN EDGE LOADS\n"},
+        {"edge stiffness on freedom 7", cantilever("4 1 1 4 2 2 1 0 0 0 0 0 0 1 0 0", "0.5 0.0 1.0 0.1 5 1.0E-3",
+                                                   "1 2.0E5 0.3 0.1", "1 2 7 1.0 1.0 1.0\n"),
+         46, E + "DEGREE OF FREEDOM 7 OUT OF RANGE IN EDGE STIFFNESS\n"},
+        {"concentrated load outside", cantilever("4 1 1 4 2 2 1 0 0 0 1 0 0 0 0 0", "0.5 0.0 1.0 0.1 5 1.0E-3",
+                                                 "1 2.0E5 0.3 0.1", "1.5 0.5 0 0 1 0 0 0\n"),
+         46, E + "CONCENTRATED LOAD 1 AT X =     1.5000  Y =     0.5000 LIES IN NO ELEMENT\n"},
+        {"concentrated stiffness outside", cantilever("4 1 1 4 2 2 1 0 0 0 0 1 0 0 0 0", "0.5 0.0 1.0 0.1 5 1.0E-3",
+                                                      "1 2.0E5 0.3 0.1", "0.5 -0.25 0 0 1 0 0 0\n"),
+         46, E + "CONCENTRATED STIFFNESS 1 AT X =     0.5000  Y =    -0.2500 LIES IN NO ELEMENT\n"},
+        {"pile-head point outside", cantilever("4 1 1 4 2 2 1 0 0 0 0 0 0 0 2 1", "0.5 0.0 1.0 0.1 5 1.0E-3",
+                                               "1 2.0E5 0.3 0.1", "0.5 0.5\n2.0 2.0\n"),
+         46, E + "PILE-HEAD POINT 2 AT X =     2.0000  Y =     2.0000 LIES IN NO ELEMENT\n"},
+        {"clockwise element", "", 47,
+         "\n\n PROGRAM HALTED IN SUBROUTINE JACOB2\n            ZERO OR NEGATIVE AREA\n           ELEMENT NUMBER     1\n"},
+        {"zero pivot", "", 48, " NEGATIVE OR ZERO PIVOT ENCOUNTERED FOR VARIABLE NO."},
+    };
+    // the faults the cantilever's parts cannot express
+    auto replace = [](std::string s, const std::string& from, const std::string& to) {
+        const auto p = s.find(from);
+        EXPECT_NE(p, std::string::npos) << from;
+        return s.replace(p, from.size(), to);
+    };
+    const std::string good = cantilever();
+    cases[3].model = replace(good, "0.5 0.0 1.0 0.1", "0.0 0.0 1.0 0.1");
+    cases[3].in_listing = E + "DT IS NOT POSITIVE\n";
+    cases[4].model = replace(good, "0.5 0.0 1.0 0.1", "0.5 0.0 1.0 0.0");
+    cases[4].in_listing = E + "DTMIN IS NOT POSITIVE\n";
+    cases[5].model = replace(good, "0.5 0.0 1.0 0.1", "0.5 1.0 0.0 0.1");
+    cases[5].in_listing = E + "TEND IS LESS THAN TINI\n";
+    cases[6].model = replace(good, "1 2.0E5 0.3 0.1", "1 0.0 0.3 0.1");
+    cases[7].model = replace(good, "1 2.0E5 0.3 0.1", "1 2.0E5 1.0 0.1");
+    cases[8].model = replace(good, "1 2.0E5 0.3 0.1", "1 2.0E5 0.3 -0.1");
+    cases[9].model = replace(good, "1 1 1 1 2 3 4", "2 1 1 1 2 3 4");
+    cases[10].model = replace(good, "3 0.0 0.0 -1.0", "9 0.0 0.0 -1.0");
+    cases[10].in_listing = E + "NODE NUMBER 9 OUT OF RANGE IN NODAL LOADS\n";
+    cases[12].model = replace(good, "4 1 1 4 2 2", "4 1.5 1 4 2 2");
+    cases[18].model = replace(good, "1 1 1 1 2 3 4", "1 1 1 1 4 3 2");
+    // a 9-node element with one Gauss point: the corners have no stiffness
+    cases[19].model =
+        "NINE NODES, ONE POINT\n9 1 1 9 1 0 0 0 0 0 0 0 0 0 0 0\n1.0 0.0 1.0 0.5 5 1.0E-3\n"
+        "1 1 1 1 3 9 7 2 6 8 4 5\n1 1 0 0\n2 2 0.5 0\n3 3 1 0\n4 4 0 0.5\n5 5 0.5 0.5\n6 6 1 0.5\n"
+        "7 7 0 1\n8 8 0.5 1\n9 9 1 1\n1 2.0E5 0.3 0.1\n";
+    for (const Case& c : cases) {
+        PlateRun r(c.model);
+        r.run();
+        EXPECT_EQ(r.status, c.status) << c.what;
+        EXPECT_NE(r.listing().find(c.in_listing), std::string::npos) << c.what << "\n" << r.listing();
+        // control is back with the caller: the files are closed, the work
+        // space released, nothing stepped
+        EXPECT_FALSE(r.rc.units.is_open(kPlateOut)) << c.what;
+        EXPECT_FALSE(r.rc.units.is_open(kPlateData)) << c.what;
+        EXPECT_FALSE(r.rc.plate.w.ELKMAT.allocated()) << c.what;
+        EXPECT_EQ(r.out.steps, 0) << c.what;
+        if (c.status == 46 && c.in_listing.rfind(E, 0) == 0)  // our own faults list the rest too
+            EXPECT_NE(r.listing().find("POST-DISASTER DATA CARDS"), std::string::npos) << c.what;
+    }
+}
+
+// Listing lines against the reference compiler's output of the same FORMATs.
+TEST(PlateListings, EchoDiagnosesAndStepLinesAsTheReference) {
+    {
+        PlateRun r(data_file("echo.dat"));
+        r.run();
+        EXPECT_EQ(r.status, 0);
+        const std::string ref = data_file("echo.lst");
+        EXPECT_EQ(r.listing().substr(0, ref.size()), ref);
+    }
+    {
+        PlateRun r(data_file("diag1.dat"));
+        r.run();
+        EXPECT_EQ(r.listing(), data_file("diag1.lst"));
+        EXPECT_EQ(r.log(), data_file("diag1.log"));
+        EXPECT_EQ(r.console(), data_file("diag1.log"));
+    }
+    {
+        PlateRun r(data_file("diag2.dat"));
+        r.run();
+        EXPECT_EQ(r.listing(), data_file("diag2.lst"));
+    }
+}
+
+/// A plate that does not move: the cantilever without its load.
+std::string still_plate(const std::string& steps) {
+    return cantilever("4 1 1 4 2 2 0 0 0 0 0 0 0 0 0 0", steps);
+}
+
+TEST(PlateSteps, PseudoTimeSequences) {
+    struct Case {
+        const char* dt;
+        const char* ref;
+        int steps;
+    } cases[] = {{"0.3", "steps_03.log", 4}, {"0.25", "steps_025.log", 4}, {"0.1", "steps_01.log", 11}};
+    for (const Case& c : cases) {
+        PlateRun r(still_plate(std::string(c.dt) + " 0.0 1.0 0.01 5 1.0E-3"));
+        std::vector<double> t;
+        r.rc.plate.on_step = [&t](const PlateState& ps) { t.push_back(ps.c.TCUR); };
+        r.run();
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.log(), data_file(c.ref)) << c.dt;
+        ASSERT_EQ(static_cast<int>(t.size()), c.steps) << c.dt;
+        EXPECT_EQ(t.back(), 1.0) << c.dt;
+        EXPECT_EQ(r.out.steps, c.steps);
+        EXPECT_TRUE(r.out.reached_end);
+        EXPECT_EQ(r.out.lambda, 1.0);
+        const std::string sd = r.steps();
+        EXPECT_EQ(sd.rfind("END_STEP_DATA\n"), sd.size() - 14);
+    }
+    // the sequence of DT = 0.1: ten steps up to a rounding error below 1,
+    // an eleventh at 1 exactly
+    // no step when the first would pass TEND
+    PlateRun r(still_plate("1.5 0.0 1.0 0.1 5 1.0E-3"));
+    r.run();
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.steps, 0);
+    EXPECT_FALSE(r.out.reached_end);
+    EXPECT_EQ(r.log(), "");
+    EXPECT_EQ(r.steps(), "END_STEP_DATA\n");
+}
+
+// A pile whose forces stop matching its stiffness beyond half the load:
+// the steps up to 0.5 converge, the next never does, and the halving ends
+// below DTMIN with the outcome partial.
+TEST(PlateSteps, HalvingBelowTheMinimumEndsWithAPartialOutcome) {
+    PlateRun r(cantilever("4 1 1 4 2 2 1 0 0 0 0 0 0 0 1 1", "0.1 0.0 1.0 0.03 4 1.0E-3", "1 2.0E5 0.3 0.1",
+                          "1.0 1.0\n"));
+    // a pile at node 3, far stiffer than the plate
+    r.rc.plate.pile_terms = [](PlateState& ps, int, const double* ue, ElemMat& K, double* f, int&) {
+        const double k = 1.0e6, wrong = ps.c.TCUR > 0.5 + 1e-9 ? 3.0 : 1.0;
+        const int j = 6 * 2 + 3;
+        K(j, j) += k;
+        f[j - 1] -= wrong * k * ue[j - 1];
+    };
+    r.run();
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.steps, 5);
+    EXPECT_NEAR(r.out.tlast, 0.5, 1e-12);
+    EXPECT_NEAR(r.out.lambda, 0.5, 1e-12);
+    EXPECT_FALSE(r.out.reached_end);
+    EXPECT_TRUE(r.out.halving_failed);
+    const std::string msg = "error, REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED\n";
+    const std::string log = r.log();
+    EXPECT_EQ(log.substr(log.size() - msg.size()), msg);
+    EXPECT_EQ(r.console().substr(r.console().size() - msg.size()), msg);
+    // the attempts: five steps, then step 6 with 0.1 and again with 0.05
+    std::vector<std::string> lines;
+    const std::regex step("STEP +[0-9]+ +TCUR +=.*");
+    for (std::sregex_iterator i(log.begin(), log.end(), step), e; i != e; ++i) lines.push_back(i->str());
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[5], "STEP     6   TCUR   =    0.6000  DT =     0.1000");
+    EXPECT_EQ(lines[6], "STEP     6   TCUR   =    0.5500  DT =     0.0500");
+    // an attempt gives up after MAXITER + 1 iterations
+    EXPECT_NE(log.find("ITER =    5"), std::string::npos);
+    EXPECT_EQ(log.find("ITER =    6"), std::string::npos);
+    EXPECT_EQ(r.steps().substr(r.steps().size() - 14), "END_STEP_DATA\n");
+}
+
+struct SquareResult {
+    double wc = 0, mc = 0, mmax = 0, medge = 0, rz = 0;
+    bool finite = true;
+};
+
+SquareResult solve_square(platetest::SquarePlate& p) {
+    PlateRun r(p.text());
+    SquareResult s;
+    const int nc = p.centre();
+    const int ne = p.nnode == 4 ? p.at(0, p.n / 2) : p.at(0, p.n);
+    r.rc.plate.on_step = [&](const PlateState& ps) {
+        s.wc = ps.w.ASDIS[6L * (nc - 1) + 3];
+        s.mc = ps.w.STRNOD(4, nc);
+        s.medge = ps.w.RCTVEC[6L * (ne - 1) + 4];
+        for (int n = 1; n <= ps.c.NPOIN; ++n) {
+            s.rz += ps.w.RCTVEC[6L * (n - 1) + 3];
+            for (int k = 1; k <= 8; ++k)
+                if (!std::isfinite(ps.w.STRNOD(k, n))) s.finite = false;
+        }
+    };
+    r.run();
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.steps, 1);
+    // the largest X-MOMENT of the extreme table: the Gauss point nearest
+    // the centre
+    const std::string lst = r.listing();
+    const auto at = lst.find("MAXIMUM STRESSES");
+    const auto line = lst.find("STRESS  ", at + 20);
+    if (at != std::string::npos && line != std::string::npos) s.mmax = std::stod(lst.substr(line + 15 + 3 * 13, 13));
+    return s;
+}
+
+// The square plate of side a under a uniform load q, a/t = 100, 8 x 8
+// eight-node elements, against the classical thin-plate values.
+TEST(PlateSquare, SimplySupportedAndClampedAgainstClassicalValues) {
+    platetest::SquarePlate p;
+    const double qa4D = p.q * std::pow(p.a, 4) / p.D(), qa2 = p.q * p.a * p.a;
+    const SquareResult ss = solve_square(p);
+    EXPECT_NEAR(ss.wc / qa4D, 0.00406, 0.01 * 0.00406);
+    EXPECT_NEAR(ss.mc / qa2, 0.0479, 0.03 * 0.0479);
+    EXPECT_NEAR(ss.rz, -qa2, 1e-8);
+    p.edge = platetest::Edge::Clamped;
+    const SquareResult cl = solve_square(p);
+    EXPECT_NEAR(cl.wc / qa4D, 0.00126, 0.01 * 0.00126);
+    // the centre moment as the largest Gauss-point value (the nearest point
+    // lies 0.037 a from the centre; the inverse-square nodal average of the
+    // sixteen points around it falls 4 % short in the clamped plate)
+    EXPECT_NEAR(cl.mmax / qa2, 0.0231, 0.03 * 0.0231);
+    EXPECT_NEAR(ss.mmax / qa2, 0.0479, 0.03 * 0.0479);
+    EXPECT_NEAR(cl.rz, -qa2, 1e-8);
+    // the edge moment from the reaction moment at the edge midpoint, a
+    // corner node of two edge elements of length L: m L / 3
+    const double L = p.a / p.n;
+    EXPECT_NEAR(-std::fabs(cl.medge) * 3 / L / qa2, -0.0513, 0.03 * 0.0513);
+}
+
+// Nine-node elements with the 3 x 3 rule: the centre node coincides with a
+// Gauss point, and its average stays finite.
+TEST(PlateSquare, NineNodeThreeByThreeNodalAveragesAreFinite) {
+    platetest::SquarePlate p;
+    p.n = 2;
+    p.nnode = 9;
+    p.ngaus = 3;
+    p.t = 0.1;
+    p.edge = platetest::Edge::Clamped;
+    const SquareResult s = solve_square(p);
+    EXPECT_TRUE(s.finite);
+    EXPECT_GT(s.wc, 0);
+    // the load integrated with the single-precision weights of the rule
+    const double W = 2 * sp(0.5555556f) + sp(0.8888889f);
+    EXPECT_NEAR(s.rz, -p.q * p.a * p.a * (W / 2) * (W / 2), 1e-12);
+}
+
+// A prescribed value is reached at the load factor of each step and kept;
+// a spring restraint reports its force at the accumulated displacement.
+TEST(PlateSteps, PrescribedValueAndSpringReaction) {
+    std::string m = cantilever("4 1 1 4 2 3 1 0 0 0 0 0 0 0 0 0");
+    m.replace(m.find("1 2.0E5 0.3 0.1"), 0, "3 0 0 2 0 0 0 0 0 50.0 0 0 0\n");
+    m.replace(m.find("2 1 1 1 1 1 1 0 0 0 0 0 0"), 25, "2 1 1 1 1 1 1 0 0 0.01 0 0 0");
+    PlateRun r(m);
+    std::vector<double> w2, w3, r3;
+    r.rc.plate.on_step = [&](const PlateState& ps) {
+        w2.push_back(ps.w.ASDIS[6 + 3]);
+        w3.push_back(ps.w.ASDIS[12 + 3]);
+        r3.push_back(ps.w.RCTVEC[12 + 3]);
+    };
+    r.run();
+    ASSERT_EQ(r.status, 0);
+    ASSERT_EQ(w2.size(), 2u);
+    EXPECT_NEAR(w2[0], 0.005, 1e-15);
+    EXPECT_NEAR(w2[1], 0.01, 1e-15);
+    for (int k = 0; k < 2; ++k) EXPECT_DOUBLE_EQ(r3[static_cast<std::size_t>(k)], 50.0 * w3[static_cast<std::size_t>(k)]);
+}
+
+}  // namespace
+}  // namespace tolve
