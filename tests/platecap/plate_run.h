@@ -22,9 +22,11 @@ inline std::string slurp(const std::filesystem::path& p) {
     return s.str();
 }
 
+#ifdef TOLVE_SOURCE_DIR
 inline std::string data_file(const std::string& name) {
     return slurp(std::filesystem::path(TOLVE_SOURCE_DIR) / "tests/platecap/data" / name);
 }
+#endif
 
 struct PlateRun {
     std::filesystem::path dir;
