@@ -52,7 +52,6 @@ bool completion_lines(int st, const char* (&lines)[3], int& n) {
         case 39: return set({kError, "    ERROR IN ANALYSIS CONTROL DATA"});
         case 40: return set({kError, "     TORQUE CURVE, GJ IS ZERO"});
         case 41: return set({kError, "     TORQUE CURVE, NO CONVERGENCE"});
-        case kStatusNoPlateModel: return set({kError, "    FLEXIBLE CAP PLATE MODEL NOT AVAILABLE"});
         case kStatusPlateData: return set({kError, "    ERROR IN PLATE MODEL DATA"});
         case kStatusPlateArea: return set({kError, "    PLATE MODEL, ZERO OR NEGATIVE ELEMENT AREA"});
         case kStatusPlatePivot: return set({kError, "    PLATE MODEL, ZERO PIVOT IN THE FRONTAL SOLVER"});

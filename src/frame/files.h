@@ -14,7 +14,6 @@ namespace tolve {
 /// Status codes of our own for a file-name list that cannot be used.
 inline constexpr int kStatusNamesList = 42;  // "Names.dat" missing or short
 inline constexpr int kStatusRunFile = 43;    // a run file cannot be opened
-inline constexpr int kStatusNoPlateModel = 45;  // the flexible cap plate model is not built
 /// Status codes of the plate model of a flexible cap.
 inline constexpr int kStatusPlateData = 46;   // bad plate model data
 inline constexpr int kStatusPlateArea = 47;   // zero or negative element area

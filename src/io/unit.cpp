@@ -830,35 +830,52 @@ void Unit::flush() {
 
 Units::Units() {
     for (auto& u : u_) u = std::make_unique<Unit>();
+    for (int n = 0; n <= kMaxUnit; ++n) alias_[n] = n;
     spare_ = std::make_unique<Unit>();
 }
 Units::~Units() { close_all(); }
 
 int Units::open(int n, std::string_view path, Form form, std::size_t buffer_bytes) {
     if (n < 0 || n > kMaxUnit) return EBADF;
+    alias_[n] = n;
     return u_[n]->open(path, form, buffer_bytes);
 }
 
 void Units::close(int n) {
     if (n < 0 || n > kMaxUnit) return;
+    if (alias_[n] != n) {
+        alias_[n] = n;
+        return;
+    }
     u_[n]->close();
 }
 
 void Units::close_all() {
+    for (int n = 0; n <= kMaxUnit; ++n) alias_[n] = n;
     for (auto& u : u_)
         if (u) u->close();
 }
 
-bool Units::is_open(int n) const { return n >= 0 && n <= kMaxUnit && u_[n]->is_open(); }
+bool Units::is_open(int n) const {
+    return n >= 0 && n <= kMaxUnit && u_[alias_[n]]->is_open();
+}
+
+void Units::alias(int n, int target) {
+    if (n < 0 || n > kMaxUnit || target < 0 || target > kMaxUnit || n == target) return;
+    u_[n]->close();
+    alias_[n] = alias_[target];
+}
+
+bool Units::is_alias(int n) const { return n >= 0 && n <= kMaxUnit && alias_[n] != n; }
 
 Unit& Units::operator[](int n) {
     if (n < 0 || n > kMaxUnit) return *spare_;  // never connected: output is discarded
-    return *u_[n];
+    return *u_[alias_[n]];
 }
 
 const Unit& Units::operator[](int n) const {
     if (n < 0 || n > kMaxUnit) return *spare_;
-    return *u_[n];
+    return *u_[alias_[n]];
 }
 
 }  // namespace tolve::io

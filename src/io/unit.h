@@ -127,11 +127,22 @@ public:
     Units(const Units&) = delete;
     Units& operator=(const Units&) = delete;
 
+    /// Opening a number that stands for another unit (alias) first ends
+    /// the alias.
     int open(int n, std::string_view path, Form form = Form::Formatted,
              std::size_t buffer_bytes = 65536);
+    /// Closing a number that stands for another unit only ends the alias:
+    /// the other unit stays connected.
     void close(int n);
     void close_all();
     bool is_open(int n) const;
+    /// Makes number n stand for unit `target` (both 0 to 99, n != target):
+    /// writes and reads through n go to the target's file, so a routine
+    /// with a fixed unit number can write into a file that is already open
+    /// on another unit without opening it a second time.
+    void alias(int n, int target);
+    /// True while number n stands for another unit.
+    bool is_alias(int n) const;
     /// The unit object of number n (connected or not).  Writing to a unit
     /// that is not connected discards the output.
     Unit& operator[](int n);
@@ -139,6 +150,7 @@ public:
 
 private:
     std::unique_ptr<Unit> u_[kMaxUnit + 1];
+    int alias_[kMaxUnit + 1];  // the unit that a number stands for (its own number when none)
     std::unique_ptr<Unit> spare_;  // handed out for numbers outside 0..99: never connected
 };
 

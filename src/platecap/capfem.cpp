@@ -106,12 +106,16 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
         {kPlateEqn2, plate_path(rc, "fort4"), io::Form::Unformatted},
         {kPlateEqn, plate_path(rc, "fort2"), io::Form::Unformatted},
     };
-    for (const auto& f : files)
+    for (const auto& f : files) {
+        // a number that stands for a unit of the run writes there (the run's
+        // listing, step data and log): never a second open of that file
+        if (U.is_alias(f.unit)) continue;
         if (f.path.empty() || U.open(f.unit, f.path, f.form) != 0) {
             open_error(rc, f.path, irstat);
             close_down();
             return res;
         }
+    }
     for (int u : {kPlateRec, kPlateEqn2, kPlateEqn}) U[u].rewind();
     if (!U.is_open(kPlateTrace)) U.open(kPlateTrace, plate_path(rc, "fort.9"));
     io::Unit& dat = U[kPlateData];
@@ -210,6 +214,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
                     w.ELKMAT, w.EGSVAL, w.CSPNT, w.NSNOD, w.DSELM, w.CSELM, w.PHELM, w.EGSDEF, w.ELNOD,
                     w.ELMAT, irstat);
             if (irstat != 0) break;
+            if (ps.attempt_failed && ps.attempt_failed(ps)) break;
             tr.list({"ITER = ", c.ITER, c.KSTEP});
             LOADVEC(c, ps.ew, w.XYNOD, w.ELFVEC, w.NLVAL, w.DLVAL, w.CLVAL, w.EGLVAL, w.CLPNT, w.NLNOD,
                     w.DLELM, w.CLELM, w.EGLDEF, w.ELNOD, irstat, out);

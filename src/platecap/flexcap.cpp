@@ -1,25 +1,97 @@
 #include "platecap/flexcap.h"
 
-#include "frame/files.h"
+#include "cap/capfiles.h"
 #include "io/format.h"
+#include "platecap/capfem.h"
+#include "platecap/phterms.h"
+#include "platecap/pilelink.h"
 #include "platecap/platefiles.h"
 
 namespace tolve {
 
+namespace {
+
+/// The plate model of the analysis, coupled to the run's piles: the pile
+/// terms and the hand-over through one pile link, the plate's listing, step
+/// data and log into the run's echo, results and summary files.  Returns
+/// the outcome of the load steps; `handover_failed` tells a pile that did
+/// not close in the hand-over.
+PlateOutcome plate_analysis(RunContext& rc, bool& handover_failed, int& IRSTAT) {
+    PlateState& ps = rc.plate;
+    PileLink link(rc);
+    io::Units& U = rc.units;
+    ps.pile_terms = [&link, &U](PlateState& s, int e, const double* ue, ElemMat& K, double* f,
+                                int& st) {
+        PHTERMS(s.ew, e, s.c.NNODE, s.c.NCTSTI, s.w.PHELM.data(), s.w.PHPNT.data(), ue, K, f, link,
+                U[kPlateTrace], st);
+    };
+    ps.attempt_failed = [&link](PlateState&) {
+        const bool failed = link.attempt_failed();
+        link.reset_attempt();
+        return failed;
+    };
+    ps.handover = [&link, &U, &handover_failed](PlateState& s, int& st) {
+        link.reset_attempt();
+        CAPPHD(s.ew, s.c.KCOUP, s.c.NCTSTI, s.c.NNODE, s.c.ITER, s.w.ASDIS.data(), s.w.PHELM.data(),
+               s.w.ELNOD.data(), s.w.PHPNT.data(), link, U[kPlateTrace]);
+        handover_failed = link.attempt_failed();
+        if (link.status() != 0 && st == 0) st = link.status();
+    };
+    U.alias(kPlateOut, 32);
+    U.alias(kPlateStep, 16);
+    U.alias(kPlateLog, 18);
+    link.reset_attempt();
+    const PlateOutcome o = CAPFEM(rc, IRSTAT);
+    if (IRSTAT == 0 && link.status() != 0) IRSTAT = link.status();
+    for (int u : {kPlateOut, kPlateStep, kPlateLog})
+        if (U.is_alias(u)) U.close(u);
+    ps.pile_terms = nullptr;
+    ps.attempt_failed = nullptr;
+    ps.handover = nullptr;
+    return o;
+}
+
+}  // namespace
+
 void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT) {
     static const io::Format NP("('     9 ANALYSIS NOT PERFORMED')");
+    static const io::Format H1("(/,/,/,17X,'*****',5X,'COMPUTATION RESULTS',5X,'*****',/)");
+    static const io::Format H2("(/,/,/,5X,'* TABLE I *   COMPUTATION ON INDIVIDUAL PILE')");
     if (IRSTAT != 0) return;
     if (rc.inp.c.IEMBED == 2) {
         FEMWRITE(rc, P, IRSTAT);
         if (IRSTAT == 0) rc.units[19].write(NP, {});
         return;
     }
-    // The plate analysis is not part of this build yet: the run ends here
-    // with its reason rather than reporting a cap it did not ask for.
-    static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,"
-                              "'THE FLEXIBLE PILE-CAP PLATE MODEL IS NOT AVAILABLE IN THIS BUILD.')");
-    rc.units[10].write(F, {});
-    IRSTAT = kStatusNoPlateModel;
+    rc.units[17].list({rc.ctl.cc.ANMODE});
+    rc.units[17].list({rc.inp.NGRP, 1, rc.inp.c.IUNIT});
+    for (int u : {16, 18}) {
+        rc.units[u].write(H1, {});
+        rc.units[u].write(H2, {});
+    }
+    std::string P5, P9;
+    if (TSLABDAT(rc, P5, P9) != 0) {
+        plate_file_error(rc, plate_path(rc, kPlateFileList), IRSTAT);
+        return;
+    }
+    if (PLATEDAT(rc, P, P5) != 0) {
+        plate_file_error(rc, P5, IRSTAT);
+        return;
+    }
+    bool handover_failed = false;
+    const PlateOutcome o = plate_analysis(rc, handover_failed, IRSTAT);
+    if (IRSTAT != 0) return;
+    // the numbered completion line of the analysis
+    if (handover_failed) {
+        cap_complete(rc, 6);
+    } else if (o.steps == 0) {
+        cap_complete(rc, 3);
+    } else if (!o.reached_end) {
+        cap_partial_warning(rc, 100.0 * o.lambda);
+        cap_complete(rc, 2, 100.0 * o.lambda);
+    } else {
+        cap_complete(rc, 1);
+    }
 }
 
 }  // namespace tolve

@@ -26,8 +26,8 @@ void trace6(io::Unit& u, const io::Format& F, const double* v) {
 }  // namespace
 
 void PHTERMS(PlateElemWork& w, int e, int NNODE, int NCTSTI, const int* PHELM,
-             const double* PHPNT, const double* ue, ElemMat& K, double* f, PileLink& piles,
-             io::Unit& trace) {
+             const double* PHPNT, const double* ue, ElemMat& K, double* f, PlatePiles& piles,
+             io::Unit& trace, int& irstat) {
     static const io::Format SS2("('SS2  ',I5,7E13.5)");
     static const io::Format SS("('SS   ',I5,7E13.5)");
     const double tiny = sp(1.0e-30f);
@@ -62,11 +62,15 @@ void PHTERMS(PlateElemWork& w, int e, int NNODE, int NCTSTI, const int* PHELM,
         for (int k = 1; k <= NNODE; ++k)
             for (int i = 0; i < 6; ++i)
                 if (std::fabs(G[i]) >= tiny) f[6 * (k - 1) + i] += w.SHPV(k) * G[i];
+        if (const int st = piles.status(); st != 0) {
+            irstat = st;
+            return;
+        }
     }
 }
 
 void CAPPHD(PlateElemWork& w, int KCOUP, int NCTSTI, int NNODE, int ITER, const double* ASDIS,
-            const int* PHELM, const int* ELNOD, const double* PHPNT, PileLink& piles,
+            const int* PHELM, const int* ELNOD, const double* PHPNT, PlatePiles& piles,
             io::Unit& trace) {
     if (KCOUP <= 0 || NCTSTI <= 0) return;
     trace.list({"ITER = ", ITER});

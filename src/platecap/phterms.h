@@ -11,7 +11,7 @@
 
 #include "io/unit.h"
 #include "platecap/element.h"
-#include "platecap/pilelink.h"
+#include "platecap/platecap_state.h"
 
 namespace tolve {
 
@@ -21,10 +21,11 @@ namespace tolve {
 /// displacement y = Aᵀx, the pile's head stiffness S and forces F at y;
 /// K(6(k-1)+i, 6(k-1)+j) -= N_k P(i,j) with P = A S Aᵀ, and
 /// f(6(k-1)+i) += N_k G(i) with G = A F, terms below 1.0E-30 skipped.
-/// Trace lines DDD, DD2, SS2 and SS go to `trace`.
+/// Trace lines DDD, DD2, SS2 and SS go to `trace`.  A pile evaluation that
+/// fails with a status stops the terms and sets irstat to that status.
 void PHTERMS(PlateElemWork& w, int e, int NNODE, int NCTSTI, const int* PHELM,
-             const double* PHPNT, const double* ue, ElemMat& K, double* f, PileLink& piles,
-             io::Unit& trace);
+             const double* PHPNT, const double* ue, ElemMat& K, double* f, PlatePiles& piles,
+             io::Unit& trace, int& irstat);
 
 /// Hand-over: for each pile-head point i, the plate displacement at the
 /// point from the accumulated displacement ASDIS, turned into group axes,
@@ -32,7 +33,7 @@ void PHTERMS(PlateElemWork& w, int e, int NNODE, int NCTSTI, const int* PHELM,
 /// 0; a point in no element is passed over.  The trace gets "ITER = " with
 /// ITER, then per point its number and the DDD and DD2 lines.
 void CAPPHD(PlateElemWork& w, int KCOUP, int NCTSTI, int NNODE, int ITER, const double* ASDIS,
-            const int* PHELM, const int* ELNOD, const double* PHPNT, PileLink& piles,
+            const int* PHELM, const int* ELNOD, const double* PHPNT, PlatePiles& piles,
             io::Unit& trace);
 
 }  // namespace tolve

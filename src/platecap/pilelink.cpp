@@ -23,9 +23,9 @@ void PileLink::stiffness(int r, const double* y, double* S) {
     if (!is_pile(rc, r)) return;
     const double du[6] = {0, 0, 0, 0, 0, 0};
     Sink sink(rc.units);
-    int st = 0, kf = 0;
-    PHSTIFF(rc, serial_work(rc), sink, kf, r, S, y, du, 1, 1, st);
-    merge_status(status, st);
+    int s = 0, kf = 0;
+    PHSTIFF(rc, serial_work(rc), sink, kf, r, S, y, du, 1, 1, s);
+    merge_status(st, s);
     merge_kfail(kfail, kf);
 }
 
@@ -33,9 +33,9 @@ void PileLink::forces(int r, const double* y, double* F) {
     for (int k = 0; k < 6; ++k) F[k] = 0.0;
     if (!is_pile(rc, r)) return;
     Sink sink(rc.units);
-    int st = 0, kf = 0;
-    PILERESP(rc, serial_work(rc), sink, kf, r, F, y, st);
-    merge_status(status, st);
+    int s = 0, kf = 0;
+    PILERESP(rc, serial_work(rc), sink, kf, r, F, y, s);
+    merge_status(st, s);
     merge_kfail(kfail, kf);
 }
 

@@ -14,26 +14,28 @@
 #pragma once
 
 #include "frame/context.h"
+#include "platecap/platecap_state.h"
 
 namespace tolve {
 
-struct PileLink {
+struct PileLink : PlatePiles {
     explicit PileLink(RunContext& rc) : rc(rc) {}
     RunContext& rc;
-    int status = 0;  // first nonzero status of a pile evaluation
-    int kfail = 0;   // failure code merged over the evaluations since reset_kfail()
+    int st = 0;     // first nonzero status of a pile evaluation
+    int kfail = 0;  // failure code merged over the evaluations since reset_attempt()
 
     /// 6 x 6 head stiffness S (column by column, group axes) of pile r at
     /// its head displacement y (group axes): central differences with the
     /// fixed steps (full translation step, rotation step 1.0E-11).
-    void stiffness(int r, const double* y, double* S);
+    void stiffness(int r, const double* y, double* S) override;
     /// Head forces F (group axes) that pile r exerts at its head for the
     /// head displacement y.
-    void forces(int r, const double* y, double* F);
+    void forces(int r, const double* y, double* F) override;
 
-    /// True when the evaluations since reset_kfail() failed the attempt.
-    bool attempt_failed() const { return (kfail & ~4) == 1; }
-    void reset_kfail() { kfail = 0; }
+    int status() const override { return st; }
+    /// A pile that did not close (or p-y curves shorter than the pile).
+    bool attempt_failed() const override { return (kfail & ~4) == 1; }
+    void reset_attempt() override { kfail = 0; }
 };
 
 }  // namespace tolve

@@ -126,6 +126,24 @@ struct PlateWork {
     void release();
 };
 
+/// The pile responses that the plate couples to at its pile-head points.
+/// The run that wires the flexible cap supplies them; without them the
+/// plate is solved on its own (the pile terms are left out).
+struct PlatePiles {
+    virtual ~PlatePiles() = default;
+    /// 6 x 6 head stiffness S (column by column, group axes) of pile r at
+    /// the head displacement y (group axes, 6).
+    virtual void stiffness(int r, const double* y, double* S) = 0;
+    /// Head forces F (group axes, 6) of pile r at the head displacement y.
+    virtual void forces(int r, const double* y, double* F) = 0;
+    /// The first nonzero status of the pile evaluations (it ends the run).
+    virtual int status() const { return 0; }
+    /// True when a pile evaluation since the last reset failed the current
+    /// attempt (a pile that did not close): the step is then halved.
+    virtual bool attempt_failed() const { return false; }
+    virtual void reset_attempt() {}
+};
+
 /// How the load steps of one run of the plate model ended.
 struct PlateOutcome {
     int steps = 0;          // converged load steps
@@ -158,6 +176,11 @@ struct PlateState {
     /// The hand-over of the final displacements ASDIS to the piles, called
     /// after the load steps when a step has converged; empty: none.
     std::function<void(PlateState& ps, int& irstat)> handover;
+    /// Asked after the stiffness routine at every iteration: true when a
+    /// pile evaluation of the iteration failed the attempt (a pile that did
+    /// not close), which then ends like an attempt out of iterations (the
+    /// increment is halved); empty: never.
+    std::function<bool(PlateState& ps)> attempt_failed;
     /// Called after every converged step, once its results are written,
     /// with the work space as the step left it (reactions in RCTVEC,
     /// nodal averages in STRNOD); empty: none.

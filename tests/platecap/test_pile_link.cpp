@@ -46,7 +46,7 @@ TEST_F(Link, TheRigidCapsForcesAndStiffness) {
         EXPECT_NEAR(S[0], -c.ka, 1e-6 * c.ka);
         EXPECT_NEAR(S[21], -c.kt, 1e-6 * c.kt);
     }
-    EXPECT_EQ(link.status, 0);
+    EXPECT_EQ(link.status(), 0);
     EXPECT_FALSE(link.attempt_failed());
     // a point without a pile adds nothing
     double F[6] = {1, 1, 1, 1, 1, 1};
@@ -63,21 +63,21 @@ TEST_F(Link, FailuresAreKeptNotIgnored) {
     double F[6];
     link.forces(1, y, F);
     EXPECT_TRUE(link.attempt_failed());
-    EXPECT_EQ(link.status, 0);
+    EXPECT_EQ(link.status(), 0);
     EXPECT_NE(c.text(10).find("NO CLOSURE OF A LLP AFTER"), std::string::npos);
-    link.reset_kfail();
+    link.reset_attempt();
     EXPECT_FALSE(link.attempt_failed());
     c.rc->ctl.cc.MAXITP = 200;
 
     // a pile below the deepest layer: its status stays, the forces are 0
     c.rc->soil.SLBOT(1) = c.L / 2;
     link.forces(2, y, F);
-    EXPECT_EQ(link.status, 3);
+    EXPECT_EQ(link.status(), 3);
     for (double f : F) EXPECT_EQ(f, 0.0);
     EXPECT_NE(c.text(16).find("BOTTOM OF THE DEEPEST LAYER."), std::string::npos);
     double S[36];
     link.stiffness(1, y, S);
-    EXPECT_EQ(link.status, 3);
+    EXPECT_EQ(link.status(), 3);
 }
 
 }  // namespace
@@ -110,8 +110,10 @@ TEST_F(Terms, PileStiffnessAndForcesLumpedByTheShapeFunctions) {
     for (int k = 0; k < 48; ++k) ue[k] = 1e-4 * std::sin(0.7 * k + 0.2);
     auto K = std::make_unique<ElemMat>();
     double f[48] = {};
-    PHTERMS(w, 1, 8, 3, PHELM, PHPNT, ue, *K, f, link, trace);
-    EXPECT_EQ(link.status, 0);
+    int st = 0;
+    PHTERMS(w, 1, 8, 3, PHELM, PHPNT, ue, *K, f, link, trace, st);
+    EXPECT_EQ(st, 0);
+    EXPECT_EQ(link.status(), 0);
 
     // expected: each point's P = A S Aᵀ and G = A F at its own displacement
     double Ksum[36] = {}, fsum[6] = {};
@@ -173,7 +175,7 @@ TEST_F(Terms, HandOverAtANodeOfItsElement) {
               "           1\n"
               "DDD    0.20000E-01  0.00000E+00  0.10000E-01  0.00000E+00  0.00000E+00  0.10000E-02\n"
               "DD2   -0.10000E-01  0.00000E+00  0.20000E-01 -0.10000E-02  0.00000E+00  0.00000E+00\n");
-    EXPECT_EQ(link.status, 0);
+    EXPECT_EQ(link.status(), 0);
     // switched off: nothing written or called
     trace.clear_memory();
     CAPPHD(w, 0, 2, 8, 4, ASDIS.data(), PHELM, m.EL.data(), PHPNT, link, trace);
