@@ -1,6 +1,8 @@
 // Pile-section lookups: a linear search over at most 20 segments.
 #include "soil/section.h"
 
+#include <algorithm>
+
 #include "core/numeric.h"
 
 namespace tolve {
@@ -16,7 +18,7 @@ struct Where {
 
 inline Where locate(const SoilState& so, int t, double d) {
     const int n = so.SEGCNT(t);
-    if (so.SEGTOP(t, 1) > d) return {1, 0};
+    if (n < 1 || so.SEGTOP(t, 1) > d) return {1, 0};  // no ranges: the cleared first row
     if (d > so.SEGBOT(t, n)) return {n, 2};
     for (int s = 1; s <= n; ++s)
         if (so.SEGBOT(t, s) >= d) return {s, 1};
@@ -41,6 +43,7 @@ inline int step_segment(const RunContext& rc, int g, int t, double x) {
     const SoilState& so = rc.soil;
     const double d = x - rc.wk.GHEAD(g);
     const int n = so.SEGCNT(t);
+    if (n < 1) return 1;  // no ranges: the cleared first row
     for (int s = 1; s <= n; ++s) {
         const double next = s < n ? so.SEGTOP(t, s + 1) : sp(1.2f) * so.TYPLEN(t);
         if (next > d) return s;
@@ -54,7 +57,7 @@ void SECSENT(SoilState& s, int t) { s.SEGTOP(t, s.SEGCNT(t) + 1) = sp(1.2f) * s.
 
 double SECDIAM(const RunContext& rc, int g, int t, double x) {
     const double b = interp(rc, g, t, x, rc.soil.DIAT, rc.soil.DIAB);
-    if (b < sp(1e-5f)) return rc.soil.DIAT(t, rc.soil.SEGCNT(t));
+    if (b < sp(1e-5f)) return rc.soil.DIAT(t, std::max(1, rc.soil.SEGCNT(t)));
     return b;
 }
 double SECIZ(const RunContext& rc, int g, int t, double x) {

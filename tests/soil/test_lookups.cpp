@@ -84,6 +84,20 @@ TEST_F(SoilSection, WidthBelowFloorTakesLastSegmentTop) {
     EXPECT_DOUBLE_EQ(SECDIAM(*rc, 1, 1, 5.0 + 20.0), 0.4);  // 0 replaced by the top width
 }
 
+// A property without section ranges (a count of zero or less reads none)
+// gives the cleared first row at every depth, never a row 0.
+TEST_F(SoilSection, PropertyWithoutRangesReadsItsClearedFirstRow) {
+    const RunContext& r = *rc;
+    for (double d : {-1.0, 0.0, 7.5, 30.0}) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(SECDIAM(r, 1, 2, 5.0 + d), 0.0);
+        EXPECT_EQ(SECEIZ(r, 1, 2, 5.0 + d), 0.0);
+        EXPECT_EQ(SECEMOD(r, 1, 2, 5.0 + d), 0.0);
+        EXPECT_EQ(SECINTA(r, 1, 2, 5.0 + d), 0);
+        EXPECT_EQ(SECIXZ(r, 1, 2, 5.0 + d), 0);
+    }
+}
+
 TEST_F(SoilSection, TwentySegmentsKeepTheirDepthsAndSentinelSlot) {
     SoilState& s = rc->soil;
     s.SEGCNT(2) = MXSEG;
