@@ -10,55 +10,13 @@
 ! the test's piles and flexibility records make them, to 17 digits).
 ! make_reference.sh runs it.  A FORMAT that leaves its record open is
 ! written here with ADVANCE='NO'.
-module prims
+module stfprims
+  use prims
   implicit none
   integer :: iunit, kips
   character(3) :: fl
   character(2) :: ll
 contains
-  subroutine wrreal(u, w, n, x)
-    integer, intent(in) :: u, w, n
-    real(8), intent(in) :: x
-    character(32) :: f
-    real(8) :: ax, lg
-    real :: lo, hi
-    integer :: k, d
-    ax = abs(x)
-    if (x == 0d0 .or. ax < 1d-50) then
-      write(f, '(A,I0,A,I0,A)') '(F', w, '.', n, ')'
-      write(u, f, advance='no') 0d0
-      return
-    end if
-    lo = 10.0**(1 - n)
-    hi = 10.0**n
-    lg = log10(ax)
-    k = int(lg)
-    if (k < 0) k = k - 1
-    d = n - k
-    if (ax <= lo .or. ax >= hi .or. d > n + 2) then
-      write(f, '(A,I0,A,I0,A)') '(1P,E', w, '.', n, ')'
-    else
-      write(f, '(A,I0,A,I0,A)') '(F', w, '.', d, ')'
-    end if
-    write(u, f, advance='no') x
-  end subroutine
-  subroutine wrint(u, w, i)
-    integer, intent(in) :: u, w, i
-    character(16) :: f
-    write(f, '(A,I0,A)') '(I', w, ')'
-    write(u, f, advance='no') i
-  end subroutine
-  subroutine wrblank(u, n)
-    integer, intent(in) :: u, n
-    integer :: i
-    do i = 1, n
-      write(u, '(A)', advance='no') ' '
-    end do
-  end subroutine
-  subroutine wreol(u)
-    integer, intent(in) :: u
-    write(u, '(A)') ' '
-  end subroutine
   real(8) function cvkip(x)
     real(8), intent(in) :: x
     cvkip = x
@@ -72,7 +30,7 @@ contains
 end module
 
 module blocks
-  use prims
+  use stfprims
   implicit none
 contains
   ! heading of a stiffness estimation
@@ -504,7 +462,7 @@ contains
 end module
 
 program stiffness_ref
-  use prims
+  use stfprims
   use blocks
   implicit none
   real(8) :: load(6), disp(6), lev(25), fac(2), k(6, 6, 2), keq2(6, 6), keq3(6, 6)
