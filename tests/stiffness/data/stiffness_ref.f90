@@ -1,7 +1,7 @@
 ! Reference report blocks of the cap stiffness estimation and pushover,
 ! written with a reference Fortran compiler from the FORMATs and item
-! layouts of their description, for four settings: pounds in the plane
-! model, kips in space, SI in space and kips in the plane model.  Each
+! layouts of their description, for six settings: pounds, kips and SI in
+! the plane model and in space.  Each
 ! setting writes the stiffness heading, a point notation, the stiffness
 ! estimation of a flexibility case, the pushover heading, a flexibility
 ! point table and the equivalent stiffness matrix at the origin, on the
@@ -566,6 +566,58 @@ program stiffness_ref
   s(1:3, 1) = (/2.0d-7, 5.0d-8, -8.3333333333333d-10/)
   call pushtab(1, 1, 2, 3, mk, f, dsp, s)
   call captstf(2, keq2, 2, 2, 1.0d0, 0.0123d0, 0.0125d0, lev, load, disp)
+  call done()
+
+  ! SI, plane model
+  call setting('si2d', 2, 0, ' KN', ' M')
+  call capstfhd(1, 2)
+  lev = 0d0
+  lev(1:4) = (/0.5d0, 1.0d0, 1d0, 2d0/)
+  call capdlout(2, 2, 1, 0.5d0, 0.0123d0, 0.0125d0, lev, load, disp)
+  k = 0d0
+  k(1, 1, 1) = 2048d0; k(1, 3, 1) = -32768d0; k(2, 2, 1) = 1d0; k(3, 3, 1) = 131072d0
+  nflag = (/1, 0/)
+  flags = 0
+  flags(1, 1) = 2
+  call capstfrs(0, 1, 3, fac, k, nflag, flags)
+  call pushhd()
+  mk = (/1, 2/)
+  f = (/4.0d3, 8.0d3/)
+  dsp = 0d0
+  s = 0d0
+  dsp(1:3, 1) = (/1.0d-4, 2.0d-5, 3.0d-6/)
+  dsp(1:3, 2) = (/2.0d-4, 4.0d-5, 6.0d-6/)
+  s(1:3, 1) = (/2.5d-8, 5.0d-9, 7.5d-10/)
+  s(1:3, 2) = s(1:3, 1)
+  call pushtab(3, 2, 2, 3, mk, f, dsp, s)
+  call captstf(2, keq2, 2, 2, 1.0d0, 0.0123d0, 0.0125d0, lev, load, disp)
+  call done()
+
+  ! pounds, space
+  call setting('lbs3d', 1, 0, 'LBS', 'IN')
+  call capstfhd(0, 3)
+  lev = 0d0
+  lev(1:4) = (/0.5d0, 1.0d0, 1d0, 3d0/)
+  call capdlout(2, 3, 1, 0.5d0, 0.0123d0, 0.0125d0, lev, load, disp)
+  k = 0d0
+  k(1, 1, 1) = 256d0; k(2, 2, 1) = 512d0; k(3, 3, 1) = 1d0
+  k(4, 4, 1) = 1048576d0; k(5, 5, 1) = 1d0; k(6, 6, 1) = 4194304d0
+  k(1, 1, 2) = 512d0; k(2, 2, 2) = 1024d0; k(3, 3, 2) = 4096d0
+  k(4, 4, 2) = 2097152d0; k(5, 5, 2) = 4194304d0; k(6, 6, 2) = 8388608d0
+  nflag = (/2, 0/)
+  flags = 0
+  flags(1, 1) = 3
+  flags(2, 1) = 5
+  call capstfrs(1, 2, 6, fac, k, nflag, flags)
+  call pushhd()
+  mk = (/1, -2/)
+  f = (/7.5d5, 0d0/)
+  dsp = 0d0
+  s = 0d0
+  dsp(:, 1) = (/1.0d-4, -2.0d-4, 3.0d-4, -4.0d-6, 5.0d-6, -6.0d-6/)
+  s(:, 1) = (/1.3d-10, -2.6d-10, 4.0d-10, -5.3d-12, 6.6d-12, -8.0d-12/)
+  call pushtab(5, 2, 3, 6, mk, f, dsp, s)
+  call captstf(3, keq3, 2, 2, 1.0d0, 0.0123d0, 0.0125d0, lev, load, disp)
   call done()
 contains
   subroutine setting(name, iu, kp, f3, l2)
