@@ -1,9 +1,15 @@
 // Arrays indexed as the engineering formulas write them: 1-based by default,
 // any lower bound per dimension when a table starts at 0.
 //
-// Storage order is ours: the LAST index varies fastest.  For the per-group
-// tables, whose first index is the pile group, one pile's data therefore lie
-// together, so threads working on different piles seldom share memory.
+// Storage order is ours: by default the LAST index varies fastest.  For the
+// per-group tables, whose first index is the pile group, one pile's data
+// therefore lie together, so threads working on different piles seldom
+// share memory.  The plate model's work space is the other way round (the
+// FIRST index fastest): node n's six displacements lie at 6(n - 1) + 1 ..
+// 6n, one element's vector or matrix lies in one piece, and an element's
+// stress-recovery record is the raw bytes of its per-point blocks; its
+// arrays are ColArray and ColFixed, which also offer A[k] over the flat
+// block (1-based) and col(j), the start of slab j of the last dimension.
 //
 // Array<T, R>  : heap storage with extents fixed at allocation; zero-filled
 //                lazily by the operating system (calloc), so a small run does
@@ -42,7 +48,10 @@ struct Dim {
     constexpr long extent() const { return hi >= lo ? hi - lo + 1 : 0; }
 };
 
-template <class T, int R>
+/// Which index varies fastest in storage.
+enum class Order { LastFastest, FirstFastest };
+
+template <class T, int R, Order O = Order::LastFastest>
 class Array {
     static_assert(R >= 1 && R <= 4, "rank 1 to 4");
     static_assert(std::is_trivially_copyable_v<T>, "plain data only");
@@ -75,7 +84,8 @@ public:
         release();
         dims_ = {Dim(d)...};
         std::size_t n = 1;
-        for (int k = R - 1; k >= 0; --k) {
+        for (int j = 0; j < R; ++j) {
+            const int k = O == Order::LastFastest ? R - 1 - j : j;
             stride_[k] = static_cast<long>(n);
             n *= static_cast<std::size_t>(dims_[k].extent());
         }
@@ -93,11 +103,13 @@ public:
         std::free(data_);
         data_ = nullptr;
         size_ = 0;
+        dims_ = {};
     }
 
     bool allocated() const { return data_ != nullptr; }
     std::size_t size() const { return size_; }
     const Dim& dim(int k) const { return dims_[k - 1]; }
+    long extent(int k) const { return dims_[k - 1].extent(); }
     T* data() { return data_; }
     const T* data() const { return data_; }
 
@@ -119,9 +131,19 @@ public:
     /// leading indices (for example one group's row of a (g, k) table).
     template <class... I>
     T* row(I... idx) {
+        static_assert(O == Order::LastFastest, "rows lie together in the last-fastest order");
         static_assert(sizeof...(I) == R - 1, "leading indices");
         return &data_[index(idx..., dims_[R - 1].lo)];
     }
+
+    /// Flat 1-based access over the whole block.
+    T& operator[](long k) { return data_[flat(k)]; }
+    const T& operator[](long k) const { return data_[flat(k)]; }
+
+    /// Pointer to the first element of slab j of the last dimension (one
+    /// element's vector or matrix in the first-fastest order).
+    T* col(long j) { return data_ + slab(j); }
+    const T* col(long j) const { return data_ + slab(j); }
 
 private:
     template <class... I>
@@ -138,6 +160,20 @@ private:
         }
         return static_cast<std::size_t>(off);
     }
+    std::size_t flat(long k) const {
+#ifdef TOLVE_BOUNDS
+        if (k < 1 || k > static_cast<long>(size_)) array_index_fault(1, k, 1, static_cast<long>(size_));
+#endif
+        return static_cast<std::size_t>(k - 1);
+    }
+    std::size_t slab(long j) const {
+        static_assert(O == Order::FirstFastest, "slabs lie together in the first-fastest order");
+#ifdef TOLVE_BOUNDS
+        if (j < dims_[R - 1].lo || j > dims_[R - 1].hi)
+            array_index_fault(R, j, dims_[R - 1].lo, dims_[R - 1].hi);
+#endif
+        return static_cast<std::size_t>((j - dims_[R - 1].lo) * stride_[R - 1]);
+    }
 
     T* data_ = nullptr;
     std::array<Dim, R> dims_{};
@@ -147,8 +183,8 @@ private:
 };
 
 /// Fixed-size array with 1-based indices and inline storage.
-template <class T, long... N>
-class Fixed {
+template <Order O, class T, long... N>
+class BasicFixed {
     static constexpr int R = sizeof...(N);
     static constexpr long ext[R] = {N...};
     static constexpr long total = (N * ...);
@@ -162,6 +198,9 @@ public:
     const T& operator()(I... idx) const {
         return v_[index(idx...)];
     }
+    /// Flat 1-based access over the whole block.
+    T& operator[](long k) { return v_[flat(k)]; }
+    const T& operator[](long k) const { return v_[flat(k)]; }
     void fill(const T& x) {
         for (auto& e : v_) e = x;
     }
@@ -175,7 +214,8 @@ private:
         static_assert(sizeof...(I) == R, "one index per dimension");
         const long ix[R] = {static_cast<long>(idx)...};
         long off = 0;
-        for (int k = 0; k < R; ++k) {
+        for (int j = 0; j < R; ++j) {
+            const int k = O == Order::LastFastest ? j : R - 1 - j;
 #ifdef TOLVE_BOUNDS
             if (ix[k] < 1 || ix[k] > ext[k]) array_index_fault(k + 1, ix[k], 1, ext[k]);
 #endif
@@ -183,7 +223,22 @@ private:
         }
         return static_cast<std::size_t>(off);
     }
+    static std::size_t flat(long k) {
+#ifdef TOLVE_BOUNDS
+        if (k < 1 || k > total) array_index_fault(1, k, 1, total);
+#endif
+        return static_cast<std::size_t>(k - 1);
+    }
     T v_[total]{};
 };
+
+template <class T, long... N>
+using Fixed = BasicFixed<Order::LastFastest, T, N...>;
+
+/// The plate model's arrays: the first index varies fastest.
+template <class T, int R>
+using ColArray = Array<T, R, Order::FirstFastest>;
+template <class T, long... N>
+using ColFixed = BasicFixed<Order::FirstFastest, T, N...>;
 
 }  // namespace tolve

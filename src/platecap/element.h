@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "io/unit.h"
-#include "platecap/colarray.h"
+#include "core/array.h"
 
 namespace tolve {
 

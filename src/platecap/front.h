@@ -25,7 +25,7 @@
 #pragma once
 
 #include "io/unit.h"
-#include "platecap/colarray.h"
+#include "core/array.h"
 
 namespace tolve {
 

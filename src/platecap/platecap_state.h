@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/array.h"
-#include "platecap/colarray.h"
+#include "core/array.h"
 #include "platecap/element.h"
 
 namespace tolve {
