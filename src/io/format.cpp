@@ -512,6 +512,14 @@ bool scaled(std::uint64_t m, int q, int s, std::uint64_t& whole, int& half) {
             half = -1;
             return true;
         }
+        if (sh < 64) {  // the rest lies in the low word
+            const auto hi = static_cast<std::uint64_t>(t >> 64), lo = static_cast<std::uint64_t>(t);
+            if ((hi >> sh) != 0) return false;
+            whole = (lo >> sh) | (hi << (64 - sh));
+            const std::uint64_t r = lo & ((std::uint64_t{1} << sh) - 1), h = std::uint64_t{1} << (sh - 1);
+            half = r < h ? -1 : (r > h ? 1 : 0);
+            return true;
+        }
         const u128 f = t >> sh;
         if ((f >> 64) != 0) return false;
         whole = static_cast<std::uint64_t>(f);
@@ -561,7 +569,7 @@ bool round_significant(double ax, int nd, std::uint64_t& n, int& x10) {
     // floor(log10(|x|)): from the binary exponent, then against the power
     // of ten above; the scaling below confirms it exactly
     int k = ((q + 52) * 315653) >> 20;
-    if (k >= kDecadeLow && k < kDecadeHigh && ax >= kDecades.v[k + 1 - kDecadeLow]) ++k;
+    if (k >= kDecadeLow && k < kDecadeHigh) k += static_cast<int>(ax >= kDecades.v[k + 1 - kDecadeLow]);
     std::uint64_t whole = 0;
     int half = 0;
     for (int tries = 0;; ++tries) {
