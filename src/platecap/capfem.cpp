@@ -74,9 +74,10 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
             open_error(rc, list, irstat);
             return res;
         }
+        // whole lines: the list names whole paths, however long
         for (int k = 1; k <= 5; ++k) {
             std::string s;
-            if (U[kPlateList].read_text(s, 128) != 0) s.clear();
+            if (U[kPlateList].read_line(s) != 0) s.clear();
             name[k] = trimmed(s);
         }
         U.close(kPlateList);

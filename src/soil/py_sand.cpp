@@ -27,6 +27,18 @@ const double kSandAC[10] = {sp(0.75f), sp(0.93f), sp(1.07f), sp(1.11f), sp(1.03f
 const double kSandBC[10] = {sp(0.53f), sp(0.72f), sp(0.83f), sp(0.86f), sp(0.82f),
                             sp(0.77f), sp(0.70f), sp(0.55f), sp(0.55f), sp(0.55f)};
 
+void sand_ab(Call& c, const Node& n, bool stat, double zeq, double& a, double& bb) {
+    const RunContext& rc = c.rc;
+    const double xc = rc.wk.ZGRND(c.g) + zeq;
+    const double* ta = stat ? kSandAS : kSandAC;
+    const double* tb = stat ? kSandBS : kSandBC;
+    // the cap's member at its own width, a pile at the width of the section
+    // at the coordinate of the lookup
+    const double bw = n.cap ? n.b : SECDIAM(rc, c.g, c.t, xc);
+    a = PYCOF10B(rc, c.g, xc, bw, ta, kSandR);
+    bb = PYCOF10B(rc, c.g, xc, bw, tb, kSandR);
+}
+
 namespace {
 
 struct Curve {
@@ -105,20 +117,8 @@ void PYSAND(Call& c) {
         // No friction leaves both forms at zero up to the rounding of pi/4;
         // a negative resistance has no meaning and counts as none.
         const double ps = std::max(std::min(pct, pcd), 0.0);
-        const bool stat = kload == 1;
-        const double xc = wk.ZGRND(c.g) + zeq;
-        const double* ta = stat ? kSandAS : kSandAC;
-        const double* tb = stat ? kSandBS : kSandBC;
         double a, bb;
-        if (n.cap) {
-            a = PYCOF10B(rc, c.g, xc, b, ta, kSandR);
-            bb = PYCOF10B(rc, c.g, xc, b, tb, kSandR);
-        } else {
-            // the width of the section at the coordinate of the lookup
-            const double bw = SECDIAM(rc, c.g, c.t, xc);
-            a = PYCOF10B(rc, c.g, xc, bw, ta, kSandR);
-            bb = PYCOF10B(rc, c.g, xc, bw, tb, kSandR);
-        }
+        sand_ab(c, n, kload == 1, zeq, a, bb);
 
         Curve cv;
         cv.ki = k * zeq;

@@ -212,20 +212,8 @@ void PYSILT(Call& c) {
             const double np = 3.0 + gam * zeq / coh + 0.5 * zeq / b;
             puc = np < 9.0 ? np * coh * b : 9.0 * coh * b;
         }
-        const bool stat = kload == 1;
-        const double xc = wk.ZGRND(c.g) + zeq;
-        const double* ta = stat ? kSandAS : kSandAC;
-        const double* tb = stat ? kSandBS : kSandBC;
         double a, bb;
-        if (n.cap) {
-            a = PYCOF10B(rc, c.g, xc, b, ta, kSandR);
-            bb = PYCOF10B(rc, c.g, xc, b, tb, kSandR);
-        } else {
-            // the width of the section at the coordinate of the lookup
-            const double bw = SECDIAM(rc, c.g, c.t, xc);
-            a = PYCOF10B(rc, c.g, xc, bw, ta, kSandR);
-            bb = PYCOF10B(rc, c.g, xc, bw, tb, kSandR);
-        }
+        sand_ab(c, n, kload == 1, zeq, a, bb);
         Curve cv;
         cv.ki = k * zeq;
         cv.ym = b / 60.0;

@@ -104,6 +104,10 @@ struct Angles {
 extern const double kSandR[10];
 extern const double kSandAS[10], kSandBS[10], kSandAC[10], kSandBC[10];
 
+/// The coefficients A and B of the sand tables (static when `stat`, else
+/// cyclic) at the equivalent depth zeq of node n.
+void sand_ab(Call& c, const Node& n, bool stat, double zeq, double& a, double& bb);
+
 // ---- criteria of the dispatch table (one file each)
 void PYSTCLW(Call& c);  // 2 stiff clay with free water
 void PYSTCL(Call& c);   // 3 stiff clay without free water

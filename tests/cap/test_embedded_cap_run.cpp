@@ -15,17 +15,12 @@
 
 #include "frame/stages.h"
 #include "support/rundir.h"
+#include "support/text.h"
 
 namespace tolve {
 namespace {
 
-std::vector<double> numbers(const std::string& line) {
-    std::vector<double> v;
-    std::istringstream in(line);
-    double x;
-    while (in >> x) v.push_back(x);
-    return v;
-}
+using test::numbers;
 
 /// The numbers on the line after the first line equal to `head`.
 std::vector<double> after(const std::string& text, const std::string& head) {
@@ -93,14 +88,7 @@ struct EmbeddedCap {
         return o.str();
     }
 
-    int run(test::RunDir& dir) const {
-        dir.write(5, text());
-        auto rc = std::make_unique<RunContext>();
-        rc->workdir = dir.dir().string();
-        int st = 0;
-        RUNDRV(*rc, st);
-        return st;
-    }
+    int run(test::RunDir& dir) const { return dir.run(text()); }
 };
 
 class EmbeddedCapRun : public ::testing::TestWithParam<int> {};

@@ -14,6 +14,7 @@
 
 #include "frame/stages.h"
 #include "support/rundir.h"
+#include "support/text.h"
 
 namespace tolve {
 namespace {
@@ -65,14 +66,7 @@ struct PlaneModel {
         o << "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR FIRST\n0\n* NONLINEAR SECOND\n0\n";
         return o.str();
     }
-    int run(test::RunDir& dir) const {
-        dir.write(5, text());
-        auto rc = std::make_unique<RunContext>();
-        rc->workdir = dir.dir().string();
-        int st = 0;
-        RUNDRV(*rc, st);
-        return st;
-    }
+    int run(test::RunDir& dir) const { return dir.run(text()); }
 };
 
 std::string load(double V, double H, double M) {
@@ -217,13 +211,7 @@ struct NodeBlock {
     std::map<int, std::vector<std::vector<double>>> rows;  // group: rows
 };
 
-std::vector<double> numbers(const std::string& l) {
-    std::vector<double> v;
-    std::istringstream in(l);
-    double x;
-    while (in >> x) v.push_back(x);
-    return v;
-}
+using test::numbers;
 
 std::vector<NodeBlock> node_blocks(const std::string& text) {
     std::vector<NodeBlock> out;

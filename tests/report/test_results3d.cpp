@@ -13,19 +13,14 @@
 #include "cap/cap_fixture.h"
 #include "input/readinp.h"
 #include "report/envewr.h"
+#include "support/text.h"
 
 namespace tolve {
 namespace {
 
 using test::kHalfPi;
 
-std::vector<double> numbers(const std::string& line) {
-    std::vector<double> v;
-    std::istringstream in(line);
-    double x;
-    while (in >> x) v.push_back(x);
-    return v;
-}
+using test::numbers;
 
 /// 2 x 3 identical vertical piles with moment-free heads on a linear
 /// subgrade and linear axial curves, SI units: y in {-1.5, 1.5}, z in

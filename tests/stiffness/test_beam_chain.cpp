@@ -191,27 +191,37 @@ std::vector<double> head2(test::StfPiles& s, int n, int conn, double S, double P
 TEST(PileHeadChain, LongPileOnAWinklerFoundation) {
     test::StfPiles s(2);
     const double EI = Winkler::EI, b = Winkler::beta;
+    // The springs lumped at the nodes integrate the soil's energy by the
+    // trapezoid rule, whose end correction at the head, -(h^2/12) k (u v)'(0),
+    // leads the error: relative to the closed form c (beta h)^2, with c
+    // nonzero only where the head moves and turns together (the moment-free
+    // head 1/3, the spring's translation 1/9, every coupling -1/6).
     struct Form {
         int conn;
         double S;
         double yy, yt, tt;  // magnitudes of the closed form
-    } forms[] = {{2, 0.0, 4 * EI * b * b * b, 2 * EI * b * b, 2 * EI * b},
-                 {1, 0.0, 2 * EI * b * b * b, 0.0, 0.0},
-                 {3, 2 * EI * b, 3 * EI * b * b * b, EI * b * b, EI * b}};
+        double cyy, cyt;    // leading error coefficients
+    } forms[] = {{2, 0.0, 4 * EI * b * b * b, 2 * EI * b * b, 2 * EI * b, 0.0, -1.0 / 6},
+                 {1, 0.0, 2 * EI * b * b * b, 0.0, 0.0, 1.0 / 3, 0.0},
+                 {3, 2 * EI * b, 3 * EI * b * b * b, EI * b * b, EI * b, 1.0 / 9, -1.0 / 6}};
     for (const Form& f : forms) {
         double err[2] = {};
         for (int r = 0; r < 2; ++r) {
             const int n = r == 0 ? 80 : 160;  // beta h = 0.1, 0.05
+            const double bh = b * Winkler::L / n;
             const std::vector<double> K = head2(s, n, f.conn, f.S);
-            const double want[3] = {f.yy, f.yt, f.tt};
+            const double want[3] = {f.yy, f.yt, f.tt}, lead[3] = {f.cyy, f.cyt, 0.0};
             const double got[3] = {at(K.data(), 3, 2, 2), at(K.data(), 3, 2, 3), at(K.data(), 3, 3, 3)};
             for (int q = 0; q < 3; ++q) {
                 if (want[q] == 0.0) {
                     EXPECT_EQ(got[q], 0.0) << f.conn;
                     continue;
                 }
-                const double e = std::fabs(std::fabs(got[q]) - want[q]) / want[q];
-                // the moment-free head feels the lumped head spring most
+                const double signed_e = (std::fabs(got[q]) - want[q]) / want[q];
+                EXPECT_NEAR(signed_e, lead[q] * bh * bh, 0.01 * bh * bh)
+                    << f.conn << " n " << n << " q " << q;
+                const double e = std::fabs(signed_e);
+                // the moment-free head: (beta h)^2 / 3, 0.33 % at beta h = 0.1
                 EXPECT_LT(e, f.conn == 1 ? 0.0035 : 0.002) << f.conn << " n " << n << " q " << q;
                 err[r] = std::max(err[r], e);
             }

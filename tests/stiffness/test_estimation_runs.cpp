@@ -6,10 +6,12 @@
 // method meets its target with the expected count of rejected solves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "frame/stages.h"
@@ -40,50 +42,82 @@ int count(const std::string& s, const std::string& what) {
     return n;
 }
 
-/// Linear piles under a rigid cap in space (SI), one pile or a 2 x 2 group.
+/// Linear piles under a rigid cap: in space (SI) one pile or a 2 x 2
+/// group; in the plane (English) one pile or two rows of two.
 struct Model {
+    int idim = 3;
     int piles = 1;
     int mode = 0, kprint = 1;
+    int flexcap = 0;  // control item 4
     std::vector<double> levels;
-    std::string load = "50.0 100.0 20.0 -60.0 15.0 10.0 0.0 0.0 0.0\n";  // Fx Fy Mz Fz My Mx x y z
+    std::string load;  // one concentrated load in input order; empty: the default
+
+    int n() const { return idim == 2 ? 3 : 6; }
+    std::string the_load() const {
+        if (!load.empty()) return load;
+        // space: Fx Fy Mz Fz My Mx x y z (kN, kN-m); plane: V H M (lb, lb-in)
+        return idim == 3 ? "50.0 100.0 20.0 -60.0 15.0 10.0 0.0 0.0 0.0\n"
+                         : "2.0E4 1.0E4 5.0E5 0.0 0.0 0.0 0.0 0.0 0.0\n";
+    }
 
     std::string text() const {
+        const bool space = idim == 3;
         std::ostringstream o;
         o.precision(17);
         o << "LINEAR PILES\nESTIMATION\n* CONTROL DATA\n";
-        o << "2 3 0 0 0 1 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
+        o << (space ? "2 3 0 " : "1 2 0 ") << flexcap << " 0 1 " << (space ? 1 : 0)
+          << " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
         o << "* PILE CAP\n10.0 10.0 2.0 0.0 0.0 0\n";
+        if (flexcap > 0) o << "0.0 0.0 2 2 3.0E7 0.2\n";
         o << "* LOAD CASES\n1 0 0 0 0\n";
         o << "0 0 0 1 0 100 200\n1.0E-9 1.0E-12 1.0 0.01\nTHE CASE\n";
         o << "0 " << mode << " " << kprint << " 0 0 0 0 0\n";
         o << "2 1 1.0 0 0.0 0.0 0 0 0 0 0\n0\n";
         o << "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n";
-        o << "1\n" << load << "0\n";
+        o << "1\n" << the_load() << "0\n";
         o << levels.size() << "\n";
         for (double l : levels) o << l << "\n";
         o << "0\n0 0 0 0 0 0 0 0\n0\n";
         o << "* LOAD COMBINATIONS\n0 0 0 0 0\n";
         o << "* SETS OF DISTRIBUTED LOAD\n0\n* SETS OF SOIL MOVEMENT\n0\n";
-        o << "* PILE GROUPS\n" << piles << "\n";
-        for (int p = 0; p < piles; ++p) {
-            const double y = piles == 1 ? 0.0 : (p % 2 ? 1.2 : -1.2);
-            const double z = piles == 1 ? 0.0 : (p / 2 ? 1.2 : -1.2);
-            o << "2 2 1 0 1 1 0 0 0 0\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n";
-            o << "0.0 " << y << " " << z << " 0.0 90.0 0.0 -0.005\n";
+        if (space) {
+            o << "* PILE GROUPS\n" << piles << "\n";
+            for (int p = 0; p < piles; ++p) {
+                const double y = piles == 1 ? 0.0 : (p % 2 ? 1.2 : -1.2);
+                const double z = piles == 1 ? 0.0 : (p / 2 ? 1.2 : -1.2);
+                o << "2 2 1 0 1 1 0 0 0 0\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n";
+                o << "0.0 " << y << " " << z << " 0.0 90.0 0.0 -0.005\n";
+            }
+            o << "* PILE PROPERTIES\n1\n1 1\n200 60.0 1\n0.0 60.0 1\n";
+            o << "* CROSS SECTIONS\n1\n1 0 0 0\n'ELASTIC'\n";
+            o << "600.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+                 "8.0E7 2.8E5 1.0E10 1.0E10 0.0 1.0E6 1.0E9 1.0E9 2.0E8 0.0 1885.0 1 1.0E9 1.0E9 0\n";
+            o << "0 0 0.0 0 0 0\n'NONE'\n";
+            o << "* SOIL LAYERS\n1\n1 12\n-0.005 150.0\n2 9\n";
+            for (int r = 0; r < 2; ++r) o << "8.0 0.0 0.0 " << 1.0e4 / 0.6 << " 0.0 0.0 0.0 0.0 0.0\n";
+            o << "* GENERATED LOAD-SETTLEMENT CURVES\n0\n* GENERATED TORQUE-ROTATION CURVES\n0\n";
+            o << "* USER AXIAL CURVES\n1\n1 3\n-2.0E6 -1.0\n0.0 0.0\n2.0E6 1.0\n";
+            o << "* USER TORQUE-ROTATION CURVES\n1\n1 3\n-1.0E6 -1.0\n0.0 0.0\n1.0E6 1.0\n";
+        } else {
+            // rows of `piles` / 2 piles 3 ft apart at Y = -4 and 4 ft
+            const int rows = piles == 1 ? 1 : 2;
+            o << "* PILE GROUPS\n" << rows << "\n";
+            for (int r = 0; r < rows; ++r)
+                o << "2 " << (rows == 1 ? 1 : 2) << " 1 0 1 0 0\n0.0 " << (rows == 1 ? 0.0 : 3.0)
+                  << " 1.0 1.0 1.0\n0.0 " << (rows == 1 ? 0.0 : (r ? 4.0 : -4.0)) << " 0.0 -0.01\n";
+            o << "* PILE PROPERTIES\n1\n1 1\n200 100.0 1\n0.0 100.0 1\n";
+            o << "* CROSS SECTIONS\n1\n1 0 0 0\n'ELASTIC'\n24.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+                 "11.5E6 40.0 1000.0 1000.0 0.0 1.0E10 1.0E12 1.0E9 29.0E6 0.0 75.4 1 1.0E12 1.0E9 0\n"
+                 "0 0 0.0 0 0 0\n'NONE'\n";
+            o << "* SOIL LAYERS\n1\n1 12\n-0.01 150.0\n2 9\n";
+            for (int r = 0; r < 2; ++r) o << "50.0 0.0 0.0 " << 1000.0 / 24.0 << " 0.0 0.0 0.0 0.0 0.0\n";
+            o << "* GENERATED LOAD-SETTLEMENT CURVES\n0\n";
+            o << "* USER AXIAL CURVES\n1\n1 3\n-2.0E6 -1.0\n0.0 0.0\n2.0E6 1.0\n";
         }
-        o << "* PILE PROPERTIES\n1\n1 1\n200 60.0 1\n0.0 60.0 1\n";
-        o << "* CROSS SECTIONS\n1\n1 0 0 0\n'ELASTIC'\n";
-        o << "600.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
-             "8.0E7 2.8E5 1.0E10 1.0E10 0.0 1.0E6 1.0E9 1.0E9 2.0E8 0.0 1885.0 1 1.0E9 1.0E9 0\n";
-        o << "0 0 0.0 0 0 0\n'NONE'\n";
-        o << "* SOIL LAYERS\n1\n1 12\n-0.005 150.0\n2 9\n";
-        for (int r = 0; r < 2; ++r) o << "8.0 0.0 0.0 " << 1.0e4 / 0.6 << " 0.0 0.0 0.0 0.0 0.0\n";
-        o << "* GENERATED LOAD-SETTLEMENT CURVES\n0\n* GENERATED TORQUE-ROTATION CURVES\n0\n";
-        o << "* USER AXIAL CURVES\n1\n1 3\n-2.0E6 -1.0\n0.0 0.0\n2.0E6 1.0\n";
-        o << "* USER TORQUE-ROTATION CURVES\n1\n1 3\n-1.0E6 -1.0\n0.0 0.0\n1.0E6 1.0\n";
         o << "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR FIRST\n0\n* NONLINEAR SECOND\n0\n";
         return o.str();
     }
+    /// Runs the model as the runner does; the status the driver returns.
     int run(test::RunDir& dir) const {
         dir.write(5, text());
         auto rc = std::make_unique<RunContext>();
@@ -94,26 +128,43 @@ struct Model {
     }
 };
 
-/// The 6 by 6 matrices that follow each line starting with `mark` in a
-/// per-node block: the diagonal line, then six rows led by their number.
-std::vector<std::vector<double>> matrices_after(const std::string& text, const std::string& mark) {
+/// The completion message of the runtime file: the lines after its last
+/// record of blanks, up to the execution time.
+std::string completion(const test::RunDir& dir) {
+    const std::vector<std::string> L = lines_of(dir.read(10));
+    std::size_t at = L.size();
+    for (std::size_t i = L.size(); i-- > 0;)
+        if (L[i] == "     ") {
+            at = i;
+            break;
+        }
+    std::string m;
+    for (std::size_t i = at + 1; i < L.size() && L[i].rfind("     Execution Time", 0) != 0; ++i)
+        m += L[i] + "\n";
+    return m;
+}
+
+/// The n by n matrices that follow each line holding `mark` in the
+/// per-node file: the diagonal line, then n rows led by their number.
+std::vector<std::vector<double>> matrices_after(const std::string& text, const std::string& mark,
+                                                int n) {
     std::vector<std::vector<double>> out;
+    const std::size_t w = static_cast<std::size_t>(n);
     const std::vector<std::string> L = lines_of(text);
     for (std::size_t i = 0; i < L.size(); ++i) {
         if (L[i].find(mark) == std::string::npos) continue;
-        // the diagonal line: six values, followed by row 1
         std::size_t r = i + 1;
         while (r + 1 < L.size() && L[r].find("FACTOR") == std::string::npos &&
-               !(numbers(L[r]).size() == 6 && numbers(L[r + 1]).size() == 7 &&
+               !(numbers(L[r]).size() == w && numbers(L[r + 1]).size() == w + 1 &&
                  numbers(L[r + 1])[0] == 1.0))
             ++r;
         std::vector<double> K;
-        for (std::size_t k = r + 1; k < r + 7 && k < L.size(); ++k) {
+        for (std::size_t k = r + 1; k < r + 1 + w && k < L.size(); ++k) {
             const std::vector<double> v = numbers(L[k]);
-            if (v.size() != 7) break;
+            if (v.size() != w + 1) break;
             K.insert(K.end(), v.begin() + 1, v.end());
         }
-        if (K.size() == 36) out.push_back(K);
+        if (K.size() == w * w) out.push_back(K);
     }
     return out;
 }
@@ -127,79 +178,121 @@ void last_load_disp(const std::string& text, std::vector<double>& load, std::vec
     }
 }
 
-double largest(const std::vector<double>& v) {
-    double m = 0.0;
-    for (double x : v) m = std::max(m, std::fabs(x));
-    return m;
+/// The largest gap between A and B, entry by entry, relative to the
+/// scale sqrt(|D(i,i) D(j,j)|) of the entry in the matrix D: translation,
+/// rotation and coupling terms each against their own size.
+double gap(const std::vector<double>& A, const std::vector<double>& B, const std::vector<double>& D,
+           int n, bool transpose = false) {
+    double g = 0.0;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j) {
+            const double b = transpose ? B[j * n + i] : B[i * n + j];
+            const double scale = std::sqrt(std::fabs(D[i * n + i] * D[j * n + j]));
+            g = std::max(g, std::fabs(A[i * n + j] - b) / scale);
+        }
+    return g;
 }
 
-class Estimation : public ::testing::TestWithParam<int> {};
+const char* const kCompleted = "     ANALYSIS COMPLETED\n";
+
+class Estimation : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(Estimation, FlexibilityAndStiffnessOfLinearPiles) {
     Model m;
-    m.piles = GetParam();
+    std::tie(m.idim, m.piles) = GetParam();
+    const int n = m.n();
     m.mode = 1;
     m.levels = {0.25, 0.5, 1.0};
     test::RunDir dir("est");
-    ASSERT_EQ(m.run(dir), 0) << dir.read(10);
+    EXPECT_EQ(m.run(dir), 0);
+    ASSERT_EQ(completion(dir), kCompleted) << dir.read(10);
     const std::string node = dir.read(12);
-    const auto K = matrices_after(node, "   N:");
+    const auto K = matrices_after(node, "   N:", n);
     ASSERT_EQ(K.size(), 3u) << node;
-    const double big = largest(K[0]);
-    for (int d = 1; d < 3; ++d)
-        for (int k = 0; k < 36; ++k)
-            EXPECT_NEAR(K[static_cast<std::size_t>(d)][k], K[0][k], 0.005 * big) << d << " " << k;
-    for (int i = 0; i < 6; ++i)
-        for (int j = 0; j < 6; ++j)
-            EXPECT_NEAR(K[0][i * 6 + j], K[0][j * 6 + i], 0.005 * big) << i << j;
+    // one matrix at every level, symmetric
+    double levels = 0.0;
+    for (std::size_t d = 1; d < 3; ++d) levels = std::max(levels, gap(K[d], K[0], K[0], n));
+    const double sym = gap(K[2], K[2], K[2], n, true);
+    EXPECT_LT(levels, 0.005);
+    EXPECT_LT(sym, 0.005);
     // K times the displacements of the total-load analysis gives its loads
     std::vector<double> load, disp;
     last_load_disp(node, load, disp);
-    ASSERT_EQ(load.size(), 6u);
-    ASSERT_EQ(disp.size(), 6u);
-    for (int i = 0; i < 6; ++i) {
-        double f = 0.0;
-        for (int j = 0; j < 6; ++j) f += K[2][i * 6 + j] * disp[static_cast<std::size_t>(j)];
-        EXPECT_NEAR(f, load[static_cast<std::size_t>(i)], 0.005 * largest(load)) << i;
+    ASSERT_EQ(load.size(), static_cast<std::size_t>(n));
+    ASSERT_EQ(disp.size(), static_cast<std::size_t>(n));
+    double back = 0.0;
+    for (int i = 0; i < n; ++i) {
+        double f = 0.0, size = 0.0;
+        for (int j = 0; j < n; ++j) {
+            f += K[2][i * n + j] * disp[static_cast<std::size_t>(j)];
+            size += std::fabs(K[2][i * n + j] * disp[static_cast<std::size_t>(j)]);
+        }
+        back = std::max(back, std::fabs(f - load[static_cast<std::size_t>(i)]) / size);
     }
+    EXPECT_LT(back, 0.005);
 
     // the stiffness estimation's matrix at the origin, by load levels
     Model s = m;
     s.mode = 11;
     s.levels = {0.5, 1.0, 0, 2, 0, 0, 0, 0, 0, 0, 1.0, 1, 0, 0};
     test::RunDir sd("est");
-    ASSERT_EQ(s.run(sd), 0) << sd.read(10);
-    const std::string u24 = sd.read(20);
-    EXPECT_EQ(count(u24, "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 2);
-    const auto E = matrices_after(sd.read(12), "    1   N:");
+    EXPECT_EQ(s.run(sd), 0);
+    ASSERT_EQ(completion(sd), kCompleted) << sd.read(10);
+    EXPECT_EQ(count(sd.read(20), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 2);
+    const auto E = matrices_after(sd.read(12), "    1   N:", n);
     ASSERT_EQ(E.size(), 2u);
-    for (const auto& e : E)
-        for (int k = 0; k < 36; ++k) EXPECT_NEAR(e[k], K[2][k], 0.005 * big) << k;
+    double equiv = 0.0;
+    for (const auto& e : E) equiv = std::max(equiv, gap(e, K[2], K[2], n));
+    EXPECT_LT(equiv, 0.005);
+    RecordProperty("levels", std::to_string(levels));
+    RecordProperty("symmetry", std::to_string(sym));
+    RecordProperty("loads", std::to_string(back));
+    RecordProperty("equivalent", std::to_string(equiv));
 }
 
-INSTANTIATE_TEST_SUITE_P(OnePileAndFour, Estimation, ::testing::Values(1, 4));
+INSTANTIATE_TEST_SUITE_P(OnePileAndFour, Estimation,
+                         ::testing::Combine(::testing::Values(2, 3), ::testing::Values(1, 4)));
 
 TEST(Estimation, TargetDeflectionMetWithinItsTolerance) {
-    Model m;
-    m.mode = 11;
-    m.load = "0.0 100.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
-    // target on Y: 0.4 mm times the level, 1 %, at most 6 solves
-    m.levels = {0.5, 1.0, 1, 2, 0, 4.0e-4, 0, 0, 0, 0, 1.0, 6, 0, 0};
-    test::RunDir dir("tgt");
-    ASSERT_EQ(m.run(dir), 0) << dir.read(10);
-    // point 1: factor 0 and 1 rejected, the interpolation accepted; point 2
-    // starts from the case's first pair: factor 1 rejected, then accepted
-    EXPECT_EQ(count(dir.read(11), "    10 ANALYSIS COMPLETED"), 3) << dir.read(11);
-    const std::vector<std::string> L = lines_of(dir.read(7));
-    int seen = 0;
-    for (const std::string& l : L) {
-        if (l.find("DISPLACEMENT Y,  TARGET =") == std::string::npos) continue;
-        const std::size_t t = l.find("TARGET =") + 8, c = l.find("COMPUTED =") + 10;
-        const double target = std::stod(l.substr(t, 13)), comp = std::stod(l.substr(c, 13));
-        EXPECT_NEAR(comp, target, 0.01 * std::fabs(target)) << l;
-        ++seen;
+    struct Row {
+        int idim;
+        const char* load;
+        std::vector<double> levels;
+        const char* label;
+    };
+    const std::vector<Row> rows = {
+        // space, target on Y: 0.4 mm times the level, 1 %, at most 6 solves
+        {3, "0.0 100.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n",
+         {0.5, 1.0, 1, 2, 0, 4.0e-4, 0, 0, 0, 0, 1.0, 6, 0, 0}, "DISPLACEMENT Y,"},
+        // plane, target on Y: 0.05 in times the level
+        {2, "0.0 1.0E4 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n",
+         {0.5, 1.0, 1, 2, 0, 0.05, 0, 0, 0, 0, 1.0, 6, 0, 0}, "DISPLACEMENT Y,"},
+        // plane, target on the rotation (code 6, the last target value)
+        {2, "0.0 0.0 5.0E5 0.0 0.0 0.0 0.0 0.0 0.0\n",
+         {0.5, 1.0, 1, 6, 0, 0, 0, 0, 0, 2.0e-4, 1.0, 6, 0, 0}, "ROTATION Z,"},
+    };
+    for (const Row& r : rows) {
+        Model m;
+        m.idim = r.idim;
+        m.mode = 11;
+        m.load = r.load;
+        m.levels = r.levels;
+        test::RunDir dir("tgt");
+        EXPECT_EQ(m.run(dir), 0);
+        ASSERT_EQ(completion(dir), kCompleted) << dir.read(10);
+        // point 1: factor 0 and 1 rejected, the interpolation accepted; point 2
+        // starts from the case's first pair: factor 1 rejected, then accepted
+        EXPECT_EQ(count(dir.read(11), "    10 ANALYSIS COMPLETED"), 3) << r.label << "\n" << dir.read(11);
+        int seen = 0;
+        for (const std::string& l : lines_of(dir.read(7))) {
+            if (l.find(r.label) == std::string::npos || l.find("TARGET =") == std::string::npos) continue;
+            const std::size_t t = l.find("TARGET =") + 8, c = l.find("COMPUTED =") + 10;
+            const double target = std::stod(l.substr(t, 13)), comp = std::stod(l.substr(c, 13));
+            EXPECT_NEAR(comp, target, 0.01 * std::fabs(target)) << l;
+            ++seen;
+        }
+        EXPECT_EQ(seen, 2) << r.label;
     }
-    EXPECT_EQ(seen, 2);
 }
 
 TEST(Estimation, LevelListsReadApartAreRefusedBeforeTheFirstAnalysis) {
@@ -212,6 +305,67 @@ TEST(Estimation, LevelListsReadApartAreRefusedBeforeTheFirstAnalysis) {
     EXPECT_NE(dir.read(10).find("NUMBER OF LOAD LEVELS MUST NOT BE 11 OR 12"), std::string::npos);
     EXPECT_NE(dir.read(10).find("     ERROR IN ANALYSIS CONTROL DATA\n"), std::string::npos);
     EXPECT_EQ(dir.read(11).find("ANALYSIS COMPLETED"), std::string::npos);
+}
+
+/// Every control value of an estimation case that the analysis would
+/// misread ends the run before its first analysis: the runtime file names
+/// the case, the value and the rule and closes with the control-data
+/// message; no case is headed and no analysis leaves a completion line.
+/// The driver's own status is then that of the release of the work arrays
+/// (0), so the outcome is read from the runtime file, as the runner does.
+TEST(Estimation, EveryRefusalEndsTheRunBeforeTheFirstAnalysis) {
+    struct Row {
+        const char* name;
+        int idim, mode, flexcap;
+        std::vector<double> levels;
+        const char* says;
+    };
+    auto block = [](double dof) {
+        return std::vector<double>{0.5, 1.0, 1, dof, 0.01, 0.01, 0.01, 0.01, 0.01, 0.01, 1.0, 6, 0, 0};
+    };
+    const std::vector<Row> rows = {
+        {"flexible cap, flexibility", 3, 2, 1, {1.0},
+         "LOAD CASE    1: ANALYSIS MODE MUST BE 0 WITH A FLEXIBLE CAP, NOT      2.00000 "},
+        {"flexible cap, stiffness", 3, 11, 1, {1.0},
+         "LOAD CASE    1: ANALYSIS MODE MUST BE 0 WITH A FLEXIBLE CAP, NOT      11.0000 "},
+        {"stiffness, 12 values", 2, 11, 0, std::vector<double>(12, 0.5),
+         "LOAD CASE    1: NUMBER OF LOAD LEVELS MUST NOT BE 11 OR 12, NOT      12.0000 "},
+        {"stiffness, 11 values", 2, 15, 0, std::vector<double>(11, 0.5),
+         "LOAD CASE    1: NUMBER OF LOAD LEVELS MUST NOT BE 11 OR 12, NOT      11.0000 "},
+        {"flexibility, 11 values", 3, 1, 0, std::vector<double>(11, 0.5),
+         "LOAD CASE    1: NUMBER OF LOAD LEVELS MUST BE AT MOST 10 IN A FLEXIBILITY ESTIMATION, NOT      11.0000 "},
+        {"flexibility, 12 values", 2, 10, 0, std::vector<double>(12, 0.5),
+         "LOAD CASE    1: NUMBER OF LOAD LEVELS MUST BE AT MOST 10 IN A FLEXIBILITY ESTIMATION, NOT      12.0000 "},
+        {"flexibility, 14 values", 2, 1, 0, block(2),
+         "LOAD CASE    1: NUMBER OF LOAD LEVELS MUST BE AT MOST 10 IN A FLEXIBILITY ESTIMATION, NOT      14.0000 "},
+        {"plane target on code 4", 2, 11, 0, block(4),
+         "LOAD CASE    1: CONTROLLING DEGREE OF FREEDOM MUST BE 1, 2, 3 OR 6 IN THE PLANE MODEL, NOT      4.00000 "},
+        {"plane target on code 5", 2, 11, 0, block(5),
+         "LOAD CASE    1: CONTROLLING DEGREE OF FREEDOM MUST BE 1, 2, 3 OR 6 IN THE PLANE MODEL, NOT      5.00000 "},
+    };
+    for (const Row& r : rows) {
+        Model m;
+        m.idim = r.idim;
+        m.mode = r.mode;
+        m.flexcap = r.flexcap;
+        m.levels = r.levels;
+        test::RunDir dir("ref");
+        EXPECT_EQ(m.run(dir), 0) << r.name;
+        EXPECT_EQ(completion(dir), "     * ERROR IN ANALYSIS *\n     ERROR IN ANALYSIS CONTROL DATA\n")
+            << r.name << "\n" << dir.read(10);
+        EXPECT_NE(dir.read(10).find("     **** FATAL ERROR ****\n     " + std::string(r.says) + "\n"),
+                  std::string::npos)
+            << r.name << "\n" << dir.read(10);
+        EXPECT_EQ(dir.read(11).find("ANALYSIS"), std::string::npos) << r.name;
+        EXPECT_EQ(dir.read(7).find("LOAD CASE :"), std::string::npos) << r.name;
+        // the same models with the value mended run through
+        if (r.flexcap == 0 && r.levels.size() < 13) {
+            m.levels.resize(3);
+            test::RunDir ok("ref");
+            m.run(ok);
+            EXPECT_EQ(completion(ok), kCompleted) << r.name << "\n" << ok.read(10);
+        }
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The report blocks of the stiffness estimation and the pushover against
 // reference texts that a reference Fortran compiler wrote from the same
-// FORMATs and values (data/stiffness_ref.f90): pounds in the plane model,
-// kips in space, SI in space and kips in the plane model.
+// FORMATs and values (data/stiffness_ref.f90): pounds, kips and SI in the
+// plane model and in space.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -79,6 +79,24 @@ const Setting kSettings[] = {
      "1 9.765625e-04 0 0\n1 0 1.0 0\n1 0 0 1.52587890625e-05\n",
      1, 1,
      "1 12000.0 0.0024 0.0006 -1.0e-5\n1 2.0e-7 5.0e-8 -8.3333333333333e-10\n"},
+    // a not-estimated component in SI keeps 1.0 in the plane model's copy too
+    {"si2d", 2, 2, 0, 1, 1, 2, 0, 1,
+     "1 4.8828125e-04 0 0\n1 0 1.0 0\n1 1.220703125e-04 0 7.62939453125e-06\n",
+     3, 2,
+     "1 4000.0 1.0e-4 2.0e-5 3.0e-6\n1 2.5e-8 5.0e-9 7.5e-10\n"
+     "2 8000.0 2.0e-4 4.0e-5 6.0e-6\n2 2.5e-8 5.0e-9 7.5e-10\n"},
+    // two components not estimated at the first level, none at the second
+    {"lbs3d", 3, 1, 0, 0, 1, 3, 1, 2,
+     "1 0.00390625 0.5 0 0 0 0\n2 0.001953125 0 0 0 0 0\n"
+     "1 0 0.001953125 0 0 0 0\n2 0 0.0009765625 0 0 0 0\n"
+     "1 0 0 1.0 0 0 0\n2 0 0 0.000244140625 0 0 0\n"
+     "1 0 0 0 9.5367431640625e-07 0 0\n2 0 0 0 4.76837158203125e-07 0 0\n"
+     "1 0 0 0 0 1.0 0\n2 0 0 0 0 2.384185791015625e-07 0\n"
+     "1 0 0 0 0 0 2.384185791015625e-07\n2 0 0 0 0 0 1.1920928955078125e-07\n",
+     5, 2,
+     "1 7.5e5 1.0e-4 -2.0e-4 3.0e-4 -4.0e-6 5.0e-6 -6.0e-6\n"
+     "1 1.3e-10 -2.6e-10 4.0e-10 -5.3e-12 6.6e-12 -8.0e-12\n"
+     "-2 0 0 0 0 0 0 0\n-2 0 0 0 0 0 0\n"},
 };
 
 void labels(RunContext& rc, const Setting& s) {

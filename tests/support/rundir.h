@@ -6,10 +6,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 
 #include "frame/context.h"
+#include "frame/stages.h"
 
 namespace tolve::test {
 
@@ -56,6 +58,17 @@ public:
     const std::filesystem::path& dir() const { return dir_; }
     std::string read(int r) const { return slurp(path(r)); }
     void write(int r, const std::string& text) const { spit(path(r), text); }
+
+    /// Writes `input` as the input data file and runs the whole analysis
+    /// as the runner does, on a fresh run context; returns the run status.
+    int run(const std::string& input) const {
+        write(5, input);
+        auto rc = std::make_unique<RunContext>();
+        rc->workdir = dir_.string();
+        int st = 0;
+        RUNDRV(*rc, st);
+        return st;
+    }
 
 private:
     std::filesystem::path dir_;

@@ -4,69 +4,10 @@
 ! units.  It is the oracle of tests/echo/test_format.cpp; make_expected.sh
 ! runs it.  A FORMAT that leaves its record open is written here with
 ! ADVANCE='NO' (the compiler's $ would drop the blanks before it).
-module prims
+module echoprims
+  use prims
   implicit none
 contains
-  ! a real in a field of w with about n significant digits
-  subroutine wrreal(u, w, n, x)
-    integer, intent(in) :: u, w, n
-    real(8), intent(in) :: x
-    character(32) :: f
-    real(8) :: ax, lg
-    real :: lo, hi
-    integer :: k, d
-    ax = abs(x)
-    if (x == 0d0 .or. ax < 1d-50) then
-      write(f, '(A,I0,A,I0,A)') '(F', w, '.', n, ')'
-      write(u, f, advance='no') 0d0
-      return
-    end if
-    lo = 10.0**(1 - n)
-    hi = 10.0**n
-    lg = log10(ax)
-    k = int(lg)
-    if (k < 0) k = k - 1
-    d = n - k
-    if (ax <= lo .or. ax >= hi .or. d > n + 2) then
-      write(f, '(A,I0,A,I0,A)') '(1P,E', w, '.', n, ')'
-    else
-      write(f, '(A,I0,A,I0,A)') '(F', w, '.', d, ')'
-    end if
-    write(u, f, advance='no') x
-  end subroutine
-  ! character variables of fixed length, blank-filled, as A editing meets them
-  function f80(s) result(r)
-    character(*), intent(in) :: s
-    character(80) :: r
-    r = s
-  end function
-  function f32(s) result(r)
-    character(*), intent(in) :: s
-    character(32) :: r
-    r = s
-  end function
-  subroutine wrint(u, w, i)
-    integer, intent(in) :: u, w, i
-    character(16) :: f
-    write(f, '(A,I0,A)') '(I', w, ')'
-    write(u, f, advance='no') i
-  end subroutine
-  subroutine wrblank(u, n)
-    integer, intent(in) :: u, n
-    integer :: i
-    do i = 1, n
-      write(u, '(A)', advance='no') ' '
-    end do
-  end subroutine
-  subroutine puttext(u, s)
-    integer, intent(in) :: u
-    character(*), intent(in) :: s
-    write(u, '(A)', advance='no') s
-  end subroutine
-  subroutine wreol(u)
-    integer, intent(in) :: u
-    write(u, '(A)') ' '
-  end subroutine
   ! a value line of the cross-section blocks: 5 blanks, the 23-character label
   subroutine vlabel(u, s)
     integer, intent(in) :: u
@@ -233,7 +174,7 @@ contains
 end module
 
 program echo_ref
-  use prims
+  use echoprims
   implicit none
   call model_a(21, 'model_a.echo')
   call model_b(22, 'model_b.echo')

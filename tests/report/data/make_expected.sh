@@ -5,7 +5,7 @@
 # the plane model's tables tables2d.16/.18/.30 and push2d_ft/_m.16/.18.
 set -e
 cd "$(dirname "$0")"
-gfortran -ffree-line-length-none -J /tmp -o /tmp/report_ref report_ref.f90
+gfortran -ffree-line-length-none -J /tmp -o /tmp/report_ref ../../support/fortran/prims.f90 report_ref.f90
 /tmp/report_ref
 : > envewr.ref
 for sys in en si; do
@@ -24,6 +24,6 @@ for sys in en si; do
   done
 done
 rm -f tmp_env_*.txt tmp_ptop_*.txt /tmp/report_ref
-gfortran -ffree-line-length-none -J /tmp -o /tmp/tables_ref tables_ref.f90
+gfortran -ffree-line-length-none -J /tmp -o /tmp/tables_ref ../../support/fortran/prims.f90 tables_ref.f90
 /tmp/tables_ref
 rm -f /tmp/tables_ref

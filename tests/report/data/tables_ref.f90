@@ -7,70 +7,14 @@
 ! scratch file is written and read back with its own record layouts, so
 ! the summary values are those of the file.  make_expected.sh runs it;
 ! tests/report/test_tables2d.cpp compares the system's output with it.
-module prims
+module tabprims
+  use prims
   implicit none
   character(3) :: ff = 'KIP', rr = 'RAD'
   character(2) :: ll = 'IN', dl = 'FT'
   character(4) :: f4 = 'KIPS'
   logical :: kips = .true., si = .false.
 contains
-  subroutine wrreal(u, w, n, x)
-    integer, intent(in) :: u, w, n
-    real(8), intent(in) :: x
-    character(64) :: s
-    call edreal(s, w, n, x, 1)
-    write(u, '(A)', advance='no') s(1:w)
-  end subroutine
-  ! x in w columns: fixed form with n - k decimals inside the bounds
-  ! 10**(low-n) < |x| < 10**n (single precision), otherwise 1P,E w.n
-  subroutine edreal(s, w, n, x, low)
-    character(*), intent(out) :: s
-    integer, intent(in) :: w, n, low
-    real(8), intent(in) :: x
-    character(32) :: f
-    real(8) :: ax
-    real :: lo, hi
-    integer :: k, d
-    ax = abs(x)
-    if (x == 0d0 .or. ax < 1d-50) then
-      write(f, '(A,I0,A,I0,A)') '(F', w, '.', n, ')'
-      write(s, f) 0d0
-      return
-    end if
-    lo = 10.0**(low - n)
-    hi = 10.0**n
-    k = int(log10(ax))
-    if (k < 0) k = k - 1
-    d = n - k
-    if (ax <= lo .or. ax >= hi .or. d > n + 2) then
-      write(f, '(A,I0,A,I0,A)') '(1P,E', w, '.', n, ')'
-    else
-      write(f, '(A,I0,A,I0,A)') '(F', w, '.', d, ')'
-    end if
-    write(s, f) x
-  end subroutine
-  subroutine wrint(u, w, i)
-    integer, intent(in) :: u, w, i
-    character(16) :: f
-    write(f, '(A,I0,A)') '(I', w, ')'
-    write(u, f, advance='no') i
-  end subroutine
-  subroutine wrblank(u, n)
-    integer, intent(in) :: u, n
-    integer :: i
-    do i = 1, n
-      write(u, '(A)', advance='no') ' '
-    end do
-  end subroutine
-  subroutine put(u, s)
-    integer, intent(in) :: u
-    character(*), intent(in) :: s
-    write(u, '(A)', advance='no') s
-  end subroutine
-  subroutine wreol(u)
-    integer, intent(in) :: u
-    write(u, '(A)') ' '
-  end subroutine
   real(8) function cvkip(x)
     real(8), intent(in) :: x
     cvkip = x
@@ -84,7 +28,7 @@ contains
 end module
 
 module titles
-  use prims
+  use tabprims
   implicit none
   character(10) :: t1(29), t2(29), t3(29), tx(4)
   character(6) :: tp(4)
@@ -120,17 +64,17 @@ contains
     do l = 1, nl
       call wrblank(u, lead)
       if (mode == 0) then
-        call put(u, ' '//tx(l)//' ')
+        call puttext(u, ' '//tx(l)//' ')
       else
-        call put(u, ' '//tp(l)//' ')
+        call puttext(u, ' '//tp(l)//' ')
       end if
       do j = 1, 29
         if (sel(j) <= 0) cycle
         select case (l)
-        case (1); call put(u, ' '//t1(j)//' ')
-        case (2); call put(u, ' '//t2(j)//' ')
-        case (3); call put(u, ' '//t3(j)//' ')
-        case default; call put(u, ' **********'//' ')
+        case (1); call puttext(u, ' '//t1(j)//' ')
+        case (2); call puttext(u, ' '//t2(j)//' ')
+        case (3); call puttext(u, ' '//t3(j)//' ')
+        case default; call puttext(u, ' **********'//' ')
         end select
       end do
       call wreol(u)
@@ -139,7 +83,7 @@ contains
 end module
 
 module scratch
-  use prims
+  use tabprims
   implicit none
   ! what the readers take back from the pile result scratch file
   integer :: ngrp
@@ -200,7 +144,7 @@ contains
 end module
 
 module tables
-  use prims
+  use tabprims
   use titles
   use scratch
   implicit none
@@ -253,8 +197,8 @@ contains
     integer :: j, s
     do s = 1, 2
       call wrblank(u, 7)
-      if (s == 1) call put(u, '  MINIMUM ')
-      if (s == 2) call put(u, '  MAXIMUM ')
+      if (s == 1) call puttext(u, '  MINIMUM ')
+      if (s == 2) call puttext(u, '  MAXIMUM ')
       call wrblank(u, 2)
       do j = 1, n
         if (s == 1) call wrreal(u, 11, 4, mn(j))
@@ -310,7 +254,7 @@ contains
         end do
         call wreol(18)
         call minmaxn(i, 29, v, mn, mx, pn, px)
-        call wrblank(18, 5); call put(18, lab(i, what))
+        call wrblank(18, 5); call puttext(18, lab(i, what))
         do j = 1, 29
           if (sel(j) > 0) call wrreal(18, 12, 4, dep(i, what, j))
         end do
@@ -323,15 +267,15 @@ contains
         call top_rows(u, n, mn(1:n), mx(1:n), pn(1:n), px(1:n))
       else
         call wrblank(u, 6)
-        if (what == 1) call put(u, 'Min.')
-        if (what == 2) call put(u, 'Max.')
+        if (what == 1) call puttext(u, 'Min.')
+        if (what == 2) call puttext(u, 'Max.')
         do j = 1, n
           if (sel(j) <= 0) cycle
           if (what == 1) call wrreal(u, 12, 4, mn(j))
           if (what == 2) call wrreal(u, 12, 4, mx(j))
         end do
         call wreol(u)
-        call wrblank(u, 3); call put(u, 'Pile N.  ')
+        call wrblank(u, 3); call puttext(u, 'Pile N.  ')
         do j = 1, n
           if (sel(j) <= 0) cycle
           if (what == 1) call wrint(u, 6, pn(j))
@@ -406,15 +350,15 @@ contains
         call top_rows(u, n, mn(1:n), mx(1:n), pn(1:n), px(1:n))
       else
         call wrblank(u, 10)
-        if (what == 1) call put(u, 'Min.')
-        if (what == 2) call put(u, 'Max.')
+        if (what == 1) call puttext(u, 'Min.')
+        if (what == 2) call puttext(u, 'Max.')
         do j = 1, n
           if (sel(j) <= 0) cycle
           if (what == 1) call wrreal(u, 12, 4, mn(j))
           if (what == 2) call wrreal(u, 12, 4, mx(j))
         end do
         call wreol(u)
-        call wrblank(u, 7); call put(u, 'Pile N.  ')
+        call wrblank(u, 7); call puttext(u, 'Pile N.  ')
         do j = 1, n
           if (sel(j) <= 0) cycle
           if (what == 1) call wrint(u, 6, pn(j))
@@ -422,7 +366,7 @@ contains
           call wrblank(u, 6)
         end do
         call wreol(u)
-        call wrblank(u, 9); call put(u, label)
+        call wrblank(u, 9); call puttext(u, label)
         do j = 1, n
           if (sel(j) <= 0) cycle
           if (what == 1) call wrreal(u, 12, 4, dmn(j))
@@ -435,7 +379,7 @@ contains
 end module
 
 program tables_ref
-  use prims
+  use tabprims
   use titles
   use scratch
   use tables
@@ -605,7 +549,7 @@ contains
   subroutine hline(u, p, d)
     integer, intent(in) :: u, p
     real(8), intent(in) :: d
-    call wrblank(u, 5); call wrint(u, 6, p); call wrblank(u, 5); call put(u, '     ')
+    call wrblank(u, 5); call wrint(u, 6, p); call wrblank(u, 5); call puttext(u, '     ')
     call wrblank(u, 5); call wrreal(u, 13, 4, cvft(d)); call wreol(u)
   end subroutine
 end program

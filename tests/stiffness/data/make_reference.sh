@@ -3,6 +3,6 @@
 # blocks with a reference Fortran compiler (run from this directory).
 set -e
 cd "$(dirname "$0")"
-gfortran -ffree-line-length-none -J /tmp -o /tmp/stiffness_ref stiffness_ref.f90
+gfortran -ffree-line-length-none -J /tmp -o /tmp/stiffness_ref ../../support/fortran/prims.f90 stiffness_ref.f90
 /tmp/stiffness_ref
 rm -f /tmp/stiffness_ref

@@ -1,7 +1,7 @@
 ! Reference report blocks of the cap stiffness estimation and pushover,
 ! written with a reference Fortran compiler from the FORMATs and item
-! layouts of their description, for four settings: pounds in the plane
-! model, kips in space, SI in space and kips in the plane model.  Each
+! layouts of their description, for six settings: pounds, kips and SI in
+! the plane model and in space.  Each
 ! setting writes the stiffness heading, a point notation, the stiffness
 ! estimation of a flexibility case, the pushover heading, a flexibility
 ! point table and the equivalent stiffness matrix at the origin, on the
@@ -10,55 +10,13 @@
 ! the test's piles and flexibility records make them, to 17 digits).
 ! make_reference.sh runs it.  A FORMAT that leaves its record open is
 ! written here with ADVANCE='NO'.
-module prims
+module stfprims
+  use prims
   implicit none
   integer :: iunit, kips
   character(3) :: fl
   character(2) :: ll
 contains
-  subroutine wrreal(u, w, n, x)
-    integer, intent(in) :: u, w, n
-    real(8), intent(in) :: x
-    character(32) :: f
-    real(8) :: ax, lg
-    real :: lo, hi
-    integer :: k, d
-    ax = abs(x)
-    if (x == 0d0 .or. ax < 1d-50) then
-      write(f, '(A,I0,A,I0,A)') '(F', w, '.', n, ')'
-      write(u, f, advance='no') 0d0
-      return
-    end if
-    lo = 10.0**(1 - n)
-    hi = 10.0**n
-    lg = log10(ax)
-    k = int(lg)
-    if (k < 0) k = k - 1
-    d = n - k
-    if (ax <= lo .or. ax >= hi .or. d > n + 2) then
-      write(f, '(A,I0,A,I0,A)') '(1P,E', w, '.', n, ')'
-    else
-      write(f, '(A,I0,A,I0,A)') '(F', w, '.', d, ')'
-    end if
-    write(u, f, advance='no') x
-  end subroutine
-  subroutine wrint(u, w, i)
-    integer, intent(in) :: u, w, i
-    character(16) :: f
-    write(f, '(A,I0,A)') '(I', w, ')'
-    write(u, f, advance='no') i
-  end subroutine
-  subroutine wrblank(u, n)
-    integer, intent(in) :: u, n
-    integer :: i
-    do i = 1, n
-      write(u, '(A)', advance='no') ' '
-    end do
-  end subroutine
-  subroutine wreol(u)
-    integer, intent(in) :: u
-    write(u, '(A)') ' '
-  end subroutine
   real(8) function cvkip(x)
     real(8), intent(in) :: x
     cvkip = x
@@ -72,7 +30,7 @@ contains
 end module
 
 module blocks
-  use prims
+  use stfprims
   implicit none
 contains
   ! heading of a stiffness estimation
@@ -504,7 +462,7 @@ contains
 end module
 
 program stiffness_ref
-  use prims
+  use stfprims
   use blocks
   implicit none
   real(8) :: load(6), disp(6), lev(25), fac(2), k(6, 6, 2), keq2(6, 6), keq3(6, 6)
@@ -608,6 +566,58 @@ program stiffness_ref
   s(1:3, 1) = (/2.0d-7, 5.0d-8, -8.3333333333333d-10/)
   call pushtab(1, 1, 2, 3, mk, f, dsp, s)
   call captstf(2, keq2, 2, 2, 1.0d0, 0.0123d0, 0.0125d0, lev, load, disp)
+  call done()
+
+  ! SI, plane model
+  call setting('si2d', 2, 0, ' KN', ' M')
+  call capstfhd(1, 2)
+  lev = 0d0
+  lev(1:4) = (/0.5d0, 1.0d0, 1d0, 2d0/)
+  call capdlout(2, 2, 1, 0.5d0, 0.0123d0, 0.0125d0, lev, load, disp)
+  k = 0d0
+  k(1, 1, 1) = 2048d0; k(1, 3, 1) = -32768d0; k(2, 2, 1) = 1d0; k(3, 3, 1) = 131072d0
+  nflag = (/1, 0/)
+  flags = 0
+  flags(1, 1) = 2
+  call capstfrs(0, 1, 3, fac, k, nflag, flags)
+  call pushhd()
+  mk = (/1, 2/)
+  f = (/4.0d3, 8.0d3/)
+  dsp = 0d0
+  s = 0d0
+  dsp(1:3, 1) = (/1.0d-4, 2.0d-5, 3.0d-6/)
+  dsp(1:3, 2) = (/2.0d-4, 4.0d-5, 6.0d-6/)
+  s(1:3, 1) = (/2.5d-8, 5.0d-9, 7.5d-10/)
+  s(1:3, 2) = s(1:3, 1)
+  call pushtab(3, 2, 2, 3, mk, f, dsp, s)
+  call captstf(2, keq2, 2, 2, 1.0d0, 0.0123d0, 0.0125d0, lev, load, disp)
+  call done()
+
+  ! pounds, space
+  call setting('lbs3d', 1, 0, 'LBS', 'IN')
+  call capstfhd(0, 3)
+  lev = 0d0
+  lev(1:4) = (/0.5d0, 1.0d0, 1d0, 3d0/)
+  call capdlout(2, 3, 1, 0.5d0, 0.0123d0, 0.0125d0, lev, load, disp)
+  k = 0d0
+  k(1, 1, 1) = 256d0; k(2, 2, 1) = 512d0; k(3, 3, 1) = 1d0
+  k(4, 4, 1) = 1048576d0; k(5, 5, 1) = 1d0; k(6, 6, 1) = 4194304d0
+  k(1, 1, 2) = 512d0; k(2, 2, 2) = 1024d0; k(3, 3, 2) = 4096d0
+  k(4, 4, 2) = 2097152d0; k(5, 5, 2) = 4194304d0; k(6, 6, 2) = 8388608d0
+  nflag = (/2, 0/)
+  flags = 0
+  flags(1, 1) = 3
+  flags(2, 1) = 5
+  call capstfrs(1, 2, 6, fac, k, nflag, flags)
+  call pushhd()
+  mk = (/1, -2/)
+  f = (/7.5d5, 0d0/)
+  dsp = 0d0
+  s = 0d0
+  dsp(:, 1) = (/1.0d-4, -2.0d-4, 3.0d-4, -4.0d-6, 5.0d-6, -6.0d-6/)
+  s(:, 1) = (/1.3d-10, -2.6d-10, 4.0d-10, -5.3d-12, 6.6d-12, -8.0d-12/)
+  call pushtab(5, 2, 3, 6, mk, f, dsp, s)
+  call captstf(3, keq3, 2, 2, 1.0d0, 0.0123d0, 0.0125d0, lev, load, disp)
   call done()
 contains
   subroutine setting(name, iu, kp, f3, l2)

@@ -1,0 +1,231 @@
+// A very stiff flexible cap behaves as a rigid one: four identical vertical
+// piles under a thick plate a thousand times stiffer than concrete take the
+// pile-head displacements and forces of the rigid cap, mirror-equal where
+// the layout and the load are symmetric, and balance the load at the origin.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cap/cap_fixture.h"
+#include "cap/piletran.h"
+#include "io/format.h"
+#include "platecap/capmesh.h"
+#include "platecap/element.h"
+#include "platecap/pilelink.h"
+
+namespace tolve {
+namespace {
+
+constexpr double kHalf = 36.0;  // the heads lie at (+-36, +-36), the lever of moments
+
+/// Head displacements and head forces of each pile (global axes).
+struct Heads {
+    double y[4][6] = {}, F[4][6] = {};
+    int st = 0;
+    std::string done;  // completion-code file
+};
+
+/// A 120 x 120 cap with piles at (Y, Z) = (-36, -36), (36, -36), (36, 36),
+/// (-36, 36), heads at the cap's plane; flexible: a plate of 4 x 4 elements,
+/// 24 thick, E = 3.6E9 (a thousand times concrete's), Poisson 0.2.
+void four_piles(test::CapCase& c, int conn, bool flexible, bool clay = false) {
+    if (clay)
+        c.soft_clay();
+    else
+        c.linear_soil();
+    const double at[4][2] = {{-kHalf, -kHalf}, {kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}};
+    for (int g = 1; g <= 4; ++g) c.pile3(g, 0.0, at[g - 1][0], at[g - 1][1], conn);
+    RunContext& rc = c.ctx();
+    for (int u : {9, 17, 32}) rc.units[u].open_memory();
+    rc.workdir = c.dir.dir().string();
+    InputData& d = rc.inp;
+    d.CAPLY = d.CAPWZ = d.CAPWZR = 120.0;
+    d.CAPTX = 24.0;
+    d.FCNEL1 = d.FCNEL2 = 4;
+    d.FCMAT1 = 3.6e9;
+    d.FCMAT2 = 0.2;
+    d.c.IEMBED = flexible ? 1 : 0;
+}
+
+/// Every pile's response at its head displacement y[g].
+void head_forces(test::CapCase& c, Heads& h) {
+    PileLink link(c.ctx());
+    for (int g = 1; g <= 4; ++g) link.forces(g, h.y[g - 1], h.F[g - 1]);
+    EXPECT_EQ(link.status(), 0);
+}
+
+Heads rigid(int conn, const double* P, bool clay) {
+    test::CapCase c{3};
+    four_piles(c, conn, false, clay);
+    const auto o = c.run3(P);
+    Heads h;
+    h.st = o.st;
+    h.done = c.text(19);
+    for (int g = 1; g <= 4; ++g) {
+        double tofft[36], toff[36], trott[36], trot[36];
+        PILETRAN(c.ctx().wk, g, tofft, toff, trott, trot);
+        for (int i = 0; i < 6; ++i) {
+            double s = 0.0;
+            for (int k = 0; k < 6; ++k) s += toff[6 * k + i] * o.U[k];
+            h.y[g - 1][i] = s;
+        }
+    }
+    head_forces(c, h);
+    return h;
+}
+
+/// The plate's displacement at each pile-head point after every converged
+/// step, in group axes, as the hand-over takes it; the hand-over's own
+/// trace must show the same values.
+Heads flexible(int conn, const double* P, bool clay) {
+    test::CapCase c{3};
+    four_piles(c, conn, true, clay);
+    Heads h;
+    PlateElemWork w;
+    std::string handed;  // the trace lines the hand-over must write
+    c.ctx().plate.on_step = [&](const PlateState& ps) {
+        io::Unit u;
+        u.open_memory();
+        u.list({"ITER = ", 0});
+        for (int i = 1; i <= ps.c.NCTSTI; ++i) {
+            const int e = ps.w.PHELM(i);
+            ASSERT_GT(e, 0);
+            SHAPEF(w, ps.w.PHPNT(1, i), ps.w.PHPNT(2, i), ps.c.NNODE);
+            double x[6] = {};
+            for (int d = 1; d <= 6; ++d)
+                for (int m = 1; m <= ps.c.NNODE; ++m)
+                    x[d - 1] += w.SHPV(m) * ps.w.ASDIS[6L * (ps.w.ELNOD(m, e) - 1) + d];
+            plate_to_group(x, h.y[i - 1]);
+            u.list({i});
+            static const io::Format DDD("('DDD  ',7E13.5)"), DD2("('DD2  ',7E13.5)");
+            u.write(DDD, {x[0], x[1], x[2], x[3], x[4], x[5]});
+            const double* y = h.y[i - 1];
+            u.write(DD2, {y[0], y[1], y[2], y[3], y[4], y[5]});
+        }
+        handed = std::string(u.memory_bytes());
+        handed = handed.substr(handed.find('\n') + 1);  // the iteration count is the solver's
+    };
+    const auto o = c.run3(P);
+    h.st = o.st;
+    h.done = c.text(19);
+    const std::string trace(c.ctx().units[9].memory_bytes());
+    EXPECT_FALSE(handed.empty());
+    EXPECT_TRUE(trace.size() >= handed.size() &&
+                trace.compare(trace.size() - handed.size(), handed.size(), handed) == 0)
+        << "the hand-over does not pass the plate's final head displacements";
+    head_forces(c, h);
+    return h;
+}
+
+/// Largest difference of a over b per component, translations against
+/// rotations times the lever (forces against moments over the lever),
+/// relative to the largest such value of b; component `skip` (0-based) is
+/// left out.
+double rel_diff(const double (&a)[4][6], const double (&b)[4][6], double rot, int skip = -1) {
+    double big = 0.0, diff = 0.0;
+    for (int g = 0; g < 4; ++g)
+        for (int i = 0; i < 6; ++i) {
+            if (i == skip) continue;
+            const double s = i < 3 ? 1.0 : rot;
+            big = std::max(big, std::fabs(b[g][i]) * s);
+            diff = std::max(diff, std::fabs(a[g][i] - b[g][i]) * s);
+        }
+    return diff / big;
+}
+
+/// Resultant at the origin of the pile forces plus the load, relative to
+/// the load (moments over the lever).
+double imbalance(const Heads& h, const double* P) {
+    test::CapCase c{3};
+    four_piles(c, 2, false);
+    double R[6], size = 0.0;
+    for (int i = 0; i < 6; ++i) R[i] = P[i];
+    for (int g = 1; g <= 4; ++g) {
+        double tofft[36], toff[36], trott[36], trot[36];
+        PILETRAN(c.ctx().wk, g, tofft, toff, trott, trot);
+        for (int i = 0; i < 6; ++i)
+            for (int k = 0; k < 6; ++k) R[i] += tofft[6 * k + i] * h.F[g - 1][k];
+    }
+    double worst = 0.0;
+    for (int i = 0; i < 6; ++i) {
+        const double s = i < 3 ? 1.0 : 1.0 / kHalf;
+        size = std::max(size, std::fabs(P[i]) * s);
+        worst = std::max(worst, std::fabs(R[i]) * s);
+    }
+    return worst / size;
+}
+
+/// The turns of the layout that leave the load unchanged must map the pile
+/// forces onto each other: mirror Z -> -Z, mirror Y -> -Y, half turn about
+/// X.  Returns the largest mismatch relative to the largest force.
+double asymmetry(const Heads& h, const double* P) {
+    // sign of each force and moment component under the turn, and the
+    // pile the turn carries pile g to
+    struct Turn {
+        double s[6];
+        int to[4];
+    };
+    const Turn turns[] = {
+        {{1, 1, -1, -1, -1, 1}, {3, 2, 1, 0}},
+        {{1, -1, 1, -1, 1, -1}, {1, 0, 3, 2}},
+        {{1, -1, -1, 1, -1, -1}, {2, 3, 0, 1}},
+    };
+    double big = 0.0, worst = 0.0;
+    for (int g = 0; g < 4; ++g)
+        for (int i = 0; i < 6; ++i) big = std::max(big, std::fabs(h.F[g][i]) * (i < 3 ? 1.0 : 1.0 / kHalf));
+    for (const Turn& t : turns) {
+        bool keeps = true;
+        for (int i = 0; i < 6; ++i) keeps = keeps && t.s[i] * P[i] == P[i];
+        if (!keeps) continue;
+        for (int g = 0; g < 4; ++g)
+            for (int i = 0; i < 6; ++i)
+                worst = std::max(worst, std::fabs(t.s[i] * h.F[g][i] - h.F[t.to[g]][i]) *
+                                            (i < 3 ? 1.0 : 1.0 / kHalf));
+    }
+    return worst / big;
+}
+
+TEST(StiffFlexibleCap, ReproducesTheRigidCap) {
+    struct Row {
+        const char* name;
+        int conn;  // 2 fixed heads, 1 moment-free heads
+        double P[6];
+        int skip;  // head displacement component not compared
+        bool clay = false;  // soft clay (nonlinear lateral piles) instead of a linear subgrade
+    };
+    // The plate's in-plane rotation (ROTZ) is a freedom of its own, tied to
+    // no in-plane displacement: a moment-free head does not feel it, and it
+    // is not the cap's twist.
+    const int none = -1, twist = 3;
+    const Row rows[] = {
+        {"vertical load", 2, {1.0e5, 0, 0, 0, 0, 0}, none},
+        {"lateral load along Y", 2, {0, 2.0e4, 0, 0, 0, 0}, none},
+        {"lateral load along Z", 2, {0, 0, 2.0e4, 0, 0, 0}, none},
+        {"moment about Y", 2, {0, 0, 0, 0, 2.0e6, 0}, none},
+        {"moment about Z", 2, {0, 0, 0, 0, 0, 2.0e6}, none},
+        {"torsion, moment-free heads", 1, {0, 0, 0, 2.0e6, 0, 0}, twist},
+        {"all at once in soft clay", 2, {1.0e5, 1.0e4, -5.0e3, 0, 1.0e6, -5.0e5}, none, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const Heads a = rigid(r.conn, r.P, r.clay);
+        const Heads b = flexible(r.conn, r.P, r.clay);
+        ASSERT_EQ(a.st, 0);
+        ASSERT_EQ(b.st, 0);
+        EXPECT_EQ(b.done, "    1 ANALYSIS COMPLETED\n");
+        const double dy = rel_diff(b.y, a.y, kHalf, r.skip), dF = rel_diff(b.F, a.F, 1.0 / kHalf);
+        const double ea = imbalance(a, r.P), eb = imbalance(b, r.P);
+        const double sb = asymmetry(b, r.P);
+        EXPECT_LT(dy, 5e-3);
+        EXPECT_LT(dF, 5e-3);
+        EXPECT_LT(ea, 1e-3);
+        EXPECT_LT(eb, 1e-3);
+        EXPECT_LT(sb, 1e-6);
+    }
+}
+
+}  // namespace
+}  // namespace tolve

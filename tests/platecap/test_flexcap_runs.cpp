@@ -1,0 +1,291 @@
+// Whole runs with a flexible cap, from an input data file: the shipped
+// example through the runner (results, echo, summary, completion codes and
+// runtime file of every analysis), and small footings written here whose
+// plate reaches part of its load, no step at all, or whose piles reach below
+// the deepest soil layer; each ends cleanly and the process runs on.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/stages.h"
+#include "io/unit.h"
+#include "support/rundir.h"
+
+namespace tolve {
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) out.push_back(line);
+    return out;
+}
+
+int count_lines(const std::string& text, const std::string& line) {
+    int n = 0;
+    for (const std::string& l : lines_of(text)) n += l == line;
+    return n;
+}
+
+int count_prefix(const std::string& text, const std::string& prefix) {
+    int n = 0;
+    for (const std::string& l : lines_of(text)) n += l.rfind(prefix, 0) == 0;
+    return n;
+}
+
+std::size_t count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
+// ------------------------------------------------------- the shipped example
+
+TEST(FlexibleCapExample, RunsEveryAnalysisThroughThePlate) {
+    // examples/flexible_cap_3d_si.inp: two load cases and a combination on a
+    // 4 x 4 plate over four piles.
+    test::RunDir dir("flexexample");
+    const std::filesystem::path inp = dir.dir() / "footing.inp";
+    test::spit(inp, test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/flexible_cap_3d_si.inp"));
+    const std::string cmd = std::string(TOLVE_BINARY_DIR) + "/tolve run " + inp.string() + " > " +
+                            (dir.dir() / "runner.txt").string();
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 0) << test::slurp(dir.dir() / "runner.txt");
+    auto file = [&](const char* ext) { return test::slurp(dir.dir() / (std::string("footing") + ext)); };
+    const std::string out = file(".out"), echo = file(".echo"), sum = file(".sum"), cmp = file(".cmp"),
+                      run = file(".run");
+    constexpr int kAnalyses = 3;
+
+    // results: under the computation headings of each analysis, one block
+    // of step data, closed; 4 x 4 eight-node elements have 65 nodes
+    const std::vector<std::string> l = lines_of(out);
+    std::vector<std::size_t> opens;
+    for (std::size_t i = 0; i < l.size(); ++i)
+        if (l[i] == "STEP_DATA") opens.push_back(i);
+    ASSERT_EQ(opens.size(), static_cast<std::size_t>(kAnalyses));
+    EXPECT_EQ(count_lines(out, "END_STEP_DATA"), kAnalyses);
+    const int steps[kAnalyses] = {2, 1, 2};  // increments 0.5, 1.0, 0.5
+    for (int a = 0; a < kAnalyses; ++a) {
+        const std::size_t i = opens[static_cast<std::size_t>(a)];
+        ASSERT_GE(i, 5u);
+        EXPECT_EQ(l[i - 1], "     * TABLE I *   COMPUTATION ON INDIVIDUAL PILE") << a;
+        EXPECT_EQ(l[i - 6], "                 *****     COMPUTATION RESULTS     *****") << a;
+        EXPECT_EQ(l[i + 1], "14");
+        EXPECT_EQ(l[i + 2], "UX UY UZ ROTX ROTY ROTZ SXX SYY SXY MOM_X MOM_Y MOM_XY SH_XZ SH_YZ");
+        std::size_t k = i + 3;
+        for (int s = 1; s <= steps[a]; ++s) {
+            ASSERT_LT(k + 65, l.size());
+            EXPECT_EQ(l[k], "STEP       " + std::to_string(s)) << a;
+            for (int n = 1; n <= 65; ++n) {
+                std::istringstream row(l[k + static_cast<std::size_t>(n)]);
+                int label = 0;
+                row >> label;
+                EXPECT_EQ(label, n) << a << " step " << s;
+            }
+            k += 66;
+        }
+        EXPECT_EQ(l[k], "END_STEP_DATA") << a;
+    }
+    // no pile tables from a plate analysis
+    EXPECT_EQ(out.find("* TABLE L *"), std::string::npos);
+
+    // the echo carries the plate listing of every analysis, the summary its log
+    EXPECT_EQ(count_prefix(echo, "FLEXIBLE PILE CAP FOUR-PILE FOOTING ON STEEL PIPE PILES"), kAnalyses);
+    EXPECT_EQ(count(echo, "NODAL POINT COORDINATES"), static_cast<std::size_t>(kAnalyses));
+    EXPECT_EQ(count_prefix(sum, "STEP     1   TCUR   ="), kAnalyses);
+    EXPECT_EQ(count(sum, "STEP_DATA"), 0u);
+
+    // one completion line per analysis, each under its heading
+    const std::vector<std::string> c = lines_of(cmp);
+    std::vector<std::string> codes;
+    for (const std::string& s : c)
+        if (s.rfind("    ", 0) == 0 && s.size() > 4 && s[4] >= '0' && s[4] <= '9') codes.push_back(s);
+    EXPECT_EQ(codes, std::vector<std::string>(kAnalyses, "    1 ANALYSIS COMPLETED")) << cmp;
+    EXPECT_EQ(count_prefix(cmp, "LOAD CASE :"), 2);
+    EXPECT_EQ(count_prefix(cmp, "LOAD COMB. :"), 1);
+    // the runtime file: one line per analysis finished, then the completion
+    EXPECT_EQ(count_prefix(run, "     ANALYSIS FOR LOAD CASE   1/  2 FINISHED"), 1);
+    EXPECT_EQ(count_prefix(run, "     ANALYSIS FOR LOAD CASE   2/  2 FINISHED"), 1);
+    EXPECT_EQ(count_prefix(run, "     ANALYSIS FOR LOAD COMB.   1/  1 FINISHED"), 1);
+    EXPECT_NE(run.find("     \n     ANALYSIS COMPLETED\n     Execution Time    :"), std::string::npos);
+    EXPECT_EQ(run.find("WARNING"), std::string::npos);
+    // the plate files at their fixed names beside the input
+    EXPECT_EQ(lines_of(test::slurp(dir.dir() / "tslab.dat")).size(), 5u);
+    EXPECT_TRUE(std::filesystem::exists(dir.dir() / "plate_model.dat"));
+}
+
+// ------------------------------------------------------ footings of our own
+
+/// Four vertical steel pipes fixed to a 4 m x 4 m cap of 2 x 2 elements
+/// (SI), one load case of a vertical load V at the origin.  Each pile's
+/// axial head curve is linear to its capacity Q at 10 mm and gives nothing
+/// beyond; the torque curves are generated, or given (linear) when `user
+/// torque` is set, so that no soil property is looked up before the
+/// analysis.
+struct Footing {
+    double V = 2000.0;
+    double Q = 1000.0;
+    double dt = 0.25, dtmin = 0.05;
+    int maxitf = 30;
+    double bottom = 30.0;  // bottom of the deepest layer (m); the tips are at 17 m
+    bool user_torque = false;
+
+    std::string text() const {
+        std::ostringstream o;
+        o.precision(17);
+        o << "FOOTING ON FOUR PIPES\nFLEXIBLE CAP\n* CONTROL DATA\n";
+        o << "2 3 0 1 0 1 " << (user_torque ? 1 : 0) << " 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0\n";
+        o << "* PILE CAP\n4.0 4.0 0.6 0.0 0.0 0\n0.0 0.0 2 2 3.0E7 0.2\n";
+        o << "* LOAD CASES\n1 0 0 0 0\n0 0 0 1 0 " << maxitf << " 100\n1.0E-5 2.5E-7 " << dt << " "
+          << dtmin << "\nVERTICAL\n0 0 0 0 0 0 0 0\n2 10 1.0 0 0.0 0.0 1 0 0 0 0\n0\n"
+          << "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n1\n"
+          << V << " 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n0\n0\n0 0 0 0 0 0 0 0\n0\n";
+        o << "* LOAD COMBINATIONS\n0 0 0 0 0\n* SETS OF DISTRIBUTED LOAD\n0\n"
+             "* SETS OF SOIL MOVEMENT\n0\n* PILE GROUPS\n4\n";
+        const double y[4] = {-1.3, 1.3, 1.3, -1.3}, z[4] = {-1.3, -1.3, 1.3, 1.3};
+        for (int p = 0; p < 4; ++p)
+            o << "2 2 1 0 1 " << (user_torque ? "1 0 0 0 0" : "0 0 0 0 1")
+              << "\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n0.0 " << y[p] << " " << z[p] << " 0.0 90.0 0.0 1.0\n";
+        o << "* PILE PROPERTIES\n1\n1 1\n100 16.0 1\n0.0 16.0 1\n"
+             "* CROSS SECTIONS\n1\n1 0 1 0\n'PIPE 610 X 12.7'\n610.0 584.6 0.0 0.0 0.0 0.0 0.0 12.7\n"
+             "7.7E7 23830.0 1.063E9 1.063E9 0.0 1.64E5 1630.0 2460.0 2.0E8 0.0 1916.0 1 1630.0 2460.0 0\n"
+             "0 0 0.0 0 0 0\n'NONE'\n";
+        o << "* SOIL LAYERS\n2\n1 1\n1.0 5.0\n2 9\n6.5 18.0 0.0 8000.0 0.0 0.02 0.0 15.0 180.0\n"
+             "6.5 25.0 0.0 8000.0 0.0 0.02 0.0 20.0 250.0\n2 8\n5.0 "
+          << bottom
+          << "\n2 9\n9.0 0.0 33.0 24400.0 0.0 0.0 0.0 40.0 4000.0\n"
+             "9.5 0.0 36.0 24400.0 0.0 0.0 0.0 80.0 7000.0\n";
+        o << "* GENERATED LOAD-SETTLEMENT CURVES\n0\n* GENERATED TORQUE-ROTATION CURVES\n"
+          << (user_torque ? "0\n" : "1\n1\n");
+        o << "* USER AXIAL CURVES\n1\n1 3\n" << -Q << " -0.01\n0.0 0.0\n" << Q << " 0.01\n";
+        if (user_torque) o << "* USER TORQUE CURVES\n1\n1 3\n-100.0 -0.01\n0.0 0.0\n100.0 0.01\n";
+        o << "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR FIRST\n0\n* NONLINEAR SECOND\n0\n";
+        return o.str();
+    }
+};
+
+struct Ran {
+    std::string open_units;  // the units still open after the run
+    std::string out, sum, cmp, run;
+};
+
+/// Runs the footing as the runner does, in this process, in `dir`.
+Ran run(const Footing& f, const test::RunDir& dir) {
+    dir.write(5, f.text());
+    auto rc = std::make_unique<RunContext>();
+    rc->workdir = dir.dir().string();
+    int st = 0;
+    RUNDRV(*rc, st);
+    Ran r;
+    for (int n = 0; n <= io::Units::kMaxUnit; ++n)
+        if (rc->units.is_open(n)) r.open_units += " " + std::to_string(n);
+    r.out = dir.read(7);
+    r.sum = dir.read(8);
+    r.cmp = dir.read(11);
+    r.run = dir.read(10);
+    return r;
+}
+
+const std::string kCompleted = "     \n     ANALYSIS COMPLETED\n     Execution Time    :";
+
+TEST(FlexibleCapRuns, ThePlateReachesItsLoadOrPartOfItOrNoStep) {
+    // The piles carry 4Q together.  Under V = 4Q / 0.55 the load factor 0.75
+    // fails, then 0.625 and 0.5625 (above 0.55) after halving, and the next
+    // increment (0.03125) is below the minimum 0.05: the plate stops at the
+    // last converged step, 0.5.  With steps of 1 and a minimum of 0.6 under
+    // 2 x 4Q no step converges at all.
+    struct Row {
+        const char* name;
+        Footing f;
+        std::string line;  // the completion line of the case
+        int steps;         // converged steps in the step data
+        bool warning;
+    };
+    Footing partial;
+    partial.V = 4 * partial.Q / 0.55;
+    Footing none;
+    none.V = 8 * none.Q;
+    none.dt = 1.0;
+    none.dtmin = 0.6;
+    const Row rows[] = {
+        {"full load", Footing{}, "    1 ANALYSIS COMPLETED", 4, false},
+        {"part of the load", partial, "    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD", 2, true},
+        {"no step", none, "    3 NO CONVERGENCE ON PILE CAP", 0, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        test::RunDir dir("flexsteps");
+        const Ran o = run(r.f, dir);
+        EXPECT_EQ(o.open_units, "");
+        EXPECT_NE(o.run.find(kCompleted), std::string::npos) << o.run;
+        EXPECT_EQ(o.cmp.substr(o.cmp.find("LOAD CASE :")),
+                  "LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n" + r.line + "\n")
+            << o.cmp;
+        EXPECT_EQ(count_prefix(o.out, "STEP       "), r.steps);
+        EXPECT_EQ(count_lines(o.out, "STEP_DATA"), r.steps > 0 ? 1 : 0);
+        EXPECT_EQ(count_lines(o.out, "END_STEP_DATA"), 1);
+        const std::string warn =
+            "\n     ** WARNING **    TOLVE COULD NOT GET SOLUTION FOR 100% OF THE LOAD\n"
+            "                      RESULTS ARE FOR    50.00% OF THE TOTAL LOAD\n\n";
+        for (const std::string* s : {&o.run, &o.out, &o.sum})
+            EXPECT_EQ(s->find(warn) != std::string::npos, r.warning);
+    }
+}
+
+TEST(FlexibleCapRuns, APileBelowTheDeepestLayerEndsTheRunAndTheNextRunWorks) {
+    // The tips reach 17 m, the soil ends at 12 m; with given torque curves
+    // nothing looks at the soil before the plate asks the piles for their
+    // response.
+    Footing deep;
+    deep.bottom = 12.0;
+    deep.user_torque = true;
+    {
+        test::RunDir dir("flexdeep");
+        const Ran o = run(deep, dir);
+        EXPECT_EQ(o.open_units, "");
+        const std::string fatal =
+            "     **** FATAL ERROR ****\n     THE PILE LENGTH,   0.16D+02(  M), EXTENDS BELOW THE\n"
+            "     BOTTOM OF THE DEEPEST LAYER.\n";
+        EXPECT_NE(o.out.find(fatal), std::string::npos) << o.out;
+        EXPECT_NE(o.run.find(fatal + "     \n     * ERROR IN ANALYSIS *\n     PILE LENGTH EXTENDS BELOW THE "
+                                     "BOTTOM\n     OF THE DEEPEST LAYER, NODE\n     Execution Time    :"),
+                  std::string::npos)
+            << o.run;
+        // the analysis ends without its completion line and without step data
+        EXPECT_EQ(o.cmp.find("ANALYSIS COMPLETED"), std::string::npos) << o.cmp;
+        EXPECT_EQ(o.out.find("STEP_DATA"), std::string::npos);
+    }
+    // the same footing with soil below its tips, in the same process
+    deep.bottom = 30.0;
+    test::RunDir dir("flexdeep");
+    const Ran o = run(deep, dir);
+    EXPECT_EQ(o.open_units, "");
+    EXPECT_NE(o.run.find(kCompleted), std::string::npos) << o.run;
+    EXPECT_EQ(count_lines(o.cmp, "    1 ANALYSIS COMPLETED"), 1) << o.cmp;
+}
+
+TEST(FlexibleCapRuns, ARunDirectoryWithALongPath) {
+    // The plate model's file list names whole paths; the plate model data
+    // file is found however long its path.
+    test::RunDir dir("flexpath-" + std::string(150, 'p'));
+    ASSERT_GT(dir.dir().string().size(), 160u);
+    const Ran o = run(Footing{}, dir);
+    EXPECT_EQ(o.open_units, "");
+    EXPECT_NE(o.run.find(kCompleted), std::string::npos) << o.run;
+    EXPECT_EQ(count_lines(o.cmp, "    1 ANALYSIS COMPLETED"), 1) << o.cmp;
+    const std::vector<std::string> list = lines_of(test::slurp(dir.dir() / "tslab.dat"));
+    ASSERT_EQ(list.size(), 5u);
+    EXPECT_EQ(list[1], (dir.dir() / "plate_model.dat").string());
+}
+
+}  // namespace
+}  // namespace tolve
