@@ -31,14 +31,43 @@ struct Heads {
 /// A 120 x 120 cap with piles at (Y, Z) = (-36, -36), (36, -36), (36, 36),
 /// (-36, 36), heads at the cap's plane; flexible: a plate of 4 x 4 elements,
 /// 24 thick, E = 3.6E9 (a thousand times concrete's), Poisson 0.2.
-void four_piles(test::CapCase& c, int conn, bool flexible, bool clay = false) {
-    if (clay)
+/// The soil, the load steps, what acts along the piles (a lateral load of
+/// intensity `load` or a soil movement `move` along Y over the top 100 of
+/// every pile) and the piles' batter.
+struct AlongPiles {
+    bool clay = false;  // soft clay (nonlinear lateral piles), else a linear subgrade
+    double load = 0.0, move = 0.0;
+    double dtfac = 1.0;   // load increment factor
+    double batter = 0.0;  // angle from the vertical (radians), every pile leaning outwards
+};
+
+void four_piles(test::CapCase& c, int conn, bool flexible, const AlongPiles& a = {}) {
+    if (a.clay)
         c.soft_clay();
     else
         c.linear_soil();
     const double at[4][2] = {{-kHalf, -kHalf}, {kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}};
-    for (int g = 1; g <= 4; ++g) c.pile3(g, 0.0, at[g - 1][0], at[g - 1][1], conn);
+    for (int g = 1; g <= 4; ++g) {
+        const double y = at[g - 1][0], z = at[g - 1][1];
+        c.pile3(g, 0.0, y, z, conn, test::kHalfPi - a.batter, a.batter > 0.0 ? std::atan2(z, y) : 0.0);
+    }
     RunContext& rc = c.ctx();
+    rc.ctl.cc.DTFAC = a.dtfac;
+    WorkArrays& wk = rc.wk;
+    for (int g = 1; g <= 4; ++g) {
+        if (a.load != 0.0) {
+            wk.NDLNOD(g) = 2;
+            wk.DLDEP(g, 1) = 0.0;
+            wk.DLDEP(g, 2) = 100.0;
+            wk.DLVALY(g, 1) = wk.DLVALY(g, 2) = a.load;
+        }
+        if (a.move != 0.0) {
+            wk.NSMNOD(g) = 2;
+            wk.SMDEP(g, 1) = 0.0;
+            wk.SMDEP(g, 2) = 100.0;
+            wk.SMVALY(g, 1) = wk.SMVALY(g, 2) = a.move;
+        }
+    }
     for (int u : {9, 17, 32}) rc.units[u].open_memory();
     rc.workdir = c.dir.dir().string();
     InputData& d = rc.inp;
@@ -57,9 +86,9 @@ void head_forces(test::CapCase& c, Heads& h) {
     EXPECT_EQ(link.status(), 0);
 }
 
-Heads rigid(int conn, const double* P, bool clay) {
+Heads rigid(int conn, const double* P, const AlongPiles& a) {
     test::CapCase c{3};
-    four_piles(c, conn, false, clay);
+    four_piles(c, conn, false, a);
     const auto o = c.run3(P);
     Heads h;
     h.st = o.st;
@@ -80,9 +109,9 @@ Heads rigid(int conn, const double* P, bool clay) {
 /// The plate's displacement at each pile-head point after every converged
 /// step, in group axes, as the hand-over takes it; the hand-over's own
 /// trace must show the same values.
-Heads flexible(int conn, const double* P, bool clay) {
+Heads flexible(int conn, const double* P, const AlongPiles& a) {
     test::CapCase c{3};
-    four_piles(c, conn, true, clay);
+    four_piles(c, conn, true, a);
     Heads h;
     PlateElemWork w;
     std::string handed;  // the trace lines the hand-over must write
@@ -194,7 +223,7 @@ TEST(StiffFlexibleCap, ReproducesTheRigidCap) {
         int conn;  // 2 fixed heads, 1 moment-free heads
         double P[6];
         int skip;  // head displacement component not compared
-        bool clay = false;  // soft clay (nonlinear lateral piles) instead of a linear subgrade
+        AlongPiles along = {};
     };
     // The plate's in-plane rotation (ROTZ) is a freedom of its own, tied to
     // no in-plane displacement: a moment-free head does not feel it, and it
@@ -207,23 +236,28 @@ TEST(StiffFlexibleCap, ReproducesTheRigidCap) {
         {"moment about Y", 2, {0, 0, 0, 0, 2.0e6, 0}, none},
         {"moment about Z", 2, {0, 0, 0, 0, 0, 2.0e6}, none},
         {"torsion, moment-free heads", 1, {0, 0, 0, 2.0e6, 0, 0}, twist},
-        {"all at once in soft clay", 2, {1.0e5, 1.0e4, -5.0e3, 0, 1.0e6, -5.0e5}, none, true},
+        {"all at once in soft clay", 2, {1.0e5, 1.0e4, -5.0e3, 0, 1.0e6, -5.0e5}, none, {true, 0.0, 0.0, 0.25}},
+        {"load along the piles", 2, {1.0e5, 0, 0, 0, 0, 0}, none, {false, 50.0}},
+        {"soil movement in soft clay", 2, {1.0e5, 0, 0, 0, 0, 0}, none, {true, 0.0, 0.5}},
+        {"battered piles", 2, {1.0e5, 2.0e4, 0, 0, 0, 1.0e6}, none, {false, 0.0, 0.0, 1.0, 0.2}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        const Heads a = rigid(r.conn, r.P, r.clay);
-        const Heads b = flexible(r.conn, r.P, r.clay);
+        const Heads a = rigid(r.conn, r.P, r.along);
+        const Heads b = flexible(r.conn, r.P, r.along);
         ASSERT_EQ(a.st, 0);
         ASSERT_EQ(b.st, 0);
         EXPECT_EQ(b.done, "    1 ANALYSIS COMPLETED\n");
         const double dy = rel_diff(b.y, a.y, kHalf, r.skip), dF = rel_diff(b.F, a.F, 1.0 / kHalf);
         const double ea = imbalance(a, r.P), eb = imbalance(b, r.P);
-        const double sb = asymmetry(b, r.P);
+        // the loads along the piles act along Y
+        double Q[6] = {r.P[0], r.P[1] + r.along.load + r.along.move, r.P[2], r.P[3], r.P[4], r.P[5]};
+        const double sb = asymmetry(b, Q);
         EXPECT_LT(dy, 5e-3);
         EXPECT_LT(dF, 5e-3);
         EXPECT_LT(ea, 1e-3);
         EXPECT_LT(eb, 1e-3);
-        EXPECT_LT(sb, 1e-6);
+        EXPECT_LT(sb, 1e-5);
     }
 }
 

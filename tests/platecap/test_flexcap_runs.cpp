@@ -95,8 +95,9 @@ TEST(FlexibleCapExample, RunsEveryAnalysisThroughThePlate) {
         }
         EXPECT_EQ(l[k], "END_STEP_DATA") << a;
     }
-    // no pile tables from a plate analysis
-    EXPECT_EQ(out.find("* TABLE L *"), std::string::npos);
+    // no cap or pile tables from a plate analysis
+    for (const std::string* s : {&out, &sum})
+        for (const char* t : {"* TABLE L *", "* TABLE M *"}) EXPECT_EQ(s->find(t), std::string::npos) << t;
 
     // the echo carries the plate listing of every analysis, the summary its log
     EXPECT_EQ(count_prefix(echo, "FLEXIBLE PILE CAP FOUR-PILE FOOTING ON STEEL PIPE PILES"), kAnalyses);

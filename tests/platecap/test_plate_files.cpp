@@ -14,7 +14,9 @@
 
 #include "io/listread.h"
 #include "pile/pile_fixture.h"
+#include "platecap/capinput.h"
 #include "platecap/capmesh.h"
+#include "platecap/element.h"
 #include "platecap/platefiles.h"
 #include "support/rundir.h"
 
@@ -431,6 +433,120 @@ TEST(PlateModelData, ReadsBackAsTheAnalysisLoad) {
     }
     std::string rest;
     EXPECT_EQ(u.read_line(rest), io::kEof);
+}
+
+TEST(PlateModelData, ReadsBackThroughTheModelInput) {
+    // The plate model data file of an analysis, read as the plate model
+    // reads it (its three leading records, then the model input with its
+    // checks): no diagnosis, and the values stored are those written, to
+    // the last bit; every load and pile head is found in an element whose
+    // shape functions place it back where it was written.
+    PlateRun run(3, 2);
+    RunContext& r = *run.rc;
+    r.inp.c.IEMBED = 1;
+    const double P[6] = {1.0e6 / 3.0, -2.5e4, 1.0e4 / 7.0, 3.0e5, -4.0e5 / 9.0, 6.0e5};
+    std::string P5, P9;
+    ASSERT_EQ(TSLABDAT(r, P5, P9), 0);
+    ASSERT_EQ(PLATEDAT(r, P, P5), 0);
+
+    io::Units& U = r.units;
+    for (int u : {kPlateOut, kPlateLog}) U[u].open_memory();
+    ASSERT_EQ(U.open(kPlateData, P5), 0);
+    PlateState& ps = r.plate;
+    PlateControl& c = ps.c;
+    std::string title;
+    ASSERT_EQ(U[kPlateData].read_text(title, 72), 0);
+    {
+        io::ListRead rd(U[kPlateData]);
+        rd(c.NPOIN)(c.NELEM)(c.NMATS)(c.NNODE)(c.NGAUS)(c.NVFIX)(c.NNLOD)(c.NNSTI)(c.NDLOD)(c.NDSTI)(c.NCLOD)(
+            c.NCSTI)(c.NELOD)(c.NESTI)(c.NCTSTI)(c.KCOUP);
+        ASSERT_EQ(rd.finish(), 0);
+        io::ListRead rt(U[kPlateData]);
+        rt(c.DT)(c.TINI)(c.TEND)(c.DTMIN)(c.MAXITER)(c.CNVTOL);
+        ASSERT_EQ(rt.finish(), 0);
+    }
+    c.set_sizes();
+    ASSERT_EQ(ps.w.allocate(c), 0);
+    int st = 0;
+    CAPINPUT(r, st);
+    const std::string listing(U[kPlateOut].memory_bytes());
+    EXPECT_EQ(st, 0) << listing;
+    EXPECT_EQ(listing.find("DIAGNOSIS"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("ERROR"), std::string::npos) << listing;
+    std::string rest;
+    EXPECT_EQ(U[kPlateData].read_line(rest), io::kEof);
+
+    // control values: counts, coupling, stepping of the case
+    CapMesh m;
+    CAPMESH(3, 2, 12.0, 10.0, 0.5, -0.25, m);
+    const PlateWork& w = ps.w;
+    EXPECT_EQ(c.NPOIN, m.NPOIN);
+    EXPECT_EQ(c.NELEM, m.NELEM);
+    EXPECT_EQ(c.NNODE, 8);
+    EXPECT_EQ(c.NGAUS, 2);
+    EXPECT_EQ(c.NVFIX, 0);
+    EXPECT_EQ(c.NCLOD, 9);
+    EXPECT_EQ(c.NCTSTI, 2);
+    EXPECT_EQ(c.KCOUP, 1);
+    EXPECT_EQ(c.DT, 0.25);
+    EXPECT_EQ(c.TINI, 0.0);
+    EXPECT_EQ(c.TEND, 1.0);
+    EXPECT_EQ(c.DTMIN, 0.01);
+    EXPECT_EQ(c.MAXITER, 100);
+    EXPECT_EQ(c.CNVTOL, 1.0e-5);
+    // mesh, material
+    for (int e = 1; e <= m.NELEM; ++e) {
+        EXPECT_EQ(w.ELMAT(e), 1);
+        for (int k = 1; k <= 8; ++k) EXPECT_EQ(w.ELNOD(k, e), m.node(e, k)) << e << " " << k;
+    }
+    for (int n = 1; n <= m.NPOIN; ++n) {
+        EXPECT_EQ(w.XYNOD(1, n), m.z(n)) << n;
+        EXPECT_EQ(w.XYNOD(2, n), m.y(n)) << n;
+    }
+    EXPECT_EQ(w.MATPR(1, 1), 3.6e6);
+    EXPECT_EQ(w.MATPR(2, 1), 0.2);
+    EXPECT_EQ(w.MATPR(3, 1), 2.0);
+
+    // where a located point lies in plan, from its element and natural
+    // coordinates
+    auto plan = [&](int e, double xi, double eta, double& x, double& y) {
+        SHAPEF(ps.ew, xi, eta, 8);
+        x = y = 0.0;
+        for (int k = 1; k <= 8; ++k) {
+            x += ps.ew.SHPV(k) * w.XYNOD(1, w.ELNOD(k, e));
+            y += ps.ew.SHPV(k) * w.XYNOD(2, w.ELNOD(k, e));
+        }
+    };
+    // loads: the analysis' load at the origin without its torque, then the
+    // eight tangential forces of the torque, all in plate axes
+    struct Point {
+        double Y, Z, F[6];
+    };
+    std::vector<Point> loads = {{0.0, 0.0, {P[0], P[1], P[2], 0.0, P[4], P[5]}}};
+    TorquePoint t[8];
+    TORQPTS(P[3], torque_radius(12.0, 10.0, 2.0), t);
+    for (const TorquePoint& q : t) loads.push_back({q.Y, q.Z, {0.0, q.FY, q.FZ, 0.0, 0.0, 0.0}});
+    for (int k = 1; k <= 9; ++k) {
+        const Point& l = loads[static_cast<std::size_t>(k - 1)];
+        double G[6];
+        group_to_plate(l.F, G);
+        for (int d = 1; d <= 6; ++d) EXPECT_EQ(w.CLVAL(d, k), G[d - 1]) << k << " " << d;
+        ASSERT_GE(w.CLELM(k), 1) << k;
+        double x, y;
+        plan(w.CLELM(k), w.CLPNT(1, k), w.CLPNT(2, k), x, y);
+        EXPECT_NEAR(x, l.Z, 1e-12) << k;
+        EXPECT_NEAR(y, l.Y, 1e-12) << k;
+    }
+    // coupling points: every pile head
+    for (int p = 1; p <= 2; ++p) {
+        ASSERT_GE(w.PHELM(p), 1) << p;
+        double x, y;
+        plan(w.PHELM(p), w.PHPNT(1, p), w.PHPNT(2, p), x, y);
+        EXPECT_NEAR(x, r.wk.GZCOR(p), 1e-12) << p;
+        EXPECT_NEAR(y, r.wk.GYCOR(p), 1e-12) << p;
+    }
+    ps.w.release();
+    for (int u : {kPlateData, kPlateOut, kPlateLog}) U.close(u);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 // Whole runs of the estimation modes on linear piles (an elastic subgrade,
-// linear axial and torque curves, heads held by the cap): the flexibility
-// estimation gives one symmetric stiffness at every level that turns the
-// cap displacements of the total-load analysis back into its loads; the
-// stiffness estimation's matrix at the origin agrees with it; the target
-// method meets its target with the expected count of rejected solves.
+// linear axial and torque curves, heads held by the cap), in the plane and
+// in space: the flexibility estimation gives one symmetric stiffness at
+// every level that turns the cap displacements of the total-load analysis
+// back into its loads; the stiffness estimation's matrix at the origin
+// agrees with it; the target method meets its target with the expected
+// count of rejected solves, and with one solve per level forms no matrix;
+// control values the analysis would misread end the run before its first
+// analysis.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -365,6 +370,56 @@ TEST(Estimation, EveryRefusalEndsTheRunBeforeTheFirstAnalysis) {
             m.run(ok);
             EXPECT_EQ(completion(ok), kCompleted) << r.name << "\n" << ok.read(10);
         }
+    }
+    // the runner reads the refusal from the runtime file and exits 1
+    Model m;
+    m.idim = 2;
+    m.mode = 11;
+    m.levels = block(4);
+    test::RunDir dir("ref");
+    const std::string file = (dir.dir() / "model.inp").string();
+    test::spit(file, m.text());
+    const std::string cmd = std::string(TOLVE_BINARY_DIR) + "/tolve run " + file + " > " +
+                            (dir.dir() / "said").string();
+    const int rc = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(rc));
+    EXPECT_EQ(WEXITSTATUS(rc), 1);
+    EXPECT_NE(test::slurp(dir.dir() / "said").find("the analysis did not complete:\n"
+                                                     "     * ERROR IN ANALYSIS *\n"
+                                                     "     ERROR IN ANALYSIS CONTROL DATA\n"),
+              std::string::npos)
+        << test::slurp(dir.dir() / "said");
+}
+
+/// The target method with one solve per level compares nothing, so its
+/// solves leave no matrix in the equivalent stiffness file: every level
+/// gets the failed point's line in place of a matrix, and the run goes on
+/// to the analysis under the total load.
+TEST(Estimation, OneSolvePerLevelFormsNoMatrixFromAnEarlierSolve) {
+    for (int idim : {2, 3}) {
+        Model m;
+        m.idim = idim;
+        m.mode = 11;
+        m.levels = {0.5, 1.0, 1, 2, 0, 0.01, 0, 0, 0, 0, 1.0, 1, 0, 0};
+        test::RunDir dir("one");
+        EXPECT_EQ(m.run(dir), 0);
+        ASSERT_EQ(completion(dir), kCompleted) << dir.read(10);
+        const std::string node = dir.read(12);
+        EXPECT_NE(node.find("       -1   N:    1  FACTOR :    0.5000\n"), std::string::npos) << node;
+        EXPECT_NE(node.find("       -1   N:    2  FACTOR :    1.0000\n"), std::string::npos) << node;
+        EXPECT_EQ(count(dir.read(20), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 0);
+        EXPECT_EQ(count(dir.read(11), "    10 ANALYSIS COMPLETED"), 0);
+        // the first point solved at factor 0, the second at 1.0, then the total load
+        const std::string codes = dir.read(11);
+        EXPECT_NE(codes.find("      STIFFNESS ESTIMATION, ITER :     0 FACTOR :      0.00000\n"
+                             "    1 ANALYSIS COMPLETED\n"),
+                  std::string::npos)
+            << codes;
+        EXPECT_NE(codes.find("      STIFFNESS ESTIMATION, ITER :     1 FACTOR :      1.00000\n"
+                             "    1 ANALYSIS COMPLETED\n"),
+                  std::string::npos)
+            << codes;
+        EXPECT_EQ(count(codes, "    1 ANALYSIS COMPLETED"), 3) << codes;
     }
 }
 
