@@ -373,9 +373,215 @@ int special(char* out, int w, double x) {
     return w;
 }
 
+using u128 = unsigned __int128;
+
+constexpr std::uint64_t kPow10[20] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL,
+                                      10000000000000000000ULL};
+
+// 5^k for k = 0..27 (5^27 < 2^63).
+constexpr int kMaxPow5 = 27;
+struct Pow5 {
+    std::uint64_t v[kMaxPow5 + 1];
+    constexpr Pow5() : v() {
+        v[0] = 1;
+        for (int k = 1; k <= kMaxPow5; ++k) v[k] = v[k - 1] * 5;
+    }
+};
+constexpr Pow5 kPow5;
+
+// 10^k as doubles for k = kDecadeLow..kDecadeHigh, the first guess of a
+// value's decade (exact up to 10^22, within a few units in the last place
+// beyond: a wrong guess only costs a second scaling).
+constexpr int kDecadeLow = -40, kDecadeHigh = 60;
+struct Decades {
+    double v[kDecadeHigh - kDecadeLow + 1];
+    constexpr Decades() : v() {
+        for (int k = kDecadeLow; k <= kDecadeHigh; ++k) {
+            double p = 1.0;
+            for (int i = 0; i < (k < 0 ? -k : k); ++i) p *= 10.0;
+            v[k - kDecadeLow] = k < 0 ? 1.0 / p : p;
+        }
+    }
+};
+constexpr Decades kDecades;
+
+constexpr char kDigitPairs[201] =
+    "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
+    "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+
+// Writes v as exactly n decimal digits (leading zeros as needed) at p.
+inline void put_digits(char* p, std::uint64_t v, int n) {
+    char* e = p + n;
+    while (n >= 4) {
+        const auto r = static_cast<std::uint32_t>(v % 10000);
+        v /= 10000;
+        e -= 4;
+        std::memcpy(e, kDigitPairs + 2 * (r / 100), 2);
+        std::memcpy(e + 2, kDigitPairs + 2 * (r % 100), 2);
+        n -= 4;
+    }
+    if (n >= 2) {
+        e -= 2;
+        std::memcpy(e, kDigitPairs + 2 * (v % 100), 2);
+        v /= 100;
+        n -= 2;
+    }
+    if (n == 1) *--e = static_cast<char>('0' + v % 10);
+}
+
+// n blanks at p, without a library call for the short runs of a field.
+inline void blanks(char* p, int n) {
+    constexpr std::uint64_t b8 = 0x2020202020202020ULL;
+    if (n >= 8 && n <= 16) {
+        std::memcpy(p, &b8, 8);
+        std::memcpy(p + n - 8, &b8, 8);
+    } else if (n >= 4 && n < 8) {
+        std::memcpy(p, &b8, 4);
+        std::memcpy(p + n - 4, &b8, 4);
+    } else if (n < 4) {
+        for (int i = 0; i < n; ++i) p[i] = ' ';
+    } else {
+        std::memset(p, ' ', static_cast<std::size_t>(n));
+    }
+}
+
+inline int count_digits(std::uint64_t v) {
+    int n = 1;
+    while (n < 20 && v >= kPow10[n]) ++n;
+    return n;
+}
+
+// A positive normal double as m * 2^q with m an integer of 53 bits; false
+// for a subnormal value (left to the general conversion).
+inline bool split(double ax, std::uint64_t& m, int& q) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &ax, sizeof bits);
+    const int be = static_cast<int>(bits >> 52) & 0x7ff;
+    if (be == 0) return false;
+    m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    q = be - 1075;
+    return true;
+}
+
+// The exact decimal scaling m * 2^q * 10^s of a positive value: its integer
+// part `whole` and where the rest lies against one half (`half` -1 below,
+// 0 exactly one half, 1 above).  Integer arithmetic only, so a tie is seen
+// as a tie and rounding is decided on the exact binary value.  False when
+// |s| > 27 or the integer part does not fit in 64 bits.
+bool scaled(std::uint64_t m, int q, int s, std::uint64_t& whole, int& half) {
+    if (s >= 0) {
+        if (s > kMaxPow5) return false;
+        const u128 t = static_cast<u128>(m) * kPow5.v[s];  // below 2^117
+        const int sh = -(q + s);                             // value = t / 2^sh
+        if (sh <= 0) {
+            const int l = -sh;
+            if (l >= 64 || (t >> (64 - l)) != 0) return false;
+            whole = static_cast<std::uint64_t>(t) << l;
+            half = -1;
+            return true;
+        }
+        if (sh >= 118) {  // t / 2^sh below one half
+            whole = 0;
+            half = -1;
+            return true;
+        }
+        const u128 f = t >> sh;
+        if ((f >> 64) != 0) return false;
+        whole = static_cast<std::uint64_t>(f);
+        const u128 r = t - (f << sh);
+        const u128 h = static_cast<u128>(1) << (sh - 1);
+        half = r < h ? -1 : (r > h ? 1 : 0);
+        return true;
+    }
+    const int u = -s;
+    if (u > kMaxPow5) return false;
+    const std::uint64_t p5 = kPow5.v[u];
+    const int sh = q - u;  // value = m * 2^sh / 5^u
+    std::uint64_t num, den;
+    if (sh >= 0) {
+        if (sh > 10) return false;  // m * 2^sh would pass 2^63
+        num = m << sh;
+        den = p5;
+    } else {
+        const int t = -sh;
+        if (t >= 64 || (p5 >> (64 - t)) != 0) {  // denominator from 2^64 up: below one half
+            whole = 0;
+            half = -1;
+            return true;
+        }
+        num = m;
+        den = p5 << t;
+    }
+    whole = num / den;
+    const std::uint64_t r = num - whole * den;
+    const std::uint64_t rest = den - r;
+    half = r < rest ? -1 : (r > rest ? 1 : 0);
+    return true;
+}
+
+// The integer nearest to whole + rest, ties to even (see scaled()).
+inline std::uint64_t round_half_even(std::uint64_t whole, int half) {
+    return whole + ((half > 0 || (half == 0 && (whole & 1) != 0)) ? 1 : 0);
+}
+
+// |x| > 0 rounded to nd <= 18 significant digits: n in [10^(nd-1), 10^nd)
+// and the decimal exponent x10 with |x| ~ n * 10^(x10 - nd + 1).  False
+// when the value is outside the range of the integer scaling.
+bool round_significant(double ax, int nd, std::uint64_t& n, int& x10) {
+    std::uint64_t m;
+    int q;
+    if (!split(ax, m, q)) return false;
+    // floor(log10(|x|)): from the binary exponent, then against the power
+    // of ten above; the scaling below confirms it exactly
+    int k = ((q + 52) * 315653) >> 20;
+    if (k >= kDecadeLow && k < kDecadeHigh && ax >= kDecades.v[k + 1 - kDecadeLow]) ++k;
+    std::uint64_t whole = 0;
+    int half = 0;
+    for (int tries = 0;; ++tries) {
+        if (tries > 3 || !scaled(m, q, nd - 1 - k, whole, half)) return false;
+        if (whole >= kPow10[nd]) {
+            ++k;
+        } else if (whole < kPow10[nd - 1]) {
+            --k;
+        } else {
+            break;
+        }
+    }
+    n = round_half_even(whole, half);
+    if (n == kPow10[nd]) {  // rounded up into the next decade
+        n = kPow10[nd - 1];
+        ++k;
+    }
+    x10 = k;
+    return true;
+}
+
 // Digits of |x| rounded to nd significant digits: digits[0..nd) and the
 // decimal exponent x10 such that |x| ~ d.ddd * 10^x10.  |x| > 0, finite.
 void sig_digits(double ax, int nd, char* digits, int& x10) {
+    std::uint64_t n;
+    if (nd <= 18 && round_significant(ax, nd, n, x10)) {
+        put_digits(digits, n, nd);
+        return;
+    }
     char buf[200];  // nd <= 121 digits, the point and the exponent
     auto r = std::to_chars(buf, buf + sizeof buf, ax, std::chars_format::scientific, nd - 1);
     const char* p = buf;
@@ -387,6 +593,108 @@ void sig_digits(double ax, int nd, char* digits, int& x10) {
     int ex = 0;
     std::from_chars(p + (*p == '+' ? 1 : 0), r.ptr, ex);
     x10 = ex;
+}
+
+// Fw.d with scale factor k written straight into the field when the value
+// scaled by 10^(d+k) rounds to an integer below 10^19 and d <= 19; false
+// otherwise (nothing written).
+bool edit_f_fast(char* out, int w, int d, double ax, bool neg, int k) {
+    const int s = d + k;
+    if (d > 19 || s < 0 || s > kMaxPow5) return false;
+    std::uint64_t v = 0;
+    if (ax != 0.0) {
+        std::uint64_t m;
+        int q;
+        std::uint64_t whole;
+        int half;
+        if (!split(ax, m, q) || !scaled(m, q, s, whole, half) || whole >= kPow10[19]) return false;
+        v = round_half_even(whole, half);
+    }
+    // v stands for v * 10^-d
+    const std::uint64_t ip = d == 19 ? 0 : v / kPow10[d];
+    const std::uint64_t fp = d == 19 ? v : v % kPow10[d];
+    const int nip = count_digits(ip);
+    bool with_ip = true;
+    int need = nip + 1 + d + (neg ? 1 : 0);
+    if (need > w && ip == 0 && d > 0) {  // the 0 before the point is dropped
+        with_ip = false;
+        --need;
+    }
+    if (need > w) {
+        stars(out, w);
+        return true;
+    }
+    blanks(out, w - need);
+    char* p = out + (w - need);
+    if (neg) *p++ = '-';
+    if (with_ip) {
+        put_digits(p, ip, nip);
+        p += nip;
+    }
+    *p++ = '.';
+    put_digits(p, fp, d);
+    return true;
+}
+
+// Ew.d (Dw.d) with scale factor k written straight into the field for up
+// to 18 significant digits and e <= 9 exponent digits; false otherwise.
+bool edit_e_fast(char* out, int w, int d, double ax, bool neg, int k, int e, char letter) {
+    const int nd = (k <= 0) ? d + k : d + 1;
+    if (nd > 18 || e > 9) return false;
+    std::uint64_t v = 0;
+    long expo = 0;
+    if (ax != 0.0) {
+        int x10;
+        if (!round_significant(ax, nd, v, x10)) return false;
+        expo = static_cast<long>(x10) + 1 - k;
+    }
+    const long ae = expo < 0 ? -expo : expo;
+    int edig = e > 0 ? e : 2;
+    bool with_letter = true;
+    if (e > 0) {
+        if (ae >= static_cast<long>(kPow10[e])) {
+            stars(out, w);
+            return true;
+        }
+    } else if (ae > 999) {
+        stars(out, w);
+        return true;
+    } else if (ae > 99) {
+        edig = 3;
+        with_letter = false;
+    }
+    const int mant = k <= 0 ? 2 - k + nd : nd + 1;
+    int need = mant + (with_letter ? 1 : 0) + 1 + edig + (neg ? 1 : 0);
+    bool with_zero = k <= 0;
+    if (need > w && with_zero) {  // the 0 before the point is dropped
+        with_zero = false;
+        --need;
+    }
+    if (need > w) {
+        stars(out, w);
+        return true;
+    }
+    blanks(out, w - need);
+    char* p = out + (w - need);
+    if (neg) *p++ = '-';
+    if (k <= 0) {
+        if (with_zero) *p++ = '0';
+        *p++ = '.';
+        for (int i = 0; i < -k; ++i) *p++ = '0';
+        put_digits(p, v, nd);
+        p += nd;
+    } else {
+        const std::uint64_t split10 = kPow10[nd - k];
+        put_digits(p, v / split10, k);
+        p += k;
+        *p++ = '.';
+        put_digits(p, v % split10, nd - k);
+        p += nd - k;
+    }
+    if (with_letter) *p++ = letter;
+    *p++ = expo < 0 ? '-' : '+';
+    put_digits(p, static_cast<std::uint64_t>(ae), edig);
+    return true;
 }
 
 }  // namespace
@@ -434,6 +742,7 @@ int edit_f(char* out, int w, int d, double x, int k) {
     // so that the scale factor adds no rounding of its own.  Either way the
     // digits below stand for digits * 10^(-d).
     if (d < 0 || d > 400) return stars(out, w);
+    if (edit_f_fast(out, w, d, ax, neg, k)) return w;
     char buf[800];
     char* end;
     if (d + k >= 0 && d + k <= 400) {
@@ -476,6 +785,7 @@ int edit_e(char* out, int w, int d, double x, int k, int e, char letter) {
     // significant digits shown
     int nd = (k <= 0) ? d + k : d + 1;
     if (d < 0 || d > 120 || k <= -d || k > d + 1 || nd < 1) return stars(out, w);
+    if (edit_e_fast(out, w, d, ax, neg, k, e, letter)) return w;
     char dig[128];
     int x10 = 0;
     if (ax == 0.0) {
@@ -525,28 +835,47 @@ int edit_e(char* out, int w, int d, double x, int k, int e, char letter) {
 }
 
 namespace {
-// G editing: the count of decimals of the fixed form for magnitude m and d
-// significant digits, or -1 for the exponent form.
-int g_decimals(double m, int d) {
-    if (d <= 0) return -1;
-    // The choice between the fixed and the exponent form compares |x| with
-    // the bounds 0.1 * (1 - 0.5 / 10^d) and 10^(s-1) * (1 - 0.5 / 10^d) in
-    // double arithmetic, as the reference runtime does, so that values whose
-    // rounding is decided in the last binary digit take the same form.
-    volatile double exp_d = 1.0;
-    for (int i = 0; i < d; ++i) exp_d = exp_d * 10.0;
+constexpr int kMaxGTable = 20;
+
+// The bounds of G editing's choice of form for d significant digits, in
+// double arithmetic as the reference runtime forms them: 10^d by repeated
+// multiplication, r_sc = 1 - 0.5 / 10^d, and bound(j) = 10^(j-1) * r_sc
+// for j = 0..d+1 (10^-1 as 1 / 10).
+constexpr double g_power(int j) {
+    double p10 = 1.0;
+    const int q = j - 1 >= 0 ? j - 1 : 1 - j;
+    for (int i = 0; i < q; ++i) p10 = p10 * 10.0;
+    if (j - 1 < 0) p10 = 1.0 / p10;
+    return p10;
+}
+
+struct GBounds {
+    double exp_d = 1.0, r_sc = 0.0;
+    double bound[kMaxGTable + 2] = {};
+    constexpr explicit GBounds(int d) {
+        for (int i = 0; i < d; ++i) exp_d = exp_d * 10.0;
+        r_sc = 1.0 - 0.5 / exp_d;
+        for (int j = 0; j <= d + 1 && j <= kMaxGTable + 1; ++j) bound[j] = g_power(j) * r_sc;
+    }
+};
+
+struct GTable {
+    GBounds d[kMaxGTable + 1] = {GBounds(0), GBounds(1), GBounds(2), GBounds(3), GBounds(4), GBounds(5),
+                                 GBounds(6), GBounds(7), GBounds(8), GBounds(9), GBounds(10), GBounds(11),
+                                 GBounds(12), GBounds(13), GBounds(14), GBounds(15), GBounds(16),
+                                 GBounds(17), GBounds(18), GBounds(19), GBounds(20)};
+};
+constexpr GTable kGTable;
+
+// The search of g_decimals over the bounds bound(0..d+1).
+template <class Bound>
+int g_search(double m, int d, double exp_d, Bound bound) {
     const double r = 0.5;
-    volatile double r_sc = 1.0 - r / exp_d;
-    volatile double temp = 0.1 * r_sc;
-    if (m > 0.0 && (m < temp || r >= exp_d - m)) return -1;
+    if (m < bound(0) || r >= exp_d - m) return -1;
     int mid = 0, low = 0, high = d + 1, lbound = 0, ubound = d + 1;
     while (low <= high) {
         mid = (low + high) / 2;
-        volatile double p10 = 1.0;
-        const int q = mid - 1 >= 0 ? mid - 1 : 1 - mid;
-        for (int i = 0; i < q; ++i) p10 = p10 * 10.0;
-        if (mid - 1 < 0) p10 = 1.0 / p10;
-        temp = p10 * r_sc;
+        const double temp = bound(mid);
         if (m < temp) {
             ubound = mid;
             if (ubound == lbound + 1) break;
@@ -563,7 +892,24 @@ int g_decimals(double m, int d) {
             break;
         }
     }
-    return m == 0.0 ? d - 1 : d + 1 - mid;
+    return d + 1 - mid;
+}
+
+// G editing: the count of decimals of the fixed form for magnitude m and d
+// significant digits, or -1 for the exponent form.
+int g_decimals(double m, int d) {
+    if (d <= 0) return -1;
+    if (m == 0.0) return d - 1;
+    // The choice between the fixed and the exponent form compares |x| with
+    // the bounds 0.1 * (1 - 0.5 / 10^d) and 10^(s-1) * (1 - 0.5 / 10^d) in
+    // double arithmetic, as the reference runtime does, so that values whose
+    // rounding is decided in the last binary digit take the same form.
+    if (d > kMaxGTable) {
+        const GBounds g(d);
+        return g_search(m, d, g.exp_d, [&](int j) { return g_power(j) * g.r_sc; });
+    }
+    const GBounds& g = kGTable.d[d];
+    return g_search(m, d, g.exp_d, [&](int j) { return g.bound[j]; });
 }
 
 // G editing with exponent digits e (0: default) and the count of trailing
@@ -587,6 +933,8 @@ int edit_g_impl(char* out, int w, int d, double x, int k, int e) {
 int edit_g(char* out, int w, int d, double x, int k) { return edit_g_impl(out, w, d, x, k, 0); }
 
 int edit_g(char* out, int w, int d, double x, int k, int e) { return edit_g_impl(out, w, d, x, k, e); }
+
+int g_fixed_decimals(double x, int d) { return std::isfinite(x) ? g_decimals(std::fabs(x), d) : -1; }
 
 int edit_list_real(char* out, double x) {
     // 17 significant digits in 25 columns: the fixed form in 20 columns and 5

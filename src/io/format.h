@@ -133,6 +133,9 @@ int edit_g(char* out, int w, int d, double x, int k = 0);
 /// Gw.dEe: the same with e exponent digits (the fixed form then ends in
 /// e + 2 blanks instead of 4).
 int edit_g(char* out, int w, int d, double x, int k, int e);
+/// The form that Gw.d gives x: the count of decimals of its fixed form, or
+/// -1 for the exponent form (also for NaN and infinities).
+int g_fixed_decimals(double x, int d);
 /// A real in the form of list-directed output: 25 characters (17
 /// significant digits, fixed notation from 0.1 up to 10^17 followed by 5
 /// blanks, otherwise one digit before the point and a three-digit exponent).

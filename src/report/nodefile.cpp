@@ -9,9 +9,17 @@
 namespace tolve {
 
 int node_field(char* out, double x) {
-    io::edit_g(out, 16, 8, x, 0);
-    // The fixed form ends in four blanks; otherwise one digit before the point.
-    if (out[15] != ' ') io::edit_e(out, 16, 7, x, 1);
+    // G16.8's fixed form (F12.d and four blanks); otherwise one digit
+    // before the point, as 1PE16.7
+    const int dec = io::g_fixed_decimals(x, 8);
+    if (dec >= 0) {
+        io::edit_f(out, 12, dec, x);
+        if (out[0] != '*') {
+            std::memset(out + 12, ' ', 4);
+            return 16;
+        }
+    }
+    io::edit_e(out, 16, 7, x, 1);
     return 16;
 }
 
