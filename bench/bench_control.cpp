@@ -1,8 +1,8 @@
-// The per-node result file of a large three-dimensional analysis: 2500
-// piles of 200 increments, all 29 quantities present (a load combination
-// with the axial-load variation on), written by the result writer of one
-// analysis to a real file.  Bytes per second of the file; the node rows
-// alone (PLOTHEAD into memory) as a second figure.
+// The result writing of a large three-dimensional analysis: 2500 piles of
+// 200 increments, all 29 quantities present (a load combination with the
+// axial-load variation on), written by the result writer of one analysis to
+// real files.  Bytes per second of the per-node file alone, of all the
+// files of the analysis, and of the node rows alone (PLOTHEAD into memory).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -23,6 +23,7 @@ using namespace tolve;
 
 constexpr int kPiles = 2500;
 constexpr int kInc = 200;
+constexpr std::size_t kBigBuffer = 16 * 65536;  // as the run opens its two largest outputs
 
 struct BigRun {
     std::unique_ptr<RunContext> rc = std::make_unique<RunContext>();
@@ -75,7 +76,7 @@ void BM_NodeFile2500Piles(benchmark::State& st) {
     const std::string path = (big().dir / "node.txt").string();
     std::uintmax_t bytes = 0;
     for (auto _ : st) {
-        rc.units.open(14, path, io::Form::Formatted, 16 * 65536);
+        rc.units.open(14, path, io::Form::Formatted, kBigBuffer);
         ENVEWR(rc, 0, 0);
         rc.units.close(14);
         bytes = std::filesystem::file_size(path);
@@ -84,6 +85,45 @@ void BM_NodeFile2500Piles(benchmark::State& st) {
     st.counters["MB"] = static_cast<double>(bytes) / 1e6;
 }
 BENCHMARK(BM_NodeFile2500Piles)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// All result writing of one analysis of the 2500 piles: the per-node
+/// file, the pile result scratch file (written, then read back by the
+/// summary tables), the pile-top and effects tables of every pile on the
+/// output results file (print level 1, every node, every quantity), and
+/// the summary tables on the summary and case summary files.  Bytes per
+/// second of all the files together, on one processor and on the two
+/// sections' threads.
+void BM_ResultWriting2500Piles(benchmark::State& st) {
+    RunContext& rc = *big().rc;
+    rc.ctl.cc.NPROCL = static_cast<int>(st.range(0));
+    rc.cap.ENVPRT = 1;
+    rc.cap.ENVNOD = 1;
+    for (int j = 1; j <= 25; ++j) rc.inp.CBPRT(1, j) = 1;  // every quantity in the effects tables
+    const std::filesystem::path& d = big().dir;
+    struct File {
+        int unit;
+        const char* name;
+        std::size_t buffer;
+    };
+    static constexpr File kFiles[] = {{14, "node.txt", kBigBuffer},
+                                      {16, "out.txt", kBigBuffer},
+                                      {18, "sum.txt", 65536},
+                                      {30, "case.txt", 65536}};
+    std::uintmax_t bytes = 0;
+    for (auto _ : st) {
+        for (const File& f : kFiles)
+            rc.units.open(f.unit, (d / f.name).string(), io::Form::Formatted, f.buffer);
+        ENVEWR(rc, 0, 0);
+        for (const File& f : kFiles) rc.units.close(f.unit);
+        bytes = std::filesystem::file_size(rc.files(17));
+        for (const File& f : kFiles) bytes += std::filesystem::file_size(d / f.name);
+    }
+    rc.cap.ENVPRT = rc.cap.ENVNOD = 0;
+    for (int j = 1; j <= 25; ++j) rc.inp.CBPRT(1, j) = 0;
+    st.SetBytesProcessed(static_cast<std::int64_t>(bytes) * st.iterations());
+    st.counters["MB"] = static_cast<double>(bytes) / 1e6;
+}
+BENCHMARK(BM_ResultWriting2500Piles)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The node rows of one pile (201 rows of 30 fields) into memory.
 void BM_NodeRowsOnePile(benchmark::State& st) {

@@ -1,6 +1,8 @@
 #include "frame/primitives.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "io/format.h"
 
@@ -14,6 +16,40 @@ float pow10f_int(int e) {
     float p = 1.0f;
     for (int k = 0; k < (e < 0 ? -e : e); ++k) p *= 10.0f;
     return e < 0 ? 1.0f / p : p;
+}
+
+// 10^j as doubles for j = -kDecades..kDecades (exact from 10^0 to 10^22,
+// within a unit in the last place elsewhere).
+constexpr int kDecades = 30;
+struct DecadeTable {
+    double v[2 * kDecades + 1];
+    constexpr DecadeTable() : v() {
+        for (int j = -kDecades; j <= kDecades; ++j) {
+            double p = 1.0;
+            for (int i = 0; i < (j < 0 ? -j : j); ++i) p *= 10.0;
+            v[j + kDecades] = j < 0 ? 1.0 / p : p;
+        }
+    }
+};
+constexpr DecadeTable kDecadeTable;
+
+// static_cast<int>(std::log10(ax)) for a finite ax > 0 without the
+// logarithm wherever ax is clearly inside a decade: a billionth from a
+// power of ten and farther, the logarithm is more than 4e-10 from an
+// integer, far beyond its rounding, so its truncation is the decade's.
+// Nearer to a power of ten the logarithm itself decides, as it always did.
+int truncated_log10(double ax) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &ax, sizeof bits);
+    const int e2 = static_cast<int>(bits >> 52) - 1023;  // 2^e2 <= ax < 2^(e2+1) for a normal ax
+    int j = (e2 * 315653) >> 20;  // floor(log10(2^e2)): the decade or the one below
+    if (j >= -kDecades && j < kDecades) {
+        if (ax >= kDecadeTable.v[j + 1 + kDecades]) ++j;
+        if (j >= -kDecades && j < kDecades && ax > kDecadeTable.v[j + kDecades] * (1.0 + 1e-9) &&
+            ax < kDecadeTable.v[j + 1 + kDecades] * (1.0 - 1e-9))
+            return ax >= 1.0 ? j : j + 1;  // toward zero: 0.05 gives -1
+    }
+    return static_cast<int>(std::log10(ax));
 }
 
 void edit_real(char* out, int w, int n, double x, int lowexp) {
@@ -42,7 +78,7 @@ int real_decimals(double x, int n, int lowexp) {
     const double lo = pow10f_int(lowexp - n);
     const double hi = pow10f_int(n);
     if (!(ax > lo && ax < hi)) return -1;  // also a NaN or an infinity: the exponent form
-    int k = static_cast<int>(std::log10(ax));  // truncated toward zero
+    int k = truncated_log10(ax);
     if (k < 0) k -= 1;
     const int d = n - k;
     if (d > n + 2) return -1;
@@ -105,10 +141,11 @@ void WREOL(io::Unit& u) {
 
 void FMTREAL(std::string& buf, int w, int n, double x, int& pos) {
     if (w < 1) return;
-    char scratch[128];
     if (w > 50) w = 50;
-    edit_real(scratch, w, n, x, 3);
-    PUTTEXT(buf, std::string_view(scratch, static_cast<std::size_t>(w)), w, pos);
+    const std::size_t end = static_cast<std::size_t>(pos + w);
+    if (buf.size() < end) buf.resize(end, ' ');
+    edit_real(buf.data() + pos, w, n, x, 3);
+    pos += w;
 }
 
 void PADBLANK(std::string& buf, int count, int& pos) {

@@ -8,6 +8,7 @@
 #include "io/format.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -427,8 +428,9 @@ constexpr char kDigitPairs[201] =
     "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
     "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
 
-// Writes v as exactly n decimal digits (leading zeros as needed) at p.
-inline void put_digits(char* p, std::uint64_t v, int n) {
+// Writes the n low decimal digits of v at p (leading zeros as needed) and
+// returns v / 10^n.
+inline std::uint64_t put_low_digits(char* p, std::uint64_t v, int n) {
     char* e = p + n;
     while (n >= 4) {
         const auto r = static_cast<std::uint32_t>(v % 10000);
@@ -444,8 +446,15 @@ inline void put_digits(char* p, std::uint64_t v, int n) {
         v /= 100;
         n -= 2;
     }
-    if (n == 1) *--e = static_cast<char>('0' + v % 10);
+    if (n == 1) {
+        *--e = static_cast<char>('0' + v % 10);
+        v /= 10;
+    }
+    return v;
 }
+
+// Writes v as exactly n decimal digits (leading zeros as needed) at p.
+inline void put_digits(char* p, std::uint64_t v, int n) { put_low_digits(p, v, n); }
 
 // n blanks at p, without a library call for the short runs of a field.
 inline void blanks(char* p, int n) {
@@ -463,10 +472,10 @@ inline void blanks(char* p, int n) {
     }
 }
 
+// The count of decimal digits of v (1 for 0).
 inline int count_digits(std::uint64_t v) {
-    int n = 1;
-    while (n < 20 && v >= kPow10[n]) ++n;
-    return n;
+    const int n = ((64 - std::countl_zero(v | 1)) * 1233) >> 12;  // digits of 2^bits - 1, or one less
+    return std::max(n + (v >= kPow10[n] ? 1 : 0), 1);
 }
 
 // A positive normal double as m * 2^q with m an integer of 53 bits; false
@@ -501,6 +510,14 @@ bool scaled(std::uint64_t m, int q, int s, std::uint64_t& whole, int& half) {
         if (sh >= 118) {  // t / 2^sh below one half
             whole = 0;
             half = -1;
+            return true;
+        }
+        if (sh < 64) {  // the rest lies in the low word
+            const auto hi = static_cast<std::uint64_t>(t >> 64), lo = static_cast<std::uint64_t>(t);
+            if ((hi >> sh) != 0) return false;
+            whole = (lo >> sh) | (hi << (64 - sh));
+            const std::uint64_t r = lo & ((std::uint64_t{1} << sh) - 1), h = std::uint64_t{1} << (sh - 1);
+            half = r < h ? -1 : (r > h ? 1 : 0);
             return true;
         }
         const u128 f = t >> sh;
@@ -552,7 +569,7 @@ bool round_significant(double ax, int nd, std::uint64_t& n, int& x10) {
     // floor(log10(|x|)): from the binary exponent, then against the power
     // of ten above; the scaling below confirms it exactly
     int k = ((q + 52) * 315653) >> 20;
-    if (k >= kDecadeLow && k < kDecadeHigh && ax >= kDecades.v[k + 1 - kDecadeLow]) ++k;
+    if (k >= kDecadeLow && k < kDecadeHigh) k += static_cast<int>(ax >= kDecades.v[k + 1 - kDecadeLow]);
     std::uint64_t whole = 0;
     int half = 0;
     for (int tries = 0;; ++tries) {
@@ -610,13 +627,12 @@ bool edit_f_fast(char* out, int w, int d, double ax, bool neg, int k) {
         if (!split(ax, m, q) || !scaled(m, q, s, whole, half) || whole >= kPow10[19]) return false;
         v = round_half_even(whole, half);
     }
-    // v stands for v * 10^-d
-    const std::uint64_t ip = d == 19 ? 0 : v / kPow10[d];
-    const std::uint64_t fp = d == 19 ? v : v % kPow10[d];
-    const int nip = count_digits(ip);
+    // v stands for v * 10^-d: integer part, the point, d decimals
+    const int nv = count_digits(v);
+    const int nip = std::max(nv - d, 1);
     bool with_ip = true;
     int need = nip + 1 + d + (neg ? 1 : 0);
-    if (need > w && ip == 0 && d > 0) {  // the 0 before the point is dropped
+    if (need > w && nv <= d && d > 0) {  // the 0 before the point is dropped
         with_ip = false;
         --need;
     }
@@ -627,12 +643,12 @@ bool edit_f_fast(char* out, int w, int d, double ax, bool neg, int k) {
     blanks(out, w - need);
     char* p = out + (w - need);
     if (neg) *p++ = '-';
+    const std::uint64_t ip = put_low_digits(p + (with_ip ? nip : 0) + 1, v, d);
     if (with_ip) {
         put_digits(p, ip, nip);
         p += nip;
     }
-    *p++ = '.';
-    put_digits(p, fp, d);
+    *p = '.';
     return true;
 }
 
@@ -684,12 +700,9 @@ bool edit_e_fast(char* out, int w, int d, double ax, bool neg, int k, int e, cha
         put_digits(p, v, nd);
         p += nd;
     } else {
-        const std::uint64_t split10 = kPow10[nd - k];
-        put_digits(p, v / split10, k);
-        p += k;
-        *p++ = '.';
-        put_digits(p, v % split10, nd - k);
-        p += nd - k;
+        put_digits(p, put_low_digits(p + k + 1, v, nd - k), k);
+        p[k] = '.';
+        p += nd + 1;
     }
     if (with_letter) *p++ = letter;
     *p++ = expo < 0 ? '-' : '+';

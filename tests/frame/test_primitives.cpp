@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "frame/primitives.h"
 #include "io/unit.h"
@@ -114,6 +117,68 @@ TEST(Primitives, NonFiniteValuesKeepTheirField) {
         FMTREAL(buf, 10, 4, x, pos);
         EXPECT_EQ(pos, 10);
     }
+}
+
+}  // namespace
+}  // namespace tolve
+
+namespace tolve {
+namespace {
+
+// The notation choice as first written, with the decade from the library
+// logarithm truncated toward zero, for every value.
+int real_decimals_by_log10(double x, int n, int lowexp) {
+    auto p10 = [](int e) {
+        float p = 1.0f;
+        for (int k = 0; k < (e < 0 ? -e : e); ++k) p *= 10.0f;
+        return e < 0 ? 1.0f / p : p;
+    };
+    const double ax = std::fabs(x);
+    if (std::isnan(x) || std::isinf(x)) return -1;
+    if (x == 0.0 || ax < 1e-50) return n;
+    if (!(ax > static_cast<double>(p10(lowexp - n)) && ax < static_cast<double>(p10(n)))) return -1;
+    int k = static_cast<int>(std::log10(ax));
+    if (k < 0) k -= 1;
+    const int d = n - k;
+    return d > n + 2 ? -1 : d;
+}
+
+TEST(Primitives, NotationChoiceMatchesTheLogarithmEverywhere) {
+    // random values of every decade, and the powers of ten with their
+    // neighbours up to 40 units in the last place away, where the
+    // logarithm's rounding decides
+    std::vector<double> xs;
+    std::uint64_t s = 7;
+    auto next = [&] {
+        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+        return s >> 11;
+    };
+    for (int i = 0; i < 200000; ++i)
+        xs.push_back((1.0 + 9.0 * static_cast<double>(next()) * 0x1p-53) * std::pow(10.0, static_cast<int>(next() % 41) - 20));
+    for (int e = -35; e <= 35; ++e) {
+        double lo = std::strtod(("1e" + std::to_string(e)).c_str(), nullptr), hi = lo;
+        xs.push_back(lo);
+        for (int k = 0; k < 40; ++k) {
+            lo = std::nextafter(lo, 0.0);
+            hi = std::nextafter(hi, 1e300);
+            xs.push_back(lo);
+            xs.push_back(hi);
+        }
+        for (double r : {1e-9, 1e-10, 1.1e-9, 0.9e-9}) {
+            xs.push_back(std::pow(10.0, e) * (1.0 + r));
+            xs.push_back(std::pow(10.0, e) * (1.0 - r));
+        }
+    }
+    int bad = 0;
+    for (double x : xs)
+        for (int n : {2, 4, 5, 8})
+            for (int lowexp : {1, 3}) {
+                const int got = real_decimals(x, n, lowexp), want = real_decimals_by_log10(x, n, lowexp);
+                if (got != want && ++bad <= 5)
+                    ADD_FAILURE() << std::hexfloat << x << " n " << n << " low " << lowexp << ": " << got
+                                  << " instead of " << want;
+            }
+    EXPECT_EQ(bad, 0);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ struct Heads {
     double y[4][6] = {}, F[4][6] = {};
     int st = 0;
     std::string done;  // completion-code file
+    int iterations = 0;  // most iterations of a plate load step
 };
 
 /// A 120 x 120 cap with piles at (Y, Z) = (-36, -36), (36, -36), (36, 36),
@@ -39,6 +40,9 @@ struct AlongPiles {
     double load = 0.0, move = 0.0;
     double dtfac = 1.0;   // load increment factor
     double batter = 0.0;  // angle from the vertical (radians), every pile leaning outwards
+    /// Vertical piles in the linear subgrade, nothing along them: the head
+    /// forces are linear in the head displacements.
+    bool linear() const { return !clay && load == 0.0 && move == 0.0 && batter == 0.0; }
 };
 
 void four_piles(test::CapCase& c, int conn, bool flexible, const AlongPiles& a = {}) {
@@ -140,6 +144,9 @@ Heads flexible(int conn, const double* P, const AlongPiles& a) {
     const auto o = c.run3(P);
     h.st = o.st;
     h.done = c.text(19);
+    const std::string log = c.text(18);
+    for (std::size_t p = log.find("\nITER ="); p != std::string::npos; p = log.find("\nITER =", p + 1))
+        h.iterations = std::max(h.iterations, std::stoi(log.substr(p + 7, 5)));
     const std::string trace(c.ctx().units[9].memory_bytes());
     EXPECT_FALSE(handed.empty());
     EXPECT_TRUE(trace.size() >= handed.size() &&
@@ -258,6 +265,9 @@ TEST(StiffFlexibleCap, ReproducesTheRigidCap) {
         EXPECT_LT(ea, 1e-3);
         EXPECT_LT(eb, 1e-3);
         EXPECT_LT(sb, 1e-5);
+        // linear piles: the pile terms are the exact tangent, so the second
+        // iteration only confirms the first
+        if (r.along.linear()) EXPECT_EQ(b.iterations, 2);
     }
 }
 
