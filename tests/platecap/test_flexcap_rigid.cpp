@@ -1,7 +1,8 @@
-// A very stiff flexible cap behaves as a rigid one: four identical vertical
-// piles under a thick plate a thousand times stiffer than concrete take the
+// A very stiff flexible cap behaves as a rigid one: four identical piles
+// under a thick plate a thousand times stiffer than concrete take the
 // pile-head displacements and forces of the rigid cap, mirror-equal where
-// the layout and the load are symmetric, and balance the load at the origin.
+// the layout and the load are symmetric, and balance the load at the origin;
+// with linear piles the plate's Newton iteration closes at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,9 +30,6 @@ struct Heads {
     int iterations = 0;  // most iterations of a plate load step
 };
 
-/// A 120 x 120 cap with piles at (Y, Z) = (-36, -36), (36, -36), (36, 36),
-/// (-36, 36), heads at the cap's plane; flexible: a plate of 4 x 4 elements,
-/// 24 thick, E = 3.6E9 (a thousand times concrete's), Poisson 0.2.
 /// The soil, the load steps, what acts along the piles (a lateral load of
 /// intensity `load` or a soil movement `move` along Y over the top 100 of
 /// every pile) and the piles' batter.
@@ -45,6 +43,9 @@ struct AlongPiles {
     bool linear() const { return !clay && load == 0.0 && move == 0.0 && batter == 0.0; }
 };
 
+/// A 120 x 120 cap with piles at (Y, Z) = (-36, -36), (36, -36), (36, 36),
+/// (-36, 36), heads at the cap's plane; flexible: a plate of 4 x 4 elements,
+/// 24 thick, E = 3.6E9 (a thousand times concrete's), Poisson 0.2.
 void four_piles(test::CapCase& c, int conn, bool flexible, const AlongPiles& a = {}) {
     if (a.clay)
         c.soft_clay();
