@@ -139,12 +139,13 @@ struct Footing {
     int maxitf = 30;
     double bottom = 30.0;  // bottom of the deepest layer (m); the tips are at 17 m
     bool user_torque = false;
+    int mode = 1;  // control item 4: 1 the plate analysis, 2 the export
 
     std::string text() const {
         std::ostringstream o;
         o.precision(17);
         o << "FOOTING ON FOUR PIPES\nFLEXIBLE CAP\n* CONTROL DATA\n";
-        o << "2 3 0 1 0 1 " << (user_torque ? 1 : 0) << " 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0\n";
+        o << "2 3 0 " << mode << " 0 1 " << (user_torque ? 1 : 0) << " 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0\n";
         o << "* PILE CAP\n4.0 4.0 0.6 0.0 0.0 0\n0.0 0.0 2 2 3.0E7 0.2\n";
         o << "* LOAD CASES\n1 0 0 0 0\n0 0 0 1 0 " << maxitf << " 100\n1.0E-5 2.5E-7 " << dt << " "
           << dtmin << "\nVERTICAL\n0 0 0 0 0 0 0 0\n2 10 1.0 0 0.0 0.0 1 0 0 0 0\n0\n"
@@ -286,6 +287,28 @@ TEST(FlexibleCapRuns, ARunDirectoryWithALongPath) {
     const std::vector<std::string> list = lines_of(test::slurp(dir.dir() / "tslab.dat"));
     ASSERT_EQ(list.size(), 5u);
     EXPECT_EQ(list[1], (dir.dir() / "plate_model.dat").string());
+}
+
+TEST(FlexibleCapRuns, TheExportSolvesNothingAndTouchesNoRunFile) {
+    Footing f;
+    f.mode = 2;
+    test::RunDir dir("flexexport");
+    const Ran o = run(f, dir);
+    EXPECT_EQ(o.open_units, "");
+    EXPECT_NE(o.run.find(kCompleted), std::string::npos) << o.run;
+    EXPECT_EQ(o.cmp.substr(o.cmp.find("LOAD CASE :")),
+              "LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n     9 ANALYSIS NOT PERFORMED\n");
+    EXPECT_EQ(dir.read(5), f.text());
+    EXPECT_EQ(o.out.find("STEP_DATA"), std::string::npos);
+    // the case's load at the origin follows the material record
+    const std::vector<std::string> d = lines_of(test::slurp(dir.dir() / "plate_export.dat"));
+    std::size_t m = 0;
+    while (m < d.size() && d[m] != "       1  0.30000E+08  0.20000E+00  0.60000E+00") ++m;
+    ASSERT_LT(m + 1, d.size());
+    EXPECT_EQ(d[m + 1].substr(0, 52), "  0.00000E+00  0.00000E+00  0.00000E+00  0.20000E+04");
+    EXPECT_TRUE(std::filesystem::exists(dir.dir() / "plate_export.key"));
+    for (const char* n : {"plate_model.dat", "fort2", "fort.9"})
+        EXPECT_FALSE(std::filesystem::exists(dir.dir() / n)) << n;
 }
 
 }  // namespace
