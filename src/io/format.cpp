@@ -495,7 +495,7 @@ inline bool split(double ax, std::uint64_t& m, int& q) {
 // 0 exactly one half, 1 above).  Integer arithmetic only, so a tie is seen
 // as a tie and rounding is decided on the exact binary value.  False when
 // |s| > 27 or the integer part does not fit in 64 bits.
-bool scaled(std::uint64_t m, int q, int s, std::uint64_t& whole, int& half) {
+[[gnu::always_inline]] inline bool scaled(std::uint64_t m, int q, int s, std::uint64_t& whole, int& half) {
     if (s >= 0) {
         if (s > kMaxPow5) return false;
         const u128 t = static_cast<u128>(m) * kPow5.v[s];  // below 2^117
@@ -562,7 +562,7 @@ inline std::uint64_t round_half_even(std::uint64_t whole, int half) {
 // |x| > 0 rounded to nd <= 18 significant digits: n in [10^(nd-1), 10^nd)
 // and the decimal exponent x10 with |x| ~ n * 10^(x10 - nd + 1).  False
 // when the value is outside the range of the integer scaling.
-bool round_significant(double ax, int nd, std::uint64_t& n, int& x10) {
+[[gnu::always_inline]] inline bool round_significant(double ax, int nd, std::uint64_t& n, int& x10) {
     std::uint64_t m;
     int q;
     if (!split(ax, m, q)) return false;
