@@ -40,6 +40,11 @@ Usage (from the top of the work tree, after
                      [--budget-min 60] [--out /tmp/perturb] [--seed 1]
                      [--max-mb 50] [--kinds-only] [EXAMPLE.inp ...]
 
+and, to check a mend, the faults of an earlier hunt once more:
+
+    tools/perturb.py --replay /tmp/perturb/results.tsv [--classes hang,crash]
+                     --out /tmp/perturb-again
+
 Not run by CI: a full hunt takes about an hour of four processors.
 """
 import argparse
@@ -234,12 +239,27 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--kinds-only", action="store_true",
                     help="run only the tier that covers every kind of record with every value")
+    ap.add_argument("--replay", metavar="RESULTS",
+                    help="run again the runs of an earlier results.tsv whose class is in --classes")
+    ap.add_argument("--classes", default="crash,hang,runaway,nonfinite,overflow",
+                    help="classes replayed (comma-separated; default: every fault class)")
     a = ap.parse_args()
     examples = a.examples or sorted(glob.glob("examples/*.inp"))
     runner = os.path.abspath(a.runner)
     os.makedirs(a.out, exist_ok=True)
     tiers, texts = plan(examples, a.seed)
     todo = tiers[0] + ([] if a.kinds_only else tiers[1] + tiers[2])
+    if a.replay:
+        wanted = set(a.classes.split(","))
+        by_stem = {os.path.splitext(os.path.basename(ex))[0]: ex for ex in examples}
+        todo = []
+        with open(a.replay) as f:
+            next(f)
+            for row in f:
+                r = row.rstrip("\n").split("\t")
+                stem, li, fk, v = r[0].split(":")
+                if r[2] in wanted and stem in by_stem:
+                    todo.append((by_stem[stem], int(li) - 1, int(fk) - 1, r[1], v))
     print("%d examples: %d runs cover every kind of record, %d more every record, "
           "%d more every field" % (len(examples), *map(len, tiers)), flush=True)
     deadline = time.time() + a.budget_min * 60
