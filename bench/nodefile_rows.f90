@@ -4,9 +4,14 @@
 ! significant digits.  The same values as bench_control.cpp.  Timed by
 ! hand for comparison (not part of the build):
 !   gfortran -O2 nodefile_rows.f90 -o nodefile_rows && time ./nodefile_rows
-! Measured on the development machine (8 shared cores, loaded): 245 MB in
-! 8.3 to 8.7 s, about 29 MB/s; BM_NodeFile2500Piles writes the same 247 MB
-! at 81 to 120 MB/s.
+! Measured on the development machine (8 shared cores, loaded), this program
+! and the benchmarks one after the other in one sitting: 245.1 MB in 5.41 to
+! 6.02 s, 41 to 45 MB/s (median 43.8); BM_NodeFile2500Piles/1 writes the same
+! 246.6 MB in 663 to 710 ms, 347 to 372 MB/s (median 371), about 8.5 times
+! as fast.  All the result writing of the analysis (BM_ResultWriting2500Piles,
+! 419.7 MB on five files) ran at 349 MB/s on one thread and about 640 MB/s on
+! the two sections' threads.  (The benchmark prints bytes_per_second in
+! units of 2^20 bytes: 353.7 M/s there is 371 MB/s.)
 program nodefile_rows
   implicit none
   integer, parameter :: npile = 2500, ninc = 200, nq = 29

@@ -716,6 +716,23 @@ void check_case_data(RunContext& rc, int& irstat) {
                       "MUST BE ABOVE 0");
         return irstat == 0;
     };
+    // a negative tolerance is never met: the run would end as not converged
+    auto tolerances = [&](const char* what, int n, double cap, double pile, int alt, double dsp,
+                          double rot) {
+        if (alt != 0 && !(dsp >= 0.0))
+            bad_value(rc, irstat, what, n, "ALTER. TOLERANCE CONVERGENCE PILE CAP DEFLECTION", dsp,
+                      "MUST NOT BE NEGATIVE");
+        else if (alt != 0 && !(rot >= 0.0))
+            bad_value(rc, irstat, what, n, "ALTER. TOLERANCE CONVERGENCE PILE CAP ROTATION", rot,
+                      "MUST NOT BE NEGATIVE");
+        else if (!(cap >= 0.0))
+            bad_value(rc, irstat, what, n, "TOLERANCE ON CONVERGENCE OF PILE CAP MOVEMENT", cap,
+                      "MUST NOT BE NEGATIVE");
+        else if (!(pile >= 0.0))
+            bad_value(rc, irstat, what, n, "TOLERANCE ON DETERMINATION OF PILE DEFLECTIONS", pile,
+                      "MUST NOT BE NEGATIVE");
+        return irstat == 0;
+    };
     if (d.NJ2PT > MXJ2P) {
         bad_value(rc, irstat, "TABLE J2", 0, "NUMBER OF SOIL MOVEMENT POINTS", d.NJ2PT,
                   "AT MOST 25");
@@ -725,6 +742,8 @@ void check_case_data(RunContext& rc, int& irstat) {
         if (d.LCSKIP(c) == 1) continue;
         const char* lc = "LOAD CASE";
         if (!steps(lc, c, d.LCREAL(c, 3), d.LCREAL(c, 4))) return;
+        if (!tolerances(lc, c, d.LCREAL(c, 1), d.LCREAL(c, 2), d.LCALTOL(c), d.LCTOLD(c), d.LCTOLR(c)))
+            return;
         if (!bounded(rc, irstat, lc, c, d.LCREAL(c, 3), d.LCREAL(c, 4), d.LCOPT(c, 6), d.LCOPT(c, 7)))
             return;
         // Only 1 reads and applies a point of definition; the solver would
@@ -786,7 +805,19 @@ void check_case_data(RunContext& rc, int& irstat) {
     }
     for (int c = 1; c <= std::min(d.NCOMB, MXCB); ++c) {
         if (d.CBRFON(c) == 1) continue;
+        // the demand ratios divide by the resistance factors
+        if (!(d.CBRF(c, 1) > 0.0)) {
+            bad_value(rc, irstat, "LOAD COMB.", c, "BENDING RF", d.CBRF(c, 1), "MUST BE ABOVE 0");
+            return;
+        }
+        if (!(d.CBRF(c, 2) > 0.0)) {
+            bad_value(rc, irstat, "LOAD COMB.", c, "SHEAR RF", d.CBRF(c, 2), "MUST BE ABOVE 0");
+            return;
+        }
         if (!steps("LOAD COMB.", c, d.CBREAL(c, 3), d.CBREAL(c, 4))) return;
+        if (!tolerances("LOAD COMB.", c, d.CBREAL(c, 1), d.CBREAL(c, 2), d.CBALTOL(c), d.CBTOLD(c),
+                        d.CBTOLR(c)))
+            return;
         if (!bounded(rc, irstat, "LOAD COMB.", c, d.CBREAL(c, 3), d.CBREAL(c, 4), d.CBOPT(c, 6),
                      d.CBOPT(c, 7)))
             return;

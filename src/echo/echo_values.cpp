@@ -1,6 +1,7 @@
-// Values no pile or soil can have, looked at once the working tables stand:
-// a pile of no length, a width, an area or a flexural rigidity of zero or
-// less, a negative multiplier, piles of a row that overlap, a soil layer
+// Values no pile or soil can have, looked at once the working tables stand
+// and before any curve is built from them: a head connection that names
+// nothing, a pile of no length, a width, an area or a flexural rigidity of
+// zero or less, a negative multiplier, piles of a row that overlap, a soil layer
 // whose bottom is not below its top or that overlaps the layer above, a
 // negative unit weight, cohesion or subgrade modulus, a friction angle
 // outside 0 to 90 degrees.  Each ends the echo with status 38 and a line
@@ -48,6 +49,15 @@ bool groups(RunContext& rc, Check& ok) {
     const char* G = "PILE GROUP";
     const char* neg = "A MULTIPLIER CANNOT BE NEGATIVE";
     for (int g = 1; g <= std::clamp(d.NGRP, 0, MXGRP); ++g) {
+        // a head is moment-free, of prescribed slope or on a rotational spring
+        for (int dir = 1; dir <= (plane ? 1 : 2); ++dir) {
+            const int conn = dir == 1 ? wk.GCONN(g) : wk.GCONY(g);
+            if (conn < 1 || conn > 3) {
+                REFERR(rc, T, G, g, plane ? "CONNECT" : dir == 1 ? "CONN.Z-Z" : "CONN.Y-Y", conn,
+                       "NO SUCH HEAD CONNECTION (1 TO 3)", ok.status);
+                return false;
+            }
+        }
         if (!ok(wk.PFAC(g) >= 0.0, T, G, g, "P-FACTOR", wk.PFAC(g), neg) ||
             !ok(wk.YFAC(g) >= 0.0, T, G, g, "Y-FACTOR", wk.YFAC(g), neg) ||
             !ok(wk.GFAXL(g) >= 0.0, T, G, g, "FACT. AXIAL LOAD", wk.GFAXL(g), neg))
@@ -92,11 +102,11 @@ bool properties(RunContext& rc, Check& ok) {
                 auto v = [&](const Array<double, 2>& t, const Array<double, 2>& b) {
                     return e == 1 ? t(p, j) : b(p, j);
                 };
-                if (!ok(v(so.DIAT, so.DIAB) > 0.0, T, P, p, "DIAMETER", v(so.DIAT, so.DIAB), above))
+                if (!ok(v(so.DIAT, so.DIAB) > 0.0, T, P, p, "DIAMETER", CVMM(rc, v(so.DIAT, so.DIAB)), above))
                     return false;
                 // nonlinear sections take their rigidity from moment-curvature data
                 if (so.SECKND(p, j) != 0) continue;
-                if (!ok(v(so.AREAT, so.AREAB) > 0.0, T, P, p, "AREA", v(so.AREAT, so.AREAB), above) ||
+                if (!ok(v(so.AREAT, so.AREAB) > 0.0, T, P, p, "AREA", CVMM2(rc, v(so.AREAT, so.AREAB)), above) ||
                     !ok(v(so.EIZT, so.EIZB) > 0.0, T, P, p, "EI", v(so.EIZT, so.EIZB), above) ||
                     (space && !ok(v(so.EIYT, so.EIYB) > 0.0, T, P, p, "EIy", v(so.EIYT, so.EIYB), above)))
                     return false;
@@ -128,8 +138,10 @@ bool layers(RunContext& rc, Check& ok) {
         for (int e = 1; e <= 2; ++e) {
             const int i = 2 * L - 2 + e;
             const double deg = so.SLPHI(i) * 180.0 / rc.echo.PIVAL;
-            if (!ok(so.SLGAM(i) >= 0.0, T, S, L, "UNIT WEIGHT", so.SLGAM(i), "MUST NOT BE NEGATIVE") ||
-                !ok(so.SLC(i) >= 0.0, T, S, L, "COHESION", so.SLC(i), "MUST NOT BE NEGATIVE") ||
+            // named in the units of TABLE F
+            if (!ok(so.SLGAM(i) >= 0.0, T, S, L, "UNIT WEIGHT", CVKIP(rc, CVFT3(rc, so.SLGAM(i))),
+                    "MUST NOT BE NEGATIVE") ||
+                !ok(so.SLC(i) >= 0.0, T, S, L, "COHESION", CVKIP(rc, CVFT2(rc, so.SLC(i))), "MUST NOT BE NEGATIVE") ||
                 !ok(so.SLPHI(i) >= 0.0 && deg < 90.0, T, S, L, "FRICTION ANGLE", deg,
                     "MUST BE 0 OR MORE AND BELOW 90 DEGREES") ||
                 !ok(so.SLK(i) >= 0.0, T, S, L, "K", so.SLK(i), "MUST NOT BE NEGATIVE"))

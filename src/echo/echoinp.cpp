@@ -138,6 +138,19 @@ void ECHOCAP(RunContext& rc, int& status) {
     if (c.ICAP >= 2 && d.CAPEQL == 1 && (d.CAPINC < 1 || d.CAPINC > MXINC))
         REFERR(rc, "TABLE B", "PILE CAP", 1, "INCREMENTS", d.CAPINC,
                "THE CAP MEMBER NEEDS 1 TO 200 INCREMENTS", status);
+    // An embedded cap meets the soil over its thickness and its width (a 0
+    // is no resistance).
+    if (status == 0 && c.ICAP >= 1) {
+        const struct {
+            const char* field;
+            double v;
+        } dims[] = {{"LENGTH", d.CAPLY}, {"WIDTH", d.CAPWZR}, {"THICKNESS", d.CAPTX}};
+        for (const auto& x : dims)
+            if (!(x.v >= 0.0)) {
+                REFERRV(rc, "TABLE B", "PILE CAP", 1, x.field, CVFT(rc, x.v), "MUST NOT BE NEGATIVE", status);
+                break;
+            }
+    }
 }
 
 void ECHOINP(RunContext& rc, int& irstat) {
@@ -152,13 +165,14 @@ void ECHOINP(RunContext& rc, int& irstat) {
     if (irstat != 0) return;
     ECHOSOIL(rc, irstat);
     if (irstat != 0) return;
+    // before any curve is built from a value no pile or soil can have
+    ECHOVAL(rc, irstat);
+    if (irstat != 0) return;
     ECHOPY(rc, irstat);
     if (irstat != 0) return;
     ECHOHC(rc, irstat);
     if (irstat != 0) return;
     ECHOMC(rc, irstat);
-    if (irstat != 0) return;
-    ECHOVAL(rc, irstat);
     if (irstat != 0) return;
     ECHOGF(rc);
 }

@@ -1,6 +1,8 @@
 #include "frame/primitives.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "io/format.h"
 
@@ -37,9 +39,10 @@ constexpr DecadeTable kDecadeTable;
 // integer, far beyond its rounding, so its truncation is the decade's.
 // Nearer to a power of ten the logarithm itself decides, as it always did.
 int truncated_log10(double ax) {
-    int e2 = 0;
-    std::frexp(ax, &e2);  // 2^(e2-1) <= ax < 2^e2
-    int j = ((e2 - 1) * 315653) >> 20;  // floor(log10(2^(e2-1))): the decade or the one below
+    std::uint64_t bits;
+    std::memcpy(&bits, &ax, sizeof bits);
+    const int e2 = static_cast<int>(bits >> 52) - 1023;  // 2^e2 <= ax < 2^(e2+1) for a normal ax
+    int j = (e2 * 315653) >> 20;  // floor(log10(2^e2)): the decade or the one below
     if (j >= -kDecades && j < kDecades) {
         if (ax >= kDecadeTable.v[j + 1 + kDecades]) ++j;
         if (j >= -kDecades && j < kDecades && ax > kDecadeTable.v[j + kDecades] * (1.0 + 1e-9) &&

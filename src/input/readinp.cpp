@@ -24,6 +24,9 @@ constexpr int MXROWPIL = 100000;
 constexpr int MXALLPIL = 1000000;
 // The fewest increments of a pile the finite-difference beam-column solves.
 constexpr int MININC = 5;
+// Plate elements along each side of a flexible cap: 50 x 50 eight-node
+// elements solve in minutes and a few hundred megabytes.
+constexpr int MXPLEL = 50;
 
 /// The sections of the file after the control record, each a member that
 /// returns false once the reader has stopped.
@@ -59,7 +62,10 @@ struct Sections {
                 return false;
         }
         if (d.c.IEMBED > 0) {
-            if (!R.read(d.FCPOS1, d.FCPOS2, d.FCNEL1, d.FCNEL2, d.FCMAT1, d.FCMAT2)) return false;
+            if (!R.read(d.FCPOS1, d.FCPOS2, d.FCNEL1, d.FCNEL2, d.FCMAT1, d.FCMAT2) ||
+                !R.limit(d.FCNEL1, MXPLEL, "A NUMBER OF PLATE ELEMENTS FCNEL1") ||
+                !R.limit(d.FCNEL2, MXPLEL, "A NUMBER OF PLATE ELEMENTS FCNEL2"))
+                return false;
         }
         return true;
     }

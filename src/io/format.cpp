@@ -495,7 +495,7 @@ inline bool split(double ax, std::uint64_t& m, int& q) {
 // 0 exactly one half, 1 above).  Integer arithmetic only, so a tie is seen
 // as a tie and rounding is decided on the exact binary value.  False when
 // |s| > 27 or the integer part does not fit in 64 bits.
-bool scaled(std::uint64_t m, int q, int s, std::uint64_t& whole, int& half) {
+[[gnu::always_inline]] inline bool scaled(std::uint64_t m, int q, int s, std::uint64_t& whole, int& half) {
     if (s >= 0) {
         if (s > kMaxPow5) return false;
         const u128 t = static_cast<u128>(m) * kPow5.v[s];  // below 2^117
@@ -510,6 +510,14 @@ bool scaled(std::uint64_t m, int q, int s, std::uint64_t& whole, int& half) {
         if (sh >= 118) {  // t / 2^sh below one half
             whole = 0;
             half = -1;
+            return true;
+        }
+        if (sh < 64) {  // the rest lies in the low word
+            const auto hi = static_cast<std::uint64_t>(t >> 64), lo = static_cast<std::uint64_t>(t);
+            if ((hi >> sh) != 0) return false;
+            whole = (lo >> sh) | (hi << (64 - sh));
+            const std::uint64_t r = lo & ((std::uint64_t{1} << sh) - 1), h = std::uint64_t{1} << (sh - 1);
+            half = r < h ? -1 : (r > h ? 1 : 0);
             return true;
         }
         const u128 f = t >> sh;
@@ -554,14 +562,14 @@ inline std::uint64_t round_half_even(std::uint64_t whole, int half) {
 // |x| > 0 rounded to nd <= 18 significant digits: n in [10^(nd-1), 10^nd)
 // and the decimal exponent x10 with |x| ~ n * 10^(x10 - nd + 1).  False
 // when the value is outside the range of the integer scaling.
-bool round_significant(double ax, int nd, std::uint64_t& n, int& x10) {
+[[gnu::always_inline]] inline bool round_significant(double ax, int nd, std::uint64_t& n, int& x10) {
     std::uint64_t m;
     int q;
     if (!split(ax, m, q)) return false;
     // floor(log10(|x|)): from the binary exponent, then against the power
     // of ten above; the scaling below confirms it exactly
     int k = ((q + 52) * 315653) >> 20;
-    if (k >= kDecadeLow && k < kDecadeHigh && ax >= kDecades.v[k + 1 - kDecadeLow]) ++k;
+    if (k >= kDecadeLow && k < kDecadeHigh) k += static_cast<int>(ax >= kDecades.v[k + 1 - kDecadeLow]);
     std::uint64_t whole = 0;
     int half = 0;
     for (int tries = 0;; ++tries) {

@@ -1,12 +1,16 @@
 // Whole runs of a shipped example damaged on purpose, one value at a time:
-// values no pile or soil can have end the echo with status 38 and a line
+// counts beyond a capacity end the read with status 37; values no pile or
+// soil can have end the echo with status 38 and a line
 // naming the table, the entry and the value; case values that would make a
 // run without end stop it with status 39; odd but computable values get a
 // warning and the run completes; a multiplier of 0 is no soil resistance,
 // never a NaN.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 
 #include "frame/stages.h"
@@ -15,13 +19,15 @@
 namespace tolve {
 namespace {
 
-std::string example() {
-    return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/wharf_bent_2d_english.inp");
+constexpr const char* kWharf = "wharf_bent_2d_english";
+
+std::string example(const std::string& stem) {
+    return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + stem + ".inp");
 }
 
 /// The example with the first line starting with `from` replaced by `to`.
-std::string damaged(const std::string& from, const std::string& to) {
-    std::string t = example();
+std::string damaged(const std::string& from, const std::string& to, const std::string& stem = kWharf) {
+    std::string t = example(stem);
     const std::size_t at = t.find("\n" + from);
     EXPECT_NE(at, std::string::npos) << from;
     if (at == std::string::npos) return t;
@@ -39,11 +45,27 @@ int run(test::RunDir& dir, const std::string& text) {
     return st;
 }
 
+/// The first line of a text file of the run (the input data file and the
+/// file-name list aside) that holds a non-finite number; empty if none.
+std::string nonfinite(const test::RunDir& dir) {
+    static const std::regex bad("(^|[^a-z])[-+]?(nan|inf|infinity)([^a-z]|$)", std::regex::icase);
+    for (const auto& e : std::filesystem::directory_iterator(dir.dir())) {
+        if (!e.is_regular_file() || e.path() == dir.path(5) || e.path().filename() == "Names.dat") continue;
+        const std::string text = test::slurp(e.path());
+        if (text.find('\0') != std::string::npos) continue;  // unformatted scratch
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (std::regex_search(line, bad)) return e.path().filename().string() + ": " + line;
+    }
+    return {};
+}
+
 struct Case {
     const char* from;
     const char* to;
     int status;
     const char* said;  // a line of the runtime file
+    const char* stem = kWharf;  // the example damaged
 };
 
 TEST(DamagedModels, RefusedWithTheValueNamed) {
@@ -58,6 +80,10 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         {"60.0 0.0 34.0 90.0", "60.0 0.0 34.0 -90.0 0.0 0.0 0.0 800.0 80000.0", 38,
          "TABLE F, SOIL LAYER     2: K ="},
         // pile groups
+        {"2 4 1 0 0 0 1", "0 4 1 0 0 0 1", 38,
+         "TABLE D, PILE GROUP     1: CONNECT =       0, NO SUCH HEAD CONNECTION (1 TO 3)"},
+        {"2 2 1 0 0 0 0 0 2 1", "2 -1 1 0 0 0 0 0 2 1", 38,
+         "TABLE D, PILE GROUP     1: CONN.Y-Y =      -1, NO SUCH HEAD CONNECTION (1 TO 3)", "bridge_pier_3d_si"},
         {"0.0 6.0 1.0 1.0 1.0", "0.0 6.0 1.0 1.0 -1.0", 38,
          "TABLE D, PILE GROUP     1: FACT. AXIAL LOAD =  -1.0000    , A MULTIPLIER"},
         {"0.0 6.0 1.0 1.0 1.0", "0.0 0.0 1.0 1.0 1.0", 38,
@@ -67,22 +93,46 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         {"100 80.0 1", "100 0.0 1", 38, "TABLE E, PILE PROPERTY     1: LENGTH =   0.0000    , A PILE"},
         {"24.0 23.0 0.0", "0.0 23.0 0.0 0.0 0.0 0.0 0.0 0.5", 38,
          "TABLE E, PILE PROPERTY     1: DIAMETER =   0.0000    , MUST BE ABOVE 0 (SECTION RANGE 1)"},
+        {"11.5E6 36.91", "11.5E6 0.0 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 29.0E6 0.0 75.40 1 1.381E7 5.537E5 0",
+         38, "TABLE E, PILE PROPERTY     1: AREA =   0.0000    , MUST BE ABOVE 0 (SECTION RANGE 1)"},
+        // a nonlinear section in space: its width builds the torsional head curves
+        {"508.0 202500.0", "0.0 202500.0 3.417E9 3.417E9 72000.0 350.0 300.0 30.0E6 1800.0", 38,
+         "TABLE E, PILE PROPERTY     1: DIAMETER =   0.0000    , MUST BE ABOVE 0 (SECTION RANGE 1)",
+         "bridge_pier_3d_si"},
+        // an embedded cap
+        {"18.0 12.0 4.0", "18.0 12.0 -4.0 0.0 0.0 0", 38,
+         "TABLE B, PILE CAP     1: THICKNESS =  -4.0000    , MUST NOT BE NEGATIVE",
+         "embedded_cap_springs_3d_english"},
+        {"18.0 12.0 4.0", "18.0 -12.0 4.0 0.0 0.0 0", 38,
+         "TABLE B, PILE CAP     1: WIDTH =  -12.000    , MUST NOT BE NEGATIVE", "embedded_cap_3d_english"},
+        // the demand ratios of a combination divide by its resistance factors
+        {"0.9 0.75 2", "0.0 0.75 2", 39, "LOAD COMB.    1: BENDING RF MUST BE ABOVE 0, NOT"},
+        {"0.9 0.75 2", "0.9 -0.75 2", 39, "LOAD COMB.    1: SHEAR RF MUST BE ABOVE 0, NOT"},
+        // a count that sets the size of the plate model of a flexible cap
+        {"0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 4 99999999 3.0E7 0.2", 37,
+         "EXPECTED A NUMBER OF PLATE ELEMENTS FCNEL2 OF AT MOST 50, FOUND 99999999", "flexible_cap_3d_si"},
         // case values that set the number of load steps or iterations
         {"1.0E-5 1.0E-5 1.0 0.1", "1.0E-5 1.0E-5 1.0E-30 0.1", 39,
          "LOAD CASE    1: FACTOR TO APPLY THE LOAD IN INCREMENTS MUST BE AT LEAST 0.001, NOT  1.00000E-30"},
         {"1.0E-5 1.0E-5 1.0 0.1", "1.0E-5 1.0E-5 1.0 1.0E-30", 39,
          "LOAD CASE    1: MINIMUM FACTOR FOR LOAD INCREMENTS MUST BE AT LEAST 0.0001"},
+        {"1.0E-5 1.0E-5 1.0 0.1", "1.0E-5 -1.0E-5 1.0 0.1", 39,
+         "LOAD CASE    1: TOLERANCE ON DETERMINATION OF PILE DEFLECTIONS MUST NOT BE NEGATIVE, NOT"},
         {"0 0 0 1 0 100 100", "0 0 0 1 0 2000000000 100", 39,
          "LOAD CASE    1: MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS MUST BE AT MOST 1000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
         test::RunDir dir("damaged");
-        run(dir, damaged(c.from, c.to));
+        run(dir, damaged(c.from, c.to, c.stem));
         const std::string log = dir.read(10);
-        EXPECT_NE(log.find(c.status == 38 ? "ERROR IN INPUT DATA REFERENCES" : "ERROR IN ANALYSIS CONTROL DATA"),
+        EXPECT_NE(log.find(c.status == 37   ? "ERROR IN INPUT DATA FILE"
+                           : c.status == 38 ? "ERROR IN INPUT DATA REFERENCES"
+                                            : "ERROR IN ANALYSIS CONTROL DATA"),
                   std::string::npos);
         EXPECT_NE(log.find(c.said), std::string::npos) << log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
+        // refused before any table or curve is built from the value
+        EXPECT_EQ(nonfinite(dir), "");
     }
 }
 

@@ -1,7 +1,8 @@
-// A very stiff flexible cap behaves as a rigid one: four identical vertical
-// piles under a thick plate a thousand times stiffer than concrete take the
+// A very stiff flexible cap behaves as a rigid one: four identical piles
+// under a thick plate a thousand times stiffer than concrete take the
 // pile-head displacements and forces of the rigid cap, mirror-equal where
-// the layout and the load are symmetric, and balance the load at the origin.
+// the layout and the load are symmetric, and balance the load at the origin;
+// with linear piles the plate's Newton iteration closes at once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,11 +27,9 @@ struct Heads {
     double y[4][6] = {}, F[4][6] = {};
     int st = 0;
     std::string done;  // completion-code file
+    int iterations = 0;  // most iterations of a plate load step
 };
 
-/// A 120 x 120 cap with piles at (Y, Z) = (-36, -36), (36, -36), (36, 36),
-/// (-36, 36), heads at the cap's plane; flexible: a plate of 4 x 4 elements,
-/// 24 thick, E = 3.6E9 (a thousand times concrete's), Poisson 0.2.
 /// The soil, the load steps, what acts along the piles (a lateral load of
 /// intensity `load` or a soil movement `move` along Y over the top 100 of
 /// every pile) and the piles' batter.
@@ -39,8 +38,14 @@ struct AlongPiles {
     double load = 0.0, move = 0.0;
     double dtfac = 1.0;   // load increment factor
     double batter = 0.0;  // angle from the vertical (radians), every pile leaning outwards
+    /// Vertical piles in the linear subgrade, nothing along them: the head
+    /// forces are linear in the head displacements.
+    bool linear() const { return !clay && load == 0.0 && move == 0.0 && batter == 0.0; }
 };
 
+/// A 120 x 120 cap with piles at (Y, Z) = (-36, -36), (36, -36), (36, 36),
+/// (-36, 36), heads at the cap's plane; flexible: a plate of 4 x 4 elements,
+/// 24 thick, E = 3.6E9 (a thousand times concrete's), Poisson 0.2.
 void four_piles(test::CapCase& c, int conn, bool flexible, const AlongPiles& a = {}) {
     if (a.clay)
         c.soft_clay();
@@ -140,6 +145,9 @@ Heads flexible(int conn, const double* P, const AlongPiles& a) {
     const auto o = c.run3(P);
     h.st = o.st;
     h.done = c.text(19);
+    const std::string log = c.text(18);
+    for (std::size_t p = log.find("\nITER ="); p != std::string::npos; p = log.find("\nITER =", p + 1))
+        h.iterations = std::max(h.iterations, std::stoi(log.substr(p + 7, 5)));
     const std::string trace(c.ctx().units[9].memory_bytes());
     EXPECT_FALSE(handed.empty());
     EXPECT_TRUE(trace.size() >= handed.size() &&
@@ -258,6 +266,9 @@ TEST(StiffFlexibleCap, ReproducesTheRigidCap) {
         EXPECT_LT(ea, 1e-3);
         EXPECT_LT(eb, 1e-3);
         EXPECT_LT(sb, 1e-5);
+        // linear piles: the pile terms are the exact tangent, so the second
+        // iteration only confirms the first
+        if (r.along.linear()) EXPECT_EQ(b.iterations, 2);
     }
 }
 

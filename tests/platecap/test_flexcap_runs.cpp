@@ -134,22 +134,25 @@ TEST(FlexibleCapExample, RunsEveryAnalysisThroughThePlate) {
 /// analysis.
 struct Footing {
     double V = 2000.0;
+    double H = 0.0;  // lateral load along Y at the origin
     double Q = 1000.0;
     double dt = 0.25, dtmin = 0.05;
     int maxitf = 30;
+    int maxitp = 100;  // iteration limit of the lateral pile solver
     double bottom = 30.0;  // bottom of the deepest layer (m); the tips are at 17 m
     bool user_torque = false;
+    int mode = 1;  // control item 4: 1 the plate analysis, 2 the export
 
     std::string text() const {
         std::ostringstream o;
         o.precision(17);
         o << "FOOTING ON FOUR PIPES\nFLEXIBLE CAP\n* CONTROL DATA\n";
-        o << "2 3 0 1 0 1 " << (user_torque ? 1 : 0) << " 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0\n";
+        o << "2 3 0 " << mode << " 0 1 " << (user_torque ? 1 : 0) << " 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0\n";
         o << "* PILE CAP\n4.0 4.0 0.6 0.0 0.0 0\n0.0 0.0 2 2 3.0E7 0.2\n";
-        o << "* LOAD CASES\n1 0 0 0 0\n0 0 0 1 0 " << maxitf << " 100\n1.0E-5 2.5E-7 " << dt << " "
+        o << "* LOAD CASES\n1 0 0 0 0\n0 0 0 1 0 " << maxitf << " " << maxitp << "\n1.0E-5 2.5E-7 " << dt << " "
           << dtmin << "\nVERTICAL\n0 0 0 0 0 0 0 0\n2 10 1.0 0 0.0 0.0 1 0 0 0 0\n0\n"
           << "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n1\n"
-          << V << " 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n0\n0\n0 0 0 0 0 0 0 0\n0\n";
+          << V << " " << H << " 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n0\n0\n0 0 0 0 0 0 0 0\n0\n";
         o << "* LOAD COMBINATIONS\n0 0 0 0 0\n* SETS OF DISTRIBUTED LOAD\n0\n"
              "* SETS OF SOIL MOVEMENT\n0\n* PILE GROUPS\n4\n";
         const double y[4] = {-1.3, 1.3, 1.3, -1.3}, z[4] = {-1.3, -1.3, 1.3, 1.3};
@@ -203,13 +206,15 @@ TEST(FlexibleCapRuns, ThePlateReachesItsLoadOrPartOfItOrNoStep) {
     // fails, then 0.625 and 0.5625 (above 0.55) after halving, and the next
     // increment (0.03125) is below the minimum 0.05: the plate stops at the
     // last converged step, 0.5.  With steps of 1 and a minimum of 0.6 under
-    // 2 x 4Q no step converges at all.
+    // 2 x 4Q no step converges at all.  A lateral pile that cannot close in
+    // its one iteration fails every attempt: no step either.
     struct Row {
         const char* name;
         Footing f;
         std::string line;  // the completion line of the case
         int steps;         // converged steps in the step data
         bool warning;
+        std::string in_run = "";  // a text of the runtime file
     };
     Footing partial;
     partial.V = 4 * partial.Q / 0.55;
@@ -217,10 +222,15 @@ TEST(FlexibleCapRuns, ThePlateReachesItsLoadOrPartOfItOrNoStep) {
     none.V = 8 * none.Q;
     none.dt = 1.0;
     none.dtmin = 0.6;
+    Footing unclosed;
+    unclosed.H = 400.0;
+    unclosed.maxitp = 1;
     const Row rows[] = {
         {"full load", Footing{}, "    1 ANALYSIS COMPLETED", 4, false},
         {"part of the load", partial, "    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD", 2, true},
         {"no step", none, "    3 NO CONVERGENCE ON PILE CAP", 0, false},
+        {"a pile that does not close", unclosed, "    3 NO CONVERGENCE ON PILE CAP", 0, false,
+         "     ** WARNING **  NO CLOSURE OF A LLP AFTER     1  ITERATIONS"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -239,6 +249,7 @@ TEST(FlexibleCapRuns, ThePlateReachesItsLoadOrPartOfItOrNoStep) {
             "                      RESULTS ARE FOR    50.00% OF THE TOTAL LOAD\n\n";
         for (const std::string* s : {&o.run, &o.out, &o.sum})
             EXPECT_EQ(s->find(warn) != std::string::npos, r.warning);
+        EXPECT_NE(o.run.find(r.in_run), std::string::npos) << o.run;
     }
 }
 
@@ -286,6 +297,28 @@ TEST(FlexibleCapRuns, ARunDirectoryWithALongPath) {
     const std::vector<std::string> list = lines_of(test::slurp(dir.dir() / "tslab.dat"));
     ASSERT_EQ(list.size(), 5u);
     EXPECT_EQ(list[1], (dir.dir() / "plate_model.dat").string());
+}
+
+TEST(FlexibleCapRuns, TheExportSolvesNothingAndTouchesNoRunFile) {
+    Footing f;
+    f.mode = 2;
+    test::RunDir dir("flexexport");
+    const Ran o = run(f, dir);
+    EXPECT_EQ(o.open_units, "");
+    EXPECT_NE(o.run.find(kCompleted), std::string::npos) << o.run;
+    EXPECT_EQ(o.cmp.substr(o.cmp.find("LOAD CASE :")),
+              "LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n     9 ANALYSIS NOT PERFORMED\n");
+    EXPECT_EQ(dir.read(5), f.text());
+    EXPECT_EQ(o.out.find("STEP_DATA"), std::string::npos);
+    // the case's load at the origin follows the material record
+    const std::vector<std::string> d = lines_of(test::slurp(dir.dir() / "plate_export.dat"));
+    std::size_t m = 0;
+    while (m < d.size() && d[m] != "       1  0.30000E+08  0.20000E+00  0.60000E+00") ++m;
+    ASSERT_LT(m + 1, d.size());
+    EXPECT_EQ(d[m + 1].substr(0, 52), "  0.00000E+00  0.00000E+00  0.00000E+00  0.20000E+04");
+    EXPECT_TRUE(std::filesystem::exists(dir.dir() / "plate_export.key"));
+    for (const char* n : {"plate_model.dat", "fort2", "fort.9"})
+        EXPECT_FALSE(std::filesystem::exists(dir.dir() / n)) << n;
 }
 
 }  // namespace
