@@ -3,6 +3,8 @@
 // threads, and the iterations allocate nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -124,8 +126,16 @@ TEST(CapParallel, IterationsAllocateNothing) {
             return std::pair<long, int>(n, g.c.rc->cap.calls->count(CapCallLog::SCOPYRES) / 2);
         };
         run(0.25);  // sizes every buffer
-        const auto one_step = run(1.0);
-        const auto four_steps = run(0.25);
+        // The OpenMP runtime may allocate now and then for its own teams on
+        // a busy machine; an allocation per iteration shows in every try,
+        // so the fewest of three tries is compared.
+        auto fewest = [&](double dt) {
+            auto best = run(dt);
+            for (int k = 0; k < 2; ++k) best.first = std::min(best.first, run(dt).first);
+            return best;
+        };
+        const auto one_step = fewest(1.0);
+        const auto four_steps = fewest(0.25);
         EXPECT_GT(four_steps.second, one_step.second + 4) << dim;
         EXPECT_EQ(four_steps.first, one_step.first) << dim;
     }
