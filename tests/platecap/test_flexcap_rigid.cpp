@@ -268,7 +268,7 @@ TEST(StiffFlexibleCap, ReproducesTheRigidCap) {
         EXPECT_LT(sb, 1e-5);
         // linear piles: the pile terms are the exact tangent, so the second
         // iteration only confirms the first
-        if (r.along.linear()) EXPECT_EQ(b.iterations, 2);
+        if (r.along.linear()) { EXPECT_EQ(b.iterations, 2); }
     }
 }
 

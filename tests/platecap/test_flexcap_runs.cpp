@@ -191,7 +191,10 @@ Ran run(const Footing& f, const test::RunDir& dir) {
     RUNDRV(*rc, st);
     Ran r;
     for (int n = 0; n <= io::Units::kMaxUnit; ++n)
-        if (rc->units.is_open(n)) r.open_units += " " + std::to_string(n);
+        if (rc->units.is_open(n)) {
+            r.open_units += ' ';
+            r.open_units += std::to_string(n);
+        }
     r.out = dir.read(7);
     r.sum = dir.read(8);
     r.cmp = dir.read(11);

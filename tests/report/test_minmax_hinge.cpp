@@ -83,7 +83,7 @@ TEST(PlasticHinges, CountPerPile) {
         std::vector<int> kept;
         for (int k = 4; k <= std::max(r.nn, 4); ++k)
             if (rc.wk.HINGZ(2, k) > 0) kept.push_back(k);
-        if (r.nn >= 4) EXPECT_EQ(kept, r.kept);
+        if (r.nn >= 4) { EXPECT_EQ(kept, r.kept); }
         EXPECT_EQ(rc.wk.HINGZ(2, 12), 7.0);
         // the other direction reads quantity 29 and its own tables
         int other = 0;

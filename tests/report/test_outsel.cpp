@@ -117,7 +117,7 @@ TEST(Outsel, ColumnHeadingsByMode) {
         COLHEAD(rc, r.mode, s);
         EXPECT_EQ(lines(c.text(r.unit)), r.want) << "mode " << r.mode;
         for (int u : {16, 18, 30})
-            if (u != r.unit) EXPECT_EQ(c.text(u), "") << "mode " << r.mode;
+            if (u != r.unit) { EXPECT_EQ(c.text(u), "") << "mode " << r.mode; }
     }
     // the dimension form writes the same; a line already open is ended first
     c.clear_units();

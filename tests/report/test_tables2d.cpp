@@ -223,7 +223,7 @@ TEST(PlaneTables, PushoverTablesOnTheReportFromLevelTwo) {
             for (int what : {1, 2}) EXTAB2DP(rc, kind, what, 2, sel, level);
         EXPECT_EQ(c.text(16).empty(), level < 2) << level;
         EXPECT_NE(c.text(18).find("* PILE TOP REACTIONS, LOCAL *"), std::string::npos);
-        if (level == 2) EXPECT_EQ(c.text(16), c.text(18));
+        if (level == 2) { EXPECT_EQ(c.text(16), c.text(18)); }
     }
 }
 

@@ -52,8 +52,8 @@ TEST(BeamColumnElement, PlaneAgainstTheTextbookFormForEverySwitchAndSign) {
                 for (int j = 1; j <= 6; ++j) {
                     const bool axial = (i == 1 || i == 4) && (j == 1 || j == 4);
                     const bool bend = i != 1 && i != 4 && j != 1 && j != 4;
-                    if (axial) EXPECT_EQ(at(K, 6, i, j), i == j ? EA / L : -EA / L);
-                    if (!axial && !bend) EXPECT_EQ(at(K, 6, i, j), 0.0);
+                    if (axial) { EXPECT_EQ(at(K, 6, i, j), i == j ? EA / L : -EA / L); }
+                    if (!axial && !bend) { EXPECT_EQ(at(K, 6, i, j), 0.0); }
                     EXPECT_EQ(at(K, 6, i, j), at(K, 6, j, i));
                 }
             // rigid translation is free for every axial force; rigid rotation
@@ -67,7 +67,7 @@ TEST(BeamColumnElement, PlaneAgainstTheTextbookFormForEverySwitchAndSign) {
                     sr += at(K, 6, i, j) * rot[j - 1];
                 }
                 EXPECT_NEAR(st, 0.0, 1e-6) << i;
-                if (kax != 1 || P == 0.0) EXPECT_NEAR(sr, 0.0, 1e-6) << i;
+                if (kax != 1 || P == 0.0) { EXPECT_NEAR(sr, 0.0, 1e-6) << i; }
             }
         }
     // the translational P term is P/L, not 6P/(5L)

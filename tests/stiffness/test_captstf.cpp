@@ -195,7 +195,7 @@ TEST(EquivalentStiffnessFile, WrittenAndReadBackIntoTheSameSprings) {
                 const std::string& line = lines[i + 2 + static_cast<std::size_t>(k)];
                 ++node_lines;
                 EXPECT_EQ(line[22], ' ') << line;
-                if (idim == 3) EXPECT_EQ(line[39], ' ') << line;
+                if (idim == 3) { EXPECT_EQ(line[39], ' ') << line; }
             }
         }
         EXPECT_EQ(node_lines, 4 + 3);
@@ -205,7 +205,7 @@ TEST(EquivalentStiffnessFile, WrittenAndReadBackIntoTheSameSprings) {
             const int n = p == 1 ? 3 : 2;
             EXPECT_DOUBLE_EQ(rc.wk.EQKP1(p), -4.56e6 * p);
             EXPECT_DOUBLE_EQ(rc.wk.EQKAX(p), 1.2345678e-7 * p);
-            if (idim == 3) EXPECT_DOUBLE_EQ(rc.wk.EQKTOR(p), 9.87e10);
+            if (idim == 3) { EXPECT_DOUBLE_EQ(rc.wk.EQKTOR(p), 9.87e10); }
             for (int k = 1; k <= n + 1; ++k) {
                 const double v = idim == 2 ? y[k - 1] * p : std::max(y[k - 1], z[k - 1]) * p;
                 const double trib = (k == 1 || k == n + 1) ? 0.5 * h : h;
