@@ -81,7 +81,10 @@ void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT) {
     bool handover_failed = false;
     const PlateOutcome o = plate_analysis(rc, handover_failed, IRSTAT);
     if (IRSTAT != 0) return;
-    // the numbered completion line of the analysis
+    plate_completion(rc, o, handover_failed);
+}
+
+void plate_completion(RunContext& rc, const PlateOutcome& o, bool handover_failed) {
     if (handover_failed) {
         cap_complete(rc, 6);
     } else if (o.steps == 0) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/context.h"
+#include "platecap/platecap_state.h"
 
 namespace tolve {
 
@@ -15,5 +16,11 @@ namespace tolve {
 /// analysis, and solves the plate coupled to the piles.  A nonzero IRSTAT
 /// on entry does nothing; failures end the run through IRSTAT.
 void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT);
+
+/// The numbered completion line of one plate analysis: 6 when a pile did
+/// not close in the hand-over, else 3 when no load step converged, 2 with
+/// the percentage of the last converged step (and the partial-load
+/// warning) when the stepping stopped short of its end, 1 when it reached it.
+void plate_completion(RunContext& rc, const PlateOutcome& o, bool handover_failed);
 
 }  // namespace tolve

@@ -16,6 +16,7 @@
 
 #include "frame/stages.h"
 #include "io/unit.h"
+#include "platecap/flexcap.h"
 #include "support/rundir.h"
 
 namespace tolve {
@@ -324,5 +325,44 @@ TEST(FlexibleCapRuns, TheExportSolvesNothingAndTouchesNoRunFile) {
         EXPECT_FALSE(std::filesystem::exists(dir.dir() / n)) << n;
 }
 
+TEST(FlexibleCapRuns, TheCompletionLineOfAPlateAnalysis) {
+    // A pile that does not close in the hand-over outranks any outcome of
+    // the load steps; the partial-load warning goes with line 2 alone.
+    struct Row {
+        PlateOutcome o;
+        bool handover_failed;
+        const char* line;
+        bool warning;
+    };
+    const auto outcome = [](int steps, double lambda, bool end) {
+        PlateOutcome o;
+        o.steps = steps;
+        o.lambda = lambda;
+        o.reached_end = end;
+        return o;
+    };
+    const Row rows[] = {
+        {outcome(4, 1.0, true), false, "    1 ANALYSIS COMPLETED\n", false},
+        {outcome(2, 0.5, false), false, "    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n", true},
+        {outcome(0, 0.0, false), false, "    3 NO CONVERGENCE ON PILE CAP\n", false},
+        {outcome(4, 1.0, true), true, "    6 NO CONVERGENCE ON PILES   \n", false},
+        {outcome(2, 0.5, false), true, "    6 NO CONVERGENCE ON PILES   \n", false},
+        {outcome(0, 0.0, false), true, "    6 NO CONVERGENCE ON PILES   \n", false},
+    };
+    for (const Row& r : rows) {
+        auto ctx = std::make_unique<RunContext>();
+        RunContext& rc = *ctx;
+        for (int u : {10, 16, 18, 19}) rc.units[u].open_memory();
+        plate_completion(rc, r.o, r.handover_failed);
+        EXPECT_EQ(std::string(rc.units[19].memory_bytes()), r.line);
+        for (int u : {10, 16, 18})
+            EXPECT_EQ(std::string(rc.units[u].memory_bytes()).find("RESULTS ARE FOR    50.00% OF THE TOTAL LOAD") !=
+                          std::string::npos,
+                      r.warning)
+                << r.line << " unit " << u;
+    }
+}
+
 }  // namespace
 }  // namespace tolve
+
