@@ -13,9 +13,12 @@
 
 #include "frame/stages.h"
 #include "support/rundir.h"
+#include "support/text.h"
 
 namespace tolve {
 namespace {
+
+using test::numbers;
 
 /// The analysis blocks of the per-node result file.
 struct Block {
@@ -30,14 +33,6 @@ struct Block {
         return NAN;
     }
 };
-
-std::vector<double> numbers(const std::string& line) {
-    std::vector<double> v;
-    std::istringstream in(line);
-    double x;
-    while (in >> x) v.push_back(x);
-    return v;
-}
 
 std::vector<Block> node_blocks(const std::string& text) {
     std::vector<Block> out;
@@ -163,14 +158,7 @@ struct Model {
     }
 
     /// Runs the model as the runner does and returns the run status.
-    int run(test::RunDir& dir) const {
-        dir.write(5, text());
-        auto rc = std::make_unique<RunContext>();
-        rc->workdir = dir.dir().string();
-        int st = 0;
-        RUNDRV(*rc, st);
-        return st;
-    }
+    int run(test::RunDir& dir) const { return dir.run(text()); }
 };
 
 /// A lateral force H along +Y at the cap: a free-headed long pile.

@@ -18,17 +18,12 @@
 #include "io/unit.h"
 #include "platecap/flexcap.h"
 #include "support/rundir.h"
+#include "support/text.h"
 
 namespace tolve {
 namespace {
 
-std::vector<std::string> lines_of(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) out.push_back(line);
-    return out;
-}
+using test::lines_of;
 
 int count_lines(const std::string& text, const std::string& line) {
     int n = 0;

@@ -21,31 +21,14 @@
 
 #include "frame/stages.h"
 #include "support/rundir.h"
+#include "support/text.h"
 
 namespace tolve {
 namespace {
 
-std::vector<double> numbers(const std::string& line) {
-    std::vector<double> v;
-    std::istringstream in(line);
-    double x;
-    while (in >> x) v.push_back(x);
-    return v;
-}
-
-std::vector<std::string> lines_of(const std::string& s) {
-    std::vector<std::string> v;
-    std::istringstream in(s);
-    std::string l;
-    while (std::getline(in, l)) v.push_back(l);
-    return v;
-}
-
-int count(const std::string& s, const std::string& what) {
-    int n = 0;
-    for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
-    return n;
-}
+using test::numbers;
+using test::lines_of;
+using test::count_of;
 
 /// Linear piles under a rigid cap: in space (SI) one pile or a 2 x 2
 /// group; in the plane (English) one pile or two rows of two.
@@ -123,14 +106,7 @@ struct Model {
         return o.str();
     }
     /// Runs the model as the runner does; the status the driver returns.
-    int run(test::RunDir& dir) const {
-        dir.write(5, text());
-        auto rc = std::make_unique<RunContext>();
-        rc->workdir = dir.dir().string();
-        int st = 0;
-        RUNDRV(*rc, st);
-        return st;
-    }
+    int run(test::RunDir& dir) const { return dir.run(text()); }
 };
 
 /// The completion message of the runtime file: the lines after its last
@@ -243,7 +219,7 @@ TEST_P(Estimation, FlexibilityAndStiffnessOfLinearPiles) {
     test::RunDir sd("est");
     EXPECT_EQ(s.run(sd), 0);
     ASSERT_EQ(completion(sd), kCompleted) << sd.read(10);
-    EXPECT_EQ(count(sd.read(20), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 2);
+    EXPECT_EQ(count_of(sd.read(20), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 2);
     const auto E = matrices_after(sd.read(12), "    1   N:", n);
     ASSERT_EQ(E.size(), 2u);
     double equiv = 0.0;
@@ -287,7 +263,7 @@ TEST(Estimation, TargetDeflectionMetWithinItsTolerance) {
         ASSERT_EQ(completion(dir), kCompleted) << dir.read(10);
         // point 1: factor 0 and 1 rejected, the interpolation accepted; point 2
         // starts from the case's first pair: factor 1 rejected, then accepted
-        EXPECT_EQ(count(dir.read(11), "    10 ANALYSIS COMPLETED"), 3) << r.label << "\n" << dir.read(11);
+        EXPECT_EQ(count_of(dir.read(11), "    10 ANALYSIS COMPLETED"), 3) << r.label << "\n" << dir.read(11);
         int seen = 0;
         for (const std::string& l : lines_of(dir.read(7))) {
             if (l.find(r.label) == std::string::npos || l.find("TARGET =") == std::string::npos) continue;
@@ -407,8 +383,8 @@ TEST(Estimation, OneSolvePerLevelFormsNoMatrixFromAnEarlierSolve) {
         const std::string node = dir.read(12);
         EXPECT_NE(node.find("       -1   N:    1  FACTOR :    0.5000\n"), std::string::npos) << node;
         EXPECT_NE(node.find("       -1   N:    2  FACTOR :    1.0000\n"), std::string::npos) << node;
-        EXPECT_EQ(count(dir.read(20), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 0);
-        EXPECT_EQ(count(dir.read(11), "    10 ANALYSIS COMPLETED"), 0);
+        EXPECT_EQ(count_of(dir.read(20), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 0);
+        EXPECT_EQ(count_of(dir.read(11), "    10 ANALYSIS COMPLETED"), 0);
         // the first point solved at factor 0, the second at 1.0, then the total load
         const std::string codes = dir.read(11);
         EXPECT_NE(codes.find("      STIFFNESS ESTIMATION, ITER :     0 FACTOR :      0.00000\n"
@@ -419,7 +395,7 @@ TEST(Estimation, OneSolvePerLevelFormsNoMatrixFromAnEarlierSolve) {
                              "    1 ANALYSIS COMPLETED\n"),
                   std::string::npos)
             << codes;
-        EXPECT_EQ(count(codes, "    1 ANALYSIS COMPLETED"), 3) << codes;
+        EXPECT_EQ(count_of(codes, "    1 ANALYSIS COMPLETED"), 3) << codes;
     }
 }
 

@@ -13,31 +13,14 @@
 #include "io/format.h"
 #include "stiffness/capflex.h"
 #include "stiffness/pushtab.h"
+#include "support/text.h"
 
 namespace tolve {
 namespace {
 
-int count(const std::string& s, const std::string& what) {
-    int n = 0;
-    for (std::size_t p = s.find(what); p != std::string::npos; p = s.find(what, p + 1)) ++n;
-    return n;
-}
-
-std::vector<std::string> lines_of(const std::string& s) {
-    std::vector<std::string> v;
-    std::istringstream in(s);
-    std::string l;
-    while (std::getline(in, l)) v.push_back(l);
-    return v;
-}
-
-std::vector<double> numbers(const std::string& line) {
-    std::vector<double> v;
-    std::istringstream in(line);
-    double x;
-    while (in >> x) v.push_back(x);
-    return v;
-}
+using test::numbers;
+using test::lines_of;
+using test::count_of;
 
 struct Flex : ::testing::Test {
     std::unique_ptr<test::CtlCase> c;
@@ -107,7 +90,7 @@ TEST_F(Flex, UnloadedDegreesOfFreedomAreSkippedWithUnitVectors) {
                         "    5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO\n",
                         0),
               0u);
-    EXPECT_EQ(count(c19, "    5 ANALYSIS SKIPPPED"), 8);
+    EXPECT_EQ(count_of(c19, "    5 ANALYSIS SKIPPPED"), 8);
     const std::string u16 = c->text(16);
     EXPECT_EQ(u16.rfind("\n     DOF   : 1 (FORCE X)\n\n     DOF   : 2 (FORCE Y)\n\n"
                         "             DOF NOT CONSIDERED SINCE APPLIED FORCE AT CAP IS ZERO\n",
@@ -160,8 +143,8 @@ TEST_F(Flex, StiffnessIsTheInverseOfTheFlexibilityAtEveryLevel) {
                                           [static_cast<std::size_t>((k - 1) * ncomp + j - 1)];
                     EXPECT_NEAR(s, i == j ? 1.0 : 0.0, 1e-7) << ncomp << " " << d << i << j;
                 }
-        EXPECT_EQ(count(c->text(16), "WARNING"), 0);
-        EXPECT_EQ(count(c->text(16), "* PILE CAP STIFFNESS ESTIMATION *"), 1);
+        EXPECT_EQ(count_of(c->text(16), "WARNING"), 0);
+        EXPECT_EQ(count_of(c->text(16), "* PILE CAP STIFFNESS ESTIMATION *"), 1);
         EXPECT_NE(c->text(16).find("       N:    3  FACTOR :    1.0000\n"), std::string::npos);
         EXPECT_FALSE(rc->units.is_open(11));
 
@@ -265,8 +248,8 @@ TEST_F(Flex, ComponentsNotEstimatedShortFileAndSingularMatrix) {
     ASSERT_EQ(S.size(), 2u);
     for (double v : S[0]) EXPECT_EQ(v, 0.0);
     EXPECT_NEAR(S[1][0], 250.0, 1e-6);
-    EXPECT_EQ(count(c->text(16), "** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO"), 1);
-    EXPECT_EQ(count(c->text(18), "** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO"), 1);
+    EXPECT_EQ(count_of(c->text(16), "** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO"), 1);
+    EXPECT_EQ(count_of(c->text(18), "** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO"), 1);
 }
 
 TEST_F(Flex, PointTablesStopAtTheEndOfTheFile) {
@@ -283,8 +266,8 @@ TEST_F(Flex, PointTablesStopAtTheEndOfTheFile) {
     EXPECT_EQ(open12, 0);
     EXPECT_FALSE(rc->units.is_open(12));
     const std::string u16 = c->text(16);
-    EXPECT_EQ(count(u16, "    2     NO CONVERGENCE ON PILE CAP"), 2);
-    EXPECT_EQ(count(c->text(18), "    2     NO CONVERGENCE ON PILE CAP"), 1);
+    EXPECT_EQ(count_of(u16, "    2     NO CONVERGENCE ON PILE CAP"), 2);
+    EXPECT_EQ(count_of(c->text(18), "    2     NO CONVERGENCE ON PILE CAP"), 1);
     EXPECT_EQ(lines_of(c->text(14)).size(), 2u);
     EXPECT_EQ(numbers(lines_of(c->text(14))[0]),
               (std::vector<double>{1, 100, 2, 1, 2, 3, 4, 5, 6}));
