@@ -43,7 +43,7 @@ void BM_CAPTSTF(benchmark::State& state) {
         benchmark::DoNotOptimize(K[0]);
     }
 }
-BENCHMARK(BM_CAPTSTF)->Arg(1)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CAPTSTF)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_PILEST3(benchmark::State& state) {
     auto s = group(1, 200);

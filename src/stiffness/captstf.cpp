@@ -101,8 +101,11 @@ void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, cons
     StiffnessState& st = rc.stf;
     reserve_slots(st, ngrp);
     const RunContext& crc = rc;
-    // The region keeps the thread count last set for the solvers' loops.
-#pragma omp parallel for schedule(static)
+    // The region keeps the thread count last set for the solvers' loops;
+    // piles are dealt out in small chunks, so a thread held up by another
+    // program on the machine does not hold up the whole loop (each pile has
+    // its own slot and trace buffer, so the results do not depend on it).
+#pragma omp parallel for schedule(dynamic, 8)
     for (int p = 1; p <= ngrp; ++p) {
         PileBuffer& b = st.buf[p - 1];
         b.clear();
