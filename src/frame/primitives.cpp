@@ -1,8 +1,6 @@
 #include "frame/primitives.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 
 #include "io/format.h"
 
@@ -18,37 +16,12 @@ float pow10f_int(int e) {
     return e < 0 ? 1.0f / p : p;
 }
 
-// 10^j as doubles for j = -kDecades..kDecades (exact from 10^0 to 10^22,
-// within a unit in the last place elsewhere).
-constexpr int kDecades = 30;
-struct DecadeTable {
-    double v[2 * kDecades + 1];
-    constexpr DecadeTable() : v() {
-        for (int j = -kDecades; j <= kDecades; ++j) {
-            double p = 1.0;
-            for (int i = 0; i < (j < 0 ? -j : j); ++i) p *= 10.0;
-            v[j + kDecades] = j < 0 ? 1.0 / p : p;
-        }
-    }
-};
-constexpr DecadeTable kDecadeTable;
-
 // static_cast<int>(std::log10(ax)) for a finite ax > 0 without the
-// logarithm wherever ax is clearly inside a decade: a billionth from a
-// power of ten and farther, the logarithm is more than 4e-10 from an
-// integer, far beyond its rounding, so its truncation is the decade's.
-// Nearer to a power of ten the logarithm itself decides, as it always did.
+// logarithm wherever ax is clearly inside a decade; nearer to a power of
+// ten the logarithm itself decides, as it always did.
 int truncated_log10(double ax) {
-    std::uint64_t bits;
-    std::memcpy(&bits, &ax, sizeof bits);
-    const int e2 = static_cast<int>(bits >> 52) - 1023;  // 2^e2 <= ax < 2^(e2+1) for a normal ax
-    int j = (e2 * 315653) >> 20;  // floor(log10(2^e2)): the decade or the one below
-    if (j >= -kDecades && j < kDecades) {
-        if (ax >= kDecadeTable.v[j + 1 + kDecades]) ++j;
-        if (j >= -kDecades && j < kDecades && ax > kDecadeTable.v[j + kDecades] * (1.0 + 1e-9) &&
-            ax < kDecadeTable.v[j + 1 + kDecades] * (1.0 - 1e-9))
-            return ax >= 1.0 ? j : j + 1;  // toward zero: 0.05 gives -1
-    }
+    int j;
+    if (io::decade_of(ax, j)) return ax >= 1.0 ? j : j + 1;  // toward zero: 0.05 gives -1
     return static_cast<int>(std::log10(ax));
 }
 

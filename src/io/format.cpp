@@ -424,6 +424,15 @@ struct Decades {
 };
 constexpr Decades kDecades;
 
+// floor(log10(ax)) for a normal ax > 0 of binary exponent e2: from the
+// binary exponent, then against the power of ten above (within the table;
+// beyond 10^22 the guess may be one off next to a power of ten).
+[[gnu::always_inline]] inline int decade_guess(int e2, double ax) {
+    int k = (e2 * 315653) >> 20;
+    if (k >= kDecadeLow && k < kDecadeHigh) k += static_cast<int>(ax >= kDecades.v[k + 1 - kDecadeLow]);
+    return k;
+}
+
 constexpr char kDigitPairs[201] =
     "0001020304050607080910111213141516171819202122232425262728293031323334353637383940414243444546474849"
     "5051525354555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
@@ -566,10 +575,8 @@ inline std::uint64_t round_half_even(std::uint64_t whole, int half) {
     std::uint64_t m;
     int q;
     if (!split(ax, m, q)) return false;
-    // floor(log10(|x|)): from the binary exponent, then against the power
-    // of ten above; the scaling below confirms it exactly
-    int k = ((q + 52) * 315653) >> 20;
-    if (k >= kDecadeLow && k < kDecadeHigh) k += static_cast<int>(ax >= kDecades.v[k + 1 - kDecadeLow]);
+    // floor(log10(|x|)) guessed; the scaling below confirms it exactly
+    int k = decade_guess(q + 52, ax);
     std::uint64_t whole = 0;
     int half = 0;
     for (int tries = 0;; ++tries) {
@@ -946,6 +953,19 @@ int edit_g_impl(char* out, int w, int d, double x, int k, int e) {
 int edit_g(char* out, int w, int d, double x, int k) { return edit_g_impl(out, w, d, x, k, 0); }
 
 int edit_g(char* out, int w, int d, double x, int k, int e) { return edit_g_impl(out, w, d, x, k, e); }
+
+bool decade_of(double ax, int& k) {
+    std::uint64_t m;
+    int q;
+    if (!split(ax, m, q)) return false;
+    const int j = decade_guess(q + 52, ax);
+    if (j < kDecadeLow || j >= kDecadeHigh) return false;
+    // a billionth inside the decade: far beyond the table's last-place error
+    if (!(ax > kDecades.v[j - kDecadeLow] * (1.0 + 1e-9) && ax < kDecades.v[j + 1 - kDecadeLow] * (1.0 - 1e-9)))
+        return false;
+    k = j;
+    return true;
+}
 
 int g_fixed_decimals(double x, int d) { return std::isfinite(x) ? g_decimals(std::fabs(x), d) : -1; }
 

@@ -133,6 +133,11 @@ int edit_g(char* out, int w, int d, double x, int k = 0);
 /// Gw.dEe: the same with e exponent digits (the fixed form then ends in
 /// e + 2 blanks instead of 4).
 int edit_g(char* out, int w, int d, double x, int k, int e);
+/// floor(log10(ax)) of a finite ax > 0 without the logarithm: true, with
+/// the decade k, when ax lies more than a billionth (relative) inside it,
+/// so that no rounding of a logarithm could place it elsewhere; false next
+/// to a power of ten, for a subnormal, or beyond 10^-40..10^60.
+bool decade_of(double ax, int& k);
 /// The form that Gw.d gives x: the count of decimals of its fixed form, or
 /// -1 for the exponent form (also for NaN and infinities).
 int g_fixed_decimals(double x, int d);
