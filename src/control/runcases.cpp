@@ -806,14 +806,12 @@ void check_case_data(RunContext& rc, int& irstat) {
     for (int c = 1; c <= std::min(d.NCOMB, MXCB); ++c) {
         if (d.CBRFON(c) == 1) continue;
         // the demand ratios divide by the resistance factors
-        if (!(d.CBRF(c, 1) > 0.0)) {
-            bad_value(rc, irstat, "LOAD COMB.", c, "BENDING RF", d.CBRF(c, 1), "MUST BE ABOVE 0");
-            return;
-        }
-        if (!(d.CBRF(c, 2) > 0.0)) {
-            bad_value(rc, irstat, "LOAD COMB.", c, "SHEAR RF", d.CBRF(c, 2), "MUST BE ABOVE 0");
-            return;
-        }
+        for (int k : {1, 2})
+            if (!(d.CBRF(c, k) > 0.0)) {
+                bad_value(rc, irstat, "LOAD COMB.", c, k == 1 ? "BENDING RF" : "SHEAR RF", d.CBRF(c, k),
+                          "MUST BE ABOVE 0");
+                return;
+            }
         if (!steps("LOAD COMB.", c, d.CBREAL(c, 3), d.CBREAL(c, 4))) return;
         if (!tolerances("LOAD COMB.", c, d.CBREAL(c, 1), d.CBREAL(c, 2), d.CBALTOL(c), d.CBTOLD(c),
                         d.CBTOLR(c)))

@@ -104,11 +104,11 @@ void ENDRUN(RunContext& rc, int& irstat) {
         }
     }
 
-    for (int u : {15, 16, 32, 18, 17, 10, 19, 14, 11, 20, 26, 27, 28, 29, 30, 33}) rc.units.close(u);
-    // the trace of a flexible cap's plate model, which stays open from one
-    // plate analysis to the next: closed with the run, so that nothing of it
-    // is left unwritten and a later run on the same context starts its own
-    rc.units.close(9);
+    // (9 is the trace of a flexible cap's plate model, which stays open from
+    // one plate analysis to the next: closed with the run, so that nothing
+    // of it is left unwritten and a later run on the same context starts
+    // its own)
+    for (int u : {15, 16, 32, 18, 17, 10, 19, 14, 11, 20, 26, 27, 28, 29, 30, 33, 9}) rc.units.close(u);
 }
 
 }  // namespace tolve
