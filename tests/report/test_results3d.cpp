@@ -22,6 +22,21 @@ using test::kHalfPi;
 
 using test::numbers;
 
+/// Piles of 40 increments, 20 long, 0.5 wide, on the linear subgrade, SI
+/// units with the column titles of the model in space.
+void linear_si(test::CapCase& c) {
+    c.n = 40;
+    c.L = 20.0;
+    c.b = 0.5;
+    c.EI = 2e5;
+    c.Es = 1e4;
+    c.linear_soil();
+    RunContext& rc = c.ctx();
+    rc.inp.c.IUNIT = 2;
+    UNITLAB(rc, -1, 0);
+    COLTITL(rc, 3);
+}
+
 /// 2 x 3 identical vertical piles with moment-free heads on a linear
 /// subgrade and linear axial curves, SI units: y in {-1.5, 1.5}, z in
 /// {-3, 0, 3}; pile g = 3 (iy) + iz + 1.
@@ -29,15 +44,7 @@ struct SixPiles {
     test::CapCase c{3};
     RunContext& rc = c.ctx();
     SixPiles() {
-        c.n = 40;
-        c.L = 20.0;
-        c.b = 0.5;
-        c.EI = 2e5;
-        c.Es = 1e4;
-        c.linear_soil();
-        rc.inp.c.IUNIT = 2;
-        UNITLAB(rc, -1, 0);
-        COLTITL(rc, 3);
+        linear_si(c);
         for (int iy = 0; iy < 2; ++iy)
             for (int iz = 0; iz < 3; ++iz)
                 c.pile3(3 * iy + iz + 1, 0.0, iy ? 1.5 : -1.5, 3.0 * (iz - 1), 1);
@@ -154,15 +161,7 @@ struct Three {
     test::CapCase c{3};
     RunContext& rc = c.ctx();
     Three() {
-        c.n = 40;
-        c.L = 20.0;
-        c.b = 0.5;
-        c.EI = 2e5;
-        c.Es = 1e4;
-        c.linear_soil();
-        rc.inp.c.IUNIT = 2;
-        UNITLAB(rc, -1, 0);
-        COLTITL(rc, 3);
+        linear_si(c);
         c.pile3(1, 0.0, -1.0, 0.0, 2);
         c.pile3(2, 0.0, 1.0, 1.0, 2, kHalfPi - 0.2, 0.5);
         c.pile3(3, 0.0, 0.5, -1.5, 2);
