@@ -5,9 +5,10 @@
 //                    naming every output after FILE's stem, and run it
 //
 // Exit status: 0 the analysis completed; 1 it did not (the runtime file's
-// completion message says why) or some load case or combination ended with
-// part of its load or without a solution (each is named); 2 the run could
-// not be set up.
+// completion message says why; a file of the run that could not be written
+// is named on standard error by the engine) or some load case or
+// combination ended with part of its load or without a solution (each is
+// named); 2 the run could not be set up.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -41,7 +42,8 @@ void usage(FILE* f) {
         "                  and runs it.\n"
         "\n"
         "The exit status is 0 when the analysis completed, 1 when it did not (the\n"
-        "runtime file's completion message tells why) or when a load case or\n"
+        "runtime file's completion message tells why; a file of the run that\n"
+        "could not be written is named on standard error) or when a load case or\n"
         "combination ended short of its load or without a solution (they are\n"
         "named), 2 when the run could not be set up.\n",
         f);
@@ -127,6 +129,8 @@ bool check_paths(const std::vector<std::string>& rec, std::string& why) {
 
 std::vector<std::string> read_lines(const fs::path& p) {
     std::vector<std::string> v;
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return v;  // a device (/dev/full reads without end), a pipe
     std::ifstream in(p);
     std::string line;
     while (std::getline(in, line)) v.push_back(line);
@@ -144,9 +148,12 @@ int run_dir(const fs::path& dir) {
 
     const Entry voruvi = load_engine(why);
     if (!voruvi) return fail(why);
+    // 50: a file of the run lost a write (the engine names it on standard
+    // error); the runtime file may not hold the message
+    constexpr int kWriteFailed = 50;
     const int st = voruvi(0, 0);
-    if (st != 0) return fail("the engine could not allocate its work arrays (status " +
-                             std::to_string(st) + ")");
+    if (st != 0 && st != kWriteFailed)
+        return fail("the engine could not allocate its work arrays (status " + std::to_string(st) + ")");
 
     // The completion message is the last block of the runtime file, after
     // the record of four blanks that opens it.
@@ -209,6 +216,10 @@ int run_dir(const fs::path& dir) {
     std::printf("summary report   : %s\n", fs::absolute(rec[8]).c_str());
     std::printf("per-node results : %s\n", fs::absolute(rec[12]).c_str());
     std::printf("completion codes : %s\n", fs::absolute(rec[11]).c_str());
+    if (st == kWriteFailed && (completed || message.empty())) {
+        completed = false;
+        message = {"     * ERROR IN ANALYSIS *", "     A FILE OF THE RUN CANNOT BE WRITTEN"};
+    }
     if (!completed) {
         std::printf("the analysis did not complete:\n");
         for (const auto& m : message) std::printf("%s\n", m.c_str());
