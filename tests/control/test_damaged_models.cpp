@@ -195,7 +195,12 @@ TEST(DamagedModels, PrintedPyCurvesOutsideTheSoilAlongThePile) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.to);
         test::RunDir dir("pyprint");
-        run(dir, damaged("1 10.0", c.to, kEvery));
+        std::string t = damaged("1 10.0", c.to, kEvery);
+        // a load increment the control refuses ends the run after the echo
+        const std::string inc = "1.0E-5 1.0E-5 1.0 0.1";
+        ASSERT_NE(t.find("\n" + inc), std::string::npos);
+        t.replace(t.find("\n" + inc) + 1, inc.size(), "1.0E-5 1.0E-5 1.0E-30 0.1");
+        EXPECT_EQ(run(dir, t), 39);
         for (int r : {6, 10}) {  // the echo, the runtime file
             const std::string t = dir.read(r);
             if (*c.said == 0) {
