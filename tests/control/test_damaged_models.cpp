@@ -200,7 +200,8 @@ TEST(DamagedModels, PrintedPyCurvesOutsideTheSoilAlongThePile) {
         const std::string inc = "1.0E-5 1.0E-5 1.0 0.1";
         ASSERT_NE(t.find("\n" + inc), std::string::npos);
         t.replace(t.find("\n" + inc) + 1, inc.size(), "1.0E-5 1.0E-5 1.0E-30 0.1");
-        EXPECT_EQ(run(dir, t), 39);
+        run(dir, t);
+        EXPECT_NE(dir.read(10).find("ERROR IN ANALYSIS CONTROL DATA"), std::string::npos);
         for (int r : {6, 10}) {  // the echo, the runtime file
             const std::string t = dir.read(r);
             if (*c.said == 0) {
