@@ -51,6 +51,7 @@ struct Unit::Impl {
     long long base = 0;       // file offset of buf[0]
     std::size_t rpos = 0;     // read cursor inside the buffer
     bool need_cut = false;    // the file must end where this run of writes ends
+    bool regular = false;     // a regular file (only such a file is cut: not /dev/null)
     bool rec_open = false;
     std::size_t rec = 0;      // start of the open record in buf
     std::size_t col = 0;      // next column in the open record
@@ -97,7 +98,7 @@ struct Unit::Impl {
         if (upto > 0) pwrite_all(buf, upto, base);
         base += static_cast<long long>(upto);
         if (need_cut) {
-            if (!err && ::ftruncate(fd, static_cast<off_t>(base)) != 0) err = errno;
+            if (!err && regular && ::ftruncate(fd, static_cast<off_t>(base)) != 0) err = errno;
             need_cut = false;
         }
         if (upto > 0 && upto < len) std::memmove(buf, buf + upto, len - upto);
@@ -364,7 +365,8 @@ int Unit::open(std::string_view path, Form form, std::size_t buffer_bytes) {
     }
     int fail = fd < 0 ? (errno ? errno : EIO) : 0;
     struct stat st {};
-    if (!fail && ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    const bool known = !fail && ::fstat(fd, &st) == 0;
+    if (known && S_ISDIR(st.st_mode)) {
         ::close(fd);
         fail = EISDIR;
     }
@@ -390,6 +392,7 @@ int Unit::open(std::string_view path, Form form, std::size_t buffer_bytes) {
     u.eof_seen = false;
     u.err = 0;
     u.deny = deny;
+    u.regular = !known || S_ISREG(st.st_mode);
     return 0;
 }
 

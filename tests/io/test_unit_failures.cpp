@@ -74,6 +74,17 @@ TEST_F(IoFailure, AFullDeviceFailsAtTheWriteOutOfItsBuffer) {
     }
 }
 
+// A device that takes every write (/dev/null) has not failed: it has no end
+// to cut after the last record, and is not asked to.
+TEST_F(IoFailure, ADeviceThatTakesEverythingHasNotFailed) {
+    Unit u;
+    ASSERT_EQ(u.open("/dev/null", tolve::io::Form::Formatted, 4096), 0);
+    some_records(u, 20000);
+    u.flush();
+    some_records(u, 3);
+    EXPECT_EQ(u.close(), 0);
+}
+
 // Opens that fail leave the unit unconnected with the failure and the name.
 TEST_F(IoFailure, AnOpenThatFailsIsTheUnitsFailure) {
     fs::create_directories(dir_ / "adir");
