@@ -76,14 +76,14 @@ void BM_SOLVE3D_100(benchmark::State& state) {
     const double P[6] = {3e6, 6e4, -4e4, 2e6, 3e6, -4e6};
     int iterations = 0;
     for (auto _ : state) {
-        c->rc->cap.calls->clear();
         c->clear_units();
         c->rc->ctl.cc.NENVAN = 1;
         const auto o = c->run3(P);
         benchmark::DoNotOptimize(o.U[0]);
-        iterations = c->rc->cap.calls->count(CapCallLog::SCOPYRES) / 2;
         if (o.st != 0) state.SkipWithError("the analysis failed");
     }
+    // the last run's iteration lines on the log
+    iterations = static_cast<int>(test::occurrences(c->text(10), "\n     ITERATION "));
     state.counters["iterations"] = iterations;
     state.counters["threads"] = c->rc->tim.NPCASE;
 }

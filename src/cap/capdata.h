@@ -1,7 +1,5 @@
 // The words of other subsystems that the cap solvers read, in one place:
-// several of them are stand-ins until their owners land (the input areas,
-// the echo's working tables, the unit labels), and changing where a word
-// lives is then a change of one line here.
+// changing where a word lives is a change of one line here.
 #pragma once
 
 #include <algorithm>
@@ -28,8 +26,8 @@ inline double cap_capmlen(const RunContext& rc) { return rc.echo.CAPTHK; }
 inline int cap_nlc(const RunContext& rc) { return rc.inp.NLC; }
 inline int cap_ncomb(const RunContext& rc) { return rc.inp.NCOMB; }
 /// TABLE J2 movements of the current case, point i.
-inline double cap_j2my(const RunContext& rc, int i) { return rc.cap.J2MYCS(i); }
-inline double cap_j2mz(const RunContext& rc, int i) { return rc.cap.J2MZCS(i); }
+inline double cap_j2my(const RunContext& rc, int i) { return rc.inp.J2MYC(i); }
+inline double cap_j2mz(const RunContext& rc, int i) { return rc.inp.J2MZC(i); }
 inline double cap_width(const RunContext& rc) { return rc.inp.CAPWZ; }
 /// 1 when load case c has a point of definition.
 inline int cap_lcspec(const RunContext& rc, int c) {

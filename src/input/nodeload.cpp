@@ -6,10 +6,6 @@
 
 #include "core/numeric.h"
 
-// COPYRES, PROFCOPY and SCOPYRES also note their calls in the cap solvers'
-// call log (a fixed table: nothing is allocated), which the cap solvers'
-// tests read.
-
 namespace tolve {
 
 int ctl_ngrp(const RunContext& rc) { return std::clamp(rc.inp.NGRP, 0, MXGRP); }
@@ -256,14 +252,10 @@ void CAPLDSC(RunContext& rc, int g) {
     for (int i = 1; i <= n; ++i) {
         d.J2MYC(i) = d.J2MY0(i) * fac;
         d.J2MZC(i) = d.J2MZ0(i) * fac;
-        // the cap solvers still read the case's profile from their own copy
-        rc.cap.J2MYCS(i) = d.J2MYC(i);
-        rc.cap.J2MZCS(i) = d.J2MZC(i);
     }
 }
 
 void COPYRES(RunContext& rc) {
-    rc.cap.calls->add(CapCallLog::COPYRES);
     WorkArrays& wk = rc.wk;
     const int n = ctl_ngrp(rc);
     for (int p = 1; p <= n; ++p)
@@ -284,11 +276,9 @@ void PROFCOPY(RunContext& rc, int& flag) {
             wk.SMSAVZ(p, k) = z;
             if (std::fabs(y) > 0.0 || std::fabs(z) > 0.0) flag = 1;
         }
-    rc.cap.calls->add(CapCallLog::PROFCOPY, flag);
 }
 
 void SCOPYRES(RunContext& rc, int pair, double factor) {
-    rc.cap.calls->add(CapCallLog::SCOPYRES, pair, 0, factor);
     WorkArrays& wk = rc.wk;
     const bool dl = pair == kPairDistLoad;
     RArr2& y = dl ? wk.DLVALY : wk.SMVALY;

@@ -35,7 +35,6 @@ void CAPOUT(RunContext& rc, int idim, int N, double fac, const double* L, const 
         "'   RY,',A3,6X,'   RZ,',A3,6X)");
     static const io::Format LH2("(2X,'     ',5X,'   FX,',A3,6X,'   FY,',A3,2X,'   MZ,',A3,A1,A2,5X)");
     static const io::Format DH2("(2X,'     ',5X,'   UX,',A2,7X,'   UY,',A2,7X,'   RZ,',A3,6X)");
-    rc.cap.calls->add(CapCallLog::CAPOUT, idim, N, fac, L[0] + D[0]);
     const InputData& d = rc.inp;
     const int m = idim == 2 ? 3 : 6;
     const std::string &F = d.ULRFOR, &Ln = d.ULLEN, &R = d.ULRAD, &dash = d.ULDASH;

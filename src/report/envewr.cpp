@@ -100,10 +100,7 @@ void envewr_piles(RunContext& rc, int idim, int kind, int extreme) {
     pilescr_close(rc);
 }
 
-// Notes its calls in the cap solvers' call log, which the cap solvers'
-// tests read.
 void ENVEWR2D(RunContext& rc, int kind, int extreme) {
-    rc.cap.calls->add(CapCallLog::ENVEWR2D, kind, extreme, rc.cap.ENVPRT, rc.cap.ENVNOD);
     const int indicator = user_curve_indicator(rc, ctl_ngrp(rc));
     if (extreme > 0) envelope_report2d(rc, kind, extreme);
     envewr_piles(rc, 2, kind, extreme);

@@ -110,7 +110,6 @@ void envelope_report2d(RunContext& rc, int kind, int extreme) {
 }
 
 void ENVEWR2DP(RunContext& rc) {
-    rc.cap.calls->add(CapCallLog::ENVEWR2DP);
     static const io::Format P("(2X,'    * COMPUTATION ON INDIVIDUAL PILE *')");
     static const io::Format E("(/7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')");
     static const io::Format H("(/7X,'* FORMATION OF PLASTIC HINGES IN PILES *   '/)");

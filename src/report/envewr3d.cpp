@@ -178,7 +178,6 @@ void section_b(RunContext& rc, int kind, const PrintWords& pw, const PileOut& p,
 }  // namespace
 
 void ENVEWR(RunContext& rc, int kind, int extreme) {
-    rc.cap.calls->add(CapCallLog::ENVEWR, kind, extreme, rc.cap.ENVPRT, rc.cap.ENVNOD);
     const int ngrp = ctl_ngrp(rc);
     const int allls = user_curve_indicator(rc, ngrp);
     const PrintWords pw = print_words(rc, kind);

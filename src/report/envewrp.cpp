@@ -32,7 +32,6 @@ void ENVEWRP(RunContext& rc) {
     static const io::Format HT("(/,7X,'* FORMATION OF PLASTIC HINGES IN PILES *   ')");
     static const io::Format HFT("(/,7X,' PILE     DIR          DEPTH  (FT)         ')");
     static const io::Format HM("(/,7X,' PILE     DIR          DEPTH  (M)          ')");
-    rc.cap.calls->add(CapCallLog::ENVEWRP);
     const int ngrp = ctl_ngrp(rc);
     const int allls = user_curve_indicator(rc, ngrp);
     const CaseRecord& cc = rc.ctl.cc;

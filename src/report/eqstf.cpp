@@ -13,8 +13,6 @@ void write_groups(RunContext& rc, bool twod) {
     static const io::Format G("('* PILE GROUP *',I6)");
     static const io::Format T("(7X,'* PILE TOP EQUIVALENT STIFFNESSES')");
     static const io::Format A("(7X,'* EQUIVALENT STIFFNESSES ALONG PILE')");
-    rc.cap.calls->add(twod ? CapCallLog::EQSTF2D : CapCallLog::EQSTFOUT, 0, 0, rc.cap.ENVPRT,
-                      rc.cap.ENVNOD);
     const WorkArrays& wk = rc.wk;
     io::Unit& u = rc.units[23];
     const int ngrp = std::clamp(rc.inp.NGRP, 0, MXGRP);

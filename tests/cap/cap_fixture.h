@@ -16,6 +16,14 @@ namespace tolve::test {
 
 constexpr double kHalfPi = 1.5707963267948966;
 
+/// Occurrences of `what` in `text` (a heading a writer prints once per call,
+/// the iteration lines of the log).
+inline std::size_t occurrences(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
 struct CapCase {
     RunDir dir{"cap"};
     std::unique_ptr<RunContext> rc = pile_context();
@@ -54,7 +62,6 @@ struct CapCase {
     std::string text(int unit) const { return std::string(rc->units[unit].memory_bytes()); }
     void clear_units() {
         for (int u : kUnits) rc->units[u].clear_memory();
-        rc->cap.calls->clear();
     }
     double beta() const { return std::pow(Es / (4.0 * EI), 0.25); }
 

@@ -110,6 +110,9 @@ TEST(CapParallel, SameBytesOnOneAndEightThreads2D) { same_bytes_on_one_and_eight
 /// The allocations of a whole analysis do not depend on the number of its
 /// iterations: the iterations allocate nothing.
 TEST(CapParallel, IterationsAllocateNothing) {
+    // the iterations of a run: its lines on the log file, which every
+    // iteration flushes
+    static const std::string kIteration = "\n     ITERATION ";
     for (int dim : {2, 3}) {
         Group g(dim);
         g.c.rc->ctl.cc.NPROCL = 4;
@@ -117,13 +120,14 @@ TEST(CapParallel, IterationsAllocateNothing) {
         // allocations and iterations (two node-load scalings each) of one analysis
         auto run = [&](double dt) {
             g.c.rc->ctl.cc.DTFAC = dt;
-            g.c.rc->cap.calls->clear();
+            const std::size_t before = test::occurrences(test::slurp(g.file(10)), kIteration);
             test::alloc_count_all_begin();
             const auto o = g.run(0.5);
             const long n = test::alloc_count_all_end();
             EXPECT_EQ(g.c.text(19), "");  // a file here: nothing in memory
             EXPECT_EQ(o.st, 0);
-            return std::pair<long, int>(n, g.c.rc->cap.calls->count(CapCallLog::SCOPYRES) / 2);
+            const std::size_t after = test::occurrences(test::slurp(g.file(10)), kIteration);
+            return std::pair<long, int>(n, static_cast<int>(after - before));
         };
         run(0.25);  // sizes every buffer
         // The OpenMP runtime may allocate now and then for its own teams on

@@ -278,7 +278,8 @@ TEST(CapTables, TableLOfThePlaneModel) {
               0u);
     EXPECT_NE(c.text(10).find("\n          NUMBER OF GLOBAL ITERATIONS =    2\n\n"), std::string::npos);
     EXPECT_EQ(c.rc->ctl.cc.NENVAN, 2);
-    EXPECT_EQ(c.rc->cap.calls->count(CapCallLog::ENVEWR2D), 1);
+    // one pass of the result writer: one pile table heading on the node file
+    EXPECT_EQ(test::occurrences(c.text(14), "\n* TABLE M *   COMPUTATION ON INDIVIDUAL PILE\n"), 1u);
 
     // a point of definition off the origin: the given vertical load and
     // the marks of the point blocks; at the origin, no point blocks
@@ -410,10 +411,10 @@ TEST(CapPaths, PushoverTargetAndFlexibleCap) {
     EXPECT_EQ(o.FINL[0], 5e4);
     EXPECT_NEAR(o.FIND[0], 0.25, 1e-12);
     EXPECT_EQ(c.text(19), "    1 ANALYSIS COMPLETED\n");
-    const CapCallLog& log = *r.cap.calls;
-    ASSERT_EQ(log.count(CapCallLog::CAPOUT), 1);
-    EXPECT_EQ(log.count(CapCallLog::ENVEWRP), 1);
-    EXPECT_EQ(log.count(CapCallLog::ENVEWR), 0);
+    // the point's cap table once, the point's pile writer once, no analysis pile tables
+    EXPECT_EQ(test::occurrences(c.text(16), "  FACTOR :"), 1u);
+    EXPECT_EQ(test::occurrences(c.text(14), "      * COMPUTATION ON INDIVIDUAL PILE *\n"), 1u);
+    EXPECT_EQ(c.text(14).find("* TABLE M *"), std::string::npos);
     // the report gets the point's cap table, no analysis tables
     EXPECT_EQ(c.text(16).rfind("\n       N:    2  FACTOR :    0.5000\n", 0), 0u);
     EXPECT_EQ(c.text(16).find("TABLE"), std::string::npos);
@@ -446,7 +447,7 @@ TEST(CapPaths, PushoverTargetAndFlexibleCap) {
         EXPECT_EQ(c.text(19), k.line) << k.state << " " << k.target;
         EXPECT_NEAR(cc.TGCOMP, 0.25, 1e-12);
         EXPECT_EQ(c.text(23).empty(), !k.matrix);
-        EXPECT_EQ(log.count(CapCallLog::EQSTFOUT), k.matrix ? 1 : 0);
+        EXPECT_EQ(test::occurrences(c.text(23), "* PILE TOP EQUIVALENT STIFFNESSES"), k.matrix ? 1u : 0u);
         EXPECT_EQ(r.pile.KSTAT, 0);
     }
     EXPECT_NE(c.text(10).find("\n     STIFFNESS ESTIMATION,  COMPUTED DEF.:      0.2500 TARGET DEF.:"),

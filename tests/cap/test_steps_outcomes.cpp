@@ -88,6 +88,12 @@ TEST_P(Steps, AFailedStepIsRetriedWithHalfItsIncrementAndKeepsIt) {
     cc.DTFMIN = 0.1;
     cc.MAXITF = 8;
     const double V = 2 * c.ka;  // the pile carries half of it
+    // saved node loads on the last node row, which no pile of the fixture reaches
+    WorkArrays& wk = c.rc->wk;
+    wk.DLSAVY(1, MXNODE) = 3.0;
+    wk.DLSAVZ(1, MXNODE) = -5.0;
+    wk.SMSAVY(1, MXNODE) = 7.0;
+    wk.SMSAVZ(1, MXNODE) = -11.0;
     const auto o = vertical(V);
     ASSERT_EQ(o.st, 0);
     const std::vector<std::string> expect = {"     STEP     1, TCUR     0.3000, DTCUR     0.3000",
@@ -105,15 +111,12 @@ TEST_P(Steps, AFailedStepIsRetriedWithHalfItsIncrementAndKeepsIt) {
     EXPECT_NEAR(o.U[0], 0.45 * V / c.ka, 1e-9);
     EXPECT_NE(c.text(16).find("* TABLE L *"), std::string::npos);
     // the node loads of the results pass: the fraction reached
-    const CapCallLog& log = *c.rc->cap.calls;
-    int last = -1;
-    for (int k = 0; k < log.n; ++k)
-        if (log.e[k].id == CapCallLog::SCOPYRES) last = k;
-    ASSERT_GE(last, 1);
-    EXPECT_EQ(log.e[last].x, c.rc->cap.CAPFRAC);
-    EXPECT_EQ(log.e[last - 1].x, c.rc->cap.CAPFRAC);
+    EXPECT_EQ(wk.DLVALY(1, MXNODE), wk.DLSAVY(1, MXNODE) * c.rc->cap.CAPFRAC);
+    EXPECT_EQ(wk.DLVALZ(1, MXNODE), wk.DLSAVZ(1, MXNODE) * c.rc->cap.CAPFRAC);
+    EXPECT_EQ(wk.SMVALY(1, MXNODE), wk.SMSAVY(1, MXNODE) * c.rc->cap.CAPFRAC);
+    EXPECT_EQ(wk.SMVALZ(1, MXNODE), wk.SMSAVZ(1, MXNODE) * c.rc->cap.CAPFRAC);
     EXPECT_NEAR(c.rc->cap.CAPFRAC, 0.45, 1e-15);
-    EXPECT_EQ(log.count(dim == 3 ? CapCallLog::ENVEWR : CapCallLog::ENVEWR2D), 1);
+    EXPECT_EQ(count(c.text(14), "\n* TABLE M *   COMPUTATION ON INDIVIDUAL PILE\n"), 1u);
 
     // a flexibility point and a pushover point that reach part of the load
     // report that part, with the loads carried
@@ -146,7 +149,7 @@ TEST_P(Steps, NoConvergedStepEndsWithLineThreeAndNoTables) {
     EXPECT_EQ(c.text(16).find("TABLE L"), std::string::npos);
     EXPECT_NE(c.text(10).find("PILE CAP DISPL DOES NOT CONVERGE AFTER,    1  ITERATIONS"),
               std::string::npos);
-    EXPECT_EQ(c.rc->cap.calls->count(CapCallLog::ENVEWR), 0);
+    EXPECT_EQ(c.text(14).find("* TABLE M *"), std::string::npos);
     // a pushover point gets its lines; a stiffness target ends
     c.clear_units();
     cc.KPUSHA = 1;
@@ -220,7 +223,7 @@ TEST_P(Steps, FactorAboveOneRunsNoStep) {
         EXPECT_EQ(o.FINL[i], 0.0);
         EXPECT_EQ(o.FIND[i], 0.0);
     }
-    EXPECT_EQ(c.rc->cap.calls->count(CapCallLog::CAPOUT), 1);
+    EXPECT_EQ(count(c.text(16), "  FACTOR :"), 1u);
 }
 
 TEST_P(Steps, StopFlagEndsTheStepWithoutACompletionLine) {
