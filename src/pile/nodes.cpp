@@ -9,9 +9,11 @@ namespace tolve {
 
 namespace {
 
-/// Nodes of the group's pile, kept within the node tables (1..201).
+/// Nodes of the group's pile, kept within the node tables (1..201); one
+/// node when the group names no pile type.
 int node_count(const RunContext& rc, int g) {
-    const int n = pile_incs(rc, pile_type(rc, g));
+    const int t = pile_type(rc, g);
+    const int n = t >= 1 && t <= MXPTYP1 ? pile_incs(rc, t) : 0;
     return std::clamp(n, 0, MXNODE - 1) + 1;
 }
 

@@ -79,7 +79,7 @@ void PILEST2(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K) {
     const int ip = wk.GPROP(p);
     double EI[kMaxNodes + 1], sprg[kMaxNodes + 1];
     for (int j = 1; j <= n + 1; ++j) EI[j] = SECEIZ(rc, p, ip, wk.NDEPTH(p, rigidity_node(j)));
-    for (int j = 1; j <= n + 1; ++j) sprg[j] = wk.EQKNOD(p, j);
+    PNODVAL(rc, p, sprg);
 
     io::Unit& tr = sink.unit(29);
     tr.write(trace_head(), {p, n + 1});
@@ -115,7 +115,7 @@ void PILEST3(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K) {
         EIz[j] = SECEIZ(rc, p, ip, x);
         EIy[j] = SECEIY(rc, p, ip, x);
     }
-    for (int j = 1; j <= n + 1; ++j) sprg[j] = wk.EQKNOD(p, j);
+    PNODVAL(rc, p, sprg);
 
     io::Unit& tr = sink.unit(29);
     tr.write(trace_head(), {p, n + 1});
