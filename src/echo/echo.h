@@ -46,7 +46,13 @@ void ECHOSECT(RunContext& rc, int& status);
 void ECHOXS(RunContext& rc);
 /// The echo of nonlinear cross section s inside the cross-section block.
 void ECHONLXS(RunContext& rc, int s);
-/// The soil layer table and TABLE F; the status of a failed default lookup.
+/// Builds the working soil layer table from the input's layers: one depth
+/// curve per parameter, two points per layer, the parameters a soil type
+/// does not use cleared, and the cap's ground elevation.
+void soil_layer_table(RunContext& rc);
+/// Prints TABLE F from the working soil layer table (built before), with
+/// the defaults the program would estimate for zero inputs; the status of a
+/// failed default lookup.
 void ECHOSOIL(RunContext& rc, int& status);
 /// The requests of printed p-y curves, the working p-y curve table and
 /// TABLE G.  Status 38 for a request or a group naming nothing.

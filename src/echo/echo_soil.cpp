@@ -1,7 +1,8 @@
 // The soil layer table (the layers with one depth curve per parameter, two
-// points per layer, the parameters a soil type does not use cleared) and
-// TABLE F with the defaults the program would estimate for zero inputs.
-// The defaults are for the report only: the table keeps the input values.
+// points per layer, the parameters a soil type does not use cleared), and,
+// printed from it, TABLE F with the defaults the program would estimate for
+// zero inputs.  The defaults are for the report only: the table keeps the
+// input values.
 #include <algorithm>
 
 #include "core/numeric.h"
@@ -50,32 +51,12 @@ enum Note { kE, kK, kC, kP, kS, kR, kT, kNotes };
 
 }  // namespace
 
-void ECHOSOIL(RunContext& rc, int& status) {
-    static const io::Format FH("(///5X,'* TABLE F *   SOIL DATA')");
-    static const io::Format FNO("(/5X,'  NO SOIL LAYERS DEFINED')");
-    static const io::Format FSI("(//5X,'SOILS INFORMATION')");
-    static const io::Format FGS("(/8X,' GROUND SURFACE          =',\\)");
-    static const io::Format FGL("(' ',A3)");
-    static const io::Format FNL("(/9X,I1,' LAYER(S) OF SOIL')");
-    static const io::Format FL("(/9X,'LAYER',I3)");
-    static const io::Format FTB("(9X,'                              ',15X,' TOP OF LAYER    BOTTOM OF LAYER ')");
-    static const io::Format FN1(
-        "(/5X,'  Notes :  Program estimated values for listed parameters'/5X,'           if zero input "
-        "values were entered:')");
-    static const io::Format FNE("(5X,'           (E) STRAIN AT 50% STRESS')");
-    static const io::Format FNK("(5X,'           (K) P-Y SUBGRADE MODULUS for Static Loading')");
-    static const io::Format FNC("(5X,'           (C) P-Y SUBGRADE MODULUS for Cyclic Loading')");
-    static const io::Format FNP("(5X,'           (P) ULTIMATE UNIT SIDE FRICTION for ','Driven Piles')");
-    static const io::Format FNS("(5X,'           (S) ULTIMATE UNIT SIDE FRICTION for ','Drilled Shafts')");
-    static const io::Format FNR("(5X,'           (R) ULTIMATE UNIT TIP RESISTANCE for ','Driven Piles')");
-    static const io::Format FNT("(5X,'           (T) ULTIMATE UNIT TIP RESISTANCE for ','Drilled Shafts')");
-
+void soil_layer_table(RunContext& rc) {
     const InputData& d = rc.inp;
     WorkArrays& wk = rc.wk;
     SoilState& so = rc.soil;
     const double pi = rc.echo.PIVAL;
 
-    // ---- the soil layer table
     const int n = std::clamp(d.NLAYER, 0, MXSOIL);
     so.SLCNT = n;
     for (int L = 1; L <= n; ++L) {
@@ -122,6 +103,33 @@ void ECHOSOIL(RunContext& rc, int& status) {
             so.SLQT(i) = v(9);
         }
     }
+}
+
+void ECHOSOIL(RunContext& rc, int& status) {
+    static const io::Format FH("(///5X,'* TABLE F *   SOIL DATA')");
+    static const io::Format FNO("(/5X,'  NO SOIL LAYERS DEFINED')");
+    static const io::Format FSI("(//5X,'SOILS INFORMATION')");
+    static const io::Format FGS("(/8X,' GROUND SURFACE          =',\\)");
+    static const io::Format FGL("(' ',A3)");
+    static const io::Format FNL("(/9X,I1,' LAYER(S) OF SOIL')");
+    static const io::Format FL("(/9X,'LAYER',I3)");
+    static const io::Format FTB("(9X,'                              ',15X,' TOP OF LAYER    BOTTOM OF LAYER ')");
+    static const io::Format FN1(
+        "(/5X,'  Notes :  Program estimated values for listed parameters'/5X,'           if zero input "
+        "values were entered:')");
+    static const io::Format FNE("(5X,'           (E) STRAIN AT 50% STRESS')");
+    static const io::Format FNK("(5X,'           (K) P-Y SUBGRADE MODULUS for Static Loading')");
+    static const io::Format FNC("(5X,'           (C) P-Y SUBGRADE MODULUS for Cyclic Loading')");
+    static const io::Format FNP("(5X,'           (P) ULTIMATE UNIT SIDE FRICTION for ','Driven Piles')");
+    static const io::Format FNS("(5X,'           (S) ULTIMATE UNIT SIDE FRICTION for ','Drilled Shafts')");
+    static const io::Format FNR("(5X,'           (R) ULTIMATE UNIT TIP RESISTANCE for ','Driven Piles')");
+    static const io::Format FNT("(5X,'           (T) ULTIMATE UNIT TIP RESISTANCE for ','Drilled Shafts')");
+
+    const InputData& d = rc.inp;
+    const WorkArrays& wk = rc.wk;
+    const SoilState& so = rc.soil;
+    const double pi = rc.echo.PIVAL;
+    const int n = so.SLCNT;
 
     // ---- TABLE F
     io::Unit& u = rc.units[kEcho];

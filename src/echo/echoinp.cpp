@@ -180,6 +180,7 @@ void ECHOINP(RunContext& rc, int& irstat) {
     ECHOGRP(rc);
     ECHOSECT(rc, irstat);
     if (irstat != 0) return;
+    soil_layer_table(rc);
     ECHOSOIL(rc, irstat);
     if (irstat != 0) return;
     // before any curve is built from a value no pile or soil can have

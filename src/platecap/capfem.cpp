@@ -73,6 +73,26 @@ std::string_view log_value(char (&b)[11], double x) {
     return {b, 11};
 }
 
+/// The close-down of the plate model on every way out of CAPFEM once its
+/// data file is open: the work spaces of the model and of the solver, the
+/// record buffer, and the model's files.
+struct CloseDown {
+    PlateState& ps;
+    PlateWork& w;
+    FrontWork& fw;
+    io::Units& U;
+    CloseDown(PlateState& s, PlateWork& pw, FrontWork& f, io::Units& u) : ps(s), w(pw), fw(f), U(u) {}
+    CloseDown(const CloseDown&) = delete;
+    CloseDown& operator=(const CloseDown&) = delete;
+    ~CloseDown() {
+        w.release();
+        fw.release();
+        ps.srbuf = std::vector<unsigned char>();
+        for (int u : {kPlateData, kPlateOut, kPlateStep, kPlateLog, kPlateRec, kPlateEqn2, kPlateEqn})
+            U.close(u);
+    }
+};
+
 }  // namespace
 
 PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
@@ -99,19 +119,13 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
         }
         U.close(kPlateList);
     }
-    FrontWork fw;
-    auto close_down = [&]() {
-        w.release();
-        fw.release();
-        ps.srbuf = std::vector<unsigned char>();
-        for (int u : {kPlateData, kPlateOut, kPlateStep, kPlateLog, kPlateRec, kPlateEqn2, kPlateEqn})
-            U.close(u);
-    };
-    // 2. the model's files
+    // 2. the model's files; from the data file on, every way out closes down
     if (name[2].empty() || !std::filesystem::exists(name[2]) || U.open(kPlateData, name[2]) != 0) {
         open_error(rc, name[2], irstat);
         return res;
     }
+    FrontWork fw;
+    const CloseDown close_down{ps, w, fw, U};
     const struct {
         int unit;
         std::string path;
@@ -130,7 +144,6 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
         if (U.is_alias(f.unit)) continue;
         if (f.path.empty() || U.open(f.unit, f.path, f.form) != 0) {
             open_error(rc, f.path, irstat);
-            close_down();
             return res;
         }
     }
@@ -148,7 +161,6 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
         std::string t;
         if (dat.read_text(t, 72) != 0) {
             plate_data_error(rc, "THE FILE ENDS BEFORE THE TITLE", irstat);
-            close_down();
             return res;
         }
         io::Item it[12] = {"", "", "", "", "", "", "", "", "", "", "", ""};
@@ -165,7 +177,6 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
             c.NCSTI)(c.NELOD)(c.NESTI)(c.NCTSTI)(c.KCOUP);
         if (int st = rd.finish()) {
             plate_data_error(rc, st == io::kEof ? "THE FILE ENDS IN THE COUNTS" : "COUNTS, " + rd.message(), irstat);
-            close_down();
             return res;
         }
         io::ListRead rt(dat);
@@ -174,7 +185,6 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
         if (int st = rt.finish()) {
             plate_data_error(rc, st == io::kEof ? "THE FILE ENDS IN THE TIME STEPPING" : "TIME STEPPING, " + rt.message(),
                              irstat);
-            close_down();
             return res;
         }
     }
@@ -192,10 +202,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
             irstat = kStatusPlateData;
         }
     }
-    if (irstat != 0) {
-        close_down();
-        return res;
-    }
+    if (irstat != 0) return res;
 
     // 7. start of the stepping
     c.TCUR = c.TINI + c.DT;
@@ -327,20 +334,13 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
         }
         c.TCUR = c.TCUR - c.DTSTEP;
     }
-    if (irstat != 0) {
-        close_down();
-        return res;
-    }
+    if (irstat != 0) return res;
     res.reached_end = res.steps > 0 && !res.halving_failed && !res.diverged;
     // 11. the hand-over of the pile-head displacements to the piles
     if (c.KSTEP > 1 && ps.handover) ps.handover(ps, irstat);
-    if (irstat != 0) {
-        close_down();
-        return res;
-    }
-    // 12. close-down
+    if (irstat != 0) return res;
+    // 12. the end of the step data (the close-down follows on the way out)
     U[kPlateStep].write(FEND, {});
-    close_down();
     return res;
 }
 

@@ -71,6 +71,7 @@ void piles(EchoFix& f, bool driven, bool drilled, double length = 480) {
 std::vector<std::string> table_f(EchoFix& f) {
     EXPECT_EQ(f.through_sections(), 0);
     int st = 0;
+    soil_layer_table(f.rc());
     ECHOSOIL(f.rc(), st);
     EXPECT_EQ(st, 0);
     return test::block(f.echo_lines(), "* TABLE F *");
@@ -201,6 +202,7 @@ TEST(EchoTableF, TenLayersOverflowTheirCount) {
     for (int L = 0; L < 10; ++L) f.layer(12, 100.0 * L, 100.0 * (L + 1), {.k = 10}, {.k = 10});
     f.e().PIVAL = 3.141592653589793;
     int st = 0;
+    soil_layer_table(f.rc());
     ECHOSOIL(f.rc(), st);
     const auto lines = f.echo_lines();
     EXPECT_TRUE(test::has_line(lines, "         * LAYER(S) OF SOIL"));

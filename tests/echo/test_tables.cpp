@@ -156,6 +156,7 @@ TEST(EchoSoilTable, ClayOverSandWithTheCapMember) {
     f.layer(4, 144, 600, sand, sand);
     ASSERT_EQ(f.through_sections(), 0);
     int st = 0;
+    soil_layer_table(f.rc());
     ECHOSOIL(f.rc(), st);
     ASSERT_EQ(st, 0);
     const SoilState& so = f.so();
@@ -207,6 +208,7 @@ TEST(EchoSoilTable, ParametersClearedBySoilType) {
         f.e().PIVAL = 3.141592653589793;
         f.d().NGRP = 0;
         int st = 0;
+        soil_layer_table(f.rc());
         ECHOSOIL(f.rc(), st);
         ASSERT_EQ(st, 0);
         const SoilState& so = f.so();
