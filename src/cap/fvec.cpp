@@ -8,6 +8,7 @@
 
 #include "cap/capdata.h"
 #include "cap/capwork.h"
+#include "cap/pileloop.h"
 #include "core/matrix.h"
 #include "cap/piletran.h"
 #include "core/numeric.h"
@@ -30,14 +31,6 @@ void matmul6(double* C, const double* A, const double* B) {
         }
 }
 
-/// The team of a loop over the piles of the model: the rule's thread count
-/// (booked as the counts used) cut to the loop's grain.
-int loop_threads(RunContext& rc, int npile) {
-    const int nt = NTHREAD2P(omp_get_num_procs(), rc.ctl.cc.NPROCL, rc.tim.NPCASE, rc.tim.NPRUN,
-                             npile, 0);
-    return loop_team(nt, npile);
-}
-
 /// Runs body(g, slot, sink, thread work) for every pile group in a
 /// parallel loop, each group writing into its own slot (status starting
 /// from STATUS, warnings into its buffer); returns the loop's wall time.
@@ -45,15 +38,14 @@ int loop_threads(RunContext& rc, int npile) {
 template <class Body>
 double over_pile_groups(CapScratch& s, int ngrp, int nt, int STATUS, Body&& body) {
     const double t0 = wall_clock();
-#pragma omp parallel for num_threads(nt) schedule(static)
-    for (int g = 1; g <= ngrp; ++g) {
+    over_piles(ngrp, nt, [&](int g, int thread) {
         PileSlot& p = s.slot[g - 1];
         p.reset();
         p.status = STATUS;
         Sink sink(p.buf);
-        ThreadWork& tw = *s.thr[static_cast<std::size_t>(omp_get_thread_num())];
+        ThreadWork& tw = *s.thr[static_cast<std::size_t>(thread)];
         body(g, p, sink, tw);
-    }
+    });
     return wall_clock() - t0;
 }
 
@@ -76,6 +68,12 @@ void book_loop_time(RunContext& rc, double dt) {
 }
 
 }  // namespace
+
+int pile_loop_threads(RunContext& rc, int npile) {
+    const int nt = NTHREAD2P(omp_get_num_procs(), rc.ctl.cc.NPROCL, rc.tim.NPCASE, rc.tim.NPRUN,
+                             npile, 0);
+    return loop_team(nt, npile);
+}
 
 void PILERESP(RunContext& rc, ThreadWork& tw, Sink& sink, int& kfail, int IP, double* F,
               const double* V, int& STATUS) {
@@ -109,7 +107,7 @@ void FVEC(RunContext& rc, double* F, const double* U, int& STATUS) {
     double u[6];
     for (int i = 0; i < 6; ++i) u[i] = U[i];
     const int ngrp = cap_ngrp(rc);
-    const int nt = loop_threads(rc, ngrp);
+    const int nt = pile_loop_threads(rc, ngrp);
     CapScratch& s = cap_scratch(rc, ngrp, nt);
     const double dt = over_pile_groups(s, ngrp, nt, STATUS, [&](int g, PileSlot& p, Sink& sink,
                                                                ThreadWork& tw) {
@@ -176,7 +174,7 @@ void STIFF(RunContext& rc, double* K, const double* U, const double* DU, int ITE
         du[i] = DU[i];
     }
     const int ngrp = cap_ngrp(rc);
-    const int nt = loop_threads(rc, ngrp);
+    const int nt = pile_loop_threads(rc, ngrp);
     CapScratch& s = cap_scratch(rc, ngrp, nt);
     const double dt = over_pile_groups(s, ngrp, nt, STATUS, [&](int g, PileSlot& p, Sink& sink,
                                                                ThreadWork& tw) {
@@ -200,7 +198,7 @@ void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS) {
     const double u = U[0], v = U[1], th = U[2];
     for (int i = 0; i < 3; ++i) F[i] = 0.0;
     const int ngrp = cap_ngrp(rc);
-    const int nt = loop_threads(rc, ngrp);
+    const int nt = pile_loop_threads(rc, ngrp);
     CapScratch& s = cap_scratch(rc, ngrp, nt);
     const double dt = over_pile_groups(s, ngrp, nt, STATUS, [&](int g, PileSlot& p, Sink& sink,
                                                                ThreadWork& tw) {

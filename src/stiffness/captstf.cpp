@@ -1,10 +1,9 @@
 #include "stiffness/captstf.h"
 
-#include <omp.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "cap/pileloop.h"
 #include "cap/piletran.h"
 #include "cap/pointdef.h"
 #include "frame/primitives.h"
@@ -100,18 +99,17 @@ void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, cons
 
     StiffnessState& st = rc.stf;
     reserve_slots(st, ngrp);
+    // The team of the solvers' loops over the same piles; each pile reads
+    // the run through a const context and writes only its own slot and
+    // trace buffer, so the results do not depend on the team.
     const RunContext& crc = rc;
-    // The region keeps the thread count last set for the solvers' loops;
-    // piles are dealt out in small chunks, so a thread held up by another
-    // program on the machine does not hold up the whole loop (each pile has
-    // its own slot and trace buffer, so the results do not depend on it).
-#pragma omp parallel for schedule(dynamic, 8)
-    for (int p = 1; p <= ngrp; ++p) {
+    const int nt = pile_loop_threads(rc, ngrp);
+    over_piles(ngrp, nt, [&crc, &st, KAXLD, twod](int p, int /*thread*/) {
         PileBuffer& b = st.buf[p - 1];
         b.clear();
         Sink sink(b);
         pile_at_origin(crc, sink, p, KAXLD, twod, st.slot.data() + 36 * (p - 1));
-    }
+    });
     // the sum and the trace in pile order, whatever the thread count
     for (int p = 1; p <= ngrp; ++p) {
         const double* w = st.slot.data() + 36 * (p - 1);

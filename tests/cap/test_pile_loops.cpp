@@ -1,15 +1,18 @@
 // One pile's response to the cap displacements, the group force vector and
 // stiffness, the group factors in force, the embedded cap's passive force.
 #include <gtest/gtest.h>
+#include <omp.h>
 
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cap/cap_fixture.h"
 #include "cap/capwork.h"
 #include "cap/fvec.h"
 #include "cap/grpfact.h"
+#include "cap/pileloop.h"
 #include "cap/piletran.h"
 #include "core/kernels.h"
 #include "core/matrix.h"
@@ -17,6 +20,19 @@
 
 namespace tolve {
 namespace {
+
+/// The loop over piles runs on the team it is given, in contiguous static
+/// chunks, whatever default team an earlier call left.
+TEST(PileLoop, RunsOnTheTeamItIsGivenWhateverTheDefault) {
+    for (int deflt : {1, 8})
+        for (int nt : {1, 2, 4}) {
+            omp_set_num_threads(deflt);
+            std::vector<int> who(64, -1);
+            over_piles(64, nt, [&who](int p, int thread) { who[p - 1] = thread; });
+            for (int p = 1; p <= 64; ++p)
+                ASSERT_EQ(who[p - 1], (p - 1) / (64 / nt)) << deflt << " " << nt << " " << p;
+        }
+}
 
 struct PileLoops : ::testing::Test {
     test::CapCase c{3};

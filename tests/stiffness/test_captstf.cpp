@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <omp.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -130,6 +131,8 @@ TEST(EquivalentStiffness, SameFilesOnOneThreadAndOnEight) {
         for (int q = 1; q <= 37; ++q)
             g.pile(q, 1, 0.1 * q, std::sin(q), std::cos(q), q % 3 + 1, 1.0e6 * q, q % 2 + 1,
                    2.0e6, [q](double d) { return 10.0 + q * d; }, 1.0e4 * q, 1.0e3 * q, 5.0 * q);
+        // the loop's team follows the case's processor limit
+        g.rc.ctl.cc.NPROCL = nt;
         omp_set_num_threads(nt);
         g.keq(1);
         const std::string u24 = g.c.text(24), u29 = g.c.text(29);
@@ -142,6 +145,22 @@ TEST(EquivalentStiffness, SameFilesOnOneThreadAndOnEight) {
         }
         EXPECT_EQ(u29.rfind("     NPILES=   37\n     PILE=    1     NNODES=    9\n", 0), 0u);
     }
+}
+
+/// The loop takes its team from the thread-count rule (which books the
+/// count as used), not from the default team an earlier call left.
+TEST(EquivalentStiffness, LoopTakesTheTeamOfTheThreadRule) {
+    Group g(3);
+    for (int q = 1; q <= 37; ++q)
+        g.pile(q, 1, 0.1 * q, std::sin(q), std::cos(q), 3, 1.0e6, 1, 2.0e6,
+               [](double d) { return 10.0 + d; }, 1.0e4, 1.0e3, 5.0);
+    g.rc.ctl.cc.NPROCL = 3;
+    g.rc.tim.NPCASE = g.rc.tim.NPRUN = 0;
+    omp_set_num_threads(1);
+    g.keq(1);
+    const int rule = std::min(3, omp_get_num_procs());
+    EXPECT_EQ(g.rc.tim.NPCASE, rule);
+    EXPECT_EQ(g.rc.tim.NPRUN, rule);
 }
 
 // ------------------------------------------- the equivalent stiffness file

@@ -1,0 +1,30 @@
+// The one loop over piles of the cap solvers and the stiffness at the
+// origin: the team the thread-count rule gives the loop, and the loop.
+//
+// The loop runs body(p, thread) for p = 1..npile with a static schedule on
+// exactly the team it is given, whatever an earlier region or call left as
+// the default team. The body writes only pile p's own output slot and
+// buffers and the given thread's work storage; whatever it reads of the run
+// it should reach through a const context, so that two piles on two threads
+// share nothing they can write.
+#pragma once
+
+#include <omp.h>
+
+#include "frame/context.h"
+
+namespace tolve {
+
+/// The team of a loop over npile piles: the thread-count rule's count
+/// (booked as the counts used) cut to the loop's grain (loop_team).
+int pile_loop_threads(RunContext& rc, int npile);
+
+/// Runs body(p, thread) for every pile p = 1..npile on nt threads, statically
+/// scheduled; thread is the worker's number, 0..nt-1.
+template <class Body>
+void over_piles(int npile, int nt, Body&& body) {
+#pragma omp parallel for num_threads(nt) schedule(static)
+    for (int p = 1; p <= npile; ++p) body(p, omp_get_thread_num());
+}
+
+}  // namespace tolve
