@@ -10,7 +10,6 @@
 namespace tolve {
 
 namespace {
-constexpr int kEcho = 32;
 }  // namespace
 
 void ECHOPY(RunContext& rc, int& status) {
