@@ -7,6 +7,7 @@
 
 #include "cap/piletran.h"
 #include "cap/pointdef.h"
+#include "core/matrix.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
@@ -16,16 +17,6 @@
 namespace tolve {
 
 namespace {
-
-/// C = A B, 6 by 6 column by column.
-void mul6(double* C, const double* A, const double* B) {
-    for (int j = 0; j < 6; ++j)
-        for (int i = 0; i < 6; ++i) {
-            double s = 0.0;
-            for (int k = 0; k < 6; ++k) s += A[6 * k + i] * B[6 * j + k];
-            C[6 * j + i] = s;
-        }
-}
 
 /// Room for npile piles' slots and trace buffers (grows, never shrinks).
 void reserve_slots(StiffnessState& s, int npile) {
@@ -57,10 +48,10 @@ void pile_at_origin(const RunContext& rc, Sink& sink, int p, int KAXLD, bool two
     double A[36], B[36], C[36], D[36], K[36], T1[36], T2[36];
     PILETRAN(rc.wk, p, A, B, C, D);
     PILEST3(rc, sink, p, KAXLD, K);
-    mul6(T1, C, K);
-    mul6(T2, T1, D);
-    mul6(T1, A, T2);
-    mul6(W, T1, B);
+    MATMUL6(T1, C, K);
+    MATMUL6(T2, T1, D);
+    MATMUL6(T1, A, T2);
+    MATMUL6(W, T1, B);
 }
 
 }  // namespace
