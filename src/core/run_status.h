@@ -45,6 +45,10 @@ inline constexpr int kStatusPlateData = 46;           // bad plate model data
 inline constexpr int kStatusPlateArea = 47;           // a plate element of zero or negative area
 inline constexpr int kStatusPlatePivot = 48;          // a zero pivot in the plate model's frontal solver
 inline constexpr int kStatusNonFinite = 49;           // a number that is not finite arose in the cap solution
+// a file of the run lost a write: a write, flush or close failed (a full
+// disk, a read-only file, a device that takes nothing), or a file the run
+// writes could not be opened
+inline constexpr int kStatusWriteFailed = 50;
 
 /// What an allocation of the array template returns when the heap is
 /// exhausted.  It is not a run status: the caller turns it into its own.

@@ -59,6 +59,7 @@ bool completion_lines(int st, const char* (&lines)[3], int& n) {
         case kStatusNonFinite: return set({kError, "    A NUMBER THAT IS NOT FINITE AROSE IN THE ANALYSIS"});
         case kStatusNamesList: return set({kError, "    FILE-NAME LIST Names.dat MISSING OR INCOMPLETE"});
         case kStatusRunFile: return set({kError, "    A FILE OF THE FILE-NAME LIST CANNOT BE OPENED"});
+        case kStatusWriteFailed: return set({kError, "    A FILE OF THE RUN CANNOT BE WRITTEN"});
         default: return false;
     }
 }
@@ -77,12 +78,11 @@ void write_completion(io::Unit& u, int st) {
 }
 
 void ENDRUN(RunContext& rc, int& irstat) {
-    io::Unit& log = rc.units[kLog];
-    log.list({"    "});
-    write_completion(log, irstat);
-    log.flush();
-    TIMETOT(rc);
-
+    // The reports are finished and closed first, the runtime file last: a
+    // write that fails only as a report's last buffer goes out, or as the
+    // file is closed, still turns the completion message into a failure.
+    // (Each file receives what it always did; only the order between the
+    // files differs.)
     if (irstat == kStatusUserStop) {
         for (int u : {kResults, kSummary}) {
             rc.units[u].list({"     "});
@@ -105,11 +105,25 @@ void ENDRUN(RunContext& rc, int& irstat) {
         }
     }
 
-    // (9 is the trace of a flexible cap's plate model, which stays open from
-    // one plate analysis to the next: closed with the run, so that nothing
-    // of it is left unwritten and a later run on the same context starts
-    // its own)
-    for (int u : {kInput, kResults, kEcho, kSummary, kPlotOut, kLog, kCompletion, kNodeResults, kFlexScratch, kHeadCurves, kDebug, kAxialCurves, kPlotData, kStiffTrace, kCaseScratch, kMcText, kPlateTrace}) rc.units.close(u);
+    // (kPlateTrace is the trace of a flexible cap's plate model, which stays
+    // open from one plate analysis to the next: closed with the run, so that
+    // nothing of it is left unwritten and a later run on the same context
+    // starts its own)
+    for (int u : {kInput, kResults, kEcho, kSummary, kPlotOut, kCompletion, kNodeResults, kFlexScratch,
+                  kHeadCurves, kDebug, kAxialCurves, kPlotData, kStiffTrace, kCaseScratch, kMcText, kPlateTrace})
+        rc.units.close(u);
+
+    io::Unit& log = rc.units[kLog];
+    log.flush();
+    writes_failed(rc, irstat);
+    log.list({"    "});
+    write_completion(log, irstat);
+    log.flush();
+    TIMETOT(rc);
+    rc.units.close(kLog);
+    // the runtime file itself failed at its end: the status (and standard
+    // error) still say so
+    writes_failed(rc, irstat);
 }
 
 }  // namespace tolve

@@ -28,4 +28,12 @@ void write_progress(RunContext& rc, std::initializer_list<io::Item> line, bool e
 /// User-stop flag file protocol: true when the file's first value is 1.
 bool stop_requested(RunContext& rc);
 
+/// The check of the run's writes, made between the steps of the run, after
+/// every load case and combination, and at the close-down: true when a file
+/// of the run has failed (its first failure, see io::Units::failure).  The
+/// first time, it writes the file and the system's reason on the runtime
+/// file (unless that is the file that failed) and on standard error; it
+/// sets the status word to kStatusWriteFailed when that is 0.
+bool writes_failed(RunContext& rc, int& irstat);
+
 }  // namespace tolve
