@@ -14,7 +14,7 @@ void write_groups(RunContext& rc, bool twod) {
     static const io::Format T("(7X,'* PILE TOP EQUIVALENT STIFFNESSES')");
     static const io::Format A("(7X,'* EQUIVALENT STIFFNESSES ALONG PILE')");
     const WorkArrays& wk = rc.wk;
-    io::Unit& u = rc.units[23];
+    io::Unit& u = rc.units[kEqStiff];
     const int ngrp = std::clamp(rc.inp.NGRP, 0, MXGRP);
     for (int p = 1; p <= ngrp; ++p) {
         const int t = wk.GPROP(p);
