@@ -5,9 +5,10 @@
 //                    naming every output after FILE's stem, and run it
 //
 // Exit status: 0 the analysis completed; 1 it did not (the runtime file's
-// completion message says why) or some load case or combination ended with
-// part of its load or without a solution (each is named); 2 the run could
-// not be set up.
+// completion message, and on standard error the lines of the runtime file
+// that give the reason) or some load case or combination ended with part of
+// its load or without a solution (each is named); 2 the run could not be set
+// up (the standard error says why).
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 
@@ -25,10 +27,56 @@ namespace {
 
 constexpr int kRecords = 28;
 
-void usage(FILE* f) {
+// The records of the file-name list: what each names, and the ending that
+// `tolve run` gives the file (none for the texts and the input data file).
+struct Record {
+    const char* ending;
+    const char* what;
+};
+constexpr const char* kFrontEndText = "free text of the front end, not used by the analysis";
+constexpr Record kRecord[kRecords + 1] = {
+    {nullptr, nullptr},
+    {nullptr, "the version text shown in the banner"},
+    {nullptr, kFrontEndText},
+    {nullptr, kFrontEndText},
+    {nullptr, kFrontEndText},
+    {nullptr, "the input data file"},
+    {".echo", "the output echo file"},
+    {".out", "the output results file"},
+    {".sum", "the output summary file"},
+    {".pyo", "the plot output file"},
+    {".run", "the runtime file"},
+    {".cmp", "the completion-code file"},
+    {".node", "the per-node result file"},
+    {".prg", "the progress file"},
+    {".hct", "the head-curve table file"},
+    {".flx.tmp", "the flexibility scratch file"},
+    {".pnt.tmp", "the point scratch file"},
+    {".pil.tmp", "the pile result scratch file"},
+    {".stop", "the user-stop flag file"},
+    {".eqk", "the equivalent stiffness file"},
+    {".ksm", "the cap stiffness matrix file"},
+    {".wrn.tmp", "the warning scratch file"},
+    {".dbg", "the debug dump file"},
+    {".axl", "the axial curve listing file"},
+    {".plt", "the plot data file"},
+    {".trc", "the stiffness trace file"},
+    {".cas.tmp", "the case summary scratch file"},
+    {".mcv", "the moment-curvature text file"},
+    {".crv", "the curve data file"},
+};
+
+// The longest file name a line of the file-name list carries: the engine
+// reads each record as the first 256 characters of its line.
+constexpr std::size_t kNameWidth = 256;
+
+constexpr const char* kUsage =
+    "usage: tolve DIR\n"
+    "       tolve run FILE\n";
+
+void help(FILE* f) {
+    std::fputs(kUsage, f);
     std::fputs(
-        "usage: tolve DIR\n"
-        "       tolve run FILE\n"
         "\n"
         "TOLVE analyses a group of piles joined by a pile cap under axial, lateral\n"
         "and torsional loads.\n"
@@ -41,10 +89,26 @@ void usage(FILE* f) {
         "                  and runs it.\n"
         "\n"
         "The exit status is 0 when the analysis completed, 1 when it did not (the\n"
-        "runtime file's completion message tells why) or when a load case or\n"
-        "combination ended short of its load or without a solution (they are\n"
-        "named), 2 when the run could not be set up.\n",
+        "runtime file's completion message tells why, and the lines of the runtime\n"
+        "file that give the reason are shown) or when a load case or combination\n"
+        "ended short of its load or without a solution (they are named), 2 when the\n"
+        "run could not be set up.\n"
+        "\n"
+        "The files of a run, by the ending tolve run gives them (docs/OUTPUTS.md\n"
+        "tells what each holds):\n",
         f);
+    for (int r = 6; r <= kRecords; ++r) std::fprintf(f, "  %-9s %s\n", kRecord[r].ending, kRecord[r].what);
+    std::fputs(
+        "Files ending in .tmp are scratch files, which may be deleted after the run.\n"
+        "A run stops when its user-stop flag file holds 1. A flexible cap also writes\n"
+        "tslab.dat and plate_model.dat (plate_export.dat and plate_export.key when it\n"
+        "exports the model) and the scratch files fort2, fort3, fort4 and fort.9 in\n"
+        "the run's folder.\n",
+        f);
+}
+
+std::string line_name(int r) {
+    return "line " + std::to_string(r) + " of Names.dat (" + kRecord[r].what + ")";
 }
 
 int fail(const std::string& msg) {
@@ -77,7 +141,8 @@ Entry load_engine(std::string& why) {
     return f;
 }
 
-// Reads the records of the list; trailing blanks removed.
+// Reads the records of the list; trailing blanks removed. A list with too
+// few lines, or a file name longer than a record holds, is refused.
 bool read_list(const fs::path& list, std::vector<std::string>& rec, std::string& why) {
     std::ifstream in(list);
     if (!in) {
@@ -88,14 +153,31 @@ bool read_list(const fs::path& list, std::vector<std::string>& rec, std::string&
     std::string line;
     while (static_cast<int>(rec.size()) <= kRecords && std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        const std::size_t width = (rec.size() == 1 || rec.size() == 4) ? 12 : 256;
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        const int r = static_cast<int>(rec.size());
+        if (r >= 5 && line.size() > kNameWidth) {
+            why = line_name(r) + " is " + std::to_string(line.size()) +
+                  " characters long; a file name in the file-name list may have at most " +
+                  std::to_string(kNameWidth) + ". Put the run in a folder with a shorter path.";
+            return false;
+        }
+        const std::size_t width = (r == 1 || r == 4) ? 12 : kNameWidth;
         if (line.size() > width) line.resize(width);
         while (!line.empty() && line.back() == ' ') line.pop_back();
         rec.push_back(line);
     }
-    if (static_cast<int>(rec.size()) <= kRecords) {
-        why = list.string() + " holds " + std::to_string(rec.size() - 1) +
-              " records; a file-name list has 28";
+    const int have = static_cast<int>(rec.size()) - 1;
+    if (have < kRecords) {
+        why = list.string() + (have == 0 ? std::string(" is empty")
+                                         : " has " + std::to_string(have) + (have == 1 ? " line" : " lines")) +
+              "; a file-name list needs " + std::to_string(kRecords) +
+              ", one a line (tolve run FILE writes a complete one). Missing:";
+        for (int r = have + 1, last = r; r <= kRecords; r = last + 1) {
+            while (last < kRecords && kRecord[last + 1].what == kRecord[r].what) ++last;
+            why += last == r ? "\n  line " + std::to_string(r) + ": "
+                             : "\n  lines " + std::to_string(r) + " to " + std::to_string(last) + ": ";
+            why += kRecord[r].what;
+        }
         return false;
     }
     return true;
@@ -106,19 +188,18 @@ bool check_paths(const std::vector<std::string>& rec, std::string& why) {
     for (int r = 5; r <= kRecords; ++r) {
         const fs::path p = rec[r];
         if (rec[r].empty()) {
-            why = "record " + std::to_string(r) + " of Names.dat names no file";
+            why = line_name(r) + " names no file";
             return false;
         }
         fs::path dir = p.parent_path();
         if (dir.empty()) dir = ".";
         std::error_code ec;
         if (!fs::is_directory(dir, ec)) {
-            why = "record " + std::to_string(r) + " of Names.dat: directory " + dir.string() +
-                  " does not exist";
+            why = line_name(r) + ": folder " + dir.string() + " does not exist";
             return false;
         }
         if (fs::is_directory(p, ec)) {
-            why = "record " + std::to_string(r) + " of Names.dat names a directory: " + p.string();
+            why = line_name(r) + " names a folder: " + p.string();
             return false;
         }
     }
@@ -133,9 +214,89 @@ std::vector<std::string> read_lines(const fs::path& p) {
     return v;
 }
 
+// How the runtime file says the run ended.
+struct Ending {
+    bool completed = false;
+    bool stopped = false;              // by the user-stop flag file
+    std::vector<std::string> message;  // the completion message
+    std::vector<std::string> reason;   // the error blocks that precede it, or the last warnings
+    bool warned = false;               // the reason is warnings: the run wrote no error block
+    std::size_t earlier_warnings = 0;  // warnings before those shown
+};
+
+std::string trim(const std::string& s) {
+    const std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// A refusal or failure that ends a run opens its lines on the runtime file
+// with a banner "**** ... ERROR ****" ("**** INPUT ERROR ****", "**** FATAL
+// ERROR ****"); a warning with "**** WARNING ****" or "** WARNING **". The
+// block of a banner runs to the next blank line.
+enum class Banner { None, Error, Warning };
+
+Banner banner(const std::string& line) {
+    const std::string t = trim(line);
+    if (t.size() < 6 || !t.starts_with("**") || !t.ends_with("**")) return Banner::None;
+    if (t.find(" ERROR ") != std::string::npos) return Banner::Error;
+    if (t.find(" WARNING ") != std::string::npos) return Banner::Warning;
+    return Banner::None;
+}
+
+// At most this many warnings are shown as the reason of a run that ended
+// without an error block; the runtime file holds them all.
+constexpr std::size_t kShownWarnings = 2;
+
+Ending read_ending(const std::vector<std::string>& log) {
+    Ending e;
+    // The completion message is the last block of the runtime file, after
+    // the record of four blanks that opens it.
+    std::size_t at = log.size();
+    for (std::size_t i = log.size(); i-- > 0;)
+        if (log[i] == "     ") {
+            at = i;
+            break;
+        }
+    for (std::size_t i = at + 1; i < log.size(); ++i) {
+        if (log[i].rfind("     Execution Time", 0) == 0) break;
+        e.message.push_back(log[i]);
+        if (log[i] == "     ANALYSIS COMPLETED") e.completed = true;
+        if (log[i] == "      *** ANALYSIS STOPPED BY USER ***") e.stopped = true;
+    }
+    // The reason: every error block written before the completion message;
+    // without one, the last warnings written since the last load case or
+    // combination that finished (the execution time closes each), as a
+    // failing lookup or curve warns before it ends the run.
+    std::vector<std::vector<std::string>> errors, warnings;
+    for (std::size_t i = 0; i < at; ++i) {
+        if (log[i].rfind("     Execution Time", 0) == 0) warnings.clear();
+        const Banner b = banner(log[i]);
+        if (b == Banner::None) continue;
+        std::vector<std::string> block;
+        for (; i < at && !trim(log[i]).empty(); ++i) block.push_back(log[i]);
+        (b == Banner::Error ? errors : warnings).push_back(std::move(block));
+    }
+    if (!errors.empty()) {
+        for (const auto& b : errors) e.reason.insert(e.reason.end(), b.begin(), b.end());
+    } else if (!warnings.empty()) {
+        e.warned = true;
+        const std::size_t from = warnings.size() > kShownWarnings ? warnings.size() - kShownWarnings : 0;
+        if (from > 0) e.earlier_warnings = from;
+        for (std::size_t k = from; k < warnings.size(); ++k)
+            e.reason.insert(e.reason.end(), warnings[k].begin(), warnings[k].end());
+    }
+    return e;
+}
+
 int run_dir(const fs::path& dir) {
     std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return fail("no such directory: " + dir.string());
+    if (!fs::is_directory(dir, ec)) {
+        if (fs::exists(dir, ec))
+            return fail(dir.string() + " is not a folder (tolve run " + dir.string() +
+                        " runs an input data file)");
+        return fail("no such folder: " + dir.string());
+    }
     std::vector<std::string> rec;
     std::string why;
     if (!read_list(dir / "Names.dat", rec, why)) return fail(why);
@@ -148,23 +309,7 @@ int run_dir(const fs::path& dir) {
     if (st != 0) return fail("the engine could not allocate its work arrays (status " +
                              std::to_string(st) + ")");
 
-    // The completion message is the last block of the runtime file, after
-    // the record of four blanks that opens it.
-    const auto log = read_lines(rec[10]);
-    std::size_t at = log.size();
-    for (std::size_t i = log.size(); i-- > 0;)
-        if (log[i] == "     ") {
-            at = i;
-            break;
-        }
-    bool completed = false;
-    std::vector<std::string> message;
-    for (std::size_t i = at + 1; i < log.size(); ++i) {
-        if (log[i].rfind("     Execution Time", 0) == 0) break;
-        message.push_back(log[i]);
-        if (log[i] == "     ANALYSIS COMPLETED") completed = true;
-    }
-
+    const Ending end = read_ending(read_lines(rec[10]));
     // Analyses that ended with partial or no results (completion codes 2, 3,
     // 6 and 7), each named by the load case or combination whose heading
     // precedes it and by the analysis point when the case has several.
@@ -209,9 +354,32 @@ int run_dir(const fs::path& dir) {
     std::printf("summary report   : %s\n", fs::absolute(rec[8]).c_str());
     std::printf("per-node results : %s\n", fs::absolute(rec[12]).c_str());
     std::printf("completion codes : %s\n", fs::absolute(rec[11]).c_str());
-    if (!completed) {
+    if (!end.completed) {
         std::printf("the analysis did not complete:\n");
-        for (const auto& m : message) std::printf("%s\n", m.c_str());
+        for (const auto& m : end.message) std::printf("%s\n", m.c_str());
+        std::fflush(stdout);
+        const std::string log = fs::absolute(rec[10]).string();
+        if (end.message.empty())
+            std::fprintf(stderr, "tolve: the analysis did not complete, and the runtime file %s holds no "
+                                 "completion message\n", log.c_str());
+        else if (end.stopped)
+            std::fprintf(stderr, "tolve: the analysis was stopped: the user-stop flag file %s holds 1\n",
+                         fs::absolute(rec[18]).c_str());
+        else if (end.reason.empty())
+            std::fprintf(stderr, "tolve: the analysis did not complete; the runtime file %s gives no reason "
+                                 "beyond its completion message\n", log.c_str());
+        else {
+            if (end.warned)
+                std::fprintf(stderr, "tolve: the analysis did not complete; the runtime file %s writes no error, "
+                                     "but warns before its completion message:\n", log.c_str());
+            else
+                std::fprintf(stderr, "tolve: the analysis did not complete; from the runtime file %s:\n",
+                             log.c_str());
+            for (const auto& m : end.reason) std::fprintf(stderr, "%s\n", m.c_str());
+            if (end.earlier_warnings > 0)
+                std::fprintf(stderr, "(and %zu earlier %s in the runtime file)\n", end.earlier_warnings,
+                             end.earlier_warnings == 1 ? "warning" : "warnings");
+        }
         return 1;
     }
     if (!failed.empty()) {
@@ -225,18 +393,30 @@ int run_dir(const fs::path& dir) {
 
 int run_file(const fs::path& file) {
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return fail("no such input data file: " + file.string());
+    if (fs::is_directory(file, ec))
+        return fail(file.string() + " is a folder, not an input data file (tolve " + file.string() +
+                    " runs the file-name list Names.dat in a folder)");
+    if (!fs::exists(file, ec)) return fail("no such input data file: " + file.string());
+    if (!fs::is_regular_file(file, ec)) return fail(file.string() + " is not a regular file");
     const fs::path dir = fs::absolute(file).parent_path();
     const std::string stem = file.stem().string();
-    const char* ext[kRecords + 1] = {
-        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, ".echo", ".out", ".sum", ".pyo", ".run",
-        ".cmp", ".node", ".prg", ".hct", ".flx.tmp", ".pnt.tmp", ".pil.tmp", ".stop", ".eqk",
-        ".ksm", ".wrn.tmp", ".dbg", ".axl", ".plt", ".trc", ".cas.tmp", ".mcv", ".crv"};
+    std::string name[kRecords + 1];
+    name[5] = fs::absolute(file).string();
+    for (int r = 6; r <= kRecords; ++r) name[r] = (dir / (stem + kRecord[r].ending)).string();
+    // A name longer than a line of the list holds would be cut as the
+    // engine reads it back: refuse the run before it is set up.
+    int longest = 5;
+    for (int r = 6; r <= kRecords; ++r)
+        if (name[r].size() > name[longest].size()) longest = r;
+    if (name[longest].size() > kNameWidth)
+        return fail("the run's file names would be too long for the file-name list: the longest, " +
+                    name[longest] + ", has " + std::to_string(name[longest].size()) +
+                    " characters, and a file name there may have at most " + std::to_string(kNameWidth) +
+                    ". Move the input data file to a folder with a shorter path, or give it a shorter name.");
     std::ofstream out(dir / "Names.dat");
     if (!out) return fail("cannot write " + (dir / "Names.dat").string());
     out << "TOLVE 0.1\n" << stem << "\n" << dir.string() << "\n" << "TOLVE\n";
-    out << fs::absolute(file).string() << "\n";
-    for (int r = 6; r <= kRecords; ++r) out << (dir / (stem + ext[r])).string() << "\n";
+    for (int r = 5; r <= kRecords; ++r) out << name[r] << "\n";
     out.close();
     if (!out) return fail("cannot write " + (dir / "Names.dat").string());
     return run_dir(dir);
@@ -246,11 +426,18 @@ int run_file(const fs::path& file) {
 
 int main(int argc, char** argv) {
     if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
-        usage(stdout);
+        help(stdout);
         return 0;
     }
-    if (argc == 3 && !std::strcmp(argv[1], "run")) return run_file(argv[2]);
-    if (argc == 2) return run_dir(argv[1]);
-    usage(stderr);
+    if (argc >= 2 && !std::strcmp(argv[1], "run")) {
+        if (argc == 3) return run_file(argv[2]);
+        std::fprintf(stderr, "tolve: run takes one input data file, %s\n",
+                     argc == 2 ? "none was given" : "more were given");
+    } else if (argc == 2 && argv[1][0] != '-') {
+        return run_dir(argv[1]);
+    } else if (argc >= 2) {
+        std::fprintf(stderr, "tolve: '%s' is not a command or option of tolve\n", argv[1]);
+    }
+    std::fprintf(stderr, "%s(tolve --help tells more)\n", kUsage);
     return 2;
 }

@@ -41,12 +41,16 @@ void line(io::Unit& u, const std::string& text) {
     u.end_record();
 }
 
+// The program's title before its version text; it names no operating
+// system, as the engine runs on any.
+constexpr const char* kTitle = "  TOLVE, Version ";
+
 void title_block(io::Unit& u, const std::string& version) {
     const std::string rule = std::string(5, ' ') + std::string(73, '=');
     const std::string ind(20, ' ');
     line(u, rule);
     line(u, "");
-    line(u, ind + "  TOLVE for Windows, Version " + version);
+    line(u, ind + kTitle + version);
     line(u, "");
     line(u, ind + "   Analysis of A Group of Piles ");
     line(u, ind + "Subjected to Axial and Lateral Loading ");
@@ -85,7 +89,7 @@ void WRBANNER(RunContext& rc) {
     title_block(rc.units[18], version);
     io::Unit& log = rc.units[10];
     line(log, "");
-    line(log, std::string(10, ' ') + "  TOLVE for Windows, Version " + version);
+    line(log, std::string(10, ' ') + kTitle + version);
     line(log, "");
     for (int u : {16, 14, 32}) {
         title_block(rc.units[u], version);

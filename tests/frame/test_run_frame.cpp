@@ -144,7 +144,7 @@ TEST(RunFrame, FlexibleCapWithPointOfDefinitionIsRefused) {
     // The plate of a flexible cap takes only the loads at the origin: a case
     // with a point of definition ends the run before the first analysis.
     test::RunDir d("flexcap");
-    d.write(5, test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/every_section_3d_english.inp"));
+    d.write(5, test::slurp(std::string(TOLVE_SOURCE_DIR) + "/tests/frame/data/flexcap_point_of_definition.inp"));
     EXPECT_EQ(run_in(d), 0);
     const std::string log = d.read(10);
     EXPECT_NE(log.find("     LOAD CASE    1: POINT OF DEFINITION SWITCH MUST BE 0 WITH A FLEXIBLE CAP, NOT"),

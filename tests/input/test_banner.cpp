@@ -21,7 +21,7 @@ const std::string kDash = "     " + std::string(73, '-');
 const std::string k20(20, ' ');
 
 Lines title_block(const std::string& version12) {
-    return {kRule, "", k20 + "  TOLVE for Windows, Version " + version12, "", k20 + "   Analysis of A Group of Piles ",
+    return {kRule, "", k20 + "  TOLVE, Version " + version12, "", k20 + "   Analysis of A Group of Piles ",
             k20 + "Subjected to Axial and Lateral Loading ", "", kRule, "", ""};
 }
 
@@ -84,7 +84,7 @@ TEST(InputBanner, EveryReportFile) {
     // runtime file: the version line, the date block, the run title and the sections
     {
         const Lines l = run.log();
-        expect_prefix(l, {"", std::string(10, ' ') + "  TOLVE for Windows, Version " + version, ""});
+        expect_prefix(l, {"", std::string(10, ' ') + "  TOLVE, Version " + version, ""});
         const std::size_t at = expect_date_block(l, 3);
         expect_prefix(l,
                       {"", std::string(12, ' ') + "SYNTHETIC TEST FILE" + std::string(61, ' '), "", "",
@@ -102,7 +102,7 @@ TEST(InputBanner, NameWithoutDirectory) {
     WRBANNER(rc);
     const Lines l = lines_of(std::string(rc.units[16].memory_bytes()));
     ASSERT_GE(l.size(), 17u);
-    EXPECT_EQ(l[2], k20 + "  TOLVE for Windows, Version V1          ");
+    EXPECT_EQ(l[2], k20 + "  TOLVE, Version V1          ");
     const std::string cwd = std::filesystem::current_path().string();
     EXPECT_EQ(l[10], "     Path to file locations      : " + cwd + "/");
     EXPECT_EQ(l[11], "     Name of input data file     : plain.inp");

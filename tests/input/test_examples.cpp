@@ -217,9 +217,8 @@ TEST(InputExamples, EverySection3DEnglish) {
     EXPECT_EQ(d.CAPINC, 4);
     EXPECT_DOUBLE_EQ(d.CAPK50, 500.0);
     EXPECT_DOUBLE_EQ(d.CAPYMAX, 0.5);
-    EXPECT_EQ(d.FCNEL2, 4);
-    EXPECT_DOUBLE_EQ(d.FCMAT1, 3.6e6);
-    EXPECT_DOUBLE_EQ(d.FCMAT2, 0.2);
+    EXPECT_EQ(d.c.IEMBED, 0);  // a rigid cap: no plate record
+    EXPECT_EQ(d.FCNEL2, 0);
 
     // load case 1: point of definition and pushover
     EXPECT_EQ(d.PTFLAG(1, 1), 0);
@@ -273,7 +272,7 @@ TEST(InputExamples, EverySection3DEnglish) {
     EXPECT_DOUBLE_EQ(d.XS58V(2, 2), 0.75);
     EXPECT_EQ(d.XSEQD(2), 1);
     EXPECT_EQ(d.XSHARD(2), 1);
-    EXPECT_EQ(d.XSIDEAL(2), 1);
+    EXPECT_EQ(d.XSIDEAL(2), 0);  // the second family is read and not used
     EXPECT_DOUBLE_EQ(d.XSN(2, 35), 0.12);
     EXPECT_DOUBLE_EQ(d.XSN(2, 36), 1.4);
 
@@ -289,7 +288,7 @@ TEST(InputExamples, EverySection3DEnglish) {
     EXPECT_DOUBLE_EQ(d.PYPDEF(1, 3), 1.0);
     EXPECT_EQ(d.PYPNPT(2), 0);
     EXPECT_EQ(d.PYPGRP(2), 2);
-    EXPECT_DOUBLE_EQ(d.PYUP(1, 2, 0), 300.0);
+    EXPECT_DOUBLE_EQ(d.PYUP(1, 2, 0), 840.0);
     EXPECT_DOUBLE_EQ(d.PYUP(1, 2, 3), 6000.0);
     EXPECT_DOUBLE_EQ(d.PYUY(1, 2, 3), 0.5);
     EXPECT_EQ(wk.TRGRP(2), 2);
@@ -337,6 +336,33 @@ TEST(InputExamples, EverySection3DEnglish) {
     std::vector<std::string> got = run.sections_read();
     for (std::string& s : got) s.erase(s.find_last_not_of(' ') + 1);
     EXPECT_EQ(got, want);
+}
+
+TEST(InputExamples, EverySection3DEnglishOnAFlexibleCap) {
+    // The same file with control item 4 set to 1: the plate record follows
+    // the cap's option record, and everything after it reads as before.
+    std::string text = test::slurp(example_path("every_section_3d_english.inp"));
+    const std::string control = "\n1 3 3 0 1 1 1 3 ";
+    const std::string options = "1 2 4 500.0 2000.0 0.5";
+    ASSERT_NE(text.find(control), std::string::npos);
+    text.replace(text.find(control), control.size(), "\n1 3 3 1 1 1 1 3 ");
+    const std::size_t eol = text.find('\n', text.find(options));
+    ASSERT_NE(eol, std::string::npos);
+    text.insert(eol + 1, "1.5 -2.0 4 3 3.6E6 0.2\n");
+    InputRun run;
+    ASSERT_EQ(run.read(text), 0) << run.log().back();
+    const InputData& d = run.d();
+    EXPECT_EQ(d.c.IEMBED, 1);
+    EXPECT_EQ(d.CAPINC, 4);
+    EXPECT_DOUBLE_EQ(d.FCPOS1, 1.5);
+    EXPECT_DOUBLE_EQ(d.FCPOS2, -2.0);
+    EXPECT_EQ(d.FCNEL1, 4);
+    EXPECT_EQ(d.FCNEL2, 3);
+    EXPECT_DOUBLE_EQ(d.FCMAT1, 3.6e6);
+    EXPECT_DOUBLE_EQ(d.FCMAT2, 0.2);
+    ASSERT_EQ(d.NLC, 2);
+    EXPECT_EQ(d.LCNAME(2), pad80("CAP STIFFNESS AT THREE LOAD LEVELS"));
+    EXPECT_DOUBLE_EQ(d.PLTYB(2), 2.0);
 }
 
 TEST(InputExamples, WindowsLineEnds) {

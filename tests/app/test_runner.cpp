@@ -1,0 +1,275 @@
+// The runner `tolve` as a user meets it at the terminal: what it says when a
+// run does not complete, when it cannot be set up, and what --help lists.
+// Each test runs the built runner on a small fixture.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/rundir.h"
+#include "support/text.h"
+
+namespace tolve {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Said {
+    int exit = -1;
+    std::string out, err;
+};
+
+/// Runs the built runner with `args` (already quoted) in `where`.
+Said runner(const std::string& args, const fs::path& where) {
+    const fs::path out = where / "runner.out", err = where / "runner.err";
+    const std::string cmd = "cd '" + where.string() + "' && " + std::string(TOLVE_BINARY_DIR) + "/tolve " + args +
+                            " > '" + out.string() + "' 2> '" + err.string() + "'";
+    const int rc = std::system(cmd.c_str());
+    Said s;
+    if (WIFEXITED(rc)) s.exit = WEXITSTATUS(rc);
+    s.out = test::slurp(out);
+    s.err = test::slurp(err);
+    return s;
+}
+
+std::string example(const char* name) { return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + name); }
+
+/// `text` with the one occurrence of `from` replaced by `to`.
+std::string edited(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    EXPECT_EQ(text.find(from, at + 1), std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+// ------------------------------------------------- a run that does not complete
+
+TEST(RunnerTerminal, ARunThatDoesNotCompleteShowsTheRuntimeFilesReason) {
+    const std::string wharf = example("wharf_bent_2d_english.inp");
+    struct Case {
+        const char* name;
+        std::string input;
+        std::vector<std::string> said;  // lines of the standard error, in order, after the first
+        std::string first;              // what the first line of the standard error says
+    };
+    const Case cases[] = {
+        // a letter O for a zero in the first load case's load
+        {"typo", edited(wharf, "1.2E6 8.0E4 0.0", "1.2E6 8.O4 0.0"),
+         {"     **** INPUT ERROR ****", "     SECTION: * LOAD CASES",
+          "     LINE    18: EXPECTED A REAL NUMBER (ITEM 2 OF THE RECORD), FOUND '8.O4'"},
+         "from the runtime file"},
+        // the analysis control refuses a load increment factor below 0.001
+        {"control",
+         edited(wharf, "1.0E-5 1.0E-5 1.0 0.1                              ! tolerances",
+                "1.0E-5 1.0E-5 0.0001 0.1                           ! tolerances"),
+         {"     **** FATAL ERROR ****",
+          "     LOAD CASE    1: FACTOR TO APPLY THE LOAD IN INCREMENTS MUST BE AT LEAST 0.001, NOT  1.00000E-04 ",
+          "     PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN."},
+         "from the runtime file"},
+        // the piles reach below the deepest layer: the cohesion lookup warns
+        // and ends the run, with no error block of its own
+        {"shallow", edited(wharf, "\n45.0 100.0\n", "\n45.0 60.0\n"),
+         {"                             **** WARNING ****", "     THE VALUE OF X = 0.960E+03 IS BEYOND THE EXTENT OF",
+          "     THE INPUT FOR COHESION", "           6   720.00000000000000     "},
+         "writes no error, but warns before its completion message:"},
+        // a weak rock of zero strength: the completion message is all there is
+        {"rock", edited(wharf, "2 4                                                ! layer 2: sand", "2 9"), {},
+         "gives no reason beyond its completion message"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::RunDir dir("runner");
+        test::spit(dir.dir() / "model.inp", c.input);
+        const Said s = runner("run model.inp", dir.dir());
+        EXPECT_EQ(s.exit, 1) << s.err;
+        // the report of the run on the standard output is as before
+        EXPECT_TRUE(has(s.out, "the analysis did not complete:\n     * ERROR IN ANALYSIS *\n")) << s.out;
+        const std::vector<std::string> l = test::lines_of(s.err);
+        ASSERT_EQ(l.size(), c.said.size() + 1) << s.err;
+        const std::string log = (dir.dir() / "model.run").string();
+        EXPECT_EQ(l[0].rfind("tolve: the analysis did not complete; ", 0), 0u) << l[0];
+        EXPECT_TRUE(has(l[0], log)) << l[0];
+        EXPECT_TRUE(has(l[0], c.first)) << l[0];
+        for (std::size_t i = 0; i < c.said.size(); ++i) EXPECT_EQ(l[i + 1], c.said[i]);
+    }
+}
+
+TEST(RunnerTerminal, AStopAndAMissingCompletionMessageAreNamed) {
+    const std::string wharf = example("wharf_bent_2d_english.inp");
+    {
+        // the user-stop flag file holds 1 before the run starts
+        test::RunDir dir("runner");
+        test::spit(dir.dir() / "model.inp", wharf);
+        test::spit(dir.dir() / "model.stop", "1\n");
+        const Said s = runner("run model.inp", dir.dir());
+        EXPECT_EQ(s.exit, 1);
+        EXPECT_EQ(s.err, "tolve: the analysis was stopped: the user-stop flag file " +
+                             (dir.dir() / "model.stop").string() + " holds 1\n");
+    }
+    {
+        // a runtime file that keeps nothing: the runner cannot find the
+        // completion message, and says so
+        test::RunDir dir("runner");
+        test::spit(dir.dir() / "model.inp", wharf);
+        ASSERT_EQ(runner("run model.inp", dir.dir()).exit, 0);
+        std::vector<std::string> names = test::lines_of(test::slurp(dir.dir() / "Names.dat"));
+        ASSERT_EQ(names.size(), 28u);
+        names[9] = "/dev/null";
+        std::string list;
+        for (const std::string& n : names) list += n + "\n";
+        test::spit(dir.dir() / "Names.dat", list);
+        const Said s = runner(".", dir.dir());
+        EXPECT_EQ(s.exit, 1);
+        EXPECT_EQ(s.err, "tolve: the analysis did not complete, and the runtime file /dev/null holds no "
+                         "completion message\n");
+    }
+}
+
+// ------------------------------------------------------- a run not set up
+
+TEST(RunnerSetUp, RefusalsSayWhatIsWrong) {
+    test::RunDir dir("runner");
+    const fs::path d = dir.dir();
+    test::spit(d / "model.inp", example("wharf_bent_2d_english.inp"));
+    fs::create_directories(d / "short");
+    test::spit(d / "short" / "Names.dat", "TOLVE 0.1\n");
+    fs::create_directories(d / "empty");
+    test::spit(d / "empty" / "Names.dat", "");
+    fs::create_directories(d / "twoshort");
+    test::spit(d / "twoshort" / "Names.dat", "TOLVE 0.1\nstem\nhere\nTOLVE\nin.inp\n");
+    // a complete list whose output results file has a name of 300 characters
+    fs::create_directories(d / "long");
+    {
+        std::string list = "TOLVE 0.1\nstem\nhere\nTOLVE\n";
+        for (int r = 5; r <= 28; ++r) {
+            if (r == 7) {
+                list.append(296, 'x');
+                list += ".out";
+            } else {
+                list += 'f';
+                list += std::to_string(r);
+                list += ".txt";
+            }
+            list += '\n';
+        }
+        test::spit(d / "long" / "Names.dat", list);
+    }
+    struct Case {
+        std::string args;
+        std::vector<std::string> said;  // texts the standard error holds, in this order
+        std::vector<std::string> not_said;
+    };
+    const Case cases[] = {
+        {"run " + d.string(),
+         {"tolve: " + d.string() + " is a folder, not an input data file (tolve " + d.string() +
+          " runs the file-name list Names.dat in a folder)\n"},
+         {"no such input data file"}},
+        {"run nothing.inp", {"tolve: no such input data file: nothing.inp\n"}, {}},
+        {"model.inp", {"tolve: model.inp is not a folder (tolve run model.inp runs an input data file)\n"}, {}},
+        {"runn x", {"tolve: 'runn' is not a command or option of tolve\n", "usage: tolve DIR\n"}, {}},
+        {"--hlep", {"tolve: '--hlep' is not a command or option of tolve\n", "usage: tolve DIR\n"}, {}},
+        {"run", {"tolve: run takes one input data file, none was given\n", "usage: tolve DIR\n"}, {}},
+        {"run a.inp b.inp", {"tolve: run takes one input data file, more were given\n", "usage: tolve DIR\n"}, {}},
+        {"short",
+         {"tolve: short/Names.dat has 1 line; a file-name list needs 28, one a line",
+          "\n  lines 2 to 4: free text of the front end, not used by the analysis\n",
+          "  line 5: the input data file\n", "  line 10: the runtime file\n", "  line 28: the curve data file\n"},
+         {"records"}},
+        {"empty", {"tolve: empty/Names.dat is empty; a file-name list needs 28", "\n  line 1: the version text"}, {}},
+        {"twoshort",
+         {"tolve: twoshort/Names.dat has 5 lines; a file-name list needs 28",
+          "Missing:\n  line 6: the output echo file\n"},
+         {"line 5:"}},
+        {"long",
+         {"tolve: line 7 of Names.dat (the output results file) is 300 characters long; a file name in the "
+          "file-name list may have at most 256."},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const Said s = runner(c.args, d);
+        EXPECT_EQ(s.exit, 2);
+        EXPECT_EQ(s.out, "");
+        std::size_t at = 0;
+        for (const std::string& w : c.said) {
+            const std::size_t p = s.err.find(w, at);
+            EXPECT_NE(p, std::string::npos) << "wanted: " << w << "\nsaid:\n" << s.err;
+            if (p != std::string::npos) at = p + w.size();
+        }
+        for (const std::string& w : c.not_said) EXPECT_FALSE(has(s.err, w)) << s.err;
+    }
+    // nothing ran: no output of the model was written
+    EXPECT_FALSE(fs::exists(d / "model.run"));
+}
+
+TEST(RunnerSetUp, APathTooLongForTheFileNameListIsRefusedBeforeTheRun) {
+    // The longest name of a run is its flexibility scratch file, STEM.flx.tmp:
+    // a folder that makes it 256 characters long runs, one character more is
+    // refused, with nothing written (the engine would read every name cut to
+    // 256 characters and miss its input).
+    const std::string wharf = example("wharf_bent_2d_english.inp");
+    for (const int longest : {256, 257}) {
+        SCOPED_TRACE(longest);
+        test::RunDir dir("runner");
+        const std::size_t base = dir.dir().string().size() + 1;  // the folder and its separator
+        const std::size_t fixed = base + 2 + std::string("/case.flx.tmp").size();
+        ASSERT_LT(fixed, static_cast<std::size_t>(longest));
+        const fs::path deep = dir.dir() / ("d" + std::string(static_cast<std::size_t>(longest) - fixed, 'x') + "d");
+        fs::create_directories(deep);
+        const fs::path inp = deep / "case.inp";
+        ASSERT_EQ((deep / "case.flx.tmp").string().size(), static_cast<std::size_t>(longest));
+        test::spit(inp, wharf);
+        const Said s = runner("run '" + inp.string() + "'", dir.dir());
+        if (longest == 256) {
+            EXPECT_EQ(s.exit, 0) << s.out << s.err;
+            EXPECT_TRUE(has(s.out, "analysis completed\n"));
+            EXPECT_TRUE(has(test::slurp(deep / "case.out"), "Name of input data file     : case.inp"));
+        } else {
+            EXPECT_EQ(s.exit, 2);
+            EXPECT_EQ(s.err, "tolve: the run's file names would be too long for the file-name list: the longest, " +
+                                 (deep / "case.flx.tmp").string() +
+                                 ", has 257 characters, and a file name there may have at most 256. Move the "
+                                 "input data file to a folder with a shorter path, or give it a shorter name.\n");
+            // refused before anything is written
+            std::vector<std::string> left;
+            for (const auto& e : fs::directory_iterator(deep)) left.push_back(e.path().filename().string());
+            EXPECT_EQ(left, std::vector<std::string>{"case.inp"});
+        }
+    }
+}
+
+// ------------------------------------------------------------------- --help
+
+TEST(RunnerHelp, ListsTheEndingOfEveryFileARunWrites) {
+    test::RunDir dir("runner");
+    test::spit(dir.dir() / "model.inp", example("wharf_bent_2d_english.inp"));
+    ASSERT_EQ(runner("run model.inp", dir.dir()).exit, 0);
+    const Said h = runner("--help", dir.dir());
+    EXPECT_EQ(h.exit, 0);
+    EXPECT_EQ(h.err, "");
+    EXPECT_TRUE(has(h.out, "docs/OUTPUTS.md"));
+    // every name of the list the run wrote, from the output echo file on,
+    // has its ending on a line of the help with what the file is
+    const std::vector<std::string> names = test::lines_of(test::slurp(dir.dir() / "Names.dat"));
+    ASSERT_EQ(names.size(), 28u);
+    const std::string stem = (dir.dir() / "model").string();
+    const std::vector<std::string> help = test::lines_of(h.out);
+    for (std::size_t r = 6; r <= 28; ++r) {
+        const std::string& n = names[r - 1];
+        ASSERT_EQ(n.rfind(stem, 0), 0u) << n;
+        const std::string ending = n.substr(stem.size());
+        bool listed = false;
+        for (const std::string& l : help) listed = listed || (l.rfind("  " + ending + " ", 0) == 0 && l.size() > 20);
+        EXPECT_TRUE(listed) << "record " << r << ": " << ending << "\n" << h.out;
+    }
+    for (const char* plate : {"tslab.dat", "plate_model.dat", "fort.9"}) EXPECT_TRUE(has(h.out, plate));
+}
+
+}  // namespace
+}  // namespace tolve
