@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 #include "core/numeric.h"
@@ -48,6 +49,12 @@ void trace_vector(io::Unit& tr, const char* title, const PlateControl& c, const 
 
 /// Counts for which the work space can be sized; other counts are left to
 /// the checks of the model input, which reject them before any section.
+bool finite_all(std::initializer_list<double> v) {
+    for (double x : v)
+        if (!std::isfinite(x)) return false;
+    return true;
+}
+
 bool sizable(const PlateControl& c) {
     const int counts[] = {c.NPOIN, c.NELEM, c.NMATS, c.NVFIX, c.NNLOD, c.NNSTI, c.NDLOD,
                           c.NDSTI, c.NCLOD, c.NCSTI, c.NELOD, c.NESTI, c.NCTSTI};
@@ -199,6 +206,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
         "' ERR2 =',E11.4,' R = ',E11.4,' RU=',E11.4,' RRHS= ',E11.4)");
     static const io::Format FMIN("('error, REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED')");
     static const io::Format FEND("('END_STEP_DATA')");
+    static const io::Format FNAN("('error, ITERATION',I5,' DIVERGED: A NORM IS NOT A FINITE NUMBER')");
 
     while (c.TCUR <= c.TEND) {
         // 8. an attempt of the step
@@ -253,6 +261,16 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
             const double ERR2 = RU != 0 ? R / RU : R;
             con.write(FCON, {c.ITER, ERR1, ERR2});
             for (io::Unit* u : {&log, &tr}) u->write(FLOG, {c.ITER, ERR1, D, Uu, RHS, ERR2, R, RU, RRHS});
+            // A norm that is no longer a finite number (the iteration has
+            // run away to overflow, or a NaN came in) fails every test
+            // below and would never pass one: the stepping ends here, with
+            // whatever steps have converged, instead of iterating on NaN to
+            // the limit of every halved attempt.
+            if (!finite_all({ERR1, ERR2, D, R, Uu, RU, RHS, RRHS})) {
+                for (io::Unit* u : {&con, &log}) u->write(FNAN, {c.ITER});
+                res.diverged = true;
+                break;
+            }
             if (c.ITER == 1) continue;
             const bool trans = ERR1 <= c.CNVTOL || D <= small || Uu <= small || RHS <= small;
             const bool rot = ERR2 <= c.CNVTOL || R <= small || RU <= small || RRHS <= small;
@@ -262,7 +280,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
             }
             if (c.ITER > c.MAXITER) break;
         }
-        if (irstat != 0) break;
+        if (irstat != 0 || res.diverged) break;
         if (converged) {
             // 9.12 the step is accepted
             VADD(w.ASDIS.data(), w.TSDIS.data(), nv);
@@ -293,7 +311,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
         close_down();
         return res;
     }
-    res.reached_end = res.steps > 0 && !res.halving_failed;
+    res.reached_end = res.steps > 0 && !res.halving_failed && !res.diverged;
     // 11. the hand-over of the pile-head displacements to the piles
     if (c.KSTEP > 1 && ps.handover) ps.handover(ps, irstat);
     if (irstat != 0) {
