@@ -69,9 +69,6 @@ double SECIY(const RunContext& rc, int g, int t, double x) {
 double SECAREA(const RunContext& rc, int g, int t, double x) {
     return interp(rc, g, t, x, rc.soil.AREAT, rc.soil.AREAB);
 }
-double SECPERIM(const RunContext& rc, int g, int t, double x) {
-    return interp(rc, g, t, x, rc.soil.PERT, rc.soil.PERB);
-}
 double SECGJ(const RunContext& rc, int g, int t, double x) {
     return interp(rc, g, t, x, rc.soil.GJT, rc.soil.GJB);
 }

@@ -18,7 +18,6 @@ double SECDIAM(const RunContext& rc, int g, int t, double x);
 double SECIZ(const RunContext& rc, int g, int t, double x);
 double SECIY(const RunContext& rc, int g, int t, double x);
 double SECAREA(const RunContext& rc, int g, int t, double x);
-double SECPERIM(const RunContext& rc, int g, int t, double x);
 double SECGJ(const RunContext& rc, int g, int t, double x);
 double SECEIZ(const RunContext& rc, int g, int t, double x);
 double SECEIY(const RunContext& rc, int g, int t, double x);
