@@ -952,6 +952,10 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
             ctl.KPNTOPN = 0;
         }
         finish(rc, 0, c, nlc);
+        if (writes_failed(rc, irstat)) {  // a report or scratch file lost a write: no further case
+            close_case_files(rc);
+            return;
+        }
         if (stop_requested(rc)) {
             irstat = 4;
             close_case_files(rc);
@@ -1002,6 +1006,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         if (!solve(rc, L, 1, irstat)) return;
 
         finish(rc, 1, c, ncb);
+        if (writes_failed(rc, irstat)) return;
         if (stop_requested(rc)) {
             irstat = 4;
             return;
