@@ -6,9 +6,10 @@
 //
 // Exit status: 0 the analysis completed; 1 it did not (the runtime file's
 // completion message, and on standard error the lines of the runtime file
-// that give the reason) or some load case or combination ended with part of
-// its load or without a solution (each is named); 2 the run could not be set
-// up (the standard error says why).
+// that give the reason; a file of the run that could not be written is
+// named on standard error by the engine) or some load case or combination
+// ended with part of its load or without a solution (each is named); 2 the
+// run could not be set up (the standard error says why).
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -94,7 +95,8 @@ void help(FILE* f) {
         "\n"
         "The exit status is 0 when the analysis completed, 1 when it did not (the\n"
         "runtime file's completion message tells why, and the lines of the runtime\n"
-        "file that give the reason are shown) or when a load case or combination\n"
+        "file that give the reason are shown; a file of the run that could not be\n"
+        "written is named on standard error) or when a load case or combination\n"
         "ended short of its load or without a solution (they are named), 2 when the\n"
         "run could not be set up.\n"
         "\n"
@@ -212,6 +214,8 @@ bool check_paths(const std::vector<std::string>& rec, std::string& why) {
 
 std::vector<std::string> read_lines(const fs::path& p) {
     std::vector<std::string> v;
+    std::error_code ec;
+    if (!fs::is_regular_file(p, ec)) return v;  // a device (/dev/full reads without end), a pipe
     std::ifstream in(p);
     std::string line;
     while (std::getline(in, line)) v.push_back(line);
@@ -234,11 +238,14 @@ int run_dir(const fs::path& dir) {
 
     const Entry voruvi = load_engine(why);
     if (!voruvi) return fail(why);
+    // 50: a file of the run lost a write (the engine names it on standard
+    // error); the runtime file may not hold the message
+    constexpr int kWriteFailed = 50;
     const int st = voruvi(0, 0);
-    if (st != 0) return fail("the engine could not allocate its work arrays (status " +
-                             std::to_string(st) + ")");
+    if (st != 0 && st != kWriteFailed)
+        return fail("the engine could not allocate its work arrays (status " + std::to_string(st) + ")");
 
-    const Ending end = read_ending(read_lines(rec[10]));
+    Ending end = read_ending(read_lines(rec[10]));
     // Analyses that ended with partial or no results (completion codes 2, 3,
     // 6 and 7), each named by the load case or combination whose heading
     // precedes it and by the analysis point when the case has several.
@@ -283,12 +290,20 @@ int run_dir(const fs::path& dir) {
     std::printf("summary report   : %s\n", fs::absolute(rec[8]).c_str());
     std::printf("per-node results : %s\n", fs::absolute(rec[12]).c_str());
     std::printf("completion codes : %s\n", fs::absolute(rec[11]).c_str());
+    if (st == kWriteFailed && (end.completed || end.message.empty())) {
+        // the runtime file lost its completion message, or a write failed
+        // after it was written
+        end.completed = false;
+        end.message = {"     * ERROR IN ANALYSIS *", "     A FILE OF THE RUN CANNOT BE WRITTEN"};
+    }
     if (!end.completed) {
         std::printf("the analysis did not complete:\n");
         for (const auto& m : end.message) std::printf("%s\n", m.c_str());
         std::fflush(stdout);
         const std::string log = fs::absolute(rec[10]).string();
-        if (end.message.empty())
+        if (st == kWriteFailed && end.reason.empty()) {
+            // the engine's line above names the file that failed and why
+        } else if (end.message.empty())
             std::fprintf(stderr, "tolve: the analysis did not complete, and the runtime file %s holds no "
                                  "completion message\n", log.c_str());
         else if (end.stopped)

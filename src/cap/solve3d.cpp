@@ -153,6 +153,7 @@ struct Solve3 {
     double pasY_i = 0, pasZ_i = 0, pasPos_i = 0;
     // iteration trace of the point of definition: step and running sums
     double xs[12] = {}, xt[12] = {};
+    double htan = 0;      // translation step of the iteration's numerical tangents
 };
 
 double lever_default(const RunContext& rc) {
@@ -169,6 +170,32 @@ void debug_tangent(RunContext& rc, int iter, const double* K) {
         u.write(SS, {i + 1, K[i], K[6 + i], K[12 + i], K[18 + i], K[24 + i], K[30 + i]});
 }
 
+/// The embedded cap's own lateral resistance (its passive resistance, or
+/// its member on soil springs) follows the p-y curves at cap level, which
+/// in clay grow as a fractional power n of the deflection: its slope is
+/// unbounded where the cap does not move sideways.  Near such an
+/// equilibrium (a load with no horizontal part, a flexibility point that
+/// loads the vertical alone) a Newton correction formed with that slope
+/// throws the cap across to (1/n - 1) times its distance on the other side,
+/// three times for a quarter power, and ever further; the rotations that
+/// the resistance's moment couples to it never settle.  Within the
+/// difference step of the tangent that slope is a chord and the movement
+/// stays bounded; beyond it, a correction that turns the horizontal
+/// movement back on itself and lands no more than ten times as far away
+/// (n above 1/11) is shortened, in every component but the vertical, to the
+/// point of its path nearest to no horizontal movement.  A longer crossing
+/// heads for an equilibrium on the other side and is left alone, as is
+/// every correction that keeps the direction of the movement.
+void resistance_overshoot(Solve3& s) {
+    const double* U = s.U;
+    double* DU = s.DU;
+    const double u2 = U[1] * U[1] + U[2] * U[2];
+    const double n1 = U[1] + DU[1], n2 = U[2] + DU[2];
+    if (!(std::sqrt(u2) > s.htan && U[1] * n1 + U[2] * n2 < 0.0 && n1 * n1 + n2 * n2 <= 100.0 * u2)) return;
+    const double a = -(U[1] * DU[1] + U[2] * DU[2]) / (DU[1] * DU[1] + DU[2] * DU[2]);
+    for (int i = 1; i < 6; ++i) DU[i] *= a;
+}
+
 /// One Newton iteration after the residual: tangent, solve, update and
 /// the convergence tests.  Returns +1 converged, 0 go on, -1 the step has
 /// failed; 2 when the run status ends the solver.
@@ -181,6 +208,10 @@ int newton(Solve3& s) {
     if (s.pod)
         for (int i = 0; i < 6; ++i) s.PTDISP[i] = s.TCUR * s.PD0[i];
 
+    {
+        double dr;
+        CAPSTEPS(rc, s.DU, s.iter, s.flag, s.htan, dr);
+    }
     STIFF(rc, s.K, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
     if (s.IRSTAT != 0) return 2;
     if (rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1)) {
@@ -251,6 +282,7 @@ int newton(Solve3& s) {
         cap.KFAIL = 2;
         return -1;
     }
+    if (rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1)) resistance_overshoot(s);
     for (int i = 0; i < 6; ++i) {
         s.U[i] += s.DU[i];
         s.S[i] += s.DU[i];

@@ -182,6 +182,27 @@ void gather_comb(RunContext& rc, CaseLoads& L, int c) {
     form_base(rc, L, false);
 }
 
+/// A combination takes none of the loads that a case gives at its point of
+/// definition: a warning on the results report, the summary and the runtime
+/// file names each such case of combination c (once, however often it is
+/// named); the distributed loads and soil movements of the case still enter.
+void pod_cases_left_out(RunContext& rc, int c) {
+    static const io::Format W("(/29X,'**** WARNING ****'/5X,'LOAD CASE ',I5,"
+                              "' GIVES ITS CAP LOADS AT A POINT OF DEFINITION;'/5X,"
+                              "'THIS COMBINATION LEAVES THEM OUT (ITS DISTRIBUTED LOADS AND SOIL ',"
+                              "'MOVEMENTS ARE KEPT).')");
+    const InputData& d = rc.inp;
+    const int n = std::clamp(d.NCBLC(c), 0, MXCBLC);
+    for (int i = 1; i <= n; ++i) {
+        const int g = d.CBLC(c, i);
+        if (g > std::min(d.NLC, MXLC) || !has_pod(rc, g)) continue;
+        bool named_before = false;
+        for (int j = 1; j < i && !named_before; ++j) named_before = d.CBLC(c, j) == g;
+        if (named_before) continue;
+        for (int u : {16, 18, 10}) rc.units[u].write(W, {g});
+    }
+}
+
 /// The point's load vector from the base load vector and, with a point of
 /// definition, the prescribed displacements from their copy (the solver
 /// scales them in place at every load step).
@@ -535,6 +556,7 @@ void plot_data(RunContext& rc, int& irstat) {
 void envelopes(RunContext& rc, int set) {
     for (int side : {1, 2}) {
         note(rc, rc.inp.c.IDIM == 2 ? "ENVEWR2D" : "ENVEWR", set, side);
+        if (envelope_empty(rc, set, side)) continue;
         if (rc.inp.c.IDIM == 2)
             ENVEWR2D(rc, set, side);
         else
@@ -577,6 +599,9 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
     const InputData& d = rc.inp;
     if (d.c.IDIM != 3 || d.c.IEMBED <= 0) return true;
     const char* fc = "FLEXIBLE CAP";
+    const bool si = d.c.IUNIT == 2;
+    const double emin = si ? kMinPlateModulusSI : kMinPlateModulusEnglish;
+    const char* emin_rule = si ? "MUST BE AT LEAST 1.0E+05 KPA" : "MUST BE AT LEAST 14500 PSI";
     const struct {
         bool bad;
         const char* name;
@@ -586,6 +611,9 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
         {d.FCNEL1 < 1, "ELEMENTS ALONG THE LENGTH", double(d.FCNEL1), "MUST BE 1 OR MORE"},
         {d.FCNEL2 < 1, "ELEMENTS ALONG THE WIDTH", double(d.FCNEL2), "MUST BE 1 OR MORE"},
         {!(d.FCMAT1 > 0.0), "YOUNG MODULUS", d.FCMAT1, "MUST BE ABOVE 0"},
+        // no material a cap is made of is softer (the softest concrete is
+        // some hundred times stiffer); a softer plate bends by metres
+        {!(d.FCMAT1 >= emin), "YOUNG MODULUS", d.FCMAT1, emin_rule},
         {!(std::fabs(d.FCMAT2) < 1.0), "POISSON RATIO", d.FCMAT2, "MUST LIE BETWEEN -1 AND 1"},
         {!(d.CAPTX > 0.0), "CAP THICKNESS", d.CAPTX, "MUST BE ABOVE 0"},
     };
@@ -603,6 +631,12 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
         }
         if (d.LCSPEC(c) != 0) {
             bad_value(rc, irstat, "LOAD CASE", c, "POINT OF DEFINITION SWITCH", d.LCSPEC(c),
+                      "MUST BE 0 WITH A FLEXIBLE CAP");
+            return false;
+        }
+        // the plate takes the whole load at once: no pushover points
+        if (d.LCPUSH(c) > 0) {
+            bad_value(rc, irstat, "LOAD CASE", c, "PUSHOVER SWITCH", d.LCPUSH(c),
                       "MUST BE 0 WITH A FLEXIBLE CAP");
             return false;
         }
@@ -771,6 +805,26 @@ void check_case_data(RunContext& rc, int& irstat) {
             bad_value(rc, irstat, lc, c, "NUMBER OF LOAD LEVELS", n, "MUST NOT BE 11 OR 12");
             return;
         }
+        // a level is a fraction of the case's load (the reports print it in
+        // F10.4), a pushover factor its multiple (F12.5)
+        char name[40];
+        const int nlev = mode >= 11 && n > 12 ? n - 12 : n;
+        for (int k = 1; mode >= 1 && k <= nlev; ++k) {
+            const double v = d.STLEV(c, k);
+            if (!(v > 0.0 && v <= kMaxLevelFactor)) {
+                std::snprintf(name, sizeof name, "LOAD LEVEL %d", k);
+                bad_value(rc, irstat, lc, c, name, v, "MUST BE ABOVE 0 AND AT MOST 1000");
+                return;
+            }
+        }
+        for (int k = 1; d.LCPUSH(c) > 0 && k <= std::clamp(d.NPUSH(c), 0, MXPUSH); ++k) {
+            const double v = d.PUSHF(c, k);
+            if (!(std::fabs(v) <= kMaxLevelFactor)) {
+                std::snprintf(name, sizeof name, "PUSHOVER LOAD FACTOR %d", k);
+                bad_value(rc, irstat, lc, c, name, v, "MUST LIE BETWEEN -1000 AND 1000");
+                return;
+            }
+        }
         if (mode < 11 || n <= 12) continue;
         const int L = n - 12;
         auto P = [&](int k) { return d.STLEV(c, L + k); };
@@ -898,6 +952,10 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
             ctl.KPNTOPN = 0;
         }
         finish(rc, 0, c, nlc);
+        if (writes_failed(rc, irstat)) {  // a report or scratch file lost a write: no further case
+            close_case_files(rc);
+            return;
+        }
         if (stop_requested(rc)) {
             irstat = 4;
             close_case_files(rc);
@@ -935,6 +993,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         }
         casesum_case(rc, 1, c);
         comb_controls(rc, c);
+        pod_cases_left_out(rc, c);
 
         cc.ILOOP = 1;
         cc.KPOINT = 0;
@@ -947,6 +1006,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         if (!solve(rc, L, 1, irstat)) return;
 
         finish(rc, 1, c, ncb);
+        if (writes_failed(rc, irstat)) return;
         if (stop_requested(rc)) {
             irstat = 4;
             return;

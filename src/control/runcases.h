@@ -15,6 +15,14 @@ inline constexpr int kStatusControlData = 39;
 inline constexpr double kMinLoadFactor = 0.001;
 inline constexpr double kMinStepFactor = 0.0001;
 inline constexpr int kMaxIterations = 1000;
+/// The least Young's modulus of the plate of a flexible cap, as read
+/// (kPa in SI, psi in English units: 100 MPa, of the same physical size).
+inline constexpr double kMinPlateModulusSI = 1.0e5;
+inline constexpr double kMinPlateModulusEnglish = 14500.0;
+/// The largest magnitude of a load level of a flexibility or stiffness
+/// estimation and of a pushover load factor: the reports print them in
+/// F10.4 and F12.5 fields.
+inline constexpr double kMaxLevelFactor = 1000.0;
 
 /// The working data of the analysis control for one case or combination:
 /// the load vector at the origin, the base load vector, the point of

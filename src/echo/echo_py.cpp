@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/numeric.h"
 #include "echo/echo.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
@@ -11,6 +12,7 @@ namespace tolve {
 
 namespace {
 constexpr int kEcho = 32;
+constexpr int kLog = 10;
 }  // namespace
 
 void ECHOPY(RunContext& rc, int& status) {
@@ -53,6 +55,26 @@ void ECHOPY(RunContext& rc, int& status) {
                        "NO SUCH PILE GROUP", status);
                 return;
             }
+        // A depth where the pile meets no soil gives no curve: said now,
+        // not only after the analysis.
+        for (int r = 1; r <= n; ++r) {
+            const int g = d.PYPGRP(r);
+            const double x = d.PYPDEP(r), head = wk.GHEAD(g);
+            const double ground = head + wk.GGRND(g), tip = head + so.TYPLEN(wk.GPROP(g));
+            const char* where = nullptr;
+            double at = 0.0;
+            if (x - ground <= sp(1e-6f))
+                where = "AT OR ABOVE THE GROUND", at = ground;
+            else if (tip < x)
+                where = "BELOW THE TIP", at = tip;
+            if (!where) continue;
+            static const io::Format W(
+                "(/29X,'**** WARNING ****'/5X,'P-Y CURVE',I4,' TO PRINT: DEPTH',1P,G12.4,1X,A2,' IS ',A,"
+                "' OF PILE GROUP',I6/5X,'(',G12.4,1X,A2,'): NO CURVE WILL BE GENERATED THERE.')");
+            for (int k : {kEcho, kLog})
+                rc.units[k].write(W, {r, CVFT(rc, x), d.ULBIGLEN, std::string(where), g, CVFT(rc, at),
+                                      d.ULBIGLEN});
+        }
     }
 
     // 2. input p-y curves: the working table and TABLE G

@@ -64,6 +64,20 @@ void ECHOCAP(RunContext& rc, int& status) {
     const ControlRecord& c = d.c;
     io::Unit& u = rc.units[kEcho];
 
+    // The solvers know two ways of an embedded cap's passive resistance: an
+    // equivalent lateral load (0) or lateral springs on the cap's own member
+    // (1), which are divided into CAPINC increments.
+    if (c.ICAP >= 2 && d.CAPEQL != 0 && d.CAPEQL != 1) {
+        REFERR(rc, "TABLE B", "PILE CAP", 1, "EQ. LATERAL SPRINGS", d.CAPEQL,
+               "MUST BE 0 (EQUIVALENT LATERAL LOAD) OR 1 (SPRINGS)", status);
+        return;
+    }
+    if (c.ICAP >= 2 && d.CAPEQL == 1 && (d.CAPINC < 1 || d.CAPINC > MXINC)) {
+        REFERR(rc, "TABLE B", "PILE CAP", 1, "INCREMENTS", d.CAPINC,
+               "THE CAP MEMBER NEEDS 1 TO 200 INCREMENTS", status);
+        return;
+    }
+
     // 1. header
     u.write(F0, {});
     u.write(F1, {});
@@ -89,6 +103,14 @@ void ECHOCAP(RunContext& rc, int& status) {
     {
         const char* word = c.IUNIT == 1 ? "ENGL" : c.IUNIT == 2 ? "METR" : c.IUNIT == 3 ? "OPEN" : "????";
         u.write(F8, {word});
+        // Any other unit system is computed as English units, with generic
+        // or blank unit labels and no English or SI soil defaults.
+        if (c.IUNIT != 1 && c.IUNIT != 2) {
+            static const io::Format W(
+                "(/29X,'**** WARNING ****'/5X,'UNITS SYSTEM',I12,' IS NEITHER ENGLISH (1) NOR SI (2):'/5X,"
+                "'VALUES ARE TAKEN AS POUNDS AND INCHES, UNIT LABELS ARE GENERIC OR BLANK.')");
+            for (int k : {kEcho, kLog}) rc.units[k].write(W, {c.IUNIT});
+        }
     }
 
     // 3. TABLE B
@@ -133,14 +155,9 @@ void ECHOCAP(RunContext& rc, int& status) {
     if (c.IDIM == 3) d.CAPWZ = std::sqrt(d.CAPLY * d.CAPLY + d.CAPWZ * d.CAPWZ);
     if (c.ICAP >= 1 && d.CAPDEQ > 0.0) d.CAPWZ = d.CAPDEQ;
 
-    // The cap's own member is divided into CAPINC increments when the
-    // solvers evaluate it (equivalent lateral springs).
-    if (c.ICAP >= 2 && d.CAPEQL == 1 && (d.CAPINC < 1 || d.CAPINC > MXINC))
-        REFERR(rc, "TABLE B", "PILE CAP", 1, "INCREMENTS", d.CAPINC,
-               "THE CAP MEMBER NEEDS 1 TO 200 INCREMENTS", status);
     // An embedded cap meets the soil over its thickness and its width (a 0
     // is no resistance).
-    if (status == 0 && c.ICAP >= 1) {
+    if (c.ICAP >= 1) {
         const struct {
             const char* field;
             double v;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "frame/clock.h"
+#include "frame/files.h"
 #include "frame/stages.h"
 #include "frame/voruvi.h"
 
@@ -30,6 +31,7 @@ void RUNDRV(RunContext& rc, int& irstat) {
 
     // 4. banner and input data
     if (irstat == 0) READINP(rc, irstat);
+    if (irstat == 0) writes_failed(rc, irstat);
 
     // 5. processors, read whatever the status
     t.NPAVL = omp_get_max_threads();
@@ -39,6 +41,7 @@ void RUNDRV(RunContext& rc, int& irstat) {
     // 6, 7. conversion and echo
     if (irstat == 0) CONVINP(rc);
     if (irstat == 0) ECHOINP(rc, irstat);
+    if (irstat == 0) writes_failed(rc, irstat);
 
     // 8, 9. the analysis, with the p-y print flag held back until its end
     if (irstat == 0) {
@@ -52,9 +55,13 @@ void RUNDRV(RunContext& rc, int& irstat) {
     // 10. total elapsed time
     t.TRUN = wall_clock() - t.TRUN;
 
-    // 11, 12. completion message and close-down; release of the arrays
+    // 11, 12. completion message and close-down; release of the arrays.
+    // A run whose files lost a write returns that status whatever the
+    // release says: its completion message may itself be lost.
     ENDRUN(rc, irstat);
+    const bool lost = rc.units.failure().err != 0;
     FREEWK(rc.wk, irstat);
+    if (irstat == 0 && lost) irstat = kStatusWriteFailed;
 }
 
 }  // namespace tolve

@@ -58,6 +58,7 @@ bool completion_lines(int st, const char* (&lines)[3], int& n) {
         case 49: return set({kError, "    A NUMBER THAT IS NOT FINITE AROSE IN THE ANALYSIS"});
         case kStatusNamesList: return set({kError, "    FILE-NAME LIST Names.dat MISSING OR INCOMPLETE"});
         case kStatusRunFile: return set({kError, "    A FILE OF THE FILE-NAME LIST CANNOT BE OPENED"});
+        case kStatusWriteFailed: return set({kError, "    A FILE OF THE RUN CANNOT BE WRITTEN"});
         default: return false;
     }
 }
@@ -76,12 +77,11 @@ void write_completion(io::Unit& u, int st) {
 }
 
 void ENDRUN(RunContext& rc, int& irstat) {
-    io::Unit& log = rc.units[10];
-    log.list({"    "});
-    write_completion(log, irstat);
-    log.flush();
-    TIMETOT(rc);
-
+    // The reports are finished and closed first, the runtime file last: a
+    // write that fails only as a report's last buffer goes out, or as the
+    // file is closed, still turns the completion message into a failure.
+    // (Each file receives what it always did; only the order between the
+    // files differs.)
     if (irstat == 4) {
         for (int u : {16, 18}) {
             rc.units[u].list({"     "});
@@ -108,7 +108,19 @@ void ENDRUN(RunContext& rc, int& irstat) {
     // one plate analysis to the next: closed with the run, so that nothing
     // of it is left unwritten and a later run on the same context starts
     // its own)
-    for (int u : {15, 16, 32, 18, 17, 10, 19, 14, 11, 20, 26, 27, 28, 29, 30, 33, 9}) rc.units.close(u);
+    for (int u : {15, 16, 32, 18, 17, 19, 14, 11, 20, 26, 27, 28, 29, 30, 33, 9}) rc.units.close(u);
+
+    io::Unit& log = rc.units[10];
+    log.flush();
+    writes_failed(rc, irstat);
+    log.list({"    "});
+    write_completion(log, irstat);
+    log.flush();
+    TIMETOT(rc);
+    rc.units.close(10);
+    // the runtime file itself failed at its end: the status (and standard
+    // error) still say so
+    writes_failed(rc, irstat);
 }
 
 }  // namespace tolve

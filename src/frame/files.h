@@ -14,6 +14,10 @@ namespace tolve {
 /// Status codes of our own for a file-name list that cannot be used.
 inline constexpr int kStatusNamesList = 42;  // "Names.dat" missing or short
 inline constexpr int kStatusRunFile = 43;    // a run file cannot be opened
+/// A file of the run lost a write: a write, flush or close failed (a full
+/// disk, a read-only file, a device that takes nothing), or a file the run
+/// writes could not be opened.
+inline constexpr int kStatusWriteFailed = 50;
 /// Status codes of the plate model of a flexible cap.
 inline constexpr int kStatusPlateData = 46;   // bad plate model data
 inline constexpr int kStatusPlateArea = 47;   // zero or negative element area
@@ -34,5 +38,13 @@ void write_progress(RunContext& rc, std::initializer_list<io::Item> line, bool e
 
 /// User-stop flag file protocol: true when the file's first value is 1.
 bool stop_requested(RunContext& rc);
+
+/// The check of the run's writes, made between the steps of the run, after
+/// every load case and combination, and at the close-down: true when a file
+/// of the run has failed (its first failure, see io::Units::failure).  The
+/// first time, it writes the file and the system's reason on the runtime
+/// file (unless that is the file that failed) and on standard error; it
+/// sets the status word to kStatusWriteFailed when that is 0.
+bool writes_failed(RunContext& rc, int& irstat);
 
 }  // namespace tolve

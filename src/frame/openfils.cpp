@@ -65,9 +65,27 @@ bool stop_requested(RunContext& rc) {
     return flag == 1;
 }
 
+bool writes_failed(RunContext& rc, int& irstat) {
+    io::Units::Failure& f = rc.units.failure();
+    if (!f.err) return false;
+    if (!f.told) {
+        f.told = true;
+        const std::string why = io::error_text(f.err);
+        static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,'A FILE OF THE RUN CANNOT BE WRITTEN:',"
+                                  "/,5X,A,/,5X,A)");
+        rc.units[10].write(F, {f.path, why});  // (nothing more reaches a runtime file that failed)
+        io::write_stderr("tolve: cannot write " + f.path + ": " + why);
+    }
+    if (irstat == 0) irstat = kStatusWriteFailed;
+    return true;
+}
+
 void OPENFILS(RunContext& rc, int& irstat) {
     rc.sw.METHOD = 2;
     rc.sw.KXFORM = 1;
+    // the progress and user-stop files may fail without harm to the run
+    rc.units.ignore_failures(21);
+    rc.units.ignore_failures(22);
 
     std::string why;
     if (int st = read_names(rc.workdir, rc.files, why); st != 0) {

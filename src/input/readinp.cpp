@@ -27,6 +27,10 @@ constexpr int MININC = 5;
 // Plate elements along each side of a flexible cap: 50 x 50 eight-node
 // elements solve in minutes and a few hundred megabytes.
 constexpr int MXPLEL = 50;
+// The echo prints the number of cycles of a cyclic loading in F10.0 and the
+// node interval of print level 2 in I5.
+constexpr int kMaxCycles = 100000000;
+constexpr int kMaxNodeInterval = 99999;
 
 /// The sections of the file after the control record, each a member that
 /// returns false once the reader has stopped.
@@ -84,11 +88,24 @@ struct Sections {
         return r.end();
     }
 
+    // Values that the echo prints in fixed fields, each bounded to fit it:
+    // the number of cycles of a cyclic loading (F10.0) and the node interval
+    // of print level 2 (I5).
+    bool cycles(int kloadt, int n) {
+        if (kloadt != 0) return true;
+        return R.least(n, 0, "A NUMBER OF CYCLES") && R.limit(n, kMaxCycles, "A NUMBER OF CYCLES");
+    }
+    bool interval(int level, int n) {
+        if (level != 2) return true;
+        return R.least(n, 1, "A NODE INTERVAL") && R.limit(n, kMaxNodeInterval, "A NODE INTERVAL");
+    }
+
     // -------------------------------------------------------- load cases
     bool load_cases() {
         if (!R.title("OF LOAD CASES")) return false;
         if (!R.read(d.NLC, d.LCENV(1), d.LCENV(2), d.LCENV(3), d.LCENV(4))) return false;
         if (!R.count(d.NLC, MXLC, "NLC")) return false;
+        if (d.LCENV(1) > 0 && !interval(d.LCENV(2), d.LCENV(3))) return false;
         if (d.LCENV(1) > 0) {
             Rec r(R);
             if (!ints(r, d.LCENVSEL)) return false;
@@ -97,7 +114,7 @@ struct Sections {
             {  // a: options
                 Rec r(R);
                 for (int i = 1; i <= 7; ++i) r(d.LCOPT(g, i));
-                if (!r.end()) return false;
+                if (!r.end() || !cycles(d.LCOPT(g, 4), d.LCOPT(g, 5))) return false;
             }
             // b: tolerances and increments
             if (!R.read(d.LCREAL(g, 1), d.LCREAL(g, 2), d.LCREAL(g, 3), d.LCREAL(g, 4)))
@@ -113,7 +130,8 @@ struct Sections {
             // e: print and solution options
             if (!R.read(d.LCPRINT(g), d.LCPRNOD(g), d.LCSCALE(g), d.LCALTOL(g), d.LCTOLD(g),
                         d.LCTOLR(g), d.LCAXVAR(g), d.LCSKIP(g), d.LCEIPRV(g), d.LCPUSH(g),
-                        d.NPUSH(g)))
+                        d.NPUSH(g)) ||
+                !interval(d.LCPRINT(g), d.LCPRNOD(g)))
                 return false;
             {  // f: read and not used
                 int unused = 0;
@@ -174,6 +192,7 @@ struct Sections {
         if (!R.title("OF LOAD COMBINATIONS")) return false;
         if (!R.read(d.NCOMB, d.CBENV(1), d.CBENV(2), d.CBENV(3), d.CBENV(4))) return false;
         if (!R.count(d.NCOMB, MXCB, "NCOMB")) return false;
+        if (d.CBENV(1) > 0 && !interval(d.CBENV(2), d.CBENV(3))) return false;
         if (d.CBENV(1) > 0) {
             Rec r(R);
             if (!ints(r, d.CBENVSEL)) return false;
@@ -182,14 +201,15 @@ struct Sections {
             {
                 Rec r(R);
                 for (int i = 1; i <= 7; ++i) r(d.CBOPT(c, i));
-                if (!r.end()) return false;
+                if (!r.end() || !cycles(d.CBOPT(c, 4), d.CBOPT(c, 5))) return false;
             }
             if (!R.read(d.CBREAL(c, 1), d.CBREAL(c, 2), d.CBREAL(c, 3), d.CBREAL(c, 4)))
                 return false;
             if (!R.line(d.CBNAME(c), "THE NAME OF THE LOAD COMBINATION")) return false;
             if (!R.read(d.CBRF(c, 1), d.CBRF(c, 2), d.NCBLC(c))) return false;
             if (!R.read(d.CBPRINT(c), d.CBPRNOD(c), d.CBALTOL(c), d.CBTOLD(c), d.CBTOLR(c),
-                        d.CBAXVAR(c), d.CBRFON(c), d.CBEIPRV(c)))
+                        d.CBAXVAR(c), d.CBRFON(c), d.CBEIPRV(c)) ||
+                !interval(d.CBPRINT(c), d.CBPRNOD(c)))
                 return false;
             {
                 int unused = 0;

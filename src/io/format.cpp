@@ -11,7 +11,6 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,26 +20,29 @@ namespace {
 
 // ---------------------------------------------------------------- parsing
 
-[[noreturn]] void bad_format(std::string_view text, std::size_t pos, const char* why) {
-    std::fprintf(stderr, "tolve: bad FORMAT %.*s at character %zu: %s\n",
-                 static_cast<int>(text.size()), text.data(), pos + 1, why);
-    std::abort();
-}
+// A parsed FORMAT never expands beyond this many descriptors (repeat counts
+// multiply along nested groups).
+constexpr std::size_t kMaxOps = 100000;
 
+// Parses a FORMAT text into ops.  Every step returns false on the first
+// fault, which it records (position and reason); nothing is thrown.
 class Parser {
 public:
     Parser(std::string_view t, std::vector<Format::Op>& ops, std::string& lits)
         : t_(t), ops_(ops), lits_(lits) {}
 
-    std::size_t run() {
+    bool run() {
         skip();
-        if (at_end() || t_[p_] != '(') bad_format(t_, p_, "a FORMAT begins with '('");
+        if (at_end() || t_[p_] != '(') return fail("a FORMAT begins with '('");
         ++p_;
-        list(1);
+        if (!list(1)) return false;
         skip();
-        if (!at_end()) bad_format(t_, p_, "text after the closing parenthesis");
-        return reversion_;
+        if (!at_end()) return fail("text after the closing parenthesis");
+        return true;
     }
+    std::size_t reversion() const { return reversion_; }
+    /// The fault: "at character n: reason".
+    std::string why() const { return "at character " + std::to_string(err_pos_ + 1) + ": " + err_; }
 
 private:
     std::string_view t_;
@@ -48,7 +50,15 @@ private:
     std::vector<Format::Op>& ops_;
     std::string& lits_;
     std::size_t reversion_ = 0;
+    std::size_t err_pos_ = 0;
+    const char* err_ = "";
 
+    bool fail(const char* why) { return fail_at(p_, why); }
+    bool fail_at(std::size_t pos, const char* why) {
+        err_pos_ = pos;
+        err_ = why;
+        return false;
+    }
     bool at_end() const { return p_ >= t_.size(); }
     void skip() {
         while (p_ < t_.size() && (t_[p_] == ' ' || t_[p_] == '\t')) ++p_;
@@ -61,144 +71,151 @@ private:
     static bool digit(char c) { return c >= '0' && c <= '9'; }
 
     // An unsigned number (blanks inside are allowed, as in fixed-form text).
-    bool number(int& v) {
+    // 0: none there; -1: too large (recorded); 1: read.
+    int number(int& v) {
         skip();
-        if (at_end() || !digit(t_[p_])) return false;
+        if (at_end() || !digit(t_[p_])) return 0;
         long n = 0;
         while (!at_end() && (digit(t_[p_]) || t_[p_] == ' ')) {
             if (t_[p_] != ' ') {
                 n = n * 10 + (t_[p_] - '0');
-                if (n > 100000) bad_format(t_, p_, "number too large");
+                if (n > 100000) {
+                    fail("number too large");
+                    return -1;
+                }
             }
             ++p_;
         }
         v = static_cast<int>(n);
-        return true;
+        return 1;
     }
-    int need_number(const char* what) {
-        int v = 0;
-        if (!number(v)) bad_format(t_, p_, what);
-        return v;
+    bool need_number(int& v, const char* what) {
+        const int r = number(v);
+        if (r < 0) return false;
+        return r > 0 || fail(what);
     }
 
-    void push(Format::Op::Code c, int a = 0, int b = 0, int cc = 0) {
+    bool push(Format::Op::Code c, int a = 0, int b = 0, int cc = 0) {
+        if (ops_.size() >= kMaxOps) return fail("too many descriptors once repeated");
         Format::Op op;
         op.code = c;
         op.a = a;
         op.b = b;
         op.c = cc;
         ops_.push_back(op);
+        return true;
     }
-    void push_lit(std::string_view s) {
+    bool push_lit(std::string_view s) {
+        if (ops_.size() >= kMaxOps) return fail("too many descriptors once repeated");
         Format::Op op;
         op.code = Format::Op::Lit;
         op.a = static_cast<int>(lits_.size());
         op.b = static_cast<int>(s.size());
         lits_.append(s);
         ops_.push_back(op);
+        return true;
+    }
+    // Repeats ops_[start..) r - 1 more times.
+    bool repeat(std::size_t start, int r) {
+        const std::size_t end = ops_.size();
+        if (r > 1 && (end - start) * static_cast<std::size_t>(r) > kMaxOps - start)
+            return fail("too many descriptors once repeated");
+        for (int k = 1; k < r; ++k)
+            for (std::size_t i = start; i < end; ++i) ops_.push_back(ops_[i]);
+        return true;
     }
 
     // Parses items up to the matching ')' (consumed).
-    void list(int depth) {
+    bool list(int depth) {
         for (;;) {
             char c = peek();
-            if (c == '\0') bad_format(t_, p_, "missing ')'");
+            if (c == '\0') return fail("missing ')'");
             if (c == ')') {
                 ++p_;
-                return;
+                return true;
             }
             if (c == ',') {
                 ++p_;
                 continue;
             }
-            item(depth);
+            if (!item(depth)) return false;
         }
     }
 
-    void item(int depth) {
+    bool item(int depth) {
         char c = peek();
         // literal
-        if (c == '\'' || c == '"') {
-            literal(c);
-            return;
-        }
+        if (c == '\'' || c == '"') return literal(c);
         if (c == '/') {
             ++p_;
-            push(Format::Op::Slash);
-            return;
+            return push(Format::Op::Slash);
         }
         if (c == ':') {
             ++p_;
-            push(Format::Op::Colon);
-            return;
+            return push(Format::Op::Colon);
         }
         if (c == '\\' || c == '$') {
             ++p_;
-            push(Format::Op::Hold);
-            return;
+            return push(Format::Op::Hold);
         }
-        bool neg = false;
         if (c == '-' || c == '+') {
-            neg = (c == '-');
+            const bool neg = (c == '-');
             ++p_;
-            int k = need_number("a number after the sign");
-            if (peek() != 'P') bad_format(t_, p_, "a signed number must be a scale factor");
+            int k = 0;
+            if (!need_number(k, "a number after the sign")) return false;
+            if (peek() != 'P') return fail("a signed number must be a scale factor");
             ++p_;
-            push(Format::Op::P, neg ? -k : k);
-            return;
+            return push(Format::Op::P, neg ? -k : k);
         }
         int r = 1;
-        bool has_r = number(r);
+        const int has_r = number(r);
+        if (has_r < 0) return false;
         c = peek();
         if (c == '(') {
             ++p_;
-            if (has_r && r < 1) bad_format(t_, p_, "zero repeat count");
+            if (has_r && r < 1) return fail("zero repeat count");
+            if (depth >= 32) return fail("groups nested too deep");
             const std::size_t start = ops_.size();
-            list(depth + 1);
-            const std::size_t end = ops_.size();
-            for (int k = 1; k < r; ++k)
-                for (std::size_t i = start; i < end; ++i) ops_.push_back(ops_[i]);
+            if (!list(depth + 1)) return false;
+            if (!repeat(start, r)) return false;
             if (depth == 1) reversion_ = start;
-            return;
+            return true;
         }
         if (has_r) {
             if (c == 'P') {
                 ++p_;
-                push(Format::Op::P, r);
-                return;
+                return push(Format::Op::P, r);
             }
             if (c == 'X') {
                 ++p_;
-                push(Format::Op::X, r);
-                return;
+                return push(Format::Op::X, r);
             }
             if (c == 'H') {
                 ++p_;
-                if (p_ + static_cast<std::size_t>(r) > t_.size()) bad_format(t_, p_, "Hollerith text runs past the end");
-                push_lit(t_.substr(p_, static_cast<std::size_t>(r)));
+                if (p_ + static_cast<std::size_t>(r) > t_.size()) return fail("Hollerith text runs past the end");
+                const std::string_view s = t_.substr(p_, static_cast<std::size_t>(r));
                 p_ += static_cast<std::size_t>(r);
-                return;
+                return push_lit(s);
             }
             if (c == '/') {
                 ++p_;
-                for (int k = 0; k < r; ++k) push(Format::Op::Slash);
-                return;
+                for (int k = 0; k < r; ++k)
+                    if (!push(Format::Op::Slash)) return false;
+                return true;
             }
-            if (c == '\'' || c == '"') bad_format(t_, p_, "repeat count before a literal");
+            if (c == '\'' || c == '"') return fail("repeat count before a literal");
         }
-        if (r < 1) bad_format(t_, p_, "zero repeat count");
+        if (r < 1) return fail("zero repeat count");
         const std::size_t start = ops_.size();
-        descriptor();
-        const std::size_t end = ops_.size();
-        for (int k = 1; k < r; ++k)
-            for (std::size_t i = start; i < end; ++i) ops_.push_back(ops_[i]);
+        if (!descriptor()) return false;
+        return repeat(start, r);
     }
 
-    void literal(char q) {
+    bool literal(char q) {
         ++p_;
         std::string s;
         for (;;) {
-            if (at_end()) bad_format(t_, p_, "unterminated literal");
+            if (at_end()) return fail("unterminated literal");
             char ch = t_[p_++];
             if (ch == q) {
                 if (!at_end() && t_[p_] == q) {
@@ -210,38 +227,37 @@ private:
             }
             s.push_back(ch);
         }
-        push_lit(s);
+        return push_lit(s);
     }
 
-    // Optional ".d" after a width.
-    bool dot_number(int& d) {
-        if (peek() != '.') return false;
+    // Optional ".d" after a width: 0 none, 1 read, -1 fault (recorded).
+    int dot_number(int& d) {
+        if (peek() != '.') return 0;
         ++p_;
-        d = need_number("digits after '.'");
-        return true;
+        return need_number(d, "digits after '.'") ? 1 : -1;
     }
 
-    void descriptor() {
+    bool descriptor() {
         char c = peek();
-        if (c == '\0') bad_format(t_, p_, "descriptor expected");
+        if (c == '\0') return fail("descriptor expected");
         ++p_;
         int w = 0, d = 0, e = 0;
         switch (c) {
         case 'I': {
-            w = need_number("a width after I");
+            if (!need_number(w, "a width after I")) return false;
             int m = -1;
-            if (dot_number(m)) {
-            }
-            if (w < 1) bad_format(t_, p_, "zero width");
-            push(Format::Op::I, w, m);
-            return;
+            if (dot_number(m) < 0) return false;
+            if (w < 1) return fail("zero width");
+            return push(Format::Op::I, w, m);
         }
-        case 'F':
-            w = need_number("a width after F");
-            if (!dot_number(d)) bad_format(t_, p_, "F needs .d");
-            if (w < 1) bad_format(t_, p_, "zero width");
-            push(Format::Op::F, w, d);
-            return;
+        case 'F': {
+            if (!need_number(w, "a width after F")) return false;
+            const int dn = dot_number(d);
+            if (dn < 0) return false;
+            if (dn == 0) return fail("F needs .d");
+            if (w < 1) return fail("zero width");
+            return push(Format::Op::F, w, d);
+        }
         case 'E':
         case 'D':
         case 'G': {
@@ -250,63 +266,58 @@ private:
                 ++p_;
                 code = Format::Op::ES;
             } else if (c == 'E' && peek() == 'N') {
-                bad_format(t_, p_, "EN editing is not supported");
+                return fail("EN editing is not supported");
             }
-            w = need_number("a width");
-            if (!dot_number(d)) bad_format(t_, p_, "a real descriptor needs .d");
+            if (!need_number(w, "a width")) return false;
+            const int dn = dot_number(d);
+            if (dn < 0) return false;
+            if (dn == 0) return fail("a real descriptor needs .d");
             if (code != Format::Op::D && peek() == 'E') {
                 ++p_;
-                e = need_number("exponent digits");
-                if (e < 1) bad_format(t_, p_, "zero exponent digits");
+                if (!need_number(e, "exponent digits")) return false;
+                if (e < 1) return fail("zero exponent digits");
+                if (e > 9) return fail("more than 9 exponent digits");
             }
-            if (w < 1) bad_format(t_, p_, "zero width");
-            push(code, w, d, e);
-            return;
+            if (w < 1) return fail("zero width");
+            return push(code, w, d, e);
         }
-        case 'A':
-            if (number(w)) {
-                if (w < 1) bad_format(t_, p_, "zero width");
-                push(Format::Op::A, w);
-            } else {
-                push(Format::Op::A, -1);
-            }
-            return;
+        case 'A': {
+            const int r = number(w);
+            if (r < 0) return false;
+            if (r == 0) return push(Format::Op::A, -1);
+            if (w < 1) return fail("zero width");
+            return push(Format::Op::A, w);
+        }
         case 'L':
-            w = need_number("a width after L");
-            if (w < 1) bad_format(t_, p_, "zero width");
-            push(Format::Op::L, w);
-            return;
+            if (!need_number(w, "a width after L")) return false;
+            if (w < 1) return fail("zero width");
+            return push(Format::Op::L, w);
         case 'X':  // a bare X is one blank
-            push(Format::Op::X, 1);
-            return;
+            return push(Format::Op::X, 1);
         case 'T': {
-            char n = peek();
+            const char n = peek();
             if (n == 'L' || n == 'R') {
                 ++p_;
-                w = need_number("a count after TL/TR");
-                push(n == 'L' ? Format::Op::TL : Format::Op::TR, w);
-            } else {
-                w = need_number("a column after T");
-                if (w < 1) bad_format(t_, p_, "column 0");
-                push(Format::Op::T, w);
+                if (!need_number(w, "a count after TL/TR")) return false;
+                return push(n == 'L' ? Format::Op::TL : Format::Op::TR, w);
             }
-            return;
+            if (!need_number(w, "a column after T")) return false;
+            if (w < 1) return fail("column 0");
+            return push(Format::Op::T, w);
         }
-        case 'B':  // BN, BZ: blank control of input, no effect on output
-        {
-            char n = peek();
-            if (n != 'N' && n != 'Z') bad_format(t_, p_, "BN or BZ expected");
+        case 'B': {  // BN, BZ: blank control of input, no effect on output
+            const char n = peek();
+            if (n != 'N' && n != 'Z') return fail("BN or BZ expected");
             ++p_;
-            return;
+            return true;
         }
-        case 'S':  // S, SS, SP: sign control, accepted (plus signs are not written)
-        {
-            char n = peek();
+        case 'S': {  // S, SS, SP: sign control, accepted (plus signs are not written)
+            const char n = peek();
             if (n == 'S' || n == 'P') ++p_;
-            return;
+            return true;
         }
         default:
-            bad_format(t_, p_ - 1, "unknown edit descriptor");
+            return fail_at(p_ - 1, "unknown edit descriptor");
         }
     }
 };
@@ -721,7 +732,15 @@ bool edit_e_fast(char* out, int w, int d, double ax, bool neg, int k, int e, cha
 
 Format::Format(std::string_view text) : text_(text) {
     Parser ps(text_, ops_, lits_);
-    reversion_ = ps.run();
+    if (!ps.run()) {
+        // a FORMAT that cannot be parsed writes nothing: every write with it
+        // marks its unit as failed, so the run cannot report success
+        error_ = ps.why();
+        ops_.clear();
+        lits_.clear();
+        return;
+    }
+    reversion_ = ps.reversion();
     for (const Op& op : ops_)
         if (op.data()) has_data_ = true;
 }
@@ -852,6 +871,12 @@ int edit_e(char* out, int w, int d, double x, int k, int e, char letter) {
     }
     b += edig;
     return place(out, w, neg, body, b, opt_zero);
+}
+
+int edit_e_lettered(char* out, int w, int d, double x) {
+    edit_e(out, w, d, x, 0, 0, 'E');
+    if (!std::isfinite(x) || out[0] == '*' || std::memchr(out, 'E', static_cast<std::size_t>(w))) return w;
+    return edit_e(out, w, d, x, 0, 3, 'E');
 }
 
 namespace {

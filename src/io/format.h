@@ -64,12 +64,20 @@ private:
     std::string_view s_;
 };
 
-/// A parsed FORMAT.  Construction parses the text; a text that cannot be
-/// parsed aborts with a message (FORMATs are fixed texts of the program, so
-/// a bad one is a programming fault found by the first test that uses it).
+/// A parsed FORMAT.  Construction parses the text.  A text that cannot be
+/// parsed gives a FORMAT that is not ok(): it holds no descriptor, and a
+/// write with it writes nothing and marks its unit as failed (kFormatError),
+/// so the run ends with a failure instead of a report with a hole.  The
+/// tests parse every FORMAT text of the sources, so none reaches a run.
 class Format {
 public:
     explicit Format(std::string_view text);
+
+    /// True when the text was parsed.
+    bool ok() const { return error_.empty(); }
+    /// Where and why the text could not be parsed ("at character 7:
+    /// unknown edit descriptor"); empty when ok().
+    const std::string& error() const { return error_; }
 
     /// One edit descriptor.  Repeat counts and groups are expanded at
     /// parse time, so executing a FORMAT is a walk along ops().
@@ -112,6 +120,7 @@ private:
     std::string lits_;
     std::size_t reversion_ = 0;
     bool has_data_ = false;
+    std::string error_;
 };
 
 // ---- Number editing used by the FORMAT engine and by the report primitives.
@@ -124,6 +133,11 @@ int edit_f(char* out, int w, int d, double x, int k = 0);
 /// Ew.d (letter 'E') or Dw.d (letter 'D') with scale factor k, e exponent
 /// digits (0: default, two digits while they suffice).
 int edit_e(char* out, int w, int d, double x, int k = 0, int e = 0, char letter = 'E');
+/// Ew.d as edit_e writes it, except where Ew.d would write a three-digit
+/// exponent without its letter (0.7534+145): there Ew.dE3 (0.7534E+145,
+/// -.7534E+145 when one column short), a form every reader of numbers
+/// reads back.  Values of two-digit exponents are written exactly as Ew.d.
+int edit_e_lettered(char* out, int w, int d, double x);
 /// Gw.d with scale factor k (the scale factor applies only in E form).
 /// Magnitudes from 0.1 up to 10^d are written in fixed notation with d
 /// significant digits in w - 4 columns and 4 blanks.  Near a bound, the

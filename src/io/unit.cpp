@@ -9,6 +9,12 @@
 // file that is written ends after its last record, one never written keeps
 // its content.
 //
+// The first failure of the file (an open, a write, a cut or a close that
+// failed) stays with the unit as its error: after it nothing more is
+// written to the file, and the run learns of it where it asks (Units keeps
+// the first failure of the whole table).  Writing checks no more per record
+// than before: the error arises where bytes reach the file, once per buffer.
+//
 // The record being written lives at the tail of the write buffer, from
 // `rec` to `len`; `col` is the column where the next character goes (T, TL,
 // TR and X move it; characters written past the end of the record first fill
@@ -45,12 +51,14 @@ struct Unit::Impl {
     long long base = 0;       // file offset of buf[0]
     std::size_t rpos = 0;     // read cursor inside the buffer
     bool need_cut = false;    // the file must end where this run of writes ends
+    bool regular = false;     // a regular file (only such a file is cut: not /dev/null)
     bool rec_open = false;
     std::size_t rec = 0;      // start of the open record in buf
     std::size_t col = 0;      // next column in the open record
     long recno = 0;
     bool eof_seen = false;    // the read buffer holds the end of the file
-    int err = 0;              // first write error
+    int err = 0;              // first failure of the file
+    int deny = 0;             // why the file could only be opened for reading (a write fails with it)
 
     ~Impl() {
         if (fd >= 0) ::close(fd);
@@ -69,6 +77,7 @@ struct Unit::Impl {
 
     // ---- physical output
     bool pwrite_all(const char* p, std::size_t n, long long off) {
+        if (err) return false;  // a file that lost a write gets nothing more
         while (n > 0) {
             ssize_t k = ::pwrite(fd, p, n, static_cast<off_t>(off));
             if (k < 0) {
@@ -89,7 +98,7 @@ struct Unit::Impl {
         if (upto > 0) pwrite_all(buf, upto, base);
         base += static_cast<long long>(upto);
         if (need_cut) {
-            if (::ftruncate(fd, static_cast<off_t>(base)) != 0 && !err) err = errno;
+            if (!err && regular && ::ftruncate(fd, static_cast<off_t>(base)) != 0) err = errno;
             need_cut = false;
         }
         if (upto > 0 && upto < len) std::memmove(buf, buf + upto, len - upto);
@@ -117,6 +126,7 @@ struct Unit::Impl {
         eof_seen = false;
         mode = Mode::Write;
         need_cut = true;
+        if (deny && !err) err = deny;  // a file the user may not write
         // room for the record that crosses the write-out limit, so the
         // buffer does not grow at a moment that depends on what was written
         if (cap < limit + 4096) reserve(limit + 4096);
@@ -343,16 +353,28 @@ int Unit::open(std::string_view path, Form form, std::size_t buffer_bytes) {
     close();
     while (!path.empty() && (path.back() == ' ' || path.back() == '\0')) path.remove_suffix(1);
     std::string name(path);
-    if (name.empty()) return ENOENT;
-    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno ? errno : EIO;
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        return EISDIR;
-    }
+    if (name.empty()) return ENOENT;  // no file named: nothing failed
     Impl& u = *p_;
+    // a file that may only be read is connected for reading: its first
+    // write fails with the reason of the refused open
+    int deny = 0;
+    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        deny = errno;
+        fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    }
+    int fail = fd < 0 ? (errno ? errno : EIO) : 0;
+    struct stat st {};
+    const bool known = !fail && ::fstat(fd, &st) == 0;
+    if (known && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        fail = EISDIR;
+    }
+    if (fail) {  // not connected; the unit keeps the failure and the name
+        u.path = std::move(name);
+        u.err = fail;
+        return fail;
+    }
     u.fd = fd;
     u.memory = false;
     u.connected = true;
@@ -369,6 +391,8 @@ int Unit::open(std::string_view path, Form form, std::size_t buffer_bytes) {
     u.recno = 0;
     u.eof_seen = false;
     u.err = 0;
+    u.deny = deny;
+    u.regular = !known || S_ISREG(st.st_mode);
     return 0;
 }
 
@@ -388,14 +412,15 @@ void Unit::open_memory(std::size_t reserve_bytes) {
     u.col = 0;
     u.recno = 0;
     u.err = 0;
+    u.deny = 0;
 }
 
-void Unit::close() {
+int Unit::close() {
     Impl& u = *p_;
-    if (!u.connected) return;
+    if (!u.connected) return u.err;
     if (!u.memory) {
         u.settle();
-        ::close(u.fd);
+        if (::close(u.fd) != 0 && errno != EINTR && !u.err) u.err = errno;
         u.fd = -1;
     } else if (u.rec_open) {
         u.end_record();
@@ -409,8 +434,9 @@ void Unit::close() {
     u.rec_open = false;
     u.col = 0;
     u.recno = 0;
-    u.path.clear();
-    // a file unit gives its large buffer back; a memory unit keeps capacity
+    // (the name stays, so that a failure can still be told with it; a file
+    // unit gives its large buffer back; a memory unit keeps capacity)
+    return u.err;
 }
 
 bool Unit::is_open() const { return p_->connected; }
@@ -579,13 +605,17 @@ done:
 }  // namespace
 
 void Unit::write(const Format& f, std::initializer_list<Item> items) {
-    if (!p_->connected) return;
-    run_format(*p_, f, items.begin(), items.size());
+    write(f, std::span<const Item>(items.begin(), items.size()));
 }
 
 void Unit::write(const Format& f, std::span<const Item> items) {
-    if (!p_->connected) return;
-    run_format(*p_, f, items.data(), items.size());
+    Impl& u = *p_;
+    if (!u.connected) return;
+    if (!f.ok()) {  // no record at all: the unit has failed
+        if (!u.err) u.err = kFormatError;
+        return;
+    }
+    run_format(u, f, items.data(), items.size());
 }
 
 void Unit::list(std::initializer_list<Item> items) { list(std::span<const Item>(items.begin(), items.size())); }
@@ -648,8 +678,9 @@ void Unit::append_from(const Unit& m) {
     if (!p_->connected || !m.p_->connected || !m.p_->memory) return;
     if (m.p_ == p_) return;
     const Impl& src = *m.p_;
-    if (src.len == 0) return;
     Impl& u = *p_;
+    if (src.err && !u.err) u.err = src.err;  // a failed write into the buffer fails the file
+    if (src.len == 0) return;
     u.to_write();
     if (u.rec_open) u.end_record();
     // the source's open record (if any) is copied as it stands and stays open here
@@ -826,6 +857,25 @@ void Unit::flush() {
     }
 }
 
+// ---------------------------------------------------------------- errors
+
+std::string error_text(int err) {
+    if (err == kFormatError) return "a FORMAT text that cannot be parsed";
+    return std::strerror(err);
+}
+
+void write_stderr(std::string_view line) {
+    std::string b(line);
+    b.push_back('\n');
+    std::string_view rest(b);
+    while (!rest.empty()) {
+        const ssize_t k = ::write(STDERR_FILENO, rest.data(), rest.size());
+        if (k < 0 && errno == EINTR) continue;
+        if (k <= 0) return;  // nowhere left to tell it
+        rest.remove_prefix(static_cast<std::size_t>(k));
+    }
+}
+
 // ---------------------------------------------------------------- Units
 
 Units::Units() {
@@ -835,10 +885,23 @@ Units::Units() {
 }
 Units::~Units() { close_all(); }
 
+void Units::note(int n) {
+    if (fail_.err || ignored_[n]) return;
+    const Unit& u = *u_[n];
+    if (!u.error()) return;
+    fail_.unit = n;
+    fail_.err = u.error();
+    fail_.path = u.path();
+}
+
 int Units::open(int n, std::string_view path, Form form, std::size_t buffer_bytes) {
     if (n < 0 || n > kMaxUnit) return EBADF;
     alias_[n] = n;
-    return u_[n]->open(path, form, buffer_bytes);
+    u_[n]->close();
+    note(n);  // the failure of what the unit held before
+    const int st = u_[n]->open(path, form, buffer_bytes);
+    if (st) note(n);
+    return st;
 }
 
 void Units::close(int n) {
@@ -848,12 +911,24 @@ void Units::close(int n) {
         return;
     }
     u_[n]->close();
+    note(n);
 }
 
 void Units::close_all() {
     for (int n = 0; n <= kMaxUnit; ++n) alias_[n] = n;
-    for (auto& u : u_)
-        if (u) u->close();
+    for (int n = 0; n <= kMaxUnit; ++n) {
+        u_[n]->close();
+        note(n);
+    }
+}
+
+Units::Failure& Units::failure() {
+    for (int n = 0; n <= kMaxUnit && !fail_.err; ++n) note(n);
+    return fail_;
+}
+
+void Units::ignore_failures(int n) {
+    if (n >= 0 && n <= kMaxUnit) ignored_[n] = true;
 }
 
 bool Units::is_open(int n) const {
@@ -863,6 +938,7 @@ bool Units::is_open(int n) const {
 void Units::alias(int n, int target) {
     if (n < 0 || n > kMaxUnit || target < 0 || target > kMaxUnit || n == target) return;
     u_[n]->close();
+    note(n);
     alias_[n] = alias_[target];
 }
 

@@ -36,6 +36,16 @@ constexpr int kEof = -1;
 constexpr int kNotOpen = 2;
 /// An unformatted record cut short or with length markers that disagree.
 constexpr int kBadRecord = 3;
+/// A unit's error after a write with a FORMAT that could not be parsed
+/// (beyond every errno value).
+constexpr int kFormatError = 10001;
+
+/// The reason of a unit's error as the system gives it (strerror), or ours
+/// for kFormatError.
+std::string error_text(int err);
+/// Writes one line on the process's standard error (the runner shows it),
+/// whatever becomes of the run's files.
+void write_stderr(std::string_view line);
 
 class Unit {
 public:
@@ -53,13 +63,19 @@ public:
     void open_memory(std::size_t reserve_bytes = 4096);
     /// Ends an open record, writes out the buffer, cuts the file after the
     /// last record written, and disconnects.  Nothing when not connected.
-    void close();
+    /// Returns error(): a write that fails only here, at the last write-out
+    /// of a buffer or at the close itself, is seen.
+    int close();
     bool is_open() const;
     bool is_memory() const;
     const std::string& path() const;
     Form form() const;
-    /// The first error of writing the file since it was opened (an errno
-    /// value, for example a read-only file or a full disk), or 0.
+    /// The first failure of the file since the unit was last opened: an
+    /// errno value of a write, flush, cut or close that failed (a full
+    /// disk, a read-only file written), of an open that failed (the unit is
+    /// then not connected, and path() names the file), or kFormatError; 0
+    /// when none.  It stays after close() until the next open.  Once a
+    /// write has failed, nothing more reaches the file.
     int error() const;
 
     // ---- formatted writing
@@ -119,9 +135,22 @@ private:
 };
 
 /// The table of numbered units of a run (0 to 99).
+///
+/// It keeps the first failure of any of its units (Unit::error), so a
+/// scratch file that failed and was opened again, or a report whose last
+/// write-out failed at its close, is not forgotten: the run tests failure()
+/// at its check points, not after every write.
 class Units {
 public:
     static constexpr int kMaxUnit = 99;
+
+    /// The first failure of a unit of the table.
+    struct Failure {
+        int unit = -1;
+        int err = 0;  // 0: none
+        std::string path;
+        bool told = false;  // set by whoever has reported it
+    };
     Units();
     ~Units();
     Units(const Units&) = delete;
@@ -143,6 +172,14 @@ public:
     void alias(int n, int target);
     /// True while number n stands for another unit.
     bool is_alias(int n) const;
+    /// The first failure of a unit of the table since it was made: one
+    /// seen when a unit was closed or opened again, else the first unit (in
+    /// number order) whose error() is set now; err 0 when none.
+    Failure& failure();
+    /// Failures of unit n are not recorded (files whose writes may fail
+    /// without harm, such as the progress file).
+    void ignore_failures(int n);
+
     /// The unit object of number n (connected or not).  Writing to a unit
     /// that is not connected discards the output.
     Unit& operator[](int n);
@@ -152,6 +189,9 @@ private:
     std::unique_ptr<Unit> u_[kMaxUnit + 1];
     int alias_[kMaxUnit + 1];  // the unit that a number stands for (its own number when none)
     std::unique_ptr<Unit> spare_;  // handed out for numbers outside 0..99: never connected
+    bool ignored_[kMaxUnit + 1] = {};
+    Failure fail_;
+    void note(int n);  // records the failure of unit n, if it is the first
 };
 
 }  // namespace tolve::io

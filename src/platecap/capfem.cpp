@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "core/numeric.h"
 #include "frame/files.h"
+#include "io/format.h"
 #include "io/listread.h"
 #include "platecap/capinput.h"
 #include "platecap/capresults.h"
@@ -48,12 +51,26 @@ void trace_vector(io::Unit& tr, const char* title, const PlateControl& c, const 
 
 /// Counts for which the work space can be sized; other counts are left to
 /// the checks of the model input, which reject them before any section.
+bool finite_all(std::initializer_list<double> v) {
+    for (double x : v)
+        if (!std::isfinite(x)) return false;
+    return true;
+}
+
 bool sizable(const PlateControl& c) {
     const int counts[] = {c.NPOIN, c.NELEM, c.NMATS, c.NVFIX, c.NNLOD, c.NNSTI, c.NDLOD,
                           c.NDSTI, c.NCLOD, c.NCSTI, c.NELOD, c.NESTI, c.NCTSTI};
     for (int n : counts)
         if (n < 0 || n > 50000000) return false;
     return c.NNODE == 4 || c.NNODE == 8 || c.NNODE == 9;
+}
+
+/// A value of the iteration log as E11.4 writes it, except that a
+/// three-digit exponent keeps its letter (0.7534E+145 where E11.4 alone
+/// writes 0.7534+145), so the log reads back wherever it diverges.
+std::string_view log_value(char (&b)[11], double x) {
+    io::edit_e_lettered(b, 11, 4, x);
+    return {b, 11};
 }
 
 }  // namespace
@@ -193,12 +210,16 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
     const double small = sp(1.0E-10f);
 
     static const io::Format FSTEP("(/,'STEP ',I5,'   TCUR   =',F10.4,'  DT = ',F10.4)");
-    static const io::Format FCON("('ITER =',I5,' ERR1 =',E11.4,' ERR2 = ',E11.4)");
+    // the values of the iteration log in 11 columns as E11.4 gives them, a
+    // three-digit exponent with its letter (a diverging iteration reaches
+    // them): see log_value
+    static const io::Format FCON("('ITER =',I5,' ERR1 =',A11,' ERR2 = ',A11)");
     static const io::Format FLOG(
-        "('ITER =',I5,' ERR1 =',E11.4,' D = ',E11.4,' U =',E11.4,' RHS = ',E11.4,/,'      ',5X,"
-        "' ERR2 =',E11.4,' R = ',E11.4,' RU=',E11.4,' RRHS= ',E11.4)");
+        "('ITER =',I5,' ERR1 =',A11,' D = ',A11,' U =',A11,' RHS = ',A11,/,'      ',5X,"
+        "' ERR2 =',A11,' R = ',A11,' RU=',A11,' RRHS= ',A11)");
     static const io::Format FMIN("('error, REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED')");
     static const io::Format FEND("('END_STEP_DATA')");
+    static const io::Format FNAN("('error, ITERATION',I5,' DIVERGED: A NORM IS NOT A FINITE NUMBER')");
 
     while (c.TCUR <= c.TEND) {
         // 8. an attempt of the step
@@ -251,8 +272,25 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
             ++c.ITER;
             const double ERR1 = Uu != 0 ? D / Uu : D;
             const double ERR2 = RU != 0 ? R / RU : R;
-            con.write(FCON, {c.ITER, ERR1, ERR2});
-            for (io::Unit* u : {&log, &tr}) u->write(FLOG, {c.ITER, ERR1, D, Uu, RHS, ERR2, R, RU, RRHS});
+            {
+                char b[8][11];
+                const std::string_view e1 = log_value(b[0], ERR1), e2 = log_value(b[1], ERR2);
+                con.write(FCON, {c.ITER, e1, e2});
+                const io::Item items[] = {c.ITER, e1, log_value(b[2], D), log_value(b[3], Uu),
+                                          log_value(b[4], RHS), e2, log_value(b[5], R),
+                                          log_value(b[6], RU), log_value(b[7], RRHS)};
+                for (io::Unit* u : {&log, &tr}) u->write(FLOG, items);
+            }
+            // A norm that is no longer a finite number (the iteration has
+            // run away to overflow, or a NaN came in) fails every test
+            // below and would never pass one: the stepping ends here, with
+            // whatever steps have converged, instead of iterating on NaN to
+            // the limit of every halved attempt.
+            if (!finite_all({ERR1, ERR2, D, R, Uu, RU, RHS, RRHS})) {
+                for (io::Unit* u : {&con, &log}) u->write(FNAN, {c.ITER});
+                res.diverged = true;
+                break;
+            }
             if (c.ITER == 1) continue;
             const bool trans = ERR1 <= c.CNVTOL || D <= small || Uu <= small || RHS <= small;
             const bool rot = ERR2 <= c.CNVTOL || R <= small || RU <= small || RRHS <= small;
@@ -262,7 +300,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
             }
             if (c.ITER > c.MAXITER) break;
         }
-        if (irstat != 0) break;
+        if (irstat != 0 || res.diverged) break;
         if (converged) {
             // 9.12 the step is accepted
             VADD(w.ASDIS.data(), w.TSDIS.data(), nv);
@@ -293,7 +331,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
         close_down();
         return res;
     }
-    res.reached_end = res.steps > 0 && !res.halving_failed;
+    res.reached_end = res.steps > 0 && !res.halving_failed && !res.diverged;
     // 11. the hand-over of the pile-head displacements to the piles
     if (c.KSTEP > 1 && ps.handover) ps.handover(ps, irstat);
     if (irstat != 0) {

@@ -10,7 +10,9 @@ namespace tolve {
 /// Runs the plate model named by the file list "tslab.dat" in the run's
 /// directory.  Returns how the load steps ended; an increment halved below
 /// DTMIN ends them early (its line on the console and the log) and is an
-/// outcome, not a failure.  Failures set irstat after their messages: 46
+/// outcome, not a failure; so is an iteration whose norms are no longer
+/// finite numbers, which ends the stepping at once (its line on the console
+/// and the log) without halving.  Failures set irstat after their messages: 46
 /// bad model data, 47 an element of zero or negative area, 48 a zero pivot,
 /// 43 a model file that cannot be opened (the line on the runtime file);
 /// the work space is released and the model's files closed on every way

@@ -83,8 +83,7 @@ int TSLABDAT(RunContext& rc, std::string& P5, std::string& P9) {
         if (line.size() < 75) line.resize(75, ' ');
         u.write(F, {line});
     }
-    const int err = u.error();
-    u.close();
+    const int err = u.close();  // (a write that fails only at the close counts too)
     return err;
 }
 
@@ -123,8 +122,7 @@ int PLATEDAT(RunContext& rc, const double* P, const std::string& path) {
         u.list({l.v[2], l.v[1], G[0], G[1], G[2], G[3], G[4], G[5]});
     }
     for (int p = 1; p <= ngrp; ++p) u.list({rc.wk.GZCOR(p), rc.wk.GYCOR(p)});
-    const int err = u.error();
-    u.close();
+    const int err = u.close();  // (a write that fails only at the close counts too)
     return err;
 }
 
@@ -170,8 +168,7 @@ void FEMWRITE(RunContext& rc, const double* P, int& IRSTAT) {
     u.write(MAT, {1, E, nu, T});
     for (const Load9& l : loads) write9(u, E10, l);
     for (int p = 1; p <= ngrp; ++p) write9(u, E10, pile_head(rc, p));
-    int err = u.error();
-    u.close();
+    int err = u.close();
     if (err != 0) {
         plate_file_error(rc, D, IRSTAT);
         return;
@@ -203,8 +200,7 @@ void FEMWRITE(RunContext& rc, const double* P, int& IRSTAT) {
     k.write(STEPS, {cc.DTFAC, 0.0, 1.0, cc.DTFMIN, cc.MAXITF, cc.TOLCAP});
     k.list({"END_TIME_STEPPING_DATA"});
     k.list({"END_DATA"});
-    err = k.error();
-    k.close();
+    err = k.close();
     if (err != 0) plate_file_error(rc, K, IRSTAT);
 }
 

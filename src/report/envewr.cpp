@@ -45,6 +45,32 @@ void envelope_head(RunContext& rc, int idim, int kind, int extreme) {
 
 }  // namespace
 
+bool envelope_empty(RunContext& rc, int kind, int extreme) {
+    if (extreme <= 0 || kind <= 0 || rc.ctl.cc.NENVAN > 1) return false;
+    static const io::Format C("(///5X,'LOAD CASE ENV : ',I1/5X,'CASE NAME     : ',A)");
+    static const io::Format B("(///5X,'LOAD COMB. ENV : ',I1/5X,'COMB. NAME     : ',A)");
+    static const io::Format NC("(5X,'NOTE: NO LOAD CASE WAS ANALYZED, THE ENVELOPE HOLDS NOTHING')");
+    static const io::Format NB("(5X,'NOTE: NO LOAD COMB. WAS ANALYZED, THE ENVELOPE HOLDS NOTHING')");
+    static const io::Format E1("('LOAD CASE ENV : ',I1)");
+    static const io::Format E2("('LOAD COMB. ENV : ',I1)");
+    static const io::Format NMIN("(6X,'MINIMUM ENVELOPE')");
+    static const io::Format NMAX("(6X,'MAXIMUM ENVELOPE')");
+    static const io::Format N9("('     9 ANALYSIS NOT PERFORMED')");
+    const bool comb = kind == 2;
+    const char* name = extreme == 2 ? "MAXIMUM ENVELOPE" : "MINIMUM ENVELOPE";
+    for (int u : {16, 18, 10}) {
+        rc.units[u].write(comb ? B : C, {extreme, name});
+        rc.units[u].write(comb ? NB : NC, {});
+    }
+    rc.units[10].flush();
+    rc.units[14].write(comb ? E2 : E1, {extreme});
+    io::Unit& cmp = rc.units[19];
+    cmp.write(comb ? E2 : E1, {extreme});
+    cmp.write(extreme == 2 ? NMAX : NMIN, {});
+    cmp.write(N9, {});
+    return true;
+}
+
 void envewr_piles(RunContext& rc, int idim, int kind, int extreme) {
     if (extreme > 0) envelope_head(rc, idim, kind, extreme);
     io::Unit& u14 = rc.units[14];

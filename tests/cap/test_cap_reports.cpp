@@ -43,6 +43,8 @@ TEST(CapProgress, TheFormsOfTheText) {
         {1, 1, 1, 0, 0, Progress::Iteration, false, " STEP:    4 TCUR:    0.4500 ITERATION:    7"},
         {3, 3, 1, 0, 0, Progress::Step, false, " STEP:    4 TCUR:    0.4500 COMPLETED"},
         {3, 2, 1, 0, 0, Progress::Final, false, " DOF:  2/  1 STEP:    4 COMPLETED"},
+        {3, 2, 1, 0, 0, Progress::Step, false, " DOF:  2/  1 STEP:    4 TCUR:    0.450 COMPLETED"},
+        {1, 1, 1, 0, 0, Progress::Final, false, " STEP:    4 COMPLETED"},
         {5, 2, 3, 0, 0, Progress::Iteration, false, " DOF:  2/  3 STEP:    4 TCUR:    0.450 ITERATION:    7"},
         {5, 2, 3, 0, 0, Progress::Iteration, true, " DOF:  2/  3 STEP:    4 TCUR:    0.4500 ITERATION:    7"},
         {5, 2, 3, 1, 0, Progress::Step, false, " POINT:  2/  3 STEP:    4 TCUR:    0.450 COMPLETED"},

@@ -123,3 +123,71 @@ INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, EmbeddedCapRun, ::testing::Values(2, 3))
 
 }  // namespace
 }  // namespace tolve
+
+namespace tolve {
+namespace {
+
+// The embedded-cap example (passive resistance of the cap in stiff clay,
+// whose p-y curves grow as the quarter power of the deflection) under its
+// vertical load alone: in a flexibility estimation (the vertical point at
+// one level, the other points skipped, then the whole load) and in an
+// analysis under the total load.  Nothing pushes the cap sideways, so it
+// must not move sideways; the iterations once ran away from that state,
+// sideways and in rotation, and ended with part of the load.
+TEST(EmbeddedCapCentred, AVerticalLoadAloneCompletesWithoutSidewaysMovement) {
+    const std::string ex = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/embedded_cap_3d_english.inp");
+    auto replace = [](std::string& t, const std::string& from, const std::string& to) {
+        const std::size_t p = t.find(from);
+        EXPECT_NE(p, std::string::npos) << from;
+        if (p != std::string::npos) t.replace(p, from.size(), to);
+    };
+    struct Row {
+        const char* what;
+        bool flexibility;
+        std::string cmp;  // the completion lines of load case 1
+    } rows[] = {
+        {"flexibility estimation", true,
+         "LOAD CASE :     1\n      DOF :     1 POINT :     1\n    1 ANALYSIS COMPLETED\n"},
+        {"total load", false, "LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED\n"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::string t = ex;
+        replace(t, "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0", "0.0 0.0 0.0 0.0 0.0 0.0 -10.0 0.0 0.0");
+        replace(t, "-10.0 0.0 0.0            ! impact along Y (lb) 10 ft above the cap base\n0\n0\n",
+                std::string("-10.0 0.0 0.0\n0\n") + (r.flexibility ? "1\n1.0\n" : "0\n"));
+        if (r.flexibility)
+            replace(t, "0 0 0 0 0 0 0 0                                    ! load type DL, total load, no point of definition",
+                    "0 1 0 0 0 0 0 0");
+        const std::size_t c2 = t.find("! case 2: static");
+        ASSERT_NE(c2, std::string::npos);
+        std::string tail = t.substr(c2);
+        replace(tail, "2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");  // case 2 skipped
+        t = t.substr(0, c2) + tail;
+        test::RunDir dir("centredcap");
+        dir.write(5, t);
+        auto rc = std::make_unique<RunContext>();
+        rc->workdir = dir.dir().string();
+        int st = 0;
+        RUNDRV(*rc, st);
+        EXPECT_EQ(st, 0);
+        const std::string cmp = dir.read(11), out = dir.read(7), run = dir.read(10);
+        const std::size_t a = cmp.find("LOAD CASE :     1");
+        ASSERT_NE(a, std::string::npos) << cmp;
+        EXPECT_EQ(cmp.substr(a, r.cmp.size()), r.cmp) << cmp;
+        EXPECT_EQ(test::count_of(cmp, "    1 ANALYSIS COMPLETED"), r.flexibility ? 2 : 1) << cmp;
+        EXPECT_EQ(run.find("DETERMINANT"), std::string::npos);
+        EXPECT_EQ(run.find("DOES NOT CONVERGE"), std::string::npos);
+        // the cap of the whole load: down, not sideways, not turned
+        const std::vector<double> d = after(out, "            VERTICAL ,IN      HORIZONTAL Y,IN     HORIZONTAL Z,IN");
+        const std::vector<double> q = after(out, "          ANGLE ROT. X,RAD    ANGLE ROT. Y,RAD    ANGLE ROT. Z,RAD");
+        ASSERT_EQ(d.size(), 3u) << out;
+        ASSERT_EQ(q.size(), 3u) << out;
+        EXPECT_GT(d[0], 0.01);
+        for (double v : {d[1], d[2]}) EXPECT_LT(std::fabs(v), 1e-6 * d[0]);
+        for (double v : q) EXPECT_LT(std::fabs(v), 1e-8);
+    }
+}
+
+}  // namespace
+}  // namespace tolve

@@ -120,6 +120,30 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "LOAD CASE    1: TOLERANCE ON DETERMINATION OF PILE DEFLECTIONS MUST NOT BE NEGATIVE, NOT"},
         {"0 0 0 1 0 100 100", "0 0 0 1 0 2000000000 100", 39,
          "LOAD CASE    1: MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS MUST BE AT MOST 1000"},
+        // the passive resistance of an embedded cap: a load (0) or springs (1), nothing else
+        {"1 10", "2 10", 38, "TABLE B, PILE CAP     1: EQ. LATERAL SPRINGS =       2, MUST BE 0",
+         "embedded_cap_springs_3d_english"},
+        {"1 10", "-1 10", 38, "TABLE B, PILE CAP     1: EQ. LATERAL SPRINGS =      -1, MUST BE 0",
+         "embedded_cap_springs_3d_english"},
+        {"1 10", "1 0", 38, "TABLE B, PILE CAP     1: INCREMENTS =       0, THE CAP MEMBER NEEDS 1 TO 200",
+         "embedded_cap_springs_3d_english"},
+        // values the echo prints in fixed fields: a node interval in I5, cycles in F10.0
+        {"2 5 1.0 0 0.0 0.0 1 0 0 0 0", "2 100000 1.0 0 0.0 0.0 1 0 0 0 0", 37,
+         "EXPECTED A NODE INTERVAL OF AT MOST 99999, FOUND 100000"},
+        {"2 5 1.0 0 0.0 0.0 1 0 0 0 0", "2 0 1.0 0 0.0 0.0 1 0 0 0 0", 37,
+         "EXPECTED A NODE INTERVAL OF AT LEAST 1, FOUND 0"},
+        {"2 5 0 0.0 0.0 1 0 0", "2 123456 0 0.0 0.0 1 0 0", 37,
+         "EXPECTED A NODE INTERVAL OF AT MOST 99999, FOUND 123456"},
+        {"0 0 0 0 20 100 150", "0 0 0 0 2000000000 100 150", 37,
+         "EXPECTED A NUMBER OF CYCLES OF AT MOST 100000000, FOUND 2000000000"},
+        {"0 0 0 0 20 100 150", "0 0 0 0 -20 100 150", 37, "EXPECTED A NUMBER OF CYCLES OF AT LEAST 0, FOUND -20"},
+        // a flexible cap: a plate of no stiffness, a pushover the plate cannot step
+        {"0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 4 4 1.0E-30 0.2", 39,
+         "FLEXIBLE CAP: YOUNG MODULUS MUST BE AT LEAST 1.0E+05 KPA, NOT  1.00000E-30", "flexible_cap_3d_si"},
+        {"0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 4 4 9.9E4 0.2", 39, "FLEXIBLE CAP: YOUNG MODULUS MUST BE AT LEAST",
+         "flexible_cap_3d_si"},
+        {"2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 0 0 1 0", 39,
+         "LOAD CASE    1: PUSHOVER SWITCH MUST BE 0 WITH A FLEXIBLE CAP", "flexible_cap_3d_si"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
@@ -140,6 +164,9 @@ TEST(DamagedModels, OddButComputableValuesWarnAndComplete) {
     const Case cases[] = {
         {"20.0 45.0", "22.0 45.0", 0, "A GAP LIES BETWEEN SOIL LAYERS 1 AND 2;"},
         {"0.0 80.0 1", "0.0 70.0 1", 0, "THE SECTION RANGES OF PILE PROPERTY 1"},
+        // a unit system of its own is computed as English units under generic labels
+        {"1 2 0 0 0 0 0 1", "3 2 0 0 0 0 0 1 0 0 1 0 0 0 1 1 0 0 0 1 0 0 0 0", 0,
+         "UNITS SYSTEM           3 IS NEITHER ENGLISH (1) NOR SI (2):"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
@@ -148,6 +175,43 @@ TEST(DamagedModels, OddButComputableValuesWarnAndComplete) {
         EXPECT_NE(dir.read(10).find("ANALYSIS COMPLETED"), std::string::npos) << dir.read(10);
         EXPECT_NE(dir.read(10).find(c.said), std::string::npos);
         EXPECT_NE(dir.read(6).find(c.said), std::string::npos);  // the echo
+    }
+}
+
+/// A p-y curve asked for where the pile meets no soil is not generated: the
+/// echo and the runtime file say so when the input is read, not only after
+/// the analysis; a depth in the soil along the pile gets no word.
+TEST(DamagedModels, PrintedPyCurvesOutsideTheSoilAlongThePile) {
+    constexpr const char* kEvery = "every_section_3d_english";
+    const struct {
+        const char* to;
+        const char* said;  // empty: no warning
+    } cases[] = {
+        {"1 -3.0", "     P-Y CURVE   1 TO PRINT: DEPTH  -3.000     FT IS AT OR ABOVE THE GROUND OF PILE GROUP     1"},
+        {"1 5.0", "     P-Y CURVE   1 TO PRINT: DEPTH   5.000     FT IS AT OR ABOVE THE GROUND OF PILE GROUP     1"},
+        {"1 900.0", "     P-Y CURVE   1 TO PRINT: DEPTH   900.0     FT IS BELOW THE TIP OF PILE GROUP     1"},
+        {"1 10.0", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        test::RunDir dir("pyprint");
+        std::string t = damaged("1 10.0", c.to, kEvery);
+        // a load increment the control refuses ends the run after the echo
+        const std::string inc = "1.0E-5 1.0E-5 1.0 0.1";
+        ASSERT_NE(t.find("\n" + inc), std::string::npos);
+        t.replace(t.find("\n" + inc) + 1, inc.size(), "1.0E-5 1.0E-5 1.0E-30 0.1");
+        run(dir, t);
+        EXPECT_NE(dir.read(10).find("ERROR IN ANALYSIS CONTROL DATA"), std::string::npos);
+        for (int r : {6, 10}) {  // the echo, the runtime file
+            const std::string t = dir.read(r);
+            if (*c.said == 0) {
+                EXPECT_EQ(t.find("TO PRINT: DEPTH"), std::string::npos) << r;
+                continue;
+            }
+            const std::size_t at = t.find(std::string("**** WARNING ****\n") + c.said);
+            EXPECT_NE(at, std::string::npos) << r << "\n" << t.substr(0, 4000);
+            EXPECT_NE(t.find("): NO CURVE WILL BE GENERATED THERE.", at), std::string::npos) << r;
+        }
     }
 }
 

@@ -289,6 +289,55 @@ TEST_P(Superposition, CombinationIsTheSumOfItsFactoredCases) {
     }
 }
 
+/// A combination takes nothing of the loads a case gives at its point of
+/// definition: 1.5 x case 1 + 1.0 x case 2, where case 2 gives a lateral
+/// load at its point, is 1.5 x case 1 alone, and the results report, the
+/// summary and the runtime file name case 2 in a warning of the
+/// combination (and only there).
+TEST_P(Superposition, PointOfDefinitionLoadsLeftOutOfACombinationAreNamed) {
+    Model m;
+    m.idim = GetParam();
+    const double H = m.H();
+    Case c1;
+    c1.name = "LATERAL AT THE CAP";
+    c1.cload = lateral(H);
+    Case c2;
+    c2.name = "LATERAL AT A POINT OF DEFINITION";
+    std::ostringstream pod;
+    pod.precision(17);
+    pod << "1 1 1 1 1 1\n0.0 0.0 0.0 " << 3.0 * H << " 0.0 0.0\n0.0 0.0 0.0 0.0 0.0 0.0\n0.0 0.0 0.0\n";
+    c2.pod = pod.str();
+    m.cases = {c1, c2};
+    m.combs = "1 0 0 0 0\n0 0 0 1 0 100 200\n1.0E-9 1.0E-12 1.0 0.01\nCOMBINATION\n"
+              "1.0 1.0 2\n2 1 0 0.0 0.0 0 0 0\n0\n"
+              "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n2\n1 1.5\n2 1.0\n";
+    test::RunDir dir("e2e");
+    ASSERT_EQ(m.run(dir), 0) << dir.read(10);
+    const std::vector<Block> b = node_blocks(dir.read(12));
+    ASSERT_EQ(b.size(), 3u);
+    const Block& k = b[2];
+    ASSERT_EQ(k.load.size(), b[0].load.size());
+    for (std::size_t i = 0; i < k.load.size(); ++i) EXPECT_NEAR(k.load[i], 1.5 * b[0].load[i], 1e-9 * H) << i;
+    double scale = 0.0;
+    for (double v : b[0].disp) scale = std::max(scale, std::fabs(v));
+    ASSERT_GT(scale, 0.0);
+    for (std::size_t i = 0; i < k.disp.size(); ++i)
+        EXPECT_NEAR(k.disp[i], 1.5 * b[0].disp[i], 1e-6 * scale) << "cap displacement " << i;
+    const std::string warning =
+        "                             **** WARNING ****\n"
+        "     LOAD CASE     2 GIVES ITS CAP LOADS AT A POINT OF DEFINITION;\n"
+        "     THIS COMBINATION LEAVES THEM OUT (ITS DISTRIBUTED LOADS AND SOIL MOVEMENTS ARE KEPT).\n";
+    for (int r : {7, 8, 10}) {  // results report, summary, runtime file
+        const std::string t = dir.read(r);
+        const std::size_t comb = t.find("     LOAD COMB. :     1\n");
+        ASSERT_NE(comb, std::string::npos) << r;
+        const std::size_t at = t.find(warning);
+        EXPECT_GT(at, comb) << r;
+        EXPECT_NE(at, std::string::npos) << r;
+        EXPECT_EQ(t.find(warning, at + 1), std::string::npos) << r;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, Superposition, ::testing::Values(2, 3));
 
 /// With soil movement along the piles no load step is accepted before its

@@ -39,6 +39,9 @@ std::vector<Call> g_calls;
 std::vector<std::string> g_notes;
 /// What the double does after recording (set the status, the target words, ...).
 std::function<void(RunContext&, Call&, int&)> g_act;
+/// Whether an analysis of the double ends with its tables and envelope
+/// update (a solver that does not converge writes neither).
+bool g_tables = true;
 
 void record(RunContext& rc, int kcomb, int& kpy, int& st, double* FINL, double* FIND, double* P,
             const double* PL, double* PD, const double* PX, const int* PF) {
@@ -72,6 +75,10 @@ void record(RunContext& rc, int kcomb, int& kpy, int& st, double* FINL, double* 
     // the plane solver hands back the p-y print word, 0 while the analyses run
     kpy = rc.inp.c.KPYPRT;
     if (g_act) g_act(rc, c, st);
+    // as the solvers do after an analysis under the total load that ended
+    // with its tables: the envelopes of the series now hold something
+    CaseRecord& w = rc.ctl.cc;
+    if (st == 0 && g_tables && w.KPOINT == 0 && w.KPUSHA == 0 && w.KSTEST == 0) w.NENVAN += 1;
     g_calls.push_back(c);
 }
 
@@ -89,6 +96,7 @@ struct Control : ::testing::Test {
         g_calls.clear();
         g_notes.clear();
         g_act = nullptr;
+        g_tables = true;
         rc.ctl.solver = record;
         rc.ctl.note = remember;
     }
@@ -593,9 +601,118 @@ TEST_F(Control, NoCasesNoCombinations) {
     EXPECT_FALSE(rc.units.is_open(24));
     const std::vector<std::string> want = {"ENVEWR 1 1", "ENVEWR 1 2", "ENVEWR 2 1", "ENVEWR 2 2"};
     EXPECT_EQ(g_notes, want);
-    // each envelope writes its TABLE M title and closing rows, of zeros
-    EXPECT_EQ(count(c.text(30), "     * TABLE M *   COMPUTATION ON INDIVIDUAL PILE\n"), 4);
-    EXPECT_EQ(count(c.text(30), "       MINIMUM         0.0000       0.0000"), 16);
+    // the envelope steps run, but an envelope with nothing analysed says so
+    // and prints no table (no TABLE M, no closing rows of zeros)
+    EXPECT_EQ(count(c.text(30), "TABLE M"), 0);
+    EXPECT_EQ(count(c.text(30), "MINIMUM"), 0);
+    for (int u : {16, 18, 10}) {
+        EXPECT_EQ(count(c.text(u), "     NOTE: NO LOAD CASE WAS ANALYZED, THE ENVELOPE HOLDS NOTHING\n"), 2) << u;
+        EXPECT_EQ(count(c.text(u), "     NOTE: NO LOAD COMB. WAS ANALYZED, THE ENVELOPE HOLDS NOTHING\n"), 2) << u;
+        EXPECT_EQ(count(c.text(u), "TABLE L"), 0) << u;
+    }
+    EXPECT_EQ(count(c.text(19), "CALCULATED AND PRINTED"), 0);
+    EXPECT_EQ(count(c.text(19), "ENVELOPE\n     9 ANALYSIS NOT PERFORMED\n"), 4);
+}
+
+/// A combination leaves out the loads that a case gives at its point of
+/// definition, and says so once per such case on the results report, the
+/// summary and the runtime file, right after its heading; what it keeps is
+/// the factored sum of the other cases.
+TEST_F(Control, CombinationNamesTheCasesItLeavesOut) {
+    struct Row {
+        const char* name;
+        std::vector<std::pair<int, double>> pairs;
+        bool skipped;
+        std::vector<int> warned;
+        double vertical;  // the combination's vertical load at the origin
+    };
+    const Row rows[] = {
+        {"case 2 at its point", {{1, 1.2}, {2, 1.6}}, false, {2}, 1.2 * 100},
+        {"case 2 named twice", {{2, 1.0}, {1, 1.0}, {2, 2.0}}, false, {2}, 100},
+        {"no point of definition", {{1, 1.0}, {3, 2.0}}, false, {}, 100 + 2 * 30},
+        {"two such cases", {{4, 1.0}, {3, 1.0}, {2, 1.0}}, false, {4, 2}, 30},
+        {"skipped combination", {{2, 1.0}}, true, {}, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        SetUp();
+        c.clear_units();
+        d.NLC = 0;
+        for (int lc = 1; lc <= 4; ++lc) {
+            c.load_case(lc);
+            d.NCLOAD(lc) = 0;
+            c.cload(lc, {lc == 3 ? 30.0 : 100.0, 0, 0, 0, 0, 0, 0, 0, 0});
+            d.LCSPEC(lc) = lc % 2 == 0 ? 1 : 0;
+            for (int k = 1; k <= 6; ++k) d.PTFLAG(lc, k) = 1;
+            d.PTVAL1(lc, 2) = 500.0;  // a vertical force at the point
+        }
+        d.NCOMB = 0;
+        c.combination(1, {});
+        int k = 0;
+        for (auto [lc, f] : r.pairs) d.CBLC(1, ++k) = lc, d.CBFAC(1, k) = f;
+        d.NCBLC(1) = k;
+        d.CBRFON(1) = r.skipped ? 1 : 0;
+        run();
+        ASSERT_EQ(st, 0);
+        for (int u : {16, 18, 10}) {
+            const std::string t = c.text(u);
+            const std::size_t head = t.find("LOAD COMB. :     1");
+            ASSERT_NE(head, std::string::npos) << u;
+            EXPECT_EQ(count(t, "**** WARNING ****"), static_cast<int>(r.warned.size())) << u;
+            std::size_t last = head;
+            for (int lc : r.warned) {
+                const std::string w = "\n                             **** WARNING ****\n     LOAD CASE     " +
+                                      std::to_string(lc) +
+                                      " GIVES ITS CAP LOADS AT A POINT OF DEFINITION;\n     THIS COMBINATION "
+                                      "LEAVES THEM OUT (ITS DISTRIBUTED LOADS AND SOIL MOVEMENTS ARE KEPT).\n";
+                const std::size_t at = t.find(w);
+                EXPECT_EQ(count(t, w), 1) << u << " case " << lc;
+                EXPECT_GT(at, last) << u << " case " << lc;  // in the order the combination names them
+                last = at == std::string::npos ? last : at;
+            }
+        }
+        if (r.skipped) continue;
+        ASSERT_FALSE(g_calls.empty());
+        const Call& comb = g_calls.back();
+        EXPECT_EQ(comb.kind, 1);
+        EXPECT_DOUBLE_EQ(comb.V[0], r.vertical);
+    }
+}
+
+/// An envelope whose every member was skipped, or failed before its
+/// tables, holds nothing; one analysed member is enough to print it.
+TEST_F(Control, EnvelopesOfSkippedMembersHoldNothing) {
+    struct Row {
+        const char* name;
+        bool skip_case1, skip_case2, fail_case1;
+        int empty_case_envelopes;  // of the two, min and max
+    };
+    const Row rows[] = {
+        {"both cases skipped", true, true, false, 2},
+        {"one case skipped", true, false, false, 0},
+        {"the other case fails", false, true, true, 2},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        SetUp();
+        c.clear_units();
+        for (int lc : {1, 2}) c.load_case(lc);
+        d.LCSKIP(1) = r.skip_case1;
+        d.LCSKIP(2) = r.skip_case2;
+        c.combination(1, {{1, 1.0}});
+        d.CBRFON(1) = 1;  // the combination skipped
+        d.LCENV(1) = d.CBENV(1) = 1;
+        // an analysis without convergence writes no tables and leaves the envelope
+        g_tables = !r.fail_case1;
+        st = 0;
+        run();
+        g_tables = true;
+        EXPECT_EQ(st, 0);
+        for (int u : {16, 18, 10})
+            EXPECT_EQ(count(c.text(u), "NOTE: NO LOAD CASE WAS ANALYZED"), r.empty_case_envelopes) << u;
+        EXPECT_EQ(count(c.text(16), "NOTE: NO LOAD COMB. WAS ANALYZED"), 2);
+        EXPECT_EQ(count(c.text(19), "CALCULATED AND PRINTED"), 2 - r.empty_case_envelopes);
+    }
 }
 
 TEST_F(Control, OrderOfTheFinalSteps) {
@@ -656,6 +773,12 @@ TEST_F(Control, ControlDataTheAnalysisCannotUse) {
         for (int k = 1; k <= 12; ++k) d.STLEV(1, 1 + k) = base[k];
         for (auto [k, v] : p) d.STLEV(1, 1 + k) = v;
     };
+    auto levels = [](InputData& d, int mode, std::initializer_list<double> v) {
+        d.LCKIND(1, 2) = mode;
+        d.NSTLEV(1) = static_cast<int>(v.size());
+        int k = 0;
+        for (double x : v) d.STLEV(1, ++k) = x;
+    };
     const std::vector<Row> rows = {
         {"increment 0", [](InputData& d) { d.LCREAL(1, 3) = 0.0; }, "FACTOR TO APPLY THE LOAD IN INCREMENTS"},
         {"increment NaN", [&](InputData& d) { d.LCREAL(1, 3) = nan; }, "FACTOR TO APPLY THE LOAD IN INCREMENTS"},
@@ -681,6 +804,21 @@ TEST_F(Control, ControlDataTheAnalysisCannotUse) {
          "NUMBER OF LOAD LEVELS MUST BE AT MOST 10 IN A FLEXIBILITY ESTIMATION"},
         {"flexibility, 25 levels", [](InputData& d) { d.LCKIND(1, 2) = 10, d.NSTLEV(1) = 25; },
          "AT MOST 10 IN A FLEXIBILITY ESTIMATION"},
+        // levels are fractions of the case's load, pushover factors its
+        // multiples: the reports print them in F10.4 and F12.5
+        {"flexibility level 0", [&](InputData& d) { levels(d, 1, {0.5, 0.0}); },
+         "LOAD CASE    1: LOAD LEVEL 2 MUST BE ABOVE 0 AND AT MOST 1000, NOT"},
+        {"flexibility level 1.0E5", [&](InputData& d) { levels(d, 1, {1.0e5}); },
+         "LOAD CASE    1: LOAD LEVEL 1 MUST BE ABOVE 0 AND AT MOST 1000, NOT  1.00000E+05"},
+        {"stiffness level -1", [&](InputData& d) { levels(d, 11, {0.5, -1.0, 1.0}); },
+         "LOAD CASE    1: LOAD LEVEL 2 MUST BE ABOVE 0 AND AT MOST 1000, NOT     -1.00000"},
+        {"stiffness level NaN", [&](InputData& d) { levels(d, 11, {nan}); }, "LOAD LEVEL 1 MUST BE ABOVE 0"},
+        {"target level 0", [&](InputData& d) { target(d, {}), d.STLEV(1, 1) = 0.0; },
+         "LOAD CASE    1: LOAD LEVEL 1 MUST BE ABOVE 0 AND AT MOST 1000"},
+        {"pushover factor 1.0E5", [](InputData& d) { d.LCPUSH(1) = 1, d.NPUSH(1) = 2, d.PUSHF(1, 1) = 0.5, d.PUSHF(1, 2) = 1e5; },
+         "LOAD CASE    1: PUSHOVER LOAD FACTOR 2 MUST LIE BETWEEN -1000 AND 1000, NOT  1.00000E+05"},
+        {"pushover factor -2000", [](InputData& d) { d.LCPUSH(1) = 1, d.NPUSH(1) = 1, d.PUSHF(1, 1) = -2000; },
+         "PUSHOVER LOAD FACTOR 1 MUST LIE BETWEEN -1000 AND 1000"},
     };
     for (const Row& r : rows) {
         CtlCase k(3);

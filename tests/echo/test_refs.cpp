@@ -126,6 +126,11 @@ TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
              f.d().c.ICAP = 3, f.d().CAPEQL = 1, f.d().CAPINC = 201;
          },
          "TABLE B, PILE CAP     1: INCREMENTS =     201, THE CAP MEMBER NEEDS 1 TO 200 INCREMENTS"},
+        {"cap resistance of kind 2", 2, [](EchoFix& f) { f.d().c.ICAP = 2, f.d().CAPEQL = 2, f.d().CAPINC = 4; },
+         "TABLE B, PILE CAP     1: EQ. LATERAL SPRINGS =       2, MUST BE 0 (EQUIVALENT LATERAL LOAD) OR 1 (SPRINGS)"},
+        {"cap resistance of kind -1", 3,
+         [](EchoFix& f) { f.d().c.ICAP = 3, f.d().CAPEQL = -1, f.d().CAPINC = 100000; },
+         "TABLE B, PILE CAP     1: EQ. LATERAL SPRINGS =      -1, MUST BE 0 (EQUIVALENT LATERAL LOAD) OR 1 (SPRINGS)"},
         {"printed p-y curve of group 9", 2,
          [](EchoFix& f) {
              f.d().c.KPYPRT = 1, f.d().NPYPRT = 1, f.d().PYPGRP(1) = 9;

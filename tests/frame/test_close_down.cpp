@@ -38,6 +38,7 @@ TEST(Completion, MessagesByStatus) {
         {47, "    " + E + "\n     PLATE MODEL, ZERO OR NEGATIVE ELEMENT AREA\n"},
         {48, "    " + E + "\n     PLATE MODEL, ZERO PIVOT IN THE FRONTAL SOLVER\n"},
         {49, "    " + E + "\n     A NUMBER THAT IS NOT FINITE AROSE IN THE ANALYSIS\n"},
+        {50, "    " + E + "\n     A FILE OF THE RUN CANNOT BE WRITTEN\n"},
         {7, "    " + E + "\n                7 , UNKNOWN CODE\n"},
         {-1, "    " + E + "\n               -1 , UNKNOWN CODE\n"},
     };

@@ -48,13 +48,23 @@ TEST(IoEdit, WideFieldsAndManyDigits) {
     EXPECT_EQ(edited(3, [](char* o) { return edit_int(o, 3, 5, 7); }), "***");
 }
 
-TEST(IoEdit, BadFormatTextsStopWithAMessage) {
-    EXPECT_DEATH(Format("(I5"), "bad FORMAT");
-    EXPECT_DEATH(Format("I5)"), "bad FORMAT");
-    EXPECT_DEATH(Format("(Q5)"), "unknown edit descriptor");
-    EXPECT_DEATH(Format("(F8)"), "bad FORMAT");
-    EXPECT_DEATH(Format("('open)"), "unterminated literal");
-    EXPECT_DEATH(Format("(5HAB)"), "Hollerith");
+// A text that cannot be parsed gives a FORMAT that is not ok, with the
+// reason, and the process goes on (test_unit_failures.cpp: every fault, and
+// what a write with such a FORMAT does).
+TEST(IoEdit, BadFormatTextsGiveTheirReason) {
+    struct Case {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"(I5", "missing ')'"},           {"I5)", "a FORMAT begins with '('"},
+        {"(Q5)", "unknown edit descriptor"}, {"(F8)", "F needs .d"},
+        {"('open)", "unterminated literal"}, {"(5HAB)", "Hollerith"},
+    };
+    for (const Case& c : cases) {
+        const Format f(c.text);
+        EXPECT_FALSE(f.ok()) << c.text;
+        EXPECT_NE(f.error().find(c.reason), std::string::npos) << c.text << ": " << f.error();
+    }
 }
 
 }  // namespace

@@ -120,6 +120,55 @@ TEST(FlexibleCapExample, RunsEveryAnalysisThroughThePlate) {
     EXPECT_TRUE(std::filesystem::exists(dir.dir() / "plate_model.dat"));
 }
 
+TEST(FlexibleCapExample, APlateThatRunsAwayEndsAtItsFirstNonFiniteNorm) {
+    // The example's cap as one element along its length, under case 2 alone
+    // (the eccentric column load in one step; case 1 skipped, no
+    // combination): the plate iteration runs away until its norms overflow.
+    // The attempt ends there, is not repeated with halved increments, and
+    // the analysis ends as one without convergence.
+    std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/flexible_cap_3d_si.inp");
+    auto replace = [&t](const std::string& from, const std::string& to) {
+        const std::size_t p = t.find(from);
+        ASSERT_NE(p, std::string::npos) << from;
+        t.replace(p, from.size(), to);
+    };
+    replace("0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 1 4 3.0E7 0.2");
+    replace("2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");  // case 1 skipped
+    const std::size_t c0 = t.find("* LOAD COMBINATIONS\n"), c1 = t.find("* SETS OF DISTRIBUTED LOAD");
+    ASSERT_LT(c0, c1);
+    t.replace(c0, c1 - c0, "* LOAD COMBINATIONS\n0 0 0 0 0\n");
+    test::RunDir dir("flexrunaway");
+    dir.write(5, t);
+    auto rc = std::make_unique<RunContext>();
+    rc->workdir = dir.dir().string();
+    int st = 0;
+    RUNDRV(*rc, st);
+    EXPECT_EQ(st, 0);
+    const std::string cmp = dir.read(11), sum = dir.read(8), run = dir.read(10);
+    EXPECT_EQ(cmp.substr(cmp.find("LOAD CASE :     2")),
+              "LOAD CASE :     2\n      ANALYSIS DUE TO TOTAL LOAD\n    3 NO CONVERGENCE ON PILE CAP\n")
+        << cmp;
+    EXPECT_NE(run.find("     \n     ANALYSIS COMPLETED\n     Execution Time    :"), std::string::npos) << run;
+    // the plate's log (in the summary): one attempt; its last iteration
+    // shows the first non-finite norms and the line that ends it follows
+    EXPECT_EQ(count_prefix(sum, "STEP "), 1) << sum;
+    const std::vector<std::string> l = lines_of(sum);
+    std::size_t first = l.size(), end = l.size();
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        const bool iter = l[i].rfind("ITER =", 0) == 0 || l[i].rfind("            ERR2 =", 0) == 0;
+        if (iter && first == l.size() &&
+            (l[i].find("NaN") != std::string::npos || l[i].find("Infinity") != std::string::npos))
+            first = i;
+        if (l[i].rfind("error, ITERATION", 0) == 0) end = i;
+    }
+    ASSERT_LT(first, l.size()) << sum;
+    ASSERT_LT(end, l.size()) << sum;
+    const std::size_t line1 = l[first].rfind("ITER =", 0) == 0 ? first : first - 1;
+    EXPECT_EQ(end, line1 + 2);
+    EXPECT_EQ(l[end], "error, ITERATION" + l[line1].substr(6, 5) + " DIVERGED: A NORM IS NOT A FINITE NUMBER");
+    EXPECT_EQ(count_prefix(sum, "ITER ="), std::stoi(l[line1].substr(6, 5)));
+}
+
 // ------------------------------------------------------ footings of our own
 
 /// Four vertical steel pipes fixed to a 4 m x 4 m cap of 2 x 2 elements

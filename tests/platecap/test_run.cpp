@@ -216,6 +216,67 @@ TEST(PlateSteps, HalvingBelowTheMinimumEndsWithAPartialOutcome) {
     EXPECT_EQ(r.steps().substr(r.steps().size() - 14), "END_STEP_DATA\n");
 }
 
+// Piles whose forces stop being finite numbers beyond half the load: a NaN,
+// an infinity, or a stiffness so wrong that the iteration runs away by a
+// factor 1e100 an iteration and overflows.  No test can pass on such norms;
+// the stepping ends at the first of them, without repeating the attempt with
+// halved increments, and the outcome is the last converged step.
+TEST(PlateSteps, NonFiniteNormsEndTheSteppingAtOnce) {
+    struct Case {
+        const char* what;
+        double add;    // added to the pile force beyond half the load
+        double wrong;  // the pile force is this times its stiffness term
+    } cases[] = {
+        {"NaN force", std::nan(""), 1.0},
+        {"infinite force", HUGE_VAL, 1.0},
+        {"run-away to overflow", 0.0, 1.0e100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlateRun r(cantilever("4 1 1 4 2 2 1 0 0 0 0 0 0 0 1 1", "0.1 0.0 1.0 0.03 40 1.0E-3", "1 2.0E5 0.3 0.1",
+                              "1.0 1.0\n"));
+        r.rc.plate.pile_terms = [&c](PlateState& ps, int, const double* ue, ElemMat& K, double* f, int&) {
+            const bool beyond = ps.c.TCUR > 0.5 + 1e-9;
+            const double k = 1.0e6;
+            const int j = 6 * 2 + 3;
+            K(j, j) += k;
+            f[j - 1] -= (beyond ? c.wrong : 1.0) * k * ue[j - 1] + (beyond ? c.add : 0.0);
+        };
+        r.run();
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.steps, 5);
+        EXPECT_NEAR(r.out.lambda, 0.5, 1e-12);
+        EXPECT_TRUE(r.out.diverged);
+        EXPECT_FALSE(r.out.halving_failed);
+        EXPECT_FALSE(r.out.reached_end);
+        const std::string log = r.log();
+        // one attempt of step 6, whose last iteration line shows the
+        // non-finite norms, then the line that ends the stepping
+        const std::regex step("STEP +[0-9]+ +TCUR +=.*");
+        std::vector<std::string> steps;
+        for (std::sregex_iterator i(log.begin(), log.end(), step), e; i != e; ++i) steps.push_back(i->str());
+        ASSERT_EQ(steps.size(), 6u);
+        EXPECT_EQ(steps[5], "STEP     6   TCUR   =    0.6000  DT =     0.1000");
+        const std::vector<std::string> lines = [&] {
+            std::vector<std::string> v;
+            std::size_t a = 0;
+            for (std::size_t b; (b = log.find('\n', a)) != std::string::npos; a = b + 1) v.push_back(log.substr(a, b - a));
+            return v;
+        }();
+        ASSERT_GE(lines.size(), 3u);
+        const std::string& end = lines[lines.size() - 1];
+        EXPECT_EQ(end.substr(0, 18), "error, ITERATION  ");
+        EXPECT_EQ(end.substr(21), " DIVERGED: A NORM IS NOT A FINITE NUMBER");
+        const std::string iter_line = lines[lines.size() - 3];
+        EXPECT_EQ(iter_line.substr(0, 6), "ITER =");
+        EXPECT_EQ(iter_line.substr(6, 5), end.substr(16, 5));  // the same iteration
+        const std::string norms = iter_line + lines[lines.size() - 2];
+        EXPECT_TRUE(norms.find("NaN") != std::string::npos || norms.find("Infinity") != std::string::npos) << norms;
+        EXPECT_EQ(r.console().substr(r.console().size() - end.size() - 1), end + "\n");
+        EXPECT_EQ(r.steps().substr(r.steps().size() - 14), "END_STEP_DATA\n");
+    }
+}
+
 struct SquareResult {
     double wc = 0, mc = 0, mmax = 0, medge = 0, rz = 0;
     bool finite = true;

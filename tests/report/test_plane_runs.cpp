@@ -290,8 +290,9 @@ TEST(PlaneRuns, LoadCaseEnvelopesAgainstTheCases) {
         << cmp;
 }
 
-/// A combination envelope asked for without any combination starts from an
-/// empty store: its blocks hold zeros, not the load cases' envelope.
+/// A combination envelope asked for without any combination holds nothing:
+/// it says so and prints no table, neither zeros nor the load cases'
+/// envelope, and its completion lines say it was not performed.
 TEST(PlaneRuns, CombinationEnvelopeWithoutCombinations) {
     PlaneModel m;
     m.conn = 2;
@@ -301,13 +302,27 @@ TEST(PlaneRuns, CombinationEnvelopeWithoutCombinations) {
     ASSERT_EQ(m.run(dir), 0) << dir.read(10);
     const auto b = node_blocks(dir.read(12));
     ASSERT_EQ(b.size(), 3u);
-    EXPECT_EQ(b[1].head, "LOAD COMB. ENV : 1");
     for (int side : {1, 2}) {
-        for (double v : b[side].load) EXPECT_EQ(v, 0.0);
-        for (double v : b[side].disp) EXPECT_EQ(v, 0.0);
-        for (const auto& r : b[side].rows.at(1))
-            for (std::size_t q = 1; q < r.size(); ++q) EXPECT_EQ(r[q], 0.0);
+        EXPECT_EQ(b[side].head, "LOAD COMB. ENV : " + std::to_string(side));
+        EXPECT_TRUE(b[side].load.empty());
+        EXPECT_TRUE(b[side].disp.empty());
+        EXPECT_TRUE(b[side].rows.empty());
     }
+    const std::string note = "     NOTE: NO LOAD COMB. WAS ANALYZED, THE ENVELOPE HOLDS NOTHING\n";
+    for (int r : {7, 8, 10}) {  // results report, summary, runtime file
+        const std::string t = dir.read(r);
+        for (const char* side : {"1\n     COMB. NAME     : MINIMUM", "2\n     COMB. NAME     : MAXIMUM"}) {
+            const std::size_t at = t.find(std::string("     LOAD COMB. ENV : ") + side);
+            ASSERT_NE(at, std::string::npos) << r;
+            EXPECT_EQ(t.find(note, at), t.find('\n', t.find('\n', at) + 1) + 1) << r;
+        }
+        EXPECT_EQ(t.find("COMB. NAME     : MAXIMUM ENVELOPE\n\n\n\n     * TABLE L *"), std::string::npos);
+    }
+    EXPECT_NE(dir.read(11).find("LOAD COMB. ENV : 1\n      MINIMUM ENVELOPE\n     9 ANALYSIS NOT PERFORMED\n"
+                                "LOAD COMB. ENV : 2\n      MAXIMUM ENVELOPE\n     9 ANALYSIS NOT PERFORMED\n"),
+              std::string::npos)
+        << dir.read(11);
+    EXPECT_EQ(dir.read(11).find("LOAD COMB. ENV : 1\n      MINIMUM ENVELOPE\n    1 CALCULATED"), std::string::npos);
 }
 
 /// Where two texts part, with the lines around it.
