@@ -13,6 +13,14 @@
 namespace tolve::pyf {
 namespace {
 
+/// The hyperbolic curve of one node; none: no curve (zero reaction).
+struct Curve {
+    double apu = 0, yc = 0, kz = 0;
+    bool none = true;
+
+    double at(double yr) const { return none ? 0.0 : apu * std::tanh(yr / yc); }
+};
+
 void print_block(Call& c, const Node& n, double phi, double gam, double a, double pus, double pud,
                  double pi) {
     const RunContext& rc = c.rc;
@@ -44,9 +52,20 @@ void PYAPISD(Call& c) {
     const double tiny = sp(1e-10f);
     double sum = 0.0;
     Angles an;
+    Memo memo(c, true);
+    // the point loop of a node's curve
+    auto eval = [&](const Node& n, const Curve& cv, const PointOpts& o) {
+        points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.kz; }, o);
+    };
 
-    walk(c, true, [&](Node& n, bool first) {
+    const bool done = walk(c, true, [&](Node& n, bool first) {
         if (first) sum = 0.0;
+        if (memo.reads(n)) {
+            node_depth(c, n, 8);
+            if (n.z < eps6()) return true;
+            eval(n, memo.get<Curve>(n.i), PointOpts{});
+            return true;
+        }
         node_width(c, n, true);
         const double gam = GAMAVG(rc, c.sink, n.X, c.status);
         if (c.status != 0) return false;
@@ -115,11 +134,12 @@ void PYAPISD(Call& c) {
         PointOpts o;
         o.defaults = defaults;
         o.plot_format = &FP;
-        points(
-            c, n, [&](double yr) { return none ? 0.0 : apu * std::tanh(yr / yc); },
-            [kz] { return kz; }, o);
+        const Curve cv{apu, yc, kz, none};
+        memo.put(n, cv);
+        eval(n, cv, o);
         return true;
     });
+    if (done) memo.close();
 }
 
 }  // namespace tolve::pyf

@@ -8,6 +8,19 @@
 #include "soil/soilprop.h"
 
 namespace tolve::pyf {
+namespace {
+
+/// The line k b y of one node, cut off at c b (at ym) when c is positive.
+struct Curve {
+    double es0 = 0, pmax = 0, ym = 0, coh = 0;
+
+    double at(double yr) const {
+        if (coh <= 0.0) return es0 * yr;
+        return yr >= ym ? pmax : es0 * yr;
+    }
+};
+
+}  // namespace
 
 void PYELAST(Call& c) {
     RunContext& rc = c.rc;
@@ -17,6 +30,13 @@ void PYELAST(Call& c) {
     const int i0 = layer_first(rc, g, L);
     const int i1 = std::min(wk.LNBOT(g, L), last);
     if (i0 < 1 || i1 < i0) return;
+    Memo memo(c, false);
+    // the point loop of a node's curve
+    auto eval = [&](const Node& n, const Curve& cv, PointOpts o) {
+        o.floor_any = false;
+        o.plot_gap = 2;
+        points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.es0; }, o);
+    };
     for (int i = i0; i <= i1; ++i) {
         Node n;
         node_start(c, n, i);
@@ -24,6 +44,10 @@ void PYELAST(Call& c) {
         node_depth(c, n, 6);
         c.es[i] = 0.0;
         if (n.z < eps6()) continue;
+        if (memo.reads(n)) {
+            eval(n, memo.get<Curve>(i), PointOpts{});
+            continue;
+        }
         node_width(c, n, false);  // never the cap's width
         const double coh = SOILC(rc, c.sink, n.X, c.status);
         const double k = SOILK(rc, n.X);
@@ -57,17 +81,12 @@ void PYELAST(Call& c) {
         double defaults[17];
         for (int m = 0; m < 17; ++m) defaults[m] = m * step;
         PointOpts o;
-        o.floor_any = false;
         o.defaults = defaults;
-        o.plot_gap = 2;
-        points(
-            c, n,
-            [&](double yr) {
-                if (coh <= 0.0) return es0 * yr;
-                return yr >= ym ? pmax : es0 * yr;
-            },
-            [es0] { return es0; }, o);
+        const Curve cv{es0, pmax, ym, coh};
+        memo.put(n, cv);
+        eval(n, cv, o);
     }
+    memo.close();
 }
 
 }  // namespace tolve::pyf

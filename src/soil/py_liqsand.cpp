@@ -19,6 +19,18 @@ namespace {
 const float kFactors[17] = {0.0001f, 0.02f, 0.04f, 0.08f, 0.1f, 0.15f, 0.2f, 0.25f, 0.3f,
                             0.4f,    0.5f,  0.6f,  0.7f,  0.8f, 0.9f,  1.0f, 1.1f};
 
+/// The power law of one node in millimetres and kilonewtons (plb: the
+/// conversion of p to the run's units; eng: an English run).
+struct Curve {
+    double a = 0, bb = 0, cc = 0, p150 = 0, pd = 0, pu = 0;
+
+    double at(double yr, bool eng, double plb) const {
+        const double ymm = (eng ? sp(25.4f) : 1000.0) * yr;
+        const double pl = a * std::pow(bb * ymm, cc);
+        return std::min(pu, plb * pd * std::min({p150, 15.0, pl}));
+    }
+};
+
 void print_block(Call& c, const Node& n, double gam, double pu) {
     const RunContext& rc = c.rc;
     const Labels lb = labels(rc);
@@ -50,11 +62,38 @@ void PYLIQSD(Call& c) {
         if (!layer_range(c, i0, i1)) return;
     }
     const double dz = wk.NDEPTH(c.g, 2) - wk.NDEPTH(c.g, 1);
+    Memo memo(c, false);
+    // the point of a node during the analysis
+    auto eval = [&](const Node& n, const Curve& cv) {
+        const int i = n.i;
+        const double pf_ = c.rc.wk.PFAC(c.f), yf_ = c.rc.wk.YFAC(c.f);
+        double s = 0.0, yr;
+        if (c.move) {
+            s = std::sqrt(c.sa[i] * c.sa[i] + c.sb[i] * c.sb[i]);
+            yr = std::fabs(c.y[i] - s);
+        } else {
+            yr = yf_ == 0.0 ? 0.0 : std::fabs(c.y[i]) / yf_;
+        }
+        const bool none = no_resistance(c, n);
+        const double pf = none ? 0.0 : cv.at(yr, eng, plb) * pf_;
+        double es = yr == 0.0 || none ? 0.0 : pf / yr / yf_;
+        if (n.j1 && !none) es = es * n.pj1 / n.yj1;
+        c.es[i] = es;
+        if (c.move) c.pm[i] = es * s;
+        const double pv = n.j1 ? pf * n.pj1 : pf;
+        c.p[i] = c.y[i] <= s ? pv : -pv;
+    };
 
-    walk(c, true, [&](Node& n, bool first) {
+    const bool done = walk(c, true, [&](Node& n, bool first) {
         if (first) {
             sum = 0.0;
             pu_prev = 0.0;
+        }
+        if (memo.reads(n)) {
+            node_depth(c, n, 11);
+            if (n.z < eps6()) return true;
+            eval(n, memo.get<Curve>(n.i));
+            return true;
         }
         node_width(c, n, true);
         SOILC(rc, c.sink, n.X, c.status);  // range check only
@@ -89,29 +128,13 @@ void PYLIQSD(Call& c) {
         if (!first) wk.PUSUM(c.g, c.L) = sum;
         pu_prev = pu;
 
-        auto curve = [&](double yr) {
-            const double ymm = (eng ? sp(25.4f) : 1000.0) * yr;
-            const double pl = a * std::pow(bb * ymm, cc);
-            return std::min(pu, plb * pd * std::min({p150, 15.0, pl}));
-        };
+        const Curve cv{a, bb, cc, p150, pd, pu};
+        auto curve = [&](double yr) { return cv.at(yr, eng, plb); };
         const int i = n.i;
         const double pf_ = c.rc.wk.PFAC(c.f), yf_ = c.rc.wk.YFAC(c.f);
         if (!c.gen) {
-            double s = 0.0, yr;
-            if (c.move) {
-                s = std::sqrt(c.sa[i] * c.sa[i] + c.sb[i] * c.sb[i]);
-                yr = std::fabs(c.y[i] - s);
-            } else {
-                yr = yf_ == 0.0 ? 0.0 : std::fabs(c.y[i]) / yf_;
-            }
-            const bool none = no_resistance(c, n);
-            const double pf = none ? 0.0 : curve(yr) * pf_;
-            double es = yr == 0.0 || none ? 0.0 : pf / yr / yf_;
-            if (n.j1 && !none) es = es * n.pj1 / n.yj1;
-            c.es[i] = es;
-            if (c.move) c.pm[i] = es * s;
-            const double pv = n.j1 ? pf * n.pj1 : pf;
-            c.p[i] = c.y[i] <= s ? pv : -pv;
+            memo.put(n, cv);
+            eval(n, cv);
             return true;
         }
 
@@ -152,6 +175,7 @@ void PYLIQSD(Call& c) {
         }
         return true;
     });
+    if (done) memo.close();
 }
 
 }  // namespace tolve::pyf

@@ -88,9 +88,20 @@ void PYSAND(Call& c) {
     const double k0 = sp(0.4f);
     double sum = 0.0;
     Angles an;
+    Memo memo(c, true);
+    // the point loop of a node's curve
+    auto eval = [&](const Node& n, const Curve& cv, const PointOpts& o) {
+        points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.ki; }, o);
+    };
 
-    walk(c, true, [&](Node& n, bool first) {
+    const bool done = walk(c, true, [&](Node& n, bool first) {
         if (first) sum = 0.0;
+        if (memo.reads(n)) {
+            node_depth(c, n, 4);
+            if (n.z < eps6()) return true;
+            eval(n, memo.get<Curve>(n.i), PointOpts{});
+            return true;
+        }
         node_width(c, n, true);
         const double gam = GAMAVG(rc, c.sink, n.X, c.status);
         if (c.status != 0) return false;
@@ -161,10 +172,11 @@ void PYSAND(Call& c) {
         defaults[16] = sp(1.2f) * cv.yu;
         PointOpts o;
         o.defaults = defaults;
-        const double ki = cv.ki;
-        points(c, n, [&](double yr) { return cv.at(yr); }, [ki] { return ki; }, o);
+        memo.put(n, cv);
+        eval(n, cv, o);
         return true;
     });
+    if (done) memo.close();
 }
 
 }  // namespace tolve::pyf

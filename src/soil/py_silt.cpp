@@ -87,6 +87,40 @@ struct Curve {
     }
 };
 
+/// What the curve of a node needs in nine words: the shape's constants,
+/// with y0 the end of the initial line of shapes 1 (yk) and 2 (yint), and
+/// the width b, from which ym and yu are formed again as the node formed
+/// them.
+struct Compact {
+    int shape = 0;
+    double ki = 0, pu = 0, pym = 0, m = 0, rn = 1, cc = 0, y0 = 0, b = 0;
+
+    explicit Compact(const Curve& cv, double width)
+        : shape(cv.shape), ki(cv.ki), pu(cv.pu), pym(cv.pym), m(cv.m), rn(cv.rn), cc(cv.cc),
+          y0(cv.shape == 2 ? cv.yint : cv.yk), b(width) {}
+    Compact() = default;
+
+    double at(double yr) const {
+        const double line = ki * yr;
+        switch (shape) {
+            case 1: {
+                if (yr <= y0) return line;
+                const double ym = b / 60.0;
+                if (yr <= ym) return std::min(cc * std::pow(yr, rn), line);
+                const double yu = 3.0 * b / 80.0;
+                if (yr <= yu) return std::min(pym + m * (yr - ym), line);
+                return std::min(pu, line);
+            }
+            case 2:
+                if (yr <= y0) return line;
+                if (yr <= 3.0 * b / 80.0) return std::min(ki * y0 + m * (yr - y0), line);
+                return std::min(pu, line);
+            case 3: return std::min(pu, line);
+            default: return 0.0;
+        }
+    }
+};
+
 /// Shape and constants of a node with a positive equivalent depth.
 void form(Curve& cv) {
     if (!(cv.ki > 0.0) || !(cv.pym > 0.0)) {
@@ -150,11 +184,22 @@ void PYSILT(Call& c) {
     const double tiny = sp(1e-10f);
     double sum = 0.0, apuf_prev = 0.0;
     Angles an;
+    Memo memo(c, true);
+    // the point loop of a node's curve
+    auto eval = [&](const Node& n, const Compact& cv, const PointOpts& o) {
+        points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.ki; }, o);
+    };
 
-    walk(c, true, [&](Node& n, bool first) {
+    const bool done = walk(c, true, [&](Node& n, bool first) {
         if (first) {
             sum = 0.0;
             apuf_prev = 0.0;
+        }
+        if (memo.reads(n)) {
+            node_depth(c, n, 7);
+            if (n.z < eps6()) return true;
+            eval(n, memo.get<Compact>(n.i), PointOpts{});
+            return true;
         }
         node_width(c, n, true);
         const double gam = GAMAVG(rc, c.sink, n.X, c.status);
@@ -235,10 +280,12 @@ void PYSILT(Call& c) {
         PointOpts o;
         o.defaults = defaults;
         o.plot_format = &FP;
-        const double ki = cv.ki;
-        points(c, n, [&](double yr) { return cv.at(yr); }, [ki] { return ki; }, o);
+        const Compact cp(cv, b);
+        memo.put(n, cp);
+        eval(n, cp, o);
         return true;
     });
+    if (done) memo.close();
 }
 
 }  // namespace tolve::pyf

@@ -20,16 +20,19 @@ namespace {
 
 enum class Kind { Soft, UserJ, Modified };
 
-/// The soft-clay curve of one node.
+/// The soft-clay curve of one node, with the initial modulus: the secant of
+/// the cube-root curve at the deflection floor, or k z of the modified
+/// criterion.
 struct SoftCurve {
-    double pu, y50, pcy, pr, slope, d, zeq;
+    double pu, y50, pcy, pr, slope, ki;
     bool stat;  // static loading
+    bool flat;  // cyclic at or below the transition depth: no falling line
 
+    double cube(double yr) const { return 0.5 * pu * std::pow(yr / y50, sp(0.3333333f)); }
     double at(double yr) const {
-        const double cube = 0.5 * pu * std::pow(yr / y50, sp(0.3333333f));
-        if (yr <= 3.0 * y50) return cube;
-        if (stat) return yr <= 8.0 * y50 ? cube : pu;
-        if (d - zeq <= 0.0) return pcy;
+        if (yr <= 3.0 * y50) return cube(yr);
+        if (stat) return yr <= 8.0 * y50 ? cube(yr) : pu;
+        if (flat) return pcy;
         if (yr > 15.0 * y50) return pr;
         return pcy + slope * (yr - 3.0 * y50);
     }
@@ -79,6 +82,18 @@ void soft_family(Call& c, Kind kind) {
     const int kload = rc.ctl.cc.KLOADT;
     const int iunit = rc.inp.c.IUNIT;
     const double dz = spacing(c);
+    Memo memo(c, true);
+    // the point loop of a node's curve
+    auto eval = [&](const Node& n, const SoftCurve& sc, const PointOpts& o) {
+        if (kind == Kind::Modified)
+            points(
+                c, n, [&](double yr) { return std::min(sc.at(yr), sc.ki * yr); },
+                [&] { return sc.ki; }, o);
+        else
+            points(
+                c, n, [&](double yr) { return yr < c.eps14 ? yr * sc.ki : sc.at(yr); },
+                [&] { return sc.ki; }, o);
+    };
 
     for (int pass = 1; pass <= npass; ++pass) {
         const bool capp = npass == 2 && pass == 1;
@@ -94,6 +109,14 @@ void soft_family(Call& c, Kind kind) {
             n.cap = capp;
             n.dz = dz;
             if (i == i0) wk.PUSUM(g, L) = 0.0;
+            if (memo.reads(n)) {
+                node_depth(c, n, 1);
+                if (n.z < eps6()) continue;
+                PointOpts o;
+                o.floor_warning = true;
+                eval(n, memo.get<SoftCurve>(i), o);
+                continue;
+            }
             node_width(c, n, true);
             const double coh = SOILC(rc, c.sink, n.X, c.status);
             if (c.status != 0) return;
@@ -114,11 +137,11 @@ void soft_family(Call& c, Kind kind) {
             sc.pu = np * coh * b;
             sc.y50 = 2.5 * e50 * b;
             const double xr = 6.0 * coh * b / (gam * b + j * coh);
-            sc.d = xr >= eps6() ? xr : b;
+            const double d = xr >= eps6() ? xr : b;
             sc.pcy = sp(0.72f) * sc.pu;
-            sc.pr = sc.pcy * n.zeq / sc.d;
+            sc.pr = sc.pcy * n.zeq / d;
             sc.slope = (sc.pr - sc.pcy) / (15.0 * sc.y50 - 3.0 * sc.y50);
-            sc.zeq = n.zeq;
+            sc.flat = d - n.zeq <= 0.0;
             sc.stat = kload == 1;
 
             const double l = tributary(c, n);
@@ -137,21 +160,16 @@ void soft_family(Call& c, Kind kind) {
             if (kind == Kind::Modified) {
                 double k = SOILK(rc, n.X);
                 if (k <= 0.0) KSTCL(coh, k, iunit, kload);
-                const double ki = k * n.zeq;
-                points(
-                    c, n, [&](double yr) { return std::min(sc.at(yr), ki * yr); },
-                    [ki] { return ki; }, o);
+                sc.ki = k * n.zeq;
             } else {
                 // the secant of the cube-root curve at the deflection floor
-                auto es0 = [&] {
-                    return 0.5 * sc.pu * std::pow(sc.y50 / c.eps14, sp(0.6666667f)) / sc.y50;
-                };
-                points(
-                    c, n, [&](double yr) { return yr < c.eps14 ? yr * es0() : sc.at(yr); },
-                    es0, o);
+                sc.ki = 0.5 * sc.pu * std::pow(sc.y50 / c.eps14, sp(0.6666667f)) / sc.y50;
             }
+            memo.put(n, sc);
+            eval(n, sc, o);
         }
     }
+    memo.close();
 }
 
 }  // namespace

@@ -43,6 +43,21 @@ void print_block(Call& c, const Node& n, double coh, double ca, double gam, doub
     e.write(P, {lb.len, lb.rfor, "/", lb.len});
 }
 
+/// The quarter-power curve of one node, with its initial modulus: k z,
+/// bounding the curve, or the secant of the static curve at the
+/// deflection floor.
+struct Curve {
+    double pu = 0, y50 = 0, yref = 0, ki = 0;
+    bool cyc = false;    // cyclic loading
+    bool withk = false;  // the initial modulus bounds the curve
+
+    double q(double yr) const {
+        if (cyc) return std::min(pu, 0.5 * pu * std::pow(yr / yref, 0.25));
+        return yr <= 16.0 * y50 ? 0.5 * pu * std::pow(yr / y50, 0.25) : pu;
+    }
+    double at(double yr) const { return withk ? std::min(q(yr), ki * yr) : q(yr); }
+};
+
 void stiff_dry(Call& c, bool withk) {
     RunContext& rc = c.rc;
     auto& wk = rc.wk;
@@ -56,9 +71,20 @@ void stiff_dry(Call& c, bool withk) {
     const double stretch = 1.0 + sp(0.6f) * std::log10(ncyc);
     double sum = 0.0;
     double cint = 0.0, c_prev = 0.0, x_prev = 0.0, x_first = 0.0;
+    Memo memo(c, true);
+    // the point loop of a node's curve
+    auto eval = [&](const Node& n, const Curve& cv, const PointOpts& o) {
+        points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.ki; }, o);
+    };
 
-    walk(c, true, [&](Node& n, bool first) {
+    const bool done = walk(c, true, [&](Node& n, bool first) {
         if (first) sum = 0.0;
+        if (memo.reads(n)) {
+            node_depth(c, n, withk ? 10 : 3);
+            if (n.z < eps6()) return true;
+            eval(n, memo.get<Curve>(n.i), PointOpts{});
+            return true;
+        }
         node_width(c, n, true);
         const double coh = SOILC(rc, c.sink, n.X, c.status);
         if (c.status != 0) return false;
@@ -98,11 +124,12 @@ void stiff_dry(Call& c, bool withk) {
         const double y50 = 2.5 * e50 * b;
         const bool cyc = kload == 0;
         const double yu = cyc ? (16.0 + sp(9.6f) * std::log10(ncyc)) * y50 : 16.0 * y50;
-        const double yref = cyc ? y50 * stretch : y50;
-        auto q = [&](double yr) {
-            if (cyc) return std::min(pu, 0.5 * pu * std::pow(yr / yref, 0.25));
-            return yr <= 16.0 * y50 ? 0.5 * pu * std::pow(yr / y50, 0.25) : pu;
-        };
+        Curve cv;
+        cv.pu = pu;
+        cv.y50 = y50;
+        cv.yref = cyc ? y50 * stretch : y50;
+        cv.cyc = cyc;
+        cv.withk = withk;
 
         double defaults[17];
         for (int k = 0; k < 17; ++k) defaults[k] = sp(kFractions[k]) * yu;
@@ -111,16 +138,16 @@ void stiff_dry(Call& c, bool withk) {
         if (withk) {
             double k = SOILK(rc, n.X);
             if (k <= 0.0) KSTCL(coh, k, iunit, kload);
-            const double ki = k * zeq;
-            points(
-                c, n, [&](double yr) { return std::min(q(yr), ki * yr); }, [ki] { return ki; }, o);
+            cv.ki = k * zeq;
         } else {
             // the secant of the static curve at the deflection floor
-            const double es0 = 0.5 * pu * std::pow(y50 / c.eps14, 0.75) / y50;
-            points(c, n, q, [es0] { return es0; }, o);
+            cv.ki = 0.5 * pu * std::pow(y50 / c.eps14, 0.75) / y50;
         }
+        memo.put(n, cv);
+        eval(n, cv, o);
         return true;
     });
+    if (done) memo.close();
 }
 
 }  // namespace

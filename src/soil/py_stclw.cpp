@@ -20,21 +20,28 @@
 namespace tolve::pyf {
 namespace {
 
-struct Curve {
-    bool stat = true;  // static loading; any other loading type takes the cyclic curve
+/// The static curve of a node, bounded by the initial line k z y.
+struct Static {
     double pc = 0, y50 = 0, as = 0, ki = 0;
-    double ps1 = 0, psr = 0;            // static: start of the falling line, residual
-    double yp = 0, pk = 0, pc1 = 0, pcr = 0;  // cyclic
+    double ps1 = 0, psr = 0;  // start of the falling line, residual
 
     double q(double yr) const {
-        if (stat) {
-            const double ay = as * y50;
-            const double para = 0.5 * pc * std::sqrt(yr / y50);
-            if (yr <= ay) return para;
-            if (yr <= 6.0 * ay) return para - sp(0.055f) * pc * std::pow(yr / ay - 1.0, 1.25);
-            if (yr <= 18.0 * ay) return ps1 - sp(0.0625f) * pc * (yr - 6.0 * ay) / y50;
-            return psr;
-        }
+        const double ay = as * y50;
+        const double para = 0.5 * pc * std::sqrt(yr / y50);
+        if (yr <= ay) return para;
+        if (yr <= 6.0 * ay) return para - sp(0.055f) * pc * std::pow(yr / ay - 1.0, 1.25);
+        if (yr <= 18.0 * ay) return ps1 - sp(0.0625f) * pc * (yr - 6.0 * ay) / y50;
+        return psr;
+    }
+};
+
+/// The cyclic curve of a node (any loading type but static), bounded by the
+/// initial line k z y.
+struct Cyclic {
+    double pc = 0, y50 = 0, ki = 0;
+    double yp = 0, pk = 0, pc1 = 0, pcr = 0;
+
+    double q(double yr) const {
         const double top = sp(0.45f) * yp;
         if (yr <= sp(0.6f) * yp) return pk * (1.0 - std::pow(std::fabs((yr - top) / top), 2.5));
         if (yr <= sp(1.8f) * yp) return pc1 - sp(0.085f) * pc * (yr - sp(0.6f) * yp) / y50;
@@ -73,13 +80,32 @@ void PYSTCLW(Call& c) {
     const SoilState& so = rc.soil;
     const int kload = rc.ctl.cc.KLOADT;
     const int iunit = rc.inp.c.IUNIT;
+    const bool stat = kload == 1;
     double pc_prev = 0.0, sum = 0.0;
     double cint = 0.0, c_prev = 0.0, x_prev = 0.0, x_first = 0.0;  // cohesion integral
+    Memo memo(c, true);
+    // the point loop of a node's curve
+    auto eval = [&](const Node& n, const auto& cv, const PointOpts& o) {
+        const double ki = cv.ki;
+        points(
+            c, n,
+            [&](double yr) { return yr < c.eps14 ? ki * yr : std::min(cv.q(yr), ki * yr); },
+            [ki] { return ki; }, o);
+    };
 
-    walk(c, true, [&](Node& n, bool first) {
+    const bool done = walk(c, true, [&](Node& n, bool first) {
         if (first) {
             pc_prev = 0.0;
             sum = 0.0;
+        }
+        if (memo.reads(n)) {
+            node_depth(c, n, 2);
+            if (n.z < eps6()) return true;
+            if (stat)
+                eval(n, memo.get<Static>(n.i), PointOpts{});
+            else
+                eval(n, memo.get<Cyclic>(n.i), PointOpts{});
+            return true;
         }
         node_width(c, n, true);
         const double coh = SOILC(rc, c.sink, n.X, c.status);
@@ -125,17 +151,20 @@ void PYSTCLW(Call& c) {
         if (k <= 0.0) KSTCL(coh, k, iunit, kload);
         if (printing(c)) print_block(c, n, coh, ca, gam, e50, as, ac);
 
-        Curve cv;
+        Static cs;
+        Cyclic cv;
         const double b = n.b;
-        cv.stat = kload == 1;
         cv.y50 = e50 * b;
         const double pct = (2.0 * ca + gam * n.zeq) * b + sp(2.83f) * ca * n.zeq;
         const double pcd = 11.0 * coh * b;
         cv.pc = std::min(pct, pcd);
-        cv.as = as;
         cv.ki = k * n.zeq;
-        cv.ps1 = 0.5 * cv.pc * std::sqrt(6.0 * as) - sp(0.411f) * cv.pc;
-        cv.psr = cv.ps1 - sp(0.75f) * as * cv.pc;
+        cs.pc = cv.pc;
+        cs.y50 = cv.y50;
+        cs.as = as;
+        cs.ki = cv.ki;
+        cs.ps1 = 0.5 * cv.pc * std::sqrt(6.0 * as) - sp(0.411f) * cv.pc;
+        cs.psr = cs.ps1 - sp(0.75f) * as * cv.pc;
         cv.yp = sp(4.1f) * as * cv.y50;
         cv.pk = ac * cv.pc;
         cv.pc1 = sp(0.936f) * ac * cv.pc;
@@ -151,7 +180,7 @@ void PYSTCLW(Call& c) {
 
         double defaults[17];
         defaults[0] = 0.0;
-        if (cv.stat) {
+        if (stat) {
             const double ay = as * cv.y50;
             for (int j = 1; j <= 12; ++j) defaults[j] = j * 0.5 * ay;
             defaults[13] = 10.0 * ay;
@@ -167,13 +196,16 @@ void PYSTCLW(Call& c) {
         }
         PointOpts o;
         o.defaults = defaults;
-        const double ki = cv.ki;
-        points(
-            c, n,
-            [&](double yr) { return yr < c.eps14 ? ki * yr : std::min(cv.q(yr), ki * yr); },
-            [ki] { return ki; }, o);
+        if (stat) {
+            memo.put(n, cs);
+            eval(n, cs, o);
+        } else {
+            memo.put(n, cv);
+            eval(n, cv, o);
+        }
         return true;
     });
+    if (done) memo.close();
 }
 
 }  // namespace tolve::pyf

@@ -10,9 +10,38 @@
 
 namespace tolve::pyf {
 
+namespace {
+
+/// The curve of one node: the steep initial line up to y1, the line of
+/// slope 100 s up to y2, then b s.
+struct Curve {
+    double k1 = 0, y1 = 0, y2 = 0, p1 = 0, s = 0, pu = 0;
+
+    double at(double yr) const {
+        if (yr < y1) return k1 * yr;
+        if (yr < y2) return p1 + 100.0 * s * (yr - y1);
+        return pu;
+    }
+};
+
+}  // namespace
+
 void PYVUGLS(Call& c) {
     RunContext& rc = c.rc;
-    walk(c, false, [&](Node& n, bool) {
+    Memo memo(c, false);
+    // the point loop of a node's curve
+    auto eval = [&](const Node& n, const Curve& cv, PointOpts o) {
+        o.floor_scaled = true;
+        o.plot_gap = 2;
+        points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.k1; }, o);
+    };
+    const bool done = walk(c, false, [&](Node& n, bool) {
+        if (memo.reads(n)) {
+            node_depth(c, n, 6);
+            if (n.z < eps6()) return true;
+            eval(n, memo.get<Curve>(n.i), PointOpts{});
+            return true;
+        }
         node_width(c, n, false);
         node_depth(c, n, 6);
         if (n.z < eps6()) return true;
@@ -50,19 +79,13 @@ void PYVUGLS(Call& c) {
         for (int k = 0; k < 17; ++k) defaults[k] = k * dy;
         PointOpts o;
         o.defaults = defaults;
-        o.floor_scaled = true;
-        o.plot_gap = 2;
         // Beyond y2 the reaction stays at the ultimate resistance b s.
-        points(
-            c, n,
-            [&](double yr) {
-                if (yr < y1) return k1 * yr;
-                if (yr < y2) return p1 + 100.0 * s * (yr - y1);
-                return pu;
-            },
-            [k1] { return k1; }, o);
+        const Curve cv{k1, y1, y2, p1, s, pu};
+        memo.put(n, cv);
+        eval(n, cv, o);
         return true;
     });
+    if (done) memo.close();
 }
 
 }  // namespace tolve::pyf

@@ -18,6 +18,19 @@ namespace {
 const float kRockFractions[14] = {0.01f, 0.02f, 0.04f, 0.06f, 0.08f, 0.1f, 0.2f,
                                   0.3f,  0.4f,  0.5f,  0.6f,  0.7f,  0.8f, 0.9f};
 
+/// The curve of one node: the initial line of slope ei up to ya, then the
+/// quarter-power curve.
+struct Curve {
+    double ya = 0, ei = 0, pu = 0, yrm = 0;
+
+    double at(double yr) const {
+        if (yr < ya) return ei > 0.0 ? ei * yr : 0.0;
+        if (!(yrm > 0.0)) return pu;
+        return std::min(pu, 0.5 * pu * std::pow(yr / yrm, 0.25));
+    }
+    double e0() const { return ei > 0.0 ? ei : 0.0; }
+};
+
 void rock_block(Call& c, const Node& n, double s, double pu, double gam, double krm) {
     const RunContext& rc = c.rc;
     const Labels lb = labels(rc);
@@ -47,11 +60,23 @@ void PYWROCK(Call& c) {
     double sint = 0.0, s_prev = 0.0, x_prev = 0.0, x_first = 0.0;  // strength integral
     bool started = false;
     double sum = 0.0;
+    Memo memo(c, false);
+    // the point loop of a node's curve
+    auto eval = [&](const Node& n, const Curve& cv, PointOpts o) {
+        o.floor_at = cv.ya;
+        points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.e0(); }, o);
+    };
 
-    walk(c, false, [&](Node& n, bool first) {
+    const bool done = walk(c, false, [&](Node& n, bool first) {
         if (first) {
             started = false;
             sum = 0.0;
+        }
+        if (memo.reads(n)) {
+            node_depth(c, n, 9);
+            if (n.z < eps6()) return true;
+            eval(n, memo.get<Curve>(n.i), PointOpts{});
+            return true;
         }
         node_width(c, n, false);
         node_depth(c, n, 9);
@@ -118,11 +143,7 @@ void PYWROCK(Call& c) {
         wk.PUSUM(c.g, c.L) = sum;
 
         if (printing(c)) rock_block(c, n, s, pu, gam, krm);
-        auto curve = [&](double yr) {
-            if (yr < ya) return ei > 0.0 ? ei * yr : 0.0;
-            if (!(yrm > 0.0)) return pu;
-            return std::min(pu, 0.5 * pu * std::pow(yr / yrm, 0.25));
-        };
+        const Curve cv{ya, ei, pu, yrm};
         const double y0 = std::isfinite(ya) ? ya : 0.0;  // first default deflection
         double defaults[17];
         defaults[0] = y0;
@@ -133,13 +154,13 @@ void PYWROCK(Call& c) {
         static const io::Format FP("(2X,1PG15.8,2X,1PG15.8)");
         PointOpts o;
         o.defaults = defaults;
-        o.floor_at = ya;
         o.echo_format = &FE;
         o.plot_format = &FP;
-        const double e0 = ei > 0.0 ? ei : 0.0;
-        points(c, n, curve, [e0] { return e0; }, o);
+        memo.put(n, cv);
+        eval(n, cv, o);
         return true;
     });
+    if (done) memo.close();
 }
 
 }  // namespace tolve::pyf

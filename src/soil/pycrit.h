@@ -30,12 +30,12 @@ inline bool layer_range(const Call& c, int& i0, int& i1) {
 /// pass evaluates node 1 at the cap (only when the layer starts there; in
 /// curve generation the nodes inside the cap thickness), and the second pass
 /// the layer's nodes (in curve generation those outside the cap).  fn
-/// returns false to end the criterion at once.
+/// returns false to end the criterion at once; walk then returns false.
 template <class F>
-inline void walk(Call& c, bool cap_pass, F&& fn) {
+inline bool walk(Call& c, bool cap_pass, F&& fn) {
     auto& wk = c.rc.wk;
     int i0 = 0, i1 = 0;
-    if (!layer_range(c, i0, i1)) return;
+    if (!layer_range(c, i0, i1)) return true;
     const int npass = cap_pass && c.rc.inp.c.ICAP > 0 ? 2 : 1;
     const double head = wk.GHEAD(c.g), captx = c.rc.inp.CAPTX;
     const double dz = spacing(c);
@@ -52,9 +52,10 @@ inline void walk(Call& c, bool cap_pass, F&& fn) {
             n.cap = capp;
             n.dz = dz;
             if (i == i0) wk.PUSUM(c.g, c.L) = 0.0;
-            if (!fn(n, i == i0)) return;
+            if (!fn(n, i == i0)) return false;
         }
     }
+    return true;
 }
 
 /// The printed report (not the plot data file) is being generated.

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "core/numeric.h"
 #include "core/sink.h"
@@ -95,6 +97,46 @@ void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, doub
                   const double* r);
 /// Tributary length of the node for the layer sum.
 double tributary(const Call& c, const Node& n);
+
+/// The node constants of the call's layer kept between evaluations of the
+/// analysis (SoilState::memo_layer, memo_node).  Off in curve generation,
+/// while the cap's soil springs are evaluated (the cap's width at every
+/// node), after an earlier layer of the call set the status word, and in a
+/// layer below the first whose equivalent depth (eqdepth: the criterion
+/// measures depth from it) is not yet established.  While the layer's
+/// record is in place the criterion reads each node's constants outside
+/// the cap pass (reads, get) and forms nothing; otherwise it forms them,
+/// hands them to put, and close keeps them once the walk over the layer has
+/// completed without a status and without a node beyond the deepest point
+/// of the profile (where the lookups write a warning at every evaluation).
+class Memo {
+public:
+    Memo(Call& c, bool eqdepth);
+    /// Node n takes its constants from the memo.
+    bool reads(const Node& n) const { return ready_ && !n.cap; }
+    template <class C>
+    C get(int i) const {
+        static_assert(std::is_trivially_copyable_v<C> && sizeof(C) <= sizeof(PyMemoNode));
+        C v;
+        std::memcpy(static_cast<void*>(&v), &c_.rc.soil.memo_node(c_.g, i), sizeof(C));
+        return v;
+    }
+    template <class C>
+    void put(const Node& n, const C& v) {
+        static_assert(std::is_trivially_copyable_v<C> && sizeof(C) <= sizeof(PyMemoNode));
+        if (rec_ && !ready_ && !n.cap) std::memcpy(&c_.rc.soil.memo_node(c_.g, n.i), &v, sizeof(C));
+    }
+    /// After a walk over the layer that completed: the layer's PUSUM from
+    /// the record, or the record kept.
+    void close();
+
+private:
+    Call& c_;
+    bool eqdepth_;
+    bool ready_ = false;
+    PyMemoLayer* rec_ = nullptr;  // null: off
+    PyMemoLayer key_{};
+};
 
 /// How the point loop treats a criterion's curve.
 struct PointOpts {

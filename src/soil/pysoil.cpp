@@ -94,6 +94,78 @@ double tributary(const Call& c, const Node& n) {
     return l;
 }
 
+namespace {
+
+/// Every word of the record but the layer sum.
+bool same_key(const PyMemoLayer& a, const PyMemoLayer& b) {
+    return a.epoch == b.epoch && a.code == b.code && a.t == b.t && a.i0 == b.i0 && a.i1 == b.i1 &&
+           a.kload == b.kload && a.kpygen == b.kpygen && a.ncycle == b.ncycle && a.pi == b.pi &&
+           a.eps14 == b.eps14 && a.head == b.head && a.ground == b.ground && a.x0 == b.x0 &&
+           a.x1 == b.x1 && a.s0 == b.s0 && a.s1 == b.s1 && a.eqdpl == b.eqdpl;
+}
+
+}  // namespace
+
+Memo::Memo(Call& c, bool eqdepth) : c_(c), eqdepth_(eqdepth && c.L > 1) {
+    RunContext& rc = c.rc;
+    SoilState& so = rc.soil;
+    if (c.gen || c.status != 0 || rc.cap.KCAPWID == 1 || !so.memo_layer.allocated()) return;
+    if (c.g < 1 || c.g > MXGRP1 || c.L < 1 || c.L > MXLAY) return;
+    int i0 = 0, i1 = 0;
+    if (!layer_range(c, i0, i1) || i1 > MXNPOS) return;
+    const auto& wk = rc.wk;
+    PyMemoLayer& k = key_;
+    k.epoch = so.memo_epoch;
+    k.code = so.SLTYPE(c.L);
+    k.t = c.t;
+    k.i0 = i0;
+    k.i1 = i1;
+    k.kload = rc.ctl.cc.KLOADT;
+    k.kpygen = rc.cap.KPYGEN;
+    k.ncycle = rc.ctl.cc.NCYCLE;
+    k.pi = rc.inp.k.PI;
+    k.eps14 = c.eps14;
+    k.head = wk.GHEAD(c.g);
+    k.ground = wk.GGRND(c.g);
+    k.x0 = wk.NDEPTH(c.g, i0);
+    k.x1 = wk.NDEPTH(c.g, i1);
+    k.s0 = wk.NDIST(c.g, i0);
+    k.s1 = wk.NDIST(c.g, i1);
+    k.eqdpl = eqdepth_ ? wk.EQDPL(c.g, c.L) : 0.0;
+    rec_ = &so.memo_layer(c.g, c.L);
+    ready_ = same_key(*rec_, k) && (!eqdepth_ || k.eqdpl >= eps6());
+    if (ready_) return;
+    // The nodes are formed again: this record, and any other of the group
+    // whose nodes they share, no longer holds.
+    rec_->epoch = 0;
+    const int nl = std::min(so.SLCNT, MXLAY);
+    for (int l = 1; l <= nl; ++l) {
+        PyMemoLayer& r = so.memo_layer(c.g, l);
+        if (r.epoch != 0 && r.i0 <= i1 && r.i1 >= i0) r.epoch = 0;
+    }
+}
+
+void Memo::close() {
+    if (!rec_) return;
+    RunContext& rc = c_.rc;
+    auto& wk = rc.wk;
+    const int g = c_.g, L = c_.L;
+    if (ready_) {
+        wk.PUSUM(g, L) = rec_->pusum;
+        return;
+    }
+    if (c_.status != 0) return;
+    if (eqdepth_ && !(wk.EQDPL(g, L) >= eps6())) return;  // formed again next time
+    const SoilState& so = rc.soil;
+    if (so.SLNPT < 1 || so.SLNPT > MXPROF) return;
+    const double deepest = so.SLX(so.SLNPT);
+    for (int i = key_.i0; i <= key_.i1; ++i)
+        if (!(wk.NDEPTH(g, i) <= deepest)) return;
+    key_.eqdpl = eqdepth_ ? wk.EQDPL(g, L) : 0.0;
+    key_.pusum = wk.PUSUM(g, L);
+    *rec_ = key_;
+}
+
 int gen_count(const Call& c) {
     const int np = c.rc.soil.NPYPTS;
     return np > 0 ? std::min(np, MXPYDEF) : 17;

@@ -4,8 +4,9 @@
 // PYSOIL runs inside the parallel loops over piles at every node of every
 // pile in every iteration.  It allocates nothing, holds no lock and writes
 // only the call's node arrays and its own group's slots of the per-group
-// work arrays (ZGRND, PUSUM, EQDPL, PCAP); warnings go through the sink
-// (the pile's buffer inside a loop).  The status word and KFAIL are the
+// work arrays (ZGRND, PUSUM, EQDPL, PCAP) and of the criteria's kept node
+// constants (SoilState::memo_layer, memo_node); warnings go through the
+// sink (the pile's buffer inside a loop).  The status word and KFAIL are the
 // pile's own slots, merged by the caller after the loop.
 //
 // Node arrays are indexed by node number, node 1 being the pile head and

@@ -26,6 +26,29 @@ inline constexpr int MXPYSET = 50;           // sets of input p-y curves
 inline constexpr int MXPYCRV = 20;           // curves of one set
 inline constexpr int MXPYPNT = 49;           // points of one input p-y curve
 
+/// What the node constants of one layer of one pile group were formed
+/// from (see SoilState::memo_layer).  Every field must compare equal for
+/// the constants to be read again.
+struct PyMemoLayer {
+    int epoch;   // in place while it equals SoilState::memo_epoch (0: never formed)
+    int code;    // soil-type code of the layer
+    int t;       // pile type
+    int i0, i1;  // first and last node of the layer
+    int kload;   // loading type of the case
+    int kpygen;  // curve-generation word of the cap
+    double ncycle, pi, eps14;    // load cycles, the run constants pi and 1e-14
+    double head, ground;         // GHEAD and GGRND of the group
+    double x0, x1, s0, s1;       // X and the coordinate along the pile at i0 and i1
+    double eqdpl;                // equivalent depth of the layer's top (0 in layer 1)
+    double pusum;                // the layer's PUSUM after the evaluation
+};
+
+/// The constants of one node's curve: at most nine words, laid out by the
+/// layer's criterion.
+struct PyMemoNode {
+    double w[9];
+};
+
 struct SoilState {
     SoilState() {
         // Segment tops have one slot more than the segments for the
@@ -47,6 +70,10 @@ struct SoilState {
         PYNPW.allocate(MXPYSET, MXPYCRV);
         PYYW.allocate(MXPYSET, MXPYCRV, Dim(0, MXPYPNT));
         PYPW.allocate(MXPYSET, MXPYCRV, MXPYPNT);
+        // Left unallocated when the memory cannot be had: the criteria then
+        // form every node's curve afresh.
+        if (memo_layer.allocate(MXGRP1, MXLAY) == 0 && memo_node.allocate(MXGRP1, MXNPOS) != 0)
+            memo_layer.release();
     }
 
     // ---- soil layer table (X coordinates, positive downward); each parameter
@@ -116,6 +143,25 @@ struct SoilState {
     // the piles in the order of their Z coordinates, and the near piles of
     // one pile, kept between calls so that an iteration allocates nothing
     std::vector<int> arr_byz, arr_near;
+
+    // ---- node constants of the lateral soil criteria, kept per pile group
+    // between evaluations.  Whatever a criterion forms at a node before it
+    // reads the deflection depends only on the soil, the pile, the node's
+    // depth and a few words of the case; the criterion keeps it here (nine
+    // words per node) at the first evaluation of the analysis and reads it
+    // back at the next ones while every word of the layer's record is
+    // unchanged.  A row belongs to its pile group: written, like PUSUM and
+    // EQDPL, only by the evaluation of that group.  The soil and section
+    // tables are not part of the record (they are only read once the input
+    // echo has built them): whoever changes them afterwards clears the
+    // records with PYMEMOCLR.
+    Array<PyMemoLayer, 2> memo_layer;  // (g, L)
+    Array<PyMemoNode, 2> memo_node;    // (g, i), i = 1..n + 1
+    int memo_epoch = 1;                // records of another epoch are not in place
 };
+
+/// Forgets every kept node constant of the lateral soil criteria (serially,
+/// outside the loops over piles).
+inline void PYMEMOCLR(SoilState& s) { ++s.memo_epoch; }
 
 }  // namespace tolve

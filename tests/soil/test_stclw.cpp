@@ -60,10 +60,13 @@ TEST_F(StiffClayW, FormsOfTheCurve) {
     // the initial line k z y bounds the curve: tiny deflections, and a soft
     // subgrade given in the input
     EXPECT_NEAR(q(1, 1e-5), 120000 * 1e-5, 1e-9);
+    // (the soil table changes after an evaluation: the kept node constants go)
     rc->soil.SLK(1) = rc->soil.SLK(2) = 5.0;  // ki = 600
+    PYMEMOCLR(rc->soil);
     EXPECT_NEAR(q(1, 0.5), 300.0, 1e-9);
     // cyclic: continuous at 1.8 yp (within the single-precision constants)
     rc->soil.SLK(1) = rc->soil.SLK(2) = 0.0;
+    PYMEMOCLR(rc->soil);
     const double yp = sp(4.1f) * ay;
     EXPECT_NEAR(q(0, sp(1.8f) * yp * (1 - 1e-12)), q(0, sp(1.8f) * yp * (1 + 1e-12)), 1e-4);
     // deflection floor: the modulus is ki, the reaction ki y
