@@ -76,9 +76,9 @@ void BM_NodeFile2500Piles(benchmark::State& st) {
     const std::string path = (big().dir / "node.txt").string();
     std::uintmax_t bytes = 0;
     for (auto _ : st) {
-        rc.units.open(14, path, io::Form::Formatted, kBigBuffer);
+        rc.units.open(kNodeResults, path, io::Form::Formatted, kBigBuffer);
         ENVEWR(rc, 0, 0);
-        rc.units.close(14);
+        rc.units.close(kNodeResults);
         bytes = std::filesystem::file_size(path);
     }
     st.SetBytesProcessed(static_cast<std::int64_t>(bytes) * st.iterations());

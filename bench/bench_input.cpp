@@ -49,8 +49,8 @@ void BM_ReadAndConvertLargeFile(benchmark::State& st) {
     ALLOCWK(rc->wk, status);
     OPENFILS(*rc, status);
     for (auto _ : st) {
-        rc->units.open(15, rc->files(5));  // back to the start of the file
-        rc->units.open(10, rc->files(10));
+        rc->units.open(kInput, rc->files(5));  // back to the start of the file
+        rc->units.open(kLog, rc->files(10));
         READINP(*rc, status);
         CONVINP(*rc);
         if (status != 0) st.SkipWithError("the file did not read");

@@ -5,6 +5,7 @@
 
 #include "axial/axbuild.h"
 #include "core/numeric.h"
+#include "core/run_status.h"
 
 namespace tolve {
 
@@ -30,10 +31,10 @@ void QWTIP(const RunContext& rc, Sink& sink, int g, int p, double wh, int& statu
     const TipFail tf = QWSHAPE(geo.kinst, tip.code, tip.qmax, tip.e50, geo.D, geo.Dt,
                                w.c.PHI(geo.N + 1), rc.inp.c.IUNIT, w.WTIP, w.QTIP);
     if (tf == TipFail::E50) {
-        status = 32;
+        status = kStatusLsE50;
         AXWARN(sink, "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
     } else if (tf == TipFail::Capacity) {
-        status = 33;
+        status = kStatusLsCohesion;
         AXWARN(sink, "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
     }
 }

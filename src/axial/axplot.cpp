@@ -8,6 +8,7 @@
 #include "axial/axial.h"
 #include "axial/axsoil.h"
 #include "core/numeric.h"
+#include "core/run_status.h"
 #include "soil/defaults.h"
 #include "soil/pyplot.h"
 #include "soil/section.h"
@@ -79,11 +80,11 @@ bool tip_curve(RunContext& rc, Sink& sink, int p, const AxGeom& geo, double dt, 
     }
     switch (QWSHAPE(geo.kinst, code, qmax, e50, geo.D, dt, phitip, iunit, W, Q)) {
         case TipFail::E50:
-            status = 32;
+            status = kStatusLsE50;
             AXWARN(sink, "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
             return false;
         case TipFail::Capacity:
-            status = 33;
+            status = kStatusLsCohesion;
             AXWARN(sink, "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
             return false;
         case TipFail::None: break;
@@ -94,7 +95,7 @@ bool tip_curve(RunContext& rc, Sink& sink, int p, const AxGeom& geo, double dt, 
 void side_records(RunContext& rc, int p, int& status, bool torsion) {
     const auto& wk = rc.wk;
     const SoilState& so = rc.soil;
-    io::Unit& u = rc.units[plt::kUnit];
+    io::Unit& u = rc.units[kPlotData];
     const bool bin = rc.inp.c.KPLTBIN != 0;
     const int iunit = rc.inp.c.IUNIT;
     const int t = wk.GPROP(p);

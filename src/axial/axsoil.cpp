@@ -190,7 +190,7 @@ void QWCAP(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double ar
 
 void AXWARN(Sink& sink, const char* text) {
     static const io::Format F1("(/29X,'**** WARNING ****'/5X,A)");
-    for (int u : {16, 10}) sink.unit(u).write(F1, {text});
+    for (int u : {kResults, kLog}) sink.unit(u).write(F1, {text});
 }
 
 }  // namespace tolve

@@ -7,6 +7,7 @@
 
 #include "axial/axbuild.h"
 #include "core/numeric.h"
+#include "core/run_status.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
 
@@ -60,9 +61,9 @@ void LSCURVE(RunContext& rc, int p, int branch, int r, int g, int& status, int& 
     static const io::Format FL3("(5X,4E15.7)");
 
     Sink sink(rc.units);
-    io::Unit& u20 = rc.units[20];
-    io::Unit& u27 = rc.units[27];
-    io::Unit& u34 = rc.units[34];
+    io::Unit& u20 = rc.units[kHeadCurves];
+    io::Unit& u27 = rc.units[kAxialCurves];
+    io::Unit& u34 = rc.units[kCurveData];
     const InputData& lab = rc.inp;
     const int iunit = rc.inp.c.IUNIT;
     const bool uplift = branch == 1;
@@ -73,7 +74,7 @@ void LSCURVE(RunContext& rc, int p, int branch, int r, int g, int& status, int& 
     AXGEOM(rc, g, p, geo);
     if (!AXGEOMOK(geo)) {
         // outside the limits the input reader enforces; no curve can be built
-        status = 36;
+        status = kStatusAxialConvergence;
         return;
     }
     AXPROF(rc, p, w);
@@ -104,12 +105,12 @@ void LSCURVE(RunContext& rc, int p, int branch, int r, int g, int& status, int& 
     const TipFail tf = QWSHAPE(geo.kinst, tip.code, tip.qmax, tip.e50, geo.D, geo.Dt,
                                w.c.PHI(geo.N + 1), iunit, w.WTIP, w.QTIP);
     if (tf == TipFail::E50) {
-        status = 32;
+        status = kStatusLsE50;
         AXWARN(sink, "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
         return;
     }
     if (tf == TipFail::Capacity) {
-        status = 33;
+        status = kStatusLsCohesion;
         AXWARN(sink, "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE");
         return;
     }
@@ -136,7 +137,7 @@ void LSCURVE(RunContext& rc, int p, int branch, int r, int g, int& status, int& 
         const bool settled = AXWALK(w, wt(i));
         const double ph = w.PN(geo.N + 1), wh = w.WN(geo.N + 1);
         if (!settled || !std::isfinite(ph) || !std::isfinite(wh)) {
-            status = 36;
+            status = kStatusAxialConvergence;
             AXWARN(sink, "NO CONVERGENCE OF THE AXIAL LOAD ALONG THE PILE, LS CURVE");
             return;
         }

@@ -8,6 +8,7 @@
 
 #include "axial/axbuild.h"
 #include "core/numeric.h"
+#include "core/run_status.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "soil/defaults.h"
@@ -71,10 +72,10 @@ void tip_check(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, doubl
     }
     if (std::fabs(e50) < sp(1e-14f)) {
         AXWARN(sink, "THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE");
-        status = 34;
+        status = kStatusTorqueE50;
     } else if (std::fabs(q) < sp(1e-14f)) {
         AXWARN(sink, "THE VALUE OF COHESION AT TIP OF PILE IS EQUAL TO ZERO, TR CURVE");
-        status = 35;
+        status = kStatusTorqueCohesion;
     }
 }
 
@@ -115,7 +116,7 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
     AxGeom& geo = w.geo;
     AXGEOM(rc, g, p, geo);
     if (!AXGEOMOK(geo)) {
-        status = 41;  // outside the limits the input reader enforces
+        status = kStatusTorqueConvergence;  // outside the limits the input reader enforces
         return;
     }
     const double r = geo.D / 2.0;
@@ -123,7 +124,7 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
     // Layer-boundary curves, listed in pass 1 as torsional shear curves.
     const int nl = TZLAYERS(rc, sink, g, geo, LayerSeries::Torsional, true, w.c, status);
     if (status != 0) return;
-    if (pass == 1) list_tq(rc, rc.units[20], c, w.c, nl, r);
+    if (pass == 1) list_tq(rc, rc.units[kHeadCurves], c, w.c, nl, r);
 
     // Node curves (node 1 near zero); only they enter the head curve.
     TZNODES(rc, sink, g, geo, 1, w.c, status);
@@ -133,12 +134,12 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
     bool nogj = false;
     for (int k = 1; k <= geo.NS; ++k) {
         if (ss.GJT(p, k) <= sp(1e-6f) || ss.GJB(p, k) <= sp(1e-6f)) {
-            for (int u : {16, 10}) sink.unit(u).write(FG, {});
+            for (int u : {kResults, kLog}) sink.unit(u).write(FG, {});
             nogj = true;
         }
     }
     if (nogj) {
-        status = 40;
+        status = kStatusTorqueGJ;
         return;
     }
 
@@ -185,7 +186,7 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
                 const double est2 = R + (h / 4.0) * (T + (T + Tn) / 2.0) / gj;
                 if (!(std::fabs(est2 - est) > tol)) break;
                 if (it >= MXITAX) {
-                    status = 41;
+                    status = kStatusTorqueConvergence;
                     AXWARN(sink, "NO CONVERGENCE OF THE TWIST ALONG THE PILE, TR CURVE");
                     return;
                 }
@@ -196,7 +197,7 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
             est = R;
         }
         if (!std::isfinite(T) || !std::isfinite(R)) {
-            status = 41;
+            status = kStatusTorqueConvergence;
             AXWARN(sink, "NO CONVERGENCE OF THE TWIST ALONG THE PILE, TR CURVE");
             return;
         }
@@ -204,7 +205,7 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
         rotation(kk) = R;
     }
 
-    io::Unit& u20 = rc.units[20];
+    io::Unit& u20 = rc.units[kHeadCurves];
     const InputData& lab = rc.inp;
     u20.write(FH1, {});
     u20.write(FH2, {lab.ULFOR, lab.ULLEN3, lab.ULLEN3, lab.ULFOR});

@@ -170,7 +170,7 @@ void cap_complete(RunContext& rc, int line, double percent) {
     static const io::Format F6("('    6 NO CONVERGENCE ON PILES   ')");
     static const io::Format F7("('    7 SINGULAR STIFFNESS MATRIX ')");
     static const io::Format F10("('    10 ANALYSIS COMPLETED')");
-    io::Unit& u = rc.units[19];
+    io::Unit& u = rc.units[kCompletion];
     switch (line) {
         case 1: u.write(F1, {}); break;
         case 2: u.write(F2, {percent}); break;
@@ -185,7 +185,7 @@ void cap_partial_warning(RunContext& rc, double percent) {
     static const io::Format F(
         "(/5X,'** WARNING **  ','  TOLVE COULD NOT GET SOLUTION FOR 100% OF THE LOAD'/5X,"
         "'               ','  RESULTS ARE FOR ',F8.2,'% OF THE TOTAL LOAD'/)");
-    for (int unit : {10, 16, 18}) rc.units[unit].write(F, {percent});
+    for (int unit : {kLog, kResults, kSummary}) rc.units[unit].write(F, {percent});
 }
 
 void cap_pushover_fail(RunContext& rc) {
@@ -193,20 +193,20 @@ void cap_pushover_fail(RunContext& rc) {
     static const io::Format F2("('    ** SOLUTION NOT ACHIEVED '/'    ** NO CONVERGENCE ON PILE CAP')");
     const CaseRecord& cc = rc.ctl.cc;
     const double fac = cc.ILOOP >= 1 && cc.ILOOP <= 24 ? cc.PUSHF[cc.ILOOP] : 0.0;
-    rc.units[18].write(F1, {cc.ILOOP, fac});
-    rc.units[18].write(F2, {});
-    rc.units[16].write(F2, {});
+    rc.units[kSummary].write(F1, {cc.ILOOP, fac});
+    rc.units[kSummary].write(F2, {});
+    rc.units[kResults].write(F2, {});
 }
 
 void cap_log_start(RunContext& rc) {
     static const io::Format F("(/'     GLOBAL ITERATIONS')");
-    rc.units[10].write(F, {});
-    rc.units[10].flush();
+    rc.units[kLog].write(F, {});
+    rc.units[kLog].flush();
 }
 
 void cap_log_step(RunContext& rc, int nstep, double tcur, double dtcur, bool empty_before) {
     static const io::Format F("(5X,'STEP ',I5,', TCUR ',F10.4,', DTCUR ',F10.4)");
-    io::Unit& u = rc.units[10];
+    io::Unit& u = rc.units[kLog];
     if (empty_before) u.list({});
     u.write(F, {nstep, tcur, dtcur});
     u.flush();
@@ -219,7 +219,7 @@ void cap_log_iteration(RunContext& rc, int iter, const double* dsp, const double
     static const io::Format FR(
         "(5X,'          ',4X,'- ErrRot ',D13.5,', IncRot ',D13.5,', TotRot ',D13.5)");
     static const io::Format FM("(5X,'          ',4X,'- MaxDsp ',D13.5,', MaxRot ',D13.5)");
-    io::Unit& u = rc.units[10];
+    io::Unit& u = rc.units[kLog];
     u.write(FI, {iter});
     u.flush();
     u.write(FD, {dsp[0], dsp[1], dsp[2]});
@@ -235,7 +235,7 @@ bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int st
             static const io::Format F(
                 "(/5X,'**** FATAL ERROR ****'/5X,'A NUMBER THAT IS NOT FINITE AROSE IN ',A/5X,"
                 "'LOAD STEP',I5,', ITERATION',I5)");
-            for (int u : {16, 10}) {
+            for (int u : {kResults, kLog}) {
                 rc.units[u].write(F, {what, step, iter});
                 rc.units[u].flush();
             }
@@ -247,17 +247,17 @@ bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int st
 
 void cap_log_iterations(RunContext& rc, int iter) {
     static const io::Format F("(/10X,'NUMBER OF GLOBAL ITERATIONS = ',I4/)");
-    rc.units[10].write(F, {iter});
-    rc.units[10].flush();
+    rc.units[kLog].write(F, {iter});
+    rc.units[kLog].flush();
 }
 
 void cap_singular_warning(RunContext& rc) {
     static const io::Format F16("(5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO'/)");
     static const io::Format F10(
         "(//5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO'/)");
-    rc.units[16].write(F16, {});
-    rc.units[10].write(F10, {});
-    rc.units[10].flush();
+    rc.units[kResults].write(F16, {});
+    rc.units[kLog].write(F10, {});
+    rc.units[kLog].flush();
 }
 
 void cap_minstep_warning(RunContext& rc, int kfail, int maxit) {
@@ -269,7 +269,7 @@ void cap_minstep_warning(RunContext& rc, int kfail, int maxit) {
     if (kfail == 2) return;
     const CaseRecord& cc = rc.ctl.cc;
     const bool report = cc.ANMODE <= 0 && cc.KPUSHA <= 0;
-    for (int unit : {16, 10}) {
+    for (int unit : {kResults, kLog}) {
         if (unit == 16 && !report) continue;
         io::Unit& u = rc.units[unit];
         if (kfail == 1)
@@ -279,7 +279,7 @@ void cap_minstep_warning(RunContext& rc, int kfail, int maxit) {
         else
             u.write(FX, {maxit});
     }
-    rc.units[10].flush();
+    rc.units[kLog].flush();
 }
 
 void cap_pile_warnings(RunContext& rc, bool twod) {
@@ -318,8 +318,8 @@ void cap_pile_warnings(RunContext& rc, bool twod) {
     const int nt = twod ? 0 : rc.pile.NWTORS.load();
     const bool report = twod || (cc.ANMODE <= 0 && cc.KPUSHA <= 0);
     const bool hold = rc.inp.c.ICTRL19 == 1;
-    io::Unit& r16 = rc.units[16];
-    io::Unit& r10 = rc.units[10];
+    io::Unit& r16 = rc.units[kResults];
+    io::Unit& r10 = rc.units[kLog];
     // one kind of pile warning: the plane model's pair, or the long text
     // (report only) and the held or free summary line of the 3D model
     auto warn = [&](const io::Format& long2, const io::Format& short2, const io::Format& long3,
@@ -342,10 +342,10 @@ void cap_pile_warnings(RunContext& rc, bool twod) {
     CapScratch& s = cap_scratch(rc, 0, 1);
     const std::string_view bytes = s.wscr.memory_bytes();
     if (!rc.files(21).empty() && !bytes.empty()) {
-        io::Unit& u25 = rc.units[25];
-        if (rc.units.open(25, rc.files(21)) == 0) {
+        io::Unit& u25 = rc.units[kWarnScratch];
+        if (rc.units.open(kWarnScratch, rc.files(21)) == 0) {
             u25.append_from(s.wscr);
-            rc.units.close(25);
+            rc.units.close(kWarnScratch);
         }
     }
     int records = 3 * (nb + np + nt);
@@ -371,11 +371,11 @@ void cap_flex_records(RunContext& rc, int ncomp, double Pk, const double* U, boo
     const int N = rc.ctl.cc.IPOINT;
     io::Item a[8] = {N, Pk, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     for (int i = 0; i < ncomp; ++i) a[2 + i] = U[i];
-    rc.units[12].write(F, std::span<const io::Item>(a, 2 + ncomp));
+    rc.units[kPointScratch].write(F, std::span<const io::Item>(a, 2 + ncomp));
     io::Item b[7] = {N, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     for (int i = 0; i < ncomp; ++i) b[1 + i] = useU ? U[i] : U[i] / Pk;
-    rc.units[12].write(F, std::span<const io::Item>(b, 1 + ncomp));
-    rc.units[11].write(F, std::span<const io::Item>(b, 1 + ncomp));
+    rc.units[kPointScratch].write(F, std::span<const io::Item>(b, 1 + ncomp));
+    rc.units[kFlexScratch].write(F, std::span<const io::Item>(b, 1 + ncomp));
 }
 
 void cap_flex_fail(RunContext& rc, int ncomp) {
@@ -384,11 +384,11 @@ void cap_flex_fail(RunContext& rc, int ncomp) {
     const CaseRecord& cc = rc.ctl.cc;
     const int N = cc.IPOINT;
     const io::Item z[8] = {-N, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    rc.units[12].write(F12, std::span<const io::Item>(z, 2 + ncomp));
-    rc.units[12].write(F12, std::span<const io::Item>(z, 1 + ncomp));
+    rc.units[kPointScratch].write(F12, std::span<const io::Item>(z, 2 + ncomp));
+    rc.units[kPointScratch].write(F12, std::span<const io::Item>(z, 1 + ncomp));
     io::Item e[7] = {N, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     for (int i = 1; i <= ncomp; ++i) e[i] = i == cc.ILOOP ? 1.0 : 0.0;
-    rc.units[11].write(F11, std::span<const io::Item>(e, 1 + ncomp));
+    rc.units[kFlexScratch].write(F11, std::span<const io::Item>(e, 1 + ncomp));
 }
 
 }  // namespace tolve

@@ -5,6 +5,7 @@
 // exists, so the per-iteration outputs can run in every iteration.
 #pragma once
 
+#include "core/run_status.h"
 #include "frame/context.h"
 
 namespace tolve {
@@ -37,8 +38,6 @@ void cap_log_start(RunContext& rc);
 void cap_log_step(RunContext& rc, int nstep, double tcur, double dtcur, bool empty_before);
 void cap_log_iteration(RunContext& rc, int iter, const double* dsp, const double* rot);
 void cap_log_iterations(RunContext& rc, int iter);
-/// Run status of a number that is not finite in the cap solution.
-inline constexpr int kStatusNonFinite = 49;
 /// True when the n values are finite; otherwise the fatal lines naming
 /// `what` with the step and iteration on the results and runtime files, and
 /// kStatusNonFinite in the status word.

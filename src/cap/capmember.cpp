@@ -24,8 +24,8 @@ void fatal_increments(RunContext& rc, int n) {
     static const io::Format F(
         "(///5X,'**** FATAL ERROR ****'/5X,'THE PILE CAP MEMBER HAS',I8,' INCREMENTS;',"
         "' THEY MUST BE 1 TO 200.'/5X,'PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
-    rc.units[16].write(F, {n});
-    rc.units[10].write(F, {n});
+    rc.units[kResults].write(F, {n});
+    rc.units[kLog].write(F, {n});
 }
 
 bool increments_valid(const RunContext& rc) { return cap_capinc(rc) >= 1 && cap_capinc(rc) <= 200; }
@@ -63,14 +63,14 @@ void CAPCHK(RunContext& rc, int& irstat) {
     if (irstat != 0) return;
     if (rc.inp.c.ICAP > 0 && cap_capeql(rc) == 1 && !increments_valid(rc)) {
         fatal_increments(rc, cap_capinc(rc));
-        irstat = kStatusCapInput;
+        irstat = kStatusInputRef;
     }
 }
 
 void PILEDIV2(RunContext& rc, int& IRSTAT) {
     if (!increments_valid(rc)) {
         fatal_increments(rc, cap_capinc(rc));
-        if (IRSTAT == 0) IRSTAT = kStatusCapInput;
+        if (IRSTAT == 0) IRSTAT = kStatusInputRef;
         return;
     }
     WorkArrays& wk = rc.wk;
@@ -111,9 +111,9 @@ void PILEDIV2(RunContext& rc, int& IRSTAT) {
                 "(///5X,'**** FATAL ERROR ****'/5X,'THE PILE LENGTH, ',E10.2,'(',A3,')',"
                 "', EXTENDS BELOW THE'/5X,'BOTTOM OF THE DEEPEST LAYER.')");
             const char* lab = rc.inp.c.IUNIT == 2 ? "  M" : " IN";
-            rc.units[16].write(F, {cap_capmlen(rc), lab});
-            rc.units[10].write(F, {cap_capmlen(rc), lab});
-            if (IRSTAT == 0) IRSTAT = 3;
+            rc.units[kResults].write(F, {cap_capmlen(rc), lab});
+            rc.units[kLog].write(F, {cap_capmlen(rc), lab});
+            if (IRSTAT == 0) IRSTAT = kStatusPileBelowLayers;
             return;
         }
     }

@@ -7,13 +7,10 @@
 // A status word handed in is never cleared: a failure found earlier stays.
 #pragma once
 
+#include "core/run_status.h"
 #include "frame/context.h"
 
 namespace tolve {
-
-/// Status of an input value that the cap solvers cannot use (the code of
-/// faults in the input's references and extents).
-inline constexpr int kStatusCapInput = 38;
 
 /// Checks, before the first analysis, what the cap member needs of the
 /// input: its increments within 1..200 when the springs are used.  A fault

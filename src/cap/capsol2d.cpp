@@ -10,6 +10,7 @@
 #include "core/matrix.h"
 #include "cap/pointdef.h"
 #include "cap/solve3d.h"
+#include "core/run_status.h"
 #include "input/nodeload.h"
 #include "core/numeric.h"
 #include "frame/primitives.h"
@@ -159,7 +160,7 @@ int iterate(Solve2& s) {
         }
     }
     for (int i = 0; i < 3; ++i) s.R[i] = s.P[i] - s.F[i];
-    io::Unit& dbg = rc.units[26];
+    io::Unit& dbg = rc.units[kDebug];
     dbg.list({});
     dbg.list({s.k});
 
@@ -307,7 +308,7 @@ void point_blocks(Solve2& s, const double* Pp, const double* Up) {
     auto ch = [](const char* c, int i) { return std::string_view(c + i, 1); };
     const double co[2] = {CVFT(rc, s.PTXY[0]), CVFT(rc, s.PTXY[1])};
     const double pk[3] = {CVKIP(rc, Pp[0]), CVKIP(rc, Pp[1]), CVKIP(rc, Pp[2])};
-    for (int unit : {16, 18}) {
+    for (int unit : {kResults, kSummary}) {
         io::Unit& u = rc.units[unit];
         u.write(PT, {});
         u.write(CO, {lb.ft2, lb.ft2});
@@ -351,7 +352,7 @@ void ordinary(Solve2& s) {
             q[i] = s.TPREV * s.PTLOAD[i];
             s.PTDISP[i] = s.TPREV * s.PD0[i];
         }
-    rc.units[16].write(T16, {});
+    rc.units[kResults].write(T16, {});
     if (s.pod) {
         COPY3(s.Fconv, P);
         double Up[3] = {}, Pp[3] = {};
@@ -368,11 +369,11 @@ void ordinary(Solve2& s) {
         u.write(DT, {lb.len, lb.len, lb.rad});
         cap_values(u, 10, 18, 5, s.U, 3);
     };
-    origin(rc.units[16]);
-    rc.units[16].write(NI, {s.k});
+    origin(rc.units[kResults]);
+    rc.units[kResults].write(NI, {s.k});
     cap_log_iterations(rc, s.k);
 
-    io::Unit& r30 = rc.units[30];
+    io::Unit& r30 = rc.units[kCaseScratch];
     r30.write(EQ30, {});
     r30.write(LT30, {lb.f3, lb.f3, lb.f3, lb.dash, lb.len});
     cap_values(r30, 7, 15, 5, Pk, 3);
@@ -382,10 +383,10 @@ void ordinary(Solve2& s) {
 
     if (cc.TGDOF >= 1 && cc.TGDOF <= 3) cc.TGCOMP = s.U[cc.TGDOF - 1];
 
-    rc.units[18].write(T16, {});
-    origin(rc.units[18]);
+    rc.units[kSummary].write(T16, {});
+    origin(rc.units[kSummary]);
 
-    io::Unit& r14 = rc.units[14];
+    io::Unit& r14 = rc.units[kNodeResults];
     r14.write(T14, {});
     r14.write(EQ14, {});
     cap_values14(r14, P, 3);
@@ -398,7 +399,7 @@ void ordinary(Solve2& s) {
     if (rc.inp.c.ICAP >= 1 && cap_capeql(rc) <= 1) {
         if (cc.KPRINT >= 0) {
             const double v[3] = {CVKIP(rc, s.Fc), CVFT(rc, s.pos), CVFT(rc, cap_width(rc))};
-            for (int unit : {16, 18}) {
+            for (int unit : {kResults, kSummary}) {
                 io::Unit& u = rc.units[unit];
                 u.write(PH, {});
                 u.write(PT, {lb.f3, lb.ft3, lb.ft2});
@@ -412,8 +413,8 @@ void ordinary(Solve2& s) {
         WREOL(r14);
     }
     if (cc.KPRINT >= 1) {
-        rc.units[16].write(M16, {});
-        rc.units[18].write(M16, {});
+        rc.units[kResults].write(M16, {});
+        rc.units[kSummary].write(M16, {});
     }
     if (!cap_results_pass(rc, 1, s.U, true, s.IRSTAT)) return;
     rc.cap.ENVPRT = cc.KPRINT;
@@ -516,7 +517,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
                 pl.NWPULL = 0;
                 cap_progress(rc, kcomb, Progress::Iteration, s.n, s.TCUR, s.k, true);
                 if (cap_stop_requested(rc)) {
-                    IRSTAT = 4;
+                    IRSTAT = kStatusUserStop;
                     cap_leave(rc);
                     return;
                 }

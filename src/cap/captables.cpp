@@ -31,13 +31,13 @@ void cap_group_factors(RunContext& rc, bool twod) {
     static const io::Format H14("(7X,'*REDUCTION FACTORS FOR CLOSELY-SPACED PILE*')");
     const bool predefined = m == 3 || m == 4;
     const io::Format& H = twod ? (predefined ? H2P : H2E) : (predefined ? H3P : H3E);
-    rc.units[16].write(H, {});
-    rc.units[18].write(H, {});
-    rc.units[14].write(H14, {});
+    rc.units[kResults].write(H, {});
+    rc.units[kSummary].write(H, {});
+    rc.units[kNodeResults].write(H14, {});
     const WorkArrays& wk = rc.wk;
     const int n = cap_ngrp(rc);
     for (int g = 1; g <= n; ++g) {
-        for (int unit : {16, 18}) {
+        for (int unit : {kResults, kSummary}) {
             io::Unit& u = rc.units[unit];
             WRBLANK(u, 12);
             WRINT(u, 5, g);
@@ -47,7 +47,7 @@ void cap_group_factors(RunContext& rc, bool twod) {
             WRREAL(u, 12, 4, wk.YFAC(g));
             WREOL(u);
         }
-        io::Unit& u = rc.units[14];
+        io::Unit& u = rc.units[kNodeResults];
         WRINT(u, 10, g);
         WRBLANK(u, 4);
         WRREAL(u, 18, 8, wk.PFAC(g));
@@ -59,19 +59,19 @@ void cap_group_factors(RunContext& rc, bool twod) {
 
 bool cap_results_pass(RunContext& rc, int kstat, const double* U, bool twod, int& IRSTAT) {
     rc.pile.KSTAT = kstat;
-    const bool opened = !rc.files(17).empty() && rc.units.open(13, rc.files(17)) == 0;
+    const bool opened = !rc.files(17).empty() && rc.units.open(kPileScratch, rc.files(17)) == 0;
     double F[6];
     if (twod)
         FVEC2D(rc, U, F, IRSTAT);
     else
         FVEC(rc, F, U, IRSTAT);
-    if (opened) rc.units.close(13);
+    if (opened) rc.units.close(kPileScratch);
     return IRSTAT == 0;
 }
 
 void cap_eqv_matrix(RunContext& rc, const double* K, int n) {
     static const io::Format H("(5X,'* EQV. STIFFNESS MATRIX AT ORIGIN *')");
-    io::Unit& u = rc.units[23];
+    io::Unit& u = rc.units[kEqStiff];
     u.write(H, {});
     for (int i = 0; i < n; ++i) {
         WRBLANK(u, 5);

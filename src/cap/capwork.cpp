@@ -13,7 +13,7 @@ CapScratch& cap_scratch(RunContext& rc, int npile, int nthr) {
         // that a pile writing its first message inside a loop allocates
         // nothing.
         for (int k = 0; k < npile; ++k)
-            for (int unit : {16, 10, 25}) slots[k].buf.unit(unit);
+            for (int unit : {kResults, kLog, kWarnScratch}) slots[k].buf.unit(unit);
         s.slot = std::move(slots);
         s.npile = npile;
         s.f.assign(36 * static_cast<std::size_t>(npile), 0.0);
@@ -30,9 +30,9 @@ void merge_slots(RunContext& rc, CapScratch& s, int npile, int& status) {
         merge_status(status, p.status);
         merge_kfail(rc.cap.KFAIL, p.kfail);
         if (p.buf.empty()) continue;
-        p.buf.replay(16, u[16]);
-        p.buf.replay(10, u[10]);
-        p.buf.replay(25, s.wscr);
+        p.buf.replay(kResults, u[16]);
+        p.buf.replay(kLog, u[10]);
+        p.buf.replay(kWarnScratch, s.wscr);
     }
 }
 

@@ -20,16 +20,6 @@ namespace tolve {
 
 namespace {
 
-/// C = A B for 6 by 6 matrices stored column by column (sums from k = 1).
-void matmul6(double* C, const double* A, const double* B) {
-    for (int j = 0; j < 6; ++j)
-        for (int i = 0; i < 6; ++i) {
-            double s = 0.0;
-            for (int k = 0; k < 6; ++k) s += A[6 * k + i] * B[6 * j + k];
-            C[6 * j + i] = s;
-        }
-}
-
 /// The team of a loop over the piles of the model: the rule's thread count
 /// (booked as the counts used) cut to the loop's grain.
 int loop_threads(RunContext& rc, int npile) {
@@ -184,8 +174,8 @@ void STIFF(RunContext& rc, double* K, const double* U, const double* DU, int ITE
         PILETRAN(rc.wk, g, tofft, toff, trott, trot);
         MATVEC6(v, toff, u);
         PHSTIFF(rc, tw, sink, p.kfail, g, kh, v, du, ITER, FLAG, p.status);
-        matmul6(tmp, kh, toff);
-        matmul6(slot_values(s, g), tofft, tmp);
+        MATMUL6(tmp, kh, toff);
+        MATMUL6(slot_values(s, g), tofft, tmp);
     });
     book_loop_time(rc, dt);
     merge_slots(rc, s, ngrp, STATUS);

@@ -12,6 +12,7 @@
 #include "cap/grpfact.h"
 #include "core/matrix.h"
 #include "cap/pointdef.h"
+#include "core/run_status.h"
 #include "input/nodeload.h"
 #include "core/numeric.h"
 #include "frame/primitives.h"
@@ -33,9 +34,9 @@ bool cap_steps_valid(RunContext& rc, int& IRSTAT) {
         "(///5X,'**** FATAL ERROR ****'/5X,'THE FACTOR TO APPLY THE LOAD IN INCREMENTS,',"
         "1P,E12.4,','/5X,'AND THE MINIMUM FACTOR FOR LOAD INCREMENTS,',1P,E12.4,',',"
         "' MUST BE ABOVE 0.'/5X,'PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
-    rc.units[16].write(F, {cc.DTFAC, cc.DTFMIN});
-    rc.units[10].write(F, {cc.DTFAC, cc.DTFMIN});
-    if (IRSTAT == 0) IRSTAT = kStatusCapInput;
+    rc.units[kResults].write(F, {cc.DTFAC, cc.DTFMIN});
+    rc.units[kLog].write(F, {cc.DTFAC, cc.DTFMIN});
+    if (IRSTAT == 0) IRSTAT = kStatusInputRef;
     return false;
 }
 
@@ -96,9 +97,9 @@ void cap_target_point(RunContext& rc, const double* U, const double* Kconv, int 
         "(/5X,'STIFFNESS ESTIMATION, ',' COMPUTED DEF.: ',F11.4,' TARGET DEF.: ',F11.4,"
         "' ERROR(%): ',F11.4)");
     if (cc.KTGSTA == 1) {
-        rc.units[10].write(F1, {comp, tgt, 100.0 * err});
+        rc.units[kLog].write(F1, {comp, tgt, 100.0 * err});
     } else if (cc.KTGSTA == 2) {
-        rc.units[10].write(F2, {comp, tgt, 100.0 * err});
+        rc.units[kLog].write(F2, {comp, tgt, 100.0 * err});
         if (err > cc.TGTOL / 100.0) {
             cap_complete(rc, 10);
             return;
@@ -163,7 +164,7 @@ double lever_default(const RunContext& rc) {
 
 void debug_tangent(RunContext& rc, int iter, const double* K) {
     static const io::Format SS("('SS  ',I1,7D13.5)");
-    io::Unit& u = rc.units[26];
+    io::Unit& u = rc.units[kDebug];
     u.list({});
     u.list({iter});
     for (int i = 0; i < 6; ++i)
@@ -253,7 +254,7 @@ int newton(Solve3& s) {
 
     // solve
     debug_tangent(rc, s.iter, s.K);
-    io::Unit& dbg = rc.units[26];
+    io::Unit& dbg = rc.units[kDebug];
     int sing = 0;
     double x[12] = {}, b[12] = {}, c[12] = {};
     if (s.pod) {
@@ -345,10 +346,10 @@ void table_l(Solve3& s, const double* L, const double* U, bool point, const doub
              const double* FP) {
     RunContext& rc = s.rc;
     const CapLabels lb = cap_labels(rc);
-    io::Unit& r16 = rc.units[16];
-    io::Unit& r18 = rc.units[18];
-    io::Unit& r30 = rc.units[30];
-    io::Unit& r14 = rc.units[14];
+    io::Unit& r16 = rc.units[kResults];
+    io::Unit& r18 = rc.units[kSummary];
+    io::Unit& r30 = rc.units[kCaseScratch];
+    io::Unit& r14 = rc.units[kNodeResults];
     static const io::Format T30("(/5X,'* TABLE L *   COMPUTATION ON PILE CAP')");
     static const io::Format T16("(///5X,'* TABLE L *   COMPUTATION ON PILE CAP')");
     static const io::Format T14("(5X,'* TABLE L *   COMPUTATION ON PILE CAP')");
@@ -474,25 +475,25 @@ void passive_table(Solve3& s) {
     if (rc.ctl.cc.KPRINT >= 0) {
         const double v[4] = {CVKIP(rc, s.pasY), CVKIP(rc, s.pasZ), CVFT(rc, s.pasPos),
                              CVFT(rc, cap_width(rc))};
-        for (int unit : {16, 18}) {
+        for (int unit : {kResults, kSummary}) {
             io::Unit& u = rc.units[unit];
             u.write(H, {});
             u.write(T, {lb.f3, lb.f3, lb.ft3, lb.ft3});
             cap_values(u, 5, 19, 5, v, 4);
         }
     }
-    rc.units[14].write(H14, {});
+    rc.units[kNodeResults].write(H14, {});
     const double w[3] = {s.pasY, s.pasZ, s.pasPos};
-    cap_values14(rc.units[14], w, 3);
+    cap_values14(rc.units[kNodeResults], w, 3);
 }
 
 void table_m_headings(RunContext& rc) {
     if (rc.ctl.cc.KPRINT <= 0) return;
     static const io::Format M16("(///5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
     static const io::Format M30("(/5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
-    rc.units[16].write(M16, {});
-    rc.units[18].write(M16, {});
-    rc.units[30].write(M30, {});
+    rc.units[kResults].write(M16, {});
+    rc.units[kSummary].write(M16, {});
+    rc.units[kCaseScratch].write(M30, {});
 }
 
 /// The analysis under the total load: tables, envelope, completion line,
@@ -638,7 +639,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                 pl.NWTORS = 0;
                 cap_progress(rc, kcomb, Progress::Iteration, s.nstep, s.TCUR, s.iter, false);
                 if (cap_stop_requested(rc)) {
-                    IRSTAT = 4;
+                    IRSTAT = kStatusUserStop;
                     cap_leave(rc);
                     return;
                 }

@@ -8,6 +8,7 @@
 #include "axial/axplot.h"
 #include "cap/pointdef.h"
 #include "cap/solve3d.h"
+#include "core/run_status.h"
 #include "input/eqload.h"
 #include "input/loadtype.h"
 #include "input/nodeload.h"
@@ -39,9 +40,9 @@ const io::Format& fmt_progress(bool comb, bool finished) {
 
 /// Rewrites the progress file with one line; skipped when it cannot be opened.
 void progress(RunContext& rc, bool comb, bool finished, int n, int count) {
-    if (rc.units.open(21, rc.files(13)) != 0) return;
-    rc.units[21].write(fmt_progress(comb, finished), {n, count});
-    rc.units.close(21);
+    if (rc.units.open(kProgress, rc.files(13)) != 0) return;
+    rc.units[kProgress].write(fmt_progress(comb, finished), {n, count});
+    rc.units.close(kProgress);
 }
 
 /// A text as a character variable of n characters holds it: cut or blank-filled.
@@ -63,10 +64,10 @@ void note(RunContext& rc, const char* what, int a = 0, int b = 0) {
 /// Closes what the case loop holds open when it returns early.
 void close_case_files(RunContext& rc) {
     if (rc.ctl.KPNTOPN == 1) {
-        rc.units.close(12);
+        rc.units.close(kPointScratch);
         rc.ctl.KPNTOPN = 0;
     }
-    rc.units.close(24);
+    rc.units.close(kCapStiff);
 }
 
 void banner(RunContext& rc) {
@@ -77,15 +78,15 @@ void banner(RunContext& rc) {
     static const io::Format C("('COMPUTATION RESULTS')");
     static const io::Format A("(A80)");
     const std::string t = fixed(rc.inp.TITLE1, 80);
-    rc.units[10].write(R, {});
-    for (int u : {16, 18}) {
+    rc.units[kLog].write(R, {});
+    for (int u : {kResults, kSummary}) {
         rc.units[u].write(H, {});
         rc.units[u].write(T, {t});
     }
-    rc.units[14].write(N, {});
-    rc.units[14].write(A, {t});
-    rc.units[19].write(C, {});
-    rc.units[19].write(A, {t});
+    rc.units[kNodeResults].write(N, {});
+    rc.units[kNodeResults].write(A, {t});
+    rc.units[kCompletion].write(C, {});
+    rc.units[kCompletion].write(A, {t});
 }
 
 /// Headings of the first case (comb 0) or the first combination; the
@@ -96,8 +97,8 @@ void phase_start(RunContext& rc, int comb) {
     static const io::Format CS("('LOAD CASES RESULTS ')");
     static const io::Format BS("('LOAD COMBINATIONS RESULTS ')");
     casesum_phase(rc, comb);
-    for (int u : {16, 18}) rc.units[u].write(comb ? B : C, {});
-    for (int u : {14, 19}) rc.units[u].write(comb ? BS : CS, {});
+    for (int u : {kResults, kSummary}) rc.units[u].write(comb ? B : C, {});
+    for (int u : {kNodeResults, kCompletion}) rc.units[u].write(comb ? BS : CS, {});
     rc.ctl.cc.NENVAN = 1;
     if (rc.inp.c.IDIM == 2)
         ENVCLR2D(rc);
@@ -110,9 +111,9 @@ void skipped(RunContext& rc, int comb) {
     static const io::Format B("(5X,'NOTE: LOAD COMB WILL NOT BE ANALYZED')");
     static const io::Format N1("('       ANALYSIS TO NOT RUN   ')");
     static const io::Format N2("('     9 ANALYSIS NOT PERFORMED')");
-    for (int u : {16, 18, 10}) rc.units[u].write(comb ? B : C, {});
-    rc.units[19].write(N1, {});
-    rc.units[19].write(N2, {});
+    for (int u : {kResults, kSummary, kLog}) rc.units[u].write(comb ? B : C, {});
+    rc.units[kCompletion].write(N1, {});
+    rc.units[kCompletion].write(N2, {});
 }
 
 /// Finishing lines, case time and the reset of the case's time accumulators.
@@ -120,8 +121,8 @@ void finish(RunContext& rc, int comb, int n, int count) {
     static const io::Format C("(5X,'ANALYSIS FOR LOAD CASE ',I3,'/',I3,' FINISHED'/)");
     static const io::Format B("(5X,'ANALYSIS FOR LOAD COMB. ',I3,'/',I3,' FINISHED'/)");
     progress(rc, comb, true, n, count);
-    rc.units[10].write(comb ? B : C, {n, count});
-    rc.units[10].flush();
+    rc.units[kLog].write(comb ? B : C, {n, count});
+    rc.units[kLog].flush();
     Timing& t = rc.tim;
     const double now = wall_clock() - t.TRUN;
     t.TCASE = now - t.TPREV;
@@ -199,7 +200,7 @@ void pod_cases_left_out(RunContext& rc, int c) {
         bool named_before = false;
         for (int j = 1; j < i && !named_before; ++j) named_before = d.CBLC(c, j) == g;
         if (named_before) continue;
-        for (int u : {16, 18, 10}) rc.units[u].write(W, {g});
+        for (int u : {kResults, kSummary, kLog}) rc.units[u].write(W, {g});
     }
 }
 
@@ -226,8 +227,8 @@ bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
     CaseRecord& cc = rc.ctl.cc;
     const bool twod = rc.inp.c.IDIM == 2;
     if (kind == 0) {
-        rc.units.open(23, rc.files(19));
-        rc.units[23].write(LC, {cc.ICASE});
+        rc.units.open(kEqStiff, rc.files(19));
+        rc.units[kEqStiff].write(LC, {cc.ICASE});
     }
     irstat = 0;
     if (rc.inp.NJ2PT > 0) CAPLDSC(rc, L.lcnum);
@@ -236,8 +237,8 @@ bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
     int kpy = 0;
     CapSolverFn fn = rc.ctl.solver ? rc.ctl.solver : (twod ? capsol2d : SOLVE3D);
     fn(rc, kind, kpy, irstat, L.FINL, L.FIND, L.V, L.PLD, L.PDS, L.PXY, L.FLG);
-    if (twod && kind == 0) rc.units[10].flush();
-    if (kind == 0) rc.units.close(23);
+    if (twod && kind == 0) rc.units[kLog].flush();
+    if (kind == 0) rc.units.close(kEqStiff);
     if (irstat != 0) {
         if (kind == 0) close_case_files(rc);
         return false;
@@ -288,19 +289,19 @@ bool total_load_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     cc.IPOINT = 1;
     point_loads(L, pod);
     if (stiff) {
-        rc.units[10].write(R, {});
-        rc.units[10].flush();
-        rc.units[19].write(C, {});
-        for (int u : {16, 18}) rc.units[u].write(H, {});
+        rc.units[kLog].write(R, {});
+        rc.units[kLog].flush();
+        rc.units[kCompletion].write(C, {});
+        for (int u : {kResults, kSummary}) rc.units[u].write(H, {});
     } else {
         if (cc.ILOOP > 1) {
-            rc.units[10].write(R, {});
-            rc.units[10].flush();
-            rc.units[26].write(D, {});
-            rc.units[26].flush();
-            for (int u : {16, 18}) rc.units[u].write(H, {});
+            rc.units[kLog].write(R, {});
+            rc.units[kLog].flush();
+            rc.units[kDebug].write(D, {});
+            rc.units[kDebug].flush();
+            for (int u : {kResults, kSummary}) rc.units[u].write(H, {});
         }
-        rc.units[19].write(C, {});
+        rc.units[kCompletion].write(C, {});
     }
     if (!solve(rc, L, 0, irstat)) return false;
     PUSHTAB(rc, cc.KPOINT, cc.ILOOP, 1, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
@@ -319,7 +320,7 @@ bool flexibility_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     int skip = 0;
     CAPFLXDF(rc, j, rc.inp.c.IDIM, npts, L.ncomp, L.base, skip);
     if (skip == 1) return true;
-    rc.units.open(12, rc.files(16));
+    rc.units.open(kPointScratch, rc.files(16));
     rc.ctl.KPNTOPN = 1;
     cc.NTGHIS = 0;
     const bool pod = has_pod(rc, cc.ICASE);
@@ -328,9 +329,9 @@ bool flexibility_loop(RunContext& rc, CaseLoads& L, int& irstat) {
         point_loads(L, pod);
         for (int i = 0; i < L.ncomp; ++i) L.V[i] = 0.0;
         L.V[j - 1] = cc.STLEV[p] * L.base[j - 1];
-        rc.units[10].write(R, {j, p});
-        rc.units[10].flush();
-        rc.units[19].write(C, {j, p});
+        rc.units[kLog].write(R, {j, p});
+        rc.units[kLog].flush();
+        rc.units[kCompletion].write(C, {j, p});
         if (!solve(rc, L, 0, irstat)) return false;
     }
     PUSHTAB(rc, cc.KPOINT, cc.ILOOP, npts, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
@@ -362,13 +363,13 @@ bool pushover_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     }
     if (cc.PUSHKC[7] == 0) SCALRES(rc, kPairDistLoad, f);
     if (cc.PUSHKC[8] == 0) SCALRES(rc, kPairSoilMove, f);
-    rc.units[10].write(R, {cc.ILOOP, cc.NLOOP - 1, f});
-    rc.units[10].flush();
-    rc.units[19].write(C, {cc.ILOOP, cc.NLOOP - 1, f});
-    rc.units[10].flush();
+    rc.units[kLog].write(R, {cc.ILOOP, cc.NLOOP - 1, f});
+    rc.units[kLog].flush();
+    rc.units[kCompletion].write(C, {cc.ILOOP, cc.NLOOP - 1, f});
+    rc.units[kLog].flush();
     if (!solve(rc, L, 0, irstat)) return false;
     PUSHTAB(rc, cc.KPOINT, cc.ILOOP, 1, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
-    rc.units[29].write(T, {cc.ILOOP});
+    rc.units[kStiffTrace].write(T, {cc.ILOOP});
     return true;
 }
 
@@ -432,10 +433,10 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         }
     };
     scale(L.base, lam);
-    rc.units[10].write(R, {cc.ILOOP, cc.NLOOP - 1, lam});
-    rc.units[10].flush();
-    rc.units[19].write(C, {cc.ILOOP, cc.NLOOP - 1, lam});
-    rc.units[16].write(O, {cc.ILOOP, lam});
+    rc.units[kLog].write(R, {cc.ILOOP, cc.NLOOP - 1, lam});
+    rc.units[kLog].flush();
+    rc.units[kCompletion].write(C, {cc.ILOOP, cc.NLOOP - 1, lam});
+    rc.units[kResults].write(O, {cc.ILOOP, lam});
 
     for (int p = 1; p <= npts; ++p) {
         cc.IPOINT = p;
@@ -447,13 +448,13 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
                 cc.KTGONE = static_cast<int>(sp.P[12]);
                 scale(L.V, cc.TGFACT);
             }
-            rc.units[10].write(IR, {cc.NTGHIS, cc.TGFACT});
-            rc.units[10].write(LD, {L.V[0], L.V[1], L.V[2], L.V[3], L.V[4], L.V[5]});
-            rc.units[10].flush();
-            rc.units[26].write(ID, {cc.NTGHIS, cc.TGFACT});
-            rc.units[26].flush();
+            rc.units[kLog].write(IR, {cc.NTGHIS, cc.TGFACT});
+            rc.units[kLog].write(LD, {L.V[0], L.V[1], L.V[2], L.V[3], L.V[4], L.V[5]});
+            rc.units[kLog].flush();
+            rc.units[kDebug].write(ID, {cc.NTGHIS, cc.TGFACT});
+            rc.units[kDebug].flush();
         }
-        rc.units[19].write(IC, {cc.NTGHIS, cc.TGFACT});
+        rc.units[kCompletion].write(IC, {cc.NTGHIS, cc.TGFACT});
         if (npts < 2)
             cc.KTGSTA = method == 0 ? 3 : 0;
         else
@@ -472,19 +473,19 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     }
     PUSHTAB(rc, cc.KPOINT, cc.ILOOP, npts, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
     if (cc.KTGSTA < 0) {
-        rc.units[14].write(FAIL, {cc.ILOOP, lam});
+        rc.units[kNodeResults].write(FAIL, {cc.ILOOP, lam});
         return true;
     }
-    rc.units.open(23, rc.files(19));
+    rc.units.open(kEqStiff, rc.files(19));
     const bool whole = EQSTFRD(rc);
-    rc.units.close(23);
+    rc.units.close(kEqStiff);
     // A solve that wrote no stiffness tables (one iteration of the target
     // method) leaves the previous level's springs in the arrays: no matrix.
     if (!whole) {
-        rc.units[14].write(FAIL, {cc.ILOOP, lam});
+        rc.units[kNodeResults].write(FAIL, {cc.ILOOP, lam});
         return true;
     }
-    rc.units[29].write(T, {cc.ILOOP});
+    rc.units[kStiffTrace].write(T, {cc.ILOOP});
     CAPTSTF(rc, sp.P[11] > 0.0 ? 1 : 0, sp.levels, cc.ILOOP, lam, L.FINL, L.FIND, L.EQK);
     return true;
 }
@@ -499,12 +500,12 @@ bool case_loops(RunContext& rc, CaseLoads& L, int& irstat) {
     const bool stiff = cc.ANMODE >= 11;
     const StiffParams sp = stiff_params(cc);
     if (flex && cc.NLOOP > 1) {
-        for (int u : {16, 18}) rc.units[u].write(F16, {});
-        for (int u : {14, 10}) rc.units[u].write(F10, {});
-        rc.units[10].flush();
-        rc.units.open(11, rc.files(15));
+        for (int u : {kResults, kSummary}) rc.units[u].write(F16, {});
+        for (int u : {kNodeResults, kLog}) rc.units[u].write(F10, {});
+        rc.units[kLog].flush();
+        rc.units.open(kFlexScratch, rc.files(15));
     }
-    if (stiff) rc.units[29].write(S29, {cc.ICASE, cc.NLOOP - 1});
+    if (stiff) rc.units[kStiffTrace].write(S29, {cc.ICASE, cc.NLOOP - 1});
 
     for (cc.ILOOP = 1; cc.ILOOP <= cc.NLOOP; ++cc.ILOOP) {
         if (cc.ANMODE < 11) cc.KPUSHA = 0;
@@ -575,7 +576,7 @@ void bad_value(RunContext& rc, int& irstat, const char* what, int n, const char*
         std::snprintf(where, sizeof where, "%s%5d", what, n);
     else
         std::snprintf(where, sizeof where, "%s", what);
-    for (int k : {10, 16}) {
+    for (int k : {kLog, kResults}) {
         io::Unit& u = rc.units[k];
         u.write(H, {});
         WRBLANK(u, 5);
@@ -901,14 +902,14 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
     cc.NENVAN = 0;
     CaseLoads L;
     L.ncomp = twod ? 3 : 6;
-    rc.units.open(24, rc.files(20));
+    rc.units.open(kCapStiff, rc.files(20));
 
     const int nlc = std::clamp(d.NLC, 0, MXLC);
     for (cc.ICASE = 1; cc.ICASE <= nlc; ++cc.ICASE) {
         const int c = cc.ICASE;
         progress(rc, false, false, c, nlc);
         if (stop_requested(rc)) {
-            irstat = 4;
+            irstat = kStatusUserStop;
             close_case_files(rc);
             return;
         }
@@ -919,16 +920,16 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         std::string type;
         LOADTYPE(d.LCTYPE(c), type);
         const std::string name = fixed(d.LCNAME(c), 80);
-        for (int u : {16, 18}) rc.units[u].write(HC16, {c, name, type});
-        rc.units[10].write(HC10, {c, name});
-        rc.units[10].flush();
-        for (int u : {14, 19}) rc.units[u].write(SC, {c});
+        for (int u : {kResults, kSummary}) rc.units[u].write(HC16, {c, name, type});
+        rc.units[kLog].write(HC10, {c, name});
+        rc.units[kLog].flush();
+        for (int u : {kNodeResults, kCompletion}) rc.units[u].write(SC, {c});
         if (d.LCSKIP(c) == 1) {
             skipped(rc, 0);
             continue;
         }
         casesum_case(rc, 0, c);
-        rc.units[26].write(SC, {c});
+        rc.units[kDebug].write(SC, {c});
 
         case_controls(rc, c, L.ncomp);
         L.lcnum = c;
@@ -946,9 +947,9 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         if (!ok) return;
         // The scratch files of the estimation end with their case, so a later
         // case never reads this one's records.
-        rc.units.close(11);
+        rc.units.close(kFlexScratch);
         if (ctl.KPNTOPN == 1) {
-            rc.units.close(12);
+            rc.units.close(kPointScratch);
             ctl.KPNTOPN = 0;
         }
         finish(rc, 0, c, nlc);
@@ -957,12 +958,12 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
             return;
         }
         if (stop_requested(rc)) {
-            irstat = 4;
+            irstat = kStatusUserStop;
             close_case_files(rc);
             return;
         }
     }
-    rc.units.close(24);
+    rc.units.close(kCapStiff);
 
     if (d.LCENV(1) > 0) envelopes(rc, 1);
 
@@ -971,9 +972,9 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         const int c = cc.ICASE;
         progress(rc, true, false, c, ncb);
         if (stop_requested(rc)) {
-            irstat = 4;
+            irstat = kStatusUserStop;
             if (ctl.KPNTOPN == 1) {
-                rc.units.close(12);
+                rc.units.close(kPointScratch);
                 ctl.KPNTOPN = 0;
             }
             return;
@@ -984,9 +985,9 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         cc.KFLXRES = cc.KFLXLAY = 0;
         if (c == 1) phase_start(rc, 1);
         const std::string name = fixed(d.CBNAME(c), 80);
-        for (int u : {16, 18, 10}) rc.units[u].write(HB, {c, name});
-        rc.units[10].flush();
-        for (int u : {14, 19}) rc.units[u].write(SB, {c});
+        for (int u : {kResults, kSummary, kLog}) rc.units[u].write(HB, {c, name});
+        rc.units[kLog].flush();
+        for (int u : {kNodeResults, kCompletion}) rc.units[u].write(SB, {c});
         if (d.CBRFON(c) == 1) {
             skipped(rc, 1);
             continue;
@@ -1002,13 +1003,13 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         cc.KSTEST = 0;
         gather_comb(rc, L, c);
         point_loads(L, false);
-        rc.units[19].write(TC, {});
+        rc.units[kCompletion].write(TC, {});
         if (!solve(rc, L, 1, irstat)) return;
 
         finish(rc, 1, c, ncb);
         if (writes_failed(rc, irstat)) return;
         if (stop_requested(rc)) {
-            irstat = 4;
+            irstat = kStatusUserStop;
             return;
         }
     }
@@ -1032,7 +1033,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
     if (cc.KPYPRT != 0) {
         cc.KPYDEST = 0;
         ctl.KPYOUT = 0;
-        rc.units[32].write(TN, {});
+        rc.units[kEcho].write(TN, {});
         int st = irstat;
         note(rc, "PYREPORT", 0, 0, st);
         PYREPORT(rc, st);

@@ -3,12 +3,11 @@
 // skip flags, case times, envelopes, printed p-y curves and plot data file.
 #pragma once
 
+#include "core/run_status.h"
 #include "frame/context.h"
 
 namespace tolve {
 
-/// Run status of case or combination control values the analysis cannot use.
-inline constexpr int kStatusControlData = 39;
 /// Bounds of the case values that set loop counts (status 39 beyond them):
 /// the load increment factor and its minimum (at most 1000 and 10000 load
 /// steps), the cap and pile iteration limits.

@@ -8,6 +8,7 @@
 // FIRST index fastest): node n's six displacements lie at 6(n - 1) + 1 ..
 // 6n, one element's vector or matrix lies in one piece, and an element's
 // stress-recovery record is the raw bytes of its per-point blocks; its
+#include "core/run_status.h"
 // arrays are ColArray and ColFixed, which also offer A[k] over the flat
 // block (1-based) and col(j), the start of slab j of the last dimension.
 //
@@ -29,6 +30,7 @@
 #include <cstring>
 #include <type_traits>
 #include <utility>
+
 
 namespace tolve {
 
@@ -93,7 +95,7 @@ public:
         for (int k = 0; k < R; ++k) offset_ += dims_[k].lo * stride_[k];
         if (n == 0) return 0;
         void* p = std::calloc(n, sizeof(T));
-        if (!p) return 41;  // the allocation status of an exhausted heap
+        if (!p) return kAllocFailed;
         data_ = static_cast<T*>(p);
         size_ = n;
         return 0;

@@ -86,6 +86,15 @@ void MATVEC6(double* Y, const double* A, const double* X) {
     }
 }
 
+void MATMUL6(double* C, const double* A, const double* B) {
+    for (int j = 0; j < 6; ++j)
+        for (int i = 0; i < 6; ++i) {
+            double s = 0.0;
+            for (int k = 0; k < 6; ++k) s += A[6 * k + i] * B[6 * j + k];
+            C[6 * j + i] = s;
+        }
+}
+
 void VMAXABS6(const double* V, double& TMAX, double& RMAX) {
     TMAX = std::fmax(std::fmax(std::fabs(V[0]), std::fabs(V[1])), std::fabs(V[2]));
     RMAX = std::fmax(std::fmax(std::fabs(V[3]), std::fabs(V[4])), std::fabs(V[5]));

@@ -17,6 +17,10 @@ void MATINV(double* A, int N, int NP, int& FLAG);
 /// order j = 1..6.  Y must not overlap A or X.
 void MATVEC6(double* Y, const double* A, const double* X);
 
+/// C = A B for 6 by 6 matrices: C(i, j) = sum over k of A(i, k) * B(k, j),
+/// the products added in the order k = 1..6.  C must not overlap A or B.
+void MATMUL6(double* C, const double* A, const double* B);
+
 /// TMAX = largest |V(1..3)|, RMAX = largest |V(4..6)|.
 void VMAXABS6(const double* V, double& TMAX, double& RMAX);
 

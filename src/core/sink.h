@@ -11,6 +11,7 @@
 
 #include <array>
 
+#include "core/run_units.h"
 #include "io/unit.h"
 
 namespace tolve {

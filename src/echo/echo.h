@@ -9,12 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/run_status.h"
 #include "frame/context.h"
 
 namespace tolve {
-
-/// Status of an input reference that names nothing or lies beyond its table.
-inline constexpr int kStatusInputRef = 38;
 
 // ---- the steps of the echo, in their order
 

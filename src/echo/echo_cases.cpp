@@ -17,7 +17,6 @@ namespace tolve {
 
 namespace {
 
-constexpr int kEcho = 32;
 
 /// The solution controls of a case or combination, in the order of the
 /// control-value block.

@@ -16,9 +16,6 @@ namespace tolve {
 
 namespace {
 
-constexpr int kEcho = 32;
-constexpr int kPlot = 17;
-constexpr int kCurveData = 34;
 
 /// The echo rows of one curve: movement unconverted, force in report units.
 void rows(RunContext& rc, io::Unit& u, const double* mov, const double* force, int n) {
@@ -125,7 +122,7 @@ void ECHOHC(RunContext& rc, int& status) {
     WorkArrays& wk = rc.wk;
     EchoState& e = rc.echo;
     io::Unit& u = rc.units[kEcho];
-    io::Unit& plot = rc.units[kPlot];
+    io::Unit& plot = rc.units[kPlotOut];
     const int ngrp = d.NGRP;
 
     // ---- TABLE H
@@ -167,7 +164,7 @@ void ECHOHC(RunContext& rc, int& status) {
         if (rc.units.open(kCurveData, rc.files(28)) != 0) {
             static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,'CANNOT OPEN THE FILE OF RECORD',"
                                       "I3,' OF THE FILE-NAME LIST:',/,5X,A)");
-            rc.units[10].write(F, {28, rc.files(28)});
+            rc.units[kLog].write(F, {28, rc.files(28)});
             status = kStatusRunFile;
             return;
         }
@@ -250,7 +247,7 @@ void ECHOHC(RunContext& rc, int& status) {
         for (int i = 1; i <= n; ++i) {
             const int g = wk.TRGRPW(i), p = wk.GPROP(g);
             for (int dir = 1; dir <= 2; ++dir) {
-                rc.units[10].flush();
+                rc.units[kLog].flush();
                 int m = 0;
                 HeadVec T, R;
                 TRCURVE(rc, p, dir, i, g, status, m, T, R);

@@ -14,7 +14,6 @@ namespace tolve {
 
 namespace {
 
-constexpr int kEcho = 32;
 
 void factor_rows(RunContext& rc, const RArr1& p, const RArr1& y) {
     io::Unit& u = rc.units[kEcho];

@@ -12,7 +12,6 @@ namespace tolve {
 
 namespace {
 
-constexpr int kEcho = 32;
 constexpr double kPi = 3.141592653589793;
 
 const char* connection(int code) {

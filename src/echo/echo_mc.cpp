@@ -13,8 +13,6 @@ namespace tolve {
 
 namespace {
 
-constexpr int kEcho = 32;
-constexpr int kMcText = 33;
 
 /// The elastic-plastic test of a user set: every curve is the origin, the
 /// yield point and the plateau (with the negative side, five points, for

@@ -10,11 +10,6 @@
 
 namespace tolve {
 
-namespace {
-constexpr int kEcho = 32;
-constexpr int kLog = 10;
-}  // namespace
-
 void ECHOPY(RunContext& rc, int& status) {
     static const io::Format FR("(//5X,'* DATA TO PRINT GENERATED P-Y CURVES *')");
     static const io::Format FRN("(/5X,' NUMBER OF CURVES TO PRINT : ',I5)");

@@ -14,7 +14,6 @@ namespace tolve {
 
 namespace {
 
-constexpr int kEcho = 32;
 
 /// A moment of inertia given as (nearly) zero: 0.0491 D^4 of the same end.
 double inertia(double given, double d) {

@@ -14,7 +14,6 @@ namespace tolve {
 
 namespace {
 
-constexpr int kEcho = 32;
 
 bool any_of(int t, std::initializer_list<int> codes) {
     return std::find(codes.begin(), codes.end(), t) != codes.end();

@@ -20,8 +20,6 @@ namespace tolve {
 
 namespace {
 
-constexpr int kEcho = 32;
-constexpr int kLog = 10;
 
 void warning(RunContext& rc, const std::string& l1, const std::string& l2) {
     static const io::Format F("(/29X,'**** WARNING ****'/5X,A/5X,A)");

@@ -12,7 +12,6 @@ namespace tolve {
 
 namespace {
 
-constexpr int kEcho = 32;
 
 /// What a value line shows after its value.
 enum class Unit { Length, Area, Moment, Stress, Force, None };

@@ -11,8 +11,6 @@
 namespace tolve {
 
 namespace {
-constexpr int kEcho = 32;
-constexpr int kLog = 10;
 }  // namespace
 
 std::string fixlen(std::string_view text, std::size_t n) {

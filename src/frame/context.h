@@ -8,6 +8,7 @@
 #include "axial/axial_state.h"
 #include "cap/cap_state.h"
 #include "control/control_state.h"
+#include "core/run_units.h"
 #include "echo/echo_state.h"
 #include "frame/workarrays.h"
 #include "input/input_data.h"

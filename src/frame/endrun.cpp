@@ -1,5 +1,6 @@
 #include <string>
 
+#include "core/run_status.h"
 #include "frame/completion.h"
 #include "frame/files.h"
 #include "frame/primitives.h"
@@ -21,41 +22,41 @@ bool completion_lines(int st, const char* (&lines)[3], int& n) {
     };
     const char* depth = "    CURRENT DEPTH IS BEYOND THE EXTENT";
     switch (st) {
-        case 0: return set({"    ANALYSIS COMPLETED"});
-        case 1: return set({kError, "    1, UNKNOWN CODE"});
-        case 2: return set({kError, "    2, UNKNOWN CODE"});
-        case 3: return set({kError, "    PILE LENGTH EXTENDS BELOW THE BOTTOM", "    OF THE DEEPEST LAYER, NODE"});
-        case 4: return set({"     *** ANALYSIS STOPPED BY USER ***"});
-        case 12: return set({kError, "    12, UNKNOWN CODE"});
-        case 13: return set({kError, "    PILE LENGTH EXTENDS BELOW THE BOTTOM", "    OF THE DEEPEST LAYER, NODE2D"});
-        case 14: return set({kError, "    DETERMINANT OF STIFFNESS MATRIX IS ZERO"});
-        case 21: return set({kError, "    WEAK ROCK, THE COHESIVE STRENGTH IS ZERO"});
-        case 22: return set({kError, depth, "    OF INPUT CURVE FOR UNIT WEIGHT"});
-        case 23: return set({kError, depth, "    OF INPUT CURVE FOR COHESION"});
-        case 24: return set({kError, depth, "    OF INPUT CURVE FOR FRICTION ANGLE"});
-        case 25: return set({kError, depth, "    OF INPUT CURVE FOR SIDE FRICTION"});
-        case 26: return set({kError, depth, "    OF INPUT CURVE FOR SIDE RESISTANCE"});
-        case 27: return set({kError, depth, "    OF INPUT CURVE FOR FRICTION ANGLE"});
-        case 28: return set({kError, "    SILT, THE FRICTION ANGLE IS ZERO"});
-        case 29: return set({kError, "    SILT, SLOPE ANGLE GREATER THAN FRICTION ANGLE"});
-        case 30: return set({kError, "    SAND, THE FRICTION ANGLE IS ZERO"});
-        case 31: return set({kError, "    SAND, SLOPE ANGLE GREATER THAN FRICTION ANGLE"});
-        case 32: return set({kError, "     LS CURVE, E50 VALUE IS ZERO"});
-        case 33: return set({kError, "      LS CURVE, COHESION VALUE IS ZERO"});
-        case 34: return set({kError, "     TORQUE CURVE, E50 VALUE IS ZERO"});
-        case 35: return set({kError, "     TORQUE CURVE, COHESION VALUE IS ZERO"});
-        case 36: return set({kError, "     CONVERGENCE ERROR, ", "     WHILE COMPUTING AXIAL FORCES ALONG PILE"});
+        case kStatusOk: return set({"    ANALYSIS COMPLETED"});
+        case kStatusReserved1: return set({kError, "    1, UNKNOWN CODE"});
+        case kStatusReserved2: return set({kError, "    2, UNKNOWN CODE"});
+        case kStatusPileBelowLayers: return set({kError, "    PILE LENGTH EXTENDS BELOW THE BOTTOM", "    OF THE DEEPEST LAYER, NODE"});
+        case kStatusUserStop: return set({"     *** ANALYSIS STOPPED BY USER ***"});
+        case kStatusReserved12: return set({kError, "    12, UNKNOWN CODE"});
+        case kStatusPileBelowLayers2d: return set({kError, "    PILE LENGTH EXTENDS BELOW THE BOTTOM", "    OF THE DEEPEST LAYER, NODE2D"});
+        case kStatusSingularStiffness: return set({kError, "    DETERMINANT OF STIFFNESS MATRIX IS ZERO"});
+        case kStatusWeakRockCohesion: return set({kError, "    WEAK ROCK, THE COHESIVE STRENGTH IS ZERO"});
+        case kStatusDepthUnitWeight: return set({kError, depth, "    OF INPUT CURVE FOR UNIT WEIGHT"});
+        case kStatusDepthCohesion: return set({kError, depth, "    OF INPUT CURVE FOR COHESION"});
+        case kStatusDepthFriction: return set({kError, depth, "    OF INPUT CURVE FOR FRICTION ANGLE"});
+        case kStatusDepthSideFriction: return set({kError, depth, "    OF INPUT CURVE FOR SIDE FRICTION"});
+        case kStatusDepthTipResistance: return set({kError, depth, "    OF INPUT CURVE FOR SIDE RESISTANCE"});
+        case kStatusDepthFrictionMax: return set({kError, depth, "    OF INPUT CURVE FOR FRICTION ANGLE"});
+        case kStatusSiltFriction: return set({kError, "    SILT, THE FRICTION ANGLE IS ZERO"});
+        case kStatusSiltSlope: return set({kError, "    SILT, SLOPE ANGLE GREATER THAN FRICTION ANGLE"});
+        case kStatusSandFriction: return set({kError, "    SAND, THE FRICTION ANGLE IS ZERO"});
+        case kStatusSandSlope: return set({kError, "    SAND, SLOPE ANGLE GREATER THAN FRICTION ANGLE"});
+        case kStatusLsE50: return set({kError, "     LS CURVE, E50 VALUE IS ZERO"});
+        case kStatusLsCohesion: return set({kError, "      LS CURVE, COHESION VALUE IS ZERO"});
+        case kStatusTorqueE50: return set({kError, "     TORQUE CURVE, E50 VALUE IS ZERO"});
+        case kStatusTorqueCohesion: return set({kError, "     TORQUE CURVE, COHESION VALUE IS ZERO"});
+        case kStatusAxialConvergence: return set({kError, "     CONVERGENCE ERROR, ", "     WHILE COMPUTING AXIAL FORCES ALONG PILE"});
         // codes of faults the reader, the echo, the analysis control and the
         // torque-rotation curve find in the input
-        case 37: return set({kError, "    ERROR IN INPUT DATA FILE"});
-        case 38: return set({kError, "    ERROR IN INPUT DATA REFERENCES"});
-        case 39: return set({kError, "    ERROR IN ANALYSIS CONTROL DATA"});
-        case 40: return set({kError, "     TORQUE CURVE, GJ IS ZERO"});
-        case 41: return set({kError, "     TORQUE CURVE, NO CONVERGENCE"});
+        case kStatusInput: return set({kError, "    ERROR IN INPUT DATA FILE"});
+        case kStatusInputRef: return set({kError, "    ERROR IN INPUT DATA REFERENCES"});
+        case kStatusControlData: return set({kError, "    ERROR IN ANALYSIS CONTROL DATA"});
+        case kStatusTorqueGJ: return set({kError, "     TORQUE CURVE, GJ IS ZERO"});
+        case kStatusTorqueConvergence: return set({kError, "     TORQUE CURVE, NO CONVERGENCE"});
         case kStatusPlateData: return set({kError, "    ERROR IN PLATE MODEL DATA"});
         case kStatusPlateArea: return set({kError, "    PLATE MODEL, ZERO OR NEGATIVE ELEMENT AREA"});
         case kStatusPlatePivot: return set({kError, "    PLATE MODEL, ZERO PIVOT IN THE FRONTAL SOLVER"});
-        case 49: return set({kError, "    A NUMBER THAT IS NOT FINITE AROSE IN THE ANALYSIS"});
+        case kStatusNonFinite: return set({kError, "    A NUMBER THAT IS NOT FINITE AROSE IN THE ANALYSIS"});
         case kStatusNamesList: return set({kError, "    FILE-NAME LIST Names.dat MISSING OR INCOMPLETE"});
         case kStatusRunFile: return set({kError, "    A FILE OF THE FILE-NAME LIST CANNOT BE OPENED"});
         case kStatusWriteFailed: return set({kError, "    A FILE OF THE RUN CANNOT BE WRITTEN"});
@@ -82,20 +83,20 @@ void ENDRUN(RunContext& rc, int& irstat) {
     // file is closed, still turns the completion message into a failure.
     // (Each file receives what it always did; only the order between the
     // files differs.)
-    if (irstat == 4) {
-        for (int u : {16, 18}) {
+    if (irstat == kStatusUserStop) {
+        for (int u : {kResults, kSummary}) {
             rc.units[u].list({"     "});
             rc.units[u].list({"     *** ANALYSIS STOPPED BY USER ***"});
         }
     }
 
-    rc.units.close(30);
+    rc.units.close(kCaseScratch);
     static const io::Format FSUM("(////,17X,'*****',5X,'SUMMARY FOR LOAD CASES AND COMBINATIONS ',5X,'*****')");
-    io::Unit& sum = rc.units[18];
+    io::Unit& sum = rc.units[kSummary];
     sum.write(FSUM, {});
 
-    if (!rc.files(26).empty() && rc.units.open(30, rc.files(26)) == 0) {
-        io::Unit& scr = rc.units[30];
+    if (!rc.files(26).empty() && rc.units.open(kCaseScratch, rc.files(26)) == 0) {
+        io::Unit& scr = rc.units[kCaseScratch];
         std::string line;
         while (scr.read_text(line, 120) == 0) {
             const int n = LENTRIM(line);
@@ -104,20 +105,22 @@ void ENDRUN(RunContext& rc, int& irstat) {
         }
     }
 
-    // (9 is the trace of a flexible cap's plate model, which stays open from
-    // one plate analysis to the next: closed with the run, so that nothing
-    // of it is left unwritten and a later run on the same context starts
-    // its own)
-    for (int u : {15, 16, 32, 18, 17, 19, 14, 11, 20, 26, 27, 28, 29, 30, 33, 9}) rc.units.close(u);
+    // (kPlateTrace is the trace of a flexible cap's plate model, which stays
+    // open from one plate analysis to the next: closed with the run, so that
+    // nothing of it is left unwritten and a later run on the same context
+    // starts its own)
+    for (int u : {kInput, kResults, kEcho, kSummary, kPlotOut, kCompletion, kNodeResults, kFlexScratch,
+                  kHeadCurves, kDebug, kAxialCurves, kPlotData, kStiffTrace, kCaseScratch, kMcText, kPlateTrace})
+        rc.units.close(u);
 
-    io::Unit& log = rc.units[10];
+    io::Unit& log = rc.units[kLog];
     log.flush();
     writes_failed(rc, irstat);
     log.list({"    "});
     write_completion(log, irstat);
     log.flush();
     TIMETOT(rc);
-    rc.units.close(10);
+    rc.units.close(kLog);
     // the runtime file itself failed at its end: the status (and standard
     // error) still say so
     writes_failed(rc, irstat);

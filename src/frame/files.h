@@ -7,21 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/run_status.h"
 #include "frame/context.h"
 
 namespace tolve {
-
-/// Status codes of our own for a file-name list that cannot be used.
-inline constexpr int kStatusNamesList = 42;  // "Names.dat" missing or short
-inline constexpr int kStatusRunFile = 43;    // a run file cannot be opened
-/// A file of the run lost a write: a write, flush or close failed (a full
-/// disk, a read-only file, a device that takes nothing), or a file the run
-/// writes could not be opened.
-inline constexpr int kStatusWriteFailed = 50;
-/// Status codes of the plate model of a flexible cap.
-inline constexpr int kStatusPlateData = 46;   // bad plate model data
-inline constexpr int kStatusPlateArea = 47;   // zero or negative element area
-inline constexpr int kStatusPlatePivot = 48;  // zero pivot in the frontal solver
 
 /// Reads the 28 records of the file-name list in `dir` (empty: current
 /// directory).  Returns 0, or kStatusNamesList with a one-line reason.

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/run_status.h"
 #include "frame/files.h"
 #include "frame/stages.h"
 #include "io/listread.h"
@@ -45,23 +46,23 @@ int open_run_file(RunContext& rc, int unit, int record, io::Form form, std::size
 }
 
 void write_progress(RunContext& rc, std::initializer_list<io::Item> line, bool empty_line_after) {
-    io::Unit& u = rc.units[21];
-    if (open_run_file(rc, 21, 13) != 0) return;
+    io::Unit& u = rc.units[kProgress];
+    if (open_run_file(rc, kProgress, 13) != 0) return;
     u.list(line);
     if (empty_line_after) u.end_record();
-    rc.units.close(21);
+    rc.units.close(kProgress);
 }
 
 bool stop_requested(RunContext& rc) {
     int flag = 0;
-    if (open_run_file(rc, 22, 18) != 0) return false;
+    if (open_run_file(rc, kStopFlag, 18) != 0) return false;
     {
-        io::ListRead rd(rc.units[22]);
+        io::ListRead rd(rc.units[kStopFlag]);
         int v = 0;
         rd(v);
         if (rd.finish() == 0) flag = v;
     }
-    rc.units.close(22);
+    rc.units.close(kStopFlag);
     return flag == 1;
 }
 
@@ -73,7 +74,7 @@ bool writes_failed(RunContext& rc, int& irstat) {
         const std::string why = io::error_text(f.err);
         static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,'A FILE OF THE RUN CANNOT BE WRITTEN:',"
                                   "/,5X,A,/,5X,A)");
-        rc.units[10].write(F, {f.path, why});  // (nothing more reaches a runtime file that failed)
+        rc.units[kLog].write(F, {f.path, why});  // (nothing more reaches a runtime file that failed)
         io::write_stderr("tolve: cannot write " + f.path + ": " + why);
     }
     if (irstat == 0) irstat = kStatusWriteFailed;
@@ -105,10 +106,11 @@ void OPENFILS(RunContext& rc, int& irstat) {
         int unit, record;
         std::size_t buffer;
     };
-    static constexpr Open kReports[] = {{15, 5, 65536},  {32, 6, 65536},      {16, 7, kBigBuffer},
-                                        {18, 8, 65536},  {17, 9, 65536},      {10, 10, 65536},
-                                        {19, 11, 65536}, {14, 12, kBigBuffer}, {20, 14, 65536},
-                                        {33, 27, 65536}};
+    static constexpr Open kReports[] = {
+        {kInput, 5, 65536},      {kEcho, 6, 65536},     {kResults, 7, kBigBuffer},
+        {kSummary, 8, 65536},    {kPlotOut, 9, 65536},  {kLog, 10, 65536},
+        {kCompletion, 11, 65536}, {kNodeResults, 12, kBigBuffer}, {kHeadCurves, 14, 65536},
+        {kMcText, 27, 65536}};
     int failed = 0;
     for (const Open& o : kReports)
         if (open_run_file(rc, o.unit, o.record, io::Form::Formatted, o.buffer) != 0 && !failed)
@@ -116,7 +118,8 @@ void OPENFILS(RunContext& rc, int& irstat) {
 
     write_progress(rc, {"- ANALYSIS STARTED"}, true);
 
-    for (const Open& o : {Open{26, 22, 65536}, Open{27, 23, 65536}, Open{29, 25, 65536}})
+    for (const Open& o : {Open{kDebug, 22, 65536}, Open{kAxialCurves, 23, 65536},
+                          Open{kStiffTrace, 25, 65536}})
         if (open_run_file(rc, o.unit, o.record, io::Form::Formatted, o.buffer) != 0 && !failed)
             failed = o.record;
     // The case summary scratch file starts empty, so the summary never shows
@@ -124,18 +127,18 @@ void OPENFILS(RunContext& rc, int& irstat) {
     {
         std::error_code ec;
         std::filesystem::remove(rc.files(26), ec);
-        if (open_run_file(rc, 30, 26) != 0 && !failed) failed = 26;
+        if (open_run_file(rc, kCaseScratch, 26) != 0 && !failed) failed = 26;
     }
 
     if (failed) {
         static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,'CANNOT OPEN THE FILE OF RECORD',"
                                   "I3,' OF THE FILE-NAME LIST:',/,5X,A)");
-        rc.units[10].write(F, {failed, rc.files(failed)});
+        rc.units[kLog].write(F, {failed, rc.files(failed)});
         irstat = kStatusRunFile;
         return;
     }
 
-    if (stop_requested(rc)) irstat = 4;
+    if (stop_requested(rc)) irstat = kStatusUserStop;
 }
 
 }  // namespace tolve

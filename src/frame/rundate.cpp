@@ -16,7 +16,7 @@ void RUNDATE(RunContext& rc) {
     static const io::Format F3("(/,15X,'Date:  ',A,1X,I2.2,', ',I4,5X,'Time:  ',I2.2,':',I2.2,':',I2.2)");
     const LocalTime t = local_time();
     const int m = (t.month >= 1 && t.month <= 12) ? t.month : 1;
-    for (int u : {10, 14, 16, 18, 32}) {
+    for (int u : {kLog, kNodeResults, kResults, kSummary, kEcho}) {
         io::Unit& f = rc.units[u];
         f.write(F1, {});
         f.write(F2, {});

@@ -30,7 +30,7 @@ void write_processors(io::Unit& u, int used, int avail) {
 }  // namespace
 
 void TIMETOT(RunContext& rc) {
-    io::Unit& u = rc.units[10];
+    io::Unit& u = rc.units[kLog];
     write_exec_time(u, rc.tim.TRUN);
     write_processors(u, rc.tim.NPRUN, rc.tim.NPAVL);
 }
@@ -41,7 +41,7 @@ void TIMECASE(RunContext& rc, int sel) {
         return;
     }
     static const io::Format F("(A24,F10.3,' sec')");
-    io::Unit& u = rc.units[10];
+    io::Unit& u = rc.units[kLog];
     Timing& t = rc.tim;
     write_exec_time(u, t.TCASE);
     write_processors(u, t.NPCASE, t.NPAVL);

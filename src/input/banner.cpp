@@ -86,17 +86,17 @@ void file_block(io::Unit& u, const RunContext& rc) {
 
 void WRBANNER(RunContext& rc) {
     const std::string version = version12(rc);
-    title_block(rc.units[18], version);
-    io::Unit& log = rc.units[10];
+    title_block(rc.units[kSummary], version);
+    io::Unit& log = rc.units[kLog];
     line(log, "");
     line(log, std::string(10, ' ') + kTitle + version);
     line(log, "");
-    for (int u : {16, 14, 32}) {
+    for (int u : {kResults, kNodeResults, kEcho}) {
         title_block(rc.units[u], version);
         file_block(rc.units[u], rc);
     }
     RUNDATE(rc);
-    line(rc.units[14], "");
+    line(rc.units[kNodeResults], "");
 }
 
 }  // namespace tolve

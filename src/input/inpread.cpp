@@ -10,8 +10,6 @@ namespace tolve::input {
 
 namespace {
 
-constexpr int kIn = 15;   // input data file
-constexpr int kLog = 10;  // runtime file
 
 std::string trimmed(std::string_view s) {
     std::size_t n = s.size();
@@ -126,7 +124,7 @@ bool Rec::end() {
 
 InpReader::InpReader(RunContext& rc) : rc_(rc) {}
 
-io::Unit& InpReader::in() { return rc_.units[kIn]; }
+io::Unit& InpReader::in() { return rc_.units[kInput]; }
 
 long InpReader::last_line() { return in().record_number(); }
 

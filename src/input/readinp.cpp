@@ -15,9 +15,6 @@ namespace {
 using input::InpReader;
 using input::Rec;
 
-constexpr int kLog = 10;
-constexpr int kPlot = 28;
-constexpr int kStatusPlotFile = 43;  // a run file that cannot be opened
 // Capacities of the arrangement of closely spaced piles: the piles of one
 // row of the plane model, and of all rows together.
 constexpr int MXROWPIL = 100000;
@@ -781,11 +778,11 @@ void READINP(RunContext& rc, int& irstat) {
     // 5. the plot data file, unit labels, column titles, the mode word
     {
         const io::Form form = c.KPLTBIN == 0 ? io::Form::Formatted : io::Form::Unformatted;
-        if (rc.units.open(kPlot, rc.files(24), form) != 0) {
+        if (rc.units.open(kPlotData, rc.files(24), form) != 0) {
             static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,'CANNOT OPEN THE FILE OF RECORD',"
                                       "I3,' OF THE FILE-NAME LIST:',/,5X,A)");
             log.write(F, {24, rc.files(24)});
-            irstat = kStatusPlotFile;
+            irstat = kStatusRunFile;
             return;
         }
     }

@@ -5,14 +5,10 @@
 
 #include <string>
 
+#include "core/run_status.h"
 #include "frame/context.h"
 
 namespace tolve {
-
-/// Run status of an input data file that cannot be read to its end: a
-/// truncated file, a value that is not a number of the item's kind, or a
-/// count above its table's capacity.
-inline constexpr int kStatusInput = 37;
 
 /// Writes the report banner, clears the input areas, reads the whole input
 /// data file (unit 15) and leaves 0 in `irstat`; on a fault it writes the

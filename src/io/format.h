@@ -2,7 +2,7 @@
 // of edit descriptors and then applied to the values of each write.
 //
 //   static const io::Format F1("(5X,'PILE',I5,1P,G12.4)");
-//   units[16].write(F1, {ig, x});
+//   units[kResults].write(F1, {ig, x});
 //
 // Supported: quoted literals ('...' and "..."), Hollerith nH, nX, /, \ (and
 // $, its synonym: leave the record open), Iw, Iw.m, Fw.d, Ew.d, Ew.dEe,

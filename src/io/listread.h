@@ -1,6 +1,6 @@
 // List-directed (free-format) reading of one READ statement's items.
 //
-//   io::ListRead rd(units[15]);
+//   io::ListRead rd(units[kInput]);
 //   rd(n)(x)(name, 8);
 //   for (int i = 1; i <= n; ++i) rd(v(i));
 //   if (int st = rd.finish()) ...

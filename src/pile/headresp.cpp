@@ -132,7 +132,7 @@ void axresp(RunContext& rc, Sink& sink, int& kfail, AxWork& aw, int g, double& F
                                      : "MAXIMUM LOAD REACHED IN BEARING  ")
                             : (space ? "APPARENT FAILURE IN BEARING    ,"
                                      : "APPARENT FAILURE IN BEARING     ");
-            sink.unit(25).write(FW, {text, g, u, xend, F});
+            sink.unit(kWarnScratch).write(FW, {text, g, u, xend, F});
             if (side == Side::Below)
                 rc.pile.NWPULL.fetch_add(1, std::memory_order_relaxed);
             else
@@ -187,7 +187,7 @@ void TORSRESP(RunContext& rc, Sink& sink, int g, double& T, const double* d) {
     if (rc.pile.KWARN == 1) {
         const char* text =
             hold ? "MAXIMUM MOMENT REACHED IN TORSION " : "APPARENT FAILURE IN TORSION     ";
-        sink.unit(25).write(FW, {text, g, phi, xend, T});
+        sink.unit(kWarnScratch).write(FW, {text, g, phi, xend, T});
         rc.pile.NWTORS.fetch_add(1, std::memory_order_relaxed);
     }
 }

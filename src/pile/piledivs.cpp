@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "core/run_status.h"
 #include "pile/nodes.h"
 
 namespace tolve {
@@ -18,8 +19,8 @@ void fatal_length(RunContext& rc, Sink& sink, double len) {
         "(///5X,'**** FATAL ERROR ****'/5X,'THE PILE LENGTH, ',D10.2,'(',A3,')',"
         "', EXTENDS BELOW THE'/5X,'BOTTOM OF THE DEEPEST LAYER.')");
     const char* lab = length_label3(rc);
-    sink.unit(16).write(F, {len, lab});
-    sink.unit(10).write(F, {len, lab});
+    sink.unit(kResults).write(F, {len, lab});
+    sink.unit(kLog).write(F, {len, lab});
 }
 
 void fatal_division(RunContext& rc, Sink& sink, int t, int n, double len) {
@@ -27,8 +28,8 @@ void fatal_division(RunContext& rc, Sink& sink, int t, int n, double len) {
         "(///5X,'**** FATAL ERROR ****'/5X,'PILE TYPE',I4,' HAS',I6,' INCREMENTS AND LENGTH',"
         "D10.2,'(',A3,')'/5X,'THE INCREMENTS MUST BE 1 TO 200 AND THE LENGTH ABOVE 0.')");
     const char* lab = length_label3(rc);
-    sink.unit(16).write(F, {t, n, len, lab});
-    sink.unit(10).write(F, {t, n, len, lab});
+    sink.unit(kResults).write(F, {t, n, len, lab});
+    sink.unit(kLog).write(F, {t, n, len, lab});
 }
 
 void piledivide(RunContext& rc, Sink& sink, int g, int& status, double head, int fatal_code) {
@@ -126,11 +127,11 @@ void PILEPREP(RunContext& rc) {
 }
 
 void PILEDIV(RunContext& rc, Sink& sink, int g, int& status) {
-    piledivide(rc, sink, g, status, rc.wk.GXCOR(g), 3);
+    piledivide(rc, sink, g, status, rc.wk.GXCOR(g), kStatusPileBelowLayers);
 }
 
 void PILEDIV2D(RunContext& rc, Sink& sink, int g, int& status) {
-    piledivide(rc, sink, g, status, rc.wk.GHEAD(g), 13);
+    piledivide(rc, sink, g, status, rc.wk.GHEAD(g), kStatusPileBelowLayers2d);
 }
 
 }  // namespace tolve

@@ -24,7 +24,7 @@ namespace {
 
 void open_error(RunContext& rc, const std::string& path, int& irstat) {
     static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,'CANNOT OPEN THE PLATE MODEL FILE:',/,5X,A)");
-    rc.units[10].write(F, {path});
+    rc.units[kLog].write(F, {path});
     irstat = kStatusRunFile;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/numeric.h"
+#include "core/run_status.h"
 
 namespace tolve {
 
@@ -109,7 +110,7 @@ void JACOB2(PlateElemWork& w, int NNODE, int ielem, double& det, int p, int& sta
             "(/,/,' PROGRAM HALTED IN SUBROUTINE JACOB2',/,11X,' ZERO OR NEGATIVE AREA',/,10X,"
             "' ELEMENT NUMBER ',I5)");
         listing.write(F, {ielem});
-        status = 47;
+        status = kStatusPlateArea;
         return;
     }
     const double Ji[2][2] = {{J[1][1] / det, -J[0][1] / det}, {-J[1][0] / det, J[0][0] / det}};

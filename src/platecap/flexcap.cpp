@@ -60,12 +60,12 @@ void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT) {
     if (IRSTAT != 0) return;
     if (rc.inp.c.IEMBED == 2) {
         FEMWRITE(rc, P, IRSTAT);
-        if (IRSTAT == 0) rc.units[19].write(NP, {});
+        if (IRSTAT == 0) rc.units[kCompletion].write(NP, {});
         return;
     }
-    rc.units[17].list({rc.ctl.cc.ANMODE});
-    rc.units[17].list({rc.inp.NGRP, 1, rc.inp.c.IUNIT});
-    for (int u : {16, 18}) {
+    rc.units[kPlotOut].list({rc.ctl.cc.ANMODE});
+    rc.units[kPlotOut].list({rc.inp.NGRP, 1, rc.inp.c.IUNIT});
+    for (int u : {kResults, kSummary}) {
         rc.units[u].write(H1, {});
         rc.units[u].write(H2, {});
     }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "core/numeric.h"
+#include "core/run_status.h"
 #include "platecap/platecap_state.h"
 
 namespace tolve {
@@ -81,10 +82,10 @@ inline long packed(int i, int j) {  // i <= j
 int FRONTALLOC(FrontWork& fw, const PlateControl& c, ColArray<int, 2>& ELNOD) {
     fw.release();
     const int nvar = 6 * c.NPOIN;
-    if (c.NPOIN < 1 || c.NELEM < 1 || c.NNODE < 1 || c.NNODE > 9) return 46;
+    if (c.NPOIN < 1 || c.NELEM < 1 || c.NNODE < 1 || c.NNODE > 9) return kStatusPlateData;
     for (int e = 1; e <= c.NELEM; ++e)
         for (int m = 1; m <= c.NNODE; ++m)
-            if (ELNOD(m, e) < 1 || ELNOD(m, e) > c.NPOIN) return 46;
+            if (ELNOD(m, e) < 1 || ELNOD(m, e) > c.NPOIN) return kStatusPlateData;
     int st = 0;
     st |= fw.SEEN.allocate(c.NPOIN);
     st |= fw.SLOTOF.allocate(nvar);
@@ -93,7 +94,7 @@ int FRONTALLOC(FrontWork& fw, const PlateControl& c, ColArray<int, 2>& ELNOD) {
     st |= fw.FRVAR.allocate(nvar);
     if (st) {
         fw.release();
-        return 41;
+        return kAllocFailed;
     }
     fw.MFRON = nvar;
     mark_last(c, fw, ELNOD);
@@ -141,7 +142,7 @@ int FRONTALLOC(FrontWork& fw, const PlateControl& c, ColArray<int, 2>& ELNOD) {
     st |= fw.EQPOS.allocate(nvar);
     if (st) {
         fw.release();
-        return 41;
+        return kAllocFailed;
     }
     return 0;
 }
@@ -201,7 +202,7 @@ void FRONT(const PlateControl& c, FrontWork& fw, const ColArray<double, 2>& FIXV
             const int s = take_slot(fw, std::abs(nacva[j]), nfron);
             if (s == 0) {  // cannot happen when the work space was sized for this mesh
                 unmark(c, ELNOD);
-                status = 46;
+                status = kStatusPlateData;
                 return;
             }
             locel[j] = s;
@@ -244,7 +245,7 @@ void FRONT(const PlateControl& c, FrontWork& fw, const ColArray<double, 2>& FIXV
                     "E17.6)");
                 listing.write(F, {v, pivot});
                 unmark(c, ELNOD);
-                status = 48;
+                status = kStatusPlatePivot;
                 return;
             }
             fw.PIVROW(s) = 0;

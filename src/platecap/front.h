@@ -60,7 +60,8 @@ struct FrontWork {
 /// equation store needs.  The front capacity is the larger of the front
 /// size of the control block and the widest front, so the front cannot
 /// overflow.  ELNOD is marked during the call and restored.  Returns 0,
-/// 41 (memory) or 46 (a node number of ELNOD outside 1..NPOIN).
+/// kAllocFailed or kStatusPlateData (a node number of ELNOD outside
+/// 1..NPOIN).
 int FRONTALLOC(FrontWork& fw, const PlateControl& c, ColArray<int, 2>& ELNOD);
 
 /// One solution of the assembled system (see the head of this file).  A

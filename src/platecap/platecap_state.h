@@ -1,5 +1,5 @@
-// Flexible pile-cap plate model: the control block, the work space, the
-// shared element work areas and the units of the model.
+// Flexible pile-cap plate model: the control block, the work space and the
+// shared element work areas (the model's units are named with the run's).
 //
 // All of it lives in the run context (RunContext::plate): no statics.  The
 // driver CAPFEM fills the control block from the model data file, allocates
@@ -11,22 +11,10 @@
 #include <vector>
 
 #include "core/array.h"
-#include "core/array.h"
+#include "core/run_units.h"
 #include "platecap/element.h"
 
 namespace tolve {
-
-// ---- units of the plate model (all below those of the rest of the run)
-inline constexpr int kPlateConsole = 0;  // console lines (unconnected: discarded)
-inline constexpr int kPlateEqn = 2;      // equation file of the frontal solver ("fort2")
-inline constexpr int kPlateRec = 3;      // per-element stress-recovery records ("fort3")
-inline constexpr int kPlateList = 4;     // the file list "tslab.dat", read and closed first
-inline constexpr int kPlateEqn2 = 4;     // second equation file ("fort4"), opened and rewound
-inline constexpr int kPlateData = 5;     // model data file
-inline constexpr int kPlateOut = 6;      // listing
-inline constexpr int kPlateStep = 7;     // step-data file
-inline constexpr int kPlateLog = 8;      // log
-inline constexpr int kPlateTrace = 9;    // trace of the iterations and of the hand-over
 
 /// The control block of the model.  Counts are read from the model data
 /// file's two control records; the fixed sizes are set by the driver.
@@ -119,7 +107,7 @@ struct PlateWork {
     ColArray<int, 1> ELMAT;      // (NELEM): material of each element
 
     /// Allocates every array from the control block's counts (NEVAB and
-    /// the fixed sizes set).  Returns 0 or 41 (memory); on 41 whatever was
+    /// the fixed sizes set).  Returns 0 or kAllocFailed; then whatever was
     /// allocated stays allocated until release().
     int allocate(const PlateControl& c);
     /// Releases every array.

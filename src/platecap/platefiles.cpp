@@ -65,7 +65,7 @@ void cap_plate_mesh(const RunContext& rc, CapMesh& m) {
 void plate_file_error(RunContext& rc, const std::string& path, int& IRSTAT) {
     static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,"
                               "'CANNOT WRITE THE PLATE MODEL FILE:',/,5X,A)");
-    rc.units[10].write(F, {path});
+    rc.units[kLog].write(F, {path});
     if (IRSTAT == 0) IRSTAT = kStatusRunFile;
 }
 

@@ -40,9 +40,9 @@ void CAPOUT(RunContext& rc, int idim, int N, double fac, const double* L, const 
     const int m = idim == 2 ? 3 : 6;
     const std::string &F = d.ULRFOR, &Ln = d.ULLEN, &R = d.ULRAD, &dash = d.ULDASH;
 
-    rc.units[18].write(PT, {N, fac});
-    rc.units[16].write(PT, {N, fac});
-    io::Unit& u14 = rc.units[14];
+    rc.units[kSummary].write(PT, {N, fac});
+    rc.units[kResults].write(PT, {N, fac});
+    io::Unit& u14 = rc.units[kNodeResults];
     u14.write(PT14, {N, fac});
     u14.write(CAP14, {});
     u14.write(EQ14, {});
@@ -52,7 +52,7 @@ void CAPOUT(RunContext& rc, int idim, int N, double fac, const double* L, const 
 
     double Lk[6];
     for (int k = 0; k < m; ++k) Lk[k] = CVKIP(rc, L[k]);
-    for (int unit : {16, 18}) {
+    for (int unit : {kResults, kSummary}) {
         io::Unit& u = rc.units[unit];
         u.write(EQ, {});
         if (m == 6)

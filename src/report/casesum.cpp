@@ -7,13 +7,13 @@ namespace tolve {
 void casesum_phase(RunContext& rc, int comb) {
     static const io::Format C("(//17X,'*****',5X,'LOAD CASES RESULTS ',5X,'*****')");
     static const io::Format B("(//17X,'*****',5X,'LOAD COMBINATIONS RESULTS ',5X,'*****')");
-    rc.units[30].write(comb == 0 ? C : B, {});
+    rc.units[kCaseScratch].write(comb == 0 ? C : B, {});
 }
 
 void casesum_case(RunContext& rc, int comb, int n) {
     static const io::Format C("(/5X,'LOAD CASE : ',I5)");
     static const io::Format B("(/5X,'LOAD COMB : ',I5)");
-    rc.units[30].write(comb == 0 ? C : B, {n});
+    rc.units[kCaseScratch].write(comb == 0 ? C : B, {n});
 }
 
 }  // namespace tolve

@@ -28,8 +28,8 @@ void envelope_head(RunContext& rc, int idim, int kind, int extreme) {
     static const io::Format NMAX("(6X,'MAXIMUM ENVELOPE')");
     static const io::Format DONE("('    1 CALCULATED AND PRINTED')");
     const io::Format& E = kind == 2 ? E2 : E1;
-    rc.units[14].write(E, {extreme});
-    io::Unit& cmp = rc.units[19];
+    rc.units[kNodeResults].write(E, {extreme});
+    io::Unit& cmp = rc.units[kCompletion];
     cmp.write(E, {extreme});
     cmp.write(extreme == 2 ? NMAX : NMIN, {});
     cmp.write(DONE, {});
@@ -40,7 +40,7 @@ void envelope_head(RunContext& rc, int idim, int kind, int extreme) {
         L[i - 1] = extreme == 2 ? c.CAPLMX(i) : c.CAPLMN(i);
         D[i - 1] = extreme == 2 ? c.CAPDMX(i) : c.CAPDMN(i);
     }
-    node_cap_block(rc.units[14], L, D, n);
+    node_cap_block(rc.units[kNodeResults], L, D, n);
 }
 
 }  // namespace
@@ -58,13 +58,13 @@ bool envelope_empty(RunContext& rc, int kind, int extreme) {
     static const io::Format N9("('     9 ANALYSIS NOT PERFORMED')");
     const bool comb = kind == 2;
     const char* name = extreme == 2 ? "MAXIMUM ENVELOPE" : "MINIMUM ENVELOPE";
-    for (int u : {16, 18, 10}) {
+    for (int u : {kResults, kSummary, kLog}) {
         rc.units[u].write(comb ? B : C, {extreme, name});
         rc.units[u].write(comb ? NB : NC, {});
     }
-    rc.units[10].flush();
-    rc.units[14].write(comb ? E2 : E1, {extreme});
-    io::Unit& cmp = rc.units[19];
+    rc.units[kLog].flush();
+    rc.units[kNodeResults].write(comb ? E2 : E1, {extreme});
+    io::Unit& cmp = rc.units[kCompletion];
     cmp.write(comb ? E2 : E1, {extreme});
     cmp.write(extreme == 2 ? NMAX : NMIN, {});
     cmp.write(N9, {});
@@ -73,10 +73,10 @@ bool envelope_empty(RunContext& rc, int kind, int extreme) {
 
 void envewr_piles(RunContext& rc, int idim, int kind, int extreme) {
     if (extreme > 0) envelope_head(rc, idim, kind, extreme);
-    io::Unit& u14 = rc.units[14];
+    io::Unit& u14 = rc.units[kNodeResults];
     node_table_m(u14);
     pilescr_open(rc);
-    io::Unit& u13 = rc.units[13];
+    io::Unit& u13 = rc.units[kPileScratch];
     const int ngrp = ctl_ngrp(rc);
     const CaseRecord& cc = rc.ctl.cc;
     PileOut& p = rc.rep.pile;
@@ -114,8 +114,8 @@ void ENVEWR2D(RunContext& rc, int kind, int extreme) {
 
 void envewr_point_piles(RunContext& rc, int idim, int& hinges_z, int& hinges_y) {
     pilescr_open(rc);
-    io::Unit& u14 = rc.units[14];
-    io::Unit& u13 = rc.units[13];
+    io::Unit& u14 = rc.units[kNodeResults];
+    io::Unit& u13 = rc.units[kPileScratch];
     const int ngrp = ctl_ngrp(rc);
     const CaseRecord& cc = rc.ctl.cc;
     PileOut& p = rc.rep.pile;

@@ -38,7 +38,7 @@ void pile_tables2d(RunContext& rc, const PileOut& p, int kind) {
         interval = d.CBENV(3);
         effects_from = 2;
     }
-    io::Unit& u = rc.units[16];
+    io::Unit& u = rc.units[kResults];
     if (level > 0) {
         static const io::Format G("(//7X,'* PILE GROUP *',I6)");
         static const io::Format T("(//8X,'* PILE TOP DISPLACEMENTS AND REACTIONS *'/)");
@@ -89,7 +89,7 @@ void envelope_report2d(RunContext& rc, int kind, int extreme) {
         load[i - 1] = CVKIP(rc, extreme == 2 ? c.CAPLMX(i) : c.CAPLMN(i));
         disp[i - 1] = extreme == 2 ? c.CAPDMX(i) : c.CAPDMN(i);
     }
-    for (int unit : {16, 18}) {
+    for (int unit : {kResults, kSummary}) {
         io::Unit& u = rc.units[unit];
         u.write(kind == 2 ? B : C, {extreme, name});
         u.write(L, {});
@@ -104,9 +104,9 @@ void envelope_report2d(RunContext& rc, int kind, int extreme) {
         for (double v : disp) WRREAL(u, 18, 5, v);
         WREOL(u);
     }
-    rc.units[16].write(M3, {});
-    rc.units[18].write(M3, {});
-    rc.units[30].write(M1, {});
+    rc.units[kResults].write(M3, {});
+    rc.units[kSummary].write(M3, {});
+    rc.units[kCaseScratch].write(M1, {});
 }
 
 void ENVEWR2DP(RunContext& rc) {
@@ -118,7 +118,7 @@ void ENVEWR2DP(RunContext& rc) {
     static const io::Format DM("(7X,' PILE                  DEPTH  (M)          ')");
     const CaseRecord& cc = rc.ctl.cc;
     const int indicator = user_curve_indicator(rc, ctl_ngrp(rc));
-    rc.units[14].write(P, {});
+    rc.units[kNodeResults].write(P, {});
     int hz = 0, hy = 0;
     envewr_point_piles(rc, 2, hz, hy);
     SelFlags sel;
@@ -127,12 +127,12 @@ void ENVEWR2DP(RunContext& rc) {
     const int level = cc.KPRINT;
     EXTAB2DP(rc, 2, 1, ngrp, sel, level);
     EXTAB2DP(rc, 2, 2, ngrp, sel, level);
-    rc.units[18].write(E, {});
-    if (level > 1) rc.units[16].write(E, {});
+    rc.units[kSummary].write(E, {});
+    if (level > 1) rc.units[kResults].write(E, {});
     EXTAB2DP(rc, 3, 1, ngrp, sel, level);
     EXTAB2DP(rc, 3, 2, ngrp, sel, level);
     if (hz <= 0) return;
-    for (int unit : {18, 16}) {
+    for (int unit : {kSummary, kResults}) {
         if (unit == 16 && level <= 1) break;
         io::Unit& u = rc.units[unit];
         u.write(H, {});

@@ -66,11 +66,11 @@ void envelope_heading(RunContext& rc, int kind, int extreme) {
     static const io::Format TM30("(/,5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
     const int k = kind == 2 ? 1 : 0;
     const int x = extreme == 2 ? 1 : 0;
-    rc.units[16].write(H16[k][x], {});
-    rc.units[18].write(H16[k][x], {});
-    rc.units[14].write(H14[k][x], {});
-    rc.units[19].write(H19[k][x], {});
-    rc.units[19].write(DONE, {});
+    rc.units[kResults].write(H16[k][x], {});
+    rc.units[kSummary].write(H16[k][x], {});
+    rc.units[kNodeResults].write(H14[k][x], {});
+    rc.units[kCompletion].write(H19[k][x], {});
+    rc.units[kCompletion].write(DONE, {});
 
     const CapState& c = rc.cap;
     double L[6], D[6], Lk[6];
@@ -82,7 +82,7 @@ void envelope_heading(RunContext& rc, int kind, int extreme) {
     const InputData& in = rc.inp;
     const std::string &F4 = in.ULRFOR4, &F = in.ULRFOR, &Ln = in.ULLEN, &R = in.ULRAD,
                       &m = in.ULDASH;
-    for (int unit : {16, 18}) {
+    for (int unit : {kResults, kSummary}) {
         io::Unit& u = rc.units[unit];
         const int W = unit == 16 ? 18 : 19, n = unit == 16 ? 5 : 4, lead = unit == 16 ? 8 : 5;
         auto values = [&](const double* v) {
@@ -102,10 +102,10 @@ void envelope_heading(RunContext& rc, int kind, int extreme) {
         u.write(RH, {R, R, R});
         values(D + 3);
     }
-    rc.units[16].write(TM, {});
-    rc.units[18].write(TM, {});
-    rc.units[30].write(TM30, {});
-    node_cap_block(rc.units[14], L, D, 6);
+    rc.units[kResults].write(TM, {});
+    rc.units[kSummary].write(TM, {});
+    rc.units[kCaseScratch].write(TM30, {});
+    node_cap_block(rc.units[kNodeResults], L, D, 6);
 }
 
 /// The pile-top table of one pile group on the output results file.  Its
@@ -131,7 +131,7 @@ void pile_top_table(RunContext& rc, const PileOut& p) {
     static const io::Format LF(
         "(/,5X,'  AXIAL,',A3,3X,'LAT. y,',A3,3X,'LAT. z,',A3,2X,'MOM x,',A3,A1,A2,1X,'MOM y,',"
         "A3,A1,A2,1X,'MOM z,',A3,A1,A2)");
-    io::Unit& u = rc.units[16];
+    io::Unit& u = rc.units[kResults];
     const InputData& in = rc.inp;
     const std::string &F = in.ULRFOR, &L = in.ULLEN, &R = in.ULRAD, &m = in.ULDASH;
     auto values = [&](const double* v, bool kip) {
@@ -165,10 +165,10 @@ void pile_top_table(RunContext& rc, const PileOut& p) {
 /// file.
 void section_b(RunContext& rc, int kind, const PrintWords& pw, const PileOut& p, SelFlags& sel) {
     static const io::Format EF("(/,/,8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)");
-    pile_scratch_records(rc, rc.units[13], p, 3);
+    pile_scratch_records(rc, rc.units[kPileScratch], p, 3);
     if (pw.level > 0) pile_top_table(rc, p);
     if (pw.effects) {
-        rc.units[16].write(EF, {});
+        rc.units[kResults].write(EF, {});
         OUTSEL(rc, kind == 0 ? 0 : 1, p.lsc, rc.ctl.cc.KAXVAR, 3, sel);
         COLHEAD(rc, 0, sel);
         NODEOUT(rc, sel, p.last, pw.interval, p.h, p.table);
@@ -183,7 +183,7 @@ void ENVEWR(RunContext& rc, int kind, int extreme) {
     const int allls = user_curve_indicator(rc, ngrp);
     const PrintWords pw = print_words(rc, kind);
     if (extreme > 0) envelope_heading(rc, kind, extreme);
-    io::Unit& u14 = rc.units[14];
+    io::Unit& u14 = rc.units[kNodeResults];
     node_table_m(u14);
     pilescr_open(rc);
     const CaseRecord& cc = rc.ctl.cc;

@@ -19,7 +19,7 @@ namespace {
 
 /// Section B: the pile group's eight scratch records and its hinge marks.
 void section_b(RunContext& rc, const PileOut& p, int& nz, int& ny) {
-    pile_scratch_records(rc, rc.units[13], p, 3);
+    pile_scratch_records(rc, rc.units[kPileScratch], p, 3);
     HINGECNT(rc, p.group, nz, p.last, p.table);
     HINGECNTY(rc, p.group, ny, p.last, p.table);
 }
@@ -37,7 +37,7 @@ void ENVEWRP(RunContext& rc) {
     const int allls = user_curve_indicator(rc, ngrp);
     const CaseRecord& cc = rc.ctl.cc;
     const int kprint = cc.KPRINT;
-    io::Unit& u14 = rc.units[14];
+    io::Unit& u14 = rc.units[kNodeResults];
     u14.write(CI, {});
     pilescr_open(rc);
     PileOut& p = rc.rep.pile;
@@ -62,13 +62,13 @@ void ENVEWRP(RunContext& rc) {
     OUTSEL(rc, 0, allls, cc.KAXVAR, 3, sel);
     PTOPSUM(rc, 2, 1, ngrp, 3, sel, kprint);
     PTOPSUM(rc, 2, 2, ngrp, 3, sel, kprint);
-    rc.units[18].write(EF, {});
-    if (kprint > 1) rc.units[16].write(EF, {});
+    rc.units[kSummary].write(EF, {});
+    if (kprint > 1) rc.units[kResults].write(EF, {});
     PTOPSUM(rc, 3, 1, ngrp, 3, sel, kprint);
     PTOPSUM(rc, 3, 2, ngrp, 3, sel, kprint);
     if (nz + ny < 1) return;
     const io::Format& H = rc.inp.c.IUNIT == 1 ? HFT : HM;
-    for (int unit : {18, 16}) {
+    for (int unit : {kSummary, kResults}) {
         if (unit == 16 && kprint <= 1) break;
         rc.units[unit].write(HT, {});
         rc.units[unit].write(H, {});

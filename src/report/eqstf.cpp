@@ -16,7 +16,7 @@ void write_groups(RunContext& rc, bool twod) {
     rc.cap.calls->add(twod ? CapCallLog::EQSTF2D : CapCallLog::EQSTFOUT, 0, 0, rc.cap.ENVPRT,
                       rc.cap.ENVNOD);
     const WorkArrays& wk = rc.wk;
-    io::Unit& u = rc.units[23];
+    io::Unit& u = rc.units[kEqStiff];
     const int ngrp = std::clamp(rc.inp.NGRP, 0, MXGRP);
     for (int p = 1; p <= ngrp; ++p) {
         const int t = wk.GPROP(p);

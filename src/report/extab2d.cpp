@@ -105,7 +105,7 @@ struct Extremes {
 template <class Row>
 void scan(RunContext& rc, int kind, int what, int ngrp, bool depths, Extremes& e, Row row) {
     pilescr_open_read(rc);
-    io::Unit& u = rc.units[13];
+    io::Unit& u = rc.units[kPileScratch];
     const int nv = kind == 3 ? 29 : (what == 1 ? 3 : 4);
     GroupValues g;
     for (int i = 1; i <= ngrp; ++i) {
@@ -113,7 +113,7 @@ void scan(RunContext& rc, int kind, int what, int ngrp, bool depths, Extremes& e
             static const io::Format W(
                 "(/1X,'**** WARNING ****  PILE RESULT SCRATCH FILE ENDS EARLY OR IS NOT READABLE: ',"
                 "A)");
-            rc.units[10].write(W, {rc.files(17)});
+            rc.units[kLog].write(W, {rc.files(17)});
             break;
         }
         e.n = nv;
@@ -211,8 +211,8 @@ const char* kHyphens = "       ---------------------------------------";
 }  // namespace
 
 void EXTAB2D(RunContext& rc, int kind, int what, int ngrp, const SelFlags& sel) {
-    io::Unit& s18 = rc.units[18];
-    io::Unit& s30 = rc.units[30];
+    io::Unit& s18 = rc.units[kSummary];
+    io::Unit& s30 = rc.units[kCaseScratch];
     if (kind == 3) {
         empty_line(s18);
         text_line(s18, what == 1 ? "       * MINIMUM VALUES AND LOCATIONS *"
@@ -275,7 +275,7 @@ void EXTAB2D(RunContext& rc, int kind, int what, int ngrp, const SelFlags& sel) 
 }
 
 void TOPTAB2D(RunContext& rc, int ngrp, const SelFlags& sel) {
-    io::Unit& s18 = rc.units[18];
+    io::Unit& s18 = rc.units[kSummary];
     auto system = [&](const char* title) {
         empty_line(s18);
         empty_line(s18);
@@ -289,7 +289,7 @@ void TOPTAB2D(RunContext& rc, int ngrp, const SelFlags& sel) {
     system("       THE PILE COORDINATE SYSTEM (LOCAL AXES)");
     EXTAB2D(rc, 2, 1, ngrp, sel);
     EXTAB2D(rc, 2, 2, ngrp, sel);
-    for (int u : {18, 30}) {
+    for (int u : {kSummary, kCaseScratch}) {
         empty_line(rc.units[u]);
         text_line(rc.units[u], "       * EFFECTS FOR LATERALLY LOADED PILE *   ");
     }
@@ -298,8 +298,8 @@ void TOPTAB2D(RunContext& rc, int ngrp, const SelFlags& sel) {
 }
 
 void EXTAB2DP(RunContext& rc, int kind, int what, int ngrp, const SelFlags& sel, int kprint) {
-    io::Unit& s18 = rc.units[18];
-    io::Unit& r16 = rc.units[16];
+    io::Unit& s18 = rc.units[kSummary];
+    io::Unit& r16 = rc.units[kResults];
     // titles, headings and rows reach the output results file together, from level 2
     const bool report = kprint >= 2;
     if (kind == 3) {

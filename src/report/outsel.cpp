@@ -33,7 +33,7 @@ void OUTSEL(const RunContext& rc, int mode, int lsc, int kaxvar, int idim, SelFl
 }
 
 void COLHEAD(RunContext& rc, int mode, const SelFlags& sel) {
-    static constexpr int kUnit[5] = {16, 18, 30, 16, 18};
+    static constexpr int kUnit[5] = {kResults, kSummary, kCaseScratch, kResults, kSummary};
     static constexpr int kLead[5] = {2, 3, 3, 7, 7};
     if (mode < 0 || mode > 4) return;
     io::Unit& u = rc.units[kUnit[mode]];
@@ -64,7 +64,7 @@ void NODEOUT(RunContext& rc, const SelFlags& sel, int last, int interval, double
     if (last < 4) return;
     last = std::min(last, MXNPOS);
     const int step = std::min(interval, last - 4);
-    io::Unit& u = rc.units[16];
+    io::Unit& u = rc.units[kResults];
     std::string buf;
     buf.reserve(500);
     int next = 4;

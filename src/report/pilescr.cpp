@@ -16,12 +16,12 @@ int pilescr_open(RunContext& rc) {
     // also when this call writes no record.
     std::error_code ec;
     std::filesystem::remove(rc.files(17), ec);
-    return rc.units.open(13, rc.files(17));
+    return rc.units.open(kPileScratch, rc.files(17));
 }
 
-int pilescr_open_read(RunContext& rc) { return rc.units.open(13, rc.files(17)); }
+int pilescr_open_read(RunContext& rc) { return rc.units.open(kPileScratch, rc.files(17)); }
 
-void pilescr_close(RunContext& rc) { rc.units.close(13); }
+void pilescr_close(RunContext& rc) { rc.units.close(kPileScratch); }
 
 void pilescr_disp(io::Unit& u, int group, const double* v, int n) {
     static const io::Format F("(5X,I6,6X,1P,6(G12.5,2X))");

@@ -21,8 +21,8 @@ void PTOPSUM(RunContext& rc, int kind, int what, int ngrp, int /*idim*/, const S
     const bool top = kind == 2;
     const bool mn = what == 1;
     const bool both = kprint > 1;
-    io::Unit& u18 = rc.units[18];
-    io::Unit& u16 = rc.units[16];
+    io::Unit& u18 = rc.units[kSummary];
+    io::Unit& u16 = rc.units[kResults];
 
     // headings
     if (top) {
@@ -49,7 +49,7 @@ void PTOPSUM(RunContext& rc, int kind, int what, int ngrp, int /*idim*/, const S
     std::string label(5, ' ');
     PileScrGroup g;
     if (pilescr_open_read(rc) == 0) {
-        io::Unit& u13 = rc.units[13];
+        io::Unit& u13 = rc.units[kPileScratch];
         for (int i = 1; i <= ngrp; ++i) {
             if (pilescr_read_group(u13, 3, g) != 0) break;
             if (top) {

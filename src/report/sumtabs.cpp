@@ -94,7 +94,7 @@ void SUMTABS(RunContext& rc, int ngrp, const SelFlags& sel) {
         "(/,/,7X,'THE PILE COORDINATE SYSTEM (LOCAL AXES)',/,7X,"
         "'---------------------------------------',/)");
     static const io::Format EFF("(/,7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')");
-    io::Unit& u18 = rc.units[18];
+    io::Unit& u18 = rc.units[kSummary];
     u18.write(GLOB, {});
     PILESUM(rc, 1, 1, ngrp, sel);
     PILESUM(rc, 1, 2, ngrp, sel);
@@ -103,7 +103,7 @@ void SUMTABS(RunContext& rc, int ngrp, const SelFlags& sel) {
     PILESUM(rc, 2, 2, ngrp, sel);
     PILESUM(rc, 2, 3, ngrp, sel);
     u18.write(EFF, {});
-    rc.units[30].write(EFF, {});
+    rc.units[kCaseScratch].write(EFF, {});
     PILESUM(rc, 3, 1, ngrp, sel);
     PILESUM(rc, 3, 2, ngrp, sel);
 }
@@ -120,8 +120,8 @@ void PILESUM(RunContext& rc, int S, int Q, int ngrp, const SelFlags& sel) {
         "'****************')");
     static const io::Format MINV("(/,7X,'* MINIMUM VALUES AND LOCATIONS *')");
     static const io::Format MAXV("(/,7X,'* MAXIMUM VALUES AND LOCATIONS *')");
-    io::Unit& u18 = rc.units[18];
-    io::Unit& u30 = rc.units[30];
+    io::Unit& u18 = rc.units[kSummary];
+    io::Unit& u30 = rc.units[kCaseScratch];
     const InputData& in = rc.inp;
 
     // headings
@@ -145,7 +145,7 @@ void PILESUM(RunContext& rc, int S, int Q, int ngrp, const SelFlags& sel) {
     Extremes e;
     PileScrGroup g;
     if (pilescr_open_read(rc) == 0) {
-        io::Unit& u13 = rc.units[13];
+        io::Unit& u13 = rc.units[kPileScratch];
         for (int i = 1; i <= ngrp; ++i) {
             if (pilescr_read_group(u13, 3, g) != 0) break;
             if (top) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/run_status.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "soil/defaults.h"
@@ -80,7 +81,7 @@ void PYAPISD(Call& c) {
                 "7X,'DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
             c.sink.unit(kLog).write(W, {});
             c.sink.unit(kEcho).write(W, {});
-            c.status = 30;
+            c.status = kStatusSandFriction;
             return false;
         }
         an.set(phi, pi);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/run_status.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "soil/defaults.h"
@@ -215,7 +216,7 @@ void PYSILT(Call& c) {
                 "7X,'DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
             c.sink.unit(kEcho).write(W, {});
             c.sink.unit(kLog).write(W, {});
-            c.status = 28;
+            c.status = kStatusSiltFriction;
             return false;
         }
         an.set(phi, pi);
@@ -227,7 +228,7 @@ void PYSILT(Call& c) {
                 "7X,'              friction angle of the silt.   '/)");
             c.sink.unit(kLog).write(W, {});
             c.sink.unit(kEcho).write(W, {});
-            c.status = 29;
+            c.status = kStatusSiltSlope;
             return false;
         }
         const double ka = an.ka;

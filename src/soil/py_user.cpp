@@ -80,8 +80,8 @@ int bracket(const UserSet& us, double x, int& ptr, int& u, int& w) {
 void fail(Sink& sink, int g, int& kfail) {
     static const io::Format F("(//'  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE',"
                               "', PILE GROUP = ',I5)");
-    sink.unit(pyf::kReport).write(F, {g});
-    sink.unit(pyf::kLog).write(F, {g});
+    sink.unit(kResults).write(F, {g});
+    sink.unit(kLog).write(F, {g});
     kfail = kFailCurves;
 }
 

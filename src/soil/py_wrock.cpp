@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/run_status.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "soil/pycrit.h"
@@ -94,7 +95,7 @@ void PYWROCK(Call& c) {
                 "7X,'PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
             c.sink.unit(kEcho).write(W, {});
             c.sink.unit(kLog).write(W, {});
-            c.status = 21;
+            c.status = kStatusWeakRockCohesion;
             return false;
         }
         // average strength over the rock, from the first node evaluated

@@ -20,11 +20,6 @@
 
 namespace tolve::pyf {
 
-constexpr int kEcho = 32;     // output echo file
-constexpr int kPlotOut = 17;  // plot output file
-constexpr int kReport = 16;   // output results file
-constexpr int kLog = 10;      // runtime file
-
 inline double eps6() { return sp(1e-6f); }
 
 /// One call of a criterion for one layer: the frame's arguments and the

@@ -141,13 +141,13 @@ inline int increments(const RunContext& rc) { return std::max(rc.inp.PLTNINC, 0)
 }  // namespace
 
 void PLTHEAD(RunContext& rc) {
-    plt::triple(rc.units[plt::kUnit], rc.inp.c.KPLTBIN != 0, rc.inp.NGRP, rc.inp.c.IDIM,
+    plt::triple(rc.units[kPlotData], rc.inp.c.KPLTBIN != 0, rc.inp.NGRP, rc.inp.c.IDIM,
                 rc.inp.c.IUNIT);
 }
 
 void PILPLOT(RunContext& rc, int p, int& /*status*/) {
     const auto& wk = rc.wk;
-    io::Unit& u = rc.units[plt::kUnit];
+    io::Unit& u = rc.units[kPlotData];
     const bool bin = rc.inp.c.KPLTBIN != 0;
     const int t = wk.GPROP(p);
     const double len = rc.soil.TYPLEN(t);
@@ -189,12 +189,12 @@ void PILPLOT(RunContext& rc, int p, int& /*status*/) {
 
 void PYPLTHD(RunContext& rc, double depth, int& flag, int kind, int count, int form) {
     flag = depth >= sp(1e-6f) ? 1 : 0;
-    plt::triple(rc.units[plt::kUnit], form != 0, flag, flag ? count : 0, kind);
+    plt::triple(rc.units[kPlotData], form != 0, flag, flag ? count : 0, kind);
 }
 
 void PYPLTCV(RunContext& rc, std::span<const double> y, std::span<const double> f, int n,
              int form) {
-    io::Unit& u = rc.units[plt::kUnit];
+    io::Unit& u = rc.units[kPlotData];
     const bool bin = form != 0;
     int r = 0;
     for (int k = n; k >= 2; --k) plt::point(u, bin, ++r, neg(y[k - 1]), neg(f[k - 1]));
@@ -204,7 +204,7 @@ void PYPLTCV(RunContext& rc, std::span<const double> y, std::span<const double> 
 void PYPLOT(RunContext& rc, int p, int& status) {
     auto& wk = rc.wk;
     SoilState& so = rc.soil;
-    io::Unit& u = rc.units[plt::kUnit];
+    io::Unit& u = rc.units[kPlotData];
     const int form = rc.inp.c.KPLTBIN;
     const int nl = std::clamp(so.SLCNT, 0, MXLAY);
     rc.cap.KPYGEN = 1;

@@ -44,7 +44,6 @@ void PYPLTCV(RunContext& rc, std::span<const double> y, std::span<const double> 
 
 namespace plt {
 
-constexpr int kUnit = 28;  // the plot data file
 
 /// One record of the plot data file in either form: a formatted line, or
 /// one unformatted record with 4-byte integers and 8-byte reals.

@@ -13,8 +13,6 @@
 namespace tolve {
 namespace {
 
-constexpr int kEcho = 32;
-constexpr int kPlotOut = 17;
 
 const char* criterion_name(int code) {
     switch (code) {

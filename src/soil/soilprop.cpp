@@ -5,14 +5,13 @@
 #include <string_view>
 
 #include "core/numeric.h"
+#include "core/run_status.h"
 #include "io/format.h"
 #include "soil/section.h"
 
 namespace tolve {
 namespace {
 
-constexpr int kReport = 16;  // output results file
-constexpr int kLog = 10;     // runtime file
 
 inline double eps6() { return sp(1e-6f); }
 inline double tol8() { return sp(1e-8f); }   // range tolerance on the deepest point
@@ -21,7 +20,7 @@ inline double given() { return sp(1e-20f); }  // below it a boundary value count
 /// The four warning lines of a lookup below the deepest profile point.
 void warn(Sink& sink, double x, std::string_view join, std::string_view close, bool log) {
     static const io::Format F("(/29X,'**** WARNING ****'/5X,'THE VALUE OF X =',E10.3,A/5X,A)");
-    sink.unit(kReport).write(F, {x, join, close});
+    sink.unit(kResults).write(F, {x, join, close});
     if (log) sink.unit(kLog).write(F, {x, join, close});
 }
 
@@ -76,7 +75,7 @@ double cohesion(const RunContext& rc, Sink& sink, double x, int* status) {
     sink.unit(kLog).list({x, pn + tol8()});
     warn(sink, x, " IS BEYOND THE EXTENT OF", "THE INPUT FOR COHESION", true);
     sink.unit(kLog).list({s.SLNPT, pn});
-    if (status) *status = 23;
+    if (status) *status = kStatusDepthCohesion;
     return 0.0;
 }
 
@@ -172,7 +171,7 @@ double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status) {
     double out = 0.0;
     if (average(s.SLXG, s.SLGAM, n, x, d, true, out)) return out;
     warn(sink, x, "IS BEYOND THE EXTENT OF", "THE INPUT CURVE FOR UNIT WEIGHT", true);
-    status = 22;
+    status = kStatusDepthUnitWeight;
     return 0.0;
 }
 
@@ -200,7 +199,7 @@ double SOILPHI(const RunContext& rc, Sink& sink, double x, int& status) {
     const int i = search_a(s, x, true);
     if (i) return value_a(s, s.SLPHI, x, i, Rule::Mean);
     warn(sink, x, " IS BEYOND THE EXTENT OF", "THE INPUT PHI CURVE", true);
-    status = 24;
+    status = kStatusDepthFriction;
     return 0.0;
 }
 
@@ -234,15 +233,15 @@ double SOILKC(const RunContext& rc, Sink& sink, double x) {
 
 double SOILFMAX(const RunContext& rc, Sink& sink, double x, int& status) {
     return lookup_b(rc, sink, x, status, rc.soil.SLFS, true, " IS BEYOND THE EXTENT OF",
-                    "THE INPUT MAXIMUM SKIN FRICTION", 25);
+                    "THE INPUT MAXIMUM SKIN FRICTION", kStatusDepthSideFriction);
 }
 double SOILQMAX(const RunContext& rc, Sink& sink, double x, int& status) {
     return lookup_b(rc, sink, x, status, rc.soil.SLQT, true, "IS BEYOND THE EXTENT OF",
-                    "THE INPUT MAXIMUM TIP RESISTANCE", 26);
+                    "THE INPUT MAXIMUM TIP RESISTANCE", kStatusDepthTipResistance);
 }
 double SOILBPHI(const RunContext& rc, Sink& sink, double x, int& status) {
     return lookup_b(rc, sink, x, status, rc.soil.SLPHI, false, "IS BEYOND THE EXTENT OF",
-                    "THE INPUT STRENGTH CURVE, BPHI", 27);
+                    "THE INPUT STRENGTH CURVE, BPHI", kStatusDepthFrictionMax);
 }
 
 double PYCOF6B(const RunContext& rc, int g, double x, double b) {

@@ -39,9 +39,9 @@ struct Level {
 void heading(RunContext& rc) {
     static const io::Format H16("(/,/,5X,'* PILE CAP STIFFNESS ESTIMATION *')");
     static const io::Format H14("(5X,'* PILE CAP STIFFNESS ESTIMATION *')");
-    for (int u : {16, 18}) rc.units[u].write(H16, {});
-    for (int u : {14, 10}) rc.units[u].write(H14, {});
-    rc.units[10].flush();
+    for (int u : {kResults, kSummary}) rc.units[u].write(H16, {});
+    for (int u : {kNodeResults, kLog}) rc.units[u].write(H14, {});
+    rc.units[kLog].flush();
 }
 
 void units_table(RunContext& rc, int ncomp, bool diag) {
@@ -67,7 +67,7 @@ void units_table(RunContext& rc, int ncomp, bool diag) {
     const int nc = std::clamp(ncomp, 0, 6);
     io::Item dofs[6] = {1, 2, 3, 4, 5, 6};
     io::Item pairs[12] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
-    for (int u : {16, 18}) {
+    for (int u : {kResults, kSummary}) {
         io::Unit& o = rc.units[u];
         o.write(U, {});
         if (twod && !diag) {
@@ -110,7 +110,7 @@ void matrix_table(RunContext& rc, Level& v, int ncomp, bool diag) {
     io::Item dofs[6] = {1, 2, 3, 4, 5, 6};
     io::Item pairs[12] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6};
     if (diag) {
-        for (int u : {16, 18}) {
+        for (int u : {kResults, kSummary}) {
             io::Unit& o = rc.units[u];
             if (twod) {
                 o.write(HD2, std::span<const io::Item>(pairs, 2 * ncomp));
@@ -129,10 +129,10 @@ void matrix_table(RunContext& rc, Level& v, int ncomp, bool diag) {
         }
         return;
     }
-    for (int u : {16, 18})
+    for (int u : {kResults, kSummary})
         rc.units[u].write(twod ? H2 : H3, std::span<const io::Item>(dofs, ncomp));
     for (int i = 1; i <= ncomp; ++i)
-        for (int u : {16, 18}) {
+        for (int u : {kResults, kSummary}) {
             io::Unit& o = rc.units[u];
             if (twod) {
                 o.write(R2, {i});
@@ -165,19 +165,19 @@ void warnings(RunContext& rc, const Level& v) {
             it[2 * f] = nm[f];
             it[2 * f + 1] = sep[f];
         }
-        for (int u : {18, 16}) {
+        for (int u : {kSummary, kResults}) {
             rc.units[u].write(W1, std::span<const io::Item>(it, 2 * v.nflag));
             rc.units[u].write(W2, {});
         }
     }
     if (v.singular)
-        for (int u : {18, 16}) rc.units[u].write(DZ, {});
+        for (int u : {kSummary, kResults}) rc.units[u].write(DZ, {});
 }
 
 void node_copy(RunContext& rc, Level& v, int ncomp) {
     static const io::Format D("(5X,5X,2X,\\)");
     static const io::Format R("(5X,I5,2X,\\)");
-    io::Unit& o = rc.units[14];
+    io::Unit& o = rc.units[kNodeResults];
     o.write(D, {});
     WRBLANK(o, 2);
     for (int k = 1; k <= ncomp; ++k) {
@@ -199,8 +199,8 @@ void node_copy(RunContext& rc, Level& v, int ncomp) {
 void print_level(RunContext& rc, Level& v, int ncomp, bool diag) {
     static const io::Format N16("(/,4X,'   N:',I5,'  FACTOR :',F10.4)");
     static const io::Format N14("(4X,'   N:',I5,'  FACTOR :',F10.4)");
-    for (int u : {16, 18}) rc.units[u].write(N16, {v.d, v.factor});
-    rc.units[14].write(N14, {v.d, v.factor});
+    for (int u : {kResults, kSummary}) rc.units[u].write(N16, {v.d, v.factor});
+    rc.units[kNodeResults].write(N14, {v.d, v.factor});
     if (ncomp == 3) {
         fallback(rc, v);
         matrix_table(rc, v, ncomp, diag);
@@ -249,24 +249,24 @@ void CAPFLXDF(RunContext& rc, int d, int IDIM, int NL, int ncomp, const double* 
         return;
     }
     const int h = d <= 2 ? d - 1 : (d == 3 ? (IDIM == 2 ? 2 : 3) : d);
-    for (int u : {16, 18}) {
+    for (int u : {kResults, kSummary}) {
         rc.units[u].list({});
         rc.units[u].write(H[h], {});
     }
-    rc.units[14].write(N[h], {});
+    rc.units[kNodeResults].write(N[h], {});
     if (!(std::fabs(F0[d - 1]) < sp(1e-12f))) return;
 
-    for (int u : {16, 18}) rc.units[u].write(SK, {});
+    for (int u : {kResults, kSummary}) rc.units[u].write(SK, {});
     for (int i = 1; i <= NL; ++i) {
-        rc.units[19].write(C19, {d, i});
-        rc.units[19].write(C5, {});
+        rc.units[kCompletion].write(C19, {d, i});
+        rc.units[kCompletion].write(C5, {});
     }
     io::Item e[7] = {0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     for (int k = 1; k <= ncomp; ++k) e[k] = k == d ? 1.0 : 0.0;
     for (int i = 1; i <= NL; ++i) {
         e[0] = i;
-        rc.units[11].write(flex_record(), std::span<const io::Item>(e, 1 + ncomp));
-        io::Unit& u14 = rc.units[14];
+        rc.units[kFlexScratch].write(flex_record(), std::span<const io::Item>(e, 1 + ncomp));
+        io::Unit& u14 = rc.units[kNodeResults];
         u14.write(P14, {-i});
         WRBLANK(u14, 2);
         WRREAL(u14, 18, 8, 0.0);
@@ -281,7 +281,7 @@ void CAPSTFRS(RunContext& rc, int kprint, int kuncpl, int NL, int ncomp, int /*l
     const int nc = ncomp == 3 ? 3 : 6;
     const bool diag = kuncpl == 1;
     heading(rc);
-    rc.units.close(11);
+    rc.units.close(kFlexScratch);
     units_table(rc, nc, diag);
     if (NL <= 0) return;
     const int nl = std::min(NL, 25);
@@ -289,8 +289,8 @@ void CAPSTFRS(RunContext& rc, int kprint, int kuncpl, int NL, int ncomp, int /*l
         Level v;
         v.d = d;
         v.factor = levels[d];
-        const bool opened = rc.units.open(11, rc.files(15)) == 0;
-        io::Unit& u = rc.units[11];
+        const bool opened = rc.units.open(kFlexScratch, rc.files(15)) == 0;
+        io::Unit& u = rc.units[kFlexScratch];
         bool more = opened;
         for (int j = 1; j <= nc; ++j) {
             double x[6] = {0, 0, 0, 0, 0, 0};
@@ -317,7 +317,7 @@ void CAPSTFRS(RunContext& rc, int kprint, int kuncpl, int NL, int ncomp, int /*l
                 more = read_record(u, nc, skip);
             }
         }
-        rc.units.close(11);
+        rc.units.close(kFlexScratch);
         int flag = 0;
         MATINV(v.K, nc, 6, flag);
         if (flag != 0) {

@@ -36,12 +36,12 @@ void CAPSTFHD(RunContext& rc, int method, int idim) {
     const bool twod = idim == 2;
     const int n = twod ? 3 : 6;
 
-    for (int u : {16, 18}) rc.units[u].write(H16, {});
-    rc.units[14].write(H14, {});
-    rc.units[10].write(H10, {});
-    rc.units[10].flush();
-    for (int u : {16, 18}) rc.units[u].write(method == 0 ? M0 : M1, {});
-    for (int u : {16, 18}) {
+    for (int u : {kResults, kSummary}) rc.units[u].write(H16, {});
+    rc.units[kNodeResults].write(H14, {});
+    rc.units[kLog].write(H10, {});
+    rc.units[kLog].flush();
+    for (int u : {kResults, kSummary}) rc.units[u].write(method == 0 ? M0 : M1, {});
+    for (int u : {kResults, kSummary}) {
         io::Unit& o = rc.units[u];
         o.write(UL, {});
         if (twod) {
@@ -53,7 +53,7 @@ void CAPSTFHD(RunContext& rc, int method, int idim) {
         }
     }
     const io::Item dofs[6] = {1, 2, 3, 4, 5, 6};
-    for (int u : {16, 18}) {
+    for (int u : {kResults, kSummary}) {
         io::Unit& o = rc.units[u];
         o.write(US, {});
         o.write(DOF, std::span<const io::Item>(dofs, n));
@@ -161,11 +161,11 @@ void CAPDLOUT(RunContext& rc, int B, int IDIM, int N, double level, double COMPD
     static const io::Format L16("(2X,' LOAD',\\)");
     static const io::Format D16("(2X,' DISP',\\)");
     const int n = IDIM == 2 ? 3 : 6;
-    rc.units[18].write(P18, {N, level});
-    rc.units[14].write(P14, {N, level});
+    rc.units[kSummary].write(P18, {N, level});
+    rc.units[kNodeResults].write(P14, {N, level});
     int code = 0;
-    for (int u : {16, 18}) TARGLINE(rc, u, B, IDIM, code, COMPDEF, TARGDEF, levels);
-    io::Unit& u14 = rc.units[14];
+    for (int u : {kResults, kSummary}) TARGLINE(rc, u, B, IDIM, code, COMPDEF, TARGDEF, levels);
+    io::Unit& u14 = rc.units[kNodeResults];
     for (int k = 0; k < 2; ++k) {
         u14.write(k == 0 ? L14 : D14, {});
         const double* v = k == 0 ? load : disp;
@@ -176,7 +176,7 @@ void CAPDLOUT(RunContext& rc, int B, int IDIM, int N, double level, double COMPD
         }
         WREOL(u14);
     }
-    for (int u : {16, 18}) {
+    for (int u : {kResults, kSummary}) {
         io::Unit& o = rc.units[u];
         o.write(L16, {});
         for (int i = 0; i < n; ++i) WRREAL(o, 15, 5, CVKIP(rc, load[i]));

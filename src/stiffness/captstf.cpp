@@ -7,6 +7,7 @@
 
 #include "cap/piletran.h"
 #include "cap/pointdef.h"
+#include "core/matrix.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
@@ -17,22 +18,12 @@ namespace tolve {
 
 namespace {
 
-/// C = A B, 6 by 6 column by column.
-void mul6(double* C, const double* A, const double* B) {
-    for (int j = 0; j < 6; ++j)
-        for (int i = 0; i < 6; ++i) {
-            double s = 0.0;
-            for (int k = 0; k < 6; ++k) s += A[6 * k + i] * B[6 * j + k];
-            C[6 * j + i] = s;
-        }
-}
-
 /// Room for npile piles' slots and trace buffers (grows, never shrinks).
 void reserve_slots(StiffnessState& s, int npile) {
     if (npile <= s.npile) return;
     s.slot.assign(36 * static_cast<std::size_t>(npile), 0.0);
     auto b = std::make_unique<PileBuffer[]>(static_cast<std::size_t>(npile));
-    for (int k = 0; k < npile; ++k) b[k].unit(29);
+    for (int k = 0; k < npile; ++k) b[k].unit(kStiffTrace);
     s.buf = std::move(b);
     s.npile = npile;
 }
@@ -57,10 +48,10 @@ void pile_at_origin(const RunContext& rc, Sink& sink, int p, int KAXLD, bool two
     double A[36], B[36], C[36], D[36], K[36], T1[36], T2[36];
     PILETRAN(rc.wk, p, A, B, C, D);
     PILEST3(rc, sink, p, KAXLD, K);
-    mul6(T1, C, K);
-    mul6(T2, T1, D);
-    mul6(T1, A, T2);
-    mul6(W, T1, B);
+    MATMUL6(T1, C, K);
+    MATMUL6(T2, T1, D);
+    MATMUL6(T1, A, T2);
+    MATMUL6(W, T1, B);
 }
 
 }  // namespace
@@ -96,7 +87,7 @@ void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, cons
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) KEQ[6 * j + i] = 0.0;
     const int ngrp = std::clamp(rc.inp.NGRP, 0, MXGRP);
-    rc.units[29].write(NP, {rc.inp.NGRP});
+    rc.units[kStiffTrace].write(NP, {rc.inp.NGRP});
 
     StiffnessState& st = rc.stf;
     reserve_slots(st, ngrp);
@@ -116,10 +107,10 @@ void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, cons
     for (int p = 1; p <= ngrp; ++p) {
         const double* w = st.slot.data() + 36 * (p - 1);
         for (int k = 0; k < 36; ++k) KEQ[k] += w[k];
-        st.buf[p - 1].replay(29, rc.units[29]);
+        st.buf[p - 1].replay(kStiffTrace, rc.units[kStiffTrace]);
     }
 
-    io::Unit& u24 = rc.units[24];
+    io::Unit& u24 = rc.units[kCapStiff];
     u24.write(H24, {});
     for (int i = 0; i < n; ++i) {
         WRBLANK(u24, 5);
@@ -130,12 +121,12 @@ void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, cons
     const CaseRecord& cc = rc.ctl.cc;
     CAPDLOUT(rc, nlev, rc.inp.c.IDIM, npoint, level, cc.TGCOMP, cc.TGDEFL, cc.STLEV, load, disp);
 
-    rc.units[16].write(H16, {});
-    rc.units[18].write(H18, {});
+    rc.units[kResults].write(H16, {});
+    rc.units[kSummary].write(H18, {});
     io::Item dofs[6] = {1, 2, 3, 4, 5, 6};
-    for (int u : {16, 18}) rc.units[u].write(DOF, std::span<const io::Item>(dofs, n));
+    for (int u : {kResults, kSummary}) rc.units[u].write(DOF, std::span<const io::Item>(dofs, n));
     for (int i = 0; i < n; ++i)
-        for (int u : {16, 18}) {
+        for (int u : {kResults, kSummary}) {
             io::Unit& r = rc.units[u];
             WRBLANK(r, 2);
             WRINT(r, 5, i + 1);
@@ -143,7 +134,7 @@ void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, cons
             WREOL(r);
         }
 
-    io::Unit& u14 = rc.units[14];
+    io::Unit& u14 = rc.units[kNodeResults];
     u14.write(D14, {});
     WRBLANK(u14, 2);
     for (int j = 0; j < n; ++j) {

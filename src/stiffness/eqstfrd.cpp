@@ -8,8 +8,8 @@
 namespace tolve {
 
 bool EQSTFRD(RunContext& rc) {
-    if (rc.units.open(23, rc.files(19)) != 0) return false;
-    io::Unit& u = rc.units[23];
+    if (rc.units.open(kEqStiff, rc.files(19)) != 0) return false;
+    io::Unit& u = rc.units[kEqStiff];
     const bool twod = rc.inp.c.IDIM == 2;
     std::string line;
     auto skip = [&](int n) {
@@ -57,7 +57,7 @@ bool EQSTFRD(RunContext& rc) {
         if (!twod) wk.EQKTOR(p) = tor;
         for (int i = 1; i <= m; ++i) wk.EQKNOD(p, i) = v[i] * ((i == 1 || i == m) ? 0.5 * h : h);
     }
-    rc.units.close(23);
+    rc.units.close(kEqStiff);
     return whole;
 }
 

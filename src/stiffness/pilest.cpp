@@ -81,7 +81,7 @@ void PILEST2(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K) {
     for (int j = 1; j <= n + 1; ++j) EI[j] = SECEIZ(rc, p, ip, wk.NDEPTH(p, rigidity_node(j)));
     for (int j = 1; j <= n + 1; ++j) sprg[j] = wk.EQKNOD(p, j);
 
-    io::Unit& tr = sink.unit(29);
+    io::Unit& tr = sink.unit(kStiffTrace);
     tr.write(trace_head(), {p, n + 1});
     tr.list({wk.EQKAX(p)});
     for (int j = 1; j <= n + 1; ++j) tr.list({sprg[j]});
@@ -117,7 +117,7 @@ void PILEST3(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K) {
     }
     for (int j = 1; j <= n + 1; ++j) sprg[j] = wk.EQKNOD(p, j);
 
-    io::Unit& tr = sink.unit(29);
+    io::Unit& tr = sink.unit(kStiffTrace);
     tr.write(trace_head(), {p, n + 1});
     tr.list({wk.EQKAX(p), wk.EQKTOR(p)});
     for (int j = 1; j <= n + 1; ++j) tr.list({sprg[j]});

@@ -28,9 +28,9 @@ bool read_b(io::Unit& u, int n, int& m, double* S) {
 }
 
 void reopen(RunContext& rc, int& open12) {
-    rc.units.close(12);
+    rc.units.close(kPointScratch);
     open12 = 0;
-    rc.units.open(12, rc.files(16));
+    rc.units.open(kPointScratch, rc.files(16));
     open12 = 1;
 }
 
@@ -71,9 +71,9 @@ void PUSHTAB(RunContext& rc, int kind, int h, int NL, int IDIM, int n, int& open
     const bool twod = IDIM == 2;
     const int nc = std::clamp(n, 0, 6);
     const bool moment = twod ? h >= 3 : h >= 4;
-    io::Unit& u16 = rc.units[16];
-    io::Unit& u18 = rc.units[18];
-    io::Unit& u14 = rc.units[14];
+    io::Unit& u16 = rc.units[kResults];
+    io::Unit& u18 = rc.units[kSummary];
+    io::Unit& u14 = rc.units[kNodeResults];
 
     reopen(rc, open12);
     if (twod) {
@@ -86,7 +86,7 @@ void PUSHTAB(RunContext& rc, int kind, int h, int NL, int IDIM, int n, int& open
     } else {
         u16.write(HF3, {F, L, L, L, R, R, R});
     }
-    io::Unit& u12 = rc.units[12];
+    io::Unit& u12 = rc.units[kPointScratch];
     for (int d = 1; d <= NL; ++d) {
         int m = 0, m2 = 0;
         double f = 0.0, X[6] = {}, Sv[6] = {};
@@ -128,7 +128,7 @@ void PUSHTAB(RunContext& rc, int kind, int h, int NL, int IDIM, int n, int& open
         WREOL(u14);
         if (!read_b(u12, nc, m2, Sv)) break;
     }
-    rc.units.close(12);
+    rc.units.close(kPointScratch);
     open12 = 0;
 
     io::Item cols[18] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -138,7 +138,7 @@ void PUSHTAB(RunContext& rc, int kind, int h, int NL, int IDIM, int n, int& open
         cols[3 * k + 2] = h;
     }
     const std::span<const io::Item> cl(cols, 3 * static_cast<std::size_t>(nc));
-    for (int u : {16, 18}) {
+    for (int u : {kResults, kSummary}) {
         io::Unit& o = rc.units[u];
         o.write(u == 16 && !twod ? C16_3 : C_2, cl);
         if (twod) {
@@ -160,7 +160,7 @@ void PUSHTAB(RunContext& rc, int kind, int h, int NL, int IDIM, int n, int& open
         double f = 0.0, X[6] = {}, Sv[6] = {};
         if (!read_a(u12, nc, m, f, X) || !read_b(u12, nc, m2, Sv)) break;
         if (m > 0) {
-            for (int u : {16, 18}) {
+            for (int u : {kResults, kSummary}) {
                 io::Unit& o = rc.units[u];
                 const int mk = u == 16 ? m : m2;
                 if (twod) {
@@ -182,7 +182,7 @@ void PUSHTAB(RunContext& rc, int kind, int h, int NL, int IDIM, int n, int& open
             u18.write(NC, {-m});
         }
     }
-    rc.units.close(12);
+    rc.units.close(kPointScratch);
     open12 = 0;
 }
 
@@ -190,10 +190,10 @@ void PUSHHD(RunContext& rc) {
     static const io::Format H16("(/,/,5X,'* INCREMENTAL/PUSHOVER ANALYSIS *')");
     static const io::Format H14("(5X,'* INCREMENTAL/PUSHOVER ANALYSIS *')");
     static const io::Format H10("(/,5X,'* INCREMENTAL/PUSHOVER ANALYSIS *')");
-    for (int u : {16, 18}) rc.units[u].write(H16, {});
-    rc.units[14].write(H14, {});
-    rc.units[10].write(H10, {});
-    rc.units[10].flush();
+    for (int u : {kResults, kSummary}) rc.units[u].write(H16, {});
+    rc.units[kNodeResults].write(H14, {});
+    rc.units[kLog].write(H10, {});
+    rc.units[kLog].flush();
 }
 
 }  // namespace tolve

@@ -214,8 +214,8 @@ TEST(AxialAxDist, TipFailureGoesToThePileBuffer) {
     EXPECT_EQ(r.status, 32);
     std::string msg(1, '\n');
     msg.append(29, ' ').append("**** WARNING ****\n     THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE\n");
-    EXPECT_EQ(slot.buf.unit(16).memory_bytes(), msg);
-    EXPECT_EQ(slot.buf.unit(10).memory_bytes(), msg);
+    EXPECT_EQ(slot.buf.unit(kResults).memory_bytes(), msg);
+    EXPECT_EQ(slot.buf.unit(kLog).memory_bytes(), msg);
     EXPECT_EQ(f.text(16), "");  // nothing reached the real units
     EXPECT_EQ(f.text(10), "");
 }
@@ -284,7 +284,7 @@ TEST(AxialAxDist, NoSoilLayers) {
     Result r;
     respond(f, 1, 0.01, *w, sink, r);
     EXPECT_EQ(r.status, 23);
-    EXPECT_NE(std::string(slot.buf.unit(16).memory_bytes()).find("THE INPUT FOR COHESION"), std::string::npos);
+    EXPECT_NE(std::string(slot.buf.unit(kResults).memory_bytes()).find("THE INPUT FOR COHESION"), std::string::npos);
     for (int row = 1; row <= MXNPOS; ++row) EXPECT_TRUE(std::isfinite(r.pload(row)));
 }
 

@@ -64,7 +64,7 @@ TEST_F(PileLoops, HeadResponseEdgeCases) {
     for (double f : F) EXPECT_EQ(f, 0.0);
     io::Unit u;
     u.open_memory();
-    buf.replay(16, u);
+    buf.replay(kResults, u);
     EXPECT_NE(std::string(u.memory_bytes()).find("BOTTOM OF THE DEEPEST LAYER."),
               std::string::npos);
 }

@@ -69,9 +69,9 @@ void record(RunContext& rc, int kcomb, int& kpy, int& st, double* FINL, double* 
         c.dly = rc.wk.DLVALY(1, 2);
         c.smy = rc.wk.SMVALY(1, 2);
     }
-    c.u11 = rc.units.is_open(11);
-    c.u12 = rc.units.is_open(12);
-    c.u23 = rc.units.is_open(23);
+    c.u11 = rc.units.is_open(kFlexScratch);
+    c.u12 = rc.units.is_open(kPointScratch);
+    c.u23 = rc.units.is_open(kEqStiff);
     // the plane solver hands back the p-y print word, 0 while the analyses run
     kpy = rc.inp.c.KPYPRT;
     if (g_act) g_act(rc, c, st);
@@ -221,7 +221,7 @@ TEST_F(Control, FlexibilityCaseLoadsOneDegreeOfFreedomAtATime) {
     EXPECT_DOUBLE_EQ(t.dly, 3.0);
     EXPECT_FALSE(t.u12);
     EXPECT_TRUE(t.u11);  // results not asked for: the flexibility records stay open to the case's end
-    EXPECT_FALSE(rc.units.is_open(11));
+    EXPECT_FALSE(rc.units.is_open(kFlexScratch));
     EXPECT_NE(c.text(16).find("     * PILE CAP FLEXIBILITY ESTIMATION *"), std::string::npos);
     EXPECT_NE(c.text(16).find("     * ANALYSIS DUE TO TOTAL LOAD *\n\n"), std::string::npos);
     EXPECT_NE(c.text(19).find("      DOF :     4 POINT :     2\n"), std::string::npos);
@@ -238,7 +238,7 @@ TEST_F(Control, FlexibilityRecordsNeverReachTheNextCase) {
     }
     d.LCKIND(2, 3) = 1;  // the second case asks for the results
     g_act = [](RunContext& r, Call& a, int&) {
-        if (a.kpoint == 2) r.units[11].write(io::Format("('CASE',I3)"), {a.icase});
+        if (a.kpoint == 2) r.units[kFlexScratch].write(io::Format("('CASE',I3)"), {a.icase});
     };
     run();
     ASSERT_EQ(st, 0);
@@ -314,7 +314,7 @@ TEST_F(Control, StiffnessEstimationByLevels) {
         CaseRecord& cc = r.ctl.cc;
         if (a.kstest == 1) cc.KTGSTA = a.iloop == 2 ? -1 : 0;
         if (a.kstest == 1 && a.iloop == 1) {
-            r.units[23].write(io::Format("(5X,'* EQV. STIFFNESS MATRIX AT ORIGIN *'/6(/))"), {});
+            r.units[kEqStiff].write(io::Format("(5X,'* EQV. STIFFNESS MATRIX AT ORIGIN *'/6(/))"), {});
             EQSTFOUT(r);
         }
     };
@@ -523,7 +523,7 @@ TEST_F(Control, LinesOfTheRun) {
     EXPECT_EQ(c.text(26), "LOAD CASE :     1\nLOAD CASE :     3\n");
     // the progress file holds the latest line only
     EXPECT_EQ(file(13), "- ANALYSIS FOR LOAD COMB.   2/  2 STARTED\n\n\n");
-    EXPECT_FALSE(rc.units.is_open(24));
+    EXPECT_FALSE(rc.units.is_open(kCapStiff));
     EXPECT_TRUE(std::filesystem::exists(c.dir.path(20)));
 }
 
@@ -553,8 +553,8 @@ TEST_F(Control, StopRequestBetweenCases) {
         EXPECT_EQ(count(c.text(19), "LOAD CASE :"), 1);
         EXPECT_EQ(count(c.text(10), "     Execution Time    :"), 1);  // case 1 finished first
         EXPECT_TRUE(g_notes.empty());  // no envelopes, no plot data
-        EXPECT_FALSE(rc.units.is_open(24));
-        EXPECT_FALSE(rc.units.is_open(12));
+        EXPECT_FALSE(rc.units.is_open(kCapStiff));
+        EXPECT_FALSE(rc.units.is_open(kPointScratch));
         // the stop message is the run frame's completion message of status 4
         io::Unit m;
         m.open_memory();
@@ -582,9 +582,9 @@ TEST_F(Control, FailureInACaseEndsTheRun) {
     EXPECT_EQ(st, 14);
     ASSERT_EQ(g_calls.size(), 3u);  // case 1's two points and case 2's first
     EXPECT_TRUE(g_calls[2].u12);
-    EXPECT_FALSE(rc.units.is_open(12));
-    EXPECT_FALSE(rc.units.is_open(24));
-    EXPECT_FALSE(rc.units.is_open(23));
+    EXPECT_FALSE(rc.units.is_open(kPointScratch));
+    EXPECT_FALSE(rc.units.is_open(kCapStiff));
+    EXPECT_FALSE(rc.units.is_open(kEqStiff));
     EXPECT_EQ(count(c.text(19), "LOAD CASE :"), 2);
     EXPECT_EQ(count(c.text(10), "     Execution Time    :"), 1);
     EXPECT_TRUE(g_notes.empty());
@@ -598,7 +598,7 @@ TEST_F(Control, NoCasesNoCombinations) {
     EXPECT_TRUE(g_calls.empty());
     EXPECT_NE(c.text(10).find("     COMPUTATION IS PROCEEDING......"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(c.dir.path(20)));  // the cap stiffness matrix file
-    EXPECT_FALSE(rc.units.is_open(24));
+    EXPECT_FALSE(rc.units.is_open(kCapStiff));
     const std::vector<std::string> want = {"ENVEWR 1 1", "ENVEWR 1 2", "ENVEWR 2 1", "ENVEWR 2 2"};
     EXPECT_EQ(g_notes, want);
     // the envelope steps run, but an envelope with nothing analysed says so

@@ -104,6 +104,51 @@ TEST(PileKernelsMatinv, BlockInsideLargerArrayOnlyChangesBlock) {
         }
 }
 
+// The 6 by 6 product: unit matrices E(i,k) E(k,j) = E(i,j) pin the column
+// by column layout (a transposed operand or result gives zeros or the wrong
+// slot), and a row whose running sum cancels only in the order k = 1..6
+// pins the order of the additions the reports depend on.
+TEST(PileKernelsSixMatrices, ProductLayoutAndOrder) {
+    auto unit = [](int i, int j) {
+        std::vector<double> e(36, 0.0);
+        at(e, 6, i, j) = 1.0;
+        return e;
+    };
+    std::vector<double> C(36);
+    for (int i = 1; i <= 6; ++i)
+        for (int k = 1; k <= 6; ++k)
+            for (int j = 1; j <= 6; ++j) {
+                MATMUL6(C.data(), unit(i, k).data(), unit(k, j).data());
+                ASSERT_EQ(C, unit(i, j)) << i << k << j;
+                const int other = k % 6 + 1;
+                MATMUL6(C.data(), unit(i, other).data(), unit(k, j).data());
+                ASSERT_EQ(C, std::vector<double>(36, 0.0)) << i << k << j;
+            }
+
+    // A(1, k) = 1e16, 1, -1e16, 1, 0, 0 against a column of ones: in the
+    // order k = 1..6 the first 1 is lost in 1e16 and the sum is 1; any other
+    // order of the first three terms gives 0 or 2.
+    std::vector<double> A(36, 0.0), B(36, 1.0);
+    const double row[6] = {1e16, 1.0, -1e16, 1.0, 0.0, 0.0};
+    for (int k = 1; k <= 6; ++k) at(A, 6, 1, k) = row[k - 1];
+    MATMUL6(C.data(), A.data(), B.data());
+    for (int j = 1; j <= 6; ++j) EXPECT_EQ(at(C, 6, 1, j), 1.0);
+
+    // (A B) x = A (B x) through the matrix-vector kernel, for a full pair
+    std::vector<double> P(36), Q(36);
+    for (int k = 0; k < 36; ++k) {
+        P[k] = (k % 7) - 3;
+        Q[k] = (k % 5) + 0.5;
+    }
+    const double x[6] = {1, -2, 0.5, 4, -1, 3};
+    double qx[6], pqx[6], cx[6];
+    MATMUL6(C.data(), P.data(), Q.data());
+    MATVEC6(qx, Q.data(), x);
+    MATVEC6(pqx, P.data(), qx);
+    MATVEC6(cx, C.data(), x);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(cx[i], pqx[i]);  // small integers and halves: exact
+}
+
 TEST(PileKernelsSixVectors, ProductsMaxAndNegation) {
     double A[36], X[12], Y[12];
     for (int k = 0; k < 36; ++k) A[k] = k + 1;  // A(i,j) = i + 6(j-1)

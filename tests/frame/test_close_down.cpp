@@ -72,14 +72,14 @@ TEST(Timing, ExecutionTimeLayouts) {
 
 TEST(Timing, CaseLinesSplitTheTime) {
     RunContext rc;
-    rc.units[10].open_memory();
+    rc.units[kLog].open_memory();
     rc.tim.TCASE = 2.0;
     rc.tim.TPAR = 1.25;
     rc.tim.TPRT = 0.5;
     rc.tim.NPCASE = 3;
     rc.tim.NPAVL = 8;
     TIMECASE(rc, 0);
-    EXPECT_EQ(mem(rc.units[10]),
+    EXPECT_EQ(mem(rc.units[kLog]),
               "     Execution Time    :    2 sec    0 ms\n"
               "     Number Processors :  3/ 8\n"
               "     Serial processing :     0.250 sec\n"

@@ -79,11 +79,11 @@ TEST(RunFrame, SummaryCopiesTheCaseLines) {
     OPENFILS(rc, st);
     ASSERT_EQ(st, 0);
     const std::string longline(150, 'L');
-    rc.units[30].put("CASE 1   ");
-    rc.units[30].end_record();
-    rc.units[30].end_record();
-    rc.units[30].put(longline);
-    rc.units[30].end_record();
+    rc.units[kCaseScratch].put("CASE 1   ");
+    rc.units[kCaseScratch].end_record();
+    rc.units[kCaseScratch].end_record();
+    rc.units[kCaseScratch].put(longline);
+    rc.units[kCaseScratch].end_record();
     ENDRUN(rc, st);
     FREEWK(rc.wk, st);
     const std::string sum = d.read(8);

@@ -100,7 +100,7 @@ TEST(InputBanner, NameWithoutDirectory) {
     rc.files.rec[5] = "plain.inp";
     for (int r = 6; r <= 10; ++r) rc.files.rec[r] = "out" + std::to_string(r);
     WRBANNER(rc);
-    const Lines l = lines_of(std::string(rc.units[16].memory_bytes()));
+    const Lines l = lines_of(std::string(rc.units[kResults].memory_bytes()));
     ASSERT_GE(l.size(), 17u);
     EXPECT_EQ(l[2], k20 + "  TOLVE, Version V1          ");
     const std::string cwd = std::filesystem::current_path().string();

@@ -76,11 +76,11 @@ TEST(InputSections, CloselySpacedGroupFactors) {
 TEST(InputSections, PlotDataFileForm) {
     InputRun run;
     ASSERT_EQ(run.read(build_file(Ctl()).text()), 0);
-    EXPECT_TRUE(run.rc().units.is_open(28));
-    EXPECT_EQ(run.rc().units[28].form(), io::Form::Formatted);
+    EXPECT_TRUE(run.rc().units.is_open(kPlotData));
+    EXPECT_EQ(run.rc().units[kPlotData].form(), io::Form::Formatted);
     ASSERT_EQ(run.read(build_file(Ctl().set(24, 2)).text()), 0);
-    EXPECT_EQ(run.rc().units[28].form(), io::Form::Unformatted);
-    EXPECT_EQ(run.rc().units[28].path(), run.dir().path(24).string());
+    EXPECT_EQ(run.rc().units[kPlotData].form(), io::Form::Unformatted);
+    EXPECT_EQ(run.rc().units[kPlotData].path(), run.dir().path(24).string());
     EXPECT_EQ(run.d().MODE, 1);
 }
 

@@ -54,7 +54,7 @@ struct PileHead : ::testing::Test {
         TORSRESP(*rc, sink, g, T, d);
         return T;
     }
-    std::string warnings() { return std::string(buf.unit(25).memory_bytes()); }
+    std::string warnings() { return std::string(buf.unit(kWarnScratch).memory_bytes()); }
     int blocks() {  // three records per block, the first empty
         const std::string w = warnings();
         int n = 0;
@@ -251,7 +251,7 @@ TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {
     // distribution's head force
     d[0] = 1.5 * xn;
     AXRESP(rc, sink, kfail, *aw, 1, F, d, uax, nax, st);
-    const std::string w(buf.unit(25).memory_bytes());
+    const std::string w(buf.unit(kWarnScratch).memory_bytes());
     char yn_text[12];
     io::edit_e(yn_text, 12, 4, yn, 0, 0, 'D');
     EXPECT_NE(w.find("REACHED MAXIMUM LOAD IN BEARING"), std::string::npos);

@@ -229,15 +229,15 @@ TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {
     EXPECT_EQ(o.st, 0);
     EXPECT_EQ(o.Vh, 0.0);
     EXPECT_EQ(o.Mh, 0.0);
-    EXPECT_EQ(std::string(buf.unit(16).memory_bytes()), line);
-    EXPECT_EQ(std::string(buf.unit(10).memory_bytes()), line);
+    EXPECT_EQ(std::string(buf.unit(kResults).memory_bytes()), line);
+    EXPECT_EQ(std::string(buf.unit(kLog).memory_bytes()), line);
 
     // in a flexibility-estimation analysis the report does not get the line
     buf.clear();
     rc->ctl.cc.ANMODE = 3;
     LLP2D(*rc, *w, sink, o.kfail, g, 0.5, 0.0, 0.0, o.Vh, o.Mh, o.st, 0.0, T3, uax, nax);
-    EXPECT_TRUE(buf.unit(16).memory_bytes().empty());
-    EXPECT_EQ(std::string(buf.unit(10).memory_bytes()), line);
+    EXPECT_TRUE(buf.unit(kResults).memory_bytes().empty());
+    EXPECT_EQ(std::string(buf.unit(kLog).memory_bytes()), line);
     rc->ctl.cc.ANMODE = 0;
 
     // a tolerance of 0 never closes, whatever the limit
@@ -387,7 +387,7 @@ TEST_F(LongPile, WholePileUserCurves) {
     s.PYYW(1, 2, 0) = L / 2;
     const Out cut = solve(0.5, 0.0);
     EXPECT_EQ(cut.kfail, 5);
-    EXPECT_NE(std::string(buf.unit(16).memory_bytes()).find("P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE"),
+    EXPECT_NE(std::string(buf.unit(kResults).memory_bytes()).find("P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE"),
               std::string::npos);
 }
 

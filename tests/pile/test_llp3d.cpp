@@ -196,7 +196,7 @@ TEST_F(SpacePile, FailuresWriteZeroOutputs) {
     EXPECT_EQ(o.Vz, 0.0);
     EXPECT_EQ(o.M1, 0.0);
     EXPECT_EQ(o.M2, 0.0);
-    EXPECT_NE(std::string(buf.unit(10).memory_bytes()).find("NO CLOSURE OF A LLP AFTER     1"),
+    EXPECT_NE(std::string(buf.unit(kLog).memory_bytes()).find("NO CLOSURE OF A LLP AFTER     1"),
               std::string::npos);
     // after a failed discretisation (status 3): nothing runs, outputs 0
     rc->ctl.cc.MAXITP = 100;

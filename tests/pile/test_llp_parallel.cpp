@@ -98,8 +98,8 @@ struct ManyPiles : ::testing::Test {
         u16.open_memory();
         u10.open_memory();
         for (const PileSlot& s : slots) {
-            s.buf.replay(16, u16);
-            s.buf.replay(10, u10);
+            s.buf.replay(kResults, u16);
+            s.buf.replay(kLog, u10);
         }
         out.bytes16 = std::string(u16.memory_bytes());
         out.bytes10 = std::string(u10.memory_bytes());

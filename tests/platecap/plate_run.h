@@ -45,7 +45,7 @@ struct PlateRun {
         for (const char* n : {"plot.out", "model.dat", "model.lst", "model.stp", "model.log"})
             t << (dir / n).string() << "\n";
         rc.workdir = dir.string();
-        rc.units[0].open_memory();
+        rc.units[kPlateConsole].open_memory();
     }
     ~PlateRun() {
         rc.units.close_all();
@@ -58,7 +58,7 @@ struct PlateRun {
     std::string listing() const { return slurp(dir / "model.lst"); }
     std::string steps() const { return slurp(dir / "model.stp"); }
     std::string log() const { return slurp(dir / "model.log"); }
-    std::string console() const { return std::string(rc.units[0].memory_bytes()); }
+    std::string console() const { return std::string(rc.units[kPlateConsole].memory_bytes()); }
 };
 
 }  // namespace tolve::platetest

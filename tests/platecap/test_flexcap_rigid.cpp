@@ -148,7 +148,7 @@ Heads flexible(int conn, const double* P, const AlongPiles& a) {
     const std::string log = c.text(18);
     for (std::size_t p = log.find("\nITER ="); p != std::string::npos; p = log.find("\nITER =", p + 1))
         h.iterations = std::max(h.iterations, std::stoi(log.substr(p + 7, 5)));
-    const std::string trace(c.ctx().units[9].memory_bytes());
+    const std::string trace(c.ctx().units[kPlateTrace].memory_bytes());
     EXPECT_FALSE(handed.empty());
     EXPECT_TRUE(trace.size() >= handed.size() &&
                 trace.compare(trace.size() - handed.size(), handed.size(), handed) == 0)

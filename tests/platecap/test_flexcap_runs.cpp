@@ -398,7 +398,7 @@ TEST(FlexibleCapRuns, TheCompletionLineOfAPlateAnalysis) {
         RunContext& rc = *ctx;
         for (int u : {10, 16, 18, 19}) rc.units[u].open_memory();
         plate_completion(rc, r.o, r.handover_failed);
-        EXPECT_EQ(std::string(rc.units[19].memory_bytes()), r.line);
+        EXPECT_EQ(std::string(rc.units[kCompletion].memory_bytes()), r.line);
         for (int u : {10, 16, 18})
             EXPECT_EQ(std::string(rc.units[u].memory_bytes()).find("RESULTS ARE FOR    50.00% OF THE TOTAL LOAD") !=
                           std::string::npos,

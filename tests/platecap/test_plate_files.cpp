@@ -282,8 +282,8 @@ TEST(PlateExport, FilesByteForByte) {
         for (int rec = 5; rec <= FileNames::kCount; ++rec)
             EXPECT_EQ(run.dir.read(rec), "RECORD " + std::to_string(rec) + "\n") << rec;
         for (int u : {10, 14, 16, 17, 18, 19, 32}) EXPECT_TRUE(run.rc->units[u].memory_bytes().empty()) << u;
-        EXPECT_TRUE(run.rc->units[18].is_open());
-        EXPECT_TRUE(run.rc->units[19].is_open());
+        EXPECT_TRUE(run.rc->units[kSummary].is_open());
+        EXPECT_TRUE(run.rc->units[kCompletion].is_open());
     }
 }
 
@@ -307,7 +307,7 @@ TEST(PlateExport, AFileThatCannotBeWrittenEndsTheRun) {
     int st = 0;
     FEMWRITE(*run.rc, P, st);
     EXPECT_EQ(st, 43);
-    const std::string log(run.rc->units[10].memory_bytes());
+    const std::string log(run.rc->units[kLog].memory_bytes());
     EXPECT_NE(log.find("     CANNOT WRITE THE PLATE MODEL FILE:\n     " +
                        (run.dir.dir() / kPlateExportKeys).string()),
               std::string::npos)

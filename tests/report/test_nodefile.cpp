@@ -129,8 +129,8 @@ TEST_F(PlaneModel, PileBlockCharacterForCharacter) {
               "          1        1.0000       -2.5005        123.46        1.5000    ");
     ASSERT_EQ(pilescr_open_read(rc), 0);
     std::string line;
-    rc.units[13].read_line(line);
-    rc.units[13].read_line(line);
+    rc.units[kPileScratch].read_line(line);
+    rc.units[kPileScratch].read_line(line);
     EXPECT_DOUBLE_EQ(field_real(line, 18, 12, 4), 1.0);
     pilescr_close(rc);
 }

@@ -51,7 +51,7 @@ TEST(NodeExtremes, AgainstNodeRows) {
         EXPECT_NE(all.find(label), std::string::npos);
 
         ASSERT_EQ(pilescr_open_read(rc), 0);
-        io::Unit& u = rc.units[13];
+        io::Unit& u = rc.units[kPileScratch];
         // the readers take records 5..8 after four pile-top records; read them directly
         std::string l5, l6, l7, l8;
         ASSERT_EQ(u.read_line(l5), 0);
@@ -137,7 +137,7 @@ TEST(NodeExtremes, ScratchFileOfThreeGroupsBothModels) {
         const int ns = idim == 2 ? 3 : 6;
         for (int g = 1; g <= 3; ++g) {
             PileScrGroup r;
-            ASSERT_EQ(pilescr_read_group(rc.units[13], idim, r), 0) << idim << " " << g;
+            ASSERT_EQ(pilescr_read_group(rc.units[kPileScratch], idim, r), 0) << idim << " " << g;
             for (int k = 0; k < 4; ++k) EXPECT_EQ(r.num[k], g);
             EXPECT_EQ(r.num_min, g);
             EXPECT_EQ(r.num_max, g);
@@ -158,7 +158,7 @@ TEST(NodeExtremes, ScratchFileOfThreeGroupsBothModels) {
             }
         }
         std::string extra;
-        EXPECT_NE(rc.units[13].read_line(extra), 0);
+        EXPECT_NE(rc.units[kPileScratch].read_line(extra), 0);
         pilescr_close(rc);
     }
 }

@@ -121,7 +121,7 @@ TEST(Outsel, ColumnHeadingsByMode) {
     }
     // the dimension form writes the same; a line already open is ended first
     c.clear_units();
-    rc.units[16].put("open");
+    rc.units[kResults].put("open");
     COLHEAD(rc, 2, 3, s);
     EXPECT_EQ(lines(c.text(16)), (std::vector<std::string>{"open ", p1, p2, p3}));
     // no quantity selected: the lead column alone

@@ -48,7 +48,7 @@ TEST(PileScratch, RoundTripAcrossMagnitudes) {
     CtlCase c(3);
     RunContext& rc = c.ctx();
     ASSERT_EQ(pilescr_open(rc), 0);
-    io::Unit& u = rc.units[13];
+    io::Unit& u = rc.units[kPileScratch];
     double vals[7];
     const int ngrp = 3;
     double mags[ngrp][7];
@@ -79,7 +79,7 @@ TEST(PileScratch, RoundTripAcrossMagnitudes) {
         ASSERT_EQ(pilescr_open_read(rc), 0);
         for (int g = 1; g <= ngrp; ++g) {
             PileScrGroup r;
-            ASSERT_EQ(pilescr_read_group(rc.units[13], idim, r), 0);
+            ASSERT_EQ(pilescr_read_group(rc.units[kPileScratch], idim, r), 0);
             for (int rec = 0; rec < 4; ++rec) {
                 EXPECT_EQ(r.num[rec], g);
                 const int n = rec % 2 == 0 ? 6 : 7;

@@ -199,7 +199,7 @@ TEST(PlaneTables, ShortOrMalformedScratchFile) {
                       std::string::npos)
                 << s18;
         }
-        EXPECT_FALSE(rc.units.is_open(13));
+        EXPECT_FALSE(rc.units.is_open(kPileScratch));
     }
     // a complete file: no warning
     test::spit(rc.files(17), full);

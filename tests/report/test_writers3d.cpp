@@ -159,8 +159,8 @@ TEST(Writers3D, LocalStressValueLeftOpenUntilTheNextLine) {
     Fixture f(false);
     f.rc.ctl.cc.ICOMB = 1;
     ENVEWR(f.rc, 2, 2);
-    const std::string t(f.rc.units[16].memory_bytes());
-    EXPECT_TRUE(f.rc.units[16].record_open());
+    const std::string t(f.rc.units[kResults].memory_bytes());
+    EXPECT_TRUE(f.rc.units[kResults].record_open());
     EXPECT_EQ(t.substr(t.size() - 33), "\n     STR,KIP/IN**2\n       10.000");
     // pile group 1's open stress line is ended by the second group's title
     EXPECT_NE(t.find("     STR,KIP/IN**2\n       5.0000\n\n       * PILE GROUP *     2\n"),

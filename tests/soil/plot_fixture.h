@@ -78,8 +78,8 @@ public:
     /// its bytes (status: the run status word afterwards).
     std::string write(bool bin, int& status) {
         RunContext& r = *rc_;
-        r.units[28].close();
-        r.units[28].open_memory();
+        r.units[kPlotData].close();
+        r.units[kPlotData].open_memory();
         r.inp.c.KPLTBIN = bin ? 1 : 0;
         PLTHEAD(r);
         r.ctl.cc.KPYDEST = 1;
@@ -91,7 +91,7 @@ public:
             if (r.inp.c.IDIM == 3) TQPLOT(r, p, status);
         }
         r.ctl.cc.KPYPRT = 0;
-        return std::string(r.units[28].memory_bytes());
+        return std::string(r.units[kPlotData].memory_bytes());
     }
 
 private:

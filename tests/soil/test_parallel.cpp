@@ -68,8 +68,8 @@ struct World {
             for (int g = 1; g <= kPiles; ++g) {
                 merge_status(status, slots[g].status);
                 merge_kfail(kfail, slots[g].kfail);
-                slots[g].buf.replay(16, rep);
-                slots[g].buf.replay(10, lg);
+                slots[g].buf.replay(kResults, rep);
+                slots[g].buf.replay(kLog, lg);
             }
             report += rep.memory_bytes();
             log += lg.memory_bytes();

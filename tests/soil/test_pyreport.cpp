@@ -68,8 +68,8 @@ protected:
         rc->ctl.cc.KLOADT = 1;
         rc->ctl.cc.KPYPRT = 1;
         rc->ctl.cc.KPYDEST = 0;
-        rc->units[32].open_memory();
-        rc->units[17].open_memory();
+        rc->units[kEcho].open_memory();
+        rc->units[kPlotOut].open_memory();
     }
     void request(int g, double x, std::vector<double> defl = {}) {
         InputData& s = rc->inp;
@@ -79,8 +79,8 @@ protected:
         s.PYPNPT(h) = static_cast<int>(defl.size());
         for (std::size_t k = 0; k < defl.size(); ++k) s.PYPDEF(h, static_cast<int>(k + 1)) = defl[k];
     }
-    std::vector<std::string> echo() { return lines(std::string(rc->units[32].memory_bytes())); }
-    std::vector<std::string> plot() { return lines(std::string(rc->units[17].memory_bytes())); }
+    std::vector<std::string> echo() { return lines(std::string(rc->units[kEcho].memory_bytes())); }
+    std::vector<std::string> plot() { return lines(std::string(rc->units[kPlotOut].memory_bytes())); }
     std::unique_ptr<RunContext> rc;
 };
 

@@ -358,7 +358,7 @@ TEST(PileHeadChain, TraceOfThePile) {
     test::StfPiles s(3);
     s.type(1, 10.0, 2, 1.0e6, 1.0e6);
     s.pile(1, 1, 0.0, 0.0, 0.0, 2, 0.0, 2, 0.0, [](double) { return 4.0; }, 1.5e5, 2.5e3);
-    s.rc.units[29].clear_memory();
+    s.rc.units[kStiffTrace].clear_memory();
     double K[36];
     Sink sink(s.rc.units);
     PILEST3(s.rc, sink, 1, 0, K);

@@ -172,15 +172,15 @@ TEST(EquivalentStiffnessFile, WrittenAndReadBackIntoTheSameSprings) {
                 rc.wk.NDEQK(p, k, 3) = z[k - 1] * p;
             }
         }
-        rc.units.open(23, rc.files(19));
-        rc.units[23].write(io::Format("('LOAD CASE : ',I5)"), {1});
-        rc.units[23].write(io::Format("(5X,'* EQV. STIFFNESS MATRIX AT ORIGIN *')"), {});
-        for (int r = 0; r < (idim == 2 ? 3 : 6); ++r) rc.units[23].write(io::Format("(5X,'ROW')"), {});
+        rc.units.open(kEqStiff, rc.files(19));
+        rc.units[kEqStiff].write(io::Format("('LOAD CASE : ',I5)"), {1});
+        rc.units[kEqStiff].write(io::Format("(5X,'* EQV. STIFFNESS MATRIX AT ORIGIN *')"), {});
+        for (int r = 0; r < (idim == 2 ? 3 : 6); ++r) rc.units[kEqStiff].write(io::Format("(5X,'ROW')"), {});
         if (idim == 2)
             EQSTF2D(rc);
         else
             EQSTFOUT(rc);
-        rc.units.close(23);
+        rc.units.close(kEqStiff);
         const std::string file = s.c.dir.read(19);
         // no value fills its field's first column (the reader takes the node
         // values one column to the right)
@@ -218,7 +218,7 @@ TEST(EquivalentStiffnessFile, WrittenAndReadBackIntoTheSameSprings) {
         s.c.dir.write(19, "LOAD CASE :     1\n");
         EXPECT_FALSE(EQSTFRD(rc));
         EXPECT_EQ(rc.wk.EQKP1(1), -1.0);
-        EXPECT_FALSE(rc.units.is_open(23));
+        EXPECT_FALSE(rc.units.is_open(kEqStiff));
     }
 }
 

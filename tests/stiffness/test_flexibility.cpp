@@ -39,13 +39,13 @@ struct Flex : ::testing::Test {
     /// gives the column of degree of freedom j at level d.
     void records(int ncomp, int NL, const std::function<std::vector<double>(int, int)>& f) {
         static const io::Format F("(5X,I5,2X,1P,7(G18.8,3X))");
-        rc->units.open(11, rc->files(15));
+        rc->units.open(kFlexScratch, rc->files(15));
         for (int j = 1; j <= ncomp; ++j)
             for (int d = 1; d <= NL; ++d) {
                 const std::vector<double> x = f(j, d);
                 io::Item it[7] = {d, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
                 for (int k = 0; k < ncomp; ++k) it[k + 1] = x[k];
-                rc->units[11].write(F, std::span<const io::Item>(it, 1 + ncomp));
+                rc->units[kFlexScratch].write(F, std::span<const io::Item>(it, 1 + ncomp));
             }
     }
     /// The per-node copies of the stiffness matrices: per level, ncomp rows.
@@ -67,7 +67,7 @@ struct Flex : ::testing::Test {
 
 TEST_F(Flex, UnloadedDegreesOfFreedomAreSkippedWithUnitVectors) {
     make(3);
-    rc->units.open(11, rc->files(15));
+    rc->units.open(kFlexScratch, rc->files(15));
     const double F0[6] = {500.0, 0, 1.0e-13, -1.0e-13, 1.0e-12, 0};
     const int want[6] = {0, 1, 1, 1, 0, 1};
     for (int d = 1; d <= 6; ++d) {
@@ -75,7 +75,7 @@ TEST_F(Flex, UnloadedDegreesOfFreedomAreSkippedWithUnitVectors) {
         CAPFLXDF(*rc, d, 3, 2, 6, F0, skipped);
         EXPECT_EQ(skipped, want[d - 1]) << d;
     }
-    rc->units.close(11);
+    rc->units.close(kFlexScratch);
     const std::string f11 = c->dir.read(15);
     // two levels of each of the four skipped points, each the unit vector
     const std::vector<std::string> r = lines_of(f11);
@@ -105,11 +105,11 @@ TEST_F(Flex, UnloadedDegreesOfFreedomAreSkippedWithUnitVectors) {
     // no levels: headings and the skip message only; the plane model's third
     // point is the moment
     make(2);
-    rc->units.open(11, rc->files(15));
+    rc->units.open(kFlexScratch, rc->files(15));
     const double M[6] = {0, 0, 0, 0, 0, 0};
     int skipped = 0;
     CAPFLXDF(*rc, 3, 2, 0, 3, M, skipped);
-    rc->units.close(11);
+    rc->units.close(kFlexScratch);
     EXPECT_EQ(skipped, 1);
     EXPECT_EQ(c->text(19), "");
     EXPECT_EQ(c->dir.read(15), "");
@@ -146,7 +146,7 @@ TEST_F(Flex, StiffnessIsTheInverseOfTheFlexibilityAtEveryLevel) {
         EXPECT_EQ(count_of(c->text(16), "WARNING"), 0);
         EXPECT_EQ(count_of(c->text(16), "* PILE CAP STIFFNESS ESTIMATION *"), 1);
         EXPECT_NE(c->text(16).find("       N:    3  FACTOR :    1.0000\n"), std::string::npos);
-        EXPECT_FALSE(rc->units.is_open(11));
+        EXPECT_FALSE(rc->units.is_open(kFlexScratch));
 
         // the diagonal switch: 1 / F(j, j), nothing off the diagonal
         make(ncomp == 3 ? 2 : 3);
@@ -219,7 +219,7 @@ TEST_F(Flex, ComponentsNotEstimatedShortFileAndSingularMatrix) {
         x[j - 1] = 5.0e-3;
         return x;
     });
-    rc->units.close(11);
+    rc->units.close(kFlexScratch);
     {
         std::string f = c->dir.read(15);
         std::size_t cut = 0;
@@ -255,16 +255,16 @@ TEST_F(Flex, ComponentsNotEstimatedShortFileAndSingularMatrix) {
 TEST_F(Flex, PointTablesStopAtTheEndOfTheFile) {
     make(3);
     static const io::Format F("(5X,I5,2X,1P,7(G18.8,3X))");
-    rc->units.open(12, rc->files(16));
+    rc->units.open(kPointScratch, rc->files(16));
     // level 1 converged, level 2 failed, level 3 missing
-    rc->units[12].write(F, {1, 100.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0});
-    rc->units[12].write(F, {1, 0.01, 0.02, 0.03, 0.04, 0.05, 0.06});
-    rc->units[12].write(F, {-2, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
-    rc->units[12].write(F, {-2, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+    rc->units[kPointScratch].write(F, {1, 100.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0});
+    rc->units[kPointScratch].write(F, {1, 0.01, 0.02, 0.03, 0.04, 0.05, 0.06});
+    rc->units[kPointScratch].write(F, {-2, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
+    rc->units[kPointScratch].write(F, {-2, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
     int open12 = 1;
     PUSHTAB(*rc, 2, 2, 3, 3, 6, open12);
     EXPECT_EQ(open12, 0);
-    EXPECT_FALSE(rc->units.is_open(12));
+    EXPECT_FALSE(rc->units.is_open(kPointScratch));
     const std::string u16 = c->text(16);
     EXPECT_EQ(count_of(u16, "    2     NO CONVERGENCE ON PILE CAP"), 2);
     EXPECT_EQ(count_of(c->text(18), "    2     NO CONVERGENCE ON PILE CAP"), 1);

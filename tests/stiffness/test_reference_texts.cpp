@@ -120,7 +120,7 @@ TEST(ReferenceTexts, StiffnessEstimationAndPushoverBlocks) {
         else
             space_group(g);
         labels(rc, s);
-        rc.units[24].open_memory();
+        rc.units[kCapStiff].open_memory();
         for (int u : {10, 14, 16, 18}) rc.units[u].clear_memory();
         double lev[26] = {0, 0.5, 1.0, s.method, s.code};
         const int ncomp = s.idim == 2 ? 3 : 6;

@@ -73,7 +73,7 @@ TEST(EquivalentStiffnessFile, ReadBackWithTributaryLengths) {
     EXPECT_DOUBLE_EQ(rc.wk.EQKNOD(1, 1), 600.0);
     EXPECT_DOUBLE_EQ(rc.wk.EQKNOD(1, 2), 1200.0);
     EXPECT_DOUBLE_EQ(rc.wk.EQKNOD(1, 3), 600.0);
-    EXPECT_FALSE(rc.units.is_open(23));
+    EXPECT_FALSE(rc.units.is_open(kEqStiff));
     // a file holding the matrix block only (no pile tables yet): nothing read
     rc.wk.EQKP1(1) = -1.0;
     c.dir.write(19, "LOAD CASE :     1\n     * EQV. STIFFNESS MATRIX AT ORIGIN *\n     1\n     2\n     3\n");
