@@ -60,6 +60,22 @@ std::string nonfinite(const test::RunDir& dir) {
     return {};
 }
 
+/// The first line of a text file of the run that prints a number as
+/// asterisks in a row of numbers (a line of words aside); empty if none.
+std::string stars(const test::RunDir& dir) {
+    static const std::regex field("(^|\\s)\\*{3,}(\\s|$)"), decimal("\\d\\.\\d"), word("[A-Za-z]{4,}");
+    for (const auto& e : std::filesystem::directory_iterator(dir.dir())) {
+        if (!e.is_regular_file() || e.path() == dir.path(5) || e.path().filename() == "Names.dat") continue;
+        const std::string text = test::slurp(e.path());
+        if (text.find('\0') != std::string::npos) continue;  // unformatted scratch
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            if (std::regex_search(line, field) && std::regex_search(line, decimal) && !std::regex_search(line, word))
+                return e.path().filename().string() + ": " + line;
+    }
+    return {};
+}
+
 struct Case {
     const char* from;
     const char* to;
@@ -144,6 +160,21 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "flexible_cap_3d_si"},
         {"2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 0 0 1 0", 39,
          "LOAD CASE    1: PUSHOVER SWITCH MUST BE 0 WITH A FLEXIBLE CAP", "flexible_cap_3d_si"},
+        // the group table prints its counts and numbers in I5 before it looks them up
+        {"2 4 1 0 0 0 1", "2 100000 1 0 0 0 1", 37,
+         "EXPECTED A NUMBER OF PILES OF THE ROW OF AT MOST 99999, FOUND 100000"},
+        {"2 4 1 0 0 0 1", "2 4 1 0 99999999 0 1", 37,
+         "EXPECTED A PILE PROPERTY, CURVE OR SET NUMBER (ITEM 5) OF AT MOST 99999, FOUND 99999999"},
+        {"2 4 1 0 0 0 1", "2 4 100000 0 0 0 1", 37,
+         "EXPECTED A PILE PROPERTY, CURVE OR SET NUMBER (ITEM 3) OF AT MOST 99999, FOUND 100000"},
+        {"2 2 1 0 0 0 0 0 2 1", "2 2 1 0 0 -10000 0 0 2 1", 37,
+         "EXPECTED A PILE PROPERTY, CURVE OR SET NUMBER (ITEM 6) OF AT LEAST -9999, FOUND -10000",
+         "bridge_pier_3d_si"},
+        {"2 2 1 0 0 0 0 0 2 1", "2 2 1 0 0 0 0 0 2 99999999", 37,
+         "EXPECTED A PILE PROPERTY, CURVE OR SET NUMBER (ITEM 10) OF AT MOST 99999, FOUND 99999999",
+         "bridge_pier_3d_si"},
+        // a number that fits its field is looked up as before
+        {"2 4 1 0 0 0 1", "2 4 1 0 99999 0 1", 38, "TABLE D, PILE GROUP     1: L-S CURVE =   99999, NO SUCH USER CURVE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
@@ -157,6 +188,8 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         EXPECT_NE(log.find(c.said), std::string::npos) << log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
         // refused before any table or curve is built from the value
         EXPECT_EQ(nonfinite(dir), "");
+        // nor printed where it does not fit
+        EXPECT_EQ(stars(dir), "");
     }
 }
 
