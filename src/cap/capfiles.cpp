@@ -228,6 +228,26 @@ void cap_log_iteration(RunContext& rc, int iter, const double* dsp, const double
     u.flush();
 }
 
+int cap_converged(RunContext& rc, int iter, int sm, const CapNorms& d, const CapNorms& r,
+                  const CapFloors& f) {
+    const CaseRecord& cc = rc.ctl.cc;
+    const double errD = d.tot != 0.0 ? d.inc / d.tot : d.inc;
+    const double errR = r.tot != 0.0 ? r.inc / r.tot : r.inc;
+    const double dsp[4] = {errD, d.inc, d.tot, d.max}, rot[4] = {errR, r.inc, r.tot, r.max};
+    cap_log_iteration(rc, iter, dsp, rot);
+
+    if (iter == 1) return 0;
+    if (sm == 1 && iter <= 11) return 0;
+    const bool alt = cc.KALTOL == 1;
+    const bool late = f.late_after > 0 && iter > f.late_after;
+    auto pass = [&](double err, const CapNorms& n, double alt_tol) {
+        return err <= cc.TOLCAP || n.inc <= f.floor || n.tot <= f.floor ||
+               (late && (n.inc <= f.late || n.tot <= f.late)) || (alt && n.max <= alt_tol);
+    };
+    if (pass(errD, d, cc.TOLDSP) && pass(errR, r, cc.TOLROT)) return 1;
+    return iter <= cc.MAXITF ? 0 : -1;
+}
+
 bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int step, int iter,
                 int& IRSTAT) {
     for (int i = 0; i < n; ++i)
@@ -270,7 +290,7 @@ void cap_minstep_warning(RunContext& rc, int kfail, int maxit) {
     const CaseRecord& cc = rc.ctl.cc;
     const bool report = cc.ANMODE <= 0 && cc.KPUSHA <= 0;
     for (int unit : {kResults, kLog}) {
-        if (unit == 16 && !report) continue;
+        if (unit == kResults && !report) continue;
         io::Unit& u = rc.units[unit];
         if (kfail == 1)
             u.write(F1, {});

@@ -37,6 +37,28 @@ void cap_pushover_fail(RunContext& rc);
 void cap_log_start(RunContext& rc);
 void cap_log_step(RunContext& rc, int nstep, double tcur, double dtcur, bool empty_before);
 void cap_log_iteration(RunContext& rc, int iter, const double* dsp, const double* rot);
+
+/// The norms of the cap's displacements or of its rotations at one
+/// iteration: of the increment, of the total since the step began, and the
+/// increment's largest component.
+struct CapNorms {
+    double inc, tot, max;
+};
+/// The floors of a cap solver's convergence test: an increment or a total
+/// at or below `floor` passes; past iteration `late_after` (0: never) one at
+/// or below `late` passes too.
+struct CapFloors {
+    double floor, late;
+    int late_after;
+};
+/// Logs the iteration's errors and norms and tests them for convergence in
+/// both directions: the relative error within the cap tolerance, an
+/// increment or a total below the floors, or with the alternate tolerances
+/// on the largest increment component.  The first iteration never
+/// converges, nor the first eleven under soil movement (sm = 1).  Returns
+/// +1 converged, 0 go on, -1 the iteration limit is passed.
+int cap_converged(RunContext& rc, int iter, int sm, const CapNorms& d, const CapNorms& r,
+                  const CapFloors& f);
 void cap_log_iterations(RunContext& rc, int iter);
 /// True when the n values are finite; otherwise the fatal lines naming
 /// `what` with the step and iteration on the results and runtime files, and

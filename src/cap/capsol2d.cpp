@@ -26,6 +26,10 @@ namespace tolve {
 
 namespace {
 
+/// The plane model's convergence floors: 1.0E-10 in single precision, with
+/// no relaxation for long steps.
+constexpr CapFloors kPlaneFloors{sp(1e-10f), 0.0, 0};
+
 struct Solve2 {
     RunContext& rc;
     int kcomb;
@@ -272,23 +276,11 @@ int iterate(Solve2& s) {
         cap_debug_values(dbg, RV, s.F, 3);
     }
 
-    double incD, incR, totD, totR, maxD, maxR;
-    DSPNORM(s.dU, incD, incR);
-    DSPNORM(s.dUs, totD, totR);
-    MAXNORM(s.dU, maxD, maxR);
-    const double errD = totD != 0.0 ? incD / totD : incD;
-    const double errR = totR != 0.0 ? incR / totR : incR;
-    const double dsp[4] = {errD, incD, totD, maxD}, rot[4] = {errR, incR, totR, maxR};
-    cap_log_iteration(rc, s.k, dsp, rot);
-
-    if (s.k == 1) return 0;
-    if (s.sm == 1 && s.k <= 11) return 0;
-    const double floor = sp(1e-10f), tol = cc.TOLCAP;
-    const bool alt = cc.KALTOL == 1;
-    const bool okD = errD <= tol || incD <= floor || totD <= floor || (alt && maxD <= cc.TOLDSP);
-    const bool okR = errR <= tol || incR <= floor || totR <= floor || (alt && maxR <= cc.TOLROT);
-    if (okD && okR) return 1;
-    return s.k <= cc.MAXITF ? 0 : -1;
+    CapNorms d, r;
+    DSPNORM(s.dU, d.inc, r.inc);
+    DSPNORM(s.dUs, d.tot, r.tot);
+    MAXNORM(s.dU, d.max, r.max);
+    return cap_converged(rc, s.k, s.sm, d, r, kPlaneFloors);
 }
 
 void point_blocks(Solve2& s, const double* Pp, const double* Up) {

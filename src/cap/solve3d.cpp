@@ -125,6 +125,10 @@ void cap_debug_values(io::Unit& u, const io::Format& f, const double* v, int n) 
 
 namespace {
 
+/// The space model's convergence floors: 1.0E-12, relaxed to 1.0E-8 after
+/// 40 iterations (both single precision).
+constexpr CapFloors kSpaceFloors{sp(1e-12f), sp(1e-8f), 40};
+
 /// The state of one analysis of the three-dimensional solver.
 struct Solve3 {
     RunContext& rc;
@@ -202,7 +206,6 @@ void resistance_overshoot(Solve3& s) {
 /// failed; 2 when the run status ends the solver.
 int newton(Solve3& s) {
     RunContext& rc = s.rc;
-    CaseRecord& cc = rc.ctl.cc;
     CapState& cap = rc.cap;
 
     for (int i = 0; i < 6; ++i) s.PLOAD[i] = s.TCUR * s.P0[i];
@@ -318,26 +321,11 @@ int newton(Solve3& s) {
         cap_debug_values(dbg, RV, s.F, 6);
     }
 
-    double incD, incR, totD, totR, maxD, maxR;
-    VNORM6(s.DU, incD, incR);
-    VNORM6(s.S, totD, totR);
-    VMAXABS6(s.DU, maxD, maxR);
-    const double errD = totD != 0.0 ? incD / totD : incD;
-    const double errR = totR != 0.0 ? incR / totR : incR;
-    const double dsp[4] = {errD, incD, totD, maxD}, rot[4] = {errR, incR, totR, maxR};
-    cap_log_iteration(rc, s.iter, dsp, rot);
-
-    if (s.iter == 1) return 0;
-    if (s.sm == 1 && s.iter <= 11) return 0;
-    const double e12 = sp(1e-12f), e8 = sp(1e-8f), tol = cc.TOLCAP;
-    const bool alt = cc.KALTOL == 1;
-    auto pass = [&](double err, double inc, double tot, double mx, double altTol) {
-        return err <= tol || inc <= e12 || tot <= e12 ||
-               (s.iter > 40 && (inc <= e8 || tot <= e8)) || (alt && mx <= altTol);
-    };
-    if (pass(errD, incD, totD, maxD, cc.TOLDSP) && pass(errR, incR, totR, maxR, cc.TOLROT))
-        return 1;
-    return s.iter <= cc.MAXITF ? 0 : -1;
+    CapNorms d, r;
+    VNORM6(s.DU, d.inc, r.inc);
+    VNORM6(s.S, d.tot, r.tot);
+    VMAXABS6(s.DU, d.max, r.max);
+    return cap_converged(rc, s.iter, s.sm, d, r, kSpaceFloors);
 }
 
 /// Cap tables of an analysis under the total load (TABLE L and its point

@@ -1,6 +1,8 @@
 // The analysis control's words and the current-case record.
 #pragma once
 
+#include "input/input_data.h"
+
 namespace tolve {
 
 struct RunContext;
@@ -41,6 +43,27 @@ struct CaseRecord {
     int KPYPRT = 0;   // print generated p-y curves (0 during the analyses)
     int KPYDEST = 0;  // 0 the report, 1 the plot data file writers
 };
+
+/// Copies the solution controls of a case or combination into the record
+/// (the processor limit as read).
+inline void take_controls(CaseRecord& cc, const SolutionControls& v) {
+    cc.KLOADT = v.kstatic;
+    cc.NCYCLE = static_cast<double>(v.ncycles);
+    cc.MAXITF = v.maxitcap;
+    cc.MAXITP = v.maxitpile;
+    cc.NPROCL = v.nproclim;
+    cc.TOLCAP = v.tolcap;
+    cc.TOLPIL = v.tolpile;
+    cc.DTFAC = v.dtload;
+    cc.DTFMIN = v.dtminld;
+    cc.KALTOL = v.kalttol;
+    cc.TOLDSP = v.alttold;
+    cc.TOLROT = v.alttolr;
+    cc.KAXVAR = v.kaxvar;
+    cc.KEIPRV = v.keiprev;
+    cc.KPRINT = v.iprint;
+    cc.NPRINT = v.iprnode;
+}
 
 /// The cap solver as the analysis control calls it, once per analysis
 /// point (the ten arguments of the three-dimensional solver; the plane

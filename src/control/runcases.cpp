@@ -652,22 +652,8 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
 void case_controls(RunContext& rc, int c, int ncomp) {
     const InputData& d = rc.inp;
     CaseRecord& cc = rc.ctl.cc;
-    cc.TOLCAP = d.LCREAL(c, 1);
-    cc.KALTOL = d.LCALTOL(c);
-    cc.TOLDSP = d.LCTOLD(c);
-    cc.TOLROT = d.LCTOLR(c);
-    cc.TOLPIL = d.LCREAL(c, 2);
-    cc.MAXITF = d.LCOPT(c, 6);
-    cc.MAXITP = d.LCOPT(c, 7);
-    cc.DTFAC = d.LCREAL(c, 3);
-    cc.DTFMIN = d.LCREAL(c, 4);
-    cc.NPROCL = std::max(d.LCOPT(c, 3), 0);  // a limit below 1 means automatic
-    cc.KAXVAR = d.LCAXVAR(c);
-    cc.KEIPRV = d.LCEIPRV(c);
-    cc.KPRINT = d.LCPRINT(c);
-    cc.NPRINT = d.LCPRNOD(c);
-    cc.KLOADT = d.LCOPT(c, 4);
-    cc.NCYCLE = static_cast<double>(d.LCOPT(c, 5));
+    take_controls(cc, d.case_solution(c));
+    cc.NPROCL = std::max(cc.NPROCL, 0);  // a limit below 1 means automatic
     cc.RFBEND = cc.RFSHEAR = 1.0;
     cc.ANMODE = d.LCMODE(c);
     cc.KFLXRES = d.LCKIND(c, 3);
@@ -696,22 +682,8 @@ void case_controls(RunContext& rc, int c, int ncomp) {
 void comb_controls(RunContext& rc, int c) {
     const InputData& d = rc.inp;
     CaseRecord& cc = rc.ctl.cc;
-    cc.TOLCAP = d.CBREAL(c, 1);
-    cc.KALTOL = d.CBALTOL(c);
-    cc.TOLDSP = d.CBTOLD(c);
-    cc.TOLROT = d.CBTOLR(c);
-    cc.TOLPIL = d.CBREAL(c, 2);
-    cc.MAXITF = d.CBOPT(c, 6);
-    cc.MAXITP = d.CBOPT(c, 7);
-    cc.DTFAC = d.CBREAL(c, 3);
-    cc.DTFMIN = d.CBREAL(c, 4);
-    cc.NPROCL = std::max(d.CBOPT(c, 3), 0);
-    cc.KAXVAR = d.CBAXVAR(c);
-    cc.KEIPRV = d.CBEIPRV(c);
-    cc.KPRINT = d.CBPRINT(c);
-    cc.NPRINT = d.CBPRNOD(c);
-    cc.KLOADT = d.CBOPT(c, 4);
-    cc.NCYCLE = static_cast<double>(d.CBOPT(c, 5));
+    take_controls(cc, d.comb_solution(c));
+    cc.NPROCL = std::max(cc.NPROCL, 0);
     cc.RFBEND = d.CBRF(c, 1);
     cc.RFSHEAR = d.CBRF(c, 2);
     cc.NLOOP = 1;
@@ -768,6 +740,12 @@ void check_case_data(RunContext& rc, int& irstat) {
                       "MUST NOT BE NEGATIVE");
         return irstat == 0;
     };
+    // the solution controls of a case or combination, in the order above
+    auto solution = [&](const char* what, int c, const SolutionControls& v) {
+        return steps(what, c, v.dtload, v.dtminld) &&
+               tolerances(what, c, v.tolcap, v.tolpile, v.kalttol, v.alttold, v.alttolr) &&
+               bounded(rc, irstat, what, c, v.dtload, v.dtminld, v.maxitcap, v.maxitpile);
+    };
     if (d.NJ2PT > MXJ2P) {
         bad_value(rc, irstat, "TABLE J2", 0, "NUMBER OF SOIL MOVEMENT POINTS", d.NJ2PT,
                   "AT MOST 25");
@@ -776,11 +754,7 @@ void check_case_data(RunContext& rc, int& irstat) {
     for (int c = 1; c <= std::min(d.NLC, MXLC); ++c) {
         if (d.LCSKIP(c) == 1) continue;
         const char* lc = "LOAD CASE";
-        if (!steps(lc, c, d.LCREAL(c, 3), d.LCREAL(c, 4))) return;
-        if (!tolerances(lc, c, d.LCREAL(c, 1), d.LCREAL(c, 2), d.LCALTOL(c), d.LCTOLD(c), d.LCTOLR(c)))
-            return;
-        if (!bounded(rc, irstat, lc, c, d.LCREAL(c, 3), d.LCREAL(c, 4), d.LCOPT(c, 6), d.LCOPT(c, 7)))
-            return;
+        if (!solution(lc, c, d.case_solution(c))) return;
         // Only 1 reads and applies a point of definition; the solver would
         // take any other positive value for one with nothing prescribed.
         if (d.LCSPEC(c) != 0 && d.LCSPEC(c) != 1) {
@@ -867,13 +841,7 @@ void check_case_data(RunContext& rc, int& irstat) {
                           "MUST BE ABOVE 0");
                 return;
             }
-        if (!steps("LOAD COMB.", c, d.CBREAL(c, 3), d.CBREAL(c, 4))) return;
-        if (!tolerances("LOAD COMB.", c, d.CBREAL(c, 1), d.CBREAL(c, 2), d.CBALTOL(c), d.CBTOLD(c),
-                        d.CBTOLR(c)))
-            return;
-        if (!bounded(rc, irstat, "LOAD COMB.", c, d.CBREAL(c, 3), d.CBREAL(c, 4), d.CBOPT(c, 6),
-                     d.CBOPT(c, 7)))
-            return;
+        if (!solution("LOAD COMB.", c, d.comb_solution(c))) return;
     }
 }
 

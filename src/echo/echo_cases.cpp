@@ -20,18 +20,10 @@ namespace {
 
 /// The solution controls of a case or combination, in the order of the
 /// control-value block.
-struct Controls {
-    int kstatic, ncycles, maxitcap, maxitpile, nproclim;
-    double tolcap, tolpile, dtload, dtminld;
-    int kalttol;
-    double alttold, alttolr;
-    int kaxvar, keiprev, iprint, iprnode;
-};
-
 /// Stores the controls into the current-case record (names of the record)
 /// and prints the control-value block.  A combination prints its own form of
 /// the node-interval line.
-void controls(RunContext& rc, const Controls& v, bool combination) {
+void controls(RunContext& rc, const SolutionControls& v, bool combination) {
     static const io::Format FCY("(//5X,'* THE LOADING IS CYCLIC *'//5X,'NO. OF CYCLES =',F10.0)");
     static const io::Format FST("(//5X,'* THE LOADING IS STATIC *')");
     static const io::Format FA1(
@@ -60,22 +52,7 @@ void controls(RunContext& rc, const Controls& v, bool combination) {
     static const io::Format FPNC("(9X,'PRINT RESULTS EVERY ',I5,'NODE(S)')");
 
     CaseRecord& cc = rc.ctl.cc;
-    cc.KLOADT = v.kstatic;
-    cc.NCYCLE = static_cast<double>(v.ncycles);
-    cc.MAXITF = v.maxitcap;
-    cc.MAXITP = v.maxitpile;
-    cc.NPROCL = v.nproclim;
-    cc.TOLCAP = v.tolcap;
-    cc.TOLPIL = v.tolpile;
-    cc.DTFAC = v.dtload;
-    cc.DTFMIN = v.dtminld;
-    cc.KALTOL = v.kalttol;
-    cc.TOLDSP = v.alttold;
-    cc.TOLROT = v.alttolr;
-    cc.KAXVAR = v.kaxvar;
-    cc.KEIPRV = v.keiprev;
-    cc.KPRINT = v.iprint;
-    cc.NPRINT = v.iprnode;
+    take_controls(cc, v);
     rc.tim.NPCASE = 1;
 
     io::Unit& u = rc.units[kEcho];
@@ -542,12 +519,7 @@ void ECHOLC(RunContext& rc, int& status) {
             entries(rc, c, true);
         }
         // h. control values
-        controls(rc,
-                 Controls{d.LCOPT(c, 4), d.LCOPT(c, 5), d.LCOPT(c, 6), d.LCOPT(c, 7), d.LCOPT(c, 3),
-                          d.LCREAL(c, 1), d.LCREAL(c, 2), d.LCREAL(c, 3), d.LCREAL(c, 4), d.LCALTOL(c),
-                          d.LCTOLD(c), d.LCTOLR(c), d.LCAXVAR(c), d.LCEIPRV(c), d.LCPRINT(c),
-                          d.LCPRNOD(c)},
-                 false);
+        controls(rc, d.case_solution(c), false);
         check_entries(rc, c, false, status);
         if (status == 0) check_entries(rc, c, true, status);
         if (status != 0) return;
@@ -611,12 +583,7 @@ void ECHOCB(RunContext& rc, int& status) {
             WRREAL(u, 12, 5, d.CBFAC(c, l));
             WREOL(u);
         }
-        controls(rc,
-                 Controls{d.CBOPT(c, 4), d.CBOPT(c, 5), d.CBOPT(c, 6), d.CBOPT(c, 7), d.CBOPT(c, 3),
-                          d.CBREAL(c, 1), d.CBREAL(c, 2), d.CBREAL(c, 3), d.CBREAL(c, 4), d.CBALTOL(c),
-                          d.CBTOLD(c), d.CBTOLR(c), d.CBAXVAR(c), d.CBEIPRV(c), d.CBPRINT(c),
-                          d.CBPRNOD(c)},
-                 true);
+        controls(rc, d.comb_solution(c), true);
     }
 
     // 3. envelopes of the combinations

@@ -73,6 +73,27 @@ struct ControlRecord {
     double GRPRF1 = 1.0, GRPRF2 = 1.0;
 };
 
+/// The solution controls of one load case or combination as read: its
+/// option record of seven integers (LCOPT / CBOPT; options 1 and 2 are
+/// read and not used), its record of four reals (LCREAL / CBREAL) and the
+/// switches read beside them.
+struct SolutionControls {
+    int nproclim;             // option 3: processors for the case (below 1: automatic)
+    int kstatic;              // option 4: loading, 1 static, 0 cyclic
+    int ncycles;              // option 5: number of load cycles
+    int maxitcap;             // option 6: iteration limit of the cap
+    int maxitpile;            // option 7: iteration limit of a pile
+    double tolcap;            // real 1: tolerance on the convergence of the cap movement
+    double tolpile;           // real 2: tolerance on the pile deflections
+    double dtload;            // real 3: factor to apply the load in increments
+    double dtminld;           // real 4: its minimum
+    int kalttol;              // 1: the alternate tolerances below are used
+    double alttold, alttolr;  // alternate tolerances: cap deflection, cap rotation
+    int kaxvar;               // axial load variation switch
+    int keiprev;              // 1: flexural rigidity of the previous iteration
+    int iprint, iprnode;      // print option and node interval
+};
+
 /// Everything of the input areas that lives inline: scalars, counts, codes
 /// and the small tables.
 struct InputFields {
@@ -131,6 +152,18 @@ struct InputFields {
     Fixed<int, MXCB> CBPRINT, CBPRNOD, CBALTOL, CBAXVAR, CBRFON, CBEIPRV;
     Fixed<double, MXCB> CBTOLD, CBTOLR;
     Fixed<int, MXCB, 25> CBPRT;
+
+    /// The solution controls of load case c and of combination c.
+    SolutionControls case_solution(int c) const {
+        return {LCOPT(c, 3),  LCOPT(c, 4),  LCOPT(c, 5),  LCOPT(c, 6),   LCOPT(c, 7),  LCREAL(c, 1),
+                LCREAL(c, 2), LCREAL(c, 3), LCREAL(c, 4), LCALTOL(c),    LCTOLD(c),    LCTOLR(c),
+                LCAXVAR(c),   LCEIPRV(c),   LCPRINT(c),   LCPRNOD(c)};
+    }
+    SolutionControls comb_solution(int c) const {
+        return {CBOPT(c, 3),  CBOPT(c, 4),  CBOPT(c, 5),  CBOPT(c, 6),   CBOPT(c, 7),  CBREAL(c, 1),
+                CBREAL(c, 2), CBREAL(c, 3), CBREAL(c, 4), CBALTOL(c),    CBTOLD(c),    CBTOLR(c),
+                CBAXVAR(c),   CBEIPRV(c),   CBPRINT(c),   CBPRNOD(c)};
+    }
 
     // ---- sets of distributed load and of soil movement (the sets: work arrays)
     int NDLSET = 0, NSMSET = 0;

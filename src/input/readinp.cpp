@@ -16,8 +16,9 @@ using input::InpReader;
 using input::Rec;
 
 // Capacities of the arrangement of closely spaced piles: the piles of one
-// row of the plane model, and of all rows together.
-constexpr int MXROWPIL = 100000;
+// row of the plane model (the echo prints the count in I5), and of all rows
+// together.
+constexpr int MXROWPIL = 99999;
 constexpr int MXALLPIL = 1000000;
 // The fewest increments of a pile the finite-difference beam-column solves.
 constexpr int MININC = 5;
@@ -28,6 +29,11 @@ constexpr int MXPLEL = 50;
 // node interval of print level 2 in I5.
 constexpr int kMaxCycles = 100000000;
 constexpr int kMaxNodeInterval = 99999;
+// The echo prints a group's pile property, curve and set numbers in I5
+// before it looks them up; a number it cannot print is refused here, the
+// others (0, negative, beyond the tables) by the look-up.
+constexpr int kMinGroupRef = -9999;
+constexpr int kMaxGroupRef = 99999;
 
 /// The sections of the file after the control record, each a member that
 /// returns false once the reader has stopped.
@@ -238,6 +244,16 @@ struct Sections {
     }
 
     // -------------------------------------------------------- pile groups
+    bool group_refs(IArr2& v, int j, int from, int to, int unused) {
+        for (int i = from; i <= to; ++i) {
+            if (i == unused) continue;
+            const std::string what = "A PILE PROPERTY, CURVE OR SET NUMBER (ITEM " + std::to_string(i) + ")";
+            if (!R.least(v(j, i), kMinGroupRef, what.c_str()) || !R.limit(v(j, i), kMaxGroupRef, what.c_str()))
+                return false;
+        }
+        return true;
+    }
+
     bool groups() {
         if (!R.title("OF PILE GROUPS")) return false;
         if (d.c.IDIM == 2) {
@@ -246,7 +262,7 @@ struct Sections {
             for (int j = 1; j <= d.NGRP2; ++j) {
                 Rec r1(R);
                 for (int i = 1; i <= 7; ++i) r1(wk.GRPINT2(j, i));
-                if (!r1.end()) return false;
+                if (!r1.end() || !group_refs(wk.GRPINT2, j, 3, 7, 0)) return false;
                 // the arrangement of the closely spaced piles lays out every pile
                 if (!R.least(wk.GRPINT2(j, 2), 1, "A NUMBER OF PILES OF THE ROW") ||
                     !R.limit(wk.GRPINT2(j, 2), MXROWPIL, "A NUMBER OF PILES OF THE ROW"))
@@ -267,7 +283,7 @@ struct Sections {
             for (int j = 1; j <= d.NGRP3; ++j) {
                 Rec r1(R);
                 for (int i = 1; i <= 10; ++i) r1(wk.GRPINT3(j, i));
-                if (!r1.end()) return false;
+                if (!r1.end() || !group_refs(wk.GRPINT3, j, 3, 10, 8)) return false;
                 Rec r2(R);
                 for (int i = 1; i <= 7; ++i) r2(wk.GRPREAL3(j, i));
                 if (!r2.end()) return false;

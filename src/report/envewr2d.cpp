@@ -132,7 +132,7 @@ void ENVEWR2DP(RunContext& rc) {
     EXTAB2DP(rc, 3, 2, ngrp, sel, level);
     if (hz <= 0) return;
     for (int unit : {kSummary, kResults}) {
-        if (unit == 16 && level <= 1) break;
+        if (unit == kResults && level <= 1) break;
         io::Unit& u = rc.units[unit];
         u.write(H, {});
         u.write(rc.inp.c.IUNIT == 1 ? DF : DM, {});

@@ -84,7 +84,7 @@ void envelope_heading(RunContext& rc, int kind, int extreme) {
                       &m = in.ULDASH;
     for (int unit : {kResults, kSummary}) {
         io::Unit& u = rc.units[unit];
-        const int W = unit == 16 ? 18 : 19, n = unit == 16 ? 5 : 4, lead = unit == 16 ? 8 : 5;
+        const int W = unit == kResults ? 18 : 19, n = unit == kResults ? 5 : 4, lead = unit == kResults ? 8 : 5;
         auto values = [&](const double* v) {
             WRBLANK(u, lead);
             for (int i = 0; i < 3; ++i) WRREAL(u, W, n, v[i]);

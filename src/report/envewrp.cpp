@@ -68,7 +68,7 @@ void ENVEWRP(RunContext& rc) {
     if (nz + ny < 1) return;
     const io::Format& H = rc.inp.c.IUNIT == 1 ? HFT : HM;
     for (int unit : {kSummary, kResults}) {
-        if (unit == 16 && kprint <= 1) break;
+        if (unit == kResults && kprint <= 1) break;
         rc.units[unit].write(HT, {});
         rc.units[unit].write(H, {});
     }

@@ -57,7 +57,7 @@ void HINGECNTY(RunContext& rc, int ip, int& count, int nn, const PileNodeTable& 
 void hinge_line(RunContext& rc, int p, std::string_view dir, double depth) {
     const bool both = rc.ctl.cc.KPRINT > 1;
     for (int unit : {kSummary, kResults}) {
-        if (unit == 16 && !both) break;
+        if (unit == kResults && !both) break;
         io::Unit& u = rc.units[unit];
         WRBLANK(u, 5);
         WRINT(u, 6, p);

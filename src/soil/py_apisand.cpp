@@ -75,13 +75,7 @@ void PYAPISD(Call& c) {
         const double phi = SOILPHI(rc, c.sink, n.X, c.status);
         if (c.status != 0) return false;
         if (!first && phi < tiny) {
-            static const io::Format W(
-                "(/7X,'--------------------WARNING----------------------'/"
-                "7X,'THE FRICTION ANGLE IS 0 FOR SAND ACCORING TO THE INPUT'/"
-                "7X,'DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
-            c.sink.unit(kLog).write(W, {});
-            c.sink.unit(kEcho).write(W, {});
-            c.status = kStatusSandFriction;
+            refuse_zero_friction(c, "SAND", kLog, kEcho, kStatusSandFriction);
             return false;
         }
         an.set(phi, pi);

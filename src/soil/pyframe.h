@@ -45,6 +45,20 @@ struct Call {
     double eps14;
 };
 
+/// Refuses a sand or silt layer whose friction angle is zero: a blank line
+/// and the warning's three lines on the two units in the order given (the
+/// sand criterion writes the runtime file first, the silt criterion the
+/// echo first), and the status code.
+inline void refuse_zero_friction(Call& c, const char* soil, int first, int second, int code) {
+    static const io::Format W(
+        "(/7X,'--------------------WARNING----------------------'/"
+        "7X,'THE FRICTION ANGLE IS 0 FOR ',A,' ACCORING TO THE INPUT'/"
+        "7X,'DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
+    c.sink.unit(first).write(W, {soil});
+    c.sink.unit(second).write(W, {soil});
+    c.status = code;
+}
+
 /// What the common steps establish at one node.
 struct Node {
     int i = 0;

@@ -90,9 +90,11 @@ void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, cons
 
     StiffnessState& st = rc.stf;
     reserve_slots(st, ngrp);
-    // The team of the solvers' loops over the same piles; each pile reads
-    // the run through a const context and writes only its own slot and
-    // trace buffer, so the results do not depend on the team.
+    // The team of the solvers' loops over the same piles; piles are dealt
+    // out in small chunks, so a thread held up by another program on the
+    // machine does not hold up the whole loop. Each pile reads the run
+    // through a const context and writes only its own slot and trace
+    // buffer, so the results depend neither on the team nor on the order.
     const RunContext& crc = rc;
     const int nt = pile_loop_threads(rc, ngrp);
     over_piles(ngrp, nt, [&crc, &st, KAXLD, twod](int p, int /*thread*/) {
@@ -100,7 +102,7 @@ void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, cons
         b.clear();
         Sink sink(b);
         pile_at_origin(crc, sink, p, KAXLD, twod, st.slot.data() + 36 * (p - 1));
-    });
+    }, 8);
     // the sum and the trace in pile order, whatever the thread count
     for (int p = 1; p <= ngrp; ++p) {
         const double* w = st.slot.data() + 36 * (p - 1);

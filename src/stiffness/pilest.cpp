@@ -29,6 +29,16 @@ int chain_incs(const RunContext& rc, int p, double& h) {
     return std::clamp(rc.soil.INCCNT(ip), 0, kMaxNodes - 1);
 }
 
+/// The node springs of group p's pile (n increments) as the equivalent
+/// stiffness file gave them; a pile without increments keeps its one
+/// node's spring, which the trace shows.
+void node_springs(const RunContext& rc, int p, int n, double* sprg) {
+    if (n >= 1)
+        PNODVAL(rc, p, sprg);
+    else
+        sprg[1] = rc.wk.EQKNOD(p, 1);
+}
+
 /// Depth coordinate at which node j takes its rigidity: that of the node
 /// above it (nodes 1 and 2 both that of node 1).
 inline int rigidity_node(int j) { return j == 1 ? 1 : j - 1; }
@@ -79,7 +89,7 @@ void PILEST2(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K) {
     const int ip = wk.GPROP(p);
     double EI[kMaxNodes + 1], sprg[kMaxNodes + 1];
     for (int j = 1; j <= n + 1; ++j) EI[j] = SECEIZ(rc, p, ip, wk.NDEPTH(p, rigidity_node(j)));
-    PNODVAL(rc, p, sprg);
+    node_springs(rc, p, n, sprg);
 
     io::Unit& tr = sink.unit(kStiffTrace);
     tr.write(trace_head(), {p, n + 1});
@@ -115,7 +125,7 @@ void PILEST3(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K) {
         EIz[j] = SECEIZ(rc, p, ip, x);
         EIy[j] = SECEIY(rc, p, ip, x);
     }
-    PNODVAL(rc, p, sprg);
+    node_springs(rc, p, n, sprg);
 
     io::Unit& tr = sink.unit(kStiffTrace);
     tr.write(trace_head(), {p, n + 1});

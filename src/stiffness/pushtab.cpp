@@ -140,7 +140,7 @@ void PUSHTAB(RunContext& rc, int kind, int h, int NL, int IDIM, int n, int& open
     const std::span<const io::Item> cl(cols, 3 * static_cast<std::size_t>(nc));
     for (int u : {kResults, kSummary}) {
         io::Unit& o = rc.units[u];
-        o.write(u == 16 && !twod ? C16_3 : C_2, cl);
+        o.write(u == kResults && !twod ? C16_3 : C_2, cl);
         if (twod) {
             if (moment)
                 o.write(UM2, {L, S, L, D, F, L, S, L, D, F, R, S, L, D, F});
@@ -162,7 +162,7 @@ void PUSHTAB(RunContext& rc, int kind, int h, int NL, int IDIM, int n, int& open
         if (m > 0) {
             for (int u : {kResults, kSummary}) {
                 io::Unit& o = rc.units[u];
-                const int mk = u == 16 ? m : m2;
+                const int mk = u == kResults ? m : m2;
                 if (twod) {
                     o.write(MK, {mk});
                     WRBLANK(o, 5);

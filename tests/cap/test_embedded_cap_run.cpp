@@ -165,12 +165,7 @@ TEST(EmbeddedCapCentred, AVerticalLoadAloneCompletesWithoutSidewaysMovement) {
         replace(tail, "2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");  // case 2 skipped
         t = t.substr(0, c2) + tail;
         test::RunDir dir("centredcap");
-        dir.write(5, t);
-        auto rc = std::make_unique<RunContext>();
-        rc->workdir = dir.dir().string();
-        int st = 0;
-        RUNDRV(*rc, st);
-        EXPECT_EQ(st, 0);
+        EXPECT_EQ(dir.run(t), 0);
         const std::string cmp = dir.read(11), out = dir.read(7), run = dir.read(10);
         const std::size_t a = cmp.find("LOAD CASE :     1");
         ASSERT_NE(a, std::string::npos) << cmp;

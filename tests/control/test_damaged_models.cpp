@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -36,28 +35,36 @@ std::string damaged(const std::string& from, const std::string& to, const std::s
     return t;
 }
 
-int run(test::RunDir& dir, const std::string& text) {
-    dir.write(5, text);
-    auto rc = std::make_unique<RunContext>();
-    rc->workdir = dir.dir().string();
-    int st = 0;
-    RUNDRV(*rc, st);
-    return st;
-}
 
-/// The first line of a text file of the run (the input data file and the
-/// file-name list aside) that holds a non-finite number; empty if none.
-std::string nonfinite(const test::RunDir& dir) {
-    static const std::regex bad("(^|[^a-z])[-+]?(nan|inf|infinity)([^a-z]|$)", std::regex::icase);
+/// The first line of a text file of the run (the input data file, the
+/// file-name list and unformatted scratch files aside) that `hit` accepts,
+/// as "file: line"; empty if none.
+template <class Hit>
+std::string first_line(const test::RunDir& dir, Hit hit) {
     for (const auto& e : std::filesystem::directory_iterator(dir.dir())) {
         if (!e.is_regular_file() || e.path() == dir.path(5) || e.path().filename() == "Names.dat") continue;
         const std::string text = test::slurp(e.path());
         if (text.find('\0') != std::string::npos) continue;  // unformatted scratch
         std::istringstream in(text);
         for (std::string line; std::getline(in, line);)
-            if (std::regex_search(line, bad)) return e.path().filename().string() + ": " + line;
+            if (hit(line)) return e.path().filename().string() + ": " + line;
     }
     return {};
+}
+
+/// The first line of a text file of the run that holds a non-finite number.
+std::string nonfinite(const test::RunDir& dir) {
+    static const std::regex bad("(^|[^a-z])[-+]?(nan|inf|infinity)([^a-z]|$)", std::regex::icase);
+    return first_line(dir, [](const std::string& line) { return std::regex_search(line, bad); });
+}
+
+/// The first line of a text file of the run that prints a number as
+/// asterisks in a row of numbers (a line of words aside).
+std::string stars(const test::RunDir& dir) {
+    static const std::regex field("(^|\\s)\\*{3,}(\\s|$)"), decimal("\\d\\.\\d"), word("[A-Za-z]{4,}");
+    return first_line(dir, [](const std::string& line) {
+        return std::regex_search(line, field) && std::regex_search(line, decimal) && !std::regex_search(line, word);
+    });
 }
 
 struct Case {
@@ -144,11 +151,26 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "flexible_cap_3d_si"},
         {"2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 0 0 1 0", 39,
          "LOAD CASE    1: PUSHOVER SWITCH MUST BE 0 WITH A FLEXIBLE CAP", "flexible_cap_3d_si"},
+        // the group table prints its counts and numbers in I5 before it looks them up
+        {"2 4 1 0 0 0 1", "2 100000 1 0 0 0 1", 37,
+         "EXPECTED A NUMBER OF PILES OF THE ROW OF AT MOST 99999, FOUND 100000"},
+        {"2 4 1 0 0 0 1", "2 4 1 0 99999999 0 1", 37,
+         "EXPECTED A PILE PROPERTY, CURVE OR SET NUMBER (ITEM 5) OF AT MOST 99999, FOUND 99999999"},
+        {"2 4 1 0 0 0 1", "2 4 100000 0 0 0 1", 37,
+         "EXPECTED A PILE PROPERTY, CURVE OR SET NUMBER (ITEM 3) OF AT MOST 99999, FOUND 100000"},
+        {"2 2 1 0 0 0 0 0 2 1", "2 2 1 0 0 -10000 0 0 2 1", 37,
+         "EXPECTED A PILE PROPERTY, CURVE OR SET NUMBER (ITEM 6) OF AT LEAST -9999, FOUND -10000",
+         "bridge_pier_3d_si"},
+        {"2 2 1 0 0 0 0 0 2 1", "2 2 1 0 0 0 0 0 2 99999999", 37,
+         "EXPECTED A PILE PROPERTY, CURVE OR SET NUMBER (ITEM 10) OF AT MOST 99999, FOUND 99999999",
+         "bridge_pier_3d_si"},
+        // a number that fits its field is looked up as before
+        {"2 4 1 0 0 0 1", "2 4 1 0 99999 0 1", 38, "TABLE D, PILE GROUP     1: L-S CURVE =   99999, NO SUCH USER CURVE"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
         test::RunDir dir("damaged");
-        run(dir, damaged(c.from, c.to, c.stem));
+        dir.run(damaged(c.from, c.to, c.stem));
         const std::string log = dir.read(10);
         EXPECT_NE(log.find(c.status == 37   ? "ERROR IN INPUT DATA FILE"
                            : c.status == 38 ? "ERROR IN INPUT DATA REFERENCES"
@@ -157,6 +179,8 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         EXPECT_NE(log.find(c.said), std::string::npos) << log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
         // refused before any table or curve is built from the value
         EXPECT_EQ(nonfinite(dir), "");
+        // nor printed where it does not fit
+        EXPECT_EQ(stars(dir), "");
     }
 }
 
@@ -171,7 +195,7 @@ TEST(DamagedModels, OddButComputableValuesWarnAndComplete) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
         test::RunDir dir("odd");
-        run(dir, damaged(c.from, c.to));
+        dir.run(damaged(c.from, c.to));
         EXPECT_NE(dir.read(10).find("ANALYSIS COMPLETED"), std::string::npos) << dir.read(10);
         EXPECT_NE(dir.read(10).find(c.said), std::string::npos);
         EXPECT_NE(dir.read(6).find(c.said), std::string::npos);  // the echo
@@ -200,7 +224,7 @@ TEST(DamagedModels, PrintedPyCurvesOutsideTheSoilAlongThePile) {
         const std::string inc = "1.0E-5 1.0E-5 1.0 0.1";
         ASSERT_NE(t.find("\n" + inc), std::string::npos);
         t.replace(t.find("\n" + inc) + 1, inc.size(), "1.0E-5 1.0E-5 1.0E-30 0.1");
-        run(dir, t);
+        dir.run(t);
         EXPECT_NE(dir.read(10).find("ERROR IN ANALYSIS CONTROL DATA"), std::string::npos);
         for (int r : {6, 10}) {  // the echo, the runtime file
             const std::string t = dir.read(r);
@@ -218,7 +242,7 @@ TEST(DamagedModels, PrintedPyCurvesOutsideTheSoilAlongThePile) {
 TEST(DamagedModels, YFactorOfZeroIsNoSoilResistance) {
     // the front row loses its soil: the run completes with finite numbers
     test::RunDir dir("yzero");
-    run(dir, damaged("0.0 6.0 1.0 1.0 1.0", "0.0 6.0 1.0 0.0 1.0"));
+    dir.run(damaged("0.0 6.0 1.0 1.0 1.0", "0.0 6.0 1.0 0.0 1.0"));
     ASSERT_NE(dir.read(10).find("    ANALYSIS COMPLETED"), std::string::npos) << dir.read(10);
     for (int r : {6, 7, 8, 10, 11, 12}) {
         const std::string t = dir.read(r);

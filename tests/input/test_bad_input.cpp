@@ -199,10 +199,11 @@ TEST(InputBadFile, ValuesBeyondTheirBounds) {
         bool all_on;
         const char* said;
     } cases[] = {
-        {"GRPINT", "2 100001 1 0 0 0 1", false,
-         "EXPECTED A NUMBER OF PILES OF THE ROW OF AT MOST 100000, FOUND 100001"},
+        // the echo prints the count in I5
+        {"GRPINT", "2 100000 1 0 0 0 1", false,
+         "EXPECTED A NUMBER OF PILES OF THE ROW OF AT MOST 99999, FOUND 100000"},
         {"GRPINT", "2 2147483647 1 0 0 0 1", false,
-         "EXPECTED A NUMBER OF PILES OF THE ROW OF AT MOST 100000, FOUND 2147483647"},
+         "EXPECTED A NUMBER OF PILES OF THE ROW OF AT MOST 99999, FOUND 2147483647"},
         {"GRPINT", "2 -1 1 0 0 0 1", false, "EXPECTED A NUMBER OF PILES OF THE ROW OF AT LEAST 1, FOUND -1"},
         {"PPINC", "0 40.0 1", false, "EXPECTED A NUMBER OF PILE INCREMENTS PPINC OF AT LEAST 5, FOUND 0"},
         {"PPINC", "1 40.0 1", false, "EXPECTED A NUMBER OF PILE INCREMENTS PPINC OF AT LEAST 5, FOUND 1"},
@@ -222,7 +223,7 @@ TEST(InputBadFile, ValuesBeyondTheirBounds) {
     }
     // at the bounds the file reads
     const InpFile f = build_file(Ctl());
-    ASSERT_EQ(run.read(f.with("GRPINT", "2 100000 1 0 0 0 1")), 0);
+    ASSERT_EQ(run.read(f.with("GRPINT", "2 99999 1 0 0 0 1")), 0);
     ASSERT_EQ(run.read(f.with("PPINC", "5 40.0 1")), 0);
     ASSERT_EQ(run.read(f.with("GRPREAL", "0.0 1.0E20 1.0 1.0 -1.0E20")), 0);
 }

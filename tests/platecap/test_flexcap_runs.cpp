@@ -138,12 +138,7 @@ TEST(FlexibleCapExample, APlateThatRunsAwayEndsAtItsFirstNonFiniteNorm) {
     ASSERT_LT(c0, c1);
     t.replace(c0, c1 - c0, "* LOAD COMBINATIONS\n0 0 0 0 0\n");
     test::RunDir dir("flexrunaway");
-    dir.write(5, t);
-    auto rc = std::make_unique<RunContext>();
-    rc->workdir = dir.dir().string();
-    int st = 0;
-    RUNDRV(*rc, st);
-    EXPECT_EQ(st, 0);
+    EXPECT_EQ(dir.run(t), 0);
     const std::string cmp = dir.read(11), sum = dir.read(8), run = dir.read(10);
     EXPECT_EQ(cmp.substr(cmp.find("LOAD CASE :     2")),
               "LOAD CASE :     2\n      ANALYSIS DUE TO TOTAL LOAD\n    3 NO CONVERGENCE ON PILE CAP\n")

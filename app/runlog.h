@@ -1,0 +1,94 @@
+// What the runtime file of a finished run says about its ending: the
+// completion message and, when the run did not complete, the lines that
+// give the reason. The runner reads it; nothing here touches a file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace tolve::runner {
+
+// How the runtime file says the run ended.
+struct Ending {
+    bool completed = false;
+    bool stopped = false;              // by the user-stop flag file
+    std::vector<std::string> message;  // the completion message
+    std::vector<std::string> reason;   // the error blocks that precede it, or the last warnings
+    bool warned = false;               // the reason is warnings: the run wrote no error block
+    std::size_t earlier_warnings = 0;  // warnings before those shown
+};
+
+inline std::string trim(const std::string& s) {
+    const std::size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return "";
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+// A refusal or failure that ends a run opens its lines on the runtime file
+// with a banner "**** ... ERROR ****" ("**** INPUT ERROR ****", "**** FATAL
+// ERROR ****"); a warning with "**** WARNING ****" or "** WARNING **". The
+// block of a banner runs to the next blank line.
+enum class Banner { None, Error, Warning };
+
+inline Banner banner(const std::string& line) {
+    const std::string t = trim(line);
+    if (t.size() < 6 || !t.starts_with("**") || !t.ends_with("**")) return Banner::None;
+    if (t.find(" ERROR ") != std::string::npos) return Banner::Error;
+    if (t.find(" WARNING ") != std::string::npos) return Banner::Warning;
+    return Banner::None;
+}
+
+// At most this many warnings are shown as the reason of a run that ended
+// without an error block; the runtime file holds them all.
+inline constexpr std::size_t kShownWarnings = 2;
+
+inline Ending read_ending(const std::vector<std::string>& log) {
+    Ending e;
+    // The completion message is the last block of the runtime file, after
+    // the record of four blanks that opens it.
+    std::size_t at = log.size();
+    for (std::size_t i = log.size(); i-- > 0;)
+        if (log[i] == "     ") {
+            at = i;
+            break;
+        }
+    for (std::size_t i = at + 1; i < log.size(); ++i) {
+        if (log[i].rfind("     Execution Time", 0) == 0) break;
+        e.message.push_back(log[i]);
+        if (log[i] == "     ANALYSIS COMPLETED") e.completed = true;
+        if (log[i] == "      *** ANALYSIS STOPPED BY USER ***") e.stopped = true;
+    }
+    // The reason: every error block written before the completion message;
+    // without one, the last warnings written since the last load case or
+    // combination that finished (the execution time closes each), as a
+    // failing lookup or curve warns before it ends the run.
+    auto timing = [&](std::size_t i) { return log[i].rfind("     Execution Time", 0) == 0; };
+    std::vector<std::vector<std::string>> errors, warnings;
+    for (std::size_t i = 0; i < at;) {
+        if (timing(i)) warnings.clear();
+        const Banner b = banner(log[i]);
+        if (b == Banner::None) {
+            ++i;
+            continue;
+        }
+        std::vector<std::string> block{log[i++]};
+        for (; i < at && !trim(log[i]).empty() && !timing(i) && banner(log[i]) == Banner::None; ++i)
+            block.push_back(log[i]);
+        (b == Banner::Error ? errors : warnings).push_back(std::move(block));
+    }
+    if (!errors.empty()) {
+        for (const auto& b : errors) e.reason.insert(e.reason.end(), b.begin(), b.end());
+    } else if (!warnings.empty()) {
+        e.warned = true;
+        const std::size_t from = warnings.size() > kShownWarnings ? warnings.size() - kShownWarnings : 0;
+        if (from > 0) e.earlier_warnings = from;
+        for (std::size_t k = from; k < warnings.size(); ++k)
+            e.reason.insert(e.reason.end(), warnings[k].begin(), warnings[k].end());
+    }
+    return e;
+}
+
+}  // namespace tolve::runner

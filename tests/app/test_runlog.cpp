@@ -1,0 +1,95 @@
+// How the runner reads the ending of a run from its runtime file: the
+// completion message, and the blocks it shows as the reason when the run did
+// not complete. Small runtime files in the engine's layout.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "runlog.h"
+#include "support/text.h"
+
+namespace tolve {
+namespace {
+
+using runner::Ending;
+using runner::read_ending;
+using Lines = std::vector<std::string>;
+
+const std::string kRead = "     READING * LOAD CASES";
+const std::string kOpen = "     ";  // the record of four blanks that opens the completion message
+const Lines kTimes = {"     Execution Time    :   14 ms", "     Number Processors :  1/ 8"};
+const Lines kCaseTimes = {"     Execution Time    :   27 ms", "     Number Processors :  3/ 8",
+                          "     Serial processing :     0.015 sec"};
+const Lines kError = {"     * ERROR IN ANALYSIS *", "     ERROR IN INPUT DATA FILE"};
+
+Lines warning(const std::string& what) { return {"", "                             **** WARNING ****", "     " + what}; }
+
+Lines cat(std::initializer_list<Lines> parts) {
+    Lines l;
+    for (const Lines& p : parts) l.insert(l.end(), p.begin(), p.end());
+    return l;
+}
+
+TEST(RunnerLog, PicksTheLinesThatGiveTheReason) {
+    const Lines input_error = {"     **** INPUT ERROR ****", "     SECTION: * LOAD CASES",
+                               "     LINE    18: EXPECTED A REAL NUMBER (ITEM 2 OF THE RECORD), FOUND '8.O4'"};
+    const Lines refusal = {"", "     **** FATAL ERROR ****", "     LOAD CASE    1: RULE", "     PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.", ""};
+    struct Case {
+        const char* name;
+        Lines log;
+        bool completed, stopped, warned;
+        Lines reason;
+        std::size_t earlier;
+    };
+    const Case cases[] = {
+        {"completed, with a warning on the way",
+         cat({{kRead}, warning("ODD"), kCaseTimes, {kOpen, "     ANALYSIS COMPLETED"}, kTimes}),
+         true, false, false, {}, 0},
+        {"an input error", cat({{kRead}, input_error, {kOpen}, kError, kTimes}), false, false, false, input_error, 0},
+        {"a refusal after a warning: the refusal only",
+         cat({{kRead}, warning("ODD"), refusal, {kOpen}, kError, kTimes}), false, false, false,
+         {refusal[1], refusal[2], refusal[3]}, 0},
+        {"two refusals: both",
+         cat({input_error, {""}, input_error, {kOpen}, kError, kTimes}), false, false, false,
+         cat({input_error, input_error}), 0},
+        {"a block ends at a banner or at the execution time that follows it",
+         cat({{"     **** FATAL ERROR ****", "     FIRST"}, {"     **** FATAL ERROR ****", "     SECOND"}, kCaseTimes,
+              {kOpen}, kError, kTimes}),
+         false, false, false, {"     **** FATAL ERROR ****", "     FIRST", "     **** FATAL ERROR ****", "     SECOND"}, 0},
+        {"no error: the warnings since the last finished case, the last two of them",
+         cat({warning("IN CASE 1"), kCaseTimes, warning("A"), warning("B"), {"     6   720.0"}, warning("C"), {kOpen},
+              kError, kTimes}),
+         false, false, true,
+         {"                             **** WARNING ****", "     B", "     6   720.0",
+          "                             **** WARNING ****", "     C"},
+         1},
+        {"no error, and the only warning in a case that finished: no reason",
+         cat({warning("IN CASE 1"), kCaseTimes, {kOpen}, kError, kTimes}), false, false, false, {}, 0},
+        {"a short warning banner counts as well",
+         cat({{"", "     ** WARNING **", "     SHORT"}, {kOpen}, kError, kTimes}), false, false, true,
+         {"     ** WARNING **", "     SHORT"}, 0},
+        {"stopped by the user", cat({{kOpen, "      *** ANALYSIS STOPPED BY USER ***"}, kTimes}), false, true, false, {}, 0},
+        {"no completion message", {kRead}, false, false, false, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Ending e = read_ending(c.log);
+        EXPECT_EQ(e.completed, c.completed);
+        EXPECT_EQ(e.stopped, c.stopped);
+        EXPECT_EQ(e.warned, c.warned);
+        EXPECT_EQ(e.reason, c.reason);
+        EXPECT_EQ(e.earlier_warnings, c.earlier);
+    }
+}
+
+TEST(RunnerLog, TheCompletionMessageIsTheLastBlock) {
+    // a line of five blanks earlier in the file does not open the message
+    const Ending e = read_ending(cat({{kOpen, "     ANALYSIS COMPLETED", kRead}, {kOpen}, kError, kTimes}));
+    EXPECT_FALSE(e.completed);
+    EXPECT_EQ(e.message, kError);
+    EXPECT_TRUE(read_ending({kRead}).message.empty());
+}
+
+}  // namespace
+}  // namespace tolve
