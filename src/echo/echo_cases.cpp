@@ -132,12 +132,12 @@ bool entries(RunContext& rc, int lc, bool soil_movement) {
     u.write(three_d ? FT3 : FT2, {});
     bool global = false;
     for (int e = 1; e <= n; ++e) {
-        const int axis = ent(lc, e, 2);
+        const int axis = ent(lc, e, kEntAxis);
         if (axis == 1) global = true;
         const char* word = (axis == 1) != soil_movement ? "GLOBAL" : "LOCAL ";
-        u.write(FR, {e, word, ent(lc, e, 3), ent(lc, e, 4), ent(lc, e, 5)});
+        u.write(FR, {e, word, ent(lc, e, kEntFirst), ent(lc, e, kEntLast), ent(lc, e, kEntStep)});
         WRBLANK(u, 2);
-        WRINT(u, 8, ent(lc, e, 6));
+        WRINT(u, 8, ent(lc, e, kEntSetY));
         WRREAL(u, 14, 4, fy(lc, e));
         if (three_d) {
             WRINT(u, 8, sz(lc, e));
@@ -161,13 +161,14 @@ void check_entries(RunContext& rc, int lc, bool soil_movement, int& status) {
     const char* what = soil_movement ? "SOIL MOVEMENT ENTRY" : "DISTRIBUTED LOAD ENTRY";
     const char* table = "TABLE C";
     for (int e = 1; e <= n; ++e) {
-        const int top = last_group(ent(lc, e, 3), ent(lc, e, 4), ent(lc, e, 5));
+        const int top =
+            last_group(ent(lc, e, kEntFirst), ent(lc, e, kEntLast), ent(lc, e, kEntStep));
         if (top > ngrp) {
             REFERR(rc, table, what, e, "PILE GROUP", top,
                    "NO SUCH PILE GROUP IN LOAD CASE " + std::to_string(lc), status);
             return;
         }
-        const int sy = ent(lc, e, 6);
+        const int sy = ent(lc, e, kEntSetY);
         if (sy > nset) {
             REFERR(rc, table, what, e, "SET_Y", sy, "NO SUCH SET IN LOAD CASE " + std::to_string(lc),
                    status);
@@ -217,8 +218,9 @@ void concentrated(RunContext& rc, int lc) {
             WRBLANK(u, 5);
             WRINT(u, 4, l);
             WRBLANK(u, 1);
-            for (int k : {1, 2, 3}) WRREAL(u, 13, 5, CVKIP(rc, d.CLOAD(lc, l, k)));
-            for (int k : {7, 8}) WRREAL(u, 13, 5, CVFT(rc, d.CLOAD(lc, l, k)));
+            for (int k : {kLoadFX, kLoadFY, kLoadMZ})
+                WRREAL(u, 13, 5, CVKIP(rc, d.CLOAD(lc, l, k)));
+            for (int k : {kLoadX, kLoadY}) WRREAL(u, 13, 5, CVFT(rc, d.CLOAD(lc, l, k)));
             WREOL(u);
         }
         u.write(FE, {});
@@ -234,8 +236,9 @@ void concentrated(RunContext& rc, int lc) {
             WRBLANK(u, 2);
             WRINT(u, 4, l);
             WRBLANK(u, 1);
-            for (int k : {1, 2, 4, 6, 5, 3}) WRREAL(u, 10, 2, CVKIP(rc, d.CLOAD(lc, l, k)));
-            for (int k : {7, 8, 9}) WRREAL(u, 10, 2, CVFT(rc, d.CLOAD(lc, l, k)));
+            for (int k : {kLoadFX, kLoadFY, kLoadFZ, kLoadMX, kLoadMY, kLoadMZ})
+                WRREAL(u, 10, 2, CVKIP(rc, d.CLOAD(lc, l, k)));
+            for (int k : {kLoadX, kLoadY, kLoadZ}) WRREAL(u, 10, 2, CVFT(rc, d.CLOAD(lc, l, k)));
             WREOL(u);
         }
         u.write(FE, {});
@@ -551,9 +554,9 @@ void ECHOCB(RunContext& rc, int& status) {
     io::Unit& u = rc.units[kEcho];
 
     // 1. envelopes of the load cases
-    if (d.LCENV(1) >= 1) {
+    if (d.LCENV(kEnvOn) >= 1) {
         u.write(FE, {});
-        envelope_print(rc, d.LCENV(2), d.LCENV(3));
+        envelope_print(rc, d.LCENV(kEnvPrint), d.LCENV(kEnvInterval));
     }
 
     // 2. combinations
@@ -566,7 +569,7 @@ void ECHOCB(RunContext& rc, int& status) {
         const std::string name = fixlen(d.CBNAME(c), 80);
         u.write(FA, {c, name});
         // a combination has no skip switch in its records: it is always analysed
-        u.write(FRF, {d.CBRF(c, 1), d.CBRF(c, 2)});
+        u.write(FRF, {d.CBRF(c, kRfBending), d.CBRF(c, kRfShear)});
         const int np = std::min(d.NCBLC(c), MXCBLC);
         for (int l = 1; l <= np; ++l) {
             const int lc = d.CBLC(c, l);
@@ -587,9 +590,9 @@ void ECHOCB(RunContext& rc, int& status) {
     }
 
     // 3. envelopes of the combinations
-    if (d.CBENV(1) >= 1) {
+    if (d.CBENV(kEnvOn) >= 1) {
         u.write(FCE, {});
-        envelope_print(rc, d.CBENV(2), d.CBENV(3));
+        envelope_print(rc, d.CBENV(kEnvPrint), d.CBENV(kEnvInterval));
     }
 
     // 4. sets of distributed load
