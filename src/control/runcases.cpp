@@ -707,6 +707,14 @@ bool bounded(RunContext& rc, int& irstat, const char* what, int n, double dt, do
     else if (maxitp > kMaxIterations)
         bad_value(rc, irstat, what, n, "MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS", maxitp,
                   "MUST BE AT MOST 1000");
+    // a limit below 1 lets no iteration close: the cap solver would end
+    // without convergence, every pile without closure
+    else if (maxitf < 1)
+        bad_value(rc, irstat, what, n, "MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS",
+                  maxitf, "MUST BE AT LEAST 1");
+    else if (maxitp < 1)
+        bad_value(rc, irstat, what, n, "MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS", maxitp,
+                  "MUST BE AT LEAST 1");
     return irstat == 0;
 }
 

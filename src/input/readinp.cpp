@@ -30,8 +30,9 @@ constexpr int MXPLEL = 50;
 constexpr int kMaxCycles = 100000000;
 constexpr int kMaxNodeInterval = 99999;
 // The echo prints a group's pile property, curve and set numbers in I5
-// before it looks them up; a number it cannot print is refused here, the
-// others (0, negative, beyond the tables) by the look-up.
+// before it looks them up (and the groups, steps and sets of a case's
+// distributed-load and soil-movement entries in I8); a number it cannot print
+// is refused here, the others (0, negative, beyond the tables) by the look-up.
 constexpr int kMinGroupRef = -9999;
 constexpr int kMaxGroupRef = 99999;
 
@@ -77,13 +78,30 @@ struct Sections {
         return true;
     }
 
-    /// Nine values of a distributed-load or soil-movement entry.
+    /// Nine values of a distributed-load or soil-movement entry.  The echo
+    /// prints its groups, step and sets in I8 fields before it checks them
+    /// against the groups and sets; a number beyond the group references'
+    /// bound is refused here.
     bool entry(Array<int, 3>& ent, Array<double, 2>& fy, Array<int, 2>& sz,
                Array<double, 2>& fz, int g, int k) {
         Rec r(R);
         for (int i = 1; i <= kNumEntryColumns; ++i) r(ent(g, k, i));
         r(fy(g, k))(sz(g, k))(fz(g, k));
-        return r.end();
+        if (!r.end()) return false;
+        const struct {
+            int v;
+            int item;
+        } refs[] = {{ent(g, k, kEntFirst), kEntFirst},
+                    {ent(g, k, kEntLast), kEntLast},
+                    {ent(g, k, kEntStep), kEntStep},
+                    {ent(g, k, kEntSetY), kEntSetY},
+                    {sz(g, k), 8}};  // SET_Z is the record's eighth item
+        for (const auto& x : refs) {
+            const std::string what = "A PILE GROUP, STEP OR SET NUMBER (ITEM " + std::to_string(x.item) + ")";
+            if (!R.least(x.v, kMinGroupRef, what.c_str()) || !R.limit(x.v, kMaxGroupRef, what.c_str()))
+                return false;
+        }
+        return true;
     }
 
     bool ints(Rec& r, Fixed<int, 25>& v) {
