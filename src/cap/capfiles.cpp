@@ -229,7 +229,7 @@ void cap_log_iteration(RunContext& rc, int iter, const double* dsp, const double
 }
 
 int cap_converged(RunContext& rc, int iter, int sm, const CapNorms& d, const CapNorms& r,
-                  const CapFloors& f) {
+                  const CapFloors& f, double heads, double before) {
     const CaseRecord& cc = rc.ctl.cc;
     const double errD = d.tot != 0.0 ? d.inc / d.tot : d.inc;
     const double errR = r.tot != 0.0 ? r.inc / r.tot : r.inc;
@@ -245,6 +245,9 @@ int cap_converged(RunContext& rc, int iter, int sm, const CapNorms& d, const Cap
                (late && (n.inc <= f.late || n.tot <= f.late)) || (alt && n.max <= alt_tol);
     };
     if (pass(errD, d, cc.TOLDSP) && pass(errR, r, cc.TOLROT)) return 1;
+    if (cap_secant_iteration(iter) && heads >= 0.0 && before >= 0.0 && heads <= cc.TOLPIL &&
+        heads >= before)
+        return 1;
     return iter <= cc.MAXITF ? 0 : -1;
 }
 

@@ -57,8 +57,16 @@ struct CapFloors {
 /// on the largest increment component.  The first iteration never
 /// converges, nor the first eleven under soil movement (sm = 1).  Returns
 /// +1 converged, 0 go on, -1 the iteration limit is passed.
+///
+/// Where the cap is embedded, `heads` is the largest movement of a pile head
+/// by the increment and `before` that of the iteration before (negative
+/// when there is none).  Once the cap's resistance enters the tangent by its
+/// secant (cap_secant_iteration), an increment that moves no pile head by
+/// more than the piles' deflection tolerance, and by no less than the one
+/// before, has converged too: the iteration no longer closes but wanders
+/// within the tolerance to which the piles themselves are solved.
 int cap_converged(RunContext& rc, int iter, int sm, const CapNorms& d, const CapNorms& r,
-                  const CapFloors& f);
+                  const CapFloors& f, double heads = -1.0, double before = -1.0);
 
 /// The last iteration of a step in which an embedded cap's own lateral
 /// resistance (its passive resistance or its member on soil springs) enters

@@ -1,4 +1,5 @@
 // The two-dimensional cap solver and its outcomes.
+#include <algorithm>
 #include <cmath>
 
 #include "cap/capdata.h"
@@ -50,6 +51,7 @@ struct Solve2 {
     int n = 0, k = 0, exitflag = 0;
     int kfail_failed = 0;
     double h = 0, e = 0;  // perturbations of the translations and of the rotation
+    double heads = -1.0;  // largest pile-head movement by the last increment of the step
     // cap contribution of the iteration: the signed passive force and its position
     double Fc_i = 0, pos_i = 0;
     // the last converged iteration
@@ -92,6 +94,21 @@ void embedded(const RunContext& rc, double zg, double pc, double v, double* C, d
     C[0] = 0.0;
     C[1] = -Fc;
     C[2] = Mc;
+}
+
+/// The largest movement of a pile head (along and across the pile) by the
+/// cap displacements D = (vertical, horizontal, rotation) at the origin.
+double head_movement(const RunContext& rc, const double* D) {
+    double m = 0.0;
+    for (int g = 1; g <= cap_ngrp(rc); ++g) {
+        const WorkArrays& wk = rc.wk;
+        const double c = std::cos(wk.GBATR(g)), sn = std::sin(wk.GBATR(g));
+        const double x = wk.GHEAD(g), y = wk.GYCW(g);
+        const double a = c * (D[0] - y * D[2]) + sn * (D[1] + x * D[2]);
+        const double b = -sn * (D[0] - y * D[2]) + c * (D[1] + x * D[2]);
+        m = std::max(m, std::sqrt(a * a + b * b));
+    }
+    return m;
 }
 
 /// The six perturbed states in the order of the numerical tangent.
@@ -287,7 +304,9 @@ int iterate(Solve2& s) {
     DSPNORM(s.dU, d.inc, r.inc);
     DSPNORM(s.dUs, d.tot, r.tot);
     MAXNORM(s.dU, d.max, r.max);
-    return cap_converged(rc, s.k, s.sm, d, r, kPlaneFloors);
+    const double before = s.heads;
+    s.heads = capon ? head_movement(rc, s.dU) : -1.0;
+    return cap_converged(rc, s.k, s.sm, d, r, kPlaneFloors, s.heads, before);
 }
 
 void point_blocks(Solve2& s, const double* Pp, const double* Up) {
@@ -507,6 +526,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
             for (int i = 0; i < 3; ++i) s.dUs[i] = 0.0;
             for (double& v : s.xs) v = 0.0;
             s.k = 0;
+            s.heads = -1.0;
             cap.KPYGEN = 0;
             int state = 0;
             while (state == 0) {

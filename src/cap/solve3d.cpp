@@ -1,6 +1,7 @@
 // The three-dimensional cap solver.
 #include "cap/solve3d.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cap/capdata.h"
@@ -11,6 +12,7 @@
 #include "cap/fvec.h"
 #include "cap/grpfact.h"
 #include "core/matrix.h"
+#include "cap/piletran.h"
 #include "cap/pointdef.h"
 #include "core/run_status.h"
 #include "input/nodeload.h"
@@ -159,6 +161,7 @@ struct Solve3 {
     // iteration trace of the point of definition: step and running sums
     double xs[12] = {}, xt[12] = {};
     double htan = 0;      // translation step of the iteration's numerical tangents
+    double heads = -1.0;  // largest pile-head movement by the last increment of the step
 };
 
 double lever_default(const RunContext& rc) {
@@ -199,6 +202,19 @@ void resistance_overshoot(Solve3& s) {
     if (!(std::sqrt(u2) > s.htan && U[1] * n1 + U[2] * n2 < 0.0 && n1 * n1 + n2 * n2 <= 100.0 * u2)) return;
     const double a = -(U[1] * DU[1] + U[2] * DU[2]) / (DU[1] * DU[1] + DU[2] * DU[2]);
     for (int i = 1; i < 6; ++i) DU[i] *= a;
+}
+
+/// The largest movement of a pile head (its translation, global axes) by
+/// the cap displacements D at the origin.
+double head_movement(const RunContext& rc, const double* D) {
+    double m = 0.0;
+    for (int g = 1; g <= cap_ngrp(rc); ++g) {
+        double tofft[36], toff[36], trott[36], trot[36], v[6];
+        PILETRAN(rc.wk, g, tofft, toff, trott, trot);
+        MATVEC6(v, toff, D);
+        m = std::max(m, std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]));
+    }
+    return m;
 }
 
 /// One Newton iteration after the residual: tangent, solve, update and
@@ -329,7 +345,10 @@ int newton(Solve3& s) {
     VNORM6(s.DU, d.inc, r.inc);
     VNORM6(s.S, d.tot, r.tot);
     VMAXABS6(s.DU, d.max, r.max);
-    return cap_converged(rc, s.iter, s.sm, d, r, kSpaceFloors);
+    const bool embedded = rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1);
+    const double before = s.heads;
+    s.heads = embedded ? head_movement(rc, s.DU) : -1.0;
+    return cap_converged(rc, s.iter, s.sm, d, r, kSpaceFloors, s.heads, before);
 }
 
 /// Cap tables of an analysis under the total load (TABLE L and its point
@@ -622,6 +641,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
             }
             for (double& v : s.xs) v = 0.0;
             s.iter = 0;
+            s.heads = -1.0;
             int state = 0;
             while (state == 0) {
                 ++s.iter;

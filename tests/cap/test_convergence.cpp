@@ -2,6 +2,9 @@
 // relative error, the floors of each model and the alternate tolerances.
 // Each case passes by one rule only: the relative error (increment over
 // total) stays above the tolerance wherever a floor is meant to decide.
+// With an embedded cap, an increment that moves the pile heads no more
+// than the piles' own tolerance, and no less than the one before, closes
+// the step once the cap's resistance enters by its secant.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +27,9 @@ struct Case {
     int iter, sm, kaltol;
     CapNorms d, r;
     int expected;
+    // an embedded cap: the largest pile-head movement of the increment and
+    // of the one before (negative: none)
+    double heads = -1.0, before = -1.0;
 };
 
 TEST(CapConvergence, GatesFloorsAndTolerances) {
@@ -47,6 +53,18 @@ TEST(CapConvergence, GatesFloorsAndTolerances) {
         {"one rotation above its alternate tolerance", kPlane, 3, 0, 1, {1.0, 2.0, 0.01}, {1.0, 2.0, 0.03}, 0},
         {"at the iteration limit: go on", kPlane, 50, 0, 0, far, far, 0},
         {"past the iteration limit: the step fails", kPlane, 51, 0, 0, far, far, -1},
+        // an embedded cap past its tenth iteration: an increment within the
+        // piles' deflection tolerance (1e-5) that no longer shrinks
+        {"heads wandering within the piles' tolerance", kSpace, 11, 0, 0, far, far, 1, 8e-6, 5e-6},
+        {"the same in the plane", kPlane, 11, 0, 0, far, far, 1, 8e-6, 8e-6},
+        {"heads at the tolerance", kSpace, 11, 0, 0, far, far, 1, 1e-5, 1e-5},
+        {"not in the tenth iteration", kSpace, 10, 0, 0, far, far, 0, 8e-6, 5e-6},
+        {"an increment still shrinking", kSpace, 11, 0, 0, far, far, 0, 5e-6, 8e-6},
+        {"heads beyond the tolerance", kSpace, 11, 0, 0, far, far, 0, 2e-5, 1e-5},
+        {"the step's first tested increment", kSpace, 11, 0, 0, far, far, 0, 8e-6, -1.0},
+        {"no embedded cap", kSpace, 11, 0, 0, far, far, 0, -1.0, -1.0},
+        {"under soil movement not before the twelfth", kSpace, 11, 1, 0, far, far, 0, 8e-6, 5e-6},
+        {"wandering past the limit still fails", kPlane, 51, 0, 0, far, far, -1, 2e-5, 2e-5},
     };
     RunContext rc;
     for (const Case& c : cases) {
@@ -56,7 +74,9 @@ TEST(CapConvergence, GatesFloorsAndTolerances) {
         cc.TOLDSP = 0.01;
         cc.TOLROT = 0.025;
         cc.MAXITF = 50;
-        EXPECT_EQ(cap_converged(rc, c.iter, c.sm, c.d, c.r, c.floors), c.expected) << c.what;
+        cc.TOLPIL = 1e-5;
+        EXPECT_EQ(cap_converged(rc, c.iter, c.sm, c.d, c.r, c.floors, c.heads, c.before), c.expected)
+            << c.what;
     }
 }
 

@@ -247,5 +247,89 @@ TEST(EmbeddedCapCentred, AVerticalLoadAloneCompletesWithoutSidewaysMovement) {
     }
 }
 
+/// The numbers on the line after the last line that holds `head`.
+std::vector<double> after_last(const std::string& text, const std::string& head) {
+    const std::size_t h = text.rfind(head);
+    if (h == std::string::npos) return {};
+    const std::size_t a = text.find('\n', h);
+    if (a == std::string::npos) return {};
+    const std::size_t b = text.find('\n', a + 1);
+    return numbers(text.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1));
+}
+
+// The embedded-cap examples' first case (1200 kips down and a 240 kip impact
+// along Y 10 ft above the cap's base) in a flexibility estimation at one
+// load level, where a point's displacements are a few millionths of an inch
+// to a few hundredths: the vertical, the Y and the moment points, then the
+// whole load.  The Y point once cycled about its equilibrium with
+// increments the size of the piles' own deflection tolerance and ended with
+// part of its load.  The second case is the Y point's load as an ordinary
+// analysis: the same cap displacements, and the pile tops with the cap's
+// own resistance carry its load.
+TEST(EmbeddedCapFlexibility, EveryPointCompletesAndTheLoadOfOnePointBalances) {
+    auto replace = [](std::string& t, const std::string& from, const std::string& to) {
+        const std::size_t p = t.find(from);
+        EXPECT_NE(p, std::string::npos) << from;
+        if (p != std::string::npos) t.replace(p, from.size(), to);
+    };
+    struct Row {
+        const char* stem;
+        const char* level;
+        double fy;  // the Y point's load, kips
+    } rows[] = {
+        {"embedded_cap_3d_english", "0.90309", 0.90309 * 240.0},  // 0.02 in sideways
+        {"embedded_cap_springs_3d_english", "0.1", 24.0},           // 0.00005 in sideways
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.stem) + ", level " + r.level);
+        std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + r.stem + ".inp");
+        replace(t, "0 0 0 0 0 0 0 0                                    ! load type DL, total load, no point of definition",
+                "0 1 1 0 0 0 0 0");
+        replace(t, "-10.0 0.0 0.0            ! impact along Y (lb) 10 ft above the cap base\n0\n0\n",
+                std::string("-10.0 0.0 0.0\n0\n1\n") + r.level + "\n");
+        std::ostringstream fy;
+        fy.precision(17);
+        fy << "0.0 " << r.fy * 1000.0 << " 0.0 0.0 0.0 0.0 0.0 0.0 0.0";
+        replace(t, "1.2E6 0.0 0.0 1.2E5 0.0 6.0E6 0.0 0.0 0.0", fy.str());
+        test::RunDir dir("flexcap");
+        dir.write(5, t);
+        auto rc = std::make_unique<RunContext>();
+        rc->workdir = dir.dir().string();
+        int st = 0;
+        RUNDRV(*rc, st);
+        EXPECT_EQ(st, 0);
+        const std::string cmp = dir.read(11), out = dir.read(7), run = dir.read(10), node = dir.read(12);
+        // the points of Y, Z-moment and the vertical, case 1's whole load, case 2
+        EXPECT_EQ(test::count_of(cmp, "    1 ANALYSIS COMPLETED"), 5) << cmp;
+        EXPECT_EQ(cmp.find("SOLUTION AT"), std::string::npos) << cmp;
+        EXPECT_EQ(run.find("DOES NOT CONVERGE"), std::string::npos);
+        // the Y point (level, force in lb, its own component, the six
+        // displacements) and case 2 under its load
+        const std::vector<double> p = after(node, "     CAP FLEX., 2, FORCE Y");
+        const std::vector<double> u = after_last(node, "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+        ASSERT_EQ(p.size(), 9u) << node;
+        ASSERT_EQ(u.size(), 6u) << node;
+        EXPECT_NEAR(p[1], r.fy * 1000.0, 1e-6 * r.fy * 1000.0);
+        EXPECT_GT(p[4], 0.0);
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(p[3 + i], u[i], 1e-6 * p[4]) << i;
+        // case 2: the pile tops and the cap carry the Y load, nothing down
+        const std::string c2 = out.substr(out.find("     LOAD CASE :     2"));
+        const std::vector<std::vector<double>> piles = pile_top_forces(c2);
+        const std::vector<double> pas = after(
+            c2, "             HOR. LOAD Y,KIP    HOR. LOAD Z,KIP      POSITION, FT      EQ. DIAM, FT");
+        ASSERT_EQ(piles.size(), 6u) << c2;
+        ASSERT_EQ(pas.size(), 4u) << c2;
+        double sum[3] = {};
+        for (const std::vector<double>& f : piles) {
+            ASSERT_EQ(f.size(), 6u);
+            for (int i = 0; i < 3; ++i) sum[i] += f[i];
+        }
+        EXPECT_GT(pas[0], 0.0);
+        EXPECT_NEAR(sum[1] + pas[0], r.fy, 1e-3 * r.fy);
+        EXPECT_NEAR(sum[0], 0.0, 1e-3 * r.fy);
+        EXPECT_NEAR(sum[2] + pas[1], 0.0, 1e-3 * r.fy);
+    }
+}
+
 }  // namespace
 }  // namespace tolve
