@@ -331,5 +331,118 @@ TEST(EmbeddedCapFlexibility, EveryPointCompletesAndTheLoadOfOnePointBalances) {
     }
 }
 
+// The plane model: a row of three 24 in. pipe piles under a cap 4 ft thick
+// whose member on soil springs (10 increments) is embedded 3 ft in stiff
+// clay, in a flexibility estimation at a tenth of 1200 kips down and
+// 240 kips sideways 10 ft above the cap's base.  The vertical and the
+// sideways points once ended with no convergence on the piles and with a
+// singular stiffness matrix.  Each point's force is its component of the
+// load at the origin: 120 kips, 24 kips and the moment -24 kips x 120 in.
+TEST(EmbeddedCapFlexibility, ThePlaneModelCompletesEveryPointOnItsMemberSprings) {
+    const std::string model =
+        "EMBEDDED CAP\n"
+        "CAP MEMBER ON SOIL SPRINGS\n"
+        "* CONTROL DATA\n"
+        "1 2 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n"
+        "* PILE CAP\n"
+        "18.0 12.0 4.0 0.0 0.0 0\n"
+        "1 10\n"
+        "* LOAD CASES\n"
+        "1 0 0 0 0\n"
+        "0 0 0 1 0 100 100\n"
+        "1.0E-5 1.0E-5 0.5 0.05\n"
+        "VERTICAL\n"
+        "0 1 1 0 0 0 0 0\n"
+        "2 10 1.0 0 0.0 0.0 1 0 0 0 0\n"
+        "0\n"
+        "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n"
+        "1\n"
+        "1.2E6 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0\n"
+        "0\n"
+        "1\n"
+        "0.1\n"
+        "0\n"
+        "0 0 0 0 0 0 0 0\n"
+        "0\n"
+        "* LOAD COMBINATIONS\n"
+        "0 0 0 0 0\n"
+        "* SETS OF DISTRIBUTED LOAD\n"
+        "0\n"
+        "* SETS OF SOIL MOVEMENT\n"
+        "0\n"
+        "* PILE GROUPS\n"
+        "1\n"
+        "2 3 1 0 0 0 1\n"
+        "0.0 0.0 1.0 1.0 1.0\n"
+        "0.0 0.0 -6.0 -3.0\n"
+        "* PILE PROPERTIES\n"
+        "1\n"
+        "1 1\n"
+        "80 60.0 1\n"
+        "0.0 60.0 1\n"
+        "* CROSS SECTIONS\n"
+        "1\n"
+        "1 0 1 0\n"
+        "'PIPE 24 X 0.50'\n"
+        "24.0 23.0 0.0 0.0 0.0 0.0 0.0 0.5\n"
+        "11.5E6 36.91 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 29.0E6 0.0 75.40 1 1.381E7 5.537E5 0\n"
+        "12 0 0.5 1 0 0\n"
+        "'NONE'\n"
+        "* SOIL LAYERS\n"
+        "2\n"
+        "1 3\n"
+        "-3.0 20.0\n"
+        "2 9\n"
+        "120.0 2000.0 0.0 500.0 0.0 0.005 0.0 1500.0 18000.0\n"
+        "125.0 3000.0 0.0 500.0 0.0 0.004 0.0 2000.0 27000.0\n"
+        "2 4\n"
+        "20.0 80.0\n"
+        "2 9\n"
+        "60.0 0.0 34.0 90.0 0.0 0.0 0.0 800.0 80000.0\n"
+        "62.0 0.0 36.0 90.0 0.0 0.0 0.0 1400.0 120000.0\n"
+        "* GENERATED LOAD-SETTLEMENT CURVES\n"
+        "1\n"
+        "1\n"
+        "* MOMENT-CURVATURE SETS\n"
+        "0\n"
+        "* NONLINEAR FIRST\n"
+        "0\n"
+        "* NONLINEAR SECOND\n"
+        "0\n";
+    test::RunDir dir("flexcap2d");
+    dir.write(5, model);
+    auto rc = std::make_unique<RunContext>();
+    rc->workdir = dir.dir().string();
+    int st = 0;
+    RUNDRV(*rc, st);
+    EXPECT_EQ(st, 0);
+    const std::string cmp = dir.read(11), run = dir.read(10), node = dir.read(12);
+    EXPECT_EQ(cmp.substr(cmp.find("LOAD CASE :     1")),
+              "LOAD CASE :     1\n"
+              "      DOF :     1 POINT :     1\n    1 ANALYSIS COMPLETED\n"
+              "      DOF :     2 POINT :     1\n    1 ANALYSIS COMPLETED\n"
+              "      DOF :     3 POINT :     1\n    1 ANALYSIS COMPLETED\n"
+              "      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED\n")
+        << cmp;
+    EXPECT_EQ(run.find("DOES NOT CONVERGE"), std::string::npos);
+    EXPECT_EQ(run.find("DETERMINANT"), std::string::npos);
+    const struct {
+        const char* head;
+        double force;  // lb or lb-in
+    } points[] = {
+        {"     CAP FLEX., 1, FORCE X", 120000.0},
+        {"     CAP FLEX., 2, FORCE Y", 24000.0},
+        {"     CAP FLEX., 3, MOMENT Z", -24000.0 * 120.0},
+    };
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.head);
+        const std::vector<double> v = after(node, p.head);
+        ASSERT_EQ(v.size(), 6u) << node;  // level, force, its component, the three displacements
+        EXPECT_EQ(v[0], 1.0);
+        EXPECT_NEAR(v[1], p.force, 1e-9 * std::fabs(p.force));
+        for (double x : v) EXPECT_TRUE(std::isfinite(x));
+    }
+}
+
 }  // namespace
 }  // namespace tolve
