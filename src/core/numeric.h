@@ -19,4 +19,12 @@ inline double fsign(double a, double b) { return std::signbit(b) ? -std::fabs(a)
 /// Fortran's NINT: nearest integer, halves away from zero.
 inline int fnint(double x) { return static_cast<int>(std::lround(x)); }
 
+/// Fortran's INT: the integer part, toward zero.  A value beyond the
+/// integers, or a NaN, gives the least integer, as the processor's
+/// conversion does, instead of the undefined conversion of the language.
+inline int fint(double x) {
+    if (!(x > -2147483649.0 && x < 2147483648.0)) return -2147483647 - 1;
+    return static_cast<int>(x);
+}
+
 }  // namespace tolve
