@@ -30,7 +30,8 @@ int pile_nenvan(const RunContext& rc) {
 
 /// What one solve needs besides the work arrays.
 struct Solve {
-    RunContext& rc;
+    const RunContext& rc;
+    PileRows& own;
     PileWork& w;
     Sink& sink;
     int& kfail;
@@ -48,7 +49,7 @@ struct Solve {
 /// row (rows 4..nT), with the moduli written by row.
 void user_curves(Solve& s, const RowVec& ydef, int& kfail) {
     PileWork& w = s.w;
-    PYUSRPL(s.rc, s.sink, s.g, node_view(ydef.data()), node_view(w.es.data()),
+    PYUSRPL(s.rc, s.own, s.sink, s.g, node_view(ydef.data()), node_view(w.es.data()),
             node_view(w.sm[0].data()), node_view(w.sm[1].data()), node_view(w.pm.data()),
             node_view(w.psoil.data()), kfail);
 }
@@ -63,7 +64,7 @@ bool soil(Solve& s, const RowVec& ydef) {
     if (s.user) {
         user_curves(s, ydef, k);
     } else {
-        PYSOIL(s.rc, s.sink, s.t, s.status, s.g, s.g, node_view(ydef.data()),
+        PYSOIL(s.rc, s.own, s.sink, s.t, s.status, s.g, s.g, node_view(ydef.data()),
                node_view(w.es.data()), node_view(w.sm[0].data()), node_view(w.sm[1].data()),
                node_view(w.pm.data()), node_view(w.psoil.data()), k);
     }
@@ -81,7 +82,7 @@ void load_with_movement(Solve& s) {
 
 /// Set-up common to both models: clears, node tables, axial force.
 void setup(Solve& s) {
-    RunContext& rc = s.rc;
+    const RunContext& rc = s.rc;
     PileWork& w = s.w;
     const int last = s.n + 7;
     for (int d = 0; d < 2; ++d)
@@ -96,7 +97,7 @@ void setup(Solve& s) {
 
     // soil movement and distributed load at the nodes
     if (rc.inp.NJ2PT > 0) {
-        DLOADLOC(rc, s.g);
+        DLOADLOC(rc, s.own, s.g);
         NODZERO(rc, s.g, node_view(w.sm[0].data()));
         NODZERO(rc, s.g, node_view(w.sm[1].data()));
         NODZERO(rc, s.g, node_view(w.psoil.data()));
@@ -139,7 +140,7 @@ void straight_line(Solve& s, double yt) {
 /// deflection, and the head coefficients of each direction.
 void rigidity_and_head(Solve& s, const double* yt, const double* theta, const int* conn,
                        const double* spring) {
-    RunContext& rc = s.rc;
+    const RunContext& rc = s.rc;
     PileWork& w = s.w;
     for (int r = 3; r <= s.n + 6; ++r) {
         const int m = std::clamp(r - 3, 1, s.n + 1);
@@ -160,7 +161,7 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const in
 /// failure of the soil criteria, or no closure, whose warning is written
 /// here and KFAIL set to 1).
 bool iterate(Solve& s) {
-    RunContext& rc = s.rc;
+    const RunContext& rc = s.rc;
     PileWork& w = s.w;
     const CaseRecord& cc = rc.ctl.cc;
     const bool reuse = cc.KEIPRV == 1;
@@ -239,7 +240,7 @@ double head_shear(const Solve& s, int d) {
 
 /// Stress and demand ratios by row.
 void section_checks(Solve& s) {
-    RunContext& rc = s.rc;
+    const RunContext& rc = s.rc;
     PileWork& w = s.w;
     const double tiny = sp(1e-14f);
     const double rfb = rc.ctl.cc.RFBEND, rfs = rc.ctl.cc.RFSHEAR;
@@ -290,7 +291,7 @@ void section_checks(Solve& s) {
 
 /// Common entry checks; false when the solve cannot run (outputs stay 0).
 bool begin(Solve& s, double Ph, int nd) {
-    RunContext& rc = s.rc;
+    const RunContext& rc = s.rc;
     if (s.status != 0) return false;
     s.nd = nd;
     s.Ph = Ph;
@@ -309,11 +310,11 @@ bool begin(Solve& s, double Ph, int nd) {
 
 }  // namespace
 
-void LLP2D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt, double theta,
-           double Ph, double& Vh, double& Mh, int& status, double uh, const double* T,
-           const RowVec& uax, const RowVec& nax) {
+void LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kfail, int g,
+           double yt, double theta, double Ph, double& Vh, double& Mh, int& status, double uh,
+           const double* T, const RowVec& uax, const RowVec& nax) {
     Vh = Mh = 0.0;
-    Solve s{rc, w, sink, kfail, status};
+    Solve s{rc, own, w, sink, kfail, status};
     s.g = g;
     w.iterations = 0;
     if (!begin(s, Ph, 1)) return;
@@ -340,16 +341,16 @@ void LLP2D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
 
     const int kstat = rc.pile.KSTAT;
     if (kstat == 0) return;
-    WorkArrays& wk = rc.wk;
+    const WorkArrays& wk = rc.wk;
     const double h = s.h;
     if (kstat == 2) {
-        wk.PTEQK(g, 1) = Ph;
-        wk.PTEQK(g, 2) = std::fabs(uh) > sp(1e-14f) ? Ph / uh : 0.0;
-        wk.PTEQK(g, 3) = h;
+        own.PTEQK(1) = Ph;
+        own.PTEQK(2) = std::fabs(uh) > sp(1e-14f) ? Ph / uh : 0.0;
+        own.PTEQK(3) = h;
         for (int k = 1; k <= s.n + 1; ++k) {
-            wk.NDEQK(g, k, 1) = (k - 1) * h;
+            own.NDEQK(k, 1) = (k - 1) * h;
             const double y = w.y[0](k + 3);
-            wk.NDEQK(g, k, 2) = std::fabs(y) > sp(1e-14f) ? w.ps[0](k + 3) / y : 0.0;
+            own.NDEQK(k, 2) = std::fabs(y) > sp(1e-14f) ? w.ps[0](k + 3) / y : 0.0;
         }
         return;
     }
@@ -362,7 +363,7 @@ void LLP2D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     const double cb = std::cos(beta), sb = std::sin(beta);
     const double X = uh * cb - yt * sb, Y = uh * sb + yt * cb;
     const int nenvan = pile_nenvan(rc);
-    TOPENV2D(wk, nenvan, g, X, Y, theta, uh, yt, theta, F[0], F[1], mh, Ph, vh, mh, w.sigma(4));
+    TOPENV2D(own, nenvan, X, Y, theta, uh, yt, theta, F[0], F[1], mh, Ph, vh, mh, w.sigma(4));
 
     for (int r = 4; r <= s.nT; ++r) w.M[0](r) = -w.M[0](r);
     if (rc.ctl.cc.ICOMB == 0)
@@ -385,22 +386,22 @@ void LLP2D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     }
     PRFSAVE(w.rec, w.y[0], w.M[0], w.V[0], w.ps[0], w.sigma, w.ei[0], w.mratio, w.sratio, u, nx,
             w.gx, w.gy, w.w[0], w.S[0], w.flag[0]);
-    LLPSTORE(wk, nenvan, g, s.nT, w.rec);
+    LLPSTORE(own, nenvan, s.nT, w.rec);
 }
 
-void LLP3D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt, double th1,
-           double zt, double th2, double N, double T, double& Vy, double& Vz, double& M1,
-           double& M2, int& status, const double* d6, const double* T6, const RowVec& uax,
-           const RowVec& nax) {
+void LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kfail, int g,
+           double yt, double th1, double zt, double th2, double N, double T, double& Vy, double& Vz,
+           double& M1, double& M2, int& status, const double* d6, const double* T6,
+           const RowVec& uax, const RowVec& nax) {
     Vy = Vz = M1 = M2 = 0.0;
-    Solve s{rc, w, sink, kfail, status};
+    Solve s{rc, own, w, sink, kfail, status};
     s.g = g;
     w.iterations = 0;
     if (!begin(s, N, 2)) return;
     w.uax = uax;
     w.nax = nax;
     setup(s);
-    WorkArrays& wk = rc.wk;
+    const WorkArrays& wk = rc.wk;
 
     // initial soil modulus
     if (s.user) {
@@ -448,26 +449,26 @@ void LLP3D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     const double h = s.h;
     const double tiny = sp(1e-14f);
     if (kstat == 2) {
-        wk.PTEQK(g, 1) = N;
+        own.PTEQK(1) = N;
         double slope;
         if (std::fabs(d6[0]) > tiny) {
             slope = N / d6[0];
         } else {
             AXSLOPE(rc, g, 1, slope);
         }
-        wk.PTEQK(g, 2) = slope;
+        own.PTEQK(2) = slope;
         if (std::fabs(d6[3]) > tiny) {
             slope = T / d6[3];
         } else {
             TRSLOPE(rc, g, 1, slope);
         }
-        wk.PTEQK(g, 3) = slope;
-        wk.PTEQK(g, 4) = h;
+        own.PTEQK(3) = slope;
+        own.PTEQK(4) = h;
         for (int m = 1; m <= s.n + 1; ++m) {
-            wk.NDEQK(g, m, 1) = (m - 1) * h;
+            own.NDEQK(m, 1) = (m - 1) * h;
             for (int d = 0; d < 2; ++d) {
                 const double y = w.y[d](m + 3);
-                wk.NDEQK(g, m, 2 + d) = std::fabs(y) > tiny ? w.ps[d](m + 3) / y : 0.0;
+                own.NDEQK(m, 2 + d) = std::fabs(y) > tiny ? w.ps[d](m + 3) / y : 0.0;
             }
         }
         return;
@@ -479,7 +480,7 @@ void LLP3D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     MATVEC6(Fg, T6, Fl);
     MATVEC6(Dg, T6, d6);
     const int nenvan = pile_nenvan(rc);
-    PHSTORE(wk, nenvan, g, w.sigma(4), Dg, d6, Fg, Fl);
+    PHSTORE(own, nenvan, w.sigma(4), Dg, d6, Fg, Fl);
 
     RowVec& u = w.res[0];  // reuse: axial displacement and force below
     RowVec& nx = w.ydef;
@@ -527,7 +528,7 @@ void LLP3D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
         &w.ps[0], &w.ps[1], &rp,      &nx,       &w.sigma,  &w.ei[0],  &w.ei[1],
         &w.w[0],  &w.w[1],  &w.mratio, &w.sratio, &w.S[0],  &w.S[1]};
     LLPCOPY(w.rec, q, w.flag[0], w.flag[1]);
-    LLPSTORE(wk, nenvan, g, s.nT, w.rec);
+    LLPSTORE(own, nenvan, s.nT, w.rec);
 }
 
 }  // namespace tolve
