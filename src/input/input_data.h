@@ -144,6 +144,21 @@ enum EntryColumn : int {
     kNumEntryColumns = 6
 };
 
+/// Values of a soil layer's property row (SOILTAB), in record order; the
+/// echo takes the first nine.
+enum SoilValue : int {
+    kSoilGamma = 1,          // effective unit weight
+    kSoilCohesion = 2,       // undrained cohesion, rock strength (types 6, 9) or the
+                             // maximum stress of an elastic subgrade (type 12)
+    kSoilPhi = 3,            // friction angle (degrees)
+    kSoilK = 4,              // p-y subgrade modulus k
+    kSoilEr = 5,             // Young's modulus of rock
+    kSoilE50 = 6,            // strain at 50 percent stress, or krm of weak rock
+    kSoilRqd = 7,            // RQD in percent, or the J factor (types 13, 14)
+    kSoilSideFriction = 8,   // ultimate unit side friction
+    kSoilTipResistance = 9,  // ultimate unit tip resistance
+};
+
 /// The solution controls of one load case or combination as read: its
 /// option record (LCOPT / CBOPT), its record of four reals (LCREAL /
 /// CBREAL) and the switches read beside them.
@@ -319,10 +334,8 @@ struct InputFields {
     int NLAYER = 0;
     Fixed<int, MXSOIL> LAYNUM, LTYPE, LAYNPT, LAYNV;
     Fixed<double, MXSOIL> LAYR1, LAYR2;
-    // (layer, row 1 top / 2 bottom, value 1..LAYNV): unit weight, cohesion
-    // (or rock strength, or an elastic subgrade's maximum stress), friction
-    // angle (degrees), k, Er, e50 (or krm), RQD (or J), side friction, tip
-    // resistance; the echo builds the working profile from it
+    // (layer, row 1 top / 2 bottom, value 1..LAYNV, SoilValue); the echo
+    // builds the working profile from it
     Fixed<double, MXSOIL, MXSROW, MXSVAL> SOILTAB;
 
     // ---- p-y curves to print (curve 1..NPYPRT): pile group, deflections
@@ -411,13 +424,29 @@ struct InputData : InputFields {
     // load combinations
     I2 CBLC;     // (combination, pair 1..NCBLC): load-case number
     R2 CBFAC;    // (combination, pair): its factor
-    // cross sections: the elastic values (section, 1..43: 1..18 at the top,
-    // 19..36 the same at the bottom, then the AISC wall thickness, perimeter
-    // top and bottom, and the second-direction capacities) and the
-    // nonlinear section's values (section, 1..38: dimensions, materials,
-    // reinforcement, strands, strain hardening, prestress), by the
-    // positions of the section records
+    // cross sections, by the positions of the section records (section
+    // lengths and areas converted to inches or metres by CONVINP):
+    // XSR (section, 1..43), the elastic values: 1 equivalent (or external)
+    // diameter, 2 internal diameter, 3 external width, 4 external depth,
+    // 5 internal width, 6 internal depth, 7 flange and 8 web thickness,
+    // 9 shear modulus, 10 area, 11 Iz, 12 Iy, 13 stored, 14 GJ, 15 moment
+    // capacity about z, 16 shear capacity, 17 Young's modulus, 18 stored;
+    // 19..36 the same at the bottom; 37 wall thickness of an AISC pipe;
+    // 38 perimeter (39 at the bottom); 40 moment capacity about y (41 at the
+    // bottom); 42 second shear capacity (43 at the bottom).
     R2 XSR;
+    // XSN (section, 1..38), the nonlinear section's values: 1 external width,
+    // 2 external depth, 3 external diameter, 4 void diameter, 5 corner
+    // chamfer, 6 web and 7 flange thickness, 8 casing diameter, 9 casing
+    // thickness, 10 steel pipe diameter, 11 its wall thickness, 12 concrete
+    // fc, 13 Es and 14 fy of the casing, 15 Es and 16 fy of the steel,
+    // 17 reinforcement area, 18 bar diameter, 19 cover, 20 Es and 21 fy of
+    // the reinforcement, 22 area, 23 diameter, 24 spacing and 25 fy of the
+    // transverse reinforcement, 26 strand area, 27 strand diameter,
+    // 28 strand cover, 29 fu of the strands, 30 force after losses, 31 and
+    // 32 the spare record's reals, 33 stored, 34 esh, 35 esu, 36 fu/fy (or
+    // the initial prestress force), 37 fraction of prestress losses, 38 Es
+    // of the strands.
     R2 XSN;
     // (section, bar 1..XSNBAR or strand 1..XSNSTR, 1..4): area, coordinate 1,
     // coordinate 2, diameter
