@@ -33,12 +33,13 @@ double over_pile_groups(RunContext& rc, CapScratch& s, int ngrp, int nt, int STA
     const RunContext& crc = rc;
     WorkArrays& wk = rc.wk;
     SoilState& so = rc.soil;
-    over_piles(ngrp, nt, [&crc, &wk, &so, &s, STATUS, &body](int g, int thread) {
+    PileState& pl = rc.pile;
+    over_piles(ngrp, nt, [&crc, &wk, &so, &pl, &s, STATUS, &body](int g, int thread) {
         PileSlot& p = s.slot[g - 1];
         p.reset();
         p.status = STATUS;
         Sink sink(p.buf);
-        PileRows own(wk, so, g);
+        PileRows own(wk, so, pl, g);
         ThreadWork& tw = *s.thr[static_cast<std::size_t>(thread)];
         body(crc, g, p, slot_values(s, g), own, sink, tw);
         p.warn = own.warn;

@@ -32,7 +32,7 @@ void PileLink::stiffness(int r, const double* y, double* S) {
     Sink sink(rc.units);
     int s = 0, kf = 0;
     ThreadWork& tw = serial_work(rc);
-    PileRows own(rc.wk, rc.soil, r);
+    PileRows own(rc, r);
     own.run_pi = &rc.inp.k.PI;  // a serial evaluation
     PHSTIFF(rc, own, tw, sink, kf, r, S, y, du, 1, 1, s);
     count_warnings(rc, own);
@@ -46,7 +46,7 @@ void PileLink::forces(int r, const double* y, double* F) {
     Sink sink(rc.units);
     int s = 0, kf = 0;
     ThreadWork& tw = serial_work(rc);
-    PileRows own(rc.wk, rc.soil, r);
+    PileRows own(rc, r);
     own.run_pi = &rc.inp.k.PI;  // a serial evaluation
     PILERESP(rc, own, tw, sink, kf, r, F, y, s);
     count_warnings(rc, own);

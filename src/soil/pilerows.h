@@ -6,16 +6,16 @@
 // responses) reads the run through a const context.  What it may write of
 // the run is this object, the caller's for one group: the group's rows of
 // the node tables, the soil-movement profile, the p-y evaluation's words and
-// kept node constants, the equivalent-stiffness rows and the result records,
-// and the head-response warnings it counted.  Its other outputs are its
+// kept node constants, the lateral pile's fallback flag, the
+// equivalent-stiffness rows and the result records, and the head-response
+// warnings it counted.  Its other outputs are its
 // sink, its status and KFAIL slots and its thread's work storage, all
 // handed to it.  A write to any other shared word does not compile, so two
 // piles on two threads share nothing they can write.
 #pragma once
 
 #include "core/status.h"
-#include "frame/workarrays.h"
-#include "soil/soil_state.h"
+#include "frame/context.h"
 
 namespace tolve {
 
@@ -37,8 +37,11 @@ inline PlotPoints plot_points(SoilState& s) {
 
 class PileRows {
 public:
-    /// The rows of group g in the run's tables wk and soil.
-    PileRows(WorkArrays& wk, SoilState& soil, int g) : wk_(wk), soil_(soil), g_(g) {}
+    /// The rows of group g in the run's tables wk, soil and pile.
+    PileRows(WorkArrays& wk, SoilState& soil, PileState& pile, int g)
+        : wk_(wk), soil_(soil), pile_(pile), g_(g) {}
+    /// The rows of group g in the run's tables.
+    PileRows(RunContext& rc, int g) : PileRows(rc.wk, rc.soil, rc.pile, g) {}
     PileRows(const PileRows&) = delete;
     PileRows& operator=(const PileRows&) = delete;
 
@@ -65,6 +68,10 @@ public:
     PyMemoLayer& memo_layer(int L) { return soil_.memo_layer(g_, L); }
     PyMemoNode& memo_node(int i) { return soil_.memo_node(g_, i); }
 
+    // ---- the lateral pile: 1 once it has needed the relative-deflection
+    // fallback in the current solve of the cap
+    unsigned char& LLPREL() { return pile_.LLPREL(g_); }
+
     // ---- equivalent-stiffness pass: pile-top values, node values
     double& PTEQK(int k) { return wk_.PTEQK(g_, k); }
     double& NDEQK(int m, int k) { return wk_.NDEQK(g_, m, k); }
@@ -90,6 +97,7 @@ public:
 private:
     WorkArrays& wk_;
     SoilState& soil_;
+    PileState& pile_;
     int g_;
 };
 

@@ -254,7 +254,7 @@ void PYPLOT(RunContext& rc, int p, int& status) {
             Sink sink(rc.units);
             int kfail = 0;
             PlotPoints pts = plot_points(so);
-            PileRows own(wk, so, p);
+            PileRows own(rc, p);
             own.plot = &pts;
             own.run_pi = &rc.inp.k.PI;
             PYSOIL(rc, own, sink, t, status, p, p, node_view(&y(1)), node_view(&es(1)),

@@ -235,7 +235,7 @@ void PYREPORT(RunContext& rc, int& status) {
         Sink sink(u);
         int kfail = 0;
         PlotPoints pts = plot_points(rc.soil);
-        PileRows own(rc.wk, rc.soil, g);
+        PileRows own(rc, g);
         own.plot = &pts;
         own.run_pi = &rc.inp.k.PI;
         PYSOIL(rc, own, sink, t, status, g, g, node_view(&y(1)), node_view(&es(1)),

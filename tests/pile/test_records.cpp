@@ -15,6 +15,7 @@ constexpr double kPi = 3.141592653589793;
 struct PileRecords : ::testing::Test {
     std::unique_ptr<WorkArrays> wk = test::pile_tables();
     std::unique_ptr<SoilState> so = std::make_unique<SoilState>();
+    std::unique_ptr<PileState> pl = std::make_unique<PileState>();
 };
 
 TEST_F(PileRecords, NodeRecordEnvelopeIsSignedAndRestarts) {
@@ -24,7 +25,7 @@ TEST_F(PileRecords, NodeRecordEnvelopeIsSignedAndRestarts) {
         for (int q = 1; q <= NQREC; ++q) (*rec)(r, q) = -(r + q);
     wk->NDCUR(g, 3, 1) = 99;  // rows outside 4..N keep what they held
     wk->NDCUR(g, N + 1, 1) = 98;
-    PileRows own(*wk, *so, g);
+    PileRows own(*wk, *so, *pl, g);
     LLPSTORE(own, 1, N, *rec);
     for (int r = 4; r <= N; ++r)
         for (int q = 1; q <= NQREC; ++q) {
@@ -56,7 +57,7 @@ TEST_F(PileRecords, NodeRecordEnvelopeIsSignedAndRestarts) {
 TEST_F(PileRecords, PileTopSlotsOfBothModels) {
     const double Dg[6] = {1, 2, 3, 4, 5, 6}, Dl[6] = {-1, -2, -3, -4, -5, -6};
     const double Fg[6] = {10, 20, 30, 40, 50, 60}, Fl[6] = {-10, -20, -30, -40, -50, -60};
-    PileRows own3(*wk, *so, 3), own4(*wk, *so, 4);
+    PileRows own3(*wk, *so, *pl, 3), own4(*wk, *so, *pl, 4);
     PHSTORE(own3, 1, 7.5, Dg, Dl, Fg, Fl);
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(wk->PTCUR1(3, k), Dg[k - 1]);

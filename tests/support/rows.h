@@ -14,7 +14,7 @@ namespace tolve::test {
 class Rows {
 public:
     Rows(RunContext& rc, int g, const Sink* sink = nullptr)
-        : rc_(rc), pts_(plot_points(rc.soil)), r_(rc.wk, rc.soil, g) {
+        : rc_(rc), pts_(plot_points(rc.soil)), r_(rc, g) {
         r_.plot = &pts_;
         if (sink && sink->serial()) r_.run_pi = &rc.inp.k.PI;
     }
