@@ -85,7 +85,8 @@ void computed_set(RunContext& rc, int s, int a, int k) {
 /// it), or a moment of 0, or of the other sign, at a curvature (a rigidity of
 /// 0 or below: a moment that falls to 0 after its peak, or below it).  The
 /// points are those the analysis reads: the whole curve, or the limit points
-/// of an elastic-plastic form.
+/// of an elastic-plastic form (one at zero curvature gives no rigidity and is
+/// passed over).
 bool check_rigidity(RunContext& rc, std::string_view table, std::string_view entry, int index,
                     std::string_view field, int c, int j, double M, double C, int& status) {
     if (C == 0.0 ? M == 0.0 : M / C > 0.0) return true;
@@ -107,8 +108,9 @@ bool check_set(RunContext& rc, int k, std::string_view table, std::string_view e
     const EchoState& e = rc.echo;
     for (int c = 1; c <= e.MCNCRV(k); ++c) {
         if (e.MCNLSEC(k) == 1) {
+            // a limit point at zero curvature gives no rigidity (the last stays)
             for (int j : {2, 4})
-                if (j <= e.NLNPT(k, c) &&
+                if (j <= e.NLNPT(k, c) && e.NLCURV(k, c, j) != 0.0 &&
                     !check_rigidity(rc, table, entry, index, field, c, j, e.NLMOM(k, c, j), e.NLCURV(k, c, j), status))
                     return false;
             continue;

@@ -235,10 +235,10 @@ TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
          [](EchoFix& f) { computed_curve(f, {{0, 0}, {2e6, 1e-4}, {0, 1e-3}}); },
          "NONLINEAR SECTION CURVES, CROSS SECTION     3: MOMENT ABOUT Z =   0.0000    , AT CURVATURE 0.001 "
          "(POINT 3 OF CURVE 1): M/CURVATURE MUST BE ABOVE 0"},
-        {"idealised curve of a moment at zero curvature", 2,
-         [](EchoFix& f) { computed_curve(f, {{0, 0}, {2e6, 0.0}, {2e6, 1e-3}}, 1); },
-         "NONLINEAR SECTION CURVES, CROSS SECTION     3: MOMENT ABOUT Z =  2.00000E+06, AT ZERO CURVATURE "
-         "(POINT 2 OF CURVE 1): A CURVE STARTS AT THE ORIGIN"},
+        {"idealised curve of a negative yield moment", 2,
+         [](EchoFix& f) { computed_curve(f, {{0, 0}, {-2e6, 1e-4}, {-2e6, 1e-3}}, 1); },
+         "NONLINEAR SECTION CURVES, CROSS SECTION     3: MOMENT ABOUT Z = -2.00000E+06, AT CURVATURE 0.0001 "
+         "(POINT 2 OF CURVE 1): M/CURVATURE MUST BE ABOVE 0"},
         {"computed curves missing", 2,
          [](EchoFix& f) {
              f.d().c.ICTRL9 = 1;
