@@ -4,6 +4,8 @@
 // echoed as given: TABLE J1 (reduction factors along depth) and TABLE J2
 // (soil movement data).
 #include <algorithm>
+#include <cstdio>
+#include <string_view>
 
 #include "echo/echo.h"
 #include "frame/primitives.h"
@@ -75,6 +77,49 @@ void computed_set(RunContext& rc, int s, int a, int k) {
             e.NLNPT(k, c) = 5;
         }
     }
+}
+
+/// Status 38 for a point of a moment-curvature curve whose secant rigidity
+/// M/PHI the analysis cannot use: a moment at zero curvature (a curve that
+/// does not start at the origin: the rigidity grows without bound towards
+/// it), or a moment of 0, or of the other sign, at a curvature (a rigidity of
+/// 0 or below: a moment that falls to 0 after its peak, or below it).  The
+/// points are those the analysis reads: the whole curve, or the limit points
+/// of an elastic-plastic form (one at zero curvature gives no rigidity and is
+/// passed over).
+bool check_rigidity(RunContext& rc, std::string_view table, std::string_view entry, int index,
+                    std::string_view field, int c, int j, double M, double C, int& status) {
+    if (C == 0.0 ? M == 0.0 : M / C > 0.0) return true;
+    char why[120];
+    if (C == 0.0)
+        std::snprintf(why, sizeof why, "AT ZERO CURVATURE (POINT %d OF CURVE %d): A CURVE STARTS AT THE ORIGIN", j,
+                      c);
+    else
+        std::snprintf(why, sizeof why, "AT CURVATURE %.5G (POINT %d OF CURVE %d): M/CURVATURE MUST BE ABOVE 0", C,
+                      j, c);
+    REFERRV(rc, table, entry, index, field, CVKIP(rc, M), why, status);
+    return false;
+}
+
+/// The points of working set k that the secant rigidity reads, through
+/// check_rigidity.
+bool check_set(RunContext& rc, int k, std::string_view table, std::string_view entry, int index,
+               std::string_view field, int& status) {
+    const EchoState& e = rc.echo;
+    for (int c = 1; c <= e.MCNCRV(k); ++c) {
+        if (e.MCNLSEC(k) == 1) {
+            // a limit point at zero curvature gives no rigidity (the last stays)
+            for (int j : {2, 4})
+                if (j <= e.NLNPT(k, c) && e.NLCURV(k, c, j) != 0.0 &&
+                    !check_rigidity(rc, table, entry, index, field, c, j, e.NLMOM(k, c, j), e.NLCURV(k, c, j), status))
+                    return false;
+            continue;
+        }
+        for (int j = 1; j <= e.MCNPT(k, c); ++j)
+            if (!check_rigidity(rc, table, entry, index, field, c, j, e.MCMOM(k, c, j), e.MCCURV(k, c, j), status))
+                return false;
+    }
+    return true;
 }
 
 /// Status 38 for the computed curves of a nonlinear section that the
@@ -184,6 +229,8 @@ void ECHOMC(RunContext& rc, int& status) {
                 }
             }
         }
+        for (int k = 1; k <= e.MCSETW; ++k)
+            if (!check_set(rc, k, "TABLE J", "MOMENT CURVATURE SET", k, "MOMENT", status)) return;
     }
 
     // 4. the computed sets, numbered as the section table numbered them
@@ -195,7 +242,15 @@ void ECHOMC(RunContext& rc, int& status) {
             if (d.XSKIND(s) != 1 || d.XSNTYPE(s) == 10) continue;
             if (d.c.ICTRL9 >= 1 && !check_computed(rc, s, status)) return;
             computed_set(rc, s, 1, ++counter);
-            if (d.c.IDIM == 3) computed_set(rc, s, 2, ++counter);
+            if (d.c.ICTRL9 >= 1 &&
+                !check_set(rc, counter, "NONLINEAR SECTION CURVES", "CROSS SECTION", s, "MOMENT ABOUT Z", status))
+                return;
+            if (d.c.IDIM == 3) {
+                computed_set(rc, s, 2, ++counter);
+                if (d.c.ICTRL9 >= 1 &&
+                    !check_set(rc, counter, "NONLINEAR SECTION CURVES", "CROSS SECTION", s, "MOMENT ABOUT Y", status))
+                    return;
+            }
         }
     }
     // a nonlinear section without its entry of computed curves

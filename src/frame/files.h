@@ -28,6 +28,12 @@ void write_progress(RunContext& rc, std::initializer_list<io::Item> line, bool e
 /// User-stop flag file protocol: true when the file's first value is 1.
 bool stop_requested(RunContext& rc);
 
+/// Starts a scratch file of the file-name list afresh by removing it, but
+/// only a regular file (or a link, not what it points to): a device such as
+/// /dev/null or /dev/full, a pipe or a directory that the list names is left
+/// as it is, whatever the rights of the run.
+void remove_scratch(const std::string& path);
+
 /// The check of the run's writes, made between the steps of the run, after
 /// every load case and combination, and at the close-down: true when a file
 /// of the run has failed (its first failure, see io::Units::failure).  The

@@ -66,6 +66,13 @@ bool stop_requested(RunContext& rc) {
     return flag == 1;
 }
 
+void remove_scratch(const std::string& path) {
+    std::error_code ec;
+    const std::filesystem::file_type t = std::filesystem::symlink_status(path, ec).type();
+    if (ec || (t != std::filesystem::file_type::regular && t != std::filesystem::file_type::symlink)) return;
+    std::filesystem::remove(path, ec);
+}
+
 bool writes_failed(RunContext& rc, int& irstat) {
     io::Units::Failure& f = rc.units.failure();
     if (!f.err) return false;
@@ -125,8 +132,7 @@ void OPENFILS(RunContext& rc, int& irstat) {
     // The case summary scratch file starts empty, so the summary never shows
     // the cases of an earlier run.
     {
-        std::error_code ec;
-        std::filesystem::remove(rc.files(26), ec);
+        remove_scratch(rc.files(26));
         if (open_run_file(rc, kCaseScratch, 26) != 0 && !failed) failed = 26;
     }
 

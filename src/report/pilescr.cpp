@@ -4,9 +4,9 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <span>
 
+#include "frame/files.h"
 #include "io/format.h"
 
 namespace tolve {
@@ -14,8 +14,7 @@ namespace tolve {
 int pilescr_open(RunContext& rc) {
     // Written from its start: nothing of an earlier call is left behind,
     // also when this call writes no record.
-    std::error_code ec;
-    std::filesystem::remove(rc.files(17), ec);
+    remove_scratch(rc.files(17));
     return rc.units.open(kPileScratch, rc.files(17));
 }
 

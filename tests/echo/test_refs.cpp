@@ -50,6 +50,39 @@ void base(EchoFix& f) {
     d.CBFAC(1, 1) = 1.5;
 }
 
+/// User moment-curvature set 1 of one curve through the points
+/// (moment, curvature), rigidity from moment-curvature data switched on.
+void user_curve(EchoFix& f, std::initializer_list<std::pair<double, double>> points) {
+    InputData& d = f.d();
+    d.c.ICTRL9 = 1;
+    d.NMCSET = 1;
+    d.MCNCRV(1) = 1;
+    d.MCAXL(1, 1) = 0.0;
+    int j = 0;
+    for (auto [m, k] : points) ++j, d.MCM(1, 1, j) = m, d.MCK(1, 1, j) = k;
+    d.MCNPT(1, 1) = j;
+}
+
+/// A nonlinear section (type 2) whose computed curve about z runs through
+/// the points, with an idealised form of yield index i1 when i1 >= 0.
+void computed_curve(EchoFix& f, std::initializer_list<std::pair<double, double>> points, int i1 = -1) {
+    InputData& d = f.d();
+    d.c.ICTRL9 = 1;
+    const int s = f.nonlinear(2, 30, 3e6);
+    d.NNLA = s;
+    for (int a = 1; a <= 2; ++a) {
+        d.NLANC(s, a) = 1;
+        int j = 0;
+        for (auto [m, k] : points) ++j, d.NLAM(s, a, 1, j) = m, d.NLAK(s, a, 1, j) = k;
+        d.NLANPT(s, a, 1) = j;
+        if (i1 < 0) continue;
+        d.XSIDEAL(s) = 1;
+        d.NNLB = s, d.NLBNC(s, a) = 1, d.NLBNPT(s, a, 1) = j - 1, d.NLBI1(s, a, 1) = i1;
+        j = 0;
+        for (auto [m, k] : points) d.NLBM(s, a, 1, j) = m, d.NLBK(s, a, 1, j) = k, ++j;
+    }
+}
+
 struct Case {
     const char* name;
     int idim;
@@ -183,6 +216,29 @@ TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
              f.d().c.KJ1 = 1, f.d().NJ1SET = 1, f.wk().GRPINT2(2, 6) = 2;
          },
          "TABLE D, PILE GROUP     2: R-F-L SET =       2, NO SUCH SET OF REDUCTION FACTORS ALONG DEPTH"},
+        // moment-curvature curves whose secant rigidity M/PHI is unbounded or not above 0
+        {"user curve starting above the origin", 2,
+         [](EchoFix& f) { user_curve(f, {{5e5, 0.0}, {1e6, 1e-4}, {1.2e6, 1e-3}}); },
+         "TABLE J, MOMENT CURVATURE SET     1: MOMENT =  5.00000E+05, AT ZERO CURVATURE (POINT 1 OF CURVE 1): "
+         "A CURVE STARTS AT THE ORIGIN"},
+        {"user curve falling to 0 after its peak", 3,
+         [](EchoFix& f) { user_curve(f, {{0, 0}, {1e6, 1e-4}, {1.2e6, 1e-3}, {0, 2e-3}}); },
+         "TABLE J, MOMENT CURVATURE SET     1: MOMENT =   0.0000    , AT CURVATURE 0.002 (POINT 4 OF CURVE 1): "
+         "M/CURVATURE MUST BE ABOVE 0"},
+        {"user curve falling below 0", 2,
+         [](EchoFix& f) { user_curve(f, {{0, 0}, {1e6, 1e-4}, {-2e5, 2e-3}}); },
+         "TABLE J, MOMENT CURVATURE SET     1: MOMENT = -2.00000E+05, AT CURVATURE 0.002 (POINT 3 OF CURVE 1)"},
+        {"elastic-plastic user curve of negative plateau", 2,
+         [](EchoFix& f) { user_curve(f, {{0, 0}, {-1e6, 1e-4}, {-1e6, 1e-3}}); },
+         "TABLE J, MOMENT CURVATURE SET     1: MOMENT = -1.00000E+06, AT CURVATURE 0.0001 (POINT 2 OF CURVE 1)"},
+        {"computed curve falling to 0", 3,
+         [](EchoFix& f) { computed_curve(f, {{0, 0}, {2e6, 1e-4}, {0, 1e-3}}); },
+         "NONLINEAR SECTION CURVES, CROSS SECTION     3: MOMENT ABOUT Z =   0.0000    , AT CURVATURE 0.001 "
+         "(POINT 3 OF CURVE 1): M/CURVATURE MUST BE ABOVE 0"},
+        {"idealised curve of a negative yield moment", 2,
+         [](EchoFix& f) { computed_curve(f, {{0, 0}, {-2e6, 1e-4}, {-2e6, 1e-3}}, 1); },
+         "NONLINEAR SECTION CURVES, CROSS SECTION     3: MOMENT ABOUT Z = -2.00000E+06, AT CURVATURE 0.0001 "
+         "(POINT 2 OF CURVE 1): M/CURVATURE MUST BE ABOVE 0"},
         {"computed curves missing", 2,
          [](EchoFix& f) {
              f.d().c.ICTRL9 = 1;
@@ -237,6 +293,10 @@ TEST(EchoReferences, NoneIsNotAFault) {
         // entry 3: first and last group 0 name no group, and load nothing
         d.c.KJ1 = 1;                                  // sets of reduction factors: none named
         d.c.ICAP = 2, d.CAPEQL = 0, d.CAPINC = 0;     // no cap member: its increments unused
+        // moment-curvature curves from the origin, softening but not to 0,
+        // and a computed curve of a non-symmetric section below the origin
+        user_curve(f, {{0, 0}, {1e6, 1e-4}, {1.5e6, 1e-3}, {1e5, 1e-2}});
+        computed_curve(f, {{-1e6, -1e-4}, {0, 0}, {1e6, 1e-4}});
         EXPECT_EQ(f.echo(), 0);
         EXPECT_TRUE(test::has_line(f.echo_lines(), "* TABLE K *"));
     }

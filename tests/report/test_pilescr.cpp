@@ -1,11 +1,14 @@
 // The pile result scratch file: its eight record layouts written and read
 // back with the readers' layouts.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "control/ctl_fixture.h"
+#include "frame/files.h"
 #include "report/pilescr.h"
 #include "support/rundir.h"
 
@@ -113,6 +116,57 @@ TEST(PileScratch, OpeningForWritingForgetsTheLastCall) {
     ASSERT_EQ(pilescr_open(rc), 0);
     pilescr_close(rc);
     EXPECT_EQ(test::slurp(rc.files(17)), "");
+}
+
+/// Only a regular file named as the scratch file is removed to start it
+/// afresh: a pipe or a directory the list names (like /dev/null or /dev/full,
+/// which a run of the super-user removed before) is left as it is; a link is
+/// removed, not what it points to.
+TEST(PileScratch, OnlyARegularFileIsRemoved) {
+    namespace fs = std::filesystem;
+    enum Kind { kRegular, kPipe, kDirectory, kLink };
+    const struct {
+        Kind kind;
+        const char* name;
+        bool opens;
+    } rows[] = {{kRegular, "regular file", true}, {kPipe, "pipe", true}, {kDirectory, "directory", false},
+                {kLink, "link", true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        CtlCase c(3);
+        RunContext& rc = c.ctx();
+        const fs::path p = rc.files(17), target = p.string() + ".target";
+        fs::remove(p);
+        switch (r.kind) {
+            case kRegular: test::spit(p, "old line\n"); break;
+            case kPipe: ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); break;
+            case kDirectory: fs::create_directory(p); break;
+            case kLink:
+                test::spit(target, "kept\n");
+                fs::create_symlink(target, p);
+                break;
+        }
+        // the writer's opening starts the file afresh
+        EXPECT_EQ(pilescr_open(rc) == 0, r.opens);
+        pilescr_close(rc);
+        const fs::file_type t = fs::symlink_status(p).type();
+        switch (r.kind) {
+            case kRegular: EXPECT_EQ(test::slurp(p), ""); break;
+            case kPipe: EXPECT_EQ(t, fs::file_type::fifo); break;
+            case kDirectory: EXPECT_EQ(t, fs::file_type::directory); break;
+            case kLink:
+                EXPECT_EQ(t, fs::file_type::regular);  // the link gone, the open made a file
+                EXPECT_EQ(test::slurp(target), "kept\n");
+                break;
+        }
+        // and so does the case summary's (removal alone)
+        remove_scratch(p.string());
+        const bool kept = r.kind == kPipe || r.kind == kDirectory;
+        EXPECT_EQ(fs::exists(fs::symlink_status(p)), kept);
+        std::error_code ec;
+        fs::remove(p, ec);
+        fs::remove(target, ec);
+    }
 }
 
 }  // namespace
