@@ -17,6 +17,10 @@ writes. Each run is classified:
     crash     a signal, an abort, an exit status other than 0, 1 or 2, or an
               index-fault or sanitizer report on the error stream
     hang      still running at the time limit
+    mismatch  exit status 0 without the reports, without the runtime file's
+              completion message, or with an analysis that the completion-code
+              file gives as short of its load or without a solution
+    noreason  exit status 1 with a runtime file that gives no reason
     runaway   killed for writing a file beyond the size limit
     nonfinite NaN or Infinity in a written file
     overflow  a number printed as asterisks in a row of numbers
@@ -168,7 +172,24 @@ def classify(d, rc, timed_out, stderr):
                  stderr):
         return "crash"
     stars = False
-    for name in sorted(os.listdir(d)):
+    names = sorted(os.listdir(d))
+    if rc == 0:
+        # a completed run wrote its reports, says so in its runtime file and
+        # gives no analysis a completion code that the runner counts as short
+        for end in (".out", ".sum", ".run", ".cmp"):
+            if not any(n.endswith(end) and os.path.getsize(os.path.join(d, n)) > 0 for n in names):
+                return "mismatch"
+        for n in names:
+            p = os.path.join(d, n)
+            if n.endswith(".run") and b"ANALYSIS COMPLETED" not in open(p, "rb").read():
+                return "mismatch"
+            if n.endswith(".cmp"):
+                for line in open(p, "rb").read().decode("latin-1").split("\n"):
+                    if re.match(r"^\s+[2367] [A-Z]", line):
+                        return "mismatch"
+    if rc == 1 and re.search(r"gives no reason|holds no completion message", stderr):
+        return "noreason"
+    for name in names:
         p = os.path.join(d, name)
         if name in SKIP_OUT or name.endswith(".inp") or not os.path.isfile(p):
             continue
@@ -241,7 +262,7 @@ def main():
                     help="run only the tier that covers every kind of record with every value")
     ap.add_argument("--replay", metavar="RESULTS",
                     help="run again the runs of an earlier results.tsv whose class is in --classes")
-    ap.add_argument("--classes", default="crash,hang,runaway,nonfinite,overflow",
+    ap.add_argument("--classes", default="crash,hang,runaway,nonfinite,overflow,mismatch,noreason",
                     help="classes replayed (comma-separated; default: every fault class)")
     a = ap.parse_args()
     examples = a.examples or sorted(glob.glob("examples/*.inp"))
