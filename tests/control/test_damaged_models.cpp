@@ -200,6 +200,14 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         {"0.1 0.5 1.0", "0.1 -0.5 1.0", 38,
          "P-Y CURVES TO PRINT, CURVE NUMBER     1: DEFLECTION = -0.50000    , A DEFLECTION OF A P-Y CURVE MUST NOT",
          "every_section_3d_english"},
+        // a user head curve gives one force per movement: one that turns back made the cap iterations cycle
+        {"-2.0E5 -0.5", "-2.0E5 1.0E-30", 38,
+         "TABLE H, USER CURVE     1: DISPLACEMENT =   0.0000    , BELOW THAT OF THE POINT BEFORE IT (POINT 2): "
+         "THE MOVEMENTS MUST ASCEND",
+         "every_section_3d_english"},
+        {"8.0E6 0.01", "8.0E6 0.001", 38,
+         "TABLE I, USER CURVE     1: ROTATION =  1.00000E-03, BELOW THAT OF THE POINT BEFORE IT (POINT 3)",
+         "every_section_3d_english"},
         // a number that fits its field is looked up as before
         {"2 4 1 0 0 0 1", "2 4 1 0 99999 0 1", 38, "TABLE D, PILE GROUP     1: L-S CURVE =   99999, NO SUCH USER CURVE"},
     };
