@@ -44,6 +44,10 @@ Usage (from the top of the work tree, after
                      [--budget-min 60] [--out /tmp/perturb] [--seed 1]
                      [--max-mb 50] [--kinds-only] [EXAMPLE.inp ...]
 
+to go on with a hunt cut short, without the runs it made:
+
+    tools/perturb.py --skip /tmp/perturb/results.tsv --out /tmp/perturb-more ...
+
 and, to check a mend, the faults of an earlier hunt once more:
 
     tools/perturb.py --replay /tmp/perturb/results.tsv [--classes hang,crash]
@@ -262,6 +266,8 @@ def main():
                     help="run only the tier that covers every kind of record with every value")
     ap.add_argument("--replay", metavar="RESULTS",
                     help="run again the runs of an earlier results.tsv whose class is in --classes")
+    ap.add_argument("--skip", metavar="RESULTS", action="append", default=[],
+                    help="leave out the runs of an earlier results.tsv (to go on with a hunt cut short)")
     ap.add_argument("--classes", default="crash,hang,runaway,nonfinite,overflow,mismatch,noreason",
                     help="classes replayed (comma-separated; default: every fault class)")
     a = ap.parse_args()
@@ -281,6 +287,16 @@ def main():
                 stem, li, fk, v = r[0].split(":")
                 if r[2] in wanted and stem in by_stem:
                     todo.append((by_stem[stem], int(li) - 1, int(fk) - 1, r[1], v))
+    done_before = set()
+    for path in a.skip:
+        with open(path) as f:
+            next(f)
+            done_before.update(row.split("\t", 1)[0] for row in f)
+    if done_before:
+        def key(item):
+            ex, li, fk, tok, v = item
+            return "%s:%d:%d:%s" % (os.path.splitext(os.path.basename(ex))[0], li + 1, fk + 1, v)
+        todo = [item for item in todo if key(item) not in done_before]
     print("%d examples: %d runs cover every kind of record, %d more every record, "
           "%d more every field" % (len(examples), *map(len, tiers)), flush=True)
     deadline = time.time() + a.budget_min * 60
