@@ -247,17 +247,29 @@ Outcome iterate(Solve& s) {
     }
 }
 
+/// The relative deflection as a vector can differ from the plain one: the
+/// plane pile's movement is negative at some node (y - |s| and y - s agree
+/// where it is not), the pile in space has movement at some node.
+bool vector_differs(const Solve& s) {
+    const PileWork& w = s.w;
+    for (int r = 4; r <= s.nT; ++r) {
+        if (s.nd == 1 ? w.sm[0](r) < 0.0 : (w.sm[0](r) != 0.0 || w.sm[1](r) != 0.0)) return true;
+    }
+    return false;
+}
+
 /// Runs the iteration from its start (attempt: set-up, initial modulus,
-/// head, iteration); when it does not close and the soil moves, runs it
-/// once more from its start as the relative-deflection fallback, which the
-/// rest of the solve then takes at once.  Returns true on closure.  Without
+/// head, iteration); when it does not close and the soil moves so that the
+/// fallback can differ, runs it once more from its start as the
+/// relative-deflection fallback, which the rest of the solve then takes at
+/// once.  Returns true on closure.  Without
 /// closure the warning is written and KFAIL set to 1.
 template <class Attempt>
 bool closes(Solve& s, Attempt&& attempt) {
     unsigned char& once = s.rc.pile.LLPREL(s.g);
     s.relative = s.move && once != 0;
     Outcome o = attempt();
-    if (o == Outcome::Open && s.move && !s.relative) {
+    if (o == Outcome::Open && s.move && !s.relative && vector_differs(s)) {
         once = 1;
         s.relative = true;
         o = attempt();

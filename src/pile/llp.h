@@ -14,8 +14,10 @@
 // movement, |y| passes through s while the pile and the soil are 2 s apart:
 // the relative deflection seen is zero, the secant modulus of a cube-root
 // or power curve unbounded there, and the iteration cycles.  A pile whose
-// iteration does not close within its limit therefore runs it once more
-// from its start with the deflection relative to the soil as a vector,
+// iteration does not close within its limit (and whose movement lets the
+// two forms differ: negative somewhere in the plane, anywhere nonzero in
+// space) therefore runs it once more from its start with the deflection
+// relative to the soil as a vector,
 // |y - s| over the two directions (the plane model: |y - s| with the
 // movement's sign): the relative-deflection fallback.  Its closure is the
 // same test on successive deflections; a pile that closes on it writes a

@@ -278,6 +278,17 @@ TEST_F(AgainstTheMovement, FallbackHoldsUntilTheNextSolve) {
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(l.find("NO CLOSURE", at + 1), std::string::npos);
     EXPECT_EQ(l.find(note), std::string::npos);
+    EXPECT_EQ(rc->pile.LLPREL(g), 1);
+    // a plane pile whose movement is nowhere negative has no fallback: both
+    // forms are y - s there
+    LLPSTART(rc->pile);
+    plane(-d, 0.0);
+    EXPECT_FALSE(w->relative);
+    EXPECT_EQ(rc->pile.LLPREL(g), 0);
+    // nor has a pile in space where the soil does not move
+    move(0.0, 0.0);
+    EXPECT_EQ(solve3(-d, 0, 0, 0).kfail, 1);
+    EXPECT_EQ(rc->pile.LLPREL(g), 0);
 }
 
 TEST_F(SpacePile, ResultAndStiffnessPasses) {
