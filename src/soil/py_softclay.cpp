@@ -69,7 +69,7 @@ void print_block(Call& c, const Node& n, double coh, double gam, double e50, dou
 }
 
 void soft_family(Call& c, Kind kind) {
-    RunContext& rc = c.rc;
+    const RunContext& rc = c.rc;
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int g = c.g, L = c.L;
@@ -108,7 +108,7 @@ void soft_family(Call& c, Kind kind) {
             node_start(c, n, i);
             n.cap = capp;
             n.dz = dz;
-            if (i == i0) wk.PUSUM(g, L) = 0.0;
+            if (i == i0) c.own.PUSUM(L) = 0.0;
             if (memo.reads(n)) {
                 node_depth(c, n, 1);
                 if (n.z < eps6()) continue;
@@ -149,7 +149,7 @@ void soft_family(Call& c, Kind kind) {
                 sum += sc.pu * l;
             else if (kload == 0)
                 sum += sc.pcy * l;
-            wk.PUSUM(g, L) = sum;
+            c.own.PUSUM(L) = sum;
 
             double defaults[17];
             for (int k = 0; k < 17; ++k) defaults[k] = sp(kFractions[k]) * (8.0 * sc.y50);
