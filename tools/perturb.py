@@ -17,6 +17,10 @@ writes. Each run is classified:
     crash     a signal, an abort, an exit status other than 0, 1 or 2, or an
               index-fault or sanitizer report on the error stream
     hang      still running at the time limit
+    mismatch  exit status 0 without the reports, without the runtime file's
+              completion message, or with an analysis that the completion-code
+              file gives as short of its load or without a solution
+    noreason  exit status 1 with a runtime file that gives no reason
     runaway   killed for writing a file beyond the size limit
     nonfinite NaN or Infinity in a written file
     overflow  a number printed as asterisks in a row of numbers
@@ -39,6 +43,10 @@ Usage (from the top of the work tree, after
     tools/perturb.py [--runner build/debug/tolve] [--jobs 4] [--timeout 20]
                      [--budget-min 60] [--out /tmp/perturb] [--seed 1]
                      [--max-mb 50] [--kinds-only] [EXAMPLE.inp ...]
+
+to go on with a hunt cut short, without the runs it made:
+
+    tools/perturb.py --skip /tmp/perturb/results.tsv --out /tmp/perturb-more ...
 
 and, to check a mend, the faults of an earlier hunt once more:
 
@@ -168,7 +176,24 @@ def classify(d, rc, timed_out, stderr):
                  stderr):
         return "crash"
     stars = False
-    for name in sorted(os.listdir(d)):
+    names = sorted(os.listdir(d))
+    if rc == 0:
+        # a completed run wrote its reports, says so in its runtime file and
+        # gives no analysis a completion code that the runner counts as short
+        for end in (".out", ".sum", ".run", ".cmp"):
+            if not any(n.endswith(end) and os.path.getsize(os.path.join(d, n)) > 0 for n in names):
+                return "mismatch"
+        for n in names:
+            p = os.path.join(d, n)
+            if n.endswith(".run") and b"ANALYSIS COMPLETED" not in open(p, "rb").read():
+                return "mismatch"
+            if n.endswith(".cmp"):
+                for line in open(p, "rb").read().decode("latin-1").split("\n"):
+                    if re.match(r"^\s+[2367] [A-Z]", line):
+                        return "mismatch"
+    if rc == 1 and re.search(r"gives no reason|holds no completion message", stderr):
+        return "noreason"
+    for name in names:
         p = os.path.join(d, name)
         if name in SKIP_OUT or name.endswith(".inp") or not os.path.isfile(p):
             continue
@@ -241,7 +266,9 @@ def main():
                     help="run only the tier that covers every kind of record with every value")
     ap.add_argument("--replay", metavar="RESULTS",
                     help="run again the runs of an earlier results.tsv whose class is in --classes")
-    ap.add_argument("--classes", default="crash,hang,runaway,nonfinite,overflow",
+    ap.add_argument("--skip", metavar="RESULTS", action="append", default=[],
+                    help="leave out the runs of an earlier results.tsv (to go on with a hunt cut short)")
+    ap.add_argument("--classes", default="crash,hang,runaway,nonfinite,overflow,mismatch,noreason",
                     help="classes replayed (comma-separated; default: every fault class)")
     a = ap.parse_args()
     examples = a.examples or sorted(glob.glob("examples/*.inp"))
@@ -260,6 +287,16 @@ def main():
                 stem, li, fk, v = r[0].split(":")
                 if r[2] in wanted and stem in by_stem:
                     todo.append((by_stem[stem], int(li) - 1, int(fk) - 1, r[1], v))
+    done_before = set()
+    for path in a.skip:
+        with open(path) as f:
+            next(f)
+            done_before.update(row.split("\t", 1)[0] for row in f)
+    if done_before:
+        def key(item):
+            ex, li, fk, tok, v = item
+            return "%s:%d:%d:%s" % (os.path.splitext(os.path.basename(ex))[0], li + 1, fk + 1, v)
+        todo = [item for item in todo if key(item) not in done_before]
     print("%d examples: %d runs cover every kind of record, %d more every record, "
           "%d more every field" % (len(examples), *map(len, tiers)), flush=True)
     deadline = time.time() + a.budget_min * 60

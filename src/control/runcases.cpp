@@ -620,6 +620,9 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
         {!(d.FCMAT1 >= emin), "YOUNG MODULUS", d.FCMAT1, emin_rule},
         {!(std::fabs(d.FCMAT2) < 1.0), "POISSON RATIO", d.FCMAT2, "MUST LIE BETWEEN -1 AND 1"},
         {!(d.CAPTX > 0.0), "CAP THICKNESS", d.CAPTX, "MUST BE ABOVE 0"},
+        // the plate spans the cap as read
+        {!(d.CAPLY > 0.0), "CAP LENGTH", d.CAPLY, "MUST BE ABOVE 0"},
+        {!(d.CAPWZR > 0.0), "CAP WIDTH", d.CAPWZR, "MUST BE ABOVE 0"},
     };
     for (const auto& r : plate)
         if (r.bad) {

@@ -5,6 +5,7 @@
 // branch after it; every group's curve reference is rewritten, a negative
 // value naming a generated curve.
 #include <algorithm>
+#include <string>
 
 #include "axial/axial.h"
 #include "echo/echo.h"
@@ -46,7 +47,8 @@ void plot_rows(io::Unit& p, int i, const double* mov, const double* force, int n
 
 /// Status 38 for a group whose curve reference names nothing: a user curve
 /// beyond the user curves (or one without points), or, for a generated
-/// curve, a number outside the curves generated.
+/// curve, a number outside the curves generated; and for a user curve whose
+/// movements do not ascend.
 bool check_refs(RunContext& rc, bool torsion, int& status) {
     const WorkArrays& wk = rc.wk;
     const EchoState& e = rc.echo;
@@ -60,6 +62,21 @@ bool check_refs(RunContext& rc, bool torsion, int& status) {
                 REFERR(rc, "TABLE D", "PILE GROUP", g, field, c,
                        c > n ? "NO SUCH USER CURVE" : "THE USER CURVE HAS NO POINTS", status);
                 return false;
+            }
+            // a head curve gives one force for each movement: its movements
+            // ascend (a curve that turns back makes the force jump, and the
+            // cap iterations cycle on the jump)
+            for (int k = 2; k <= np; ++k) {
+                const double x0 = torsion ? e.UTRROT(c, k - 1) : e.UAXDSP(c, k - 1);
+                const double x1 = torsion ? e.UTRROT(c, k) : e.UAXDSP(c, k);
+                if (!(x1 >= x0)) {
+                    REFERRV(rc, torsion ? "TABLE I" : "TABLE H", "USER CURVE", c,
+                            torsion ? "ROTATION" : "DISPLACEMENT", x1,
+                            "BELOW THAT OF THE POINT BEFORE IT (POINT " + std::to_string(k) +
+                                "): THE MOVEMENTS MUST ASCEND",
+                            status);
+                    return false;
+                }
             }
         } else {
             const int n = torsion ? e.TRGCNT : e.LSGCNT;

@@ -4,7 +4,8 @@
 // zero or less, a negative multiplier, piles of a row that overlap, a soil layer
 // whose bottom is not below its top or that overlaps the layer above, a
 // negative unit weight, cohesion or subgrade modulus, a friction angle
-// outside 0 to 90 degrees.  Each ends the echo with status 38 and a line
+// outside 0 to 90 degrees, a negative deflection in a list of p-y curve
+// deflections.  Each ends the echo with status 38 and a line
 // naming the table, the entry and the value.  Values that are odd but
 // computable (a gap between soil layers, section ranges that leave part of
 // a pile uncovered) get a warning, and the run goes on.
@@ -174,6 +175,26 @@ bool depth_factors(RunContext& rc, Check& ok) {
     return true;
 }
 
+/// The deflections at which p-y curves are printed or written to the plot
+/// data file: the curves give the soil reaction at a deflection's size (the
+/// plot data file mirrors them through the origin), so none is negative.
+bool deflection_lists(RunContext& rc, Check& ok) {
+    const InputData& d = rc.inp;
+    const char* why = "A DEFLECTION OF A P-Y CURVE MUST NOT BE NEGATIVE";
+    if (d.c.KPYPRT == 1)
+        for (int r = 1; r <= std::clamp(d.NPYPRT, 0, MXPYP); ++r)
+            for (int k = 1; k <= std::clamp(d.PYPNPT(r), 0, MXPYPD); ++k)
+                if (!ok(d.PYPDEF(r, k) >= 0.0, "P-Y CURVES TO PRINT", "CURVE NUMBER", r, "DEFLECTION",
+                        d.PYPDEF(r, k), why))
+                    return false;
+    if (d.c.KPLTOPT == 1 && d.PLTPYA == 1)
+        for (int k = 1; k <= std::clamp(d.PLTNPA, 0, MXPLT); ++k)
+            if (!ok(d.PLTYA(k) >= 0.0, "PLOT DATA FILE OPTIONS", "DEFLECTION", k, "DEFLECTION", d.PLTYA(k),
+                    why))
+                return false;
+    return true;
+}
+
 }  // namespace
 
 void REFERRV(RunContext& rc, std::string_view table, std::string_view entry, long index,
@@ -188,8 +209,8 @@ void REFERRV(RunContext& rc, std::string_view table, std::string_view entry, lon
 void ECHOVAL(RunContext& rc, int& status) {
     if (status != 0) return;
     Check ok{rc, status};
-    if (!groups(rc, ok) || !properties(rc, ok) || !layers(rc, ok)) return;
-    depth_factors(rc, ok);
+    if (!groups(rc, ok) || !properties(rc, ok) || !layers(rc, ok) || !depth_factors(rc, ok)) return;
+    deflection_lists(rc, ok);
 }
 
 }  // namespace tolve

@@ -1,6 +1,7 @@
 #include "platecap/checks.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,13 @@
 #include "frame/files.h"
 
 namespace tolve {
+
+void plate_data_reason(RunContext& rc, std::span<const std::string> texts) {
+    static const io::Format H("(/5X,'**** FATAL ERROR ****')");
+    static const io::Format F("(5X,'PLATE MODEL DATA ERROR: ',A)");
+    rc.units[kLog].write(H, {});
+    for (const std::string& t : texts) rc.units[kLog].write(F, {t});
+}
 
 void plate_data_disaster(RunContext& rc, int& irstat) {
     static const io::Format FHEAD("(/,/,' NOW FOLLOWING A LISTING OF POST-DISASTER DATA CARDS',/)");
@@ -33,6 +41,8 @@ void plate_data_error(RunContext& rc, std::string_view text, int& irstat) {
     static const io::Format FERR("(/,/,' *** PLATE MODEL DATA ERROR: ',A)");
     rc.units[kPlateLog].write(FERR, {text});
     rc.units[kPlateOut].write(FERR, {text});
+    const std::string why(text);
+    plate_data_reason(rc, std::span<const std::string>(&why, 1));
     plate_data_disaster(rc, irstat);
 }
 
@@ -56,14 +66,16 @@ void CHECK1(RunContext& rc, int& irstat) {
         c.NDIME < 1 || c.NDIME > 3,
         c.NSTRE < 2 || c.NSTRE > 8,
     };
-    bool any = false;
+    std::vector<std::string> why;
     for (int k = 1; k <= 12; ++k) {
         if (!fault[k]) continue;
         c.NERROR(k) = 1;
-        any = true;
+        why.push_back("DIAGNOSIS BY CHECK1, ERROR " + std::to_string(k));
         for (int u : {kPlateLog, kPlateOut, kPlateConsole}) rc.units[u].write(FDIAG, {k});
     }
-    if (any) plate_data_disaster(rc, irstat);
+    if (why.empty()) return;
+    plate_data_reason(rc, why);
+    plate_data_disaster(rc, irstat);
 }
 
 void CHECK2(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<int, 1>& FIXNOD,
@@ -141,17 +153,19 @@ void CHECK2(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<int
         for (int j = 1; j < k; ++j)
             if (FIXNOD(j) == FIXNOD(k)) ++ner(24);
     }
-    bool any = false;
+    std::vector<std::string> why;
     for (int k = 13; k <= 24; ++k) {
         if (ner(k) == 0) continue;
-        any = true;
+        why.push_back("DIAGNOSIS BY CHECK2, ERROR " + std::to_string(k) + ", ASSOCIATED NUMBER " +
+                      std::to_string(ner(k)));
         out.write(FDIAG, {k, ner(k)});
     }
-    if (!any) {
+    if (why.empty()) {
         for (int e = 1; e <= ne; ++e)
             for (int m = 1; m <= nn; ++m) ELNOD(m, e) = std::abs(ELNOD(m, e));
         return;
     }
+    plate_data_reason(rc, why);
     plate_data_disaster(rc, irstat);
 }
 

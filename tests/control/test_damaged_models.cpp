@@ -180,6 +180,15 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "FLEXIBLE CAP: YOUNG MODULUS MUST BE AT LEAST 1.0E+05 KPA, NOT  1.00000E-30", "flexible_cap_3d_si"},
         {"0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 4 4 9.9E4 0.2", 39, "FLEXIBLE CAP: YOUNG MODULUS MUST BE AT LEAST",
          "flexible_cap_3d_si"},
+        {"4.0 4.0 0.6", "0.0 4.0 0.6 0.0 0.0 0", 39, "FLEXIBLE CAP: CAP LENGTH MUST BE ABOVE 0, NOT",
+         "flexible_cap_3d_si"},
+        {"4.0 4.0 0.6", "4.0 -4.0 0.6 0.0 0.0 0", 39, "FLEXIBLE CAP: CAP WIDTH MUST BE ABOVE 0, NOT",
+         "flexible_cap_3d_si"},
+        // a plate moved off its piles: the plate's own check, and its reason on the runtime file
+        {"0.0 0.0 4 4 3.0E7 0.2", "0.0 -1.0 4 4 3.0E7 0.2", 46,
+         "**** FATAL ERROR ****\n     PLATE MODEL DATA ERROR: PILE-HEAD POINT 1 AT X =    -1.3000  Y =    -1.3000 "
+         "LIES IN NO ELEMENT",
+         "flexible_cap_3d_si"},
         {"2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 0 0 1 0", 39,
          "LOAD CASE    1: PUSHOVER SWITCH MUST BE 0 WITH A FLEXIBLE CAP", "flexible_cap_3d_si"},
         // the group table prints its counts and numbers in I5 before it looks them up
@@ -195,6 +204,20 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         {"2 2 1 0 0 0 0 0 2 1", "2 2 1 0 0 0 0 0 2 99999999", 37,
          "EXPECTED A PILE PROPERTY, CURVE OR SET NUMBER (ITEM 10) OF AT MOST 99999, FOUND 99999999",
          "bridge_pier_3d_si"},
+        // p-y curves are given at a deflection's size: a negative one made NaN of the cube-root curve
+        {"0.1 ", "-1.0", 38,
+         "PLOT DATA FILE OPTIONS, DEFLECTION     1: DEFLECTION =  -1.0000    , A DEFLECTION OF A P-Y CURVE MUST NOT"},
+        {"0.1 0.5 1.0", "0.1 -0.5 1.0", 38,
+         "P-Y CURVES TO PRINT, CURVE NUMBER     1: DEFLECTION = -0.50000    , A DEFLECTION OF A P-Y CURVE MUST NOT",
+         "every_section_3d_english"},
+        // a user head curve gives one force per movement: one that turns back made the cap iterations cycle
+        {"-2.0E5 -0.5", "-2.0E5 1.0E-30", 38,
+         "TABLE H, USER CURVE     1: DISPLACEMENT =   0.0000    , BELOW THAT OF THE POINT BEFORE IT (POINT 2): "
+         "THE MOVEMENTS MUST ASCEND",
+         "every_section_3d_english"},
+        {"8.0E6 0.01", "8.0E6 0.001", 38,
+         "TABLE I, USER CURVE     1: ROTATION =  1.00000E-03, BELOW THAT OF THE POINT BEFORE IT (POINT 3)",
+         "every_section_3d_english"},
         // a number that fits its field is looked up as before
         {"2 4 1 0 0 0 1", "2 4 1 0 99999 0 1", 38, "TABLE D, PILE GROUP     1: L-S CURVE =   99999, NO SUCH USER CURVE"},
     };
@@ -205,6 +228,7 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         const std::string log = dir.read(10);
         EXPECT_NE(log.find(c.status == 37   ? "ERROR IN INPUT DATA FILE"
                            : c.status == 38 ? "ERROR IN INPUT DATA REFERENCES"
+                           : c.status == 46 ? "ERROR IN PLATE MODEL DATA"
                                             : "ERROR IN ANALYSIS CONTROL DATA"),
                   std::string::npos);
         EXPECT_NE(log.find(c.said), std::string::npos) << log.substr(log.size() > 1500 ? log.size() - 1500 : 0);

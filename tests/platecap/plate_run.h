@@ -1,6 +1,6 @@
 // One run of the plate model on a data file, in a directory of its own: the
 // file list, the data file, and the model's listing, step-data file, log
-// and console afterwards.
+// and console afterwards, and the run's runtime file (in memory).
 #pragma once
 
 #include <unistd.h>
@@ -46,6 +46,7 @@ struct PlateRun {
             t << (dir / n).string() << "\n";
         rc.workdir = dir.string();
         rc.units[kPlateConsole].open_memory();
+        rc.units[kLog].open_memory();
     }
     ~PlateRun() {
         rc.units.close_all();
@@ -59,6 +60,8 @@ struct PlateRun {
     std::string steps() const { return slurp(dir / "model.stp"); }
     std::string log() const { return slurp(dir / "model.log"); }
     std::string console() const { return std::string(rc.units[kPlateConsole].memory_bytes()); }
+    /// The run's runtime file.
+    std::string runtime() const { return std::string(rc.units[kLog].memory_bytes()); }
 };
 
 }  // namespace tolve::platetest

@@ -115,6 +115,19 @@ TEST(PlateChecks, FaultyDataFilesStopWithTheirDiagnoses) {
         if (c.status == 46 && c.in_listing.rfind(E, 0) == 0) {  // our own faults list the rest too
             EXPECT_NE(r.listing().find("POST-DISASTER DATA CARDS"), std::string::npos) << c.what;
         }
+        // and the runtime file says why, in a fatal error block
+        std::string why;
+        if (c.status == 46 && c.in_listing.rfind(E, 0) == 0)
+            why = "\n     PLATE MODEL DATA ERROR: " + c.in_listing.substr(E.size());
+        else if (c.status == 46 && !c.in_listing.empty())  // " *** DIAGNOSIS BY CHECKn, ERROR  k"
+            why = "\n     PLATE MODEL DATA ERROR: " +
+                  std::regex_replace(c.in_listing.substr(5), std::regex("ERROR +"), "ERROR ");
+        if (!why.empty()) {
+            const std::string log = r.runtime();
+            const std::size_t at = log.find("\n     **** FATAL ERROR ****\n");
+            EXPECT_NE(at, std::string::npos) << c.what << "\n" << log;
+            EXPECT_NE(log.find(why, at), std::string::npos) << c.what << "\n" << log;
+        }
     }
 }
 
