@@ -21,6 +21,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/run_status.h"
 #include "runlog.h"
 
 namespace fs = std::filesystem;
@@ -238,11 +239,10 @@ int run_dir(const fs::path& dir) {
 
     const Entry voruvi = load_engine(why);
     if (!voruvi) return fail(why);
-    // 50: a file of the run lost a write (the engine names it on standard
-    // error); the runtime file may not hold the message
-    constexpr int kWriteFailed = 50;
+    // A file of the run lost a write: the engine names it on standard
+    // error, and the runtime file may not hold the message.
     const int st = voruvi(0, 0);
-    if (st != 0 && st != kWriteFailed)
+    if (st != tolve::kStatusOk && st != tolve::kStatusWriteFailed)
         return fail("the engine could not allocate its work arrays (status " + std::to_string(st) + ")");
 
     Ending end = read_ending(read_lines(rec[10]));
@@ -290,7 +290,7 @@ int run_dir(const fs::path& dir) {
     std::printf("summary report   : %s\n", fs::absolute(rec[8]).c_str());
     std::printf("per-node results : %s\n", fs::absolute(rec[12]).c_str());
     std::printf("completion codes : %s\n", fs::absolute(rec[11]).c_str());
-    if (st == kWriteFailed && (end.completed || end.message.empty())) {
+    if (st == tolve::kStatusWriteFailed && (end.completed || end.message.empty())) {
         // the runtime file lost its completion message, or a write failed
         // after it was written
         end.completed = false;
@@ -301,7 +301,7 @@ int run_dir(const fs::path& dir) {
         for (const auto& m : end.message) std::printf("%s\n", m.c_str());
         std::fflush(stdout);
         const std::string log = fs::absolute(rec[10]).string();
-        if (st == kWriteFailed && end.reason.empty()) {
+        if (st == tolve::kStatusWriteFailed && end.reason.empty()) {
             // the engine's line above names the file that failed and why
         } else if (end.message.empty())
             std::fprintf(stderr, "tolve: the analysis did not complete, and the runtime file %s holds no "

@@ -656,8 +656,8 @@ void case_controls(RunContext& rc, int c, int ncomp) {
     cc.NPROCL = std::max(cc.NPROCL, 0);  // a limit below 1 means automatic
     cc.RFBEND = cc.RFSHEAR = 1.0;
     cc.ANMODE = d.LCMODE(c);
-    cc.KFLXRES = d.LCKIND(c, 3);
-    cc.KFLXLAY = d.LCKIND(c, 4);
+    cc.KFLXRES = d.LCKIND(c, kKindStiffReport);
+    cc.KFLXLAY = d.LCKIND(c, kKindStiffDiagonal);
     cc.NLEVEL = std::clamp(d.NSTLEV(c), 0, MXSTLV);
     cc.KPUSH = d.LCPUSH(c);
     cc.NPUSHF = std::clamp(d.NPUSH(c), 0, MXPUSH);
@@ -684,8 +684,8 @@ void comb_controls(RunContext& rc, int c) {
     CaseRecord& cc = rc.ctl.cc;
     take_controls(cc, d.comb_solution(c));
     cc.NPROCL = std::max(cc.NPROCL, 0);
-    cc.RFBEND = d.CBRF(c, 1);
-    cc.RFSHEAR = d.CBRF(c, 2);
+    cc.RFBEND = d.CBRF(c, kRfBending);
+    cc.RFSHEAR = d.CBRF(c, kRfShear);
     cc.NLOOP = 1;
     rc.tim.NPCASE = 1;
 }
@@ -707,6 +707,14 @@ bool bounded(RunContext& rc, int& irstat, const char* what, int n, double dt, do
     else if (maxitp > kMaxIterations)
         bad_value(rc, irstat, what, n, "MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS", maxitp,
                   "MUST BE AT MOST 1000");
+    // a limit below 1 lets no iteration close: the cap solver would end
+    // without convergence, every pile without closure
+    else if (maxitf < 1)
+        bad_value(rc, irstat, what, n, "MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS",
+                  maxitf, "MUST BE AT LEAST 1");
+    else if (maxitp < 1)
+        bad_value(rc, irstat, what, n, "MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS", maxitp,
+                  "MUST BE AT LEAST 1");
     return irstat == 0;
 }
 
@@ -835,10 +843,10 @@ void check_case_data(RunContext& rc, int& irstat) {
     for (int c = 1; c <= std::min(d.NCOMB, MXCB); ++c) {
         if (d.CBRFON(c) == 1) continue;
         // the demand ratios divide by the resistance factors
-        for (int k : {1, 2})
+        for (int k : {kRfBending, kRfShear})
             if (!(d.CBRF(c, k) > 0.0)) {
-                bad_value(rc, irstat, "LOAD COMB.", c, k == 1 ? "BENDING RF" : "SHEAR RF", d.CBRF(c, k),
-                          "MUST BE ABOVE 0");
+                bad_value(rc, irstat, "LOAD COMB.", c, k == kRfBending ? "BENDING RF" : "SHEAR RF",
+                          d.CBRF(c, k), "MUST BE ABOVE 0");
                 return;
             }
         if (!solution("LOAD COMB.", c, d.comb_solution(c))) return;
@@ -933,7 +941,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
     }
     rc.units.close(kCapStiff);
 
-    if (d.LCENV(1) > 0) envelopes(rc, 1);
+    if (d.LCENV(kEnvOn) > 0) envelopes(rc, 1);
 
     const int ncb = std::clamp(d.NCOMB, 0, MXCB);
     for (cc.ICASE = 1; cc.ICASE <= ncb; ++cc.ICASE) {
@@ -982,7 +990,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         }
     }
 
-    if (d.CBENV(1) > 0) {
+    if (d.CBENV(kEnvOn) > 0) {
         // With no combination the store still holds the load cases' envelope:
         // the combination envelope starts from an empty store instead.
         if (ncb <= 0) {

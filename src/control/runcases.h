@@ -10,7 +10,7 @@ namespace tolve {
 
 /// Bounds of the case values that set loop counts (status 39 beyond them):
 /// the load increment factor and its minimum (at most 1000 and 10000 load
-/// steps), the cap and pile iteration limits.
+/// steps), the cap and pile iteration limits (1 to kMaxIterations).
 inline constexpr double kMinLoadFactor = 0.001;
 inline constexpr double kMinStepFactor = 0.0001;
 inline constexpr int kMaxIterations = 1000;

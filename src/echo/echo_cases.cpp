@@ -132,12 +132,12 @@ bool entries(RunContext& rc, int lc, bool soil_movement) {
     u.write(three_d ? FT3 : FT2, {});
     bool global = false;
     for (int e = 1; e <= n; ++e) {
-        const int axis = ent(lc, e, 2);
+        const int axis = ent(lc, e, kEntAxis);
         if (axis == 1) global = true;
         const char* word = (axis == 1) != soil_movement ? "GLOBAL" : "LOCAL ";
-        u.write(FR, {e, word, ent(lc, e, 3), ent(lc, e, 4), ent(lc, e, 5)});
+        u.write(FR, {e, word, ent(lc, e, kEntFirst), ent(lc, e, kEntLast), ent(lc, e, kEntStep)});
         WRBLANK(u, 2);
-        WRINT(u, 8, ent(lc, e, 6));
+        WRINT(u, 8, ent(lc, e, kEntSetY));
         WRREAL(u, 14, 4, fy(lc, e));
         if (three_d) {
             WRINT(u, 8, sz(lc, e));
@@ -145,12 +145,28 @@ bool entries(RunContext& rc, int lc, bool soil_movement) {
         }
         WREOL(u);
     }
+    // A step of 0 loads the first and the last group only: said when groups
+    // lie between them.
+    static const io::Format W("(/29X,'**** WARNING ****'/5X,'LOAD CASE',I5,', ',A,I4,': INC_PILE 0 LOADS "
+                              "PILE GROUPS',I6,' AND',I6/5X,'ONLY, NONE OF THE GROUPS BETWEEN THEM.')");
+    const std::string what = soil_movement ? "SOIL MOVEMENT ENTRY" : "DISTRIBUTED LOAD ENTRY";
+    for (int e = 1; e <= n; ++e) {
+        const int ini = ent(lc, e, kEntFirst);
+        const int end = ent(lc, e, kEntLast) == 0 ? ini : ent(lc, e, kEntLast);
+        const int lo = std::min(ini, end), hi = std::max(ini, end);
+        if (ent(lc, e, kEntStep) != 0 || lo < 1 || hi - lo < 2) continue;
+        for (int k : {kEcho, kLog}) rc.units[k].write(W, {lc, what, e, lo, hi});
+    }
     return global;
 }
 
 /// Status 38 for an entry of case lc that names a set or a pile group that
-/// does not exist.  A set number of 0 or less loads nothing, as does an
-/// entry whose first group is 0 or less.
+/// does not exist, or walks its groups backwards.  A set number of 0 loads
+/// nothing in its direction; an entry whose first and last groups are both 0
+/// names no group and loads nothing.  Any other group of 0 or less would end
+/// the walk before the groups the entry names, and a negative step walks
+/// down from the lower group and never reaches the upper one: both would drop
+/// loads without a word.
 void check_entries(RunContext& rc, int lc, bool soil_movement, int& status) {
     const InputData& d = rc.inp;
     const int ngrp = d.c.IDIM == 3 ? d.NGRP3 : d.NGRP2;
@@ -160,22 +176,35 @@ void check_entries(RunContext& rc, int lc, bool soil_movement, int& status) {
     const int n = std::min(soil_movement ? d.NSMENT(lc) : d.NDLENT(lc), MXENT);
     const char* what = soil_movement ? "SOIL MOVEMENT ENTRY" : "DISTRIBUTED LOAD ENTRY";
     const char* table = "TABLE C";
+    const std::string in_case = " IN LOAD CASE " + std::to_string(lc);
     for (int e = 1; e <= n; ++e) {
-        const int top = last_group(ent(lc, e, 3), ent(lc, e, 4), ent(lc, e, 5));
-        if (top > ngrp) {
-            REFERR(rc, table, what, e, "PILE GROUP", top,
-                   "NO SUCH PILE GROUP IN LOAD CASE " + std::to_string(lc), status);
+        const int ini = ent(lc, e, kEntFirst);
+        const int end = ent(lc, e, kEntLast) == 0 ? ini : ent(lc, e, kEntLast);
+        const int inc = ent(lc, e, kEntStep);
+        if (ini != 0 || end != 0) {
+            const int lo = std::min(ini, end);
+            if (lo < 1) {
+                REFERR(rc, table, what, e, "PILE GROUP", lo, "NO SUCH PILE GROUP" + in_case, status);
+                return;
+            }
+            const int top = last_group(ini, ent(lc, e, kEntLast), inc);
+            if (top > ngrp) {
+                REFERR(rc, table, what, e, "PILE GROUP", top, "NO SUCH PILE GROUP" + in_case, status);
+                return;
+            }
+            if (inc < 0) {
+                REFERR(rc, table, what, e, "INC_PILE", inc,
+                       "A STEP MUST NOT BE NEGATIVE (0 LOADS THE END GROUPS)" + in_case, status);
+                return;
+            }
+        }
+        const int sy = ent(lc, e, kEntSetY);
+        if (sy < 0 || sy > nset) {
+            REFERR(rc, table, what, e, "SET_Y", sy, "NO SUCH SET" + in_case, status);
             return;
         }
-        const int sy = ent(lc, e, 6);
-        if (sy > nset) {
-            REFERR(rc, table, what, e, "SET_Y", sy, "NO SUCH SET IN LOAD CASE " + std::to_string(lc),
-                   status);
-            return;
-        }
-        if (d.c.IDIM == 3 && sz(lc, e) > nset) {
-            REFERR(rc, table, what, e, "SET_Z", sz(lc, e),
-                   "NO SUCH SET IN LOAD CASE " + std::to_string(lc), status);
+        if (d.c.IDIM == 3 && (sz(lc, e) < 0 || sz(lc, e) > nset)) {
+            REFERR(rc, table, what, e, "SET_Z", sz(lc, e), "NO SUCH SET" + in_case, status);
             return;
         }
     }
@@ -217,8 +246,9 @@ void concentrated(RunContext& rc, int lc) {
             WRBLANK(u, 5);
             WRINT(u, 4, l);
             WRBLANK(u, 1);
-            for (int k : {1, 2, 3}) WRREAL(u, 13, 5, CVKIP(rc, d.CLOAD(lc, l, k)));
-            for (int k : {7, 8}) WRREAL(u, 13, 5, CVFT(rc, d.CLOAD(lc, l, k)));
+            for (int k : {kLoadFX, kLoadFY, kLoadMZ})
+                WRREAL(u, 13, 5, CVKIP(rc, d.CLOAD(lc, l, k)));
+            for (int k : {kLoadX, kLoadY}) WRREAL(u, 13, 5, CVFT(rc, d.CLOAD(lc, l, k)));
             WREOL(u);
         }
         u.write(FE, {});
@@ -234,8 +264,9 @@ void concentrated(RunContext& rc, int lc) {
             WRBLANK(u, 2);
             WRINT(u, 4, l);
             WRBLANK(u, 1);
-            for (int k : {1, 2, 4, 6, 5, 3}) WRREAL(u, 10, 2, CVKIP(rc, d.CLOAD(lc, l, k)));
-            for (int k : {7, 8, 9}) WRREAL(u, 10, 2, CVFT(rc, d.CLOAD(lc, l, k)));
+            for (int k : {kLoadFX, kLoadFY, kLoadFZ, kLoadMX, kLoadMY, kLoadMZ})
+                WRREAL(u, 10, 2, CVKIP(rc, d.CLOAD(lc, l, k)));
+            for (int k : {kLoadX, kLoadY, kLoadZ}) WRREAL(u, 10, 2, CVFT(rc, d.CLOAD(lc, l, k)));
             WREOL(u);
         }
         u.write(FE, {});
@@ -551,9 +582,9 @@ void ECHOCB(RunContext& rc, int& status) {
     io::Unit& u = rc.units[kEcho];
 
     // 1. envelopes of the load cases
-    if (d.LCENV(1) >= 1) {
+    if (d.LCENV(kEnvOn) >= 1) {
         u.write(FE, {});
-        envelope_print(rc, d.LCENV(2), d.LCENV(3));
+        envelope_print(rc, d.LCENV(kEnvPrint), d.LCENV(kEnvInterval));
     }
 
     // 2. combinations
@@ -566,7 +597,7 @@ void ECHOCB(RunContext& rc, int& status) {
         const std::string name = fixlen(d.CBNAME(c), 80);
         u.write(FA, {c, name});
         // a combination has no skip switch in its records: it is always analysed
-        u.write(FRF, {d.CBRF(c, 1), d.CBRF(c, 2)});
+        u.write(FRF, {d.CBRF(c, kRfBending), d.CBRF(c, kRfShear)});
         const int np = std::min(d.NCBLC(c), MXCBLC);
         for (int l = 1; l <= np; ++l) {
             const int lc = d.CBLC(c, l);
@@ -587,9 +618,9 @@ void ECHOCB(RunContext& rc, int& status) {
     }
 
     // 3. envelopes of the combinations
-    if (d.CBENV(1) >= 1) {
+    if (d.CBENV(kEnvOn) >= 1) {
         u.write(FCE, {});
-        envelope_print(rc, d.CBENV(2), d.CBENV(3));
+        envelope_print(rc, d.CBENV(kEnvPrint), d.CBENV(kEnvInterval));
     }
 
     // 4. sets of distributed load

@@ -1,7 +1,15 @@
 // The work arrays: every table whose size depends on the problem, allocated
 // once at the start of a run with the fixed extents of extents.h and
-// released once at its end.  What each array holds is the business of the
-// routine that writes it.
+// released once at its end.
+//
+// Each array says at its declaration what it holds, its indices and who
+// writes it.  Values are in the internal units of the run (pounds and
+// inches, or kilonewtons and metres; angles in radians) unless a line says
+// otherwise.  "group" runs over the pile groups 1..NGRP (a row of identical
+// piles in the plane model, one pile in space); the entry NGRP+1 of the
+// arrays with MXGRP1 rows is the cap's own member.  "node 1..n+1" counts
+// the nodes of a pile from its head (n increments of its pile property);
+// "row 4..n+4" counts the solver's node positions, head at 4.
 #pragma once
 
 #include "core/array.h"
@@ -17,55 +25,156 @@ using IArr2 = Array<int, 2>;
 using IArr3 = Array<int, 3>;
 
 struct WorkArrays {
-    // row 1: pile-top results (running maximum, minimum, current), two sets
+    // ---- results of the last analysis (the result writers and envelopes read them)
+    // Pile-top records (group, slot 1..13): set 1 in global axes, set 2 in
+    // pile axes; space: slots 1-6 displacements and rotations, 7-12 forces
+    // and moments, 13 the total stress at the head; plane: 1-3 displacements
+    // and rotation, 4-6 forces and moment, 7 the stress.  MAX/MIN are the
+    // running envelope over the analyses, CUR the last one.  Written by
+    // PHSTORE and TOPENV2D (pile/records) from the pile solvers; cleared by
+    // the envelope writers and the point of definition.
     RArr2 PTMAX1, PTMAX2, PTMIN1, PTMIN2, PTCUR1, PTCUR2;
-    // row 2
+    // Pile-top equivalent stiffnesses (group, 1..4) of a stiffness-estimation
+    // pass: plane 1 axial head force, 2 its secant stiffness, 3 increment
+    // length; space 1 axial force, 2 axial, 3 torsional secant stiffness,
+    // 4 increment length.  Written by the pile solvers (pile/llp), read by
+    // the equivalent stiffness file writer (report/eqstf).
     RArr2 PTEQK;
-    // row 3: per-node results
+    // Per-node records (group, row 1..207 with the head at 4, quantity 1..29
+    // of the column titles): running maximum, minimum, last value.  Written
+    // by LLPSTORE (pile/records); cleared as PTMAX1.
     RArr3 NDMAX, NDMIN, NDCUR;
-    // row 4
+    // Equivalent soil stiffness along a pile (group, node 1..n+1, 1..3):
+    // 1 depth below the head, 2 p/y in pile direction y (force/length per
+    // length), 3 the same in z (space only).  Written with PTEQK.
     RArr3 NDEQK;
-    // row 5: node markers kept with the per-node results
+    // Node markers (group, row, 1..2) kept with the per-node records; no
+    // routine fills or reads them.
     IArr3 NDMRK1, NDMRK2;
-    // row 6
+    // Node springs read back from the equivalent stiffness file (group,
+    // node 1..n+1): p/y times the node's tributary length (force/length).
+    // Written by EQSTFRD (stiffness/eqstfrd), read through PNODVAL.
     RArr2 EQKNOD;
-    // row 7
+    // The same file's pile-top values per group: axial head force EQKP1,
+    // axial EQKAX and torsional EQKTOR secant stiffness.  Written by EQSTFRD.
     RArr1 EQKAX, EQKTOR, EQKP1;
-    // row 8, 8a: distributed-load and soil-movement sets
+
+    // ---- input sets, as read (input reader; depths converted by CONVINP)
+    // Distributed-load sets (set 1..NDLSET, point 1..SETDLN, 1 depth, 2 load
+    // per length) and soil-movement sets (set, point, 1 depth, 2 movement).
     RArr3 SETDL;
-    IArr1 SETDLN;
+    IArr1 SETDLN;  // points of each distributed-load set
     RArr3 SETSM;
-    IArr1 SETSMN;
-    // row 9
+    IArr1 SETSMN;  // points of each soil-movement set
+    // Soil movement profile resolved into group g's pile axes (group, row
+    // 1..NJ2PT): depth, movement along y and z.  Written by DLOADLOC (pile/nodes).
     RArr2 SMPRFD, SMPRFY, SMPRFZ;
-    // row 10: per-group attributes
-    RArr1 PFAC, YFAC, PFACZ, YFACZ, PFACS, YFACS, GNPIL, GXCOR, GYCOR, GZCOR, GANG4, GBETA,
-        GALPHA, GSPRZ, GSPRY, GFAXL, GGRND, GHEAD, GYCW, GBATR, GTHETA, DLRES, GSPAC, CSALF,
-        SNALF, CSBET, SNBET, SNTHE, CSTHE;
-    // row 11: node load and soil-movement tables with saved copies
+
+    // ---- per-group attributes (group 1..NGRP+1), unpacked from the group
+    // rows by the echo (echo/echo_groups) unless said otherwise
+    // p- and y-multipliers of the p-y curves (direction y; Z: direction z):
+    // 1.0 from the reader, then the group row, the pile arrangement
+    // (soil/pilearr) and the cap solvers' group factors (cap/grpfact,
+    // echo/echo_groupfac); PFACS/YFACS keep the direction-y pair from which
+    // GRPFACT recombines PFAC and YFAC.
+    RArr1 PFAC, YFAC, PFACZ, YFACZ, PFACS, YFACS;
+    RArr1 GNPIL;                // piles in the group's row (plane), 1 in space and for the cap
+    RArr1 GXCOR, GYCOR, GZCOR;  // head coordinates X (down), Y, Z (length)
+    RArr1 GANG4;                // fourth orientation angle of the plate model's files, always 0
+    // Orientation of the pile's axis (rad; read in degrees): GBETA its
+    // inclination from the horizontal (pi/2 vertical), GALPHA its direction
+    // in plan (plane model: its batter from the vertical).
+    RArr1 GBETA, GALPHA;
+    RArr1 GSPRZ, GSPRY;         // rotational head springs about z and y (force*length/rad)
+    RArr1 GFAXL;                // factor on the pile's axial load
+    RArr1 GGRND;                // ground surface below the head (length)
+    RArr1 GHEAD;                // X of the head (length; the cap member's top for NGRP+1)
+    RArr1 GYCW;                 // Y of the head as the cap solvers use it (copy of GYCOR)
+    RArr1 GBATR;                // inclination of the axis from the vertical (rad)
+    RArr1 GTHETA;               // rotation of the pile about its axis (rad)
+    // Axial resultant of the global distributed loads on the group (force),
+    // summed by the distributed-load routines (input/nodeload).
+    RArr1 DLRES;
+    RArr1 GSPAC;  // spacing of the piles of a row (plane; length)
+    // Sines and cosines of the three angles: allocated, never filled.
+    RArr1 CSALF, SNALF, CSBET, SNBET, SNTHE, CSTHE;
+
+    // ---- node tables of the loads (group 1..NGRP, node 1..n+1), filled for
+    // each case by the distributed-load and soil-movement routines
+    // (input/nodeload): depth along the pile from its head, and the value in
+    // pile directions y and z (load per length, or soil movement); SAV the
+    // full values that the cap solvers keep while they scale DLVAL and SMVAL
+    // by the load-increment factor (COPYRES, PROFCOPY, SCOPYRES).
     RArr2 DLDEP, DLVALY, DLVALZ, SMDEP, SMVALY, SMVALZ, DLSAVY, DLSAVZ, SMSAVY, SMSAVZ;
-    // row 12 (with a row for the cap's own member)
-    RArr2 HINGZ, HINGY, NDEPTH, NDIST;
-    // row 13: per-group codes and counts
-    IArr1 GPROP, GLSC, GPYC, GTRC, GRFL, GCOL8, GLSG, GTRG, LSGRPW, TRGRPW, GCONN, GCONY, NDLNOD,
-        NSMNOD, NHINGZ, NHINGY;
-    // row 14, 15: pile-group rows as read
+    // Plastic-hinge marks per row (group, row 4..n+4; > 0 a hinge starts
+    // there), about z and y.  Written by HINGECNT/HINGECNTY (report/hinge).
+    RArr2 HINGZ, HINGY;
+    // Node coordinates (group 1..NGRP+1, node 1..n+1): X (depth) and the
+    // distance along the pile.  Written by PILEDIVS (pile/piledivs) and,
+    // for the cap's member, by the cap member routine (cap/capmember); the
+    // printed and plotted p-y curves shift node 1 (and 2) to each curve's X.
+    RArr2 NDEPTH, NDIST;
+
+    // ---- per-group codes and counts (group 1..NGRP+1), from the group rows
+    // by the echo unless said otherwise
+    IArr1 GPROP;  // pile property (pile type); the cap member's own for NGRP+1
+    // head-curve references: user axial curve GLSC, input p-y set GPYC, user
+    // torque-rotation curve GTRC (the echo makes 0 into -r, generated curve r)
+    IArr1 GLSC, GPYC, GTRC;
+    IArr1 GRFL;          // set of reduction factors along depth (0: none)
+    IArr1 GCOL8;         // eighth integer of the space row, kept and unused
+    IArr1 GLSG, GTRG;    // generated axial and torque-rotation curve of the group
+    // Working copies (curve 1..NLSGRP / NTRGRP) of LSGRP and TRGRP made by
+    // the echo's curve step (echo/echo_curves): the group each curve is for.
+    IArr1 LSGRPW, TRGRPW;
+    IArr1 GCONN, GCONY;  // head connection types about z and y (plane: GCONN only)
+    // Rows of the node load tables above (NDLNOD distributed load, NSMNOD
+    // soil movement; 0 when the case loads no node), written with them.
+    IArr1 NDLNOD, NSMNOD;
+    IArr1 NHINGZ, NHINGY;  // hinges about z and y, counted with HINGZ/HINGY
+
+    // ---- pile-group rows as read by the input reader (group 1..NGRP2 or
+    // NGRP3, column): plane reals 1..9 and integers 1..7, space reals 1..14
+    // and integers 1..10, in the order of the group records; the layout
+    // lengths converted by CONVINP.
     RArr2 GRPREAL2, GRPREAL3;
     IArr2 GRPINT2, GRPINT3;
-    // row 16
+    // The group of each generated axial curve (1..NLSGRP) and torque-rotation
+    // curve (1..NTRGRP), as read.
     IArr1 LSGRP, TRGRP;
-    // row 17
+
+    // ---- soil per group and layer (group, layer 1..MXLAY of the working profile)
+    // Equivalent depth of the layer's top (length; EQDEPTH in soil/eqdepth
+    // and the p-y frame) and the layer's ultimate resistance summed over its
+    // nodes (the p-y criteria), which the equivalent depth of deeper layers reads.
     RArr2 EQDPL, PUSUM;
-    // row 18
+    // Ground line of the group (length): its X while PYSOIL runs (the sand
+    // and stiff-clay criteria and the soil-coefficient lookups read it),
+    // then its depth below the first node, which the cap solvers average.
+    // PCAP: the soil reaction on the embedded cap at the group (force/length;
+    // the p-y criteria at the cap's node), which the cap solvers add up.
     RArr1 ZGRND, PCAP;
-    // row 19
+    // First and last node of the pile in each layer (0 0: none; virtual nodes
+    // above a head that lies below the ground count down from 0).  Written by
+    // PILEDIVS and the cap member routine; while the printed and plotted p-y
+    // curves are generated (soil/pyreport, soil/pyplot) they are flags
+    // instead: LNTOP 1 for the layer that generates the curve.
     IArr2 LNTOP, LNBOT;
-    // row 20: load-settlement tables
+
+    // ---- pile-head curves, row = generated curve (1..NLSGRP or NTRGRP),
+    // point 1..19 with the origin at 10 and the uplift or negative branch
+    // negated in 1..9
+    // Load-settlement tables: head movement and load, tip movement and load
+    // (length, force).  Written by LSCURVE (axial/lscurve).
     RArr2 LSTMOV, LSTLOAD, LSBMOV, LSBLOAD;
-    // row 21, 21a: pile-head axial curves
+    // Axial head curves: head movement and axial load per point, with the
+    // point count AXCNT.  Written by AXCURVE (axial/lscurve) and the echo's
+    // curve step; read by the pile-head response (pile/headresp).
     RArr2 AXMOV, AXLOAD;
     IArr1 AXCNT;
-    // row 22, 22a: pile-head torque-rotation curves
+    // Torque-rotation curves: rotation (rad) and torque per point, with the
+    // point count TRCNT.  Written by TRCURVE (axial/trcurve) and the echo's
+    // curve step; read by the pile-head response.
     RArr2 TRROT, TRTOR;
     IArr1 TRCNT;
 };

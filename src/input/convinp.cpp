@@ -31,9 +31,9 @@ void CONVINP(RunContext& rc) {
     // 2. coordinates of the concentrated loads and of the point of definition
     for (int g = 1; g <= upto(d.NLC, MXLC); ++g) {
         for (int k = 1; k <= upto(d.NCLOAD(g), MXCLD); ++k) {
-            in(d.CLOAD(g, k, 7));
-            in(d.CLOAD(g, k, 8));
-            if (!two_d) in(d.CLOAD(g, k, 9));
+            in(d.CLOAD(g, k, kLoadX));
+            in(d.CLOAD(g, k, kLoadY));
+            if (!two_d) in(d.CLOAD(g, k, kLoadZ));
         }
         if (d.LCSPEC(g) > 0) {
             in(d.PTCOORD(g, 1));

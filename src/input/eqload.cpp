@@ -12,14 +12,16 @@ void resultant(const InputData& inp, int lc, double f, Fixed<double, 6>& r) {
     const bool two_d = inp.c.IDIM == 2;
     double s[7] = {0, 0, 0, 0, 0, 0, 0};
     for (int i = 1; i <= n; ++i) {
-        const double fx = inp.CLOAD(lc, i, 1), fy = inp.CLOAD(lc, i, 2), mz = inp.CLOAD(lc, i, 3);
-        const double x = inp.CLOAD(lc, i, 7), y = inp.CLOAD(lc, i, 8);
+        const double fx = inp.CLOAD(lc, i, kLoadFX), fy = inp.CLOAD(lc, i, kLoadFY);
+        const double mz = inp.CLOAD(lc, i, kLoadMZ);
+        const double x = inp.CLOAD(lc, i, kLoadX), y = inp.CLOAD(lc, i, kLoadY);
         s[1] += fx;
         s[2] += fy;
         s[6] += mz + x * fy - y * fx;
         if (!two_d) {
-            const double fz = inp.CLOAD(lc, i, 4), my = inp.CLOAD(lc, i, 5), mx = inp.CLOAD(lc, i, 6);
-            const double z = inp.CLOAD(lc, i, 9);
+            const double fz = inp.CLOAD(lc, i, kLoadFZ), my = inp.CLOAD(lc, i, kLoadMY);
+            const double mx = inp.CLOAD(lc, i, kLoadMX);
+            const double z = inp.CLOAD(lc, i, kLoadZ);
             s[3] += fz;
             s[4] += mx + y * fz - z * fy;
             s[5] += my + z * fx - x * fz;

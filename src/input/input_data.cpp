@@ -11,12 +11,12 @@ int InputData::allocate() {
     auto a = [&st](auto& arr, auto... d) {
         if (st == 0) st = arr.allocate(d...);
     };
-    a(CLOAD, MXLC, MXCLD, 9);
-    a(DLENT, MXLC, MXENT, 6);
+    a(CLOAD, MXLC, MXCLD, kNumLoadPositions);
+    a(DLENT, MXLC, MXENT, kNumEntryColumns);
     a(DLFACY, MXLC, MXENT);
     a(DLFACZ, MXLC, MXENT);
     a(DLSETZ, MXLC, MXENT);
-    a(SMENT, MXLC, MXENT, 6);
+    a(SMENT, MXLC, MXENT, kNumEntryColumns);
     a(SMFACY, MXLC, MXENT);
     a(SMFACZ, MXLC, MXENT);
     a(SMSETZ, MXLC, MXENT);

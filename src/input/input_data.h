@@ -1,5 +1,10 @@
-// The global input data areas: written once by the input reader and the
-// unit conversion, read by everything after.
+// The global input data areas: written once by the input reader (READINP,
+// input/readinp) and converted in place by the unit conversion (CONVINP,
+// input/convinp), read by everything after.  Each table says at its
+// declaration what it holds and its indices; a line names any other writer.
+// Lengths and stresses are in internal units (inches and pounds, or metres
+// and kilonewtons) once CONVINP has run; a value it does not convert is read
+// in internal units already.
 //
 // Indexing follows the tables as the engineers write them: 1-based, a load
 // case or a cross section first, then the list index, then the value's
@@ -73,10 +78,75 @@ struct ControlRecord {
     double GRPRF1 = 1.0, GRPRF2 = 1.0;
 };
 
+// ---- Named columns of the positional tables of a load case or combination.
+// Every use of these tables goes through the names.
+
+/// Columns of the option record (LCOPT, CBOPT) of seven integers; columns 1
+/// and 2 are read and not used.
+enum SolutionOption : int {
+    kOptProcessors = 3,      // processors for the case's parallel loops (below 1: automatic)
+    kOptStatic = 4,          // loading: 1 static, 0 cyclic
+    kOptCycles = 5,          // number of load cycles
+    kOptCapIterations = 6,   // iteration limit of the cap
+    kOptPileIterations = 7,  // iteration limit of a pile
+    kNumOptions = 7
+};
+/// Columns of the record of four reals (LCREAL, CBREAL).
+enum SolutionReal : int {
+    kRealCapTolerance = 1,   // tolerance on the convergence of the cap movement
+    kRealPileTolerance = 2,  // tolerance on the pile deflections (length)
+    kRealLoadStep = 3,       // factor to apply the load in increments
+    kRealMinLoadStep = 4,    // its minimum
+    kNumReals = 4
+};
+/// Columns of a load case's kind record (LCKIND) of seven integers; 5 and 6
+/// are read and not used.
+enum CaseKind : int {
+    kKindLoadType = 1,       // load-type code 0..11
+    kKindMode = 2,           // analysis mode: 0 total load, 1..10 flexibility, 11.. stiffness
+    kKindStiffReport = 3,    // 1: the stiffness after a flexibility case is computed and reported
+    kKindStiffDiagonal = 4,  // 1: only the diagonal terms of that stiffness
+    kKindDistAxial = 7,      // 1: the axial part of a global distributed load is applied
+    kNumKinds = 7
+};
+/// Columns of the envelope record (LCENV, CBENV).
+enum EnvelopeOption : int {
+    kEnvOn = 1,        // above 0: envelopes over the cases (combinations) are written
+    kEnvPrint = 2,     // their print option, as LCPRINT
+    kEnvInterval = 3,  // their node interval, as LCPRNOD
+    kEnvSpare = 4,     // read and not used
+    kNumEnvOptions = 4
+};
+/// Columns of a combination's resistance factors (CBRF).
+enum ResistanceFactor : int { kRfBending = 1, kRfShear = 2 };
+/// Positions of a concentrated load (CLOAD): the plane model's degrees of
+/// freedom first, then the others, then the point of application.
+enum LoadPosition : int {
+    kLoadFX = 1,  // vertical load X
+    kLoadFY = 2,  // horizontal load Y
+    kLoadMZ = 3,  // moment about Z (the plane model's moment)
+    kLoadFZ = 4,  // horizontal load Z
+    kLoadMY = 5,  // moment about Y
+    kLoadMX = 6,  // moment about X
+    kLoadX = 7,   // coordinates of the point of application (length)
+    kLoadY = 8,
+    kLoadZ = 9,
+    kNumLoadPositions = 9
+};
+/// Columns of a distributed-load or soil-movement entry (DLENT, SMENT).
+enum EntryColumn : int {
+    kEntNumber = 1,  // "NL", the entry's number (echoed)
+    kEntAxis = 2,    // 1 global axes, otherwise pile axes
+    kEntFirst = 3,   // first, last and step of the groups loaded
+    kEntLast = 4,
+    kEntStep = 5,
+    kEntSetY = 6,    // set applied in direction Y
+    kNumEntryColumns = 6
+};
+
 /// The solution controls of one load case or combination as read: its
-/// option record of seven integers (LCOPT / CBOPT; options 1 and 2 are
-/// read and not used), its record of four reals (LCREAL / CBREAL) and the
-/// switches read beside them.
+/// option record (LCOPT / CBOPT), its record of four reals (LCREAL /
+/// CBREAL) and the switches read beside them.
 struct SolutionControls {
     int nproclim;             // option 3: processors for the case (below 1: automatic)
     int kstatic;              // option 4: loading, 1 static, 0 cyclic
@@ -106,63 +176,94 @@ struct InputFields {
     /// unit conversion.
     int NGRP = 0;
 
-    // ---- pile cap
+    // ---- pile cap: length along Y, width along Z, thickness along X,
+    // equivalent diameter (length)
     double CAPLY = 0, CAPWZ = 0, CAPTX = 0, CAPDEQ = 0;
     double CAPWZR = 0;  // the width as read, kept by the echo before it widens CAPWZ
     double CAPR5 = 0;  // fifth real of the cap record, not used
+    // cap options: 0 equivalent lateral load, otherwise springs with CAPINC
+    // increments; the soil model of the cap's face and its K50, F ULT, Y MAX
     int CAPEQL = 0, CAPINC = 2, CAPSOIL = 0;
     double CAPK50 = 0, CAPFULT = 0, CAPYMAX = 0;
-    // plate model of a flexible cap
+    // plate model of a flexible cap: plan position of the mesh, elements
+    // along the two plan directions, the plate's two material constants
     double FCPOS1 = 0, FCPOS2 = 0;
     int FCNEL1 = 0, FCNEL2 = 0;
     double FCMAT1 = 0, FCMAT2 = 0;
 
-    // ---- load cases
+    // ---- load cases (case 1..NLC)
     int NLC = 0;
-    Fixed<int, 4> LCENV;
-    Fixed<int, 25> LCENVSEL;
-    Fixed<int, MXLC, 7> LCOPT;
-    Fixed<double, MXLC, 4> LCREAL;
-    Fixed<std::string, MXLC> LCNAME;  // 80 characters each
-    Fixed<int, MXLC, 7> LCKIND;       // 1 load type, 2 analysis mode, 3 and 4 stiffness report
-    Fixed<int, MXLC> LCSPEC;
+    Fixed<int, kNumEnvOptions> LCENV;         // envelopes over the cases (EnvelopeOption)
+    Fixed<int, 25> LCENVSEL;                  // (quantity 1..25): 1 the envelope tables show it
+    Fixed<int, MXLC, kNumOptions> LCOPT;      // (case, SolutionOption)
+    Fixed<double, MXLC, kNumReals> LCREAL;    // (case, SolutionReal)
+    Fixed<std::string, MXLC> LCNAME;          // 80 characters each
+    Fixed<int, MXLC, kNumKinds> LCKIND;       // (case, CaseKind)
+    Fixed<int, MXLC> LCSPEC;                  // 1: the case has a point of definition
+    // (case): print option (0 cap, 1 and heads, 2 and along piles) and its
+    // node interval; 1 alternate tolerances; axial load variation; 1 skip
+    // the case; flexural rigidity of the previous iteration; above 0
+    // pushover, with NPUSH load factors
     Fixed<int, MXLC> LCPRINT, LCPRNOD, LCALTOL, LCAXVAR, LCSKIP, LCEIPRV, LCPUSH, NPUSH;
+    // (case): scale factor of all loads; alternate tolerances on the cap's
+    // deflection (length) and rotation
     Fixed<double, MXLC> LCSCALE, LCTOLD, LCTOLR;
-    Fixed<int, MXLC, 25> LCPRT;
+    Fixed<int, MXLC, 25> LCPRT;  // (case, quantity 1..25): 1 the result tables show it
+    // (case): concentrated loads, distributed-load entries, stiffness
+    // levels, soil-movement entries
     Fixed<int, MXLC> NCLOAD, NDLENT, NSTLEV, NSMENT;
+    // Point of definition (case, degree of freedom 1..6 in the order X, Y,
+    // rotation Z, Z, rotation Y, rotation X): 0 a displacement is
+    // prescribed, otherwise a load; PTVAL1 the displacement and load of X,
+    // Y and rotation Z in turn, PTVAL2 those of Z, rotation Y and rotation X;
+    // PTCOORD (case, 1..3) the point's X, Y, Z (length)
     Fixed<int, MXLC, 6> PTFLAG;
     Fixed<double, MXLC, 6> PTVAL1, PTVAL2;
     Fixed<double, MXLC, 3> PTCOORD;
+    // (case, item 1..8): 0 the item changes with the pushover load factor;
+    // items the six degrees of freedom as PTFLAG, distributed loads, soil
+    // movements
     Fixed<int, MXLC, 8> PUSHVAR;
-    int LCTYPE(int g) const { return LCKIND(g, 1); }
-    int LCMODE(int g) const { return LCKIND(g, 2); }
-    /// The seventh integer of the load-type record, which the echo reads as
-    /// the switch for the axial part of a global distributed load.
-    int LCDLGAX(int g) const { return LCKIND(g, 7); }
+    int LCTYPE(int g) const { return LCKIND(g, kKindLoadType); }
+    int LCMODE(int g) const { return LCKIND(g, kKindMode); }
+    /// The switch for the axial part of a global distributed load.
+    int LCDLGAX(int g) const { return LCKIND(g, kKindDistAxial); }
 
-    // ---- load combinations
+    // ---- load combinations (combination 1..NCOMB); as the load cases
     int NCOMB = 0;
-    Fixed<int, 4> CBENV;
+    Fixed<int, kNumEnvOptions> CBENV;         // envelopes over the combinations
     Fixed<int, 25> CBENVSEL;
-    Fixed<int, MXCB, 7> CBOPT;
-    Fixed<double, MXCB, 4> CBREAL;
-    Fixed<std::string, MXCB> CBNAME;  // 80 characters each
-    Fixed<double, MXCB, 2> CBRF;      // 1 bending, 2 shear resistance factor
-    Fixed<int, MXCB> NCBLC;
+    Fixed<int, MXCB, kNumOptions> CBOPT;      // (combination, SolutionOption)
+    Fixed<double, MXCB, kNumReals> CBREAL;    // (combination, SolutionReal)
+    Fixed<std::string, MXCB> CBNAME;          // 80 characters each
+    Fixed<double, MXCB, 2> CBRF;              // (combination, ResistanceFactor)
+    Fixed<int, MXCB> NCBLC;                   // (load case, factor) pairs
+    // (combination): as LCPRINT, LCPRNOD, LCALTOL, LCAXVAR, LCEIPRV; CBRFON
+    // 1: the echo prints the resistance factors
     Fixed<int, MXCB> CBPRINT, CBPRNOD, CBALTOL, CBAXVAR, CBRFON, CBEIPRV;
-    Fixed<double, MXCB> CBTOLD, CBTOLR;
-    Fixed<int, MXCB, 25> CBPRT;
+    Fixed<double, MXCB> CBTOLD, CBTOLR;       // as LCTOLD, LCTOLR
+    Fixed<int, MXCB, 25> CBPRT;               // as LCPRT
 
     /// The solution controls of load case c and of combination c.
     SolutionControls case_solution(int c) const {
-        return {LCOPT(c, 3),  LCOPT(c, 4),  LCOPT(c, 5),  LCOPT(c, 6),   LCOPT(c, 7),  LCREAL(c, 1),
-                LCREAL(c, 2), LCREAL(c, 3), LCREAL(c, 4), LCALTOL(c),    LCTOLD(c),    LCTOLR(c),
-                LCAXVAR(c),   LCEIPRV(c),   LCPRINT(c),   LCPRNOD(c)};
+        return {LCOPT(c, kOptProcessors),      LCOPT(c, kOptStatic),
+                LCOPT(c, kOptCycles),          LCOPT(c, kOptCapIterations),
+                LCOPT(c, kOptPileIterations),  LCREAL(c, kRealCapTolerance),
+                LCREAL(c, kRealPileTolerance), LCREAL(c, kRealLoadStep),
+                LCREAL(c, kRealMinLoadStep),   LCALTOL(c),
+                LCTOLD(c),                     LCTOLR(c),
+                LCAXVAR(c),                    LCEIPRV(c),
+                LCPRINT(c),                    LCPRNOD(c)};
     }
     SolutionControls comb_solution(int c) const {
-        return {CBOPT(c, 3),  CBOPT(c, 4),  CBOPT(c, 5),  CBOPT(c, 6),   CBOPT(c, 7),  CBREAL(c, 1),
-                CBREAL(c, 2), CBREAL(c, 3), CBREAL(c, 4), CBALTOL(c),    CBTOLD(c),    CBTOLR(c),
-                CBAXVAR(c),   CBEIPRV(c),   CBPRINT(c),   CBPRNOD(c)};
+        return {CBOPT(c, kOptProcessors),      CBOPT(c, kOptStatic),
+                CBOPT(c, kOptCycles),          CBOPT(c, kOptCapIterations),
+                CBOPT(c, kOptPileIterations),  CBREAL(c, kRealCapTolerance),
+                CBREAL(c, kRealPileTolerance), CBREAL(c, kRealLoadStep),
+                CBREAL(c, kRealMinLoadStep),   CBALTOL(c),
+                CBTOLD(c),                     CBTOLR(c),
+                CBAXVAR(c),                    CBEIPRV(c),
+                CBPRINT(c),                    CBPRNOD(c)};
     }
 
     // ---- sets of distributed load and of soil movement (the sets: work arrays)
@@ -171,7 +272,10 @@ struct InputFields {
     // ---- pile groups (the rows: work arrays GRPINT2/GRPREAL2, GRPINT3/GRPREAL3)
     int NGRP2 = 0, NGRP3 = 0;
 
-    // ---- pile properties
+    // ---- pile properties (property 1..NPTYP): its number (read, not used),
+    // section ranges, increments of the pile, installation (1 driven, 2
+    // drilled shaft), length; per range (property, range 1..NSEG) its start
+    // and end along the pile (length) and cross section
     int NPTYP = 0;
     Fixed<int, MXPROP> PPNUM, NSEG, PPINC, PPTYPE;
     Fixed<double, MXPROP> PPLEN;
@@ -180,32 +284,49 @@ struct InputFields {
 
     // ---- cross sections (the real tables XSR, XSN and the lists: below)
     int NSECT = 0;
+    // (section 1..NSECT):
     Fixed<int, MXSECT> XSID;     // first identifying integer, stored
-    Fixed<int, MXSECT> XSETYPE;  // shape of an elastic section
+    Fixed<int, MXSECT> XSETYPE;  // shape of an elastic section (0 general .. 5 AISC)
     Fixed<int, MXSECT> XSKIND;   // 0 elastic, otherwise nonlinear
-    Fixed<std::string, MXSECT> XSNAME;
-    // elastic sections
+    Fixed<std::string, MXSECT> XSNAME;  // up to 80 characters
+    // elastic sections: nonzero when the moment capacity is given; above 0
+    // the bottom values are read (tapered), otherwise copied from the top
     Fixed<int, MXSECT> XSMOM, XSTAPER;
     Fixed<int, MXSECT> XSAISC, XSAISCD;  // AISC shape family; column 1 is the external diameter
     Fixed<int, MXSECT, 3> XSA44X;        // items 2, 5 and 6 of the AISC record, stored
-    Fixed<std::string, MXSECT> XSAISCN;
-    // nonlinear sections
+    Fixed<std::string, MXSECT> XSAISCN;  // AISC section name
+    // nonlinear sections: type 1..10; embedded steel section (0 none, 1
+    // pipe, 2 I or H, 3 AISC), 0 I / otherwise H, its AISC family and name
     Fixed<int, MXSECT> XSNTYPE, XSEMB, XSIH, XSEMBF;
     Fixed<std::string, MXSECT> XSEMBN;
+    // bar layout (0 circular, 1 rectangular, 2 by coordinates), bars in
+    // XSBAR, above 0 confined
     Fixed<int, MXSECT> XSLAYR, XSNBAR, XSCONF;
+    // transverse reinforcement: type (0 spiral, otherwise hoops), bars, legs in y and z
     Fixed<int, MXSECT> XSTRTY, XSNTR, XSLEGY, XSLEGZ;
+    // strands: type (0 user .. 9), layout (0 circular, 1 square, 2 by coordinates), count
     Fixed<int, MXSECT> XSSTTY, XSSLAY, XSNSTR;
     Fixed<int, MXSECT, 3> XS58I;  // the three integers of the spare record (the first counts XS58V)
+    // EI indices about z and y of a user-EI section; fifth integer of the
+    // last record (echoed only); above 0 strain hardening; 1 the second
+    // curve family is used too
     Fixed<int, MXSECT> XSEIZ, XSEIY, XSEQD, XSHARD, XSIDEAL;
     Fixed<int, MXSECT, 5> XS59X;  // integers 1, 2, 6, 7 and the middle one of the last record
 
-    // ---- soil layers
+    // ---- soil layers (layer 1..NLAYER, from the top): number (not used),
+    // soil-type code 1..14, property rows and values per row; X of the top
+    // and bottom (length)
     int NLAYER = 0;
     Fixed<int, MXSOIL> LAYNUM, LTYPE, LAYNPT, LAYNV;
     Fixed<double, MXSOIL> LAYR1, LAYR2;
+    // (layer, row 1 top / 2 bottom, value 1..LAYNV): unit weight, cohesion
+    // (or rock strength, or an elastic subgrade's maximum stress), friction
+    // angle (degrees), k, Er, e50 (or krm), RQD (or J), side friction, tip
+    // resistance; the echo builds the working profile from it
     Fixed<double, MXSOIL, MXSROW, MXSVAL> SOILTAB;
 
-    // ---- p-y curves to print
+    // ---- p-y curves to print (curve 1..NPYPRT): pile group, deflections
+    // (0: the report's own 17), depth (length), the deflections (curve, 1..PYPNPT)
     int NPYPRT = 0;
     Fixed<int, MXPYP> PYPGRP, PYPNPT;
     Fixed<double, MXPYP> PYPDEP;
@@ -213,39 +334,49 @@ struct InputFields {
 
     // ---- input p-y curves (the points: below)
     int NPYSET = 0;
-    Fixed<int, MXPYS> PYSETID, PYNCRV;
-    Fixed<int, MXPYS, MXPYC> PYNPT;
+    Fixed<int, MXPYS> PYSETID, PYNCRV;  // (set): its number, its curves
+    Fixed<int, MXPYS, MXPYC> PYNPT;     // (set, curve): points
 
     // ---- groups of the generated axial and torsional curves (lists: work arrays)
     int NLSGRP = 0, NTRGRP = 0;
 
     // ---- user axial load-displacement and torque-rotation curves (points: below)
     int NAXCRV = 0, NTRCRV = 0;
-    Fixed<int, MXUC> UAXID, UAXNPT, UTRID, UTRNPT;
+    Fixed<int, MXUC> UAXID, UAXNPT, UTRID, UTRNPT;  // (curve): its number, its points
 
     // ---- moment-curvature sets (curves and points: below)
     int NMCSET = 0;
-    Fixed<int, MXMCS> MCSETID, MCNCRV;
+    Fixed<int, MXMCS> MCSETID, MCNCRV;  // (set): its number, its curves
 
     // ---- nonlinear-section curve blocks: entry e, bending axis a (1 the
     // first block, 2 the block of the other axis in the three-dimensional
     // model), curve c
     int NNLA = 0, NNLB = 0;
-    Fixed<int, MXNLE, 2> NLAID, NLANC, NLBID, NLBNC;
+    Fixed<int, MXNLE, 2> NLAID, NLANC, NLBID, NLBNC;  // (entry, axis): identifier, curves
 
     // ---- reduction factors along depth (points: below)
     int NJ1SET = 0;
-    Fixed<int, MXJ1S> J1SETID, J1NPT;
+    Fixed<int, MXJ1S> J1SETID, J1NPT;  // (set): its number, its points
 
-    // ---- soil movement profile
+    // ---- soil movement profile (row 1..NJ2PT): depth (length), movement in
+    // Y and Z as read; the kept pair 0 and the current pair C, which the
+    // load routines (CAPLDSC, input/nodeload) set to the kept pair times the
+    // case's scale factor before each case
     int NJ2PT = 0;
     Fixed<double, MXJ2P> J2DEP, J2MY, J2MZ, J2MY0, J2MZ0, J2MYC, J2MZC;
 
-    // ---- plot data file options
+    // ---- plot data file options: depth increments per pile, the switches
+    // and counts of two deflection lists; PLTYA the deflections of the
+    // plotted p-y curves, PLTYB a second list that nothing reads
     int PLTNINC = 0, PLTPYA = 0, PLTPYB = 0, PLTNPA = 0, PLTNPB = 0;
     Fixed<double, MXPLT> PLTYA, PLTYB;
 
-    // ---- unit labels (fixed widths; see UNITLAB)
+    // ---- unit labels of the reports (fixed widths), set once by UNITLAB
+    // (input/unitlab) after the control record: internal length and force,
+    // report force (ULRFOR, kips when asked), layout length (ULBIGLEN, feet
+    // or metres), section length (ULSECLEN, inches or millimetres), stress
+    // and the signs; a unit system other than English or SI gets generic
+    // labels and leaves ULSTRESS, ULRFOR4 and ULRFOR as they were
     std::string ULLEN3 = "   ", ULFOR4 = "    ", ULLEN = "  ", ULFOR = "   ", ULSLASH = " ",
                 ULDASH = " ", ULPOW = "  ", UL2 = " ", UL3 = " ", UL4 = " ", ULRAD = "   ",
                 ULDEG = "   ", ULCARET = " ", ULSTRESS = "     ", ULBLANK = " ", ULSTAR = " ",
@@ -253,7 +384,8 @@ struct InputFields {
                 ULRFOR4 = "    ", ULRFOR = "   ";
 
     // ---- column titles of the 29 per-node quantities (10 characters each)
-    // and the four lines of the two leading columns (10 and 6 characters)
+    // and the four lines of the two leading columns (10 and 6 characters),
+    // set by COLTITL (input/unitlab)
     Fixed<std::string, 29> COLT1, COLT2, COLT3;
     Fixed<std::string, 4> COLTX, COLTP;
 };
@@ -267,38 +399,49 @@ struct InputData : InputFields {
     using I3 = Array<int, 3>;
 
     // load cases
-    R3 CLOAD;                         // (case, load, 1..9)
-    I3 DLENT;                         // (case, entry, 1..6): NL, AXIS, INI_PILE, END_PILE, INC_PILE, SET_Y
-    R2 DLFACY, DLFACZ;                // (case, entry): FACTOR_Y, FACTOR_Z
-    I2 DLSETZ;                        // (case, entry): SET_Z
-    I3 SMENT;                         // soil-movement entries, the same layout
+    R3 CLOAD;    // (case, load 1..NCLOAD, LoadPosition): force, moment (as read), coordinates
+    I3 DLENT;    // (case, entry 1..NDLENT, EntryColumn): distributed-load entries
+    R2 DLFACY, DLFACZ;  // (case, entry): FACTOR_Y, FACTOR_Z on the entry's sets
+    I2 DLSETZ;          // (case, entry): SET_Z, the set applied in direction Z
+    I3 SMENT;           // soil-movement entries (case, entry 1..NSMENT), the same layout
     R2 SMFACY, SMFACZ;
     I2 SMSETZ;
-    R2 STLEV;                         // (case, level)
-    R2 PUSHF;                         // (case, factor)
+    R2 STLEV;    // (case, level 1..NSTLEV): levels of the foundation stiffness estimation
+    R2 PUSHF;    // (case, factor 1..NPUSH): pushover load factors
     // load combinations
-    I2 CBLC;                          // (combination, pair): load-case number
-    R2 CBFAC;                         // (combination, pair): its factor
-    // cross sections
-    R2 XSR;                           // (section, 1..43)
-    R2 XSN;                           // (section, 1..38)
-    R3 XSBAR, XSSTR;                  // (section, bar, 1..4): area, coordinate 1, coordinate 2, diameter
-    R2 XS58V;                         // (section, k): the spare list
-    // input p-y curves: (set, curve, 0..49); slot 0 of PYUP is the curve's depth
+    I2 CBLC;     // (combination, pair 1..NCBLC): load-case number
+    R2 CBFAC;    // (combination, pair): its factor
+    // cross sections: the elastic values (section, 1..43: 1..18 at the top,
+    // 19..36 the same at the bottom, then the AISC wall thickness, perimeter
+    // top and bottom, and the second-direction capacities) and the
+    // nonlinear section's values (section, 1..38: dimensions, materials,
+    // reinforcement, strands, strain hardening, prestress), by the
+    // positions of the section records
+    R2 XSR;
+    R2 XSN;
+    // (section, bar 1..XSNBAR or strand 1..XSNSTR, 1..4): area, coordinate 1,
+    // coordinate 2, diameter
+    R3 XSBAR, XSSTR;
+    R2 XS58V;         // (section, k 1..XS58I(s, 1)): the spare list
+    // input p-y curves (set, curve, 0..PYNPT): p and y of each point;
+    // slot 0 of PYUP is the curve's X (length)
     R3 PYUP, PYUY;
-    // user curves: (curve, point)
+    // user curves (curve, point 1..UAXNPT or UTRNPT): axial load and
+    // displacement; torque and rotation (rad); internal units, not converted
     R2 UAXP, UAXD, UTRM, UTRA;
     // moment-curvature sets
-    R2 MCAXL;                         // (set, curve): axial load
-    I2 MCNPT;                         // (set, curve): points
-    R3 MCM, MCK;                      // (set, curve, point): moment, curvature
+    R2 MCAXL;    // (set, curve 1..MCNCRV): axial load
+    I2 MCNPT;    // (set, curve): points
+    R3 MCM, MCK; // (set, curve, point): moment, curvature
     // nonlinear-section curve blocks, first family (A) and second family (B):
-    // (entry, axis, curve) for the per-curve values, (entry, axis, curve, 0..399)
-    // for the points; slot 0 of the moment column holds the third real
+    // (entry, axis, curve) for the two reals and the two point indices of
+    // each curve and its point count, (entry, axis, curve, 0..399) for the
+    // points, moment and curvature; slot 0 of the moment column holds the
+    // third real of a nonsymmetric section.  Only the echo reads them.
     R3 NLAR1, NLAR2, NLBR1, NLBR2;
     I3 NLANPT, NLBNPT, NLBI1, NLBI2;
     R4 NLAM, NLAK, NLBM, NLBK;
-    // reduction factors along depth: (set, point)
+    // reduction factors along depth (set, point 1..J1NPT): depth (length), p-factor, y-factor
     R2 J1DEP, J1PF, J1YF;
 
     InputData();

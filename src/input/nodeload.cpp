@@ -16,7 +16,7 @@ namespace {
 /// the AXIS code of pile axes and whether global entries have an axial
 /// resultant.
 struct NodeKind {
-    const InputData::I3& ent;  // (case, entry, 1..6): NL, AXIS, INI, END, INC, SET_Y
+    const InputData::I3& ent;  // (case, entry, EntryColumn)
     const InputData::R2& facy;
     const InputData::R2& facz;
     const InputData::I2& setz;
@@ -66,8 +66,8 @@ void load_pile(RunContext& rc, NodeKind& k, int g, int e, int p, double fy, doub
     const double delta = rc.soil.TYPLEN(t) / n;
     k.nnod(p) = n + 1;
 
-    const int axis = k.ent(g, e, 2);
-    const int sety = k.ent(g, e, 6);
+    const int axis = k.ent(g, e, kEntAxis);
+    const int sety = k.ent(g, e, kEntSetY);
     const int setzn = k.setz(g, e);
     const bool twod = rc.inp.c.IDIM == 2;
     const bool local = axis == k.local_axis;
@@ -124,10 +124,10 @@ void apply_case(RunContext& rc, NodeKind& k, int g, double f) {
     for (int e = 1; e <= ne; ++e) {
         const double fy = k.facy(g, e) * f;
         const double fz = k.facz(g, e) * f;
-        const int ini = k.ent(g, e, 3);
-        const int end = k.ent(g, e, 4) == 0 ? ini : k.ent(g, e, 4);
+        const int ini = k.ent(g, e, kEntFirst);
+        const int end = k.ent(g, e, kEntLast) == 0 ? ini : k.ent(g, e, kEntLast);
         const int lo = std::min(ini, end), hi = std::max(ini, end);
-        int step = k.ent(g, e, 5);
+        int step = k.ent(g, e, kEntStep);
         if (step == 0) step = hi == lo ? 1 : hi - lo;
         // A negative step walks down from lo and ends below pile 1.
         for (long p = lo; p <= hi; p += step) {

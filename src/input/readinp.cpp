@@ -30,8 +30,9 @@ constexpr int MXPLEL = 50;
 constexpr int kMaxCycles = 100000000;
 constexpr int kMaxNodeInterval = 99999;
 // The echo prints a group's pile property, curve and set numbers in I5
-// before it looks them up; a number it cannot print is refused here, the
-// others (0, negative, beyond the tables) by the look-up.
+// before it looks them up (and the groups, steps and sets of a case's
+// distributed-load and soil-movement entries in I8); a number it cannot print
+// is refused here, the others (0, negative, beyond the tables) by the look-up.
 constexpr int kMinGroupRef = -9999;
 constexpr int kMaxGroupRef = 99999;
 
@@ -77,13 +78,30 @@ struct Sections {
         return true;
     }
 
-    /// Nine values of a distributed-load or soil-movement entry.
+    /// Nine values of a distributed-load or soil-movement entry.  The echo
+    /// prints its groups, step and sets in I8 fields before it checks them
+    /// against the groups and sets; a number beyond the group references'
+    /// bound is refused here.
     bool entry(Array<int, 3>& ent, Array<double, 2>& fy, Array<int, 2>& sz,
                Array<double, 2>& fz, int g, int k) {
         Rec r(R);
-        for (int i = 1; i <= 6; ++i) r(ent(g, k, i));
+        for (int i = 1; i <= kNumEntryColumns; ++i) r(ent(g, k, i));
         r(fy(g, k))(sz(g, k))(fz(g, k));
-        return r.end();
+        if (!r.end()) return false;
+        const struct {
+            int v;
+            int item;
+        } refs[] = {{ent(g, k, kEntFirst), kEntFirst},
+                    {ent(g, k, kEntLast), kEntLast},
+                    {ent(g, k, kEntStep), kEntStep},
+                    {ent(g, k, kEntSetY), kEntSetY},
+                    {sz(g, k), 8}};  // SET_Z is the record's eighth item
+        for (const auto& x : refs) {
+            const std::string what = "A PILE GROUP, STEP OR SET NUMBER (ITEM " + std::to_string(x.item) + ")";
+            if (!R.least(x.v, kMinGroupRef, what.c_str()) || !R.limit(x.v, kMaxGroupRef, what.c_str()))
+                return false;
+        }
+        return true;
     }
 
     bool ints(Rec& r, Fixed<int, 25>& v) {
@@ -106,27 +124,32 @@ struct Sections {
     // -------------------------------------------------------- load cases
     bool load_cases() {
         if (!R.title("OF LOAD CASES")) return false;
-        if (!R.read(d.NLC, d.LCENV(1), d.LCENV(2), d.LCENV(3), d.LCENV(4))) return false;
+        if (!R.read(d.NLC, d.LCENV(kEnvOn), d.LCENV(kEnvPrint), d.LCENV(kEnvInterval),
+                    d.LCENV(kEnvSpare)))
+            return false;
         if (!R.count(d.NLC, MXLC, "NLC")) return false;
-        if (d.LCENV(1) > 0 && !interval(d.LCENV(2), d.LCENV(3))) return false;
-        if (d.LCENV(1) > 0) {
+        if (d.LCENV(kEnvOn) > 0 && !interval(d.LCENV(kEnvPrint), d.LCENV(kEnvInterval)))
+            return false;
+        if (d.LCENV(kEnvOn) > 0) {
             Rec r(R);
             if (!ints(r, d.LCENVSEL)) return false;
         }
         for (int g = 1; g <= d.NLC; ++g) {
             {  // a: options
                 Rec r(R);
-                for (int i = 1; i <= 7; ++i) r(d.LCOPT(g, i));
-                if (!r.end() || !cycles(d.LCOPT(g, 4), d.LCOPT(g, 5))) return false;
+                for (int i = 1; i <= kNumOptions; ++i) r(d.LCOPT(g, i));
+                if (!r.end() || !cycles(d.LCOPT(g, kOptStatic), d.LCOPT(g, kOptCycles)))
+                    return false;
             }
             // b: tolerances and increments
-            if (!R.read(d.LCREAL(g, 1), d.LCREAL(g, 2), d.LCREAL(g, 3), d.LCREAL(g, 4)))
+            if (!R.read(d.LCREAL(g, kRealCapTolerance), d.LCREAL(g, kRealPileTolerance),
+                        d.LCREAL(g, kRealLoadStep), d.LCREAL(g, kRealMinLoadStep)))
                 return false;
             // c: the name
             if (!R.line(d.LCNAME(g), "THE NAME OF THE LOAD CASE")) return false;
             {  // d: load type, mode, and the point-of-definition switch
                 Rec r(R);
-                for (int i = 1; i <= 7; ++i) r(d.LCKIND(g, i));
+                for (int i = 1; i <= kNumKinds; ++i) r(d.LCKIND(g, i));
                 r(d.LCSPEC(g));
                 if (!r.end()) return false;
             }
@@ -149,7 +172,7 @@ struct Sections {
             if (!R.read(d.NCLOAD(g)) || !R.count(d.NCLOAD(g), MXCLD, "NCLOAD")) return false;
             for (int k = 1; k <= d.NCLOAD(g); ++k) {
                 Rec r(R);
-                for (int i = 1; i <= 9; ++i) r(d.CLOAD(g, k, i));
+                for (int i = 1; i <= kNumLoadPositions; ++i) r(d.CLOAD(g, k, i));
                 if (!r.end()) return false;
             }
             // i: distributed-load entries
@@ -193,23 +216,28 @@ struct Sections {
     // -------------------------------------------------- load combinations
     bool combinations() {
         if (!R.title("OF LOAD COMBINATIONS")) return false;
-        if (!R.read(d.NCOMB, d.CBENV(1), d.CBENV(2), d.CBENV(3), d.CBENV(4))) return false;
+        if (!R.read(d.NCOMB, d.CBENV(kEnvOn), d.CBENV(kEnvPrint), d.CBENV(kEnvInterval),
+                    d.CBENV(kEnvSpare)))
+            return false;
         if (!R.count(d.NCOMB, MXCB, "NCOMB")) return false;
-        if (d.CBENV(1) > 0 && !interval(d.CBENV(2), d.CBENV(3))) return false;
-        if (d.CBENV(1) > 0) {
+        if (d.CBENV(kEnvOn) > 0 && !interval(d.CBENV(kEnvPrint), d.CBENV(kEnvInterval)))
+            return false;
+        if (d.CBENV(kEnvOn) > 0) {
             Rec r(R);
             if (!ints(r, d.CBENVSEL)) return false;
         }
         for (int c = 1; c <= d.NCOMB; ++c) {
             {
                 Rec r(R);
-                for (int i = 1; i <= 7; ++i) r(d.CBOPT(c, i));
-                if (!r.end() || !cycles(d.CBOPT(c, 4), d.CBOPT(c, 5))) return false;
+                for (int i = 1; i <= kNumOptions; ++i) r(d.CBOPT(c, i));
+                if (!r.end() || !cycles(d.CBOPT(c, kOptStatic), d.CBOPT(c, kOptCycles)))
+                    return false;
             }
-            if (!R.read(d.CBREAL(c, 1), d.CBREAL(c, 2), d.CBREAL(c, 3), d.CBREAL(c, 4)))
+            if (!R.read(d.CBREAL(c, kRealCapTolerance), d.CBREAL(c, kRealPileTolerance),
+                        d.CBREAL(c, kRealLoadStep), d.CBREAL(c, kRealMinLoadStep)))
                 return false;
             if (!R.line(d.CBNAME(c), "THE NAME OF THE LOAD COMBINATION")) return false;
-            if (!R.read(d.CBRF(c, 1), d.CBRF(c, 2), d.NCBLC(c))) return false;
+            if (!R.read(d.CBRF(c, kRfBending), d.CBRF(c, kRfShear), d.NCBLC(c))) return false;
             if (!R.read(d.CBPRINT(c), d.CBPRNOD(c), d.CBALTOL(c), d.CBTOLD(c), d.CBTOLR(c),
                         d.CBAXVAR(c), d.CBRFON(c), d.CBEIPRV(c)) ||
                 !interval(d.CBPRINT(c), d.CBPRNOD(c)))

@@ -31,11 +31,11 @@ void pile_tables2d(RunContext& rc, const PileOut& p, int kind) {
     const InputData& d = rc.inp;
     int level = rc.cap.ENVPRT, interval = rc.cap.ENVNOD, effects_from = 1;
     if (kind == 1) {
-        level = d.LCENV(2);
-        interval = d.LCENV(3);
+        level = d.LCENV(kEnvPrint);
+        interval = d.LCENV(kEnvInterval);
     } else if (kind == 2) {
-        level = d.CBENV(2);
-        interval = d.CBENV(3);
+        level = d.CBENV(kEnvPrint);
+        interval = d.CBENV(kEnvInterval);
         effects_from = 2;
     }
     io::Unit& u = rc.units[kResults];

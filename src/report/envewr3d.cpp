@@ -29,8 +29,8 @@ struct PrintWords {
 
 PrintWords print_words(const RunContext& rc, int kind) {
     const InputData& in = rc.inp;
-    if (kind == 1) return {in.LCENV(2), in.LCENV(3), in.LCENV(2) > 0};
-    if (kind == 2) return {in.CBENV(2), in.CBENV(3), in.CBENV(2) > 1};
+    if (kind == 1) return {in.LCENV(kEnvPrint), in.LCENV(kEnvInterval), in.LCENV(kEnvPrint) > 0};
+    if (kind == 2) return {in.CBENV(kEnvPrint), in.CBENV(kEnvInterval), in.CBENV(kEnvPrint) > 1};
     return {rc.cap.ENVPRT, rc.cap.ENVNOD, rc.cap.ENVPRT > 0};
 }
 

@@ -295,7 +295,8 @@ void PYSCLJ(Call& c);
 void PYMSCLK(Call& c);
 void PYELAST(Call& c);
 
-/// Report labels (FT/M, IN/MM, force) of the unit system.
+/// Report labels (FT/M, IN/MM, force) of the unit system: the unit labels
+/// the input reader stored (they live as long as the run's input areas).
 struct Labels {
     const char* biglen;  // ULBIGLEN
     const char* seclen;  // ULSECLEN

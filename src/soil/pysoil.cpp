@@ -217,10 +217,14 @@ void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, dou
 }
 
 Labels labels(const RunContext& rc) {
-    // Stand-in until the input reader's unit labels land: the labels of the
-    // unit system and the report force option, as the reader sets them.
-    if (rc.inp.c.IUNIT == 2) return {" M", "MM", " M", " KN"};
-    return {"FT", "IN", "IN", rc.inp.c.ICTRL20 == 1 ? "KIP" : "LBS"};
+    const InputData& d = rc.inp;
+    // A unit system other than English or SI is computed as English units,
+    // and its p-y reports have always been labelled in English units; its
+    // stored labels are the generic ones (a blank layout and section length,
+    // an unset report force), so those reports keep their English labels.
+    if (d.c.IUNIT != 1 && d.c.IUNIT != 2)
+        return {"FT", "IN", "IN", d.c.ICTRL20 == 1 ? "KIP" : "LBS"};
+    return {d.ULBIGLEN.c_str(), d.ULSECLEN.c_str(), d.ULLEN.c_str(), d.ULRFOR.c_str()};
 }
 
 }  // namespace pyf

@@ -11,8 +11,6 @@ namespace tolve {
 
 namespace {
 
-constexpr int kMaxNodes = 201;
-
 const io::Format& trace_head() {
     static const io::Format F("(5X,'PILE=',I5,5X,'NNODES=',I5)");
     return F;
@@ -26,7 +24,7 @@ int chain_incs(const RunContext& rc, int p, double& h) {
         return 0;
     }
     h = rc.pile.INCLEN(ip);
-    return std::clamp(rc.soil.INCCNT(ip), 0, kMaxNodes - 1);
+    return std::clamp(rc.soil.INCCNT(ip), 0, MXNODE - 1);
 }
 
 /// The node springs of group p's pile (n increments) as the equivalent
@@ -87,7 +85,7 @@ void PILEST2(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K) {
     double h = 0.0;
     const int n = chain_incs(rc, p, h);
     const int ip = wk.GPROP(p);
-    double EI[kMaxNodes + 1], sprg[kMaxNodes + 1];
+    double EI[MXNODE + 1], sprg[MXNODE + 1];
     for (int j = 1; j <= n + 1; ++j) EI[j] = SECEIZ(rc, p, ip, wk.NDEPTH(p, rigidity_node(j)));
     node_springs(rc, p, n, sprg);
 
@@ -119,7 +117,7 @@ void PILEST3(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K) {
     double h = 0.0;
     const int n = chain_incs(rc, p, h);
     const int ip = wk.GPROP(p);
-    double EIz[kMaxNodes + 1], EIy[kMaxNodes + 1], sprg[kMaxNodes + 1];
+    double EIz[MXNODE + 1], EIy[MXNODE + 1], sprg[MXNODE + 1];
     for (int j = 1; j <= n + 1; ++j) {
         const double x = wk.NDIST(p, rigidity_node(j));
         EIz[j] = SECEIZ(rc, p, ip, x);

@@ -115,6 +115,27 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         // the demand ratios of a combination divide by its resistance factors
         {"0.9 0.75 2", "0.0 0.75 2", 39, "LOAD COMB.    1: BENDING RF MUST BE ABOVE 0, NOT"},
         {"0.9 0.75 2", "0.9 -0.75 2", 39, "LOAD COMB.    1: SHEAR RF MUST BE ABOVE 0, NOT"},
+        // iteration limits below 1 let nothing close
+        {"0 0 0 1 0 100 100", "0 0 0 1 0 -1 100", 39,
+         "LOAD CASE    1: MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS MUST BE AT LEAST 1, NOT"},
+        {"0 0 0 1 0 100 100", "0 0 0 1 0 100 0", 39,
+         "LOAD CASE    1: MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS MUST BE AT LEAST 1, NOT"},
+        // a distributed-load or soil-movement entry: numbers its I8 fields
+        // cannot print, groups it would silently drop, a step walking down
+        {"1 1 1 1 1 1 1.0 0 0.0", "1 1 1 1 1 123456789 1.0 0 0.0", 37,
+         "EXPECTED A PILE GROUP, STEP OR SET NUMBER (ITEM 6) OF AT MOST 99999, FOUND 123456789"},
+        {"1 1 1 4 1 1 1.0 0 0.0", "1 1 1 4 -100000 1 1.0 0 0.0", 37,
+         "EXPECTED A PILE GROUP, STEP OR SET NUMBER (ITEM 5) OF AT LEAST -9999, FOUND -100000",
+         "every_section_3d_english"},
+        {"1 1 1 4 1 1 1.0 0 0.0", "1 1 0 4 1 1 1.0 0 0.0", 38,
+         "TABLE C, DISTRIBUTED LOAD ENTRY     1: PILE GROUP =       0, NO SUCH PILE GROUP IN LOAD CASE 1",
+         "every_section_3d_english"},
+        {"1 1 1 4 1 1 1.0 0 0.0", "1 1 4 1 -1 1 1.0 0 0.0", 38,
+         "TABLE C, DISTRIBUTED LOAD ENTRY     1: INC_PILE =      -1, A STEP MUST NOT BE NEGATIVE",
+         "every_section_3d_english"},
+        {"1 1 1 4 1 1 1.0 0 0.0", "1 1 1 5 1 1 1.0 0 0.0", 38,
+         "TABLE C, DISTRIBUTED LOAD ENTRY     1: PILE GROUP =       5, NO SUCH PILE GROUP IN LOAD CASE 1",
+         "every_section_3d_english"},
         // a count that sets the size of the plate model of a flexible cap
         {"0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 4 99999999 3.0E7 0.2", 37,
          "EXPECTED A NUMBER OF PLATE ELEMENTS FCNEL2 OF AT MOST 50, FOUND 99999999", "flexible_cap_3d_si"},

@@ -819,6 +819,15 @@ TEST_F(Control, ControlDataTheAnalysisCannotUse) {
          "LOAD CASE    1: PUSHOVER LOAD FACTOR 2 MUST LIE BETWEEN -1000 AND 1000, NOT  1.00000E+05"},
         {"pushover factor -2000", [](InputData& d) { d.LCPUSH(1) = 1, d.NPUSH(1) = 1, d.PUSHF(1, 1) = -2000; },
          "PUSHOVER LOAD FACTOR 1 MUST LIE BETWEEN -1000 AND 1000"},
+        // an iteration limit below 1 lets nothing close (the echo prints it in I9)
+        {"cap iterations 0", [](InputData& d) { d.LCOPT(1, 6) = 0; },
+         "LOAD CASE    1: MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS MUST BE AT LEAST 1, NOT      0.00000"},
+        {"cap iterations -5", [](InputData& d) { d.LCOPT(1, 6) = -5; },
+         "MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS MUST BE AT LEAST 1, NOT     -5.00000"},
+        {"pile iterations -2147483647", [](InputData& d) { d.LCOPT(1, 7) = -2147483647; },
+         "LOAD CASE    1: MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS MUST BE AT LEAST 1, NOT -2.14748E+09"},
+        {"combination pile iterations 0", [](InputData& d) { d.CBOPT(1, 7) = 0; },
+         "LOAD COMB.    1: MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS MUST BE AT LEAST 1"},
     };
     for (const Row& r : rows) {
         CtlCase k(3);

@@ -110,6 +110,30 @@ TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
          "TABLE C, DISTRIBUTED LOAD ENTRY     1: SET_Z =       3, NO SUCH SET IN LOAD CASE 1"},
         {"distributed load reaches group 3", 2, [](EchoFix& f) { f.d().DLENT(1, 1, 5) = 1, f.d().DLENT(1, 1, 4) = 3; },
          "TABLE C, DISTRIBUTED LOAD ENTRY     1: PILE GROUP =       3, NO SUCH PILE GROUP IN LOAD CASE 1"},
+        // an entry's groups: a group of 0 or less before the last group, a
+        // negative step (it walks down from the lower group), a negative set
+        {"distributed load from group 0 to 2", 2, [](EchoFix& f) { f.d().DLENT(1, 1, 3) = 0, f.d().DLENT(1, 1, 4) = 2; },
+         "TABLE C, DISTRIBUTED LOAD ENTRY     1: PILE GROUP =       0, NO SUCH PILE GROUP IN LOAD CASE 1"},
+        {"distributed load from group -3 alone", 3, [](EchoFix& f) { f.d().DLENT(1, 1, 3) = -3, f.d().DLENT(1, 1, 4) = 0; },
+         "TABLE C, DISTRIBUTED LOAD ENTRY     1: PILE GROUP =      -3, NO SUCH PILE GROUP IN LOAD CASE 1"},
+        {"distributed load walking down", 2,
+         [](EchoFix& f) { f.d().DLENT(1, 1, 3) = 2, f.d().DLENT(1, 1, 4) = 1, f.d().DLENT(1, 1, 5) = -1; },
+         "TABLE C, DISTRIBUTED LOAD ENTRY     1: INC_PILE =      -1, A STEP MUST NOT BE NEGATIVE (0 LOADS THE END "
+         "GROUPS) IN LOAD CASE 1"},
+        {"distributed load with a negative step to group 99", 2,
+         [](EchoFix& f) { f.d().DLENT(1, 1, 4) = 99, f.d().DLENT(1, 1, 5) = -1; },
+         "TABLE C, DISTRIBUTED LOAD ENTRY     1: INC_PILE =      -1, A STEP MUST NOT BE NEGATIVE"},
+        {"distributed load names set -1", 2, [](EchoFix& f) { f.d().DLENT(1, 1, 6) = -1; },
+         "TABLE C, DISTRIBUTED LOAD ENTRY     1: SET_Y =      -1, NO SUCH SET IN LOAD CASE 1"},
+        {"distributed load in Z names set -2", 3, [](EchoFix& f) { f.d().DLSETZ(1, 1) = -2; },
+         "TABLE C, DISTRIBUTED LOAD ENTRY     1: SET_Z =      -2, NO SUCH SET IN LOAD CASE 1"},
+        {"soil movement from group 0 to 1", 3,
+         [](EchoFix& f) {
+             f.d().NSMENT(1) = 1, f.d().NSMSET = 1, f.wk().SETSMN(1) = 2;
+             const int ent[7] = {0, 1, 1, 0, 1, 1, 1};
+             for (int i = 1; i <= 6; ++i) f.d().SMENT(1, 1, i) = ent[i];
+         },
+         "TABLE C, SOIL MOVEMENT ENTRY     1: PILE GROUP =       0, NO SUCH PILE GROUP IN LOAD CASE 1"},
         {"soil movement without sets", 2,
          [](EchoFix& f) {
              f.d().NSMENT(1) = 1;
@@ -198,12 +222,44 @@ TEST(EchoReferences, NoneIsNotAFault) {
         d.NDLENT(1) = 3;
         for (int e = 2; e <= 3; ++e)
             for (int i = 1; i <= 6; ++i) d.DLENT(1, e, i) = 0;
-        d.DLENT(1, 2, 3) = 1, d.DLENT(1, 2, 4) = 99, d.DLENT(1, 2, 5) = -1;  // never reaches 99
-        d.DLENT(1, 3, 4) = 50;  // first group 0: loads nothing
+        d.DLENT(1, 2, 3) = 2, d.DLENT(1, 2, 5) = 5;  // a last group 0 is the first; a step beyond it
+        // entry 3: first and last group 0 name no group, and load nothing
         d.c.KJ1 = 1;                                  // sets of reduction factors: none named
         d.c.ICAP = 2, d.CAPEQL = 0, d.CAPINC = 0;     // no cap member: its increments unused
         EXPECT_EQ(f.echo(), 0);
         EXPECT_TRUE(test::has_line(f.echo_lines(), "* TABLE K *"));
+    }
+}
+
+/// A step of 0 loads the entry's first and last groups only: the echo and
+/// the runtime file warn when groups lie between them, and the echo goes on.
+TEST(EchoReferences, AStepOfZeroOverGroupsBetweenWarns) {
+    const struct {
+        int ini, end;
+        bool warned;
+    } rows[] = {{1, 4, true}, {4, 1, true}, {1, 2, false}, {3, 0, false}, {2, 2, false}};
+    for (const auto& r : rows) {
+        for (bool movement : {false, true}) {
+            SCOPED_TRACE(std::to_string(r.ini) + " " + std::to_string(r.end) + (movement ? " movement" : " load"));
+            EchoFix f(1, 2);
+            base(f);
+            InputData& d = f.d();
+            f.group2(1, 0, 72);
+            f.group2(1, 0, 108);
+            auto& ent = movement ? d.SMENT : d.DLENT;
+            if (movement) d.NSMENT(1) = 1, d.NSMSET = 1, f.wk().SETSMN(1) = 2;
+            const int v[7] = {0, 1, 0, r.ini, r.end, 0, 1};
+            for (int i = 1; i <= 6; ++i) ent(1, 1, i) = v[i];
+            EXPECT_EQ(f.echo(), 0);
+            const std::string what = movement ? "SOIL MOVEMENT ENTRY" : "DISTRIBUTED LOAD ENTRY";
+            const std::string said = "     LOAD CASE    1, " + what + "   1: INC_PILE 0 LOADS PILE GROUPS     1 AND     4";
+            for (const auto& lines : {f.echo_lines(), f.log_lines()}) {
+                EXPECT_EQ(test::has_line(lines, said), r.warned);
+                EXPECT_EQ(test::has_line(lines, "     ONLY, NONE OF THE GROUPS BETWEEN THEM."), r.warned);
+                EXPECT_EQ(test::has_line(lines, "                             **** WARNING ****"), r.warned);
+            }
+            EXPECT_TRUE(test::has_line(f.echo_lines(), "* TABLE K *"));
+        }
     }
 }
 

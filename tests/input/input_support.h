@@ -194,7 +194,8 @@ inline InpFile build_file(const Ctl& c, int nsect = 2) {
     f.line("1", "NSMENT").line("1 1 1 1 1 1 1.0 0 0.0", "SMENT");
 
     f.title("S04 LOAD COMBINATIONS").line("1 1 0 0 0", "NCOMB").line(ones25, "CBENVSEL");
-    f.line("0 0 0 1 0 10 10").line("1.0E-5 1.0E-5 1.0 0.1").line("COMBINATION ONE", "CBNAME");
+    f.line("0 0 0 1 0 10 10", "CBOPT").line("1.0E-5 1.0E-5 1.0 0.1", "CBREAL");
+    f.line("COMBINATION ONE", "CBNAME");
     f.line("0.9 0.75 1", "CBRF").line("2 5 0 0.0 0.0 0 0 0", "CBPRINT").line("0").line(ones25);
     f.line("1", "NCBLC").line("1 1.0", "CBLC");
 

@@ -180,6 +180,92 @@ TEST(InputSections, LoadCaseCountsReadAgain) {
     EXPECT_EQ(run.d().NCOMB, 1);
 }
 
+/// Every named position of the case and combination records reads back the
+/// value written at that position of its record: a file with a distinct
+/// value in each position, read, and each value taken through its name.
+TEST(InputSections, NamedPositionsReadTheirRecordPositions) {
+    InputRun run;
+    InpFile f = build_file(Ctl());
+    f.set("NLC", "1 1 2 3 4");
+    f.set("LCOPT", "91 92 2 1 7 16 17").set("LCREAL", "1.5E-5 2.5E-5 0.5 0.05");
+    f.set("LCKIND", "4 12 3 1 95 96 1 1");
+    f.set("LCPRINT", "1 5 1.0 1 0.25 0.125 1 0 1 1 1");
+    f.set("CLOAD", "11 12 13 14 15 16 17 18 19");
+    f.set("DLENT", "9 2 3 7 2 5 1.0 0 0.0");
+    f.set("NCOMB", "1 1 2 6 0");
+    f.set("CBOPT", "0 0 3 0 4 26 27").set("CBREAL", "3.5E-5 4.5E-5 0.75 0.025");
+    f.set("CBRF", "0.9 0.75 1").set("CBPRINT", "2 4 1 0.5 0.375 1 0 1");
+    ASSERT_EQ(run.read(f.text()), 0) << run.log().back();
+    const InputData& d = run.d();
+    const SolutionControls lc = d.case_solution(1), cb = d.comb_solution(1);
+    const struct {
+        const char* what;
+        double got, want;
+    } cases[] = {
+        {"LCENV on", d.LCENV(kEnvOn), 1},
+        {"LCENV print", d.LCENV(kEnvPrint), 2},
+        {"LCENV interval", d.LCENV(kEnvInterval), 3},
+        {"LCENV spare", d.LCENV(kEnvSpare), 4},
+        {"case processors", lc.nproclim, 2},
+        {"case static", lc.kstatic, 1},
+        {"case cycles", lc.ncycles, 7},
+        {"case cap iterations", lc.maxitcap, 16},
+        {"case pile iterations", lc.maxitpile, 17},
+        {"case cap tolerance", lc.tolcap, 1.5e-5},
+        {"case pile tolerance", lc.tolpile, 2.5e-5},
+        {"case load step", lc.dtload, 0.5},
+        {"case minimum step", lc.dtminld, 0.05},
+        {"case alternate tolerances", lc.kalttol, 1},
+        {"case alternate deflection", lc.alttold, 0.25},
+        {"case alternate rotation", lc.alttolr, 0.125},
+        {"case axial variation", lc.kaxvar, 1},
+        {"case previous EI", lc.keiprev, 1},
+        {"case print", lc.iprint, 1},
+        {"case print interval", lc.iprnode, 5},
+        {"load type", d.LCTYPE(1), 4},
+        {"analysis mode", d.LCMODE(1), 12},
+        {"stiffness report", d.LCKIND(1, kKindStiffReport), 3},
+        {"stiffness diagonal", d.LCKIND(1, kKindStiffDiagonal), 1},
+        {"axial distributed load", d.LCDLGAX(1), 1},
+        {"load FX", d.CLOAD(1, 1, kLoadFX), 11},
+        {"load FY", d.CLOAD(1, 1, kLoadFY), 12},
+        {"load MZ", d.CLOAD(1, 1, kLoadMZ), 13},
+        {"load FZ", d.CLOAD(1, 1, kLoadFZ), 14},
+        {"load MY", d.CLOAD(1, 1, kLoadMY), 15},
+        {"load MX", d.CLOAD(1, 1, kLoadMX), 16},
+        {"load X", d.CLOAD(1, 1, kLoadX), 17},
+        {"load Y", d.CLOAD(1, 1, kLoadY), 18},
+        {"load Z", d.CLOAD(1, 1, kLoadZ), 19},
+        {"entry number", d.DLENT(1, 1, kEntNumber), 9},
+        {"entry axis", d.DLENT(1, 1, kEntAxis), 2},
+        {"entry first group", d.DLENT(1, 1, kEntFirst), 3},
+        {"entry last group", d.DLENT(1, 1, kEntLast), 7},
+        {"entry step", d.DLENT(1, 1, kEntStep), 2},
+        {"entry set Y", d.DLENT(1, 1, kEntSetY), 5},
+        {"CBENV print", d.CBENV(kEnvPrint), 2},
+        {"CBENV interval", d.CBENV(kEnvInterval), 6},
+        {"comb processors", cb.nproclim, 3},
+        {"comb static", cb.kstatic, 0},
+        {"comb cycles", cb.ncycles, 4},
+        {"comb cap iterations", cb.maxitcap, 26},
+        {"comb pile iterations", cb.maxitpile, 27},
+        {"comb cap tolerance", cb.tolcap, 3.5e-5},
+        {"comb pile tolerance", cb.tolpile, 4.5e-5},
+        {"comb load step", cb.dtload, 0.75},
+        {"comb minimum step", cb.dtminld, 0.025},
+        {"comb alternate tolerances", cb.kalttol, 1},
+        {"comb alternate deflection", cb.alttold, 0.5},
+        {"comb alternate rotation", cb.alttolr, 0.375},
+        {"comb axial variation", cb.kaxvar, 1},
+        {"comb previous EI", cb.keiprev, 1},
+        {"comb print", cb.iprint, 2},
+        {"comb print interval", cb.iprnode, 4},
+        {"bending factor", d.CBRF(1, kRfBending), 0.9},
+        {"shear factor", d.CBRF(1, kRfShear), 0.75},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+}
+
 TEST(InputSections, ListEdgeCases) {
     InputRun run;
     // a property without section ranges still starts its first range at 0

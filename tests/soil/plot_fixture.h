@@ -29,7 +29,7 @@ public:
         int st = 0;
         ALLOCWK(rc_->wk, st);
         rc_->inp.c.IDIM = idim;
-        rc_->inp.c.IUNIT = iunit;
+        test::set_units(*rc_, iunit);
         rc_->ctl.cc.KLOADT = 1;
     }
     RunContext& rc() { return *rc_; }

@@ -8,6 +8,7 @@
 
 #include "core/sink.h"
 #include "frame/context.h"
+#include "input/readinp.h"
 #include "soil/pysoil.h"
 
 namespace tolve::test {
@@ -72,10 +73,19 @@ inline void alloc_soil_work(WorkArrays& w, int ngrp) {
     }
 }
 
+/// The unit system of a run (IUNIT, ICTRL20) with the unit labels that the
+/// input reader stores for it, which the printed curves read.
+inline void set_units(RunContext& rc, int iunit, int ictrl20 = 0) {
+    rc.inp.c.IUNIT = iunit;
+    rc.inp.c.ICTRL20 = ictrl20;
+    UNITLAB(rc, iunit == 1 ? 1 : (iunit == 2 ? -1 : 0), ictrl20);
+}
+
 inline std::unique_ptr<RunContext> make_context(int ngrp = 4) {
     auto rc = std::make_unique<RunContext>();
     alloc_soil_work(rc->wk, ngrp);
     rc->ctl.cc.KLOADT = 1;
+    set_units(*rc, 1);
     return rc;
 }
 

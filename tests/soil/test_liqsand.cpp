@@ -28,7 +28,7 @@ protected:
     /// SI: one liquefied layer 0..30 m, nodes every 0.25 m, width b.
     void make_si(double b, double gam = 9.0) {
         rc = test::make_context();
-        rc->inp.c.IUNIT = 2;
+        test::set_units(*rc, 2);
         test::add_layer(rc->soil, 11, 0, 30, {.gam = gam}, {.gam = gam});
         test::setup_pile(*rc, 1, 1, 100, 0.25, 0.0, 0.0, b);
     }
@@ -80,7 +80,7 @@ TEST_F(LiqSand, DeeperLayersUseTheOverburden) {
     // z = 3 m in a second layer: zm = gamma'_avg z / 10
     auto run_with = [&](double gam1) {
         rc = test::make_context();
-        rc->inp.c.IUNIT = 2;
+        test::set_units(*rc, 2);
         test::add_layer(rc->soil, 12, 0, 1, {.gam = gam1, .c = 100, .k = 100},
                         {.gam = gam1, .c = 100, .k = 100});
         test::add_layer(rc->soil, 11, 1, 30, {.gam = 8.0}, {.gam = 8.0});

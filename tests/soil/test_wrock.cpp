@@ -110,5 +110,38 @@ TEST_F(WeakRock, GeneratedCurve) {
     EXPECT_EQ(plot[1].substr(0, 3), "   ");
 }
 
+/// The unit lines of the printed block in every unit system: the labels the
+/// input reader stores for English runs (pounds or kips) and SI runs, and
+/// the English labels that a run in a unit system of its own has always
+/// printed here (its stored labels are generic).
+TEST_F(WeakRock, UnitLinesOfEveryUnitSystem) {
+    const std::string eng = "                FT       IN    LBS/IN**2 LBS/IN    LBS/FT**3 ";
+    const std::string kip = "                FT       IN    KIP/IN**2 KIP/IN    KIP/FT**3 ";
+    const std::string si = "                 M       MM     KN/ M**2  KN/ M     KN/ M**3 ";
+    const std::string pad(37, ' '), gap(16, ' ');
+    const struct {
+        int iunit, ictrl20;
+        std::string units, yp;
+    } cases[] = {
+        {1, 0, eng, pad + "IN" + gap + "LBS/IN"},
+        {1, 1, kip, pad + "IN" + gap + "KIP/IN"},
+        {2, 0, si, pad + " M" + gap + " KN/ M"},
+        {2, 1, si, pad + " M" + gap + " KN/ M"},
+        {3, 0, eng, pad + "IN" + gap + "LBS/IN"},
+        {0, 1, kip, pad + "IN" + gap + "KIP/IN"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.iunit) + " " + std::to_string(c.ictrl20));
+        make();
+        test::set_units(*rc, c.iunit, c.ictrl20);
+        buf.clear();
+        ASSERT_EQ(generate(112.0, false), 0);
+        const auto echo = lines(bytes(32));
+        ASSERT_EQ(echo.size(), 7u + 17u);
+        EXPECT_EQ(echo[3], c.units);
+        EXPECT_EQ(echo[6], c.yp);
+    }
+}
+
 }  // namespace
 }  // namespace tolve
