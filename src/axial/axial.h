@@ -3,7 +3,7 @@
 // movement, and the pile-head torque-rotation curve.
 //
 // The head curves are built once, serially, while the input is echoed
-// (LSCURVE, TRCURVE and the table fills AXCURVE, TRCURVES).  TZPILE, QWTIP
+// (LSCURVE, TRCURVE; the tests' table fills AXCURVE, TRCURVES).  TZPILE, QWTIP
 // and AXDIST run inside the parallel loops over piles: they allocate
 // nothing, work in the caller's AxWork (one per thread), write warnings
 // through the caller's Sink and their status and KFAIL into the caller's
@@ -65,7 +65,10 @@ void LSCURVE(RunContext& rc, int p, int branch, int r, int g, int& status, int& 
 
 /// Generated axial curve r of the input echo: both branches of LSCURVE for
 /// group LSGRPW(r) into row r of AXCNT, AXMOV, AXLOAD (19 points, the
-/// origin in the middle, the uplift branch reversed and negated).
+/// origin in the middle, the uplift branch reversed and negated).  Kept for
+/// the tests and benchmarks, which build a head curve with it; the echo
+/// fills the same rows itself, writing the curve data file between the
+/// branches.
 void AXCURVE(RunContext& rc, int r, int& status);
 
 // ---- axial load and movement along a pile (parallel loops over piles)
@@ -95,7 +98,9 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
              HeadVec& rotation);
 
 /// Generated torque-rotation curve c of the input echo: both passes of
-/// TRCURVE for group TRGRPW(c) into row c of TRCNT, TRROT, TRTOR.
+/// TRCURVE for group TRGRPW(c) into row c of TRCNT, TRROT, TRTOR.  Kept for
+/// the tests, which build a torsion curve with it; the echo fills the same
+/// rows itself.
 void TRCURVES(RunContext& rc, int c, int& status);
 
 // ---- shared by the builders

@@ -141,7 +141,8 @@ void PHSTIFF(RunContext& rc, ThreadWork& tw, Sink& sink, int& kfail, int IP, dou
     for (int j = 0; j < 6; ++j) h[j] = j < 3 ? dt : dr;
 
     double f0[6], fp[6][6], fm[6][6];
-    PILERESP(rc, tw, sink, kfail, IP, f0, w, STATUS);  // the unperturbed state (result not used)
+    // Forces unused: run for the failures at W (STATUS, KFAIL, messages); a failure zeroes KH.
+    PILERESP(rc, tw, sink, kfail, IP, f0, w, STATUS);
     for (int j = 0; j < 6; ++j) {
         w[j] = W[j] + h[j];
         PILERESP(rc, tw, sink, kfail, IP, fp[j], w, STATUS);

@@ -16,7 +16,5 @@ constexpr double sp(float x) { return static_cast<double>(x); }
 /// Fortran's SIGN(a, b): |a| with the sign of b (b = 0 counts as positive).
 inline double fsign(double a, double b) { return std::signbit(b) ? -std::fabs(a) : std::fabs(a); }
 
-/// Fortran's NINT: nearest integer, halves away from zero.
-inline int fnint(double x) { return static_cast<int>(std::lround(x)); }
 
 }  // namespace tolve

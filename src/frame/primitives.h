@@ -14,7 +14,9 @@ namespace tolve {
 void WRREAL(io::Unit& u, int w, int n, double x);
 void WRINT(io::Unit& u, int w, long i);
 void WRBLANK(io::Unit& u, int count);
-/// One blank, the text padded or cut to 256 characters, one blank.
+/// One blank, the text padded or cut to 256 characters, one blank.  WRTEXT,
+/// the WRCHARS family and PUTTEXT complete the primitive set; no report of
+/// the run uses them today (the tests do).
 void WRTEXT(io::Unit& u, std::string_view text);
 void WRTEXT10(io::Unit& u, std::string_view text);
 void WRTEXT6(io::Unit& u, std::string_view text);

@@ -96,12 +96,4 @@ private:
     void fail(const char* expected);
 };
 
-/// Reads one real from a fixed-column field of a record (the Fw.d / Ew.d
-/// input editing of a field: blanks ignored, a field beyond the record's end
-/// or an all-blank field reads as zero; a decimal point in the field wins
-/// over d).  Returns 0 or > 0 when the field is not a number.
-int read_real_field(std::string_view record, int first_col, int width, int d, double& out);
-/// The same for an integer field (Iw).
-int read_int_field(std::string_view record, int first_col, int width, long& out);
-
 }  // namespace tolve::io

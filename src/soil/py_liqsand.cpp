@@ -174,16 +174,3 @@ void PYLIQSD(Call& c) {
 }
 
 }  // namespace tolve::pyf
-
-namespace tolve {
-
-void LIQCYC(RunContext& rc) {
-    const SoilState& s = rc.soil;
-    for (int l = 1; l <= s.SLCNT; ++l)
-        if (s.SLTYPE(l) == 11) {
-            if (rc.ctl.cc.NCYCLE <= 0.0) rc.ctl.cc.NCYCLE = 1.0;
-            return;
-        }
-}
-
-}  // namespace tolve

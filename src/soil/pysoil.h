@@ -47,13 +47,6 @@ void PYSOIL(RunContext& rc, Sink& sink, int t, int& status, int g, int gf, const
 void PYUSRPL(RunContext& rc, Sink& sink, int g, const double* y, double* es, const double* sa,
              const double* sb, double* pm, double* p, int& kfail);
 
-/// The liquefied-sand criterion's rule on the number of load cycles of the
-/// current case: with a liquefied-sand layer in the profile, a number of
-/// cycles of zero or less becomes 1.  The analysis control calls it serially
-/// once it has filled the current-case record for a case or combination
-/// (the criteria themselves never write the shared record).
-void LIQCYC(RunContext& rc);
-
 /// p- and y-multipliers along depth of group g at coordinate x (TABLE J1);
 /// set returns the group's set number (J1 in force when positive).
 void PYMFAC(const RunContext& rc, int g, int& set, double x, double& pf, double& yf);

@@ -27,6 +27,9 @@ double SECMNZ(const RunContext& rc, int g, int t, double x);
 double SECMNY(const RunContext& rc, int g, int t, double x);
 double SECCRZ(const RunContext& rc, int g, int t, double x);
 double SECCRY(const RunContext& rc, int g, int t, double x);
+/// Four per-segment values that no table of the system fills: always 0.
+/// The stress checks read SECTBC and SECTBD; SECTBA and SECTBB complete the
+/// set and the run does not call them.
 double SECTBA(const RunContext& rc, int g, int t, double x);
 double SECTBB(const RunContext& rc, int g, int t, double x);
 double SECTBC(const RunContext& rc, int g, int t, double x);

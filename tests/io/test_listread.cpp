@@ -17,8 +17,6 @@ namespace fs = std::filesystem;
 using tolve::io::kBadValue;
 using tolve::io::kEof;
 using tolve::io::ListRead;
-using tolve::io::read_int_field;
-using tolve::io::read_real_field;
 using tolve::io::Unit;
 
 // A unit reading the given text from a scratch file.
@@ -237,50 +235,6 @@ TEST_F(IoListRead, ReadWithoutItemsSkipsALine) {
     int a = 0;
     ListRead{u_}(a);
     EXPECT_EQ(a, 42);
-}
-
-TEST(IoFields, FixedColumnReals) {
-    // "(23X,2E17.8)": two fields of 17 columns after 23 columns of text
-    const std::string rec = std::string(23, 'x') + "  0.12345678E+02" + " -0.50000000D-01";
-    double a = -1, b = -1, c = -1;
-    EXPECT_EQ(read_real_field(rec, 24, 17, 8, a), 0);
-    EXPECT_EQ(read_real_field(rec, 41, 17, 8, b), 0);
-    EXPECT_EQ(read_real_field(rec, 58, 17, 8, c), 0);  // beyond the end of a short line
-    EXPECT_EQ(a, 12.345678);
-    EXPECT_EQ(b, -0.05);
-    EXPECT_EQ(c, 0.0);
-    struct {
-        const char* field;
-        int d;
-        double want;
-    } cases[] = {
-        {"   12345", 2, 123.45},   // no point: the last d digits are decimals
-        {"  1 2 3.5", 2, 123.5},  // blanks inside are ignored, a point wins over d
-        {"     ", 3, 0.0},
-        {"  -1.5E3", 4, -1500.0},
-        {"  1.5-3", 4, 0.0015},   // exponent given by its sign alone
-        {"  25E1", 1, 25.0},      // 2.5 times 10
-    };
-    for (const auto& t : cases) {
-        double v = -99;
-        EXPECT_EQ(read_real_field(t.field, 1, 20, t.d, v), 0) << t.field;
-        EXPECT_EQ(v, t.want) << t.field;
-    }
-    double v = 7;
-    EXPECT_GT(read_real_field("  1.2.3", 1, 10, 2, v), 0);
-    EXPECT_GT(read_real_field("  abc", 1, 10, 2, v), 0);
-    EXPECT_EQ(v, 7);
-}
-
-TEST(IoFields, FixedColumnIntegers) {
-    long v = -1;
-    EXPECT_EQ(read_int_field("    12   -7", 1, 6, v), 0);
-    EXPECT_EQ(v, 12);
-    EXPECT_EQ(read_int_field("    12   -7", 7, 5, v), 0);
-    EXPECT_EQ(v, -7);
-    EXPECT_EQ(read_int_field("    12", 20, 5, v), 0);
-    EXPECT_EQ(v, 0);
-    EXPECT_GT(read_int_field("  1.5", 1, 5, v), 0);
 }
 
 }  // namespace

@@ -140,21 +140,5 @@ TEST_F(LiqSand, PrintedBlockAndPoints) {
     EXPECT_EQ(rc->soil.PYGKIND, 11);
 }
 
-TEST(LiqSandCycles, NormalisedOnceWhereTheCaseIsSet) {
-    RunContext rc;
-    rc.soil.SLCNT = 2;
-    rc.soil.SLTYPE(1) = 1;
-    rc.soil.SLTYPE(2) = 4;
-    rc.ctl.cc.NCYCLE = 0;
-    LIQCYC(rc);
-    EXPECT_EQ(rc.ctl.cc.NCYCLE, 0.0);  // no liquefied sand: as given
-    rc.soil.SLTYPE(2) = 11;
-    LIQCYC(rc);
-    EXPECT_EQ(rc.ctl.cc.NCYCLE, 1.0);
-    rc.ctl.cc.NCYCLE = 25;
-    LIQCYC(rc);
-    EXPECT_EQ(rc.ctl.cc.NCYCLE, 25.0);
-}
-
 }  // namespace
 }  // namespace tolve
