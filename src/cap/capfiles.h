@@ -59,6 +59,18 @@ struct CapFloors {
 /// +1 converged, 0 go on, -1 the iteration limit is passed.
 int cap_converged(RunContext& rc, int iter, int sm, const CapNorms& d, const CapNorms& r,
                   const CapFloors& f);
+
+/// The last iteration of a step in which an embedded cap's own lateral
+/// resistance (its passive resistance or its member on soil springs) enters
+/// the tangent by its numerical derivative.  That resistance follows p-y
+/// curves whose slope is unbounded at zero deflection (a fractional power
+/// in clay), so where the cap or a node of its member hardly moves sideways
+/// a correction formed with the derivative overshoots by (1/n - 1) times
+/// and the iteration cycles or runs away.  From the next iteration on it
+/// enters by its secant (the soil moduli held), with which the corrections
+/// approach the equilibrium from one side and never cross it.
+constexpr int kCapSecantAfter = 10;
+constexpr bool cap_secant_iteration(int iter) { return iter > kCapSecantAfter; }
 void cap_log_iterations(RunContext& rc, int iter);
 /// True when the n values are finite; otherwise the fatal lines naming
 /// `what` with the step and iteration on the results and runtime files, and

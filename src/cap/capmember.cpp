@@ -136,10 +136,17 @@ void PILEDIV2(RunContext& rc, int& IRSTAT) {
     }
 }
 
-void PYSEC3(RunContext& rc, double Y, double RZ, double Z, double RY, double& FY, double& FZ,
-            double& MZ, double& MY, int& IRSTAT) {
+namespace {
+
+/// The member's soil springs in two lateral directions at the head
+/// deflections Y, Z and rotations RZ, RY (member axes): the node moduli and
+/// their sums.  S = (sum L E, sum L E t, sum L a E, sum L a E t) over the
+/// nodes from the head down, t the node's distance below the head, L and a
+/// its tributary length and arm.  False (sums untouched) on a failure.
+bool member_sums3(RunContext& rc, double Y, double RZ, double Z, double RY, double* S,
+                  double& sy, double& sz, double& my, double& mz, int& IRSTAT) {
     const int N = cap_capinc(rc);
-    if (N < 1 || N > 200) return;
+    if (N < 1 || N > 200) return false;
     const double h = cap_capmlen(rc) / N;
     double WY[kNodes], WZ[kNodes], RR[kNodes] = {}, E[kNodes] = {};
     for (int k = 1; k <= N + 1; ++k) {
@@ -151,24 +158,87 @@ void PYSEC3(RunContext& rc, double Y, double RZ, double Z, double RY, double& FY
     int st = 0;
     member_moduli(rc, RR, E, st);
     merge_status(IRSTAT, st);
-    if (st != 0) return;
-    double sy = 0.0, sz = 0.0, my = 0.0, mz = 0.0;
+    if (st != 0) return false;
+    sy = sz = my = mz = 0.0;
+    for (int i = 0; i < 4; ++i) S[i] = 0.0;
     for (int k = 1; k <= N + 1; ++k) {
         double L, a;
         weight(k, N, h, L, a);
+        const double t = (k - 1) * h;
         const double py = E[k] * WY[k], pz = E[k] * WZ[k];
         sy += L * py;
         sz += L * pz;
         mz += L * a * py;
         my += L * a * pz;
+        S[0] += L * E[k];
+        S[1] += L * E[k] * t;
+        S[2] += L * a * E[k];
+        S[3] += L * a * E[k] * t;
     }
+    return true;
+}
+
+/// The member's head forces FH (global axes) for the head displacements
+/// UH and, when KH is given, the secant stiffness KH (6 by 6, column by
+/// column, in the sign of the forces) with which FH = KH UH.
+void member_head(RunContext& rc, double* FH, double* KH, const double* UH, int& IRSTAT) {
+    const int I = cap_member(rc);
+    double TF[36], TU[36], RF[36], RU[36];
+    PILETRAN(rc.wk, I, TF, TU, RF, RU);
+    for (int i = 0; i < 6; ++i) FH[i] = 0.0;
+    if (KH)
+        for (int k = 0; k < 36; ++k) KH[k] = 0.0;
+    double UL[6];
+    MATVEC6N(UL, RU, UH, 1);
+    PILEDIV2(rc, IRSTAT);
+    if (IRSTAT != 0) return;
+    double S[4], sy, sz, my, mz;
+    if (!member_sums3(rc, UL[1], UL[5], UL[2], UL[4], S, sy, sz, my, mz, IRSTAT) || IRSTAT != 0)
+        return;
+    const double n = rc.wk.GNPIL(I);
+    const double FL[6] = {0.0, n * -sy, n * -sz, 0.0, n * my, n * -mz};
+    double G[6];
+    MATVEC6(G, RF, FL);
+    for (int i = 0; i < 6; ++i) FH[i] += G[i];
+    if (!KH) return;
+    // member axes: slots 2, 3 the deflections y, z; 5, 6 the rotations
+    // about y and z (the z deflection of a node is Z - t RY)
+    double KL[36] = {}, T1[36];
+    auto at = [&KL](int i, int j) -> double& { return KL[6 * (j - 1) + (i - 1)]; };
+    at(2, 2) = -n * S[0];
+    at(2, 6) = -n * S[1];
+    at(3, 3) = -n * S[0];
+    at(3, 5) = n * S[1];
+    at(6, 2) = -n * S[2];
+    at(6, 6) = -n * S[3];
+    at(5, 3) = n * S[2];
+    at(5, 5) = -n * S[3];
+    MATMUL6(T1, KL, RU);
+    MATMUL6(KH, RF, T1);
+}
+
+}  // namespace
+
+void PYSEC3(RunContext& rc, double Y, double RZ, double Z, double RY, double& FY, double& FZ,
+            double& MZ, double& MY, int& IRSTAT) {
+    double S[4], sy, sz, my, mz;
+    if (!member_sums3(rc, Y, RZ, Z, RY, S, sy, sz, my, mz, IRSTAT)) return;
     FY = -sy;
     FZ = -sz;
     MZ = -mz;
     MY = my;
 }
 
-void PYSEC2(RunContext& rc, double Y, double R, double& P, double& M, int& IRSTAT) {
+void PILERSP2(RunContext& rc, double* FH, const double* UH, int& IRSTAT) {
+    member_head(rc, FH, nullptr, UH, IRSTAT);
+}
+
+namespace {
+
+/// PYSEC2 with, when S is given, the sums of the member's secant
+/// stiffness S = (sum L E, sum L E t, sum L a E, sum L a E t).
+void member_springs2(RunContext& rc, double Y, double R, double& P, double& M, double* S,
+                     int& IRSTAT) {
     const int N = cap_capinc(rc);
     if (N < 1 || N > 200) return;
     const double h = cap_capmlen(rc) / N;
@@ -179,39 +249,41 @@ void PYSEC2(RunContext& rc, double Y, double R, double& P, double& M, int& IRSTA
     merge_status(IRSTAT, st);
     if (st != 0) return;
     double sp_ = 0.0, sm = 0.0;
+    if (S)
+        for (int i = 0; i < 4; ++i) S[i] = 0.0;
     for (int k = 1; k <= N + 1; ++k) {
         double L, a;
         weight(k, N, h, L, a);
         const double pr = E[k] * W[k];
         sp_ += L * pr;
         sm += L * a * pr;
+        if (S) {
+            const double t = (k - 1) * h;
+            S[0] += L * E[k];
+            S[1] += L * E[k] * t;
+            S[2] += L * a * E[k];
+            S[3] += L * a * E[k] * t;
+        }
     }
     P = -sp_;
     M = -sm;
 }
 
-void PILERSP2(RunContext& rc, double* FH, const double* UH, int& IRSTAT) {
-    const int I = cap_member(rc);
-    double TF[36], TU[36], RF[36], RU[36];
-    PILETRAN(rc.wk, I, TF, TU, RF, RU);
-    for (int i = 0; i < 6; ++i) FH[i] = 0.0;
-    double UL[6];
-    MATVEC6N(UL, RU, UH, 1);
-    PILEDIV2(rc, IRSTAT);
-    if (IRSTAT != 0) return;
-    double FY = 0.0, FZ = 0.0, MZ = 0.0, MY = 0.0;
-    PYSEC3(rc, UL[1], UL[5], UL[2], UL[4], FY, FZ, MZ, MY, IRSTAT);
-    if (IRSTAT != 0) return;
-    const double n = rc.wk.GNPIL(I);
-    const double FL[6] = {0.0, n * FY, n * FZ, 0.0, n * MY, n * MZ};
-    double G[6];
-    MATVEC6(G, RF, FL);
-    for (int i = 0; i < 6; ++i) FH[i] += G[i];
+}  // namespace
+
+void PYSEC2(RunContext& rc, double Y, double R, double& P, double& M, int& IRSTAT) {
+    member_springs2(rc, Y, R, P, M, nullptr, IRSTAT);
 }
 
 void PILERSP1(RunContext& rc, double* F, const double* U, int& IRSTAT) {
+    cap_member_secant2(rc, F, nullptr, U, IRSTAT);
+}
+
+void cap_member_secant2(RunContext& rc, double* F, double* K, const double* U, int& IRSTAT) {
     const int I = cap_member(rc);
     for (int i = 0; i < 3; ++i) F[i] = 0.0;
+    if (K)
+        for (int q = 0; q < 9; ++q) K[q] = 0.0;
     const double b = rc.wk.GBATR(I);
     const double s = std::sin(b), c = std::cos(b);
     const double x = rc.wk.GHEAD(I), y = rc.wk.GYCW(I);
@@ -220,25 +292,47 @@ void PILERSP1(RunContext& rc, double* F, const double* U, int& IRSTAT) {
     MATVEC3N(UL, T, U, 1);
     PILEDIV2(rc, IRSTAT);
     if (IRSTAT != 0) return;
-    double P = 0.0, M = 0.0;
-    PYSEC2(rc, UL[1], UL[2], P, M, IRSTAT);
+    double P = 0.0, M = 0.0, S[4] = {};
+    member_springs2(rc, UL[1], UL[2], P, M, K ? S : nullptr, IRSTAT);
     const double n = rc.wk.GNPIL(I);
     const double FG[3] = {-s * (n * P), c * (n * P), (x * c + y * s) * (n * P) + n * M};
-    if (IRSTAT == 0)
-        for (int i = 0; i < 3; ++i) F[i] += FG[i];
+    if (IRSTAT != 0) return;
+    for (int i = 0; i < 3; ++i) F[i] += FG[i];
+    if (!K) return;
+    // member forces (0, n P, n M) = KL UL with KL nonzero in rows and
+    // columns 2 and 3 (the deflection and the rotation); K = T' KL T
+    const double KL[4] = {-n * S[0], -n * S[2], -n * S[1], -n * S[3]};  // (2,2) (3,2) (2,3) (3,3)
+    auto t = [&T](int i, int j) { return T[3 * (j - 1) + (i - 1)]; };
+    for (int j = 1; j <= 3; ++j)
+        for (int i = 1; i <= 3; ++i) {
+            double v = 0.0;
+            for (int p = 2; p <= 3; ++p)
+                for (int q = 2; q <= 3; ++q) v += t(p, i) * KL[(q - 2) * 2 + (p - 2)] * t(q, j);
+            K[3 * (j - 1) + (i - 1)] = v;
+        }
 }
 
 void FVECS(RunContext& rc, double* F, const double* U, int& IRSTAT) {
+    cap_member_secant(rc, F, nullptr, U, IRSTAT);
+}
+
+void cap_member_secant(RunContext& rc, double* F, double* K, const double* U, int& IRSTAT) {
     for (int i = 0; i < 6; ++i) F[i] = 0.0;
+    if (K)
+        for (int k = 0; k < 36; ++k) K[k] = 0.0;
     const int I = cap_member(rc);
     double TF[36], TU[36], RF[36], RU[36];
     PILETRAN(rc.wk, I, TF, TU, RF, RU);
-    double UH[6], FH[6], G[6];
+    double UH[6], FH[6], G[6], KH[36];
     MATVEC6N(UH, TU, U, 1);
-    PILERSP2(rc, FH, UH, IRSTAT);
+    member_head(rc, FH, K ? KH : nullptr, UH, IRSTAT);
     if (IRSTAT != 0) return;
     MATVEC6(G, TF, FH);
     for (int i = 0; i < 6; ++i) F[i] += G[i];
+    if (!K) return;
+    double T1[36];
+    MATMUL6(T1, KH, TU);
+    MATMUL6(K, TF, T1);
 }
 
 void PERTSTEP(const double* D, double& HT, double& HR, int FLAG, int ITER) {

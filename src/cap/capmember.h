@@ -40,6 +40,13 @@ void PILERSP1(RunContext& rc, double* F, const double* U, int& IRSTAT);
 /// The member's forces at the origin (sign of FVEC) for the cap
 /// displacements U.
 void FVECS(RunContext& rc, double* F, const double* U, int& IRSTAT);
+/// The same with, when K is given, the member's secant stiffness at the
+/// origin (6 by 6, column by column, in the sign of F): the node moduli of
+/// its soil springs held, F = K U exactly.
+void cap_member_secant(RunContext& rc, double* F, double* K, const double* U, int& IRSTAT);
+/// The plane model's counterpart of PILERSP1 with its secant stiffness K
+/// (3 by 3, F = K U).
+void cap_member_secant2(RunContext& rc, double* F, double* K, const double* U, int& IRSTAT);
 /// Its 6 by 6 tangent by central differences, each perturbed state
 /// preceded by the group force vector there.  U is perturbed during the
 /// call and restored bit for bit.  Ends early when IRSTAT becomes nonzero.

@@ -120,6 +120,7 @@ int iterate(Solve2& s) {
 
     // cap contribution and its difference quotients
     double Cq[9] = {};
+    const bool secant = cap_secant_iteration(s.k);
     const bool capon = rc.inp.c.ICAP >= 1 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1);
     if (capon) {
         double C[3], Cm[3][3] = {}, Cp[3][3] = {};
@@ -136,14 +137,19 @@ int iterate(Solve2& s) {
             }
             cap.CAPHMOV = std::fabs(s.U[1]);
             embedded(rc, zg, pc, s.U[1], C, s.Fc_i, s.pos_i);
+            // the secant: C(2) = -Fc and C(3) = Mc, both of the sign of U(2)
+            if (secant && cap.CAPHMOV > sp(1e-14f)) {
+                Cq[3 * 1 + 1] = C[1] / s.U[1];
+                Cq[3 * 1 + 2] = C[2] / s.U[1];
+            }
         } else {
-            PILERSP1(rc, C, s.U, s.IRSTAT);
+            cap_member_secant2(rc, C, secant ? Cq : nullptr, s.U, s.IRSTAT);
             if (s.IRSTAT != 0) return 2;
             s.Fc_i = std::fabs(C[1]);
             s.pos_i = std::fabs(C[1]) > 0.0 ? C[2] / C[1] : last_head(rc, true);
         }
         for (int i = 0; i < 3; ++i) s.F[i] -= C[i];
-        for (int m = 0; m < 6; ++m) {
+        for (int m = 0; m < 6 && !secant; ++m) {
             double Up[3], step, Ft[3], Cx[3];
             int j;
             perturbed(s, m, Up, j, step);
@@ -158,10 +164,11 @@ int iterate(Solve2& s) {
             }
             for (int i = 0; i < 3; ++i) (m < 3 ? Cm : Cp)[j][i] = Cx[i];
         }
-        for (int j = 0; j < 3; ++j) {
-            const double step = j == 2 ? s.e : s.h;
-            for (int i = 0; i < 3; ++i) Cq[3 * j + i] = (Cp[j][i] - Cm[j][i]) / (2.0 * step);
-        }
+        if (!secant)
+            for (int j = 0; j < 3; ++j) {
+                const double step = j == 2 ? s.e : s.h;
+                for (int i = 0; i < 3; ++i) Cq[3 * j + i] = (Cp[j][i] - Cm[j][i]) / (2.0 * step);
+            }
     }
     for (int i = 0; i < 3; ++i) s.R[i] = s.P[i] - s.F[i];
     io::Unit& dbg = rc.units[kDebug];

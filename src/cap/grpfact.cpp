@@ -93,6 +93,10 @@ void STIFNUMG(RunContext& rc, double* KG, const double* U, const double* DU, con
 }
 
 void CAPPASS(RunContext& rc, double* FC, const double* U, int& STATUS) {
+    cap_passive_secant(rc, FC, nullptr, U, STATUS);
+}
+
+void cap_passive_secant(RunContext& rc, double* FC, double* KC, const double* U, int& STATUS) {
     double scratch[6];
     FVEC(rc, scratch, U, STATUS);
     const WorkArrays& wk = rc.wk;
@@ -128,6 +132,15 @@ void CAPPASS(RunContext& rc, double* FC, const double* U, int& STATUS) {
         FC[2] = R * (1.0 - r) * sZ;
         FC[4] = M * (1.0 - r) * sZ;
     }
+    if (!KC) return;
+    for (int k = 0; k < 36; ++k) KC[k] = 0.0;
+    if (!(rc.cap.CAPHMOV > sp(1e-14f))) return;
+    // FC(2) = -R U(2)/s, FC(6) = M U(2)/s, FC(3) = -R U(3)/s, FC(5) = -M U(3)/s
+    const double s = std::fabs(U[1]) + std::fabs(U[2]);
+    KC[6 * 1 + 1] = -R / s;
+    KC[6 * 1 + 5] = M / s;
+    KC[6 * 2 + 2] = -R / s;
+    KC[6 * 2 + 4] = -M / s;
 }
 
 void STIFNUMP(RunContext& rc, double* KC, const double* U, const double* DU, int ITER, int FLAG,

@@ -26,6 +26,12 @@ void STIFNUMG(RunContext& rc, double* KG, const double* U, const double* DU, con
 /// the embedded height of the cap.  Sets CAPHMOV.
 void CAPPASS(RunContext& rc, double* FC, const double* U, int& STATUS);
 
+/// CAPPASS with, when KC is given, the passive force's secant stiffness
+/// (6 by 6, column by column, FC = KC U): the resultant and its moment held
+/// and divided by the horizontal movement |U(2)| + |U(3)| between which
+/// they are shared.  KC is zero where the cap does not move sideways.
+void cap_passive_secant(RunContext& rc, double* FC, double* KC, const double* U, int& STATUS);
+
 /// Central differences of CAPPASS; each perturbed state is preceded by the
 /// group force vector there.  Ends early when STATUS becomes nonzero.
 void STIFNUMP(RunContext& rc, double* KC, const double* U, const double* DU, int ITER, int FLAG,

@@ -220,10 +220,11 @@ int newton(Solve3& s) {
     if (s.IRSTAT != 0) return 2;
     if (rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1)) {
         double Fc[6], Kc[36];
+        const bool secant = cap_secant_iteration(s.iter);
         if (cap_capeql(rc) == 0)
-            CAPPASS(rc, Fc, s.U, s.IRSTAT);
+            cap_passive_secant(rc, Fc, secant ? Kc : nullptr, s.U, s.IRSTAT);
         else
-            FVECS(rc, Fc, s.U, s.IRSTAT);
+            cap_member_secant(rc, Fc, secant ? Kc : nullptr, s.U, s.IRSTAT);
         if (s.IRSTAT != 0) return 2;
         double lever;
         if (Fc[1] != 0.0)
@@ -235,10 +236,12 @@ int newton(Solve3& s) {
         s.pasY_i = std::fabs(Fc[1]);
         s.pasZ_i = std::fabs(Fc[2]);
         s.pasPos_i = lever;
-        if (cap_capeql(rc) == 0)
-            STIFNUMP(rc, Kc, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
-        else
-            STIFNUMS(rc, Kc, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
+        if (!secant) {
+            if (cap_capeql(rc) == 0)
+                STIFNUMP(rc, Kc, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
+            else
+                STIFNUMS(rc, Kc, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
+        }
         if (s.IRSTAT != 0) return 2;
         for (int i = 0; i < 6; ++i) s.F[i] += Fc[i];
         for (int k = 0; k < 36; ++k) s.K[k] += Kc[k];
@@ -286,7 +289,8 @@ int newton(Solve3& s) {
         cap.KFAIL = 2;
         return -1;
     }
-    if (rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1)) resistance_overshoot(s);
+    if (rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1) && !cap_secant_iteration(s.iter))
+        resistance_overshoot(s);
     for (int i = 0; i < 6; ++i) {
         s.U[i] += s.DU[i];
         s.S[i] += s.DU[i];

@@ -127,15 +127,35 @@ INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, EmbeddedCapRun, ::testing::Values(2, 3))
 namespace tolve {
 namespace {
 
-// The embedded-cap example (passive resistance of the cap in stiff clay,
-// whose p-y curves grow as the quarter power of the deflection) under its
-// vertical load alone: in a flexibility estimation (the vertical point at
-// one level, the other points skipped, then the whole load) and in an
-// analysis under the total load.  Nothing pushes the cap sideways, so it
-// must not move sideways; the iterations once ran away from that state,
-// sideways and in rotation, and ended with part of the load.
+/// The forces at the pile tops in global axes, one row of six per pile, in
+/// the order of table M.
+std::vector<std::vector<double>> pile_top_forces(const std::string& out) {
+    std::vector<std::vector<double>> rows;
+    std::istringstream in(out);
+    std::string line;
+    bool global = false;
+    while (std::getline(in, line)) {
+        if (line.find("THE GLOBAL STRUCTURAL COORDINATE SYSTEM") != std::string::npos) global = true;
+        if (global && line.find("FOR. X,KIP") != std::string::npos && std::getline(in, line)) {
+            rows.push_back(numbers(line));
+            global = false;
+        }
+    }
+    return rows;
+}
+
+// The embedded-cap examples (the cap's passive resistance, or its member on
+// soil springs, in stiff clay whose p-y curves grow as the quarter power of
+// the deflection) under their vertical load alone: in a flexibility
+// estimation (the vertical point at the whole load, the other points
+// skipped, then the whole load) and in an analysis under the total load.
+// Nothing pushes the cap sideways, so it must not move sideways nor turn;
+// the iterations once ran away from that state, sideways and in rotation,
+// and ended with part of the load.  The vertical point loads what the total
+// load does, so both find the same settlement; and the piles carry the
+// load: their top forces add up to it, sideways with the cap's own
+// resistance.
 TEST(EmbeddedCapCentred, AVerticalLoadAloneCompletesWithoutSidewaysMovement) {
-    const std::string ex = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/embedded_cap_3d_english.inp");
     auto replace = [](std::string& t, const std::string& from, const std::string& to) {
         const std::size_t p = t.find(from);
         EXPECT_NE(p, std::string::npos) << from;
@@ -150,37 +170,80 @@ TEST(EmbeddedCapCentred, AVerticalLoadAloneCompletesWithoutSidewaysMovement) {
          "LOAD CASE :     1\n      DOF :     1 POINT :     1\n    1 ANALYSIS COMPLETED\n"},
         {"total load", false, "LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED\n"},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.what);
-        std::string t = ex;
-        replace(t, "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0", "0.0 0.0 0.0 0.0 0.0 0.0 -10.0 0.0 0.0");
-        replace(t, "-10.0 0.0 0.0            ! impact along Y (lb) 10 ft above the cap base\n0\n0\n",
-                std::string("-10.0 0.0 0.0\n0\n") + (r.flexibility ? "1\n1.0\n" : "0\n"));
-        if (r.flexibility)
-            replace(t, "0 0 0 0 0 0 0 0                                    ! load type DL, total load, no point of definition",
-                    "0 1 0 0 0 0 0 0");
-        const std::size_t c2 = t.find("! case 2: static");
-        ASSERT_NE(c2, std::string::npos);
-        std::string tail = t.substr(c2);
-        replace(tail, "2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");  // case 2 skipped
-        t = t.substr(0, c2) + tail;
-        test::RunDir dir("centredcap");
-        EXPECT_EQ(dir.run(t), 0);
-        const std::string cmp = dir.read(11), out = dir.read(7), run = dir.read(10);
-        const std::size_t a = cmp.find("LOAD CASE :     1");
-        ASSERT_NE(a, std::string::npos) << cmp;
-        EXPECT_EQ(cmp.substr(a, r.cmp.size()), r.cmp) << cmp;
-        EXPECT_EQ(test::count_of(cmp, "    1 ANALYSIS COMPLETED"), r.flexibility ? 2 : 1) << cmp;
-        EXPECT_EQ(run.find("DETERMINANT"), std::string::npos);
-        EXPECT_EQ(run.find("DOES NOT CONVERGE"), std::string::npos);
-        // the cap of the whole load: down, not sideways, not turned
-        const std::vector<double> d = after(out, "            VERTICAL ,IN      HORIZONTAL Y,IN     HORIZONTAL Z,IN");
-        const std::vector<double> q = after(out, "          ANGLE ROT. X,RAD    ANGLE ROT. Y,RAD    ANGLE ROT. Z,RAD");
-        ASSERT_EQ(d.size(), 3u) << out;
-        ASSERT_EQ(q.size(), 3u) << out;
-        EXPECT_GT(d[0], 0.01);
-        for (double v : {d[1], d[2]}) EXPECT_LT(std::fabs(v), 1e-6 * d[0]);
-        for (double v : q) EXPECT_LT(std::fabs(v), 1e-8);
+    for (const char* stem : {"embedded_cap_3d_english", "embedded_cap_springs_3d_english"}) {
+        const std::string ex = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + stem + ".inp");
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(stem) + ", " + r.what);
+            std::string t = ex;
+            replace(t, "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0", "0.0 0.0 0.0 0.0 0.0 0.0 -10.0 0.0 0.0");
+            replace(t, "-10.0 0.0 0.0            ! impact along Y (lb) 10 ft above the cap base\n0\n0\n",
+                    std::string("-10.0 0.0 0.0\n0\n") + (r.flexibility ? "1\n1.0\n" : "0\n"));
+            if (r.flexibility)
+                replace(t,
+                        "0 0 0 0 0 0 0 0                                    ! load type DL, total load, no point of definition",
+                        "0 1 1 0 0 0 0 0");
+            const std::size_t c2 = t.find("! case 2: static");
+            ASSERT_NE(c2, std::string::npos);
+            std::string tail = t.substr(c2);
+            replace(tail, "2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");  // case 2 skipped
+            t = t.substr(0, c2) + tail;
+            test::RunDir dir("centredcap");
+            dir.write(5, t);
+            auto rc = std::make_unique<RunContext>();
+            rc->workdir = dir.dir().string();
+            int st = 0;
+            RUNDRV(*rc, st);
+            EXPECT_EQ(st, 0);
+            const std::string cmp = dir.read(11), out = dir.read(7), run = dir.read(10);
+            const std::size_t a = cmp.find("LOAD CASE :     1");
+            ASSERT_NE(a, std::string::npos) << cmp;
+            EXPECT_EQ(cmp.substr(a, r.cmp.size()), r.cmp) << cmp;
+            EXPECT_EQ(test::count_of(cmp, "    1 ANALYSIS COMPLETED"), r.flexibility ? 2 : 1) << cmp;
+            EXPECT_EQ(run.find("DETERMINANT"), std::string::npos);
+            EXPECT_EQ(run.find("DOES NOT CONVERGE"), std::string::npos);
+            // the cap of the whole load: down, not sideways, not turned
+            const std::vector<double> d = after(out, "            VERTICAL ,IN      HORIZONTAL Y,IN     HORIZONTAL Z,IN");
+            const std::vector<double> q = after(out, "          ANGLE ROT. X,RAD    ANGLE ROT. Y,RAD    ANGLE ROT. Z,RAD");
+            ASSERT_EQ(d.size(), 3u) << out;
+            ASSERT_EQ(q.size(), 3u) << out;
+            EXPECT_GT(d[0], 0.01);
+            for (double v : {d[1], d[2]}) EXPECT_LT(std::fabs(v), 1e-6 * d[0]);
+            for (double v : q) EXPECT_LT(std::fabs(v), 1e-8);
+            if (r.flexibility) {
+                // the vertical point's settlement: under its heading, the
+                // level and its force (1200 kips), then the displacements
+                const std::size_t h = out.find(
+                    "               DISP X,IN      DISP Y,IN      DISP Z,IN      ROT X,RAD      ROT Y,RAD      ROT Z,RAD\n");
+                ASSERT_NE(h, std::string::npos) << out;
+                std::istringstream in(out.substr(h));
+                std::string head, force, disp;
+                std::getline(in, head);
+                std::getline(in, force);
+                std::getline(in, disp);
+                const std::vector<double> n = numbers(force), f = numbers(disp);
+                ASSERT_EQ(n.size(), 2u) << force;
+                EXPECT_NEAR(n[1], 1200.0, 0.01);
+                ASSERT_EQ(f.size(), 6u) << disp;
+                EXPECT_NEAR(f[0], d[0], 1e-4 * d[0]);
+                for (int i = 1; i < 6; ++i) EXPECT_LT(std::fabs(f[i]), 1e-6 * d[0]) << i;
+            }
+            // the pile tops carry the 1200 kips; sideways they and the cap's
+            // own resistance hold each other
+            const std::vector<std::vector<double>> piles = pile_top_forces(out);
+            const std::vector<double> pas = after(
+                out, "             HOR. LOAD Y,KIP    HOR. LOAD Z,KIP      POSITION, FT      EQ. DIAM, FT");
+            ASSERT_EQ(piles.size(), 6u) << out;
+            ASSERT_EQ(pas.size(), 4u) << out;
+            double sum[3] = {};
+            for (const std::vector<double>& p : piles) {
+                ASSERT_EQ(p.size(), 6u);
+                for (int i = 0; i < 3; ++i) sum[i] += p[i];
+            }
+            const double tol = 1e-4 * 1200.0;
+            EXPECT_NEAR(sum[0], 1200.0, tol);
+            EXPECT_NEAR(std::fabs(sum[1]), pas[0], tol);
+            EXPECT_NEAR(std::fabs(sum[2]), pas[1], tol);
+        }
     }
 }
 
