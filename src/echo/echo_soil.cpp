@@ -71,7 +71,8 @@ void soil_layer_table(RunContext& rc) {
             const int i = 2 * L - 2 + e;
             so.SLX(i) = so.SLXG(i) = e == 1 ? so.SLTOP(L) : so.SLBOT(L);
             auto v = [&](int k) { return d.SOILTAB(L, e, k); };
-            double c = v(2), phi = v(3) * pi / 180.0, k = v(4), er = v(5), e50 = v(6), rqd = v(7);
+            double c = v(kSoilCohesion), phi = v(kSoilPhi) * pi / 180.0, k = v(kSoilK);
+            double er = v(kSoilEr), e50 = v(kSoilE50), rqd = v(kSoilRqd);
             switch (ty) {
                 case 1:
                 case 3: phi = k = er = rqd = 0.0; break;
@@ -91,15 +92,15 @@ void soil_layer_table(RunContext& rc) {
                 case 14: phi = er = 0.0; break;
                 default: break;
             }
-            so.SLGAM(i) = v(1);
+            so.SLGAM(i) = v(kSoilGamma);
             so.SLC(i) = c;
             so.SLPHI(i) = phi;
             so.SLK(i) = k;
             so.SLER(i) = er;
             so.SLE50(i) = e50;
             so.SLRQD(i) = rqd;
-            so.SLFS(i) = v(8);
-            so.SLQT(i) = v(9);
+            so.SLFS(i) = v(kSoilSideFriction);
+            so.SLQT(i) = v(kSoilTipResistance);
         }
     }
 }

@@ -49,10 +49,12 @@ void for_each_group(WorkArrays& w, int group, F&& f) {
                             &w.GTRG, &w.LSGRPW, &w.TRGRPW, &w.GCONN, &w.GCONY, &w.NDLNOD,
                             &w.NSMNOD, &w.NHINGZ, &w.NHINGY})
                 f([a, G] { return a->allocate(G); }, [a] { a->release(); });
-            f([&w, G] { return w.GRPREAL2.allocate(G, 9); }, [&w] { w.GRPREAL2.release(); });
-            f([&w, G] { return w.GRPREAL3.allocate(G, 14); }, [&w] { w.GRPREAL3.release(); });
-            f([&w, G] { return w.GRPINT2.allocate(G, 7); }, [&w] { w.GRPINT2.release(); });
-            f([&w, G] { return w.GRPINT3.allocate(G, 10); }, [&w] { w.GRPINT3.release(); });
+            f([&w, G] { return w.GRPREAL2.allocate(G, kNumG2Reals); },
+              [&w] { w.GRPREAL2.release(); });
+            f([&w, G] { return w.GRPREAL3.allocate(G, kNumG3Reals); },
+              [&w] { w.GRPREAL3.release(); });
+            f([&w, G] { return w.GRPINT2.allocate(G, kNumG2Ints); }, [&w] { w.GRPINT2.release(); });
+            f([&w, G] { return w.GRPINT3.allocate(G, kNumG3Ints); }, [&w] { w.GRPINT3.release(); });
             for (auto* a : {&w.LSGRP, &w.TRGRP})
                 f([a, G] { return a->allocate(G); }, [a] { a->release(); });
             break;

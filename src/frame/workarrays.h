@@ -24,6 +24,62 @@ using IArr1 = Array<int, 1>;
 using IArr2 = Array<int, 2>;
 using IArr3 = Array<int, 3>;
 
+// ---- Named columns of the pile-group rows as read, in record order: the
+// plane model's GRPINT2 and GRPREAL2, the space model's GRPINT3 and
+// GRPREAL3.  Every use of those tables goes through the names.
+enum GroupInt2 : int {
+    kG2Connect = 1,       // pile-head connection type
+    kG2Piles = 2,         // identical piles in the row
+    kG2Property = 3,      // pile property
+    kG2PyCurve = 4,       // input p-y curve set (0: none)
+    kG2AxialCurve = 5,    // user axial head curve (0: a generated one)
+    kG2DepthFactors = 6,  // set of reduction factors along depth
+    kG2GenAxial = 7,      // the generated axial head curve
+    kNumG2Ints = 7
+};
+enum GroupReal2 : int {
+    kG2Spring = 1,       // rotational head spring (force*length/rad)
+    kG2Spacing = 2,      // spacing of the piles of the row (length)
+    kG2PFactor = 3,      // p-multiplier
+    kG2YFactor = 4,      // y-multiplier
+    kG2AxialFactor = 5,  // factor on the axial load; the first record ends here
+    kG2X = 6,            // head coordinates, vertical and horizontal (length)
+    kG2Y = 7,
+    kG2Slope = 8,        // batter (degrees)
+    kG2Ground = 9,       // ground surface below the head (length)
+    kNumG2Reals = 9
+};
+enum GroupInt3 : int {
+    kG3ConnectZ = 1,      // pile-head connection types about z and y
+    kG3ConnectY = 2,
+    kG3Property = 3,      // pile property
+    kG3PyCurve = 4,       // input p-y curve set (0: none)
+    kG3AxialCurve = 5,    // user axial head curve (0: a generated one)
+    kG3TorsionCurve = 6,  // user torque-rotation curve (0: a generated one)
+    kG3DepthFactors = 7,  // set of reduction factors along depth
+    kG3Spare = 8,         // read and not used
+    kG3GenAxial = 9,      // the generated axial and torque-rotation curves
+    kG3GenTorsion = 10,
+    kNumG3Ints = 10
+};
+enum GroupReal3 : int {
+    kG3SpringZ = 1,      // rotational head springs about z and y (force*length/rad)
+    kG3SpringY = 2,
+    kG3PFactorY = 3,     // p- and y-multipliers in direction y, then z
+    kG3YFactorY = 4,
+    kG3PFactorZ = 5,
+    kG3YFactorZ = 6,
+    kG3AxialFactor = 7,  // factor on the axial load; the first record ends here
+    kG3X = 8,            // head coordinates (length)
+    kG3Y = 9,
+    kG3Z = 10,
+    kG3Alpha = 11,       // orientation angles (degrees)
+    kG3Beta = 12,
+    kG3Theta = 13,
+    kG3Ground = 14,      // ground surface below the head (length)
+    kNumG3Reals = 14
+};
+
 struct WorkArrays {
     // ---- results of the last analysis (the result writers and envelopes read them)
     // Pile-top records (group, slot 1..13): set 1 in global axes, set 2 in
@@ -134,9 +190,8 @@ struct WorkArrays {
     IArr1 NHINGZ, NHINGY;  // hinges about z and y, counted with HINGZ/HINGY
 
     // ---- pile-group rows as read by the input reader (group 1..NGRP2 or
-    // NGRP3, column): plane reals 1..9 and integers 1..7, space reals 1..14
-    // and integers 1..10, in the order of the group records; the layout
-    // lengths converted by CONVINP.
+    // NGRP3, column GroupReal2, GroupReal3, GroupInt2, GroupInt3 above); the
+    // layout lengths converted by CONVINP.
     RArr2 GRPREAL2, GRPREAL3;
     IArr2 GRPINT2, GRPINT3;
     // The group of each generated axial curve (1..NLSGRP) and torque-rotation

@@ -53,10 +53,10 @@ void CONVINP(RunContext& rc) {
     const int ng = upto(d.NGRP, MXGRP);
     if (two_d) {
         for (int j = 1; j <= ng; ++j)
-            for (int col : {2, 6, 7, 9}) in(wk.GRPREAL2(j, col));
+            for (int col : {kG2Spacing, kG2X, kG2Y, kG2Ground}) in(wk.GRPREAL2(j, col));
     } else {
         for (int j = 1; j <= ng; ++j)
-            for (int col : {8, 9, 10, 14}) in(wk.GRPREAL3(j, col));
+            for (int col : {kG3X, kG3Y, kG3Z, kG3Ground}) in(wk.GRPREAL3(j, col));
     }
 
     // 5. pile lengths, then the starts and ends of the section ranges
@@ -120,10 +120,11 @@ void CONVINP(RunContext& rc) {
         // rock strength (types 6 and 9) is given in pounds per square inch
         const bool rock = d.LTYPE(L) == 6 || d.LTYPE(L) == 9;
         for (int row = 1; row <= MXSROW; ++row) {
-            d.SOILTAB(L, row, 1) = CVIN3(rc, d.SOILTAB(L, row, 1));
-            if (!rock) d.SOILTAB(L, row, 2) = CVIN2(rc, d.SOILTAB(L, row, 2));
-            d.SOILTAB(L, row, 8) = CVIN2(rc, d.SOILTAB(L, row, 8));
-            d.SOILTAB(L, row, 9) = CVIN2(rc, d.SOILTAB(L, row, 9));
+            auto v = [&](int k) -> double& { return d.SOILTAB(L, row, k); };
+            v(kSoilGamma) = CVIN3(rc, v(kSoilGamma));
+            if (!rock) v(kSoilCohesion) = CVIN2(rc, v(kSoilCohesion));
+            v(kSoilSideFriction) = CVIN2(rc, v(kSoilSideFriction));
+            v(kSoilTipResistance) = CVIN2(rc, v(kSoilTipResistance));
         }
     }
 

@@ -144,6 +144,21 @@ enum EntryColumn : int {
     kNumEntryColumns = 6
 };
 
+/// Values of a soil layer's property row (SOILTAB), in record order; the
+/// echo takes the first nine.
+enum SoilValue : int {
+    kSoilGamma = 1,          // effective unit weight
+    kSoilCohesion = 2,       // undrained cohesion, rock strength (types 6, 9) or the
+                             // maximum stress of an elastic subgrade (type 12)
+    kSoilPhi = 3,            // friction angle (degrees)
+    kSoilK = 4,              // p-y subgrade modulus k
+    kSoilEr = 5,             // Young's modulus of rock
+    kSoilE50 = 6,            // strain at 50 percent stress, or krm of weak rock
+    kSoilRqd = 7,            // RQD in percent, or the J factor (types 13, 14)
+    kSoilSideFriction = 8,   // ultimate unit side friction
+    kSoilTipResistance = 9,  // ultimate unit tip resistance
+};
+
 /// The solution controls of one load case or combination as read: its
 /// option record (LCOPT / CBOPT), its record of four reals (LCREAL /
 /// CBREAL) and the switches read beside them.
@@ -319,10 +334,8 @@ struct InputFields {
     int NLAYER = 0;
     Fixed<int, MXSOIL> LAYNUM, LTYPE, LAYNPT, LAYNV;
     Fixed<double, MXSOIL> LAYR1, LAYR2;
-    // (layer, row 1 top / 2 bottom, value 1..LAYNV): unit weight, cohesion
-    // (or rock strength, or an elastic subgrade's maximum stress), friction
-    // angle (degrees), k, Er, e50 (or krm), RQD (or J), side friction, tip
-    // resistance; the echo builds the working profile from it
+    // (layer, row 1 top / 2 bottom, value 1..LAYNV, SoilValue); the echo
+    // builds the working profile from it
     Fixed<double, MXSOIL, MXSROW, MXSVAL> SOILTAB;
 
     // ---- p-y curves to print (curve 1..NPYPRT): pile group, deflections

@@ -289,34 +289,36 @@ struct Sections {
             long total = 0;
             for (int j = 1; j <= d.NGRP2; ++j) {
                 Rec r1(R);
-                for (int i = 1; i <= 7; ++i) r1(wk.GRPINT2(j, i));
-                if (!r1.end() || !group_refs(wk.GRPINT2, j, 3, 7, 0)) return false;
-                // the arrangement of the closely spaced piles lays out every pile
-                if (!R.least(wk.GRPINT2(j, 2), 1, "A NUMBER OF PILES OF THE ROW") ||
-                    !R.limit(wk.GRPINT2(j, 2), MXROWPIL, "A NUMBER OF PILES OF THE ROW"))
+                for (int i = 1; i <= kNumG2Ints; ++i) r1(wk.GRPINT2(j, i));
+                if (!r1.end() || !group_refs(wk.GRPINT2, j, kG2Property, kG2GenAxial, 0))
                     return false;
-                total += wk.GRPINT2(j, 2);
+                // the arrangement of the closely spaced piles lays out every pile
+                if (!R.least(wk.GRPINT2(j, kG2Piles), 1, "A NUMBER OF PILES OF THE ROW") ||
+                    !R.limit(wk.GRPINT2(j, kG2Piles), MXROWPIL, "A NUMBER OF PILES OF THE ROW"))
+                    return false;
+                total += wk.GRPINT2(j, kG2Piles);
                 if (!R.limit(static_cast<int>(std::min<long>(total, MXALLPIL + 1L)), MXALLPIL,
                              "A TOTAL NUMBER OF PILES IN THE ROWS"))
                     return false;
                 Rec r2(R);
-                for (int i = 1; i <= 5; ++i) r2(wk.GRPREAL2(j, i));
+                for (int i = 1; i <= kG2AxialFactor; ++i) r2(wk.GRPREAL2(j, i));
                 if (!r2.end()) return false;
                 Rec r3(R);
-                for (int i = 6; i <= 9; ++i) r3(wk.GRPREAL2(j, i));
+                for (int i = kG2AxialFactor + 1; i <= kNumG2Reals; ++i) r3(wk.GRPREAL2(j, i));
                 if (!r3.end()) return false;
             }
         } else if (d.c.IDIM == 3) {
             if (!R.read(d.NGRP3) || !R.count(d.NGRP3, MXGRP, "NGRP3")) return false;
             for (int j = 1; j <= d.NGRP3; ++j) {
                 Rec r1(R);
-                for (int i = 1; i <= 10; ++i) r1(wk.GRPINT3(j, i));
-                if (!r1.end() || !group_refs(wk.GRPINT3, j, 3, 10, 8)) return false;
+                for (int i = 1; i <= kNumG3Ints; ++i) r1(wk.GRPINT3(j, i));
+                if (!r1.end() || !group_refs(wk.GRPINT3, j, kG3Property, kG3GenTorsion, kG3Spare))
+                    return false;
                 Rec r2(R);
-                for (int i = 1; i <= 7; ++i) r2(wk.GRPREAL3(j, i));
+                for (int i = 1; i <= kG3AxialFactor; ++i) r2(wk.GRPREAL3(j, i));
                 if (!r2.end()) return false;
                 Rec r3(R);
-                for (int i = 8; i <= 14; ++i) r3(wk.GRPREAL3(j, i));
+                for (int i = kG3AxialFactor + 1; i <= kNumG3Reals; ++i) r3(wk.GRPREAL3(j, i));
                 if (!r3.end()) return false;
             }
         }

@@ -198,72 +198,135 @@ TEST(InputSections, NamedPositionsReadTheirRecordPositions) {
     ASSERT_EQ(run.read(f.text()), 0) << run.log().back();
     const InputData& d = run.d();
     const SolutionControls lc = d.case_solution(1), cb = d.comb_solution(1);
-    const struct {
-        const char* what;
-        double got, want;
-    } cases[] = {
-        {"LCENV on", d.LCENV(kEnvOn), 1},
-        {"LCENV print", d.LCENV(kEnvPrint), 2},
-        {"LCENV interval", d.LCENV(kEnvInterval), 3},
-        {"LCENV spare", d.LCENV(kEnvSpare), 4},
-        {"case processors", lc.nproclim, 2},
-        {"case static", lc.kstatic, 1},
-        {"case cycles", lc.ncycles, 7},
-        {"case cap iterations", lc.maxitcap, 16},
-        {"case pile iterations", lc.maxitpile, 17},
-        {"case cap tolerance", lc.tolcap, 1.5e-5},
-        {"case pile tolerance", lc.tolpile, 2.5e-5},
-        {"case load step", lc.dtload, 0.5},
-        {"case minimum step", lc.dtminld, 0.05},
-        {"case alternate tolerances", lc.kalttol, 1},
-        {"case alternate deflection", lc.alttold, 0.25},
-        {"case alternate rotation", lc.alttolr, 0.125},
-        {"case axial variation", lc.kaxvar, 1},
-        {"case previous EI", lc.keiprev, 1},
-        {"case print", lc.iprint, 1},
-        {"case print interval", lc.iprnode, 5},
-        {"load type", d.LCTYPE(1), 4},
-        {"analysis mode", d.LCMODE(1), 12},
-        {"stiffness report", d.LCKIND(1, kKindStiffReport), 3},
-        {"stiffness diagonal", d.LCKIND(1, kKindStiffDiagonal), 1},
-        {"axial distributed load", d.LCDLGAX(1), 1},
-        {"load FX", d.CLOAD(1, 1, kLoadFX), 11},
-        {"load FY", d.CLOAD(1, 1, kLoadFY), 12},
-        {"load MZ", d.CLOAD(1, 1, kLoadMZ), 13},
-        {"load FZ", d.CLOAD(1, 1, kLoadFZ), 14},
-        {"load MY", d.CLOAD(1, 1, kLoadMY), 15},
-        {"load MX", d.CLOAD(1, 1, kLoadMX), 16},
-        {"load X", d.CLOAD(1, 1, kLoadX), 17},
-        {"load Y", d.CLOAD(1, 1, kLoadY), 18},
-        {"load Z", d.CLOAD(1, 1, kLoadZ), 19},
-        {"entry number", d.DLENT(1, 1, kEntNumber), 9},
-        {"entry axis", d.DLENT(1, 1, kEntAxis), 2},
-        {"entry first group", d.DLENT(1, 1, kEntFirst), 3},
-        {"entry last group", d.DLENT(1, 1, kEntLast), 7},
-        {"entry step", d.DLENT(1, 1, kEntStep), 2},
-        {"entry set Y", d.DLENT(1, 1, kEntSetY), 5},
-        {"CBENV print", d.CBENV(kEnvPrint), 2},
-        {"CBENV interval", d.CBENV(kEnvInterval), 6},
-        {"comb processors", cb.nproclim, 3},
-        {"comb static", cb.kstatic, 0},
-        {"comb cycles", cb.ncycles, 4},
-        {"comb cap iterations", cb.maxitcap, 26},
-        {"comb pile iterations", cb.maxitpile, 27},
-        {"comb cap tolerance", cb.tolcap, 3.5e-5},
-        {"comb pile tolerance", cb.tolpile, 4.5e-5},
-        {"comb load step", cb.dtload, 0.75},
-        {"comb minimum step", cb.dtminld, 0.025},
-        {"comb alternate tolerances", cb.kalttol, 1},
-        {"comb alternate deflection", cb.alttold, 0.5},
-        {"comb alternate rotation", cb.alttolr, 0.375},
-        {"comb axial variation", cb.kaxvar, 1},
-        {"comb previous EI", cb.keiprev, 1},
-        {"comb print", cb.iprint, 2},
-        {"comb print interval", cb.iprnode, 4},
-        {"bending factor", d.CBRF(1, kRfBending), 0.9},
-        {"shear factor", d.CBRF(1, kRfShear), 0.75},
-    };
-    for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+    // (what, the value through its name, the value written at its position)
+    auto check = [](const char* what, double got, double want) { EXPECT_EQ(got, want) << what; };
+    check("LCENV on", d.LCENV(kEnvOn), 1);
+    check("LCENV print", d.LCENV(kEnvPrint), 2);
+    check("LCENV interval", d.LCENV(kEnvInterval), 3);
+    check("LCENV spare", d.LCENV(kEnvSpare), 4);
+    check("case processors", lc.nproclim, 2);
+    check("case static", lc.kstatic, 1);
+    check("case cycles", lc.ncycles, 7);
+    check("case cap iterations", lc.maxitcap, 16);
+    check("case pile iterations", lc.maxitpile, 17);
+    check("case cap tolerance", lc.tolcap, 1.5e-5);
+    check("case pile tolerance", lc.tolpile, 2.5e-5);
+    check("case load step", lc.dtload, 0.5);
+    check("case minimum step", lc.dtminld, 0.05);
+    check("case alternate tolerances", lc.kalttol, 1);
+    check("case alternate deflection", lc.alttold, 0.25);
+    check("case alternate rotation", lc.alttolr, 0.125);
+    check("case axial variation", lc.kaxvar, 1);
+    check("case previous EI", lc.keiprev, 1);
+    check("case print", lc.iprint, 1);
+    check("case print interval", lc.iprnode, 5);
+    check("load type", d.LCTYPE(1), 4);
+    check("analysis mode", d.LCMODE(1), 12);
+    check("stiffness report", d.LCKIND(1, kKindStiffReport), 3);
+    check("stiffness diagonal", d.LCKIND(1, kKindStiffDiagonal), 1);
+    check("axial distributed load", d.LCDLGAX(1), 1);
+    check("load FX", d.CLOAD(1, 1, kLoadFX), 11);
+    check("load FY", d.CLOAD(1, 1, kLoadFY), 12);
+    check("load MZ", d.CLOAD(1, 1, kLoadMZ), 13);
+    check("load FZ", d.CLOAD(1, 1, kLoadFZ), 14);
+    check("load MY", d.CLOAD(1, 1, kLoadMY), 15);
+    check("load MX", d.CLOAD(1, 1, kLoadMX), 16);
+    check("load X", d.CLOAD(1, 1, kLoadX), 17);
+    check("load Y", d.CLOAD(1, 1, kLoadY), 18);
+    check("load Z", d.CLOAD(1, 1, kLoadZ), 19);
+    check("entry number", d.DLENT(1, 1, kEntNumber), 9);
+    check("entry axis", d.DLENT(1, 1, kEntAxis), 2);
+    check("entry first group", d.DLENT(1, 1, kEntFirst), 3);
+    check("entry last group", d.DLENT(1, 1, kEntLast), 7);
+    check("entry step", d.DLENT(1, 1, kEntStep), 2);
+    check("entry set Y", d.DLENT(1, 1, kEntSetY), 5);
+    check("CBENV print", d.CBENV(kEnvPrint), 2);
+    check("CBENV interval", d.CBENV(kEnvInterval), 6);
+    check("comb processors", cb.nproclim, 3);
+    check("comb static", cb.kstatic, 0);
+    check("comb cycles", cb.ncycles, 4);
+    check("comb cap iterations", cb.maxitcap, 26);
+    check("comb pile iterations", cb.maxitpile, 27);
+    check("comb cap tolerance", cb.tolcap, 3.5e-5);
+    check("comb pile tolerance", cb.tolpile, 4.5e-5);
+    check("comb load step", cb.dtload, 0.75);
+    check("comb minimum step", cb.dtminld, 0.025);
+    check("comb alternate tolerances", cb.kalttol, 1);
+    check("comb alternate deflection", cb.alttold, 0.5);
+    check("comb alternate rotation", cb.alttolr, 0.375);
+    check("comb axial variation", cb.kaxvar, 1);
+    check("comb previous EI", cb.keiprev, 1);
+    check("comb print", cb.iprint, 2);
+    check("comb print interval", cb.iprnode, 4);
+    check("bending factor", d.CBRF(1, kRfBending), 0.9);
+    check("shear factor", d.CBRF(1, kRfShear), 0.75);
+}
+
+/// The named columns of the group rows of both models and of a soil
+/// layer's property row read the value written at their record position.
+TEST(InputSections, NamedGroupAndSoilColumnsReadTheirRecordPositions) {
+    InputRun run;
+    InpFile f = build_file(Ctl());
+    f.set("GRPINT", "1 4 3 5 6 7 8").set("GRPREAL", "11 12 13 14 15").set("GRPREAL2", "16 17 18 19");
+    f.set("SOILROW", "21 22 23 24 25 26 27 28 29");
+    ASSERT_EQ(run.read(f.text()), 0) << run.log().back();
+    const WorkArrays& wk = run.rc().wk;
+    const InputData& d = run.d();
+    auto check = [](const char* what, double got, double want) { EXPECT_EQ(got, want) << what; };
+    check("CONNECT", wk.GRPINT2(1, kG2Connect), 1);
+    check("NO OF PILE", wk.GRPINT2(1, kG2Piles), 4);
+    check("PILE PROP", wk.GRPINT2(1, kG2Property), 3);
+    check("P-Y CURVE", wk.GRPINT2(1, kG2PyCurve), 5);
+    check("L-S CURVE", wk.GRPINT2(1, kG2AxialCurve), 6);
+    check("R-F-L SET", wk.GRPINT2(1, kG2DepthFactors), 7);
+    check("generated curve", wk.GRPINT2(1, kG2GenAxial), 8);
+    check("SPRING", wk.GRPREAL2(1, kG2Spring), 11);
+    check("SPACING", wk.GRPREAL2(1, kG2Spacing), 12);
+    check("P-FACTOR", wk.GRPREAL2(1, kG2PFactor), 13);
+    check("Y-FACTOR", wk.GRPREAL2(1, kG2YFactor), 14);
+    check("axial factor", wk.GRPREAL2(1, kG2AxialFactor), 15);
+    check("VERT", wk.GRPREAL2(1, kG2X), 16);
+    check("HOR", wk.GRPREAL2(1, kG2Y), 17);
+    check("SLOPE", wk.GRPREAL2(1, kG2Slope), 18);
+    check("GROUND", wk.GRPREAL2(1, kG2Ground), 19);
+    check("unit weight", d.SOILTAB(1, 1, kSoilGamma), 21);
+    check("cohesion", d.SOILTAB(1, 1, kSoilCohesion), 22);
+    check("friction angle", d.SOILTAB(1, 1, kSoilPhi), 23);
+    check("k", d.SOILTAB(1, 1, kSoilK), 24);
+    check("Er", d.SOILTAB(1, 1, kSoilEr), 25);
+    check("e50", d.SOILTAB(1, 1, kSoilE50), 26);
+    check("RQD", d.SOILTAB(1, 1, kSoilRqd), 27);
+    check("side friction", d.SOILTAB(1, 1, kSoilSideFriction), 28);
+    check("tip resistance", d.SOILTAB(1, 1, kSoilTipResistance), 29);
+
+    f = build_file(Ctl().set(2, 3));
+    f.set("GRPINT", "1 2 3 4 5 6 7 8 9 10").set("GRPREAL", "11 12 13 14 15 16 17");
+    f.set("GRPREAL2", "18 19 20 21 22 23 24");
+    ASSERT_EQ(run.read(f.text()), 0) << run.log().back();
+    check("CONN.Z-Z", wk.GRPINT3(1, kG3ConnectZ), 1);
+    check("CONN.Y-Y", wk.GRPINT3(1, kG3ConnectY), 2);
+    check("PILE PROP", wk.GRPINT3(1, kG3Property), 3);
+    check("P-Y CURVE", wk.GRPINT3(1, kG3PyCurve), 4);
+    check("L-S CURVE", wk.GRPINT3(1, kG3AxialCurve), 5);
+    check("T-R CURVE", wk.GRPINT3(1, kG3TorsionCurve), 6);
+    check("R-F-L SET", wk.GRPINT3(1, kG3DepthFactors), 7);
+    check("spare", wk.GRPINT3(1, kG3Spare), 8);
+    check("generated axial curve", wk.GRPINT3(1, kG3GenAxial), 9);
+    check("generated torsional curve", wk.GRPINT3(1, kG3GenTorsion), 10);
+    check("SPz", wk.GRPREAL3(1, kG3SpringZ), 11);
+    check("SPy", wk.GRPREAL3(1, kG3SpringY), 12);
+    check("P-FACTOR y", wk.GRPREAL3(1, kG3PFactorY), 13);
+    check("Y-FACTOR y", wk.GRPREAL3(1, kG3YFactorY), 14);
+    check("P-FACTOR z", wk.GRPREAL3(1, kG3PFactorZ), 15);
+    check("Y-FACTOR z", wk.GRPREAL3(1, kG3YFactorZ), 16);
+    check("FACT.AX.LD", wk.GRPREAL3(1, kG3AxialFactor), 17);
+    check("CorX", wk.GRPREAL3(1, kG3X), 18);
+    check("CorY", wk.GRPREAL3(1, kG3Y), 19);
+    check("CorZ", wk.GRPREAL3(1, kG3Z), 20);
+    check("ALPHA", wk.GRPREAL3(1, kG3Alpha), 21);
+    check("BETA", wk.GRPREAL3(1, kG3Beta), 22);
+    check("THETA", wk.GRPREAL3(1, kG3Theta), 23);
+    check("GROUND", wk.GRPREAL3(1, kG3Ground), 24);
 }
 
 TEST(InputSections, ListEdgeCases) {
