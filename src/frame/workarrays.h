@@ -109,7 +109,8 @@ struct WorkArrays {
     IArr3 NDMRK1, NDMRK2;
     // Node springs read back from the equivalent stiffness file (group,
     // node 1..n+1): p/y times the node's tributary length (force/length).
-    // Written by EQSTFRD (stiffness/eqstfrd), read through PNODVAL.
+    // Written by EQSTFRD (stiffness/eqstfrd), read by the pile-head
+    // stiffness (PNODVAL, stiffness/pilest).
     RArr2 EQKNOD;
     // The same file's pile-top values per group: axial head force EQKP1,
     // axial EQKAX and torsional EQKTOR secant stiffness.  Written by EQSTFRD.

@@ -424,13 +424,29 @@ struct InputData : InputFields {
     // load combinations
     I2 CBLC;     // (combination, pair 1..NCBLC): load-case number
     R2 CBFAC;    // (combination, pair): its factor
-    // cross sections: the elastic values (section, 1..43: 1..18 at the top,
-    // 19..36 the same at the bottom, then the AISC wall thickness, perimeter
-    // top and bottom, and the second-direction capacities) and the
-    // nonlinear section's values (section, 1..38: dimensions, materials,
-    // reinforcement, strands, strain hardening, prestress), by the
-    // positions of the section records
+    // cross sections, by the positions of the section records (section
+    // lengths and areas converted to inches or metres by CONVINP):
+    // XSR (section, 1..43), the elastic values: 1 equivalent (or external)
+    // diameter, 2 internal diameter, 3 external width, 4 external depth,
+    // 5 internal width, 6 internal depth, 7 flange and 8 web thickness,
+    // 9 shear modulus, 10 area, 11 Iz, 12 Iy, 13 stored, 14 GJ, 15 moment
+    // capacity about z, 16 shear capacity, 17 Young's modulus, 18 stored;
+    // 19..36 the same at the bottom; 37 wall thickness of an AISC pipe;
+    // 38 perimeter (39 at the bottom); 40 moment capacity about y (41 at the
+    // bottom); 42 second shear capacity (43 at the bottom).
     R2 XSR;
+    // XSN (section, 1..38), the nonlinear section's values: 1 external width,
+    // 2 external depth, 3 external diameter, 4 void diameter, 5 corner
+    // chamfer, 6 web and 7 flange thickness, 8 casing diameter, 9 casing
+    // thickness, 10 steel pipe diameter, 11 its wall thickness, 12 concrete
+    // fc, 13 Es and 14 fy of the casing, 15 Es and 16 fy of the steel,
+    // 17 reinforcement area, 18 bar diameter, 19 cover, 20 Es and 21 fy of
+    // the reinforcement, 22 area, 23 diameter, 24 spacing and 25 fy of the
+    // transverse reinforcement, 26 strand area, 27 strand diameter,
+    // 28 strand cover, 29 fu of the strands, 30 force after losses, 31 and
+    // 32 the spare record's reals, 33 stored, 34 esh, 35 esu, 36 fu/fy (or
+    // the initial prestress force), 37 fraction of prestress losses, 38 Es
+    // of the strands.
     R2 XSN;
     // (section, bar 1..XSNBAR or strand 1..XSNSTR, 1..4): area, coordinate 1,
     // coordinate 2, diameter
