@@ -9,6 +9,7 @@
 #include "cap/pointdef.h"
 #include "cap/solve3d.h"
 #include "core/run_status.h"
+#include "core/numeric.h"
 #include "input/eqload.h"
 #include "input/loadtype.h"
 #include "input/nodeload.h"
@@ -253,7 +254,7 @@ bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
 struct StiffParams {
     int levels = 0;
     double P[13] = {};
-    int method() const { return static_cast<int>(P[1]); }
+    int method() const { return fint(P[1]); }
 };
 
 StiffParams stiff_params(const CaseRecord& cc) {
@@ -404,7 +405,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     }
     cc.KSTEST = 1;
     if (method == 1) {
-        npts = static_cast<int>(sp.P[10]);
+        npts = fint(sp.P[10]);
         cc.TGTOL = sp.P[9];
     } else {
         cc.TGTOL = 1.0;
@@ -416,9 +417,9 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     } else {
         cc.NTGHIS = 0;
     }
-    const int d = static_cast<int>(sp.P[2]);
+    const int d = fint(sp.P[2]);
     cc.TGDOF = twod && d == 6 ? 3 : d;
-    cc.KTGONE = method == 0 ? 0 : static_cast<int>(sp.P[12]);
+    cc.KTGONE = method == 0 ? 0 : fint(sp.P[12]);
     cc.TGFACT = lam;
     if (d >= 1 && d <= 6)
         cc.TGDEFL = lam * (twod && (d == 3 || d == 6) ? sp.P[8] : sp.P[2 + d]);
@@ -445,7 +446,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
             cc.TGFACT = 1.0;
             if (cc.NTGHIS != 1) {
                 TARGFAC(rc);
-                cc.KTGONE = static_cast<int>(sp.P[12]);
+                cc.KTGONE = fint(sp.P[12]);
                 scale(L.V, cc.TGFACT);
             }
             rc.units[kLog].write(IR, {cc.NTGHIS, cc.TGFACT});
@@ -812,19 +813,19 @@ void check_case_data(RunContext& rc, int& irstat) {
         const int L = n - 12;
         auto P = [&](int k) { return d.STLEV(c, L + k); };
         const double p1 = P(1);
-        const int method = static_cast<int>(p1);
+        const int method = fint(p1);
         if (method != 0 && method != 1) {
             bad_value(rc, irstat, lc, c, "ESTIMATION METHOD", p1, "MUST BE 0 OR 1");
             return;
         }
         if (method != 1) continue;
-        const int iters = static_cast<int>(P(10));
+        const int iters = fint(P(10));
         if (iters < 1 || iters > 19) {
             bad_value(rc, irstat, lc, c, "ITERATIONS OF THE TARGET DEFLECTION", P(10),
                       "MUST BE 1 TO 19");
             return;
         }
-        const int dof = static_cast<int>(P(2));
+        const int dof = fint(P(2));
         if (dof < 1 || dof > 6) {
             bad_value(rc, irstat, lc, c, "CONTROLLING DEGREE OF FREEDOM", P(2), "MUST BE 1 TO 6");
             return;

@@ -17,4 +17,12 @@ constexpr double sp(float x) { return static_cast<double>(x); }
 inline double fsign(double a, double b) { return std::signbit(b) ? -std::fabs(a) : std::fabs(a); }
 
 
+/// Fortran's INT: the integer part, toward zero.  A value beyond the
+/// integers, or a NaN, gives the least integer, as the processor's
+/// conversion does, instead of the undefined conversion of the language.
+inline int fint(double x) {
+    if (!(x > -2147483649.0 && x < 2147483648.0)) return -2147483647 - 1;
+    return static_cast<int>(x);
+}
+
 }  // namespace tolve

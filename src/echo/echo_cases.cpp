@@ -418,7 +418,7 @@ void stiffness(RunContext& rc, int lc) {
     const bool target = lev(n - 11) != 0.0;
     if (target) {
         u.write(FTD, {});
-        const int dof = static_cast<int>(lev(n - 10));
+        const int dof = fint(lev(n - 10));
         const bool two_d = d.c.IDIM != 3;
         const io::Format* f = nullptr;
         double v = 0.0;
@@ -447,7 +447,7 @@ void stiffness(RunContext& rc, int lc) {
         WRREAL(u, 12, 4, lev(n - 3));
         WREOL(u);
         u.write(FIT, {});
-        WRINT(u, 5, static_cast<long>(lev(n - 2)));
+        WRINT(u, 5, fint(lev(n - 2)));
         WREOL(u);
         u.write(FDL, {});
         u.write(FDT, {});

@@ -20,6 +20,12 @@ namespace tolve {
 
 namespace {
 
+// The largest factor on the axial load of a group, and the widest pile
+// (internal units: 100 m, or 4000 in): far beyond any pile, and within the
+// fields that print them.
+constexpr double kMaxAxialFactor = 1000.0;
+constexpr double kMaxWidthSI = 100.0;
+constexpr double kMaxWidthEnglish = 4000.0;
 
 void warning(RunContext& rc, const std::string& l1, const std::string& l2) {
     static const io::Format F("(/29X,'**** WARNING ****'/5X,A/5X,A)");
@@ -58,7 +64,9 @@ bool groups(RunContext& rc, Check& ok) {
         }
         if (!ok(wk.PFAC(g) >= 0.0, T, G, g, "P-FACTOR", wk.PFAC(g), neg) ||
             !ok(wk.YFAC(g) >= 0.0, T, G, g, "Y-FACTOR", wk.YFAC(g), neg) ||
-            !ok(wk.GFAXL(g) >= 0.0, T, G, g, "FACT. AXIAL LOAD", wk.GFAXL(g), neg))
+            !ok(wk.GFAXL(g) >= 0.0, T, G, g, "FACT. AXIAL LOAD", wk.GFAXL(g), neg) ||
+            // TABLE D prints it in F10.4
+            !ok(wk.GFAXL(g) <= kMaxAxialFactor, T, G, g, "FACT. AXIAL LOAD", wk.GFAXL(g), "MUST BE AT MOST 1000"))
             return false;
         if (!plane && (!ok(wk.PFACZ(g) >= 0.0, T, G, g, "P-FACTOR Z", wk.PFACZ(g), neg) ||
                        !ok(wk.YFACZ(g) >= 0.0, T, G, g, "Y-FACTOR Z", wk.YFACZ(g), neg)))
@@ -81,6 +89,9 @@ bool properties(RunContext& rc, Check& ok) {
     const int np = std::clamp(d.NPTYP, 0, MXPROP);
     const char* T = "TABLE E";
     const char* P = "PILE PROPERTY";
+    // TABLE K prints a width in F10.3 (mm, or inches)
+    const bool si = d.c.IUNIT == 2;
+    const double wmax = si ? kMaxWidthSI : kMaxWidthEnglish;
     for (int p = 1; p <= np; ++p) {
         bool used = false;
         for (int g = 1; g <= std::clamp(d.NGRP, 0, MXGRP) && !used; ++g) used = rc.wk.GPROP(g) == p;
@@ -92,6 +103,7 @@ bool properties(RunContext& rc, Check& ok) {
         for (int j = 1; j <= n; ++j) {
             const std::string in = "SECTION RANGE " + std::to_string(j);
             const std::string above = "MUST BE ABOVE 0 (" + in + ")";
+            const std::string below = std::string(si ? "MUST BE AT MOST 1.0E+05 MM (" : "MUST BE AT MOST 4000 IN (") + in + ")";
             if (!ok(so.SEGBOT(p, j) >= so.SEGTOP(p, j), T, P, p, "TO", CVFT(rc, so.SEGBOT(p, j)),
                     "THE RANGE ENDS ABOVE ITS START (" + in + ")"))
                 return false;
@@ -100,7 +112,8 @@ bool properties(RunContext& rc, Check& ok) {
                 auto v = [&](const Array<double, 2>& t, const Array<double, 2>& b) {
                     return e == 1 ? t(p, j) : b(p, j);
                 };
-                if (!ok(v(so.DIAT, so.DIAB) > 0.0, T, P, p, "DIAMETER", CVMM(rc, v(so.DIAT, so.DIAB)), above))
+                if (!ok(v(so.DIAT, so.DIAB) > 0.0, T, P, p, "DIAMETER", CVMM(rc, v(so.DIAT, so.DIAB)), above) ||
+                    !ok(v(so.DIAT, so.DIAB) <= wmax, T, P, p, "DIAMETER", CVMM(rc, v(so.DIAT, so.DIAB)), below))
                     return false;
                 // nonlinear sections take their rigidity from moment-curvature data
                 if (so.SECKND(p, j) != 0) continue;

@@ -22,7 +22,10 @@ std::string fixlen(std::string_view text, std::size_t n) {
 void REFERR(RunContext& rc, std::string_view table, std::string_view entry, long index,
             std::string_view field, long value, std::string_view why, int& status) {
     static const io::Format F("(5X,'**** INPUT ERROR ****'/5X,A,', ',A,I6,': ',A,' =',I8,', ',A)");
-    rc.units[kLog].write(F, {table, entry, index, field, value, why});
+    // a value beyond the I8 field in I11, which holds any int
+    static const io::Format W("(5X,'**** INPUT ERROR ****'/5X,A,', ',A,I6,': ',A,' =',I11,', ',A)");
+    const bool fits = value >= -9999999 && value <= 99999999;
+    rc.units[kLog].write(fits ? F : W, {table, entry, index, field, value, why});
     rc.units[kLog].flush();
     status = kStatusInputRef;
 }
@@ -62,6 +65,12 @@ void ECHOCAP(RunContext& rc, int& status) {
     const ControlRecord& c = d.c;
     io::Unit& u = rc.units[kEcho];
 
+    // The model is plane or spatial: the reader took the groups of neither
+    // for another dimension, and "ANALYSIS TYPE" prints it in I1.
+    if (c.IDIM != 2 && c.IDIM != 3) {
+        REFERR(rc, "CONTROL DATA", "ITEM", 2, "MODEL DIMENSION", c.IDIM, "MUST BE 2 (PLANE) OR 3 (SPACE)", status);
+        return;
+    }
     // The solvers know two ways of an embedded cap's passive resistance: an
     // equivalent lateral load (0) or lateral springs on the cap's own member
     // (1), which are divided into CAPINC increments.

@@ -3,6 +3,7 @@
 // Sections are recognised by position alone; the control record switches the
 // optional ones on.
 #include <algorithm>
+#include <string>
 
 #include "input/inpread.h"
 #include "input/readinp.h"
@@ -31,8 +32,10 @@ constexpr int kMaxCycles = 100000000;
 constexpr int kMaxNodeInterval = 99999;
 // The echo prints a group's pile property, curve and set numbers in I5
 // before it looks them up (and the groups, steps and sets of a case's
-// distributed-load and soil-movement entries in I8); a number it cannot print
-// is refused here, the others (0, negative, beyond the tables) by the look-up.
+// distributed-load and soil-movement entries, the group of a printed p-y
+// curve and the cross section of a section range in I8, a user EI
+// section's set numbers in I5); a number it cannot print is refused here, the
+// others (0, negative, beyond the tables) by the look-up.
 constexpr int kMinGroupRef = -9999;
 constexpr int kMaxGroupRef = 99999;
 
@@ -115,6 +118,11 @@ struct Sections {
     bool cycles(int kloadt, int n) {
         if (kloadt != 0) return true;
         return R.least(n, 0, "A NUMBER OF CYCLES") && R.limit(n, kMaxCycles, "A NUMBER OF CYCLES");
+    }
+    /// A number that names an entry of a table, within the bound of its
+    /// printed field.
+    bool reference(int n, const char* what) {
+        return R.least(n, kMinGroupRef, what) && R.limit(n, kMaxGroupRef, what);
     }
     bool interval(int level, int n) {
         if (level != 2) return true;
@@ -340,7 +348,9 @@ struct Sections {
                 return false;
             d.PPFROM(p, 1) = 0.0;
             for (int r = 1; r <= d.NSEG(p); ++r)
-                if (!R.read(d.PPFROM(p, r), d.PPTO(p, r), d.PPSECT(p, r))) return false;
+                if (!R.read(d.PPFROM(p, r), d.PPTO(p, r), d.PPSECT(p, r)) ||
+                    !reference(d.PPSECT(p, r), "A CROSS SECTION NUMBER"))
+                    return false;
         }
         return true;
     }
@@ -458,6 +468,10 @@ struct Sections {
             r(d.XSN(s, 33))(d.XSN(s, 34))(d.XSN(s, 35))(d.XS59X(s, 5));
             r(d.XSN(s, 36))(d.XSN(s, 37))(d.XSN(s, 38))(d.XSIDEAL(s));
             if (!r.end()) return false;
+            // a user-defined EI section prints its two set numbers
+            if (d.XSNTYPE(s) == 10 && (!reference(d.XSEIZ(s), "A MOMENT-CURVATURE SET NUMBER (ITEM 3)") ||
+                                       !reference(d.XSEIY(s), "A MOMENT-CURVATURE SET NUMBER (ITEM 4)")))
+                return false;
         }
         return true;
     }
@@ -515,7 +529,7 @@ struct Sections {
         if (!R.title("OF P-Y CURVES TO PRINT")) return false;
         if (!R.read(d.NPYPRT) || !R.count(d.NPYPRT, MXPYP, "NPYPRT")) return false;
         for (int i = 1; i <= d.NPYPRT; ++i) {
-            if (!R.read(d.PYPGRP(i), d.PYPDEP(i))) return false;
+            if (!R.read(d.PYPGRP(i), d.PYPDEP(i)) || !reference(d.PYPGRP(i), "A PILE GROUP NUMBER")) return false;
             if (!R.read(d.PYPNPT(i)) || !R.count(d.PYPNPT(i), MXPYPD, "PYPNPT")) return false;
             if (d.PYPNPT(i) > 0) {
                 Rec r(R);

@@ -125,7 +125,7 @@ void TARGLINE(RunContext& rc, int unit, int B, int IDIM, int& code, double COMPD
     static const io::Format CP("(' , COMPUTED =',\\)");
     const int b = std::clamp(B, 0, 23);
     if (levels[b + 1] == 0.0) return;
-    const int d = static_cast<int>(levels[b + 2]);
+    const int d = fint(levels[b + 2]);
     code = d;
     io::Unit& u = rc.units[unit];
     const bool twod = IDIM == 2;

@@ -136,6 +136,16 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         {"1 1 1 4 1 1 1.0 0 0.0", "1 1 1 5 1 1 1.0 0 0.0", 38,
          "TABLE C, DISTRIBUTED LOAD ENTRY     1: PILE GROUP =       5, NO SUCH PILE GROUP IN LOAD CASE 1",
          "every_section_3d_english"},
+        // a factor on the axial load (TABLE D prints it in F10.4), a width no
+        // pile has (TABLE K prints it in F10.3)
+        {"0.0 6.0 1.0 1.0 1.0", "0.0 6.0 1.0 1.0 1.0E5", 38,
+         "TABLE D, PILE GROUP     1: FACT. AXIAL LOAD =  1.00000E+05, MUST BE AT MOST 1000"},
+        {"24.0 23.0 0.0", "4001.0 23.0 0.0 0.0 0.0 0.0 0.0 0.5", 38,
+         "TABLE E, PILE PROPERTY     1: DIAMETER =   4001.0    , MUST BE AT MOST 4000 IN (SECTION RANGE 1)",
+         "embedded_cap_3d_english"},
+        {"508.0 202500.0", "1.0E6 202500.0 3.417E9 3.417E9 72000.0 350.0 300.0 30.0E6 1800.0", 38,
+         "TABLE E, PILE PROPERTY     1: DIAMETER =  1.00000E+06, MUST BE AT MOST 1.0E+05 MM (SECTION RANGE 1)",
+         "bridge_pier_3d_si"},
         // a count that sets the size of the plate model of a flexible cap
         {"0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 4 99999999 3.0E7 0.2", 37,
          "EXPECTED A NUMBER OF PLATE ELEMENTS FCNEL2 OF AT MOST 50, FOUND 99999999", "flexible_cap_3d_si"},

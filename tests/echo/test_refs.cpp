@@ -104,6 +104,13 @@ TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
          "TABLE C, LOAD COMBINATION     1: LOAD NUMBER =       3, NO SUCH LOAD CASE"},
         {"combination names case 0", 2, [](EchoFix& f) { f.d().CBLC(1, 1) = 0; },
          "TABLE C, LOAD COMBINATION     1: LOAD NUMBER =       0, NO SUCH LOAD CASE"},
+        // a value beyond the line's I8 field is printed whole
+        {"combination names case 123456789", 2, [](EchoFix& f) { f.d().CBLC(1, 1) = 123456789; },
+         "TABLE C, LOAD COMBINATION     1: LOAD NUMBER =  123456789, NO SUCH LOAD CASE"},
+        {"combination names case -2147483648", 3, [](EchoFix& f) { f.d().CBLC(1, 1) = -2147483647 - 1; },
+         "TABLE C, LOAD COMBINATION     1: LOAD NUMBER =-2147483648, NO SUCH LOAD CASE"},
+        {"combination names case 99999999", 2, [](EchoFix& f) { f.d().CBLC(1, 1) = 99999999; },
+         "TABLE C, LOAD COMBINATION     1: LOAD NUMBER =99999999, NO SUCH LOAD CASE"},
         {"distributed load names set 2", 2, [](EchoFix& f) { f.d().DLENT(1, 1, 6) = 2; },
          "TABLE C, DISTRIBUTED LOAD ENTRY     1: SET_Y =       2, NO SUCH SET IN LOAD CASE 1"},
         {"distributed load in Z names set 3", 3, [](EchoFix& f) { f.d().DLSETZ(1, 1) = 3; },
@@ -140,6 +147,10 @@ TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
              for (int i = 1; i <= 6; ++i) f.d().SMENT(1, 1, i) = 1;
          },
          "TABLE C, SOIL MOVEMENT ENTRY     1: SET_Y =       1, NO SUCH SET IN LOAD CASE 1"},
+        {"model dimension 4", 2, [](EchoFix& f) { f.d().c.IDIM = 4; },
+         "CONTROL DATA, ITEM     2: MODEL DIMENSION =       4, MUST BE 2 (PLANE) OR 3 (SPACE)"},
+        {"model dimension 0", 3, [](EchoFix& f) { f.d().c.IDIM = 0; },
+         "CONTROL DATA, ITEM     2: MODEL DIMENSION =       0, MUST BE 2 (PLANE) OR 3 (SPACE)"},
         {"cap member of no increments", 2,
          [](EchoFix& f) {
              f.d().c.ICAP = 2, f.d().CAPEQL = 1, f.d().CAPINC = 0;

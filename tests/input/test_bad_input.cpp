@@ -213,6 +213,13 @@ TEST(InputBadFile, ValuesBeyondTheirBounds) {
          "EXPECTED A REAL NUMBER OF MAGNITUDE AT MOST 1.0E+20 (ITEM 2 OF THE RECORD), FOUND 1.7E+308"},
         {"CLOAD", "1 2 3 4 5 -1E300 7 8 9", true,
          "EXPECTED A REAL NUMBER OF MAGNITUDE AT MOST 1.0E+20 (ITEM 6 OF THE RECORD), FOUND -1E+300"},
+        // numbers the echo prints in I8 before it looks them up
+        {"PYPGRP", "100000 10.0", true, "EXPECTED A PILE GROUP NUMBER OF AT MOST 99999, FOUND 100000"},
+        {"PPRANGE", "0.0 40.0 -10000", false, "EXPECTED A CROSS SECTION NUMBER OF AT LEAST -9999, FOUND -10000"},
+        {"DLENT", "1 1 1 1 1 100000 1.0 0 0.0", false,
+         "EXPECTED A PILE GROUP, STEP OR SET NUMBER (ITEM 6) OF AT MOST 99999, FOUND 100000"},
+        {"SMENT", "1 1 1 1 1 1 1.0 -2147483647 0.0", true,
+         "EXPECTED A PILE GROUP, STEP OR SET NUMBER (ITEM 8) OF AT LEAST -9999, FOUND -2147483647"},
     };
     InputRun run;
     for (const Case& c : cases) {
@@ -226,6 +233,22 @@ TEST(InputBadFile, ValuesBeyondTheirBounds) {
     ASSERT_EQ(run.read(f.with("GRPINT", "2 99999 1 0 0 0 1")), 0);
     ASSERT_EQ(run.read(f.with("PPINC", "5 40.0 1")), 0);
     ASSERT_EQ(run.read(f.with("GRPREAL", "0.0 1.0E20 1.0 1.0 -1.0E20")), 0);
+    ASSERT_EQ(run.read(f.with("PPRANGE", "0.0 40.0 99999")), 0);
+    ASSERT_EQ(run.read(f.with("DLENT", "1 1 -9999 99999 -9999 99999 1.0 -9999 0.0")), 0);
+    ASSERT_EQ(run.read(build_file(Ctl::all_on()).with("PYPGRP", "-9999 10.0")), 0);
+    // a user-defined EI section (type 10) prints its two set numbers in I5;
+    // another section's fields are not looked at
+    for (int type : {10, 2}) {
+        InpFile g = build_file(Ctl::all_on());
+        g.set("XS52", std::to_string(type) + " 0.0 0.0 36.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0");
+        g.set("XS59", "0 0 1 123456 1 0 0 1 0.01 0.02 0.12 0 1.4 0.0 0.0 1");
+        SCOPED_TRACE(type);
+        ASSERT_EQ(run.read(g.text()), type == 10 ? kStatusInput : 0);
+        if (type != 10) continue;
+        EXPECT_EQ(explanation(run).line, line_label(g.at("XS59") + 1) +
+                                                 "EXPECTED A MOMENT-CURVATURE SET NUMBER (ITEM 4) OF AT MOST 99999, "
+                                                 "FOUND 123456");
+    }
 }
 
 TEST(InputBadFile, CountsAtTheirCapacity) {
