@@ -41,34 +41,77 @@ struct Solve {
     bool move = false;  // soil movement present
     bool nonlin = false;  // moment-curvature data on
     bool axvar = false;   // axial force from the distribution along the pile
+    bool relative = false;  // the fallback: the deflection relative to the soil as a vector
     double Ph = 0;        // axial head force
 };
 
-/// Soil reaction of a whole-pile user p-y curve set at the deflections by
-/// row (rows 4..nT), with the moduli written by row.
-void user_curves(Solve& s, const RowVec& ydef, int& kfail) {
-    PileWork& w = s.w;
-    PYUSRPL(s.rc, s.sink, s.g, node_view(ydef.data()), node_view(w.es.data()),
-            node_view(w.sm[0].data()), node_view(w.sm[1].data()), node_view(w.pm.data()),
-            node_view(w.psoil.data()), kfail);
-}
+/// How one run of the iteration ended.
+enum class Outcome {
+    Closed,  // closure
+    Ended,   // a failure of the soil criteria: the solve ends
+    Open,    // no closure within the iteration limit
+};
 
-/// The soil criteria at the deflections ydef (rows 4..nT); writes es, the
+/// The soil criteria (or the whole-pile user curves) at the deflections
+/// ydef with the movement components sa, sb (rows 4..nT); writes es, the
 /// soil-movement term and the reaction.  Returns false when the solve must
 /// end: a nonzero status, or user curves that do not reach the pile's
 /// deepest node (KFAIL 5), which would leave moduli unset.
-bool soil(Solve& s, const RowVec& ydef) {
+bool soil_at(Solve& s, const RowVec& ydef, const RowVec& sa, const RowVec& sb) {
     PileWork& w = s.w;
     int k = 0;
     if (s.user) {
-        user_curves(s, ydef, k);
+        PYUSRPL(s.rc, s.sink, s.g, node_view(ydef.data()), node_view(w.es.data()),
+                node_view(sa.data()), node_view(sb.data()), node_view(w.pm.data()),
+                node_view(w.psoil.data()), k);
     } else {
         PYSOIL(s.rc, s.sink, s.t, s.status, s.g, s.g, node_view(ydef.data()),
-               node_view(w.es.data()), node_view(w.sm[0].data()), node_view(w.sm[1].data()),
+               node_view(w.es.data()), node_view(sa.data()), node_view(sb.data()),
                node_view(w.pm.data()), node_view(w.psoil.data()), k);
     }
     if (k != 0) merge_kfail(s.kfail, k);
     return s.status == 0 && k != 5;
+}
+
+/// The soil at the deflections ydef (rows 4..nT) and the pile's soil
+/// movement.
+bool soil(Solve& s, const RowVec& ydef) { return soil_at(s, ydef, s.w.sm[0], s.w.sm[1]); }
+
+/// The fallback's soil at the deflection u0, u1 of the two directions
+/// (rows 4..nT; the plane model reads u0 alone): the criteria see the
+/// magnitude of the deflection relative to the soil, |u - sm|, as a
+/// deflection without movement of its own.  The reaction then takes the
+/// sign of the plain evaluation's rule, positive where the pile lags behind
+/// the soil: in the plane u <= sm; in space where the relative deflection
+/// points against the movement, (u - sm)·sm <= 0 (where the soil does not
+/// move, only at zero deflection, as the plain rule gives).  The
+/// soil-movement term is not formed (the right-hand side takes es·sm).
+bool soil_relative(Solve& s, const RowVec& u0, const RowVec& u1) {
+    PileWork& w = s.w;
+    for (int r = 4; r <= s.nT; ++r) {
+        const double d0 = u0(r) - w.sm[0](r);
+        if (s.nd == 1) {
+            w.ydef(r) = std::fabs(d0);
+        } else {
+            const double d1 = u1(r) - w.sm[1](r);
+            w.ydef(r) = std::sqrt(d0 * d0 + d1 * d1);
+        }
+    }
+    if (!soil_at(s, w.ydef, w.zero, w.zero)) return false;
+    for (int r = 4; r <= s.nT; ++r) {
+        const double s0 = w.sm[0](r);
+        bool behind;
+        if (s.nd == 1) {
+            behind = u0(r) <= s0;
+        } else {
+            const double s1 = w.sm[1](r);
+            behind = s0 != 0.0 || s1 != 0.0 ? (u0(r) - s0) * s0 + (u1(r) - s1) * s1 <= 0.0
+                                            : w.ydef(r) <= 0.0;
+        }
+        const double p = std::fabs(w.psoil(r));
+        if (p != 0.0) w.psoil(r) = behind ? p : -p;
+    }
+    return true;
 }
 
 /// Right-hand side with soil movement: the soil acts on the deflection
@@ -91,7 +134,8 @@ void setup(Solve& s) {
         }
     for (int d = 0; d < 2; ++d)
         for (int r = 1; r <= last; ++r) w.flag[d](r) = 0;
-    for (RowVec* v : {&w.p, &w.es, &w.ydef, &w.pm, &w.psoil, &w.sigma, &w.mratio, &w.sratio})
+    for (RowVec* v :
+         {&w.p, &w.es, &w.ydef, &w.zero, &w.pm, &w.psoil, &w.sigma, &w.mratio, &w.sratio})
         for (int r = 1; r <= last; ++r) (*v)(r) = 0.0;
 
     // soil movement and distributed load at the nodes
@@ -127,13 +171,15 @@ void setup(Solve& s) {
     }
 }
 
-/// The straight line from the head deflection yt to 0 at the tip, into ydef.
-void straight_line(Solve& s, double yt) {
+/// The straight line from the head deflection yt to 0 at the tip, into v
+/// (ydef unless given).
+void straight_line(Solve& s, double yt, RowVec& v) {
     for (int k = 1; k <= s.n + 1; ++k) {
         const float ratio = static_cast<float>(k - 1) / static_cast<float>(s.n);
-        s.w.ydef(k + 3) = yt * (1.0 - static_cast<double>(ratio));
+        v(k + 3) = yt * (1.0 - static_cast<double>(ratio));
     }
 }
+void straight_line(Solve& s, double yt) { straight_line(s, yt, s.w.ydef); }
 
 /// Section rigidities by row (rows 3..n+6), the update from the zero
 /// deflection, and the head coefficients of each direction.
@@ -156,10 +202,8 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const in
     }
 }
 
-/// The iteration.  Returns true on closure; false when the solve ended (a
-/// failure of the soil criteria, or no closure, whose warning is written
-/// here and KFAIL set to 1).
-bool iterate(Solve& s) {
+/// The iteration, from the start that the caller has set up.
+Outcome iterate(Solve& s) {
     RunContext& rc = s.rc;
     PileWork& w = s.w;
     const CaseRecord& cc = rc.ctl.cc;
@@ -182,30 +226,112 @@ bool iterate(Solve& s) {
                     closed = false;
                     break;
                 }
-        if (closed) return true;
-
-        if (it + 1 > cc.MAXITP) {
-            static const io::Format F(
-                "(//5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS',10X,"
-                "'PILE GROUP',I5)");
-            if (cc.ANMODE <= 0 && cc.KPUSHA <= 0) s.sink.unit(kResults).write(F, {cc.MAXITP, s.g});
-            s.sink.unit(kLog).write(F, {cc.MAXITP, s.g});
-            merge_kfail(s.kfail, 1);
-            return false;
-        }
+        if (closed) return Outcome::Closed;
+        if (it + 1 > cc.MAXITP) return Outcome::Open;
 
         // the soil criteria at the new deflection
-        if (s.nd == 1) {
-            for (int r = 4; r <= s.nT; ++r) w.ydef(r) = w.y[0](r);
+        if (s.relative) {
+            if (!soil_relative(s, w.y[0], w.y[1])) return Outcome::Ended;
         } else {
-            for (int r = 4; r <= s.nT; ++r) w.ydef(r) = std::sqrt(w.y[0](r) * w.y[0](r) + w.y[1](r) * w.y[1](r));
+            if (s.nd == 1) {
+                for (int r = 4; r <= s.nT; ++r) w.ydef(r) = w.y[0](r);
+            } else {
+                for (int r = 4; r <= s.nT; ++r) w.ydef(r) = std::sqrt(w.y[0](r) * w.y[0](r) + w.y[1](r) * w.y[1](r));
+            }
+            if (!soil(s, w.ydef)) return Outcome::Ended;
         }
-        if (!soil(s, w.ydef)) return false;
         if (s.move && !s.user) load_with_movement(s);
         if (s.nonlin)
             for (int d = 0; d < s.nd; ++d)
                 for (int r = 4; r <= s.n + 5; ++r) w.ei[d](r) = w.ein[d](r);
     }
+}
+
+/// Runs the iteration from its start (attempt: set-up, initial modulus,
+/// head, iteration); when it does not close and the soil moves, runs it
+/// once more from its start as the relative-deflection fallback, which the
+/// rest of the solve then takes at once.  Returns true on closure.  Without
+/// closure the warning is written and KFAIL set to 1.
+template <class Attempt>
+bool closes(Solve& s, Attempt&& attempt) {
+    unsigned char& once = s.rc.pile.LLPREL(s.g);
+    s.relative = s.move && once != 0;
+    Outcome o = attempt();
+    if (o == Outcome::Open && s.move && !s.relative) {
+        once = 1;
+        s.relative = true;
+        o = attempt();
+    }
+    s.w.relative = s.relative && o == Outcome::Closed;
+    if (o != Outcome::Open) return o == Outcome::Closed;
+    const CaseRecord& cc = s.rc.ctl.cc;
+    static const io::Format F(
+        "(//5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS',10X,"
+        "'PILE GROUP',I5)");
+    if (cc.ANMODE <= 0 && cc.KPUSHA <= 0) s.sink.unit(kResults).write(F, {cc.MAXITP, s.g});
+    s.sink.unit(kLog).write(F, {cc.MAXITP, s.g});
+    merge_kfail(s.kfail, 1);
+    return false;
+}
+
+/// The note of a pile whose filed results come from the fallback.
+void relative_note(Solve& s) {
+    if (!s.relative) return;
+    static const io::Format F(
+        "(/5X,'NOTE: PILE GROUP',I5,' CLOSED ON THE RELATIVE DEFLECTION AS A VECTOR')");
+    s.sink.unit(kLog).write(F, {s.g});
+}
+
+/// The initial soil modulus of the plane model: the criteria at the
+/// straight line from the head deflection yt to zero at the tip.  False
+/// when the solve must end.
+bool start_plane(Solve& s, double yt) {
+    PileWork& w = s.w;
+    if (s.relative) {
+        straight_line(s, yt, w.res[0]);
+        return soil_relative(s, w.res[0], w.zero);
+    }
+    straight_line(s, yt);
+    return soil(s, w.ydef);
+}
+
+/// The initial soil modulus of the pile in space: k z below the top of the
+/// first layer; the criteria at zero deflection for whole-pile user curves,
+/// and at the straight line from the head deflection when k gives zero at
+/// every node.  False when the solve must end.
+bool start_space(Solve& s, double yt, double zt) {
+    RunContext& rc = s.rc;
+    PileWork& w = s.w;
+    const WorkArrays& wk = rc.wk;
+    const int g = s.g;
+    if (s.user) {
+        if (s.relative) return soil_relative(s, w.zero, w.zero);
+        for (int r = 4; r <= s.nT; ++r) w.ydef(r) = 0.0;
+        return soil(s, w.ydef);
+    }
+    bool any = false;
+    const double top1 = rc.soil.SLCNT >= 1 ? rc.soil.SLTOP(1) : 0.0;
+    for (int k = 1; k <= s.n + 1; ++k) {
+        const double x = wk.NDEPTH(g, k);
+        double es = 0.0;
+        if (!(x < top1)) {
+            const double z = x - wk.GGRND(g) - wk.GHEAD(g);
+            es = SOILKC(rc, s.sink, x) * z;
+        }
+        w.es(k + 3) = es;
+        any = any || es != 0.0;
+    }
+    // a modulus of zero at every node (k unused by the soil types met)
+    // leaves the first solve without soil: the criteria at the
+    // straight-line deflection give the start instead
+    if (any) return true;
+    if (s.relative) {
+        straight_line(s, yt, w.res[0]);
+        straight_line(s, zt, w.res[1]);
+        return soil_relative(s, w.res[0], w.res[1]);
+    }
+    straight_line(s, std::sqrt(yt * yt + zt * zt));
+    return soil(s, w.ydef);
 }
 
 /// Slopes, moments, shears and soil reactions of each direction.
@@ -319,17 +445,15 @@ void LLP2D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     if (!begin(s, Ph, 1)) return;
     w.uax = uax;
     w.nax = nax;
-    setup(s);
-
-    // initial soil modulus: the criteria at the straight line from the head
-    // deflection to zero at the tip
-    straight_line(s, yt);
-    if (!soil(s, w.ydef)) return;
-
     const int conn[2] = {rc.wk.GCONN(g), 0};
     const double ytv[2] = {yt, 0}, th[2] = {theta, 0}, spring[2] = {rc.wk.GSPRZ(g), 0};
-    rigidity_and_head(s, ytv, th, conn, spring);
-    if (!iterate(s)) return;
+    const bool closed = closes(s, [&] {
+        setup(s);
+        if (!start_plane(s, yt)) return Outcome::Ended;
+        rigidity_and_head(s, ytv, th, conn, spring);
+        return iterate(s);
+    });
+    if (!closed) return;
 
     profiles(s);
     section_checks(s);
@@ -340,6 +464,7 @@ void LLP2D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
 
     const int kstat = rc.pile.KSTAT;
     if (kstat == 0) return;
+    relative_note(s);
     WorkArrays& wk = rc.wk;
     const double h = s.h;
     if (kstat == 2) {
@@ -399,40 +524,17 @@ void LLP3D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     if (!begin(s, N, 2)) return;
     w.uax = uax;
     w.nax = nax;
-    setup(s);
     WorkArrays& wk = rc.wk;
-
-    // initial soil modulus
-    if (s.user) {
-        for (int r = 4; r <= s.nT; ++r) w.ydef(r) = 0.0;
-        if (!soil(s, w.ydef)) return;
-    } else {
-        bool any = false;
-        const double top1 = rc.soil.SLCNT >= 1 ? rc.soil.SLTOP(1) : 0.0;
-        for (int k = 1; k <= s.n + 1; ++k) {
-            const double x = wk.NDEPTH(g, k);
-            double es = 0.0;
-            if (!(x < top1)) {
-                const double z = x - wk.GGRND(g) - wk.GHEAD(g);
-                es = SOILKC(rc, sink, x) * z;
-            }
-            w.es(k + 3) = es;
-            any = any || es != 0.0;
-        }
-        // a modulus of zero at every node (k unused by the soil types met)
-        // leaves the first solve without soil: the criteria at the
-        // straight-line deflection give the start instead
-        if (!any) {
-            straight_line(s, std::sqrt(yt * yt + zt * zt));
-            if (!soil(s, w.ydef)) return;
-        }
-    }
-
     const int conn[2] = {wk.GCONN(g), wk.GCONY(g)};
     const double ytv[2] = {yt, zt}, th[2] = {-th1, -th2};
     const double spring[2] = {wk.GSPRZ(g), wk.GSPRY(g)};
-    rigidity_and_head(s, ytv, th, conn, spring);
-    if (!iterate(s)) return;
+    const bool closed = closes(s, [&] {
+        setup(s);
+        if (!start_space(s, yt, zt)) return Outcome::Ended;
+        rigidity_and_head(s, ytv, th, conn, spring);
+        return iterate(s);
+    });
+    if (!closed) return;
 
     profiles(s);
     section_checks(s);
@@ -445,6 +547,7 @@ void LLP3D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
 
     const int kstat = rc.pile.KSTAT;
     if (kstat == 0) return;
+    relative_note(s);
     const double h = s.h;
     const double tiny = sp(1e-14f);
     if (kstat == 2) {
@@ -529,5 +632,7 @@ void LLP3D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     LLPCOPY(w.rec, q, w.flag[0], w.flag[1]);
     LLPSTORE(wk, nenvan, g, s.nT, w.rec);
 }
+
+void LLPSTART(PileState& pl) { pl.LLPREL.fill(0); }
 
 }  // namespace tolve

@@ -1,8 +1,10 @@
 // The pile in space: decoupled directions on linear soil, radial symmetry
-// on soft clay, the result records.
+// on soft clay, the result records, the pile deflecting against a soil
+// movement.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/sink.h"
 #include "pile/llp.h"
@@ -120,6 +122,162 @@ TEST_F(SpacePile, CircularPileOnSoftClayIsRadial) {
             EXPECT_NEAR(o.M2, ref.M1 * std::sin(a), 1e-6 * std::fabs(ref.M1) + 1e-9) << a;
         }
     }
+}
+
+// A circular pile in soft clay whose top moves by s along a direction
+// while the head is pushed the other way.  The plain relative deflection
+// |y| - s of the nodes that deflect against the movement passes through
+// zero while pile and soil are 2 s apart, and its iteration cycles; the
+// pile closes on the relative deflection as a vector.  With no part across
+// the movement the pile in space is the plane pile with the same movement
+// (whose iteration closes as it is), and a turn of head and movement
+// together turns the head forces with them.
+struct AgainstTheMovement : SpacePile {
+    const double s = 0.3, d = 0.6, depth = 240;  // movement at the head, dying out at depth
+    void SetUp() override {
+        SpacePile::SetUp();
+        rc->soil.SLCNT = 0;
+        test::soil_layer(rc->soil, 1, -1e-3, L + 10, {0.0637, 3.5, 0, 0, 0.01},
+                         {0.0637, 7.0, 0, 0, 0.01});
+        test::pile_type_uniform(rc->soil, 1, L, n, b, EIz, EIz);
+        rc->ctl.cc.TOLPIL = 1e-9;
+        move(1.0, 0.0);
+    }
+    // the plane pile (direction 1), through the pass that KSTAT gives
+    std::pair<double, double> plane(double yt, double theta) {
+        rc->inp.c.IDIM = 2;
+        int st = 0, kf = 0;
+        double V = 0, M = 0;
+        const double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+        PILEDIV2D(*rc, sink, g, st);
+        LLP2D(*rc, *w, sink, kf, g, yt, theta, 0.0, V, M, st, 0.0, T3, uax, nax);
+        rc->inp.c.IDIM = 3;
+        return {V, M};
+    }
+    // the movement s along (cy, cz) at the head, 0 from `depth` down
+    void move(double cy, double cz) {
+        auto& wk = rc->wk;
+        wk.NSMNOD(g) = 2;
+        wk.SMDEP(g, 1) = 0, wk.SMDEP(g, 2) = depth;
+        wk.SMVALY(g, 1) = s * cy, wk.SMVALY(g, 2) = 0;
+        wk.SMVALZ(g, 1) = s * cz, wk.SMVALZ(g, 2) = 0;
+    }
+};
+
+TEST_F(AgainstTheMovement, ClosesOnTheRelativeDeflectionAsAVector) {
+    for (int conn : {1, 2}) {
+        SCOPED_TRACE(conn);
+        rc->wk.GCONN(g) = rc->wk.GCONY(g) = conn;
+        LLPSTART(rc->pile);
+        move(1.0, 0.0);
+        const auto [v2, m2] = solve2(1, -d, 0.0);
+        ASSERT_FALSE(w->relative);  // the plane pile closes as it is
+        LLPSTART(rc->pile);
+        const Head3 ref = solve3(-d, 0, 0, 0);
+        ASSERT_EQ(ref.kfail, 0);
+        EXPECT_TRUE(w->relative);
+        EXPECT_NEAR(ref.Vy, v2, 1e-6 * std::fabs(v2));
+        EXPECT_NEAR(ref.M1, m2, 1e-6 * std::fabs(m2) + 1e-9);
+        EXPECT_EQ(ref.Vz, 0.0);
+        for (double a : {0.3, 2.0, -1.1}) {
+            LLPSTART(rc->pile);
+            move(std::cos(a), std::sin(a));
+            const Head3 o = solve3(-d * std::cos(a), 0, -d * std::sin(a), 0);
+            ASSERT_EQ(o.kfail, 0) << a;
+            EXPECT_NEAR(o.Vy, ref.Vy * std::cos(a), 1e-6 * std::fabs(ref.Vy)) << a;
+            EXPECT_NEAR(o.Vz, ref.Vy * std::sin(a), 1e-6 * std::fabs(ref.Vy)) << a;
+            EXPECT_NEAR(o.M1, ref.M1 * std::cos(a), 1e-6 * std::fabs(ref.M1) + 1e-9) << a;
+            EXPECT_NEAR(o.M2, ref.M1 * std::sin(a), 1e-6 * std::fabs(ref.M1) + 1e-9) << a;
+        }
+    }
+}
+
+TEST_F(AgainstTheMovement, StoredReactionIsThePlanePiles) {
+    // the result pass: the reaction on the relative deflection, signed as
+    // the plane pile's (positive where the pile lags behind the soil)
+    rc->pile.KSTAT = 1;
+    rc->wk.GCONN(g) = rc->wk.GCONY(g) = 2;
+    plane(-d, 0.0);
+    ASSERT_FALSE(w->relative);
+    double p2[8];
+    for (int k = 0; k < 8; ++k) p2[k] = rec(4 + 8 * k, 15);  // rows in the moving soil
+    LLPSTART(rc->pile);
+    solve3(-d, 0, 0, 0);
+    ASSERT_TRUE(w->relative);
+    for (int k = 0; k < 8; ++k) {
+        const int r = 4 + 8 * k;
+        EXPECT_NEAR(rec(r, 17), p2[k], 1e-6 * std::fabs(p2[0])) << r;
+        EXPECT_EQ(rec(r, 15), -rec(r, 17)) << r;  // along the movement, against the reaction
+        EXPECT_EQ(rec(r, 16), 0.0) << r;
+    }
+    EXPECT_GT(rec(12, 17), 0.0);  // behind the soil near the head
+}
+
+TEST_F(AgainstTheMovement, PlanePileMirrorsWithTheMovement) {
+    // the plane pile against a movement of either sign: along +y its
+    // iteration closes as it is; along -y the plain relative deflection
+    // y - |s| of these heads does not close, and the fallback gives the
+    // mirror of the pile along +y to the last bit
+    const struct {
+        int conn;
+        double th;
+    } cases[] = {{1, 0.0}, {1, 2e-3}, {2, 2e-3}, {3, 0.0}, {3, 2e-3}};
+    for (const auto& [conn, th] : cases) {
+        SCOPED_TRACE(conn);
+        rc->wk.GCONN(g) = conn;
+        rc->wk.GSPRZ(g) = 4e7;
+        {
+            LLPSTART(rc->pile);
+            move(1.0, 0.0);
+            const auto [v, m] = plane(-d, -th);
+            ASSERT_FALSE(w->relative);
+            LLPSTART(rc->pile);
+            move(-1.0, 0.0);
+            const auto [vm, mm] = plane(d, th);
+            EXPECT_TRUE(w->relative);
+            EXPECT_EQ(vm, -v) << th;
+            EXPECT_EQ(mm, -m) << th;
+        }
+    }
+}
+
+TEST_F(AgainstTheMovement, FallbackHoldsUntilTheNextSolve) {
+    rc->pile.KSTAT = 1;
+    const std::string note = "NOTE: PILE GROUP    1 CLOSED ON THE RELATIVE DEFLECTION AS A VECTOR";
+    auto log = [&] { return std::string(buf.unit(kLog).memory_bytes()); };
+    LLPSTART(rc->pile);
+    solve3(-d, 0, 0, 0);
+    EXPECT_TRUE(w->relative);
+    EXPECT_NE(log().find(note), std::string::npos);
+    // pushed along the movement the plain iteration would close; within the
+    // same solve the pile keeps the fallback
+    buf.clear();
+    const Head3 kept = solve3(d, 0, 0, 0);
+    ASSERT_EQ(kept.kfail, 0);
+    EXPECT_TRUE(w->relative);
+    EXPECT_NE(log().find(note), std::string::npos);
+    // the next solve starts on the plain iteration, which closes; along the
+    // movement both forms of the relative deflection agree
+    buf.clear();
+    LLPSTART(rc->pile);
+    const Head3 plain = solve3(d, 0, 0, 0);
+    ASSERT_EQ(plain.kfail, 0);
+    EXPECT_FALSE(w->relative);
+    EXPECT_EQ(log().find(note), std::string::npos);
+    EXPECT_NEAR(kept.Vy, plain.Vy, 1e-6 * std::fabs(plain.Vy));
+    EXPECT_NEAR(kept.M1, plain.M1, 1e-6 * std::fabs(plain.M1));
+    // without closure in either form: one warning, KFAIL 1, zero outputs
+    buf.clear();
+    LLPSTART(rc->pile);
+    rc->ctl.cc.MAXITP = 1;
+    const Head3 open = solve3(-d, 0, 0, 0);
+    EXPECT_EQ(open.kfail, 1);
+    EXPECT_EQ(open.Vy, 0.0);
+    const std::string l = log();
+    const std::size_t at = l.find("NO CLOSURE OF A LLP AFTER");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_EQ(l.find("NO CLOSURE", at + 1), std::string::npos);
+    EXPECT_EQ(l.find(note), std::string::npos);
 }
 
 TEST_F(SpacePile, ResultAndStiffnessPasses) {
