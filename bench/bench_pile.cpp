@@ -9,8 +9,9 @@
 #include "core/sink.h"
 #include "pile/beamcol.h"
 #include "pile/llp.h"
-#include "pile/piledivs.h"
 #include "pile/pile_fixture.h"
+#include "pile/piledivs.h"
+#include "support/rows.h"
 
 namespace tolve {
 namespace {
@@ -49,10 +50,11 @@ void BM_SoftClayPile(benchmark::State& state) {
     test::pile_case(rc->ctl.cc, 1e-5, 100);
     const double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     int st = 0, kfail = 0;
-    PILEDIV2D(*rc, sink, 1, st);
+    PILEDIV2D(*rc, tolve::test::Rows(*rc, 1, &sink), sink, 1, st);
     double V = 0, M = 0;
     for (auto _ : state) {
-        LLP2D(*rc, *w, sink, kfail, 1, 1.0, 0.0, 0.0, V, M, st, 0.0, T3, uax, nax);
+        LLP2D(*rc, tolve::test::Rows(*rc, 1, &sink), *w, sink, kfail, 1, 1.0, 0.0, 0.0, V, M, st,
+              0.0, T3, uax, nax);
         benchmark::DoNotOptimize(V);
     }
     state.counters["iterations"] = w->iterations;
@@ -89,10 +91,11 @@ void BM_LayeredPile(benchmark::State& state) {
     test::pile_case(rc->ctl.cc, 1e-5, 100);
     const double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     int st = 0, kfail = 0;
-    PILEDIV2D(*rc, sink, 1, st);
+    PILEDIV2D(*rc, tolve::test::Rows(*rc, 1, &sink), sink, 1, st);
     double V = 0, M = 0;
     for (auto _ : state) {
-        LLP2D(*rc, *w, sink, kfail, 1, 1.0, 0.0, 0.0, V, M, st, 0.0, T3, uax, nax);
+        LLP2D(*rc, tolve::test::Rows(*rc, 1, &sink), *w, sink, kfail, 1, 1.0, 0.0, 0.0, V, M, st,
+              0.0, T3, uax, nax);
         benchmark::DoNotOptimize(V);
     }
     state.counters["iterations"] = w->iterations;

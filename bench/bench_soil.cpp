@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "soil/soil_fixture.h"
+#include "support/rows.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ void time_pysoil_200(benchmark::State& state, RunContext& rc, bool kfail_fails) 
     Sink sink(buf);
     int st = 0, kf = 0;
     for (auto _ : state) {
-        PYSOIL(rc, sink, 1, st, 1, 1, test::NodeCols::v(c.y), test::NodeCols::v(c.es),
-               test::NodeCols::v(c.sa), test::NodeCols::v(c.sb), test::NodeCols::v(c.pm),
-               test::NodeCols::v(c.p), kf);
+        PYSOIL(rc, tolve::test::Rows(rc, 1, &sink), sink, 1, st, 1, 1, test::NodeCols::v(c.y),
+               test::NodeCols::v(c.es), test::NodeCols::v(c.sa), test::NodeCols::v(c.sb),
+               test::NodeCols::v(c.pm), test::NodeCols::v(c.p), kf);
         benchmark::DoNotOptimize(c.es.data());
         benchmark::ClobberMemory();
     }

@@ -334,8 +334,8 @@ void cap_pile_warnings(RunContext& rc, bool twod) {
     static const io::Format A256("(A256)");
 
     const CaseRecord& cc = rc.ctl.cc;
-    const int nb = rc.pile.NWBEAR.load(), np = rc.pile.NWPULL.load();
-    const int nt = twod ? 0 : rc.pile.NWTORS.load();
+    const int nb = rc.pile.NWBEAR, np = rc.pile.NWPULL;
+    const int nt = twod ? 0 : rc.pile.NWTORS;
     const bool report = twod || (cc.ANMODE <= 0 && cc.KPUSHA <= 0);
     const bool hold = rc.inp.c.ICTRL19 == 1;
     io::Unit& r16 = rc.units[kResults];

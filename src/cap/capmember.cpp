@@ -50,8 +50,10 @@ void member_moduli(RunContext& rc, const double* W, double* E, int& status) {
     const int I = cap_member(rc);
     Sink sink(rc.units);
     int st = 0, kf = 0;
+    PileRows own(rc, I);
+    own.run_pi = &rc.inp.k.PI;  // a serial evaluation
     rc.cap.KCAPWID = 1;
-    PYSOIL(rc, sink, cap_member_type(rc), st, I, I, W, E, sa, sb, pm, p, kf);
+    PYSOIL(rc, own, sink, cap_member_type(rc), st, I, I, W, E, sa, sb, pm, p, kf);
     rc.cap.KCAPWID = 0;
     if (kf != 0) merge_kfail(rc.cap.KFAIL, kf);
     merge_status(status, st);

@@ -29,6 +29,9 @@ void merge_slots(RunContext& rc, CapScratch& s, int npile, int& status) {
         const PileSlot& p = s.slot[g - 1];
         merge_status(status, p.status);
         merge_kfail(rc.cap.KFAIL, p.kfail);
+        rc.pile.NWBEAR += p.warn.bear;
+        rc.pile.NWPULL += p.warn.pull;
+        rc.pile.NWTORS += p.warn.tors;
         if (p.buf.empty()) continue;
         p.buf.replay(kResults, u[16]);
         p.buf.replay(kLog, u[10]);

@@ -46,7 +46,8 @@ CapScratch& cap_scratch(RunContext& rc, int npile, int nthr);
 inline double* slot_values(CapScratch& s, int g) { return s.f.data() + 36 * (g - 1); }
 
 /// After a loop over piles 1..npile: the status word takes the first
-/// nonzero status in pile order, KFAIL merges the piles' codes, and the
+/// nonzero status in pile order, KFAIL merges the piles' codes, the
+/// head-response warning counters add the piles' counts, and the
 /// messages of the piles are written in pile order (units 16 and 10 to the
 /// run's units, unit 25 to the warning scratch).
 void merge_slots(RunContext& rc, CapScratch& s, int npile, int& status);

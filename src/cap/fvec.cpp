@@ -21,20 +21,28 @@ namespace tolve {
 
 namespace {
 
-/// Runs body(g, slot, sink, thread work) for every pile group in a
-/// parallel loop, each group writing into its own slot (status starting
-/// from STATUS, warnings into its buffer); returns the loop's wall time.
-/// The caller books the time and merges the slots in pile order.
+/// Runs body(crc, g, slot, values, own, sink, thread work) for every pile
+/// group in a parallel loop: crc the run, read only; each group writing
+/// into its own slot (status starting from STATUS, messages into its
+/// buffer, head warnings counted), its slot's 36 values and its own rows of
+/// the run's tables.  Returns the loop's wall time.  The caller books the
+/// time and merges the slots in pile order.
 template <class Body>
-double over_pile_groups(CapScratch& s, int ngrp, int nt, int STATUS, Body&& body) {
+double over_pile_groups(RunContext& rc, CapScratch& s, int ngrp, int nt, int STATUS, Body&& body) {
     const double t0 = wall_clock();
-    over_piles(ngrp, nt, [&](int g, int thread) {
+    const RunContext& crc = rc;
+    WorkArrays& wk = rc.wk;
+    SoilState& so = rc.soil;
+    PileState& pl = rc.pile;
+    over_piles(ngrp, nt, [&crc, &wk, &so, &pl, &s, STATUS, &body](int g, int thread) {
         PileSlot& p = s.slot[g - 1];
         p.reset();
         p.status = STATUS;
         Sink sink(p.buf);
+        PileRows own(wk, so, pl, g);
         ThreadWork& tw = *s.thr[static_cast<std::size_t>(thread)];
-        body(g, p, sink, tw);
+        body(crc, g, p, slot_values(s, g), own, sink, tw);
+        p.warn = own.warn;
     });
     return wall_clock() - t0;
 }
@@ -65,8 +73,8 @@ int pile_loop_threads(RunContext& rc, int npile) {
     return loop_team(nt, npile);
 }
 
-void PILERESP(RunContext& rc, ThreadWork& tw, Sink& sink, int& kfail, int IP, double* F,
-              const double* V, int& STATUS) {
+void PILERESP(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, int& kfail, int IP,
+              double* F, const double* V, int& STATUS) {
     double tofft[36], toff[36], trott[36], trot[36];
     PILETRAN(rc.wk, IP, tofft, toff, trott, trot);
     for (int i = 0; i < 6; ++i) F[i] = 0.0;
@@ -74,17 +82,17 @@ void PILERESP(RunContext& rc, ThreadWork& tw, Sink& sink, int& kfail, int IP, do
     MATVEC6(UL, trot, V);
 
     double N = 0.0;
-    AXRESP(rc, sink, kfail, tw.aw, IP, N, UL, tw.w1, tw.w2, STATUS);
+    AXRESP(rc, own, sink, kfail, tw.aw, IP, N, UL, tw.w1, tw.w2, STATUS);
     N = N * rc.wk.GFAXL(IP);
 
     double T = 0.0;
-    TORSRESP(rc, sink, IP, T, UL);
+    TORSRESP(rc, own, sink, IP, T, UL);
     if (rc.wk.GCONN(IP) == 1 || rc.wk.GCONY(IP) == 1) T = 0.0;
 
-    PILEDIV(rc, sink, IP, STATUS);
+    PILEDIV(rc, own, sink, IP, STATUS);
     double VY = 0.0, VZ = 0.0, MXY = 0.0, MXZ = 0.0;
-    LLP3D(rc, tw.pw, sink, kfail, IP, UL[1], -UL[5], UL[2], UL[4], N, T, VY, VZ, MXY, MXZ, STATUS,
-          UL, trott, tw.w1, tw.w2);
+    LLP3D(rc, own, tw.pw, sink, kfail, IP, UL[1], -UL[5], UL[2], UL[4], N, T, VY, VZ, MXY, MXZ,
+          STATUS, UL, trott, tw.w1, tw.w2);
     if (STATUS != 0) return;
 
     const double m = rc.wk.GNPIL(IP);
@@ -99,14 +107,16 @@ void FVEC(RunContext& rc, double* F, const double* U, int& STATUS) {
     const int ngrp = cap_ngrp(rc);
     const int nt = pile_loop_threads(rc, ngrp);
     CapScratch& s = cap_scratch(rc, ngrp, nt);
-    const double dt = over_pile_groups(s, ngrp, nt, STATUS, [&](int g, PileSlot& p, Sink& sink,
-                                                               ThreadWork& tw) {
-        double tofft[36], toff[36], trott[36], trot[36], v[6], fh[6];
-        PILETRAN(rc.wk, g, tofft, toff, trott, trot);
-        MATVEC6(v, toff, u);
-        PILERESP(rc, tw, sink, p.kfail, g, fh, v, p.status);
-        if (p.status == 0) MATVEC6(slot_values(s, g), tofft, fh);
-    });
+    const double dt =
+        over_pile_groups(rc, s, ngrp, nt, STATUS,
+                         [&u](const RunContext& crc, int g, PileSlot& p, double* out, PileRows& own,
+                              Sink& sink, ThreadWork& tw) {
+                             double tofft[36], toff[36], trott[36], trot[36], v[6], fh[6];
+                             PILETRAN(crc.wk, g, tofft, toff, trott, trot);
+                             MATVEC6(v, toff, u);
+                             PILERESP(crc, own, tw, sink, p.kfail, g, fh, v, p.status);
+                             if (p.status == 0) MATVEC6(out, tofft, fh);
+                         });
     rc.tim.TPAR += dt;
     merge_slots(rc, s, ngrp, STATUS);
     add_sound_slots(s, ngrp, F, 6);
@@ -131,8 +141,8 @@ void CAPSTEPS(const RunContext& rc, const double* DU, int ITER, int FLAG, double
     }
 }
 
-void PHSTIFF(RunContext& rc, ThreadWork& tw, Sink& sink, int& kfail, int IP, double* KH,
-             const double* W, const double* DU, int ITER, int FLAG, int& STATUS) {
+void PHSTIFF(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, int& kfail, int IP,
+             double* KH, const double* W, const double* DU, int ITER, int FLAG, int& STATUS) {
     double w[6];
     for (int i = 0; i < 6; ++i) w[i] = W[i];
     double dt, dr;
@@ -142,15 +152,15 @@ void PHSTIFF(RunContext& rc, ThreadWork& tw, Sink& sink, int& kfail, int IP, dou
 
     double f0[6], fp[6][6], fm[6][6];
     // Forces unused: run for the failures at W (STATUS, KFAIL, messages); a failure zeroes KH.
-    PILERESP(rc, tw, sink, kfail, IP, f0, w, STATUS);
+    PILERESP(rc, own, tw, sink, kfail, IP, f0, w, STATUS);
     for (int j = 0; j < 6; ++j) {
         w[j] = W[j] + h[j];
-        PILERESP(rc, tw, sink, kfail, IP, fp[j], w, STATUS);
+        PILERESP(rc, own, tw, sink, kfail, IP, fp[j], w, STATUS);
         w[j] = W[j];
     }
     for (int j = 0; j < 6; ++j) {
         w[j] = W[j] - h[j];
-        PILERESP(rc, tw, sink, kfail, IP, fm[j], w, STATUS);
+        PILERESP(rc, own, tw, sink, kfail, IP, fm[j], w, STATUS);
         w[j] = W[j];
     }
     for (int j = 0; j < 6; ++j)
@@ -167,15 +177,17 @@ void STIFF(RunContext& rc, double* K, const double* U, const double* DU, int ITE
     const int ngrp = cap_ngrp(rc);
     const int nt = pile_loop_threads(rc, ngrp);
     CapScratch& s = cap_scratch(rc, ngrp, nt);
-    const double dt = over_pile_groups(s, ngrp, nt, STATUS, [&](int g, PileSlot& p, Sink& sink,
-                                                               ThreadWork& tw) {
-        double tofft[36], toff[36], trott[36], trot[36], v[6], kh[36], tmp[36];
-        PILETRAN(rc.wk, g, tofft, toff, trott, trot);
-        MATVEC6(v, toff, u);
-        PHSTIFF(rc, tw, sink, p.kfail, g, kh, v, du, ITER, FLAG, p.status);
-        MATMUL6(tmp, kh, toff);
-        MATMUL6(slot_values(s, g), tofft, tmp);
-    });
+    const double dt = over_pile_groups(
+        rc, s, ngrp, nt, STATUS,
+        [&u, &du, ITER, FLAG](const RunContext& crc, int g, PileSlot& p, double* out, PileRows& own,
+                              Sink& sink, ThreadWork& tw) {
+            double tofft[36], toff[36], trott[36], trot[36], v[6], kh[36], tmp[36];
+            PILETRAN(crc.wk, g, tofft, toff, trott, trot);
+            MATVEC6(v, toff, u);
+            PHSTIFF(crc, own, tw, sink, p.kfail, g, kh, v, du, ITER, FLAG, p.status);
+            MATMUL6(tmp, kh, toff);
+            MATMUL6(out, tofft, tmp);
+        });
     book_loop_time(rc, dt);
     merge_slots(rc, s, ngrp, STATUS);
     for (int k = 0; k < 36; ++k) K[k] = 0.0;
@@ -191,27 +203,30 @@ void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS) {
     const int ngrp = cap_ngrp(rc);
     const int nt = pile_loop_threads(rc, ngrp);
     CapScratch& s = cap_scratch(rc, ngrp, nt);
-    const double dt = over_pile_groups(s, ngrp, nt, STATUS, [&](int g, PileSlot& p, Sink& sink,
-                                                               ThreadWork& tw) {
-        const WorkArrays& wk = rc.wk;
-        const double beta = wk.GBATR(g);
-        const double c = std::cos(beta), sn = std::sin(beta);
-        const double x = wk.GHEAD(g), y = wk.GYCW(g);
-        const double d[3] = {c * (u - y * th) + sn * (v + x * th),
-                             -sn * (u - y * th) + c * (v + x * th), th};
-        const double T[9] = {c, sn, x * sn - y * c, -sn, c, x * c + y * sn, 0.0, 0.0, 1.0};
-        double P = 0.0, V = 0.0, M = 0.0;
-        AXRESP2D(rc, sink, p.kfail, tw.aw, g, P, d, tw.w1, tw.w2, p.status);
-        P = P * wk.GFAXL(g);
-        PILEDIV2D(rc, sink, g, p.status);
-        LLP2D(rc, tw.pw, sink, p.kfail, g, d[1], d[2], P, V, M, p.status, d[0], T, tw.w1, tw.w2);
-        const double n = wk.GNPIL(g);
-        const double fP = n * P, fV = n * V, fM = n * M;
-        double* o = slot_values(s, g);
-        o[0] = c * fP - sn * fV;
-        o[1] = sn * fP + c * fV;
-        o[2] = (x * sn - y * c) * fP + (x * c + y * sn) * fV + fM;
-    });
+    const double dt = over_pile_groups(
+        rc, s, ngrp, nt, STATUS,
+        [u, v, th](const RunContext& crc, int g, PileSlot& p, double* out, PileRows& own,
+                   Sink& sink, ThreadWork& tw) {
+            const WorkArrays& wk = crc.wk;
+            const double beta = wk.GBATR(g);
+            const double c = std::cos(beta), sn = std::sin(beta);
+            const double x = wk.GHEAD(g), y = wk.GYCW(g);
+            const double d[3] = {c * (u - y * th) + sn * (v + x * th),
+                                 -sn * (u - y * th) + c * (v + x * th), th};
+            const double T[9] = {c, sn, x * sn - y * c, -sn, c, x * c + y * sn, 0.0, 0.0, 1.0};
+            double P = 0.0, V = 0.0, M = 0.0;
+            AXRESP2D(crc, own, sink, p.kfail, tw.aw, g, P, d, tw.w1, tw.w2, p.status);
+            P = P * wk.GFAXL(g);
+            PILEDIV2D(crc, own, sink, g, p.status);
+            LLP2D(crc, own, tw.pw, sink, p.kfail, g, d[1], d[2], P, V, M, p.status, d[0], T, tw.w1,
+                  tw.w2);
+            const double n = wk.GNPIL(g);
+            const double fP = n * P, fV = n * V, fM = n * M;
+            double* o = out;
+            o[0] = c * fP - sn * fV;
+            o[1] = sn * fP + c * fV;
+            o[2] = (x * sn - y * c) * fP + (x * c + y * sn) * fV + fM;
+        });
     book_loop_time(rc, dt);
     merge_slots(rc, s, ngrp, STATUS);
     add_sound_slots(s, ngrp, F, 3);

@@ -1,14 +1,17 @@
 // The group force vector and the group stiffness: every pile's response to
 // the cap displacements, run as parallel loops over the piles.
 //
-// Each loop uses a static schedule; every pile writes its forces (or its
-// matrix), its status and its failure code to its own slot and its messages
-// to its own buffers; after the loop the slots are combined in pile order,
-// so the results and every file are the same whatever the thread count.
+// Each loop uses a static schedule; every pile reads the run through a
+// const context and writes its forces (or its matrix), its status, its
+// failure code and its warning counts to its own slot, its messages to its
+// own buffers and its filed values to its own rows (PileRows); after the
+// loop the slots are combined in pile order, so the results and every file
+// are the same whatever the thread count.
 #pragma once
 
 #include "core/sink.h"
 #include "frame/context.h"
+#include "soil/pilerows.h"
 
 namespace tolve {
 
@@ -18,9 +21,11 @@ struct ThreadWork;
 /// head, for the head displacements V (6, global axes): axial and
 /// torsional head responses, discretisation, the laterally loaded pile in
 /// space.  F = 0 when STATUS is nonzero after the lateral solve.  STATUS
-/// is never cleared.
-void PILERESP(RunContext& rc, ThreadWork& tw, Sink& sink, int& kfail, int IP, double* F,
-              const double* V, int& STATUS);
+/// is never cleared.  Per-pile code: it reads the run through rc and
+/// writes only own (the rows of group IP), its thread's work tw, the sink,
+/// kfail and STATUS.
+void PILERESP(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, int& kfail, int IP,
+              double* F, const double* V, int& STATUS);
 
 /// Resultant at the origin of the forces of all piles on the cap for the
 /// cap displacements U (three-dimensional model).  After the loop STATUS
@@ -38,8 +43,8 @@ void CAPSTEPS(const RunContext& rc, const double* DU, int ITER, int FLAG, double
 /// Numerical 6 by 6 head stiffness of pile IP (column by column) by
 /// central differences of PILERESP at the head displacements W: thirteen
 /// evaluations (unperturbed, +1..+6, -1..-6).
-void PHSTIFF(RunContext& rc, ThreadWork& tw, Sink& sink, int& kfail, int IP, double* KH,
-             const double* W, const double* DU, int ITER, int FLAG, int& STATUS);
+void PHSTIFF(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, int& kfail, int IP,
+             double* KH, const double* W, const double* DU, int ITER, int FLAG, int& STATUS);
 
 /// Tangent K (6 by 6, column by column) of FVEC at U: every pile's head
 /// stiffness carried to the origin, summed in pile order.

@@ -4,10 +4,10 @@
 // The loop runs body(p, thread) for p = 1..npile on exactly the team it is
 // given, whatever an earlier region or call left as the default team: in
 // equal static shares, or dealt out in chunks of a given size, so that a
-// thread held up by another program does not hold up the whole loop. The body writes only pile p's own output slot and
-// buffers and the given thread's work storage; whatever it reads of the run
-// it should reach through a const context, so that two piles on two threads
-// share nothing they can write.
+// thread held up by another program does not hold up the whole loop. The
+// body writes only pile p's own output slot, buffers and rows (PileRows)
+// and the given thread's work storage; it reads the run through a const
+// context, so that two piles on two threads share nothing they can write.
 #pragma once
 
 #include <omp.h>

@@ -35,14 +35,27 @@ inline void merge_status(int& into, int pile) {
     if (into == 0) into = pile;
 }
 
+/// Head-response warning blocks written (bearing, pull-out, torsion).
+struct WarnCounts {
+    int bear = 0, pull = 0, tors = 0;
+    WarnCounts& operator+=(const WarnCounts& o) {
+        bear += o.bear;
+        pull += o.pull;
+        tors += o.tors;
+        return *this;
+    }
+};
+
 /// What one pile writes during a parallel loop.
 struct PileSlot {
     int status = 0;
     int kfail = 0;
+    WarnCounts warn;
     PileBuffer buf;
     void reset() {
         status = 0;
         kfail = 0;
+        warn = {};
         buf.clear();
     }
 };

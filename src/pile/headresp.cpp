@@ -101,8 +101,8 @@ void curve_slope(const Curve& c, int flag, double& slope) {
     if (dx != 0.0) slope = (c.Y(k) - c.Y(k - 1)) / dx;
 }
 
-void axresp(RunContext& rc, Sink& sink, int& kfail, AxWork& aw, int g, double& F,
-            const double* d, RowVec& uax, RowVec& nax, int& status, bool space) {
+void axresp(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork& aw, int g,
+            double& F, const double* d, RowVec& uax, RowVec& nax, int& status, bool space) {
     static const io::Format FW(
         "(/5X,'** WARNING **  ',A,2X,'PILE GROUP',I5/20X,'AX. DISP.=',D12.4,' > ',D12.4,5X,"
         "'AX. FORCE=',D12.4)");
@@ -134,9 +134,9 @@ void axresp(RunContext& rc, Sink& sink, int& kfail, AxWork& aw, int g, double& F
                                      : "APPARENT FAILURE IN BEARING     ");
             sink.unit(kWarnScratch).write(FW, {text, g, u, xend, F});
             if (side == Side::Below)
-                rc.pile.NWPULL.fetch_add(1, std::memory_order_relaxed);
+                ++own.warn.pull;
             else
-                rc.pile.NWBEAR.fetch_add(1, std::memory_order_relaxed);
+                ++own.warn.bear;
         }
         if (!hold) return;
     }
@@ -156,21 +156,21 @@ void axresp(RunContext& rc, Sink& sink, int& kfail, AxWork& aw, int g, double& F
 
 }  // namespace
 
-void AXRESP(RunContext& rc, Sink& sink, int& kfail, AxWork& aw, int g, double& F,
-            const double* d, RowVec& uax, RowVec& nax, int& status) {
-    axresp(rc, sink, kfail, aw, g, F, d, uax, nax, status, true);
+void AXRESP(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork& aw, int g,
+            double& F, const double* d, RowVec& uax, RowVec& nax, int& status) {
+    axresp(rc, own, sink, kfail, aw, g, F, d, uax, nax, status, true);
 }
 
-void AXRESP2D(RunContext& rc, Sink& sink, int& kfail, AxWork& aw, int g, double& F,
-              const double* d, RowVec& uax, RowVec& nax, int& status) {
-    axresp(rc, sink, kfail, aw, g, F, d, uax, nax, status, false);
+void AXRESP2D(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork& aw, int g,
+              double& F, const double* d, RowVec& uax, RowVec& nax, int& status) {
+    axresp(rc, own, sink, kfail, aw, g, F, d, uax, nax, status, false);
 }
 
 void AXSLOPE(const RunContext& rc, int g, int flag, double& slope) {
     curve_slope(axial_curve(rc, g), flag, slope);
 }
 
-void TORSRESP(RunContext& rc, Sink& sink, int g, double& T, const double* d) {
+void TORSRESP(const RunContext& rc, PileRows& own, Sink& sink, int g, double& T, const double* d) {
     static const io::Format FW(
         "(/5X,'** WARNING **  ',A,2X,'PILE GROUP',I5/20X,'ROTATION =',D12.4,' > ',D12.4,5X,"
         "'T. MOMENT=',D12.4)");
@@ -188,7 +188,7 @@ void TORSRESP(RunContext& rc, Sink& sink, int g, double& T, const double* d) {
         const char* text =
             hold ? "MAXIMUM MOMENT REACHED IN TORSION " : "APPARENT FAILURE IN TORSION     ";
         sink.unit(kWarnScratch).write(FW, {text, g, phi, xend, T});
-        rc.pile.NWTORS.fetch_add(1, std::memory_order_relaxed);
+        ++own.warn.tors;
     }
 }
 

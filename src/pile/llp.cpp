@@ -30,7 +30,8 @@ int pile_nenvan(const RunContext& rc) {
 
 /// What one solve needs besides the work arrays.
 struct Solve {
-    RunContext& rc;
+    const RunContext& rc;
+    PileRows& own;
     PileWork& w;
     Sink& sink;
     int& kfail;
@@ -61,11 +62,11 @@ bool soil_at(Solve& s, const RowVec& ydef, const RowVec& sa, const RowVec& sb) {
     PileWork& w = s.w;
     int k = 0;
     if (s.user) {
-        PYUSRPL(s.rc, s.sink, s.g, node_view(ydef.data()), node_view(w.es.data()),
+        PYUSRPL(s.rc, s.own, s.sink, s.g, node_view(ydef.data()), node_view(w.es.data()),
                 node_view(sa.data()), node_view(sb.data()), node_view(w.pm.data()),
                 node_view(w.psoil.data()), k);
     } else {
-        PYSOIL(s.rc, s.sink, s.t, s.status, s.g, s.g, node_view(ydef.data()),
+        PYSOIL(s.rc, s.own, s.sink, s.t, s.status, s.g, s.g, node_view(ydef.data()),
                node_view(w.es.data()), node_view(sa.data()), node_view(sb.data()),
                node_view(w.pm.data()), node_view(w.psoil.data()), k);
     }
@@ -124,7 +125,7 @@ void load_with_movement(Solve& s) {
 
 /// Set-up common to both models: clears, node tables, axial force.
 void setup(Solve& s) {
-    RunContext& rc = s.rc;
+    const RunContext& rc = s.rc;
     PileWork& w = s.w;
     const int last = s.n + 7;
     for (int d = 0; d < 2; ++d)
@@ -140,7 +141,7 @@ void setup(Solve& s) {
 
     // soil movement and distributed load at the nodes
     if (rc.inp.NJ2PT > 0) {
-        DLOADLOC(rc, s.g);
+        DLOADLOC(rc, s.own, s.g);
         NODZERO(rc, s.g, node_view(w.sm[0].data()));
         NODZERO(rc, s.g, node_view(w.sm[1].data()));
         NODZERO(rc, s.g, node_view(w.psoil.data()));
@@ -185,7 +186,7 @@ void straight_line(Solve& s, double yt) { straight_line(s, yt, s.w.ydef); }
 /// deflection, and the head coefficients of each direction.
 void rigidity_and_head(Solve& s, const double* yt, const double* theta, const int* conn,
                        const double* spring) {
-    RunContext& rc = s.rc;
+    const RunContext& rc = s.rc;
     PileWork& w = s.w;
     for (int r = 3; r <= s.n + 6; ++r) {
         const int m = std::clamp(r - 3, 1, s.n + 1);
@@ -204,7 +205,7 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const in
 
 /// The iteration, from the start that the caller has set up.
 Outcome iterate(Solve& s) {
-    RunContext& rc = s.rc;
+    const RunContext& rc = s.rc;
     PileWork& w = s.w;
     const CaseRecord& cc = rc.ctl.cc;
     const bool reuse = cc.KEIPRV == 1;
@@ -236,7 +237,8 @@ Outcome iterate(Solve& s) {
             if (s.nd == 1) {
                 for (int r = 4; r <= s.nT; ++r) w.ydef(r) = w.y[0](r);
             } else {
-                for (int r = 4; r <= s.nT; ++r) w.ydef(r) = std::sqrt(w.y[0](r) * w.y[0](r) + w.y[1](r) * w.y[1](r));
+                for (int r = 4; r <= s.nT; ++r)
+                    w.ydef(r) = std::sqrt(w.y[0](r) * w.y[0](r) + w.y[1](r) * w.y[1](r));
             }
             if (!soil(s, w.ydef)) return Outcome::Ended;
         }
@@ -247,17 +249,29 @@ Outcome iterate(Solve& s) {
     }
 }
 
+/// The relative deflection as a vector can differ from the plain one: the
+/// plane pile's movement is negative at some node (y - |s| and y - s agree
+/// where it is not), the pile in space has movement at some node.
+bool vector_differs(const Solve& s) {
+    const PileWork& w = s.w;
+    for (int r = 4; r <= s.nT; ++r) {
+        if (s.nd == 1 ? w.sm[0](r) < 0.0 : (w.sm[0](r) != 0.0 || w.sm[1](r) != 0.0)) return true;
+    }
+    return false;
+}
+
 /// Runs the iteration from its start (attempt: set-up, initial modulus,
-/// head, iteration); when it does not close and the soil moves, runs it
-/// once more from its start as the relative-deflection fallback, which the
-/// rest of the solve then takes at once.  Returns true on closure.  Without
+/// head, iteration); when it does not close and the soil moves so that the
+/// fallback can differ, runs it once more from its start as the
+/// relative-deflection fallback, which the rest of the solve then takes at
+/// once.  Returns true on closure.  Without
 /// closure the warning is written and KFAIL set to 1.
 template <class Attempt>
 bool closes(Solve& s, Attempt&& attempt) {
-    unsigned char& once = s.rc.pile.LLPREL(s.g);
+    unsigned char& once = s.own.LLPREL();
     s.relative = s.move && once != 0;
     Outcome o = attempt();
-    if (o == Outcome::Open && s.move && !s.relative) {
+    if (o == Outcome::Open && s.move && !s.relative && vector_differs(s)) {
         once = 1;
         s.relative = true;
         o = attempt();
@@ -300,7 +314,7 @@ bool start_plane(Solve& s, double yt) {
 /// and at the straight line from the head deflection when k gives zero at
 /// every node.  False when the solve must end.
 bool start_space(Solve& s, double yt, double zt) {
-    RunContext& rc = s.rc;
+    const RunContext& rc = s.rc;
     PileWork& w = s.w;
     const WorkArrays& wk = rc.wk;
     const int g = s.g;
@@ -365,7 +379,7 @@ double head_shear(const Solve& s, int d) {
 
 /// Stress and demand ratios by row.
 void section_checks(Solve& s) {
-    RunContext& rc = s.rc;
+    const RunContext& rc = s.rc;
     PileWork& w = s.w;
     const double tiny = sp(1e-14f);
     const double rfb = rc.ctl.cc.RFBEND, rfs = rc.ctl.cc.RFSHEAR;
@@ -416,7 +430,7 @@ void section_checks(Solve& s) {
 
 /// Common entry checks; false when the solve cannot run (outputs stay 0).
 bool begin(Solve& s, double Ph, int nd) {
-    RunContext& rc = s.rc;
+    const RunContext& rc = s.rc;
     if (s.status != 0) return false;
     s.nd = nd;
     s.Ph = Ph;
@@ -435,11 +449,11 @@ bool begin(Solve& s, double Ph, int nd) {
 
 }  // namespace
 
-void LLP2D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt, double theta,
-           double Ph, double& Vh, double& Mh, int& status, double uh, const double* T,
-           const RowVec& uax, const RowVec& nax) {
+void LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kfail, int g,
+           double yt, double theta, double Ph, double& Vh, double& Mh, int& status, double uh,
+           const double* T, const RowVec& uax, const RowVec& nax) {
     Vh = Mh = 0.0;
-    Solve s{rc, w, sink, kfail, status};
+    Solve s{rc, own, w, sink, kfail, status};
     s.g = g;
     w.iterations = 0;
     if (!begin(s, Ph, 1)) return;
@@ -465,16 +479,16 @@ void LLP2D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     const int kstat = rc.pile.KSTAT;
     if (kstat == 0) return;
     relative_note(s);
-    WorkArrays& wk = rc.wk;
+    const WorkArrays& wk = rc.wk;
     const double h = s.h;
     if (kstat == 2) {
-        wk.PTEQK(g, 1) = Ph;
-        wk.PTEQK(g, 2) = std::fabs(uh) > sp(1e-14f) ? Ph / uh : 0.0;
-        wk.PTEQK(g, 3) = h;
+        own.PTEQK(1) = Ph;
+        own.PTEQK(2) = std::fabs(uh) > sp(1e-14f) ? Ph / uh : 0.0;
+        own.PTEQK(3) = h;
         for (int k = 1; k <= s.n + 1; ++k) {
-            wk.NDEQK(g, k, 1) = (k - 1) * h;
+            own.NDEQK(k, 1) = (k - 1) * h;
             const double y = w.y[0](k + 3);
-            wk.NDEQK(g, k, 2) = std::fabs(y) > sp(1e-14f) ? w.ps[0](k + 3) / y : 0.0;
+            own.NDEQK(k, 2) = std::fabs(y) > sp(1e-14f) ? w.ps[0](k + 3) / y : 0.0;
         }
         return;
     }
@@ -487,7 +501,7 @@ void LLP2D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     const double cb = std::cos(beta), sb = std::sin(beta);
     const double X = uh * cb - yt * sb, Y = uh * sb + yt * cb;
     const int nenvan = pile_nenvan(rc);
-    TOPENV2D(wk, nenvan, g, X, Y, theta, uh, yt, theta, F[0], F[1], mh, Ph, vh, mh, w.sigma(4));
+    TOPENV2D(own, nenvan, X, Y, theta, uh, yt, theta, F[0], F[1], mh, Ph, vh, mh, w.sigma(4));
 
     for (int r = 4; r <= s.nT; ++r) w.M[0](r) = -w.M[0](r);
     if (rc.ctl.cc.ICOMB == 0)
@@ -510,21 +524,21 @@ void LLP2D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     }
     PRFSAVE(w.rec, w.y[0], w.M[0], w.V[0], w.ps[0], w.sigma, w.ei[0], w.mratio, w.sratio, u, nx,
             w.gx, w.gy, w.w[0], w.S[0], w.flag[0]);
-    LLPSTORE(wk, nenvan, g, s.nT, w.rec);
+    LLPSTORE(own, nenvan, s.nT, w.rec);
 }
 
-void LLP3D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt, double th1,
-           double zt, double th2, double N, double T, double& Vy, double& Vz, double& M1,
-           double& M2, int& status, const double* d6, const double* T6, const RowVec& uax,
-           const RowVec& nax) {
+void LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kfail, int g,
+           double yt, double th1, double zt, double th2, double N, double T, double& Vy, double& Vz,
+           double& M1, double& M2, int& status, const double* d6, const double* T6,
+           const RowVec& uax, const RowVec& nax) {
     Vy = Vz = M1 = M2 = 0.0;
-    Solve s{rc, w, sink, kfail, status};
+    Solve s{rc, own, w, sink, kfail, status};
     s.g = g;
     w.iterations = 0;
     if (!begin(s, N, 2)) return;
     w.uax = uax;
     w.nax = nax;
-    WorkArrays& wk = rc.wk;
+    const WorkArrays& wk = rc.wk;
     const int conn[2] = {wk.GCONN(g), wk.GCONY(g)};
     const double ytv[2] = {yt, zt}, th[2] = {-th1, -th2};
     const double spring[2] = {wk.GSPRZ(g), wk.GSPRY(g)};
@@ -551,26 +565,26 @@ void LLP3D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     const double h = s.h;
     const double tiny = sp(1e-14f);
     if (kstat == 2) {
-        wk.PTEQK(g, 1) = N;
+        own.PTEQK(1) = N;
         double slope;
         if (std::fabs(d6[0]) > tiny) {
             slope = N / d6[0];
         } else {
             AXSLOPE(rc, g, 1, slope);
         }
-        wk.PTEQK(g, 2) = slope;
+        own.PTEQK(2) = slope;
         if (std::fabs(d6[3]) > tiny) {
             slope = T / d6[3];
         } else {
             TRSLOPE(rc, g, 1, slope);
         }
-        wk.PTEQK(g, 3) = slope;
-        wk.PTEQK(g, 4) = h;
+        own.PTEQK(3) = slope;
+        own.PTEQK(4) = h;
         for (int m = 1; m <= s.n + 1; ++m) {
-            wk.NDEQK(g, m, 1) = (m - 1) * h;
+            own.NDEQK(m, 1) = (m - 1) * h;
             for (int d = 0; d < 2; ++d) {
                 const double y = w.y[d](m + 3);
-                wk.NDEQK(g, m, 2 + d) = std::fabs(y) > tiny ? w.ps[d](m + 3) / y : 0.0;
+                own.NDEQK(m, 2 + d) = std::fabs(y) > tiny ? w.ps[d](m + 3) / y : 0.0;
             }
         }
         return;
@@ -582,7 +596,7 @@ void LLP3D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
     MATVEC6(Fg, T6, Fl);
     MATVEC6(Dg, T6, d6);
     const int nenvan = pile_nenvan(rc);
-    PHSTORE(wk, nenvan, g, w.sigma(4), Dg, d6, Fg, Fl);
+    PHSTORE(own, nenvan, w.sigma(4), Dg, d6, Fg, Fl);
 
     RowVec& u = w.res[0];  // reuse: axial displacement and force below
     RowVec& nx = w.ydef;
@@ -630,7 +644,7 @@ void LLP3D(RunContext& rc, PileWork& w, Sink& sink, int& kfail, int g, double yt
         &w.ps[0], &w.ps[1], &rp,      &nx,       &w.sigma,  &w.ei[0],  &w.ei[1],
         &w.w[0],  &w.w[1],  &w.mratio, &w.sratio, &w.S[0],  &w.S[1]};
     LLPCOPY(w.rec, q, w.flag[0], w.flag[1]);
-    LLPSTORE(wk, nenvan, g, s.nT, w.rec);
+    LLPSTORE(own, nenvan, s.nT, w.rec);
 }
 
 void LLPSTART(PileState& pl) { pl.LLPREL.fill(0); }

@@ -3,9 +3,11 @@
 // in two lateral directions in space (LLP3D).
 //
 // Both run inside the parallel loops over piles.  They allocate nothing:
-// every working array lives in the caller's PileWork (one per thread),
-// messages go through the pile's sink, and the status word and KFAIL are
-// the pile's own slots, merged by the caller after the loop.  Every call
+// every working array lives in the caller's PileWork (one per thread), the
+// run is read through a const context, what they file of the group (its
+// node tables, the p-y evaluation's words, its records) goes to its own
+// rows (PileRows), messages go through the pile's sink, and the status word
+// and KFAIL are the pile's own slots, merged by the caller after the loop.  Every call
 // starts afresh from zero deflection; nothing is kept between calls.
 //
 // With soil movement the criteria see the deflection relative to the soil
@@ -14,8 +16,10 @@
 // movement, |y| passes through s while the pile and the soil are 2 s apart:
 // the relative deflection seen is zero, the secant modulus of a cube-root
 // or power curve unbounded there, and the iteration cycles.  A pile whose
-// iteration does not close within its limit therefore runs it once more
-// from its start with the deflection relative to the soil as a vector,
+// iteration does not close within its limit (and whose movement lets the
+// two forms differ: negative somewhere in the plane, anywhere nonzero in
+// space) therefore runs it once more from its start with the deflection
+// relative to the soil as a vector,
 // |y - s| over the two directions (the plane model: |y - s| with the
 // movement's sign): the relative-deflection fallback.  Its closure is the
 // same test on successive deflections; a pile that closes on it writes a
@@ -78,12 +82,12 @@ struct PileWork {
 /// column) of (axial, lateral, moment) at the head into cap axes; uax, nax
 /// the axial displacement and force along the pile from the axial head
 /// response.  On the result pass (KSTAT 1) and the equivalent-stiffness
-/// pass (KSTAT 2) the group's records are filed.
+/// pass (KSTAT 2) the group's records are filed into own.
 /// Vh and Mh are 0 whenever the solve ends without closure or on a failure,
 /// and when it is called with a nonzero status (it then returns at once).
-void LLP2D(RunContext& rc, PileWork& wk, Sink& sink, int& kfail, int g, double yt, double theta,
-           double Ph, double& Vh, double& Mh, int& status, double uh, const double* T,
-           const RowVec& uax, const RowVec& nax);
+void LLP2D(const RunContext& rc, PileRows& own, PileWork& wk, Sink& sink, int& kfail, int g,
+           double yt, double theta, double Ph, double& Vh, double& Mh, int& status, double uh,
+           const double* T, const RowVec& uax, const RowVec& nax);
 
 /// Pile in space.  yt, zt head deflections along local y and z; th1, th2
 /// the prescribed head slopes of the two directions (th1 the negated
@@ -93,10 +97,10 @@ void LLP2D(RunContext& rc, PileWork& wk, Sink& sink, int& kfail, int g, double y
 /// six head displacements in pile axes and T6 the 6 by 6 rotation from pile
 /// axes to global axes (for the records); uax, nax as for LLP2D.  The
 /// outputs are 0 whenever the solve does not produce them.
-void LLP3D(RunContext& rc, PileWork& wk, Sink& sink, int& kfail, int g, double yt, double th1,
-           double zt, double th2, double N, double T, double& Vy, double& Vz, double& M1,
-           double& M2, int& status, const double* d6, const double* T6, const RowVec& uax,
-           const RowVec& nax);
+void LLP3D(const RunContext& rc, PileRows& own, PileWork& wk, Sink& sink, int& kfail, int g,
+           double yt, double th1, double zt, double th2, double N, double T, double& Vy, double& Vz,
+           double& M1, double& M2, int& status, const double* d6, const double* T6,
+           const RowVec& uax, const RowVec& nax);
 
 /// Starts a solve of the cap: every pile group back on the plain iteration.
 void LLPSTART(PileState& pl);

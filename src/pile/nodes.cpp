@@ -54,24 +54,24 @@ void PROFNODE(const RunContext& rc, int g, NodeTable which, double* v) {
     }
 }
 
-void DLOADLOC(RunContext& rc, int g) {
+void DLOADLOC(const RunContext& rc, PileRows& own, int g) {
     constexpr double pi = 3.141592653589793;
     const InputData& in = rc.inp;
     const int np = std::min(in.NJ2PT, MXJ2);
     if (np <= 0) return;
-    WorkArrays& wk = rc.wk;
-    for (int j = 1; j <= np; ++j) wk.SMPRFD(g, j) = wk.SMPRFY(g, j) = wk.SMPRFZ(g, j) = 0.0;
+    const WorkArrays& wk = rc.wk;
+    for (int j = 1; j <= np; ++j) own.SMPRFD(j) = own.SMPRFY(j) = own.SMPRFZ(j) = 0.0;
     for (int j = 1; j <= np; ++j) {
-        wk.SMPRFD(g, j) = in.J2DEP(j);
+        own.SMPRFD(j) = in.J2DEP(j);
         const double my = in.J2MY(j), mz = in.J2MZ(j);
         if (rc.inp.c.IDIM == 2) {
-            wk.SMPRFY(g, j) = my * std::sin(pi / 2.0 - wk.GBATR(g));
+            own.SMPRFY(j) = my * std::sin(pi / 2.0 - wk.GBATR(g));
         } else {
             const double a = wk.GALPHA(g), b = wk.GBETA(g), t = wk.GTHETA(g);
             const double u = std::sin(b) * (my * std::cos(a) + mz * std::sin(a));
             const double vv = mz * std::cos(a) - my * std::sin(a);
-            wk.SMPRFY(g, j) = u * std::cos(t) + vv * std::sin(t);
-            wk.SMPRFZ(g, j) = vv * std::cos(t) - u * std::sin(t);
+            own.SMPRFY(j) = u * std::cos(t) + vv * std::sin(t);
+            own.SMPRFZ(j) = vv * std::cos(t) - u * std::sin(t);
         }
     }
 }

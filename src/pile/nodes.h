@@ -4,6 +4,7 @@
 
 #include "frame/context.h"
 #include "pile/pile_state.h"
+#include "soil/pilerows.h"
 
 namespace tolve {
 
@@ -29,8 +30,8 @@ enum class NodeTable { LoadY, LoadZ, MoveY, MoveZ };
 void PROFNODE(const RunContext& rc, int g, NodeTable which, double* v);
 
 /// Resolves the soil-movement points of the input into the axes of group
-/// g's pile (SMPRFD, SMPRFY, SMPRFZ of the group); nothing without points.
-void DLOADLOC(RunContext& rc, int g);
+/// g's pile (own's SMPRFD, SMPRFY, SMPRFZ); nothing without points.
+void DLOADLOC(const RunContext& rc, PileRows& own, int g);
 
 /// v(1..n+1) = 0 for the pile type of group g.
 void NODZERO(const RunContext& rc, int g, double* v);

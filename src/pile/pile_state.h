@@ -1,8 +1,6 @@
 // Words of the single-pile solvers.
 #pragma once
 
-#include <atomic>
-
 #include "core/array.h"
 #include "frame/extents.h"
 
@@ -24,10 +22,10 @@ struct PileState {
     /// serially, by PILEPREP before any parallel loop over piles.
     Fixed<double, MXPTYPW> INCLEN;
 
-    /// Head-response warning counters (bearing, pull-out, torsion).  Raised
-    /// from the worker threads of the loops over piles, one per written
-    /// warning block; cleared and read by the cap solvers.
-    std::atomic<int> NWBEAR{0}, NWPULL{0}, NWTORS{0};
+    /// Head-response warning counters (bearing, pull-out, torsion): the
+    /// piles' counts (PileRows::warn), added after each loop over piles in
+    /// pile order; cleared and read by the cap solvers.
+    int NWBEAR = 0, NWPULL = 0, NWTORS = 0;
 
     // ---- words of the cap solvers that the pile routines read (kept here
     // until the cap solvers' state carries them):

@@ -14,7 +14,7 @@ namespace {
 /// The three-character length label of the unit system.
 const char* length_label3(const RunContext& rc) { return rc.inp.c.IUNIT == 2 ? "  M" : " IN"; }
 
-void fatal_length(RunContext& rc, Sink& sink, double len) {
+void fatal_length(const RunContext& rc, Sink& sink, double len) {
     static const io::Format F(
         "(///5X,'**** FATAL ERROR ****'/5X,'THE PILE LENGTH, ',D10.2,'(',A3,')',"
         "', EXTENDS BELOW THE'/5X,'BOTTOM OF THE DEEPEST LAYER.')");
@@ -23,7 +23,7 @@ void fatal_length(RunContext& rc, Sink& sink, double len) {
     sink.unit(kLog).write(F, {len, lab});
 }
 
-void fatal_division(RunContext& rc, Sink& sink, int t, int n, double len) {
+void fatal_division(const RunContext& rc, Sink& sink, int t, int n, double len) {
     static const io::Format F(
         "(///5X,'**** FATAL ERROR ****'/5X,'PILE TYPE',I4,' HAS',I6,' INCREMENTS AND LENGTH',"
         "D10.2,'(',A3,')'/5X,'THE INCREMENTS MUST BE 1 TO 200 AND THE LENGTH ABOVE 0.')");
@@ -32,15 +32,16 @@ void fatal_division(RunContext& rc, Sink& sink, int t, int n, double len) {
     sink.unit(kLog).write(F, {t, n, len, lab});
 }
 
-void piledivide(RunContext& rc, Sink& sink, int g, int& status, double head, int fatal_code) {
-    WorkArrays& wk = rc.wk;
+void piledivide(const RunContext& rc, PileRows& own, Sink& sink, int g, int& status, double head,
+                int fatal_code) {
+    const WorkArrays& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int t = pile_type(rc, g);
     const int n = pile_incs(rc, t);
     const double len = so.TYPLEN(t);
     const int NL = std::clamp(so.SLCNT, 0, MXLAY);
 
-    for (int L = 1; L <= NL; ++L) wk.LNTOP(g, L) = wk.LNBOT(g, L) = 0;
+    for (int L = 1; L <= NL; ++L) own.LNTOP(L) = own.LNBOT(L) = 0;
     if (n < 1 || n > MXNODE - 1 || !(len > 0.0)) {
         fatal_division(rc, sink, t, n, len);
         status = fatal_code;
@@ -48,14 +49,14 @@ void piledivide(RunContext& rc, Sink& sink, int g, int& status, double head, int
     }
     const double h = len / n;
     const double hv = rc.inp.c.KBATTER == 1 ? h * std::cos(wk.GBATR(g)) : h;
-    wk.NDIST(g, 1) = wk.NDEPTH(g, 1) = head;
+    own.NDIST(1) = own.NDEPTH(1) = head;
 
     // Piles on user p-y curves, and piles in a profile without layers: the
     // nodes only, no layer ranges and no length check.
     if ((rc.inp.c.KPYIN == 1 && wk.GPYC(g) > 0) || NL == 0) {
         for (int m = 2; m <= n + 1; ++m) {
-            wk.NDIST(g, m) = wk.NDIST(g, m - 1) + h;
-            wk.NDEPTH(g, m) = wk.NDEPTH(g, m - 1) + hv;
+            own.NDIST(m) = own.NDIST(m - 1) + h;
+            own.NDEPTH(m) = own.NDEPTH(m - 1) + hv;
         }
         return;
     }
@@ -70,15 +71,15 @@ void piledivide(RunContext& rc, Sink& sink, int g, int& status, double head, int
     int i = 1;
     for (int m = 1; m <= n + 1; ++m) {
         if (m >= 2) {
-            wk.NDIST(g, m) = wk.NDIST(g, m - 1) + h;
-            wk.NDEPTH(g, m) = wk.NDEPTH(g, m - 1) + hv;
-            if (wk.NDEPTH(g, m) > bottom + sp(1e-8f)) {
+            own.NDIST(m) = own.NDIST(m - 1) + h;
+            own.NDEPTH(m) = own.NDEPTH(m - 1) + hv;
+            if (own.NDEPTH(m) > bottom + sp(1e-8f)) {
                 fatal_length(rc, sink, len);
                 status = fatal_code;
                 return;
             }
         }
-        const double d = wk.NDEPTH(g, m);
+        const double d = own.NDEPTH(m);
         lt[i] = m;
         if (!(top(i) > d) && i <= NL) {
             ++i;
@@ -89,7 +90,7 @@ void piledivide(RunContext& rc, Sink& sink, int g, int& status, double head, int
 
     // Virtual nodes above a head that lies below the ground surface.  The
     // walk steps up by hv; a pile lying (almost) flat has no such nodes.
-    const double d1 = wk.NDEPTH(g, 1);
+    const double d1 = own.NDEPTH(1);
     if (d1 > top(1) && hv > 0.0 && (d1 - top(1)) / hv <= 1.0e6) {
         int L = 0;
         for (int k = 1; k <= NL; ++k)
@@ -106,7 +107,7 @@ void piledivide(RunContext& rc, Sink& sink, int g, int& status, double head, int
         }
     }
 
-    const double tip = wk.NDEPTH(g, n + 1);
+    const double tip = own.NDEPTH(n + 1);
     for (int L = 1; L <= NL; ++L) lb[L] = lt[L + 1] - 1;
     for (int L = 1; L <= NL; ++L)
         if (so.SLBOT(L) >= tip) lb[L] = n + 1;
@@ -115,8 +116,8 @@ void piledivide(RunContext& rc, Sink& sink, int g, int& status, double head, int
         if (lt[L] == lb[L] && lb[L - 1] == lb[L]) lt[L] = lb[L] = 0;
 
     for (int L = 1; L <= NL; ++L) {
-        wk.LNTOP(g, L) = lt[L];
-        wk.LNBOT(g, L) = lb[L];
+        own.LNTOP(L) = lt[L];
+        own.LNBOT(L) = lb[L];
     }
 }
 
@@ -126,12 +127,12 @@ void PILEPREP(RunContext& rc) {
     for (int t = 1; t <= MXPTYPW; ++t) rc.pile.INCLEN(t) = pile_inc_length(rc, t);
 }
 
-void PILEDIV(RunContext& rc, Sink& sink, int g, int& status) {
-    piledivide(rc, sink, g, status, rc.wk.GXCOR(g), kStatusPileBelowLayers);
+void PILEDIV(const RunContext& rc, PileRows& own, Sink& sink, int g, int& status) {
+    piledivide(rc, own, sink, g, status, rc.wk.GXCOR(g), kStatusPileBelowLayers);
 }
 
-void PILEDIV2D(RunContext& rc, Sink& sink, int g, int& status) {
-    piledivide(rc, sink, g, status, rc.wk.GHEAD(g), kStatusPileBelowLayers2d);
+void PILEDIV2D(const RunContext& rc, PileRows& own, Sink& sink, int g, int& status) {
+    piledivide(rc, own, sink, g, status, rc.wk.GHEAD(g), kStatusPileBelowLayers2d);
 }
 
 }  // namespace tolve

@@ -5,6 +5,7 @@
 
 #include "core/sink.h"
 #include "frame/context.h"
+#include "soil/pilerows.h"
 
 namespace tolve {
 
@@ -13,12 +14,12 @@ namespace tolve {
 void PILEPREP(RunContext& rc);
 
 /// Discretises the pile of group g of the three-dimensional model (head
-/// coordinate GXCOR).  A pile reaching below the deepest layer (generated
+/// coordinate GXCOR) into own's node tables.  A pile reaching below the deepest layer (generated
 /// p-y curves only), or a pile type whose increments are outside 1..200 or
 /// whose length is not positive, writes its fatal lines to units 16 and 10
 /// of the sink and sets status to 3.  Otherwise status is not changed.
-void PILEDIV(RunContext& rc, Sink& sink, int g, int& status);
+void PILEDIV(const RunContext& rc, PileRows& own, Sink& sink, int g, int& status);
 /// The same for the two-dimensional model (head coordinate GHEAD, status 13).
-void PILEDIV2D(RunContext& rc, Sink& sink, int g, int& status);
+void PILEDIV2D(const RunContext& rc, PileRows& own, Sink& sink, int g, int& status);
 
 }  // namespace tolve

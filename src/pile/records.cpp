@@ -15,44 +15,43 @@ void LLPCOPY(PileRecord& rec, const std::array<const RowVec*, 27>& q, const RowF
     }
 }
 
-void LLPSTORE(WorkArrays& wk, int nenvan, int g, int N, const PileRecord& rec) {
+void LLPSTORE(PileRows& own, int nenvan, int N, const PileRecord& rec) {
     if (N > MXNPOS) N = MXNPOS;
     for (int r = 4; r <= N; ++r)
         for (int q = 1; q <= NQREC; ++q) {
             const double v = rec(r, q);
-            wk.NDCUR(g, r, q) = v;
+            own.NDCUR(r, q) = v;
             if (nenvan == kCurrentOnly) continue;
-            if (nenvan == 1) wk.NDMAX(g, r, q) = wk.NDMIN(g, r, q) = v;
-            SETMAX(wk.NDMAX(g, r, q), v);
-            SETMIN(wk.NDMIN(g, r, q), v);
+            if (nenvan == 1) own.NDMAX(r, q) = own.NDMIN(r, q) = v;
+            SETMAX(own.NDMAX(r, q), v);
+            SETMIN(own.NDMIN(r, q), v);
         }
 }
 
 namespace {
 
-void top_slot(WorkArrays& wk, int nenvan, int set, int g, int k, double v) {
-    RArr2& mx = set == 1 ? wk.PTMAX1 : wk.PTMAX2;
-    RArr2& mn = set == 1 ? wk.PTMIN1 : wk.PTMIN2;
-    RArr2& cu = set == 1 ? wk.PTCUR1 : wk.PTCUR2;
-    cu(g, k) = v;
+void top_slot(PileRows& own, int nenvan, int set, int k, double v) {
+    double& mx = own.PTMAX(set, k);
+    double& mn = own.PTMIN(set, k);
+    own.PTCUR(set, k) = v;
     if (nenvan == kCurrentOnly) return;
-    if (nenvan == 1) mx(g, k) = mn(g, k) = v;
-    SETMAX(mx(g, k), v);
-    SETMIN(mn(g, k), v);
+    if (nenvan == 1) mx = mn = v;
+    SETMAX(mx, v);
+    SETMIN(mn, v);
 }
 
 }  // namespace
 
-void PHSTORE(WorkArrays& wk, int nenvan, int g, double sigma, const double* Dg, const double* Dl,
+void PHSTORE(PileRows& own, int nenvan, double sigma, const double* Dg, const double* Dl,
              const double* Fg, const double* Fl) {
     for (int k = 1; k <= 6; ++k) {
-        top_slot(wk, nenvan, 1, g, k, Dg[k - 1]);
-        top_slot(wk, nenvan, 1, g, k + 6, Fg[k - 1]);
-        top_slot(wk, nenvan, 2, g, k, Dl[k - 1]);
-        top_slot(wk, nenvan, 2, g, k + 6, Fl[k - 1]);
+        top_slot(own, nenvan, 1, k, Dg[k - 1]);
+        top_slot(own, nenvan, 1, k + 6, Fg[k - 1]);
+        top_slot(own, nenvan, 2, k, Dl[k - 1]);
+        top_slot(own, nenvan, 2, k + 6, Fl[k - 1]);
     }
-    top_slot(wk, nenvan, 1, g, 13, sigma);
-    top_slot(wk, nenvan, 2, g, 13, sigma);
+    top_slot(own, nenvan, 1, 13, sigma);
+    top_slot(own, nenvan, 2, 13, sigma);
 }
 
 void ROTVEC3(const WorkArrays& wk, int g, double u, double v, double w, double& X, double& Y,
@@ -69,14 +68,14 @@ void ROTVEC3(const WorkArrays& wk, int g, double u, double v, double w, double& 
     Z = b1 * sa + a2 * ca;
 }
 
-void TOPENV2D(WorkArrays& wk, int nenvan, int g, double x, double y, double rot1, double ua,
-              double yl, double rot2, double fx, double fy, double m1, double pa, double vl,
-              double m2, double sigma) {
+void TOPENV2D(PileRows& own, int nenvan, double x, double y, double rot1, double ua, double yl,
+              double rot2, double fx, double fy, double m1, double pa, double vl, double m2,
+              double sigma) {
     const double s1[7] = {x, y, rot1, fx, fy, m1, sigma};
     const double s2[7] = {ua, yl, rot2, pa, vl, m2, sigma};
     for (int k = 1; k <= 7; ++k) {
-        top_slot(wk, nenvan, 1, g, k, s1[k - 1]);
-        top_slot(wk, nenvan, 2, g, k, s2[k - 1]);
+        top_slot(own, nenvan, 1, k, s1[k - 1]);
+        top_slot(own, nenvan, 2, k, s2[k - 1]);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "frame/workarrays.h"
 #include "pile/pile_state.h"
+#include "soil/pilerows.h"
 
 namespace tolve {
 
@@ -29,14 +30,14 @@ void LLPCOPY(PileRecord& rec, const std::array<const RowVec*, 27>& q, const RowF
 /// of the cases and agree with the cap envelope).
 inline constexpr int kCurrentOnly = -1;
 
-/// Files rows 4..N of rec as group g's current values and widens its
-/// envelope (restarted from these values when nenvan is 1; untouched when
-/// nenvan is kCurrentOnly).
-void LLPSTORE(WorkArrays& wk, int nenvan, int g, int N, const PileRecord& rec);
+/// Files rows 4..N of rec as the group's current values (own's rows) and
+/// widens its envelope (restarted from these values when nenvan is 1;
+/// untouched when nenvan is kCurrentOnly).
+void LLPSTORE(PileRows& own, int nenvan, int N, const PileRecord& rec);
 
-/// Files the pile-top values of group g: set 1 = Dg (slots 1-6), Fg (7-12),
-/// sigma (13); set 2 = Dl, Fl, sigma.  Six values each.
-void PHSTORE(WorkArrays& wk, int nenvan, int g, double sigma, const double* Dg, const double* Dl,
+/// Files the pile-top values of the group: set 1 = Dg (slots 1-6), Fg
+/// (7-12), sigma (13); set 2 = Dl, Fl, sigma.  Six values each.
+void PHSTORE(PileRows& own, int nenvan, double sigma, const double* Dg, const double* Dl,
              const double* Fg, const double* Fl);
 
 /// Turns the displacement (u along the pile, v along local y, w along local
@@ -47,9 +48,9 @@ void ROTVEC3(const WorkArrays& wk, int g, double u, double v, double w, double& 
 /// Pile-top values of the plane model into slots 1..7 of both sets (the
 /// argument order of the plane solver: set-1 slots 1-3, set-2 slots 1-3,
 /// set-1 slots 4-6, set-2 slots 4-6, the shared slot 7).
-void TOPENV2D(WorkArrays& wk, int nenvan, int g, double x, double y, double rot1, double ua,
-              double yl, double rot2, double fx, double fy, double m1, double pa, double vl,
-              double m2, double sigma);
+void TOPENV2D(PileRows& own, int nenvan, double x, double y, double rot1, double ua, double yl,
+              double rot2, double fx, double fy, double m1, double pa, double vl, double m2,
+              double sigma);
 
 /// Packs the fifteen profiles of the plane model into rec (all other
 /// columns zero).

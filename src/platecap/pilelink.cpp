@@ -16,6 +16,13 @@ ThreadWork& serial_work(RunContext& rc) { return *cap_scratch(rc, cap_ngrp(rc), 
 
 bool is_pile(const RunContext& rc, int r) { return r >= 1 && r <= cap_ngrp(rc); }
 
+/// The head-response warnings of one serial evaluation into the run's counts.
+void count_warnings(RunContext& rc, const PileRows& own) {
+    rc.pile.NWBEAR += own.warn.bear;
+    rc.pile.NWPULL += own.warn.pull;
+    rc.pile.NWTORS += own.warn.tors;
+}
+
 }  // namespace
 
 void PileLink::stiffness(int r, const double* y, double* S) {
@@ -24,7 +31,11 @@ void PileLink::stiffness(int r, const double* y, double* S) {
     const double du[6] = {0, 0, 0, 0, 0, 0};
     Sink sink(rc.units);
     int s = 0, kf = 0;
-    PHSTIFF(rc, serial_work(rc), sink, kf, r, S, y, du, 1, 1, s);
+    ThreadWork& tw = serial_work(rc);
+    PileRows own(rc, r);
+    own.run_pi = &rc.inp.k.PI;  // a serial evaluation
+    PHSTIFF(rc, own, tw, sink, kf, r, S, y, du, 1, 1, s);
+    count_warnings(rc, own);
     merge_status(st, s);
     merge_kfail(kfail, kf);
 }
@@ -34,7 +45,11 @@ void PileLink::forces(int r, const double* y, double* F) {
     if (!is_pile(rc, r)) return;
     Sink sink(rc.units);
     int s = 0, kf = 0;
-    PILERESP(rc, serial_work(rc), sink, kf, r, F, y, s);
+    ThreadWork& tw = serial_work(rc);
+    PileRows own(rc, r);
+    own.run_pi = &rc.inp.k.PI;  // a serial evaluation
+    PILERESP(rc, own, tw, sink, kf, r, F, y, s);
+    count_warnings(rc, own);
     merge_status(st, s);
     merge_kfail(kfail, kf);
 }

@@ -32,9 +32,9 @@ double closed_form(double s, double xr, double fxr, double slope, double c, doub
 
 }  // namespace
 
-void EQDEPTH(RunContext& rc, int g, int L, int t, double b, double c, double ca, double gam,
-             double phi, double alpha, double beta, double k0, double ka, double tt, double x,
-             double j, const double* r) {
+void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, double b, double c,
+             double ca, double gam, double phi, double alpha, double beta, double k0, double ka,
+             double tt, double x, double j, const double* r) {
     auto& wk = rc.wk;
     double s = 0.0;
     for (int k = 1; k <= L - 1; ++k) s += wk.PUSUM(g, k);
@@ -141,7 +141,7 @@ void EQDEPTH(RunContext& rc, int g, int L, int t, double b, double c, double ca,
         }
     }
     if (!std::isfinite(zeq)) zeq = 0.0;  // no resistance to match: recomputed next time
-    wk.EQDPL(g, L) = zeq;
+    own.EQDPL(L) = zeq;
 }
 
 }  // namespace tolve

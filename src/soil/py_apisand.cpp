@@ -44,8 +44,7 @@ void print_block(Call& c, const Node& n, double phi, double gam, double a, doubl
 }  // namespace
 
 void PYAPISD(Call& c) {
-    RunContext& rc = c.rc;
-    auto& wk = rc.wk;
+    const RunContext& rc = c.rc;
     const int kload = rc.ctl.cc.KLOADT;
     const int iunit = rc.inp.c.IUNIT;
     const double pi = full_pi(c);
@@ -100,7 +99,7 @@ void PYAPISD(Call& c) {
         const double a = kload == 1 ? std::max(sp(0.9f), 3.0 - sp(0.8f) * zeq / b) : sp(0.9f);
         const double apu = a * pu;
         sum += apu * tributary(c, n);
-        wk.PUSUM(c.g, c.L) = sum;
+        c.own.PUSUM(c.L) = sum;
         const double kz = k * zeq;
         // A node without depth, resistance or modulus has no curve (zero
         // reaction; the hyperbolic tangent would read 0/0 there).

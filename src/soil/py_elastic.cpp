@@ -23,7 +23,7 @@ struct Curve {
 }  // namespace
 
 void PYELAST(Call& c) {
-    RunContext& rc = c.rc;
+    const RunContext& rc = c.rc;
     auto& wk = rc.wk;
     const int g = c.g, L = c.L;
     const int last = rc.soil.INCCNT(wk.GPROP(g)) + 1;
@@ -39,7 +39,7 @@ void PYELAST(Call& c) {
     };
     if (memo.ready()) {
         // a layer whose constants are kept reads them at every node
-        wk.PUSUM(g, L) = 0.0;
+        c.own.PUSUM(L) = 0.0;
         memo.read_nodes<Curve>([&](const Node& n, const Curve& cv) { eval(n, cv, PointOpts{}); },
                                true);
         memo.close();
@@ -48,7 +48,7 @@ void PYELAST(Call& c) {
     for (int i = i0; i <= i1; ++i) {
         Node n;
         node_start(c, n, i);
-        if (i == i0) wk.PUSUM(g, L) = 0.0;
+        if (i == i0) c.own.PUSUM(L) = 0.0;
         node_depth(c, n, 6);
         c.es[i] = 0.0;
         if (n.z < eps6()) continue;

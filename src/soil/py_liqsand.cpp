@@ -51,7 +51,7 @@ void print_block(Call& c, const Node& n, double gam, double pu) {
 }  // namespace
 
 void PYLIQSD(Call& c) {
-    RunContext& rc = c.rc;
+    const RunContext& rc = c.rc;
     auto& wk = rc.wk;
     const bool eng = rc.inp.c.IUNIT == 1;
     const double plb = eng ? sp(5.7143f) : 1.0;  // kN/m to lb/in
@@ -120,7 +120,7 @@ void PYLIQSD(Call& c) {
 
         if (!first) sum += dz * (pu_prev + pu) / 2.0;
         if (n.i == i1) sum += (rc.soil.SLBOT(c.L) - n.X) * pu;
-        if (!first) wk.PUSUM(c.g, c.L) = sum;
+        if (!first) c.own.PUSUM(c.L) = sum;
         pu_prev = pu;
 
         const Curve cv{a, bb, cc, p150, pd, pu};
@@ -156,8 +156,10 @@ void PYLIQSD(Call& c) {
             }
             c.p[i] = pg;
             if (c.plot) {
-                rc.soil.PYGENY(k) = yg;
-                rc.soil.PYGENP(k) = pg;
+                if (c.own.plot) {
+                    c.own.plot->y(k) = yg;
+                    c.own.plot->p(k) = pg;
+                }
                 continue;
             }
             io::Unit& e = c.sink.unit(kEcho);

@@ -81,8 +81,7 @@ void print_block(Call& c, const Node& n, double phi, double gam, double a, doubl
 }  // namespace
 
 void PYSAND(Call& c) {
-    RunContext& rc = c.rc;
-    auto& wk = rc.wk;
+    const RunContext& rc = c.rc;
     const int kload = rc.ctl.cc.KLOADT;
     const int iunit = rc.inp.c.IUNIT;
     const double k0 = sp(0.4f);
@@ -134,7 +133,7 @@ void PYSAND(Call& c) {
         cv.pu = a * ps;
         cv.pym = bb * ps;
         sum += cv.pu * tributary(c, n);
-        wk.PUSUM(c.g, c.L) = sum;
+        c.own.PUSUM(c.L) = sum;
         if (zeq > 0.0) {
             cv.m = (cv.pu - cv.pym) / (cv.yu - cv.ym);
             if (cv.pym > 0.0 && cv.ki > 0.0) {

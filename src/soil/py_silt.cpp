@@ -165,8 +165,7 @@ void print_block(Call& c, const Node& n, double phi, double gam, double a, doubl
 }  // namespace
 
 void PYSILT(Call& c) {
-    RunContext& rc = c.rc;
-    auto& wk = rc.wk;
+    const RunContext& rc = c.rc;
     const int kload = rc.ctl.cc.KLOADT;
     const int iunit = rc.inp.c.IUNIT;
     const double pi = full_pi(c);
@@ -246,7 +245,7 @@ void PYSILT(Call& c) {
         cv.pu = a * puf;
         cv.pym = 1.5 * puf + puc;
         sum += (apuf_prev + a * puf) / 2.0 * tributary(c, n);
-        wk.PUSUM(c.g, c.L) = sum;
+        c.own.PUSUM(c.L) = sum;
         apuf_prev = a * puf;
         // A node without a positive equivalent depth has no curve of its
         // own: zero reaction.

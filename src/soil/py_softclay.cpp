@@ -69,7 +69,7 @@ void print_block(Call& c, const Node& n, double coh, double gam, double e50, dou
 }
 
 void soft_family(Call& c, Kind kind) {
-    RunContext& rc = c.rc;
+    const RunContext& rc = c.rc;
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int g = c.g, L = c.L;
@@ -106,7 +106,7 @@ void soft_family(Call& c, Kind kind) {
         const bool capp = npass == 2 && pass == 1;
         if (capp && i0 != 1) continue;
         if (!capp && memo.ready()) {
-            wk.PUSUM(g, L) = 0.0;
+            c.own.PUSUM(L) = 0.0;
             memo.read_nodes<SoftCurve>(read);
             continue;
         }
@@ -120,7 +120,7 @@ void soft_family(Call& c, Kind kind) {
             node_start(c, n, i);
             n.cap = capp;
             n.dz = dz;
-            if (i == i0) wk.PUSUM(g, L) = 0.0;
+            if (i == i0) c.own.PUSUM(L) = 0.0;
             node_width(c, n, true);
             const double coh = SOILC(rc, c.sink, n.X, c.status);
             if (c.status != 0) return;
@@ -153,7 +153,7 @@ void soft_family(Call& c, Kind kind) {
                 sum += sc.pu * l;
             else if (kload == 0)
                 sum += sc.pcy * l;
-            wk.PUSUM(g, L) = sum;
+            c.own.PUSUM(L) = sum;
 
             double defaults[17];
             for (int k = 0; k < 17; ++k) defaults[k] = sp(kFractions[k]) * (8.0 * sc.y50);

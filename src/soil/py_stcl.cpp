@@ -59,8 +59,7 @@ struct Curve {
 };
 
 void stiff_dry(Call& c, bool withk) {
-    RunContext& rc = c.rc;
-    auto& wk = rc.wk;
+    const RunContext& rc = c.rc;
     const SoilState& so = rc.soil;
     const int kload = rc.ctl.cc.KLOADT;
     const int iunit = rc.inp.c.IUNIT;
@@ -116,7 +115,7 @@ void stiff_dry(Call& c, bool withk) {
         const double b = n.b, zeq = n.zeq;
         const double pu = std::min((gam * b + 0.5 * ca) * zeq + 3.0 * ca * b, 9.0 * coh * b);
         sum += pu * tributary(c, n);
-        wk.PUSUM(c.g, c.L) = sum;
+        c.own.PUSUM(c.L) = sum;
         const double y50 = 2.5 * e50 * b;
         const bool cyc = kload == 0;
         const double yu = cyc ? (16.0 + sp(9.6f) * std::log10(ncyc)) * y50 : 16.0 * y50;

@@ -75,7 +75,7 @@ void print_block(Call& c, const Node& n, double coh, double ca, double gam, doub
 }  // namespace
 
 void PYSTCLW(Call& c) {
-    RunContext& rc = c.rc;
+    const RunContext& rc = c.rc;
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int kload = rc.ctl.cc.KLOADT;
@@ -168,7 +168,7 @@ void PYSTCLW(Call& c) {
         else if (kload == 0)
             r = sp(0.936f) * ac - sp(0.418f) * as;
         sum += (pc_prev + cv.pc) / 2.0 * r * tributary(c, n);
-        wk.PUSUM(c.g, c.L) = sum;
+        c.own.PUSUM(c.L) = sum;
         pc_prev = cv.pc;
 
         double defaults[17];

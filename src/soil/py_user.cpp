@@ -120,8 +120,8 @@ NodeFit fit(const UserSet& us, int ncv, int u, int w, double x, double yr, doubl
 
 }  // namespace
 
-void PYUSRPL(RunContext& rc, Sink& sink, int g, const double* y, double* es, const double* sa,
-             const double* sb, double* pm, double* p, int& kfail) {
+void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const double* y, double* es,
+             const double* sa, const double* sb, double* pm, double* p, int& kfail) {
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int t = wk.GPROP(g);
@@ -129,7 +129,7 @@ void PYUSRPL(RunContext& rc, Sink& sink, int g, const double* y, double* es, con
     const double h = n > 0 ? so.TYPLEN(t) / n : 0.0;
     const UserSet us(so, wk.GPYC(g));
     const int kprt = rc.ctl.cc.KPYPRT;
-    if (kprt == 0 || kprt == 1) wk.ZGRND(g) = pyf::ground(rc, g);
+    if (kprt == 0 || kprt == 1) own.ZGRND() = pyf::ground(rc, g);
     const bool move = kprt == 0 && (rc.inp.NJ2PT > 0 || wk.NSMNOD(g) > 0);
     const int icap = rc.inp.c.ICAP;
     const double eps14 = rc.inp.k.EPS14;
@@ -172,7 +172,7 @@ void PYUSRPL(RunContext& rc, Sink& sink, int g, const double* y, double* es, con
             if (yr < eps14) yr = eps14;
             const NodeFit nf = fit(us, ncv, u, w, x, yr, pf, yf, j1, pj1, yj1);
             es[k] = nf.es;
-            if (atcap) wk.PCAP(g) = nf.pcap;
+            if (atcap) own.PCAP() = nf.pcap;
             if (move) pm[k] = nf.es * sm;
             double pv = nf.pw * pf;
             if (j1) pv = pv * pj1;
@@ -187,7 +187,7 @@ void PYUSRLY(Call& c) {
     // Curve generation declines user curves (the printed report names them;
     // the plot data file writes the increment without points).
     if (c.gen) return;
-    RunContext& rc = c.rc;
+    const RunContext& rc = c.rc;
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int n = so.INCCNT(wk.GPROP(c.g));
@@ -219,7 +219,7 @@ void PYUSRLY(Call& c) {
         int u = 0, w = 0;
         const int ncv = bracket(us, x, ptr, u, w);
         if (ncv == 0) {
-            wk.PUSUM(c.g, c.L) = sum;
+            c.own.PUSUM(c.L) = sum;
             fail(c.sink, c.g, c.kfail);
             return false;
         }
@@ -236,9 +236,9 @@ void PYUSRLY(Call& c) {
         if (yr < c.eps14) yr = c.eps14;
         const NodeFit nf = fit(us, ncv, u, w, x, yr, pf, yf, nd.j1, nd.pj1, nd.yj1);
         c.es[i] = nf.es;
-        if (atcap) wk.PCAP(c.g) = nf.pcap;
+        if (atcap) c.own.PCAP() = nf.pcap;
         sum += nf.pult * h;
-        wk.PUSUM(c.g, c.L) = sum;
+        c.own.PUSUM(c.L) = sum;
         if (c.move) c.pm[i] = nf.es * sm;
         const double pv = nf.pw * pf;
         c.p[i] = c.y[i] <= sm ? pv : -pv;

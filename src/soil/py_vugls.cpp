@@ -27,7 +27,7 @@ struct Curve {
 }  // namespace
 
 void PYVUGLS(Call& c) {
-    RunContext& rc = c.rc;
+    const RunContext& rc = c.rc;
     Memo memo(c, false);
     // the point loop of a node's curve
     auto eval = [&](const Node& n, const Curve& cv, PointOpts o) {

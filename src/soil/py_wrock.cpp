@@ -54,8 +54,7 @@ void rock_block(Call& c, const Node& n, double s, double pu, double gam, double 
 }  // namespace
 
 void PYWROCK(Call& c) {
-    RunContext& rc = c.rc;
-    auto& wk = rc.wk;
+    const RunContext& rc = c.rc;
     const SoilState& so = rc.soil;
     const double lt = so.SLTOP(c.L);
     double sint = 0.0, s_prev = 0.0, x_prev = 0.0, x_first = 0.0;  // strength integral
@@ -137,7 +136,7 @@ void PYWROCK(Call& c) {
         else
             ya = std::pow(pu / (2.0 * std::pow(yrm, 0.25) * ei), 4.0 / 3.0);
         sum += pu * tributary(c, n);
-        wk.PUSUM(c.g, c.L) = sum;
+        c.own.PUSUM(c.L) = sum;
 
         if (printing(c)) rock_block(c, n, s, pu, gam, krm);
         const Curve cv{ya, ei, pu, yrm};

@@ -45,7 +45,7 @@ inline bool walk(Call& c, bool cap_pass, const Memo* memo, R&& read, F&& fn) {
         const bool capp = npass == 2 && pass == 1;
         if (capp && i0 != 1) continue;
         if (!capp && memo && memo->ready()) {
-            wk.PUSUM(c.g, c.L) = 0.0;
+            c.own.PUSUM(c.L) = 0.0;
             memo->read_nodes<C>(read);
             continue;
         }
@@ -58,7 +58,7 @@ inline bool walk(Call& c, bool cap_pass, const Memo* memo, R&& read, F&& fn) {
             node_start(c, n, i);
             n.cap = capp;
             n.dz = dz;
-            if (i == i0) wk.PUSUM(c.g, c.L) = 0.0;
+            if (i == i0) c.own.PUSUM(c.L) = 0.0;
             if (!fn(n, i == i0)) return false;
         }
     }
@@ -80,11 +80,12 @@ inline bool printing(const Call& c) { return c.gen && !c.plot; }
 inline const char* force_label(const RunContext& rc) { return rc.inp.c.IUNIT == 2 ? " KN" : "LBS"; }
 
 /// Full-precision pi.  The API sand and silt criteria work with it and store
-/// it into the run constant only when called serially (curve generation,
-/// the cap's serial soil springs): inside the parallel loops over piles
-/// nothing writes the shared run constant.
+/// it into the run constant only when a serial caller (curve generation,
+/// the cap's soil springs, the plate model's pile link) handed the constant
+/// in the group's rows: inside the parallel loops over piles nothing can
+/// write it.
 inline double full_pi(Call& c) {
-    if (c.sink.serial()) c.rc.inp.k.PI = std::numbers::pi;
+    if (c.own.run_pi) *c.own.run_pi = std::numbers::pi;
     return std::numbers::pi;
 }
 

@@ -16,6 +16,7 @@
 #include "core/sink.h"
 #include "frame/context.h"
 #include "io/format.h"
+#include "soil/pilerows.h"
 #include "soil/pysoil.h"
 
 namespace tolve::pyf {
@@ -23,9 +24,12 @@ namespace tolve::pyf {
 inline double eps6() { return sp(1e-6f); }
 
 /// One call of a criterion for one layer: the frame's arguments and the
-/// mode words read once.
+/// mode words read once.  The run is read through rc; the criterion writes
+/// only its group's rows (own), the call's node arrays, the sink and the
+/// status and KFAIL slots.
 struct Call {
-    RunContext& rc;
+    const RunContext& rc;
+    PileRows& own;
     Sink& sink;
     int t, L;
     int& status;
@@ -72,8 +76,8 @@ struct Node {
     bool cap = false;  // cap pass
 };
 
-Call make_call(RunContext& rc, Sink& sink, int t, int L, int& status, int g, int gf,
-               const double* y, double* es, const double* sa, const double* sb, double* pm,
+Call make_call(const RunContext& rc, PileRows& own, Sink& sink, int t, int L, int& status, int g,
+               int gf, const double* y, double* es, const double* sa, const double* sb, double* pm,
                double* p, int& kfail);
 
 /// First node of layer L that the criteria evaluate.  The discretisation
@@ -166,7 +170,7 @@ inline void finish_point(Call& c, const GroupFactors& f, const Node& n, double p
     if (n.j1) pv = pv * n.pj1;
     if (f.none(n)) pv = 0.0;
     c.p[i] = c.y[i] <= s ? pv : -pv;
-    if (n.cap && c.rc.inp.c.ICAP == 1) c.rc.wk.PCAP(c.g) = pc;
+    if (n.cap && c.rc.inp.c.ICAP == 1) c.own.PCAP() = pc;
 }
 
 /// The point of node n during the analysis: the node's own deflection
@@ -252,7 +256,7 @@ public:
         const double ground = wk.GGRND(g), head = wk.GHEAD(g), above = eps6();
         const bool j1 = rc.inp.c.KJ1 == 1;
         const double* x = &wk.NDEPTH(g, i0);
-        const PyMemoNode* kept = &rc.soil.memo_node(g, i0);
+        const PyMemoNode* kept = &c_.own.memo_node(i0);
         for (int i = i0; i <= i1; ++i, ++x, ++kept) {
             Node n;
             n.i = i;
@@ -275,7 +279,7 @@ public:
     template <class C>
     void put(const Node& n, const C& v) {
         static_assert(std::is_trivially_copyable_v<C> && sizeof(C) <= sizeof(PyMemoNode));
-        if (rec_ && !ready_ && !n.cap) std::memcpy(&c_.rc.soil.memo_node(c_.g, n.i), &v, sizeof(C));
+        if (rec_ && !ready_ && !n.cap) std::memcpy(&c_.own.memo_node(n.i), &v, sizeof(C));
     }
     /// After a walk over the layer that completed: the layer's PUSUM from
     /// the record, or the record kept.

@@ -253,8 +253,13 @@ void PYPLOT(RunContext& rc, int p, int& status) {
             for (int k = 1; k < MXNPOS + 1; ++k) y(k) = es(k) = sa(k) = sb(k) = pm(k) = pr(k) = 0.0;
             Sink sink(rc.units);
             int kfail = 0;
-            PYSOIL(rc, sink, t, status, p, p, node_view(&y(1)), node_view(&es(1)), node_view(&sa(1)),
-                   node_view(&sb(1)), node_view(&pm(1)), node_view(&pr(1)), kfail);
+            PlotPoints pts = plot_points(so);
+            PileRows own(rc, p);
+            own.plot = &pts;
+            own.run_pi = &rc.inp.k.PI;
+            PYSOIL(rc, own, sink, t, status, p, p, node_view(&y(1)), node_view(&es(1)),
+                   node_view(&sa(1)), node_view(&sb(1)), node_view(&pm(1)), node_view(&pr(1)),
+                   kfail);
             for (int k = 1; k <= n; ++k) {
                 so.PYGENP(k) = so.PYGENP(k) * (h / 2.0);
                 cy[k - 1] = so.PYGENY(k);

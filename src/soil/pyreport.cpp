@@ -234,8 +234,12 @@ void PYREPORT(RunContext& rc, int& status) {
         for (int i = 1; i < MXNPOS + 1; ++i) y(i) = es(i) = sa(i) = sb(i) = pm(i) = p(i) = 0.0;
         Sink sink(u);
         int kfail = 0;
-        PYSOIL(rc, sink, t, status, g, g, node_view(&y(1)), node_view(&es(1)), node_view(&sa(1)),
-               node_view(&sb(1)), node_view(&pm(1)), node_view(&p(1)), kfail);
+        PlotPoints pts = plot_points(rc.soil);
+        PileRows own(rc, g);
+        own.plot = &pts;
+        own.run_pi = &rc.inp.k.PI;
+        PYSOIL(rc, own, sink, t, status, g, g, node_view(&y(1)), node_view(&es(1)),
+               node_view(&sa(1)), node_view(&sb(1)), node_view(&pm(1)), node_view(&p(1)), kfail);
     }
 }
 

@@ -15,16 +15,15 @@ namespace tolve {
 
 namespace pyf {
 
-Call make_call(RunContext& rc, Sink& sink, int t, int L, int& status, int g, int gf,
-               const double* y, double* es, const double* sa, const double* sb, double* pm,
+Call make_call(const RunContext& rc, PileRows& own, Sink& sink, int t, int L, int& status, int g,
+               int gf, const double* y, double* es, const double* sa, const double* sb, double* pm,
                double* p, int& kfail) {
     // Every nonzero print word is curve generation (the input defines 1);
     // the analysis is KPYPRT = 0.
     const bool gen = rc.ctl.cc.KPYPRT != 0;
     const bool move = !gen && (rc.inp.NJ2PT > 0 || rc.wk.NSMNOD(g) > 0);
-    return Call{rc,   sink, t,  L,  status, g,   gf,  y,     es, sa,
-                sb,   pm,   p,  kfail,      gen, gen && rc.ctl.cc.KPYDEST == 1,
-                move, gen ? gf : g,         rc.inp.k.EPS14};
+    return Call{rc, own,  sink, t,  L,     status, g, gf, y, es, sa, sb, pm, p, kfail, gen,
+                gen && rc.ctl.cc.KPYDEST == 1,     move, gen ? gf : g,   rc.inp.k.EPS14};
 }
 
 double spacing(const Call& c) {
@@ -57,20 +56,20 @@ void node_width(const Call& c, Node& n, bool cap_width_allowed) {
 }
 
 void node_depth(const Call& c, Node& n, int kind) {
-    RunContext& rc = c.rc;
-    rc.wk.ZGRND(c.g) = ground(rc, c.g);
+    const RunContext& rc = c.rc;
+    c.own.ZGRND() = ground(rc, c.g);
     n.z = n.X - rc.wk.GGRND(c.g) - rc.wk.GHEAD(c.g);
-    if (c.plot) {
-        rc.soil.PYGKIND = kind;
-        rc.soil.PYGBELOW = n.z >= eps6() ? 1 : 0;
-        rc.soil.PYGDEPTH = n.z;
+    if (c.plot && c.own.plot) {
+        c.own.plot->kind = kind;
+        c.own.plot->below = n.z >= eps6() ? 1 : 0;
+        c.own.plot->depth = n.z;
     }
 }
 
 void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, double phi,
                   double alpha, double beta, double k0, double ka, double tt, double j,
                   const double* r) {
-    RunContext& rc = c.rc;
+    const RunContext& rc = c.rc;
     const int L = c.L;
     if (L == 1) {
         n.zeq = n.z;
@@ -80,9 +79,10 @@ void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, doub
     if (!c.gen && n.i == layer_first(rc, c.g, L) && wk.EQDPL(c.g, L) < eps6()) {
         const auto& in = rc.inp.c;
         if (in.KLAYER == 0 || (in.KLAYSUB == 1 && rc.soil.SLTYPE(L - 1) == rc.soil.SLTYPE(L)))
-            wk.EQDPL(c.g, L) = rc.soil.SLTOP(L) - ground(rc, c.g);
+            c.own.EQDPL(L) = rc.soil.SLTOP(L) - ground(rc, c.g);
         else
-            EQDEPTH(rc, c.g, L, c.t, n.b, c_, ca, gam, phi, alpha, beta, k0, ka, tt, n.z, j, r);
+            EQDEPTH(rc, c.own, c.g, L, c.t, n.b, c_, ca, gam, phi, alpha, beta, k0, ka, tt, n.z, j,
+                    r);
     }
     n.zeq = n.z < eps6() ? 0.0 : n.X - rc.soil.SLTOP(L) + wk.EQDPL(c.g, L);
 }
@@ -107,9 +107,9 @@ bool same_key(const PyMemoLayer& a, const PyMemoLayer& b) {
 }  // namespace
 
 Memo::Memo(Call& c, bool eqdepth) : c_(c), eqdepth_(eqdepth && c.L > 1) {
-    RunContext& rc = c.rc;
-    SoilState& so = rc.soil;
-    if (c.gen || c.status != 0 || rc.cap.KCAPWID == 1 || !so.memo_layer.allocated()) return;
+    const RunContext& rc = c.rc;
+    const SoilState& so = rc.soil;
+    if (c.gen || c.status != 0 || rc.cap.KCAPWID == 1 || !c.own.memo_allocated()) return;
     if (c.g < 1 || c.g > MXGRP1 || c.L < 1 || c.L > MXLAY) return;
     int i0 = 0, i1 = 0;
     if (!layer_range(c, i0, i1) || i1 > MXNPOS) return;
@@ -132,7 +132,7 @@ Memo::Memo(Call& c, bool eqdepth) : c_(c), eqdepth_(eqdepth && c.L > 1) {
     k.s0 = wk.NDIST(c.g, i0);
     k.s1 = wk.NDIST(c.g, i1);
     k.eqdpl = eqdepth_ ? wk.EQDPL(c.g, c.L) : 0.0;
-    rec_ = &so.memo_layer(c.g, c.L);
+    rec_ = &c.own.memo_layer(c.L);
     ready_ = same_key(*rec_, k) && (!eqdepth_ || k.eqdpl >= eps6());
     if (ready_) return;
     // The nodes are formed again: this record, and any other of the group
@@ -140,18 +140,18 @@ Memo::Memo(Call& c, bool eqdepth) : c_(c), eqdepth_(eqdepth && c.L > 1) {
     rec_->epoch = 0;
     const int nl = std::min(so.SLCNT, MXLAY);
     for (int l = 1; l <= nl; ++l) {
-        PyMemoLayer& r = so.memo_layer(c.g, l);
+        PyMemoLayer& r = c.own.memo_layer(l);
         if (r.epoch != 0 && r.i0 <= i1 && r.i1 >= i0) r.epoch = 0;
     }
 }
 
 void Memo::close() {
     if (!rec_) return;
-    RunContext& rc = c_.rc;
+    const RunContext& rc = c_.rc;
     auto& wk = rc.wk;
     const int g = c_.g, L = c_.L;
     if (ready_) {
-        wk.PUSUM(g, L) = rec_->pusum;
+        c_.own.PUSUM(L) = rec_->pusum;
         return;
     }
     if (c_.status != 0) return;
@@ -180,7 +180,7 @@ double gen_deflection(const Call& c, const PointOpts& o, int k) {
 }
 
 void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, double pc, double es0) {
-    RunContext& rc = c.rc;
+    const RunContext& rc = c.rc;
     double yg = yr, pg = pc;
     if (!(n.cap && rc.inp.c.ICAP == 1)) {
         yg = yr * rc.wk.YFAC(c.gf);
@@ -191,8 +191,10 @@ void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, dou
         }
     }
     if (c.plot) {
-        rc.soil.PYGENY(k) = yg;
-        rc.soil.PYGENP(k) = pg;
+        if (c.own.plot) {
+            c.own.plot->y(k) = yg;
+            c.own.plot->p(k) = pg;
+        }
         return;
     }
     io::Unit& e = c.sink.unit(kEcho);
@@ -229,17 +231,19 @@ Labels labels(const RunContext& rc) {
 
 }  // namespace pyf
 
-void PYSOIL(RunContext& rc, Sink& sink, int t, int& status, int g, int gf, const double* y,
-            double* es, const double* sa, const double* sb, double* pm, double* p, int& kfail) {
+void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, int t, int& status, int g, int gf,
+            const double* y, double* es, const double* sa, const double* sb, double* pm, double* p,
+            int& kfail) {
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int n = so.INCCNT(wk.GPROP(g));
     const bool gen = rc.ctl.cc.KPYPRT != 0;
     const double gnd = pyf::ground(rc, g);
-    wk.ZGRND(g) = gnd;
+    own.ZGRND() = gnd;
     for (int L = 1; L <= so.SLCNT; ++L) {
         if (gen ? wk.LNTOP(g, L) == 0 : (wk.LNTOP(g, L) == 0 && wk.LNBOT(g, L) == 0)) continue;
-        pyf::Call c = pyf::make_call(rc, sink, t, L, status, g, gf, y, es, sa, sb, pm, p, kfail);
+        pyf::Call c =
+            pyf::make_call(rc, own, sink, t, L, status, g, gf, y, es, sa, sb, pm, p, kfail);
         switch (so.SLTYPE(L)) {
             case 12: pyf::PYELAST(c); break;
             case 13: pyf::PYSCLJ(c); break;
@@ -260,7 +264,7 @@ void PYSOIL(RunContext& rc, Sink& sink, int t, int& status, int g, int gf, const
     if (status != 0) return;
     for (int i = 1; i <= n + 1; ++i)
         if (wk.NDEPTH(g, i) < gnd) es[i] = 0.0;
-    wk.ZGRND(g) = gnd - wk.NDEPTH(g, 1);
+    own.ZGRND() = gnd - wk.NDEPTH(g, 1);
 }
 
 void PYMFAC(const RunContext& rc, int g, int& set, double x, double& pf, double& yf) {

@@ -2,12 +2,12 @@
 // of one pile for its current deflected shape.
 //
 // PYSOIL runs inside the parallel loops over piles at every node of every
-// pile in every iteration.  It allocates nothing, holds no lock and writes
-// only the call's node arrays and its own group's slots of the per-group
-// work arrays (ZGRND, PUSUM, EQDPL, PCAP) and of the criteria's kept node
-// constants (SoilState::memo_layer, memo_node); warnings go through the
-// sink (the pile's buffer inside a loop).  The status word and KFAIL are the
-// pile's own slots, merged by the caller after the loop.
+// pile in every iteration.  It allocates nothing, holds no lock, reads the
+// run through a const context and writes only the call's node arrays and
+// its group's own rows (PileRows: ZGRND, PUSUM, EQDPL, PCAP and the
+// criteria's kept node constants); warnings go through the sink (the pile's
+// buffer inside a loop).  The status word and KFAIL are the pile's own
+// slots, merged by the caller after the loop.
 //
 // Node arrays are indexed by node number, node 1 being the pile head and
 // node n + 1 the tip: y[i] is the deflection of node i.  Over a solver
@@ -17,6 +17,7 @@
 
 #include "core/sink.h"
 #include "frame/context.h"
+#include "soil/pilerows.h"
 
 namespace tolve {
 
@@ -35,8 +36,9 @@ inline const double* node_view(const double* pos1) { return pos1 + 2; }
 /// (5 when user p-y curves do not reach a node).  Nodes above the ground
 /// line end with es = 0; p and pm keep what the caller placed at nodes no
 /// criterion writes.
-void PYSOIL(RunContext& rc, Sink& sink, int t, int& status, int g, int gf, const double* y,
-            double* es, const double* sa, const double* sb, double* pm, double* p, int& kfail);
+void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, int t, int& status, int g, int gf,
+            const double* y, double* es, const double* sa, const double* sb, double* pm, double* p,
+            int& kfail);
 
 /// Soil reaction and secant modulus of pile group g whose p-y curves are the
 /// whole-pile user set GPYC(g) (the solvers call it in place of PYSOIL):
@@ -44,8 +46,8 @@ void PYSOIL(RunContext& rc, Sink& sink, int t, int& status, int g, int gf, const
 /// arrays are node views as for PYSOIL.  kfail: 5 (with the message on the
 /// output results file and the runtime file) when the set does not reach a
 /// node; the remaining nodes keep their values.
-void PYUSRPL(RunContext& rc, Sink& sink, int g, const double* y, double* es, const double* sa,
-             const double* sb, double* pm, double* p, int& kfail);
+void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const double* y, double* es,
+             const double* sa, const double* sb, double* pm, double* p, int& kfail);
 
 /// p- and y-multipliers along depth of group g at coordinate x (TABLE J1);
 /// set returns the group's set number (J1 in force when positive).
@@ -56,12 +58,12 @@ void PYMFAC(const RunContext& rc, int g, int& set, double x, double& pf, double&
 void SMOVEY(const RunContext& rc, int g, double* s);
 void SMOVEZ(const RunContext& rc, int g, double* s);
 
-/// Equivalent depth of the top of layer L for group g, stored in EQDPL(g, L)
+/// Equivalent depth of the top of layer L for group g, stored in own.EQDPL(L)
 /// from the ultimate resistance the layers above have collected (PUSUM).
 /// The node values are those of the calling criterion; r: the ten relative
 /// depths of the A tables.
-void EQDEPTH(RunContext& rc, int g, int L, int t, double b, double c, double ca,
-             double gam, double phi, double alpha, double beta, double k0, double ka, double tt,
-             double x, double j, const double* r);
+void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, double b, double c,
+             double ca, double gam, double phi, double alpha, double beta, double k0, double ka,
+             double tt, double x, double j, const double* r);
 
 }  // namespace tolve

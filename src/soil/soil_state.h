@@ -151,7 +151,7 @@ struct SoilState {
     // words per node) at the first evaluation of the analysis and reads it
     // back at the next ones while every word of the layer's record is
     // unchanged.  A row belongs to its pile group: written, like PUSUM and
-    // EQDPL, only by the evaluation of that group.  The soil and section
+    // EQDPL, only by the evaluation of that group, through its PileRows.  The soil and section
     // tables are not part of the record (they are only read once the input
     // echo has built them): whoever changes them afterwards clears the
     // records with PYMEMOCLR.
@@ -161,7 +161,8 @@ struct SoilState {
 };
 
 /// Forgets every kept node constant of the lateral soil criteria (serially,
-/// outside the loops over piles).
+/// outside the loops over piles).  No routine of the run changes the soil
+/// or section tables after the echo, so only the tests call it.
 inline void PYMEMOCLR(SoilState& s) { ++s.memo_epoch; }
 
 }  // namespace tolve

@@ -17,6 +17,7 @@
 #include "core/kernels.h"
 #include "core/matrix.h"
 #include "soil/pilearr.h"
+#include "support/rows.h"
 
 namespace tolve {
 namespace {
@@ -42,7 +43,7 @@ struct PileLoops : ::testing::Test {
     void SetUp() override { c.linear_soil(); }
     void resp(int g, const double* v, double* F, int& st) {
         int kf = 0;
-        PILERESP(c.ctx(), *tw, sink, kf, g, F, v, st);
+        PILERESP(c.ctx(), tolve::test::Rows(c.ctx(), g, &sink), *tw, sink, kf, g, F, v, st);
     }
 };
 
@@ -110,6 +111,31 @@ TEST_F(PileLoops, ForceVectorMovesTheHeadForcesToTheOrigin) {
     EXPECT_EQ(c.rc->tim.NPCASE, 7);
 }
 
+/// Every pile counts its own head warnings; the loop adds the counts to the
+/// run's counters, whatever the team.
+TEST_F(PileLoops, HeadWarningsOfEveryPileReachTheRunCounters) {
+    const int n = 4 * kPilesPerThread;
+    for (int g = 1; g <= n; ++g) c.pile3(g, 0, 0, 0, 2);
+    // beyond both head curves (axial 1, twist 0.1): one bearing and one
+    // torsion block per pile
+    const double U[6] = {2.0, 0, 0, 0.2, 0, 0};
+    double F[6];
+    for (int threads : {1, 4}) {
+        c.rc->ctl.cc.NPROCL = threads;
+        PileState& pl = c.rc->pile;
+        pl.NWBEAR = 3;  // the loop adds to what the counters hold
+        pl.NWPULL = pl.NWTORS = 0;
+        pl.KWARN = 1;
+        int st = 0;
+        FVEC(c.ctx(), F, U, st);
+        pl.KWARN = 0;
+        ASSERT_EQ(st, 0);
+        EXPECT_EQ(pl.NWBEAR, 3 + n) << threads;
+        EXPECT_EQ(pl.NWPULL, 0) << threads;
+        EXPECT_EQ(pl.NWTORS, n) << threads;
+    }
+}
+
 TEST_F(PileLoops, ForceVectorKeepsTheFirstFailureInPileOrder) {
     // enough piles for a team of four threads
     for (int g = 1; g <= 4 * kPilesPerThread; ++g) c.pile3(g, 0, 10.0 * g, 0, 2);
@@ -141,7 +167,8 @@ TEST_F(PileLoops, HeadStiffnessOfALinearPileIsItsJacobian) {
     for (int flag : {0, 1}) {
         double KH[36];
         int st = 0, kf = 0;
-        PHSTIFF(c.ctx(), *tw, sink, kf, 1, KH, W, DU, 1, flag, st);
+        PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1, &sink), *tw, sink, kf, 1, KH, W, DU, 1, flag,
+                st);
         for (int j = 0; j < 6; ++j) {
             const double d = j < 3 ? 1e-3 : 1e-5;
             double w[6], Fp[6], Fm[6];
@@ -171,14 +198,14 @@ TEST_F(PileLoops, GroupStiffnessCarriesTheHeadStiffnessToTheOrigin) {
     STIFF(c.ctx(), K, U, DU, 1, 1, st);
     PILETRAN(c.rc->wk, 1, tofft, toff, trott, trot);
     MATVEC6(v, toff, U);
-    PHSTIFF(c.ctx(), *tw, sink, kf, 1, KH, v, DU, 1, 1, st);
+    PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1, &sink), *tw, sink, kf, 1, KH, v, DU, 1, 1, st);
     auto kh = [&](int i, int j) { return KH[6 * (j - 1) + i - 1]; };
     const double expect = kh(4, 4) + Y * (kh(3, 4) + kh(4, 3)) + Y * Y * kh(3, 3);
     EXPECT_NEAR(K[6 * 3 + 3], expect, 1e-12 * std::fabs(expect));
     // a pile at the origin: the group matrix is the head matrix
     c.rc->wk.GYCOR(1) = 0.0;
     STIFF(c.ctx(), K, U, DU, 1, 1, st);
-    PHSTIFF(c.ctx(), *tw, sink, kf, 1, KH, U, DU, 1, 1, st);
+    PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1, &sink), *tw, sink, kf, 1, KH, U, DU, 1, 1, st);
     for (int k = 0; k < 36; ++k) EXPECT_EQ(K[k], KH[k]) << k;
 }
 

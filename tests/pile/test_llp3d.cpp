@@ -10,6 +10,7 @@
 #include "pile/llp.h"
 #include "pile/pile_fixture.h"
 #include "pile/piledivs.h"
+#include "support/rows.h"
 
 namespace tolve {
 namespace {
@@ -41,9 +42,9 @@ struct SpacePile : ::testing::Test {
     }
     Head3 solve3(double yt, double th1, double zt, double th2, double N = 0, double T = 0) {
         Head3 o;
-        PILEDIV(*rc, sink, g, o.st);
-        LLP3D(*rc, *w, sink, o.kfail, g, yt, th1, zt, th2, N, T, o.Vy, o.Vz, o.M1, o.M2, o.st, d6,
-              T6, uax, nax);
+        PILEDIV(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, o.st);
+        LLP3D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, o.kfail, g, yt, th1, zt, th2, N, T,
+              o.Vy, o.Vz, o.M1, o.M2, o.st, d6, T6, uax, nax);
         return o;
     }
     // the plane solver on direction 1 (EIz, GCONN, GSPRZ) or 2 (EIy, GCONY, GSPRY)
@@ -61,8 +62,9 @@ struct SpacePile : ::testing::Test {
         int st = 0, kf = 0;
         double V, M;
         const double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-        PILEDIV2D(*rc, sink, g, st);
-        LLP2D(*rc, *w, sink, kf, g, yt, theta, P, V, M, st, 0.0, T3, uax, nax);
+        PILEDIV2D(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, st);
+        LLP2D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, kf, g, yt, theta, P, V, M, st, 0.0,
+              T3, uax, nax);
         rc->pile.KSTAT = kstat;
         rc->inp.c.IDIM = 3;
         so.EIZT(1, 1) = so.EIZB(1, 1) = EIz;
@@ -149,8 +151,9 @@ struct AgainstTheMovement : SpacePile {
         int st = 0, kf = 0;
         double V = 0, M = 0;
         const double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-        PILEDIV2D(*rc, sink, g, st);
-        LLP2D(*rc, *w, sink, kf, g, yt, theta, 0.0, V, M, st, 0.0, T3, uax, nax);
+        PILEDIV2D(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, st);
+        LLP2D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, kf, g, yt, theta, 0.0, V, M, st,
+              0.0, T3, uax, nax);
         rc->inp.c.IDIM = 3;
         return {V, M};
     }
@@ -278,6 +281,17 @@ TEST_F(AgainstTheMovement, FallbackHoldsUntilTheNextSolve) {
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(l.find("NO CLOSURE", at + 1), std::string::npos);
     EXPECT_EQ(l.find(note), std::string::npos);
+    EXPECT_EQ(rc->pile.LLPREL(g), 1);
+    // a plane pile whose movement is nowhere negative has no fallback: both
+    // forms are y - s there
+    LLPSTART(rc->pile);
+    plane(-d, 0.0);
+    EXPECT_FALSE(w->relative);
+    EXPECT_EQ(rc->pile.LLPREL(g), 0);
+    // nor has a pile in space where the soil does not move
+    move(0.0, 0.0);
+    EXPECT_EQ(solve3(-d, 0, 0, 0).kfail, 1);
+    EXPECT_EQ(rc->pile.LLPREL(g), 0);
 }
 
 TEST_F(SpacePile, ResultAndStiffnessPasses) {
@@ -346,9 +360,9 @@ TEST_F(SpacePile, FailuresWriteZeroOutputs) {
     rc->ctl.cc.MAXITP = 1;
     Head3 o;
     o.Vy = o.Vz = o.M1 = o.M2 = 5;
-    PILEDIV(*rc, sink, g, o.st);
-    LLP3D(*rc, *w, sink, o.kfail, g, 0.3, 0, 0.1, 0, 0, 0, o.Vy, o.Vz, o.M1, o.M2, o.st, d6, T6,
-          uax, nax);
+    PILEDIV(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, o.st);
+    LLP3D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, o.kfail, g, 0.3, 0, 0.1, 0, 0, 0, o.Vy,
+          o.Vz, o.M1, o.M2, o.st, d6, T6, uax, nax);
     EXPECT_EQ(o.kfail, 1);
     EXPECT_EQ(o.Vy, 0.0);
     EXPECT_EQ(o.Vz, 0.0);
@@ -361,10 +375,10 @@ TEST_F(SpacePile, FailuresWriteZeroOutputs) {
     test::pile_type_uniform(rc->soil, 1, L + 50, n, b, EIz, EIy);  // below the profile
     o = Head3{};
     o.Vy = 5;
-    PILEDIV(*rc, sink, g, o.st);
+    PILEDIV(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, o.st);
     EXPECT_EQ(o.st, 3);
-    LLP3D(*rc, *w, sink, o.kfail, g, 0.3, 0, 0.1, 0, 0, 0, o.Vy, o.Vz, o.M1, o.M2, o.st, d6, T6,
-          uax, nax);
+    LLP3D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, o.kfail, g, 0.3, 0, 0.1, 0, 0, 0, o.Vy,
+          o.Vz, o.M1, o.M2, o.st, d6, T6, uax, nax);
     EXPECT_EQ(o.Vy, 0.0);
     EXPECT_EQ(o.kfail, 0);
 }

@@ -13,6 +13,7 @@
 #include "pile/pile_fixture.h"
 #include "pile/piledivs.h"
 #include "support/alloc_count.h"
+#include "support/rows.h"
 
 namespace tolve {
 namespace {
@@ -74,16 +75,17 @@ struct ManyPiles : ::testing::Test {
             for (int i = 0; i < 6; ++i) T6[7 * i] = 1.0;
             const double d6[6] = {0.001, yt(g), 0.3 * yt(g), 0, 0, 0};
             if (dim == 2) {
-                PILEDIV2D(ctx, sink, g, slot.status);
+                PILEDIV2D(ctx, tolve::test::Rows(ctx, g, &sink), sink, g, slot.status);
                 test::alloc_count_thread_begin();
-                LLP2D(ctx, w, sink, slot.kfail, g, yt(g), 1e-4 * (g % 3), 1e4 * (g % 5), f[0],
-                      f[1], slot.status, 0.001, T3, uax, nax);
+                LLP2D(ctx, tolve::test::Rows(ctx, g, &sink), w, sink, slot.kfail, g, yt(g),
+                      1e-4 * (g % 3), 1e4 * (g % 5), f[0], f[1], slot.status, 0.001, T3, uax, nax);
                 allocs += test::alloc_count_thread_end();
             } else {
-                PILEDIV(ctx, sink, g, slot.status);
+                PILEDIV(ctx, tolve::test::Rows(ctx, g, &sink), sink, g, slot.status);
                 test::alloc_count_thread_begin();
-                LLP3D(ctx, w, sink, slot.kfail, g, d6[1], 1e-4 * (g % 3), d6[2], 0.0,
-                      1e4 * (g % 5), 10.0, f[0], f[1], f[2], f[3], slot.status, d6, T6, uax, nax);
+                LLP3D(ctx, tolve::test::Rows(ctx, g, &sink), w, sink, slot.kfail, g, d6[1],
+                      1e-4 * (g % 3), d6[2], 0.0, 1e4 * (g % 5), 10.0, f[0], f[1], f[2], f[3],
+                      slot.status, d6, T6, uax, nax);
                 allocs += test::alloc_count_thread_end();
             }
         }

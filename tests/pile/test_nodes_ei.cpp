@@ -9,6 +9,7 @@
 #include "pile/pile_fixture.h"
 #include "soil/pysoil.h"
 #include "soil/section.h"
+#include "support/rows.h"
 
 namespace tolve {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(PileNodes, SoilMovementIntoPileAxes) {
     rc->wk.GBETA(g) = kPi / 2;
     rc->wk.GALPHA(g) = 0.3;
     rc->wk.GTHETA(g) = 0.2;
-    DLOADLOC(*rc, g);
+    DLOADLOC(*rc, tolve::test::Rows(*rc, g), g);
     const double c = std::cos(0.5), s = std::sin(0.5);
     EXPECT_EQ(rc->wk.SMPRFD(g, 2), 10);
     EXPECT_NEAR(rc->wk.SMPRFY(g, 1), 1 * c + 3 * s, 1e-14);
@@ -91,13 +92,13 @@ TEST_F(PileNodes, SoilMovementIntoPileAxes) {
     // plane model: the movement along the batter
     rc->inp.c.IDIM = 2;
     rc->wk.GBATR(2) = 0.25;
-    DLOADLOC(*rc, 2);
+    DLOADLOC(*rc, tolve::test::Rows(*rc, 2), 2);
     EXPECT_NEAR(rc->wk.SMPRFY(2, 2), 2 * std::cos(0.25), 1e-15);
     EXPECT_EQ(rc->wk.SMPRFZ(2, 2), 0.0);
     // no points: nothing changes
     rc->inp.NJ2PT = 0;
     rc->wk.SMPRFY(3, 1) = 9;
-    DLOADLOC(*rc, 3);
+    DLOADLOC(*rc, tolve::test::Rows(*rc, 3), 3);
     EXPECT_EQ(rc->wk.SMPRFY(3, 1), 9);
 }
 

@@ -14,6 +14,8 @@ constexpr double kPi = 3.141592653589793;
 
 struct PileRecords : ::testing::Test {
     std::unique_ptr<WorkArrays> wk = test::pile_tables();
+    std::unique_ptr<SoilState> so = std::make_unique<SoilState>();
+    std::unique_ptr<PileState> pl = std::make_unique<PileState>();
 };
 
 TEST_F(PileRecords, NodeRecordEnvelopeIsSignedAndRestarts) {
@@ -23,7 +25,8 @@ TEST_F(PileRecords, NodeRecordEnvelopeIsSignedAndRestarts) {
         for (int q = 1; q <= NQREC; ++q) (*rec)(r, q) = -(r + q);
     wk->NDCUR(g, 3, 1) = 99;  // rows outside 4..N keep what they held
     wk->NDCUR(g, N + 1, 1) = 98;
-    LLPSTORE(*wk, 1, g, N, *rec);
+    PileRows own(*wk, *so, *pl, g);
+    LLPSTORE(own, 1, N, *rec);
     for (int r = 4; r <= N; ++r)
         for (int q = 1; q <= NQREC; ++q) {
             EXPECT_EQ(wk->NDMAX(g, r, q), -(r + q));
@@ -34,19 +37,28 @@ TEST_F(PileRecords, NodeRecordEnvelopeIsSignedAndRestarts) {
     EXPECT_EQ(wk->NDCUR(g, N + 1, 1), 98);
     // a second analysis, more negative: the maximum stays negative
     for (int r = 1; r <= MXNPOS; ++r) (*rec)(r, 2) = -1000;
-    LLPSTORE(*wk, 2, g, N, *rec);
+    LLPSTORE(own, 2, N, *rec);
     EXPECT_EQ(wk->NDMAX(g, 5, 2), -7);
     EXPECT_EQ(wk->NDMIN(g, 5, 2), -1000);
     EXPECT_EQ(wk->NDCUR(g, 5, 2), -1000);
     // a new series restarts from the new values
-    LLPSTORE(*wk, 1, g, N, *rec);
+    LLPSTORE(own, 1, N, *rec);
     EXPECT_EQ(wk->NDMAX(g, 5, 2), -1000);
+    // the neighbouring groups' records are not the group's own
+    for (int h : {g - 1, g + 1})
+        for (int r = 1; r <= MXNPOS; ++r)
+            for (int q = 1; q <= NQREC; ++q) {
+                ASSERT_EQ(wk->NDCUR(h, r, q), 0.0);
+                ASSERT_EQ(wk->NDMAX(h, r, q), 0.0);
+                ASSERT_EQ(wk->NDMIN(h, r, q), 0.0);
+            }
 }
 
 TEST_F(PileRecords, PileTopSlotsOfBothModels) {
     const double Dg[6] = {1, 2, 3, 4, 5, 6}, Dl[6] = {-1, -2, -3, -4, -5, -6};
     const double Fg[6] = {10, 20, 30, 40, 50, 60}, Fl[6] = {-10, -20, -30, -40, -50, -60};
-    PHSTORE(*wk, 1, 3, 7.5, Dg, Dl, Fg, Fl);
+    PileRows own3(*wk, *so, *pl, 3), own4(*wk, *so, *pl, 4);
+    PHSTORE(own3, 1, 7.5, Dg, Dl, Fg, Fl);
     for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(wk->PTCUR1(3, k), Dg[k - 1]);
         EXPECT_EQ(wk->PTCUR1(3, k + 6), Fg[k - 1]);
@@ -56,7 +68,11 @@ TEST_F(PileRecords, PileTopSlotsOfBothModels) {
     EXPECT_EQ(wk->PTCUR1(3, 13), 7.5);
     EXPECT_EQ(wk->PTCUR2(3, 13), 7.5);
 
-    TOPENV2D(*wk, 1, 4, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, -13);
+    TOPENV2D(own4, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, -13);
+    for (int k = 1; k <= 13; ++k) {  // group 4 left group 3's slots alone
+        EXPECT_EQ(wk->PTCUR1(3, k), k <= 6 ? Dg[k - 1] : k <= 12 ? Fg[k - 7] : 7.5);
+        EXPECT_EQ(wk->PTCUR2(3, k), k <= 6 ? Dl[k - 1] : k <= 12 ? Fl[k - 7] : 7.5);
+    }
     const double s1[7] = {1, 2, 3, 7, 8, 9, -13}, s2[7] = {4, 5, 6, 10, 11, 12, -13};
     for (int k = 1; k <= 7; ++k) {
         EXPECT_EQ(wk->PTCUR1(4, k), s1[k - 1]);
@@ -64,7 +80,7 @@ TEST_F(PileRecords, PileTopSlotsOfBothModels) {
         EXPECT_EQ(wk->PTMIN1(4, k), s1[k - 1]);
         EXPECT_EQ(wk->PTCUR2(4, k), s2[k - 1]);
     }
-    TOPENV2D(*wk, 2, 4, -1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, -20);
+    TOPENV2D(own4, 2, -1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, -20);
     EXPECT_EQ(wk->PTMAX1(4, 1), 1);
     EXPECT_EQ(wk->PTMIN1(4, 1), -1);
     EXPECT_EQ(wk->PTMAX1(4, 7), -13);

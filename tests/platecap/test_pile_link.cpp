@@ -2,10 +2,10 @@
 // and stiffness as the rigid cap's evaluations, with every failure kept.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
-#include <cmath>
 
 #include "cap/cap_fixture.h"
 #include "cap/capwork.h"
@@ -13,6 +13,7 @@
 #include "platecap/capmesh.h"
 #include "platecap/phterms.h"
 #include "platecap/pilelink.h"
+#include "support/rows.h"
 
 namespace tolve {
 namespace {
@@ -36,11 +37,12 @@ TEST_F(Link, TheRigidCapsForcesAndStiffness) {
         double F[6], G[6], S[36], K[36];
         link.forces(r, y, F);
         int st = 0, kf = 0;
-        PILERESP(c.ctx(), *tw, sink, kf, r, G, y, st);
+        PILERESP(c.ctx(), tolve::test::Rows(c.ctx(), r, &sink), *tw, sink, kf, r, G, y, st);
         for (int i = 0; i < 6; ++i) EXPECT_EQ(F[i], G[i]) << r << " " << i;
         link.stiffness(r, y, S);
         const double du[6] = {};
-        PHSTIFF(c.ctx(), *tw, sink, kf, r, K, y, du, 1, 1, st);
+        PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), r, &sink), *tw, sink, kf, r, K, y, du, 1, 1,
+                st);
         for (int k = 0; k < 36; ++k) EXPECT_EQ(S[k], K[k]) << r << " " << k;
         // the linear axial and torsional head curves
         EXPECT_NEAR(S[0], -c.ka, 1e-6 * c.ka);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "soil/soil_fixture.h"
+#include "support/rows.h"
 
 namespace tolve::test {
 
@@ -37,9 +38,9 @@ protected:
         int st = 0;
         kfail = 0;
         Sink sink(buf);
-        PYSOIL(*rc, sink, rc->wk.GPROP(g), st, g, g, NodeCols::v(cols.y), NodeCols::v(cols.es),
-               NodeCols::v(cols.sa), NodeCols::v(cols.sb), NodeCols::v(cols.pm), NodeCols::v(cols.p),
-               kfail);
+        PYSOIL(*rc, tolve::test::Rows(*rc, g, &sink), sink, rc->wk.GPROP(g), st, g, g,
+               NodeCols::v(cols.y), NodeCols::v(cols.es), NodeCols::v(cols.sa),
+               NodeCols::v(cols.sb), NodeCols::v(cols.pm), NodeCols::v(cols.p), kfail);
         return st;
     }
     /// Generates the curve of group 1 at X: printed (plot = false) or into

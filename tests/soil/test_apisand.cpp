@@ -9,6 +9,7 @@
 #include "core/numeric.h"
 #include "soil/crit_fixture.h"
 #include "soil/defaults.h"
+#include "support/rows.h"
 
 namespace tolve {
 namespace {
@@ -134,9 +135,9 @@ TEST_F(ApiSand, RunConstantPi) {
     // called serially (curve generation), the full pi is stored as before
     int st = 0, kf = 0;
     Sink serial(rc->units);
-    PYSOIL(*rc, serial, 1, st, 1, 1, test::NodeCols::v(cols.y), test::NodeCols::v(cols.es),
-           test::NodeCols::v(cols.sa), test::NodeCols::v(cols.sb), test::NodeCols::v(cols.pm),
-           test::NodeCols::v(cols.p), kf);
+    PYSOIL(*rc, tolve::test::Rows(*rc, 1, &serial), serial, 1, st, 1, 1, test::NodeCols::v(cols.y),
+           test::NodeCols::v(cols.es), test::NodeCols::v(cols.sa), test::NodeCols::v(cols.sb),
+           test::NodeCols::v(cols.pm), test::NodeCols::v(cols.p), kf);
     EXPECT_EQ(rc->inp.k.PI, std::numbers::pi);
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/numeric.h"
 #include "soil/soil_fixture.h"
+#include "support/rows.h"
 
 namespace tolve {
 namespace {
@@ -28,8 +29,9 @@ protected:
         c.Y(i) = yv;
         int st = 0, kf = 0;
         Sink sink(buf);
-        PYSOIL(*rc, sink, 1, st, 1, 1, NodeCols::v(c.y), NodeCols::v(c.es), NodeCols::v(c.sa),
-               NodeCols::v(c.sb), NodeCols::v(c.pm), NodeCols::v(c.p), kf);
+        PYSOIL(*rc, tolve::test::Rows(*rc, 1, &sink), sink, 1, st, 1, 1, NodeCols::v(c.y),
+               NodeCols::v(c.es), NodeCols::v(c.sa), NodeCols::v(c.sb), NodeCols::v(c.pm),
+               NodeCols::v(c.p), kf);
         EXPECT_EQ(st, 0);
         EXPECT_EQ(kf, 0);
         return {c.P(i), c.ES(i)};
@@ -201,8 +203,9 @@ TEST(SoilVirtualNodes, HeadBelowTheLayerTopKeepsItsSoil) {
     PileBuffer buf;
     Sink sink(buf);
     int st = 0, kf = 0;
-    PYSOIL(*rc, sink, 1, st, 1, 1, NodeCols::v(c.y), NodeCols::v(c.es), NodeCols::v(c.sa),
-           NodeCols::v(c.sb), NodeCols::v(c.pm), NodeCols::v(c.p), kf);
+    PYSOIL(*rc, tolve::test::Rows(*rc, 1, &sink), sink, 1, st, 1, 1, NodeCols::v(c.y),
+           NodeCols::v(c.es), NodeCols::v(c.sa), NodeCols::v(c.sb), NodeCols::v(c.pm),
+           NodeCols::v(c.p), kf);
     ASSERT_EQ(st, 0);
     for (int i = 1; i <= 6; ++i) EXPECT_DOUBLE_EQ(c.ES(i), 200.0) << "node " << i;
     for (int i = -2; i <= 0; ++i) EXPECT_EQ(c.ES(i), -7.0) << "node " << i;

@@ -12,6 +12,7 @@
 
 #include "core/status.h"
 #include "soil/soil_fixture.h"
+#include "support/rows.h"
 
 namespace tolve {
 namespace {
@@ -104,9 +105,10 @@ struct World {
                 s.reset();
                 Sink sink(s.buf);
                 test::NodeCols& c = cols[g];
-                PYSOIL(r, sink, 1, s.status, g, g, test::NodeCols::v(c.y), test::NodeCols::v(c.es),
-                       test::NodeCols::v(c.sa), test::NodeCols::v(c.sb), test::NodeCols::v(c.pm),
-                       test::NodeCols::v(c.p), s.kfail);
+                PYSOIL(r, tolve::test::Rows(r, g, &sink), sink, 1, s.status, g, g,
+                       test::NodeCols::v(c.y), test::NodeCols::v(c.es), test::NodeCols::v(c.sa),
+                       test::NodeCols::v(c.sb), test::NodeCols::v(c.pm), test::NodeCols::v(c.p),
+                       s.kfail);
             }
             io::Unit rep, lg, ec;
             rep.open_memory();

@@ -23,6 +23,7 @@
 #include "io/format.h"
 #include "plot_fixture.h"
 #include "soil/pysoil.h"
+#include "support/rows.h"
 
 namespace tolve {
 namespace {
@@ -236,9 +237,9 @@ TEST(PlotFile, NodalSprings) {
         int s = 0, kf = 0;
         PileBuffer buf;
         Sink sink(buf);
-        PYSOIL(rc, sink, 1, s, 1, 1, test::NodeCols::v(c.y), test::NodeCols::v(c.es),
-               test::NodeCols::v(c.sa), test::NodeCols::v(c.sb), test::NodeCols::v(c.pm),
-               test::NodeCols::v(c.p), kf);
+        PYSOIL(rc, tolve::test::Rows(rc, 1, &sink), sink, 1, s, 1, 1, test::NodeCols::v(c.y),
+               test::NodeCols::v(c.es), test::NodeCols::v(c.sa), test::NodeCols::v(c.sb),
+               test::NodeCols::v(c.pm), test::NodeCols::v(c.p), kf);
         std::vector<double> f(25);
         for (int k = 1; k <= 25; ++k) f[k - 1] = rc.soil.PYGENP(k) * h / 2;
         return f;

@@ -8,6 +8,7 @@
 #include "core/numeric.h"
 #include "soil/soil_fixture.h"
 #include "soil/soilprop.h"
+#include "support/rows.h"
 
 namespace tolve {
 namespace {
@@ -23,8 +24,9 @@ protected:
         int st = 0;
         kf = 0;
         Sink sink(buf);
-        PYSOIL(*rc, sink, rc->wk.GPROP(g), st, g, g, NodeCols::v(c.y), NodeCols::v(c.es),
-               NodeCols::v(c.sa), NodeCols::v(c.sb), NodeCols::v(c.pm), NodeCols::v(c.p), kf);
+        PYSOIL(*rc, tolve::test::Rows(*rc, g, &sink), sink, rc->wk.GPROP(g), st, g, g,
+               NodeCols::v(c.y), NodeCols::v(c.es), NodeCols::v(c.sa), NodeCols::v(c.sb),
+               NodeCols::v(c.pm), NodeCols::v(c.p), kf);
         return st;
     }
     std::string bytes(int unit) { return std::string(buf.unit(unit).memory_bytes()); }
@@ -163,12 +165,14 @@ TEST_F(SoilFrame, EquivalentDepthClosedForm) {
     } cases[] = {{18, std::sqrt(45.0) - 3}, {45, 7}, {36, 6}, {0, 0}};
     for (const Case& k : cases) {
         rc->wk.PUSUM(1, 1) = k.s;
-        EQDEPTH(*rc, 1, 2, 1, 1.0, 1.0, 1.0, 0.5, 0, 0, 0, 0.4, 0, 0, 5.0, 0.5, nullptr);
+        EQDEPTH(*rc, tolve::test::Rows(*rc, 1), 1, 2, 1, 1.0, 1.0, 1.0, 0.5, 0, 0, 0, 0.4, 0, 0,
+                5.0, 0.5, nullptr);
         EXPECT_NEAR(rc->wk.EQDPL(1, 2), k.zeq, 1e-12) << k.s;
     }
     rc->ctl.cc.KLOADT = 0;  // cyclic: F(xr) and the slope times 0.72
     rc->wk.PUSUM(1, 1) = 45;
-    EQDEPTH(*rc, 1, 2, 1, 1.0, 1.0, 1.0, 0.5, 0, 0, 0, 0.4, 0, 0, 5.0, 0.5, nullptr);
+    EQDEPTH(*rc, tolve::test::Rows(*rc, 1), 1, 2, 1, 1.0, 1.0, 1.0, 0.5, 0, 0, 0, 0.4, 0, 0, 5.0,
+            0.5, nullptr);
     EXPECT_NEAR(rc->wk.EQDPL(1, 2), 6 + (45 - sp(0.72f) * 36) / (sp(0.72f) * 9), 1e-12);
 }
 
