@@ -58,14 +58,10 @@ void PYAPISD(Call& c) {
         points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.kz; }, o);
     };
 
-    const bool done = walk(c, true, [&](Node& n, bool first) {
+    // a layer whose constants are kept reads them at every node
+    const auto read = [&](const Node& n, const Curve& cv) { eval(n, cv, PointOpts{}); };
+    const bool done = walk<Curve>(c, true, &memo, read, [&](Node& n, bool first) {
         if (first) sum = 0.0;
-        if (memo.reads(n)) {
-            node_depth(c, n, 8);
-            if (n.z < eps6()) return true;
-            eval(n, memo.get<Curve>(n.i), PointOpts{});
-            return true;
-        }
         node_width(c, n, true);
         const double gam = GAMAVG(rc, c.sink, n.X, c.status);
         if (c.status != 0) return false;

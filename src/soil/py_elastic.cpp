@@ -37,6 +37,14 @@ void PYELAST(Call& c) {
         o.plot_gap = 2;
         points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.es0; }, o);
     };
+    if (memo.ready()) {
+        // a layer whose constants are kept reads them at every node
+        c.own.PUSUM(L) = 0.0;
+        memo.read_nodes<Curve>([&](const Node& n, const Curve& cv) { eval(n, cv, PointOpts{}); },
+                               true);
+        memo.close();
+        return;
+    }
     for (int i = i0; i <= i1; ++i) {
         Node n;
         node_start(c, n, i);
@@ -44,10 +52,6 @@ void PYELAST(Call& c) {
         node_depth(c, n, 6);
         c.es[i] = 0.0;
         if (n.z < eps6()) continue;
-        if (memo.reads(n)) {
-            eval(n, memo.get<Curve>(i), PointOpts{});
-            continue;
-        }
         node_width(c, n, false);  // never the cap's width
         const double coh = SOILC(rc, c.sink, n.X, c.status);
         const double k = SOILK(rc, n.X);

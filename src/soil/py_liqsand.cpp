@@ -84,16 +84,11 @@ void PYLIQSD(Call& c) {
         c.p[i] = c.y[i] <= s ? pv : -pv;
     };
 
-    const bool done = walk(c, true, [&](Node& n, bool first) {
+    // a layer whose constants are kept reads them at every node
+    const bool done = walk<Curve>(c, true, &memo, eval, [&](Node& n, bool first) {
         if (first) {
             sum = 0.0;
             pu_prev = 0.0;
-        }
-        if (memo.reads(n)) {
-            node_depth(c, n, 11);
-            if (n.z < eps6()) return true;
-            eval(n, memo.get<Curve>(n.i));
-            return true;
         }
         node_width(c, n, true);
         SOILC(rc, c.sink, n.X, c.status);  // range check only

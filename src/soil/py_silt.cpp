@@ -20,28 +20,13 @@
 namespace tolve::pyf {
 namespace {
 
+/// The constants of a node's curve as the node forms them; the curve itself
+/// is evaluated from its Compact form, the one evaluation of the shapes.
 struct Curve {
     int shape = 0;  // 0: no curve (zero reaction)
     double ki = 0, ym = 0, yu = 0, pu = 0, pym = 0, m = 0;
     double rn = 1, cc = 0, yk = 0;  // parabola C y^rn, rn = 1/n
     double yint = 0, yp = 0;
-
-    double at(double yr) const {
-        const double line = ki * yr;
-        switch (shape) {
-            case 1:
-                if (yr <= yk) return line;
-                if (yr <= ym) return std::min(cc * std::pow(yr, rn), line);
-                if (yr <= yu) return std::min(pym + m * (yr - ym), line);
-                return std::min(pu, line);
-            case 2:
-                if (yr <= yint) return line;
-                if (yr <= yu) return std::min(ki * yint + m * (yr - yint), line);
-                return std::min(pu, line);
-            case 3: return std::min(pu, line);
-            default: return 0.0;
-        }
-    }
 
     /// The 17 default deflections of the node's shape.
     void defaults(double* d) const {
@@ -88,10 +73,14 @@ struct Curve {
     }
 };
 
-/// What the curve of a node needs in nine words: the shape's constants,
-/// with y0 the end of the initial line of shapes 1 (yk) and 2 (yint), and
-/// the width b, from which ym and yu are formed again as the node formed
-/// them.
+/// What the curve of a node needs in nine words, and the curve: the
+/// shape's constants, with y0 the end of the initial line of shapes 1 (yk)
+/// and 2 (yint), and the width b, from which ym and yu are formed again as
+/// the node formed them (only where the deflection reaches them).  Shape 1
+/// is the initial line up to y0, the parabola up to ym, the straight line
+/// to pu at yu, and pu beyond; shape 2 the initial line up to y0 and the
+/// straight line from there to pu at yu; shape 3 the bilinear min(pu, ki y);
+/// shape 0 no curve.  The initial line bounds every shape.
 struct Compact {
     int shape = 0;
     double ki = 0, pu = 0, pym = 0, m = 0, rn = 1, cc = 0, y0 = 0, b = 0;
@@ -190,16 +179,12 @@ void PYSILT(Call& c) {
         points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.ki; }, o);
     };
 
-    const bool done = walk(c, true, [&](Node& n, bool first) {
+    // a layer whose constants are kept reads them at every node
+    const auto read = [&](const Node& n, const Compact& cv) { eval(n, cv, PointOpts{}); };
+    const bool done = walk<Compact>(c, true, &memo, read, [&](Node& n, bool first) {
         if (first) {
             sum = 0.0;
             apuf_prev = 0.0;
-        }
-        if (memo.reads(n)) {
-            node_depth(c, n, 7);
-            if (n.z < eps6()) return true;
-            eval(n, memo.get<Compact>(n.i), PointOpts{});
-            return true;
         }
         node_width(c, n, true);
         const double gam = GAMAVG(rc, c.sink, n.X, c.status);

@@ -95,9 +95,21 @@ void soft_family(Call& c, Kind kind) {
                 [&] { return sc.ki; }, o);
     };
 
+    // a layer whose constants are kept reads them at every node
+    const auto read = [&](const Node& n, const SoftCurve& sc) {
+        PointOpts o;
+        o.floor_warning = true;
+        eval(n, sc, o);
+    };
+
     for (int pass = 1; pass <= npass; ++pass) {
         const bool capp = npass == 2 && pass == 1;
         if (capp && i0 != 1) continue;
+        if (!capp && memo.ready()) {
+            c.own.PUSUM(L) = 0.0;
+            memo.read_nodes<SoftCurve>(read);
+            continue;
+        }
         double sum = 0.0;
         for (int i = i0; i <= i1; ++i) {
             const double x = wk.NDEPTH(g, i);
@@ -109,14 +121,6 @@ void soft_family(Call& c, Kind kind) {
             n.cap = capp;
             n.dz = dz;
             if (i == i0) c.own.PUSUM(L) = 0.0;
-            if (memo.reads(n)) {
-                node_depth(c, n, 1);
-                if (n.z < eps6()) continue;
-                PointOpts o;
-                o.floor_warning = true;
-                eval(n, memo.get<SoftCurve>(i), o);
-                continue;
-            }
             node_width(c, n, true);
             const double coh = SOILC(rc, c.sink, n.X, c.status);
             if (c.status != 0) return;

@@ -76,14 +76,10 @@ void stiff_dry(Call& c, bool withk) {
         points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.ki; }, o);
     };
 
-    const bool done = walk(c, true, [&](Node& n, bool first) {
+    // a layer whose constants are kept reads them at every node
+    const auto read = [&](const Node& n, const Curve& cv) { eval(n, cv, PointOpts{}); };
+    const bool done = walk<Curve>(c, true, &memo, read, [&](Node& n, bool first) {
         if (first) sum = 0.0;
-        if (memo.reads(n)) {
-            node_depth(c, n, withk ? 10 : 3);
-            if (n.z < eps6()) return true;
-            eval(n, memo.get<Curve>(n.i), PointOpts{});
-            return true;
-        }
         node_width(c, n, true);
         const double coh = SOILC(rc, c.sink, n.X, c.status);
         if (c.status != 0) return false;

@@ -93,19 +93,12 @@ void PYSTCLW(Call& c) {
             [ki] { return ki; }, o);
     };
 
-    const bool done = walk(c, true, [&](Node& n, bool first) {
+    // a layer whose constants are kept reads them at every node
+    const auto read = [&](const Node& n, const auto& cv) { eval(n, cv, PointOpts{}); };
+    const auto form = [&](Node& n, bool first) {
         if (first) {
             pc_prev = 0.0;
             sum = 0.0;
-        }
-        if (memo.reads(n)) {
-            node_depth(c, n, 2);
-            if (n.z < eps6()) return true;
-            if (stat)
-                eval(n, memo.get<Static>(n.i), PointOpts{});
-            else
-                eval(n, memo.get<Cyclic>(n.i), PointOpts{});
-            return true;
         }
         node_width(c, n, true);
         const double coh = SOILC(rc, c.sink, n.X, c.status);
@@ -204,7 +197,9 @@ void PYSTCLW(Call& c) {
             eval(n, cv, o);
         }
         return true;
-    });
+    };
+    const bool done = stat ? walk<Static>(c, true, &memo, read, form)
+                           : walk<Cyclic>(c, true, &memo, read, form);
     if (done) memo.close();
 }
 

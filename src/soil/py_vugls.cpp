@@ -35,13 +35,9 @@ void PYVUGLS(Call& c) {
         o.plot_gap = 2;
         points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.k1; }, o);
     };
-    const bool done = walk(c, false, [&](Node& n, bool) {
-        if (memo.reads(n)) {
-            node_depth(c, n, 6);
-            if (n.z < eps6()) return true;
-            eval(n, memo.get<Curve>(n.i), PointOpts{});
-            return true;
-        }
+    // a layer whose constants are kept reads them at every node
+    const auto read = [&](const Node& n, const Curve& cv) { eval(n, cv, PointOpts{}); };
+    const bool done = walk<Curve>(c, false, &memo, read, [&](Node& n, bool) {
         node_width(c, n, false);
         node_depth(c, n, 6);
         if (n.z < eps6()) return true;

@@ -67,16 +67,12 @@ void PYWROCK(Call& c) {
         points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.e0(); }, o);
     };
 
-    const bool done = walk(c, false, [&](Node& n, bool first) {
+    // a layer whose constants are kept reads them at every node
+    const auto read = [&](const Node& n, const Curve& cv) { eval(n, cv, PointOpts{}); };
+    const bool done = walk<Curve>(c, false, &memo, read, [&](Node& n, bool first) {
         if (first) {
             started = false;
             sum = 0.0;
-        }
-        if (memo.reads(n)) {
-            node_depth(c, n, 9);
-            if (n.z < eps6()) return true;
-            eval(n, memo.get<Curve>(n.i), PointOpts{});
-            return true;
         }
         node_width(c, n, false);
         node_depth(c, n, 9);

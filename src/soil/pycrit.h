@@ -31,8 +31,10 @@ inline bool layer_range(const Call& c, int& i0, int& i1) {
 /// curve generation the nodes inside the cap thickness), and the second pass
 /// the layer's nodes (in curve generation those outside the cap).  fn
 /// returns false to end the criterion at once; walk then returns false.
-template <class F>
-inline bool walk(Call& c, bool cap_pass, F&& fn) {
+/// With a memo whose layer record is in place the second pass is instead
+/// the memo's read_nodes with read(const Node&, const C&).
+template <class C, class R, class F>
+inline bool walk(Call& c, bool cap_pass, const Memo* memo, R&& read, F&& fn) {
     auto& wk = c.rc.wk;
     int i0 = 0, i1 = 0;
     if (!layer_range(c, i0, i1)) return true;
@@ -42,6 +44,11 @@ inline bool walk(Call& c, bool cap_pass, F&& fn) {
     for (int pass = 1; pass <= npass; ++pass) {
         const bool capp = npass == 2 && pass == 1;
         if (capp && i0 != 1) continue;
+        if (!capp && memo && memo->ready()) {
+            c.own.PUSUM(c.L) = 0.0;
+            memo->read_nodes<C>(read);
+            continue;
+        }
         for (int i = i0; i <= i1; ++i) {
             const double x = wk.NDEPTH(c.g, i);
             const bool in_cap = x <= head && x >= head - captx;
@@ -56,6 +63,13 @@ inline bool walk(Call& c, bool cap_pass, F&& fn) {
         }
     }
     return true;
+}
+
+/// The walk without kept constants.
+template <class F>
+inline bool walk(Call& c, bool cap_pass, F&& fn) {
+    struct None {};
+    return walk<None>(c, cap_pass, nullptr, [](const Node&, const None&) {}, fn);
 }
 
 /// The printed report (not the plot data file) is being generated.

@@ -111,46 +111,6 @@ void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, doub
 /// Tributary length of the node for the layer sum.
 double tributary(const Call& c, const Node& n);
 
-/// The node constants of the call's layer kept between evaluations of the
-/// analysis (SoilState::memo_layer, memo_node).  Off in curve generation,
-/// while the cap's soil springs are evaluated (the cap's width at every
-/// node), after an earlier layer of the call set the status word, and in a
-/// layer below the first whose equivalent depth (eqdepth: the criterion
-/// measures depth from it) is not yet established.  While the layer's
-/// record is in place the criterion reads each node's constants outside
-/// the cap pass (reads, get) and forms nothing; otherwise it forms them,
-/// hands them to put, and close keeps them once the walk over the layer has
-/// completed without a status and without a node beyond the deepest point
-/// of the profile (where the lookups write a warning at every evaluation).
-class Memo {
-public:
-    Memo(Call& c, bool eqdepth);
-    /// Node n takes its constants from the memo.
-    bool reads(const Node& n) const { return ready_ && !n.cap; }
-    template <class C>
-    C get(int i) const {
-        static_assert(std::is_trivially_copyable_v<C> && sizeof(C) <= sizeof(PyMemoNode));
-        C v;
-        std::memcpy(static_cast<void*>(&v), &c_.own.memo_node(i), sizeof(C));
-        return v;
-    }
-    template <class C>
-    void put(const Node& n, const C& v) {
-        static_assert(std::is_trivially_copyable_v<C> && sizeof(C) <= sizeof(PyMemoNode));
-        if (rec_ && !ready_ && !n.cap) std::memcpy(&c_.own.memo_node(n.i), &v, sizeof(C));
-    }
-    /// After a walk over the layer that completed: the layer's PUSUM from
-    /// the record, or the record kept.
-    void close();
-
-private:
-    Call& c_;
-    bool eqdepth_;
-    bool ready_ = false;
-    PyMemoLayer* rec_ = nullptr;  // null: off
-    PyMemoLayer key_{};
-};
-
 /// How the point loop treats a criterion's curve.
 struct PointOpts {
     bool floor_any = true;       // below the floor deflection, or only at zero deflection
@@ -169,40 +129,69 @@ struct PointOpts {
     const io::Format* echo_format = nullptr;
 };
 
-/// A Y-FACTOR of 0 (of the group or along depth) is no soil resistance at
-/// the node: its modulus and reaction are 0, never a division by 0.
-inline bool no_resistance(const Call& c, const Node& n) {
-    return c.rc.wk.YFAC(c.f) == 0.0 || (n.j1 && n.yj1 == 0.0);
-}
+/// The factors of the group whose factors apply (Call::f), read once for a
+/// walk over many nodes.
+struct GroupFactors {
+    double yf, pf;  // Y-FACTOR, P-FACTOR
+    explicit GroupFactors(const Call& c) : yf(c.rc.wk.YFAC(c.f)), pf(c.rc.wk.PFAC(c.f)) {}
+    /// A Y-FACTOR of 0 (of the group or along depth) is no soil resistance
+    /// at the node: its modulus and reaction are 0, never a division by 0.
+    bool none(const Node& n) const { return yf == 0.0 || (n.j1 && n.yj1 == 0.0); }
+};
+
+inline bool no_resistance(const Call& c, const Node& n) { return GroupFactors(c).none(n); }
 
 /// Secant modulus from the curve value pc at the deflection yr; floor()
 /// gives the criterion's initial modulus (formed only when it is used).
 template <class M>
-inline double modulus(const Call& c, const Node& n, double pc, double yr, const PointOpts& o,
-                      M&& floor) {
-    const double yf = c.rc.wk.YFAC(c.f);
+inline double modulus(const Call& c, const GroupFactors& f, const Node& n, double pc, double yr,
+                      const PointOpts& o, M&& floor) {
+    const double yf = f.yf;
     if (o.floor_any ? yr < (o.floor_at >= 0.0 ? o.floor_at : c.eps14) : yr == 0.0) {
         if (o.floor_any && !o.floor_scaled) return floor();
-        if (no_resistance(c, n)) return 0.0;
+        if (f.none(n)) return 0.0;
         double e = floor() / yf;
         if (n.j1) e = e * n.pj1 / n.yj1;
         return e;
     }
     if (!(yr > 0.0)) return 0.0;  // no secant through the origin itself
-    if (no_resistance(c, n)) return 0.0;
-    double e = pc * c.rc.wk.PFAC(c.f) / yr / yf;
+    if (f.none(n)) return 0.0;
+    double e = pc * f.pf / yr;
+    // (a division by a Y-FACTOR of 1 changes no bit: it is left out)
+    if (yf != 1.0) e = e / yf;
     if (n.j1) e = e * n.pj1 / n.yj1;
     return e;
 }
 
 /// Signed reaction, cap value: the end of every point.
-inline void finish_point(Call& c, const Node& n, double pc, double s) {
+inline void finish_point(Call& c, const GroupFactors& f, const Node& n, double pc, double s) {
     const int i = n.i;
-    double pv = pc * c.rc.wk.PFAC(c.f);
+    double pv = pc * f.pf;
     if (n.j1) pv = pv * n.pj1;
-    if (no_resistance(c, n)) pv = 0.0;
+    if (f.none(n)) pv = 0.0;
     c.p[i] = c.y[i] <= s ? pv : -pv;
     if (n.cap && c.rc.inp.c.ICAP == 1) c.own.PCAP() = pc;
+}
+
+/// The point of node n during the analysis: the node's own deflection
+/// (relative to the moving soil) on the curve, the secant modulus, the
+/// soil-movement term and the signed reaction.
+template <class F, class M>
+inline void analysis_point(Call& c, const GroupFactors& f, const Node& n, F&& curve, M&& floor,
+                           const PointOpts& o) {
+    const int i = n.i;
+    double s = 0.0, yr;
+    if (c.move) {
+        s = std::sqrt(c.sa[i] * c.sa[i] + c.sb[i] * c.sb[i]);
+        yr = std::fabs(c.y[i] - s);
+    } else {
+        yr = std::fabs(c.y[i]);
+    }
+    const double pc = curve(yr);
+    const double es = modulus(c, f, n, pc, yr, o, floor);
+    c.es[i] = es;
+    if (c.move) c.pm[i] = es * s;
+    finish_point(c, f, n, pc, s);
 }
 
 /// Deflection k (1-based) of the curve being generated.
@@ -217,31 +206,92 @@ void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, dou
 /// during the analysis, the generated deflections in curve generation.
 template <class F, class M>
 inline void points(Call& c, const Node& n, F&& curve, M&& floor, const PointOpts& o) {
-    const int i = n.i;
+    const GroupFactors f(c);
     if (!c.gen) {
-        double s = 0.0, yr;
-        if (c.move) {
-            s = std::sqrt(c.sa[i] * c.sa[i] + c.sb[i] * c.sb[i]);
-            yr = std::fabs(c.y[i] - s);
-        } else {
-            yr = std::fabs(c.y[i]);
-        }
-        const double pc = curve(yr);
-        c.es[i] = modulus(c, n, pc, yr, o, floor);
-        if (c.move) c.pm[i] = c.es[i] * s;
-        finish_point(c, n, pc, s);
+        analysis_point(c, f, n, curve, floor, o);
         return;
     }
+    const int i = n.i;
     const int np = gen_count(c);
     const double es0 = floor();
     for (int k = 1; k <= np; ++k) {
         const double yr = gen_deflection(c, o, k);
         const double pc = curve(yr);
-        c.es[i] = modulus(c, n, pc, yr, o, [es0] { return es0; });
-        finish_point(c, n, pc, 0.0);
+        c.es[i] = modulus(c, f, n, pc, yr, o, [es0] { return es0; });
+        finish_point(c, f, n, pc, 0.0);
         gen_point(c, n, o, k, yr, pc, es0);
     }
 }
+
+/// The node constants of the call's layer kept between evaluations of the
+/// analysis (SoilState::memo_layer, memo_node).  Off in curve generation,
+/// while the cap's soil springs are evaluated (the cap's width at every
+/// node), after an earlier layer of the call set the status word, and in a
+/// layer below the first whose equivalent depth (eqdepth: the criterion
+/// measures depth from it) is not yet established.  While the layer's
+/// record is in place the criterion walks the nodes outside the cap pass
+/// with read_nodes and forms nothing; otherwise it forms them, hands them
+/// to put, and close keeps them once the walk over the layer has
+/// completed without a status and without a node beyond the deepest point
+/// of the profile (where the lookups write a warning at every evaluation).
+class Memo {
+public:
+    Memo(Call& c, bool eqdepth);
+    /// Every node of the layer outside the cap pass takes its constants
+    /// from the memo: the walk over them is read_nodes.
+    bool ready() const { return ready_; }
+    /// The walk over the layer's nodes (outside the cap pass) when ready():
+    /// fn(n, constants) at each node below the ground line, in node order,
+    /// with only what the curve's point reads set in n (number, X, depth
+    /// below the ground line, multipliers along depth); the node steps the
+    /// kept constants stand for are left out, and the ground line stays the
+    /// frame's.  With clear_above a node above the ground line gets a
+    /// modulus of 0.
+    template <class C, class F>
+    void read_nodes(F&& fn, bool clear_above = false) const {
+        static_assert(std::is_trivially_copyable_v<C> && sizeof(C) <= sizeof(PyMemoNode));
+        const RunContext& rc = c_.rc;
+        const auto& wk = rc.wk;
+        const int g = c_.g, i0 = key_.i0, i1 = key_.i1;
+        const double ground = wk.GGRND(g), head = wk.GHEAD(g), above = eps6();
+        const bool j1 = rc.inp.c.KJ1 == 1;
+        const double* x = &wk.NDEPTH(g, i0);
+        const PyMemoNode* kept = &c_.own.memo_node(i0);
+        for (int i = i0; i <= i1; ++i, ++x, ++kept) {
+            Node n;
+            n.i = i;
+            n.X = *x;
+            n.z = n.X - ground - head;
+            if (n.z < above) {
+                if (clear_above) c_.es[i] = 0.0;
+                continue;
+            }
+            if (j1) {
+                int set = 0;
+                PYMFAC(rc, g, set, n.X, n.pj1, n.yj1);
+                n.j1 = set > 0;
+            }
+            C v;
+            std::memcpy(static_cast<void*>(&v), kept, sizeof(C));
+            fn(n, v);
+        }
+    }
+    template <class C>
+    void put(const Node& n, const C& v) {
+        static_assert(std::is_trivially_copyable_v<C> && sizeof(C) <= sizeof(PyMemoNode));
+        if (rec_ && !ready_ && !n.cap) std::memcpy(&c_.own.memo_node(n.i), &v, sizeof(C));
+    }
+    /// After a walk over the layer that completed: the layer's PUSUM from
+    /// the record, or the record kept.
+    void close();
+
+private:
+    Call& c_;
+    bool eqdepth_;
+    bool ready_ = false;
+    PyMemoLayer* rec_ = nullptr;  // null: off
+    PyMemoLayer key_{};
+};
 
 /// The criterion routines of the dispatch table.
 void PYSOFTCL(Call& c);

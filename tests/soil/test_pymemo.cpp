@@ -62,9 +62,13 @@ struct Outcome {
 };
 
 /// Evaluates pile 1 of type t at deflection set k (1 or 2), with the soil
-/// movement columns of the pile when `move`.
-Outcome evaluate(RunContext& rc, int k, bool move = false, int t = 1) {
+/// movement columns of the pile when `move`; the modulus, reaction and
+/// soil-movement columns hold `held` before the evaluation.
+Outcome evaluate(RunContext& rc, int k, bool move = false, int t = 1, double held = 0.0) {
     Outcome o;
+    o.cols.es.fill(held);
+    o.cols.p.fill(held);
+    o.cols.pm.fill(held);
     for (int i = 1; i <= kNodes; ++i) {
         o.cols.Y(i) = (k == 1 ? 0.3 : 0.9) * std::exp(-i / 25.0) * (1 + 0.1 * std::sin(i)) - 0.01;
         if (move) o.cols.SA(i) = 0.002 * i, o.cols.SB(i) = -0.05;
@@ -137,6 +141,16 @@ TEST(PyMemo, ReadConstantsGiveTheFreshEvaluation) {
         {"a pile cap at the head", [](RunContext& r) { r.inp.c.ICAP = 1; }, false},
         {"real depths of the layers", [](RunContext& r) { r.inp.c.KLAYER = 0; }, false},
         {"no group resistance (Y-FACTOR 0)", [](RunContext& r) { r.wk.YFAC(1) = 0.0; }, false},
+        {"no resistance along depth (a Y ratio of 0 down to 300 in)",
+         [](RunContext& r) {
+             r.inp.c.KJ1 = 1;
+             r.wk.GRFL(1) = 1;
+             r.inp.J1NPT(1) = 3;
+             r.inp.J1DEP(1, 1) = -20, r.inp.J1PF(1, 1) = 0.8, r.inp.J1YF(1, 1) = 0.0;
+             r.inp.J1DEP(1, 2) = 300, r.inp.J1PF(1, 2) = 0.8, r.inp.J1YF(1, 2) = 0.0;
+             r.inp.J1DEP(1, 3) = 500, r.inp.J1PF(1, 3) = 1.1, r.inp.J1YF(1, 3) = 0.9;
+         },
+         false},
     };
     for (const Setting& s : settings) {
         auto kept_rc = world(), fresh = world();
@@ -146,6 +160,33 @@ TEST(PyMemo, ReadConstantsGiveTheFreshEvaluation) {
         ASSERT_EQ(first.status, 0) << s.name;
         EXPECT_EQ(kept(*kept_rc), s.kept) << s.name;
         expect_same(evaluate(*kept_rc, 2, s.move), evaluate(*fresh, 2, s.move), s.name);
+    }
+}
+
+TEST(PyMemo, ANodeOnTheGroundLineIsTreatedAsAFreshEvaluationTreatsIt) {
+    // Every code alone in the soil, with node 2 exactly on the ground line
+    // (no depth below it) and the columns holding an old value: the
+    // evaluation that reads the kept constants writes (or leaves) at every
+    // node what a fresh evaluation writes (or leaves).
+    for (int code : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14}) {
+        auto build = [&] {
+            auto rc = test::make_context(2);
+            test::End e{.gam = 0.036, .c = 8, .phi = 33 * kDeg, .e50 = 0.01};
+            if (code == 12) e.k = 200;
+            if (code == 13 || code == 14) e.rqd = 0.5;
+            if (code == 6 || code == 9) e = {.gam = 0.05, .c = 900, .er = 2e5, .e50 = 0.0005, .rqd = 40};
+            test::add_layer(rc->soil, code, 0, 1200, e, e);
+            test::setup_pile(*rc, 1, 1, kNodes - 1, 12.0, -12.0, 12.0, 20.0);
+            rc->ctl.cc.KLOADT = 1;
+            rc->ctl.cc.NCYCLE = 10;
+            return rc;
+        };
+        auto kept_rc = build(), fresh = build();
+        ASSERT_EQ(kept_rc->wk.NDEPTH(1, 2), kept_rc->wk.GHEAD(1) + kept_rc->wk.GGRND(1));
+        ASSERT_EQ(evaluate(*kept_rc, 1, false, 1, -7.5).status, 0) << code;
+        ASSERT_EQ(kept(*kept_rc), 1) << code;
+        expect_same(evaluate(*kept_rc, 2, false, 1, -7.5), evaluate(*fresh, 2, false, 1, -7.5),
+                    "code " + std::to_string(code));
     }
 }
 
