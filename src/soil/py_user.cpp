@@ -223,13 +223,8 @@ void PYUSRLY(Call& c) {
             fail(c.sink, c.g, c.kfail);
             return false;
         }
-        double sm = 0.0, yr;
-        if (c.move) {
-            sm = std::sqrt(c.sa[i] * c.sa[i] + c.sb[i] * c.sb[i]);
-            yr = std::fabs(c.y[i] - sm);
-        } else {
-            yr = std::fabs(c.y[i]);
-        }
+        double sm;
+        double yr = relative_deflection(c, i, sm);
         // At the cap level the cap's own horizontal displacement, as for a
         // whole-pile set.
         if (atcap) yr = rc.cap.CAPHMOV;

@@ -173,6 +173,17 @@ inline void finish_point(Call& c, const GroupFactors& f, const Node& n, double p
     if (n.cap && c.rc.inp.c.ICAP == 1) c.own.PCAP() = pc;
 }
 
+/// The deflection of node i relative to the soil as the curves take it, and
+/// in s the magnitude of the node's soil movement (0 in unmoving soil).
+inline double relative_deflection(const Call& c, int i, double& s) {
+    if (c.move) {
+        s = std::sqrt(c.sa[i] * c.sa[i] + c.sb[i] * c.sb[i]);
+        return std::fabs(c.y[i] - s);
+    }
+    s = 0.0;
+    return std::fabs(c.y[i]);
+}
+
 /// The point of node n during the analysis: the node's own deflection
 /// (relative to the moving soil) on the curve, the secant modulus, the
 /// soil-movement term and the signed reaction.
@@ -180,13 +191,8 @@ template <class F, class M>
 inline void analysis_point(Call& c, const GroupFactors& f, const Node& n, F&& curve, M&& floor,
                            const PointOpts& o) {
     const int i = n.i;
-    double s = 0.0, yr;
-    if (c.move) {
-        s = std::sqrt(c.sa[i] * c.sa[i] + c.sb[i] * c.sb[i]);
-        yr = std::fabs(c.y[i] - s);
-    } else {
-        yr = std::fabs(c.y[i]);
-    }
+    double s;
+    const double yr = relative_deflection(c, i, s);
     const double pc = curve(yr);
     const double es = modulus(c, f, n, pc, yr, o, floor);
     c.es[i] = es;
