@@ -320,9 +320,9 @@ namespace {
 TEST(EchoSections, SiSectionValuesInMillimetres) {
     EchoFix f(2, 2);
     const int s = f.elastic(0.3, 0, 0, 2.5e7);
-    f.d().XSR(s, 10) = f.d().XSR(s, 28) = 0.07;
+    f.d().XSR(s, kXsArea) = f.d().XSR(s, xs_bottom(kXsArea)) = 0.07;
     f.d().XSETYPE(s) = 1;  // a circular pipe: its diameters in the block
-    f.d().XSR(s, 2) = 0.25;
+    f.d().XSR(s, kXsInnerDiameter) = 0.25;
     f.type(1, 10, 10, {{0, 10, s}});
     ECHOXS(f.rc());
     const auto lines = f.echo_lines();
