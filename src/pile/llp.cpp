@@ -297,10 +297,16 @@ void relative_note(Solve& s) {
 }
 
 /// The initial soil modulus of the plane model: the criteria at the
-/// straight line from the head deflection yt to zero at the tip.  False
-/// when the solve must end.
+/// straight line from the head deflection yt to zero at the tip.  Whole-pile
+/// user curves are not evaluated before the first solve: the distance below
+/// the head is taken as the modulus, (r - 4) h at row r, on either form of
+/// the relative deflection.  False when the solve must end.
 bool start_plane(Solve& s, double yt) {
     PileWork& w = s.w;
+    if (s.user) {
+        for (int r = 4; r <= s.nT; ++r) w.es(r) = (r - 4) * s.h;
+        return true;
+    }
     if (s.relative) {
         straight_line(s, yt, w.res[0]);
         return soil_relative(s, w.res[0], w.zero);
