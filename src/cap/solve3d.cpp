@@ -20,6 +20,7 @@
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
+#include "pile/llp.h"
 #include "platecap/flexcap.h"
 #include "report/capout.h"
 #include "report/envewrp.h"
@@ -165,6 +166,7 @@ struct Solve3 {
     bool unbalanced = false;  // the last converged step does not carry its load
     CapBalance off{};         // and its out-of-balance
     int offstep = 0;          // and its number
+    int held = 0;         // pile groups on the relative-deflection fallback after the force vector
 };
 
 double lever_default(const RunContext& rc) {
@@ -248,17 +250,12 @@ CapBalance balance(Solve3& s) {
     return cap_balance(rc, R, s.PLOAD, 6, st == 0 && (kfail & ~4) != 1);
 }
 
-/// One Newton iteration after the residual: tangent, solve, update and
-/// the convergence tests.  Returns +1 converged, 0 go on, -1 the step has
-/// failed; 2 when the run status ends the solver.
-int newton(Solve3& s) {
+/// The iteration's tangent at U (the piles' numerical tangent and the
+/// contributions of the cap and of the group factors), and the cap's
+/// contribution to the force vector.  Returns 0, or 2 when the run status
+/// ends the solver.
+int tangent(Solve3& s) {
     RunContext& rc = s.rc;
-    CapState& cap = rc.cap;
-
-    for (int i = 0; i < 6; ++i) s.PLOAD[i] = s.TCUR * s.P0[i];
-    if (s.pod)
-        for (int i = 0; i < 6; ++i) s.PTDISP[i] = s.TCUR * s.PD0[i];
-
     {
         double dr;
         CAPSTEPS(rc, s.DU, s.iter, s.flag, s.htan, dr);
@@ -298,6 +295,34 @@ int newton(Solve3& s) {
         STIFNUMG(rc, Kg, s.U, s.DU, s.PLOAD, s.iter, s.flag, s.torsonly, s.IRSTAT);
         if (s.IRSTAT != 0) return 2;
         for (int k = 0; k < 36; ++k) s.K[k] += Kg[k];
+    }
+    return 0;
+}
+
+/// One Newton iteration after the residual: tangent, solve, update and
+/// the convergence tests.  Returns +1 converged, 0 go on, -1 the step has
+/// failed; 2 when the run status ends the solver.
+int newton(Solve3& s) {
+    RunContext& rc = s.rc;
+    CapState& cap = rc.cap;
+
+    for (int i = 0; i < 6; ++i) s.PLOAD[i] = s.TCUR * s.P0[i];
+    if (s.pod)
+        for (int i = 0; i < 6; ++i) s.PTDISP[i] = s.TCUR * s.PD0[i];
+
+    // A pile group that takes the relative-deflection fallback within the
+    // tangent's evaluations has met both soil models in this iteration (the
+    // force vector on the plain one, part of the differences on the other):
+    // the force vector and the tangent are formed again, with the fallback
+    // held, until no group takes it anew.
+    for (;;) {
+        if (const int t = tangent(s); t != 0) return t;
+        const int held = LLPHELD(rc.pile, cap_ngrp(rc));
+        if (held == s.held || (cap.KFAIL & ~4) == 1) break;
+        s.held = held;
+        FVEC(rc, s.F, s.U, s.IRSTAT);
+        if (s.IRSTAT != 0) return 2;
+        if ((cap.KFAIL & ~4) == 1) return -1;
     }
     for (int i = 0; i < 6; ++i) s.R[i] = -(s.PLOAD[i] + s.F[i]);
     if ((cap.KFAIL & ~4) == 1) return -1;
@@ -708,6 +733,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                 scr.wscr.clear_memory();
                 FVEC(rc, s.F, s.U, IRSTAT);
                 pl.KWARN = 0;
+                s.held = LLPHELD(pl, cap_ngrp(rc));
                 if (IRSTAT != 0) {
                     cap_leave(rc);
                     return;
