@@ -21,38 +21,40 @@ double inertia(double given, double d) {
     return given;
 }
 
-/// Fills the properties of segment j of type p at end e from section s;
-/// c the columns of that end: diameter, area, perimeter, GJ, moment about
-/// z, moment about y, shear, shear for y, Iz, Iy.
-void fill_end(RunContext& rc, int p, int j, int e, int s, const int (&c)[10]) {
+/// Fills the properties of segment j of type p at end e (1 its top, 2 its
+/// bottom) from the same end of section s.
+void fill_end(RunContext& rc, int p, int j, int e, int s) {
     const InputData& d = rc.inp;
     SoilState& so = rc.soil;
     // the field of the segment's end e: 1 its top, 2 its bottom
     auto at = [&](Array<double, 2>& top, Array<double, 2>& bot) -> double& {
         return (e == 1 ? top : bot)(p, j);
     };
-    auto X = [&](int k) { return d.XSR(s, k); };
+    // the section's value k at end e
+    auto X = [&](int k) { return d.XSR(s, e == 1 ? k : xs_bottom(k)); };
     const bool three_d = d.c.IDIM == 3;
-    at(so.DIAT, so.DIAB) = X(c[0]);
-    at(so.AREAT, so.AREAB) = X(c[1]);
-    at(so.PERT, so.PERB) = X(c[2]);
-    at(so.GJT, so.GJB) = X(c[3]);
-    at(so.MNZT, so.MNZB) = X(c[4]);
+    at(so.DIAT, so.DIAB) = X(kXsDiameter);
+    at(so.AREAT, so.AREAB) = X(kXsArea);
+    at(so.PERT, so.PERB) = X(kXsPerimeter);
+    at(so.GJT, so.GJB) = X(kXsGJ);
+    const double mz = X(kXsMomentZ), vz = X(kXsShear);
+    at(so.MNZT, so.MNZB) = mz;
     if (three_d) {
-        at(so.MNYT, so.MNYB) = X(c[5]);
-        at(so.MNT, so.MNB) = std::sqrt(X(c[4]) * X(c[4]) + X(c[5]) * X(c[5]));
-        at(so.VNT, so.VNB) = std::sqrt(X(c[6]) * X(c[6]) + X(c[7]) * X(c[7]));
+        const double my = X(kXsMomentY), vy = X(kXsShearY);
+        at(so.MNYT, so.MNYB) = my;
+        at(so.MNT, so.MNB) = std::sqrt(mz * mz + my * my);
+        at(so.VNT, so.VNB) = std::sqrt(vz * vz + vy * vy);
     } else {
-        at(so.MNT, so.MNB) = X(c[4]);
-        at(so.VNT, so.VNB) = X(c[6]);
+        at(so.MNT, so.MNB) = mz;
+        at(so.VNT, so.VNB) = vz;
     }
     const double dia = at(so.DIAT, so.DIAB), emod = at(so.EMODT, so.EMODB);
     double& iz = at(so.IZT, so.IZB);
     double& iy = at(so.IYT, so.IYB);
     double& eiz = at(so.EIZT, so.EIZB);
     double& eiy = at(so.EIYT, so.EIYB);
-    iz = inertia(X(c[8]), dia);
-    iy = inertia(X(c[9]), dia);
+    iz = inertia(X(kXsIz), dia);
+    iy = inertia(X(kXsIy), dia);
     eiz = iz * emod;
     eiy = iy * emod;
     // The limit curvatures of a specified moment capacity; a section without
@@ -160,8 +162,8 @@ void ECHOSECT(RunContext& rc, int& status) {
     for (int p = 1; p <= np; ++p)
         for (int j = 1; j <= nseg(p); ++j) {
             const int s = so.SEGSEC(p, j);
-            so.EMODT(p, j) = d.XSR(s, 17);
-            so.EMODB(p, j) = d.XSR(s, 35);
+            so.EMODT(p, j) = d.XSR(s, kXsModulus);
+            so.EMODB(p, j) = d.XSR(s, xs_bottom(kXsModulus));
             if (d.XSKIND(s) != 0) {
                 so.EIXZ(p, j) = d.XSEIZ(s);
                 so.EIXY(p, j) = d.XSEIY(s);
@@ -188,16 +190,14 @@ void ECHOSECT(RunContext& rc, int& status) {
     ECHOXS(rc);
 
     // 8. the section properties per segment
-    static constexpr int kTop[10] = {1, 10, 38, 14, 15, 40, 16, 42, 11, 12};
-    static constexpr int kBot[10] = {19, 28, 39, 32, 33, 41, 34, 43, 29, 30};
     for (int p = 1; p <= np; ++p)
         for (int j = 1; j <= nseg(p); ++j) {
             const int s = so.SEGSEC(p, j);
             so.TAPCOD(p, j) = d.XSTAPER(s);
             so.SECKND(p, j) = d.XSKIND(s);
             so.MCFLG(p, j) = d.XSMOM(s);
-            fill_end(rc, p, j, 1, s, kTop);
-            fill_end(rc, p, j, 2, s, kBot);
+            fill_end(rc, p, j, 1, s);
+            fill_end(rc, p, j, 2, s);
         }
 
     // 9. the cap member's moments of inertia

@@ -112,6 +112,9 @@ void ECHOSOIL(RunContext& rc, int& status) {
     static const io::Format FGS("(/8X,' GROUND SURFACE          =',\\)");
     static const io::Format FGL("(' ',A3)");
     static const io::Format FNL("(/9X,I1,' LAYER(S) OF SOIL')");
+    // ten layers or more (the input holds 20) do not fit I1: that count is
+    // printed whole, one column wider
+    static const io::Format FNLW("(/9X,I2,' LAYER(S) OF SOIL')");
     static const io::Format FL("(/9X,'LAYER',I3)");
     static const io::Format FTB("(9X,'                              ',15X,' TOP OF LAYER    BOTTOM OF LAYER ')");
     static const io::Format FN1(
@@ -143,7 +146,7 @@ void ECHOSOIL(RunContext& rc, int& status) {
     u.write(FGS, {});
     WRREAL(u, 13, 5, CVFT(rc, so.SLTOP(1)));
     u.write(FGL, {d.ULBIGLEN3});
-    u.write(FNL, {n});
+    u.write(n <= 9 ? FNL : FNLW, {n});
 
     // installation types of the groups' piles; whether curves are generated
     const int ng = d.NGRP;

@@ -113,6 +113,7 @@ void elastic(RunContext& rc, int s) {
     io::Unit& u = rc.units[kEcho];
     Lines L{rc, u};
     auto X = [&](int k) { return d.XSR(s, k); };
+    auto B = [&](int k) { return d.XSR(s, xs_bottom(k)); };
     const bool three_d = d.c.IDIM == 3;
     const int shape = d.XSETYPE(s);
     const bool mcap = d.XSMOM(s) == 1;
@@ -129,12 +130,14 @@ void elastic(RunContext& rc, int s) {
         const char* label;
         int col;
     };
-    static const Dim d0[] = {{"EQUIVALENT DIAMETER", 1}};
-    static const Dim d1[] = {{"EXTERNAL DIAMETER", 1}, {"INTERNAL DIAMETER", 2}};
-    static const Dim d2[] = {{"EQUIVALENT DIAMETER", 1}, {"EXTERNAL WIDTH", 3}, {"EXTERNAL DEPTH", 4},
-                             {"INTERNAL WIDTH", 5},      {"INTERNAL DEPTH", 6}};
-    static const Dim d3[] = {{"EQUIVALENT DIAMETER", 1}, {"EXTERNAL WIDTH", 3}, {"EXTERNAL DEPTH", 4},
-                             {"FLANGE THICKNESS", 7},    {"WEB THICKNESS", 8}};
+    static const Dim d0[] = {{"EQUIVALENT DIAMETER", kXsDiameter}};
+    static const Dim d1[] = {{"EXTERNAL DIAMETER", kXsDiameter}, {"INTERNAL DIAMETER", kXsInnerDiameter}};
+    static const Dim d2[] = {{"EQUIVALENT DIAMETER", kXsDiameter}, {"EXTERNAL WIDTH", kXsWidth},
+                             {"EXTERNAL DEPTH", kXsDepth},         {"INTERNAL WIDTH", kXsInnerWidth},
+                             {"INTERNAL DEPTH", kXsInnerDepth}};
+    static const Dim d3[] = {{"EQUIVALENT DIAMETER", kXsDiameter}, {"EXTERNAL WIDTH", kXsWidth},
+                             {"EXTERNAL DEPTH", kXsDepth},         {"FLANGE THICKNESS", kXsFlange},
+                             {"WEB THICKNESS", kXsWeb}};
     auto dims = [&](int sh, int& n) -> const Dim* {
         switch (sh) {
             case 0: n = 1; return d0;
@@ -149,12 +152,14 @@ void elastic(RunContext& rc, int s) {
         u.write(FTP, {});
         int n = 0;
         const Dim* dm = dims(shape, n);
-        for (int i = 0; i < n; ++i) L.pair(dm[i].label, X(dm[i].col), X(dm[i].col + 18), Unit::Length);
-        L.pair("YOUNG MODULUS", X(17), X(35), Unit::Stress);
-        if (three_d && shape != 0) L.pair("SHEAR MODULUS", X(9), X(27), Unit::Stress);
+        for (int i = 0; i < n; ++i) L.pair(dm[i].label, X(dm[i].col), B(dm[i].col), Unit::Length);
+        L.pair("YOUNG MODULUS", X(kXsModulus), B(kXsModulus), Unit::Stress);
+        if (three_d && shape != 0)
+            L.pair("SHEAR MODULUS", X(kXsShearModulus), B(kXsShearModulus), Unit::Stress);
         if (mcap) {
-            L.pair(three_d ? "PLASTIC MOMENT ZZ" : "PLASTIC MOMENT", X(15), X(33), Unit::Moment);
-            if (three_d) L.pair("PLASTIC MOMENT YY", X(40), X(41), Unit::Moment);
+            L.pair(three_d ? "PLASTIC MOMENT ZZ" : "PLASTIC MOMENT", X(kXsMomentZ), B(kXsMomentZ),
+                   Unit::Moment);
+            if (three_d) L.pair("PLASTIC MOMENT YY", X(kXsMomentY), B(kXsMomentY), Unit::Moment);
         }
         return;
     }
@@ -175,22 +180,23 @@ void elastic(RunContext& rc, int s) {
             default: u.write(FAX, {}); break;
         }
         u.write(FAN, {fixlen(d.XSAISCN(s), 32)});
-        L.value(d.XSAISCD(s) != 0 ? "EXTERNAL DIAMETER" : "EQUIVALENT DIAMETER", X(1), Unit::Length);
+        L.value(d.XSAISCD(s) != 0 ? "EXTERNAL DIAMETER" : "EQUIVALENT DIAMETER", X(kXsDiameter),
+                Unit::Length);
         if (d.XSAISC(s) >= 12) {
-            L.value("INTERNAL DIAMETER", X(2), Unit::Length);
-            L.value("THICKNESS", X(37), Unit::Length);
+            L.value("INTERNAL DIAMETER", X(kXsInnerDiameter), Unit::Length);
+            L.value("THICKNESS", X(kXsPipeWall), Unit::Length);
         } else {
-            L.value("EXTERNAL WIDTH", X(3), Unit::Length);
-            L.value("EXTERNAL DEPTH", X(4), Unit::Length);
-            L.value("FLANGE THICKNESS", X(7), Unit::Length);
-            L.value("WEB THICKNESS", X(8), Unit::Length);
+            L.value("EXTERNAL WIDTH", X(kXsWidth), Unit::Length);
+            L.value("EXTERNAL DEPTH", X(kXsDepth), Unit::Length);
+            L.value("FLANGE THICKNESS", X(kXsFlange), Unit::Length);
+            L.value("WEB THICKNESS", X(kXsWeb), Unit::Length);
         }
     }
-    L.value("YOUNG MODULUS", X(17), Unit::Stress);
-    if (three_d && shape != 0) L.value("SHEAR MODULUS", X(9), Unit::Stress);
+    L.value("YOUNG MODULUS", X(kXsModulus), Unit::Stress);
+    if (three_d && shape != 0) L.value("SHEAR MODULUS", X(kXsShearModulus), Unit::Stress);
     if (mcap) {
-        L.value(three_d ? "PLASTIC MOMENT ZZ" : "PLASTIC MOMENT", X(15), Unit::Moment);
-        if (three_d) L.value("PLASTIC MOMENT YY", X(40), Unit::Moment);
+        L.value(three_d ? "PLASTIC MOMENT ZZ" : "PLASTIC MOMENT", X(kXsMomentZ), Unit::Moment);
+        if (three_d) L.value("PLASTIC MOMENT YY", X(kXsMomentY), Unit::Moment);
     }
 }
 
@@ -239,9 +245,12 @@ void bar_list(RunContext& rc, Lines& L, const Array<double, 3>& bars, int s, int
 /// The property table rows of the elastic sections.
 void elastic_rows(RunContext& rc, io::Unit& u, int s) {
     const InputData& d = rc.inp;
-    auto X = [&](int k) { return d.XSR(s, k); };
+    // the section's value k at its top, or at its bottom
+    bool bottom = false;
+    auto X = [&](int k) { return d.XSR(s, bottom ? xs_bottom(k) : k); };
     const bool tapered = d.XSTAPER(s) != 0;
     if (d.c.IDIM != 3) {
+        static constexpr int kCols[6] = {kXsDiameter, kXsPerimeter, kXsArea, kXsIz, kXsMomentZ, kXsShear};
         auto row = [&](const int (&c)[6]) {
             WRREAL(u, 14, 5, CVMM(rc, X(c[0])));
             WRREAL(u, 14, 5, CVMM(rc, X(c[1])));
@@ -261,15 +270,18 @@ void elastic_rows(RunContext& rc, io::Unit& u, int s) {
         } else {
             WRBLANK(u, 5);
         }
-        row({1, 38, 10, 11, 15, 16});
+        row(kCols);
         if (d.XSTAPER(s) > 0) {
             WRBLANK(u, 12);
             u.put("BOT");
             WRBLANK(u, 1);
-            row({19, 39, 28, 29, 33, 34});
+            bottom = true;
+            row(kCols);
         }
         return;
     }
+    static constexpr int kCols[8] = {kXsDiameter, kXsPerimeter, kXsArea,   kXsIz,
+                                     kXsIy,       kXsGJ,        kXsMomentZ, kXsShear};
     auto row = [&](const int (&c)[8]) {
         WRREAL(u, 12, 4, CVMM(rc, X(c[0])));
         WRREAL(u, 14, 5, CVMM(rc, X(c[1])));
@@ -291,11 +303,12 @@ void elastic_rows(RunContext& rc, io::Unit& u, int s) {
     } else {
         WRBLANK(u, 4);
     }
-    row({1, 38, 10, 11, 12, 14, 15, 16});
+    row(kCols);
     if (d.XSTAPER(s) > 0) {
         WRBLANK(u, 9);
         u.put("BOT");
-        row({19, 39, 28, 29, 30, 32, 33, 34});
+        bottom = true;
+        row(kCols);
     }
 }
 
@@ -312,34 +325,34 @@ void nonlinear_row(RunContext& rc, io::Unit& u, int s) {
         WRBLANK(u, 5);
         WRINT(u, 5, s);
         WRBLANK(u, 6);
-        WRREAL(u, 14, 5, CVMM(rc, X(1)));
-        WRREAL(u, 14, 5, CVMM(rc, X(38)));
-        WRREAL(u, 14, 5, CVMM2(rc, X(10)));
-        WRREAL(u, 14, 5, CVMM4(rc, inertia(d.XSEIZ(s), 11)));
+        WRREAL(u, 14, 5, CVMM(rc, X(kXsDiameter)));
+        WRREAL(u, 14, 5, CVMM(rc, X(kXsPerimeter)));
+        WRREAL(u, 14, 5, CVMM2(rc, X(kXsArea)));
+        WRREAL(u, 14, 5, CVMM4(rc, inertia(d.XSEIZ(s), kXsIz)));
         WRBLANK(u, 5);
         WRINT(u, 5, index(d.XSEIZ(s)));
-        WRREAL(u, 14, 5, CVKIP(rc, X(15)));
-        WRREAL(u, 14, 5, CVKIP(rc, X(16)));
+        WRREAL(u, 14, 5, CVKIP(rc, X(kXsMomentZ)));
+        WRREAL(u, 14, 5, CVKIP(rc, X(kXsShear)));
         WREOL(u);
         return;
     }
     WRBLANK(u, 2);
     WRINT(u, 5, s);
     WRBLANK(u, 1);
-    WRREAL(u, 11, 4, CVMM(rc, X(1)));
-    WRREAL(u, 11, 4, CVMM(rc, X(38)));
-    WRREAL(u, 11, 4, CVMM2(rc, X(10)));
-    WRREAL(u, 11, 4, CVMM4(rc, inertia(d.XSEIZ(s), 11)));
-    WRREAL(u, 11, 4, CVMM4(rc, inertia(d.XSEIY(s), 12)));
+    WRREAL(u, 11, 4, CVMM(rc, X(kXsDiameter)));
+    WRREAL(u, 11, 4, CVMM(rc, X(kXsPerimeter)));
+    WRREAL(u, 11, 4, CVMM2(rc, X(kXsArea)));
+    WRREAL(u, 11, 4, CVMM4(rc, inertia(d.XSEIZ(s), kXsIz)));
+    WRREAL(u, 11, 4, CVMM4(rc, inertia(d.XSEIY(s), kXsIy)));
     WRBLANK(u, 2);
-    WRREAL(u, 11, 4, CVKIP(rc, X(14)));
+    WRREAL(u, 11, 4, CVKIP(rc, X(kXsGJ)));
     WRBLANK(u, 2);
     WRINT(u, 5, index(d.XSEIZ(s)));
     WRBLANK(u, 4);
     WRINT(u, 5, index(d.XSEIY(s)));
     WRBLANK(u, 4);
-    WRREAL(u, 11, 4, CVKIP(rc, X(15)));
-    WRREAL(u, 11, 4, CVKIP(rc, X(16)));
+    WRREAL(u, 11, 4, CVKIP(rc, X(kXsMomentZ)));
+    WRREAL(u, 11, 4, CVKIP(rc, X(kXsShear)));
     WREOL(u);
 }
 
@@ -452,39 +465,39 @@ void ECHONLXS(RunContext& rc, int s) {
     }
     switch (type) {
         case 1:
-            L.value("EQUIVALENT DIAMETER", X(1), Unit::Length);
-            L.value("EXTERNAL WIDTH", N(1), Unit::Length);
-            L.value("EXTERNAL DEPTH", N(2), Unit::Length);
+            L.value("EQUIVALENT DIAMETER", X(kXsDiameter), Unit::Length);
+            L.value("EXTERNAL WIDTH", N(kXnWidth), Unit::Length);
+            L.value("EXTERNAL DEPTH", N(kXnDepth), Unit::Length);
             break;
-        case 2: L.value("EXTERNAL DIAMETER", N(3), Unit::Length); break;
-        case 3: L.value("CONCRETE DIAMETER", N(3), Unit::Length); break;
+        case 2: L.value("EXTERNAL DIAMETER", N(kXnDiameter), Unit::Length); break;
+        case 3: L.value("CONCRETE DIAMETER", N(kXnDiameter), Unit::Length); break;
         case 4:
-            L.value("EXTERNAL DIAMETER", N(3), Unit::Length);
-            L.value("VOID DIAMETER", N(4), Unit::Length);
+            L.value("EXTERNAL DIAMETER", N(kXnDiameter), Unit::Length);
+            L.value("VOID DIAMETER", N(kXnVoid), Unit::Length);
             break;
         case 5:
-            L.value("EQUIVALENT DIAMETER", X(1), Unit::Length);
-            L.value("EXTERNAL WIDTH", N(1), Unit::Length);
-            L.value("CORNER CHAMFER", N(5), Unit::Length);
-            L.value("VOID DIAMETER", N(4), Unit::Length);
+            L.value("EQUIVALENT DIAMETER", X(kXsDiameter), Unit::Length);
+            L.value("EXTERNAL WIDTH", N(kXnWidth), Unit::Length);
+            L.value("CORNER CHAMFER", N(kXnChamfer), Unit::Length);
+            L.value("VOID DIAMETER", N(kXnVoid), Unit::Length);
             break;
         case 6:
-            L.value("EQUIVALENT DIAMETER", X(1), Unit::Length);
-            L.value("EXTERNAL WIDTH", N(1), Unit::Length);
-            L.value("VOID DIAMETER", N(4), Unit::Length);
+            L.value("EQUIVALENT DIAMETER", X(kXsDiameter), Unit::Length);
+            L.value("EXTERNAL WIDTH", N(kXnWidth), Unit::Length);
+            L.value("VOID DIAMETER", N(kXnVoid), Unit::Length);
             break;
         default: break;
     }
 
     // 3. concrete, the casing and the embedded steel of a type 3 shaft
     if (type >= 1 && type <= 6) {
-        L.value("CONCRETE FC", N(12), Unit::Stress);
+        L.value("CONCRETE FC", N(kXnConcreteFc), Unit::Stress);
         if (t3) {
-            if (N(8) > 0.0 && N(9) > 0.0) {
-                L.value("DIAMETER CASING", N(8), Unit::Length);
-                L.value("THICKNESS CASING", N(9), Unit::Length);
-                L.value("ES CASING", N(13), Unit::Stress);
-                L.value("FY CASING", N(14), Unit::Stress);
+            if (N(kXnCasingDiameter) > 0.0 && N(kXnCasingThickness) > 0.0) {
+                L.value("DIAMETER CASING", N(kXnCasingDiameter), Unit::Length);
+                L.value("THICKNESS CASING", N(kXnCasingThickness), Unit::Length);
+                L.value("ES CASING", N(kXnCasingEs), Unit::Stress);
+                L.value("FY CASING", N(kXnCasingFy), Unit::Stress);
             } else {
                 u.write(FNC, {});
             }
@@ -505,35 +518,35 @@ void ECHONLXS(RunContext& rc, int s) {
 
     // 4. a steel pipe
     if (type == 7 || (t3 && emb == 1)) {
-        L.value("DIAMETER STEEL", N(10), Unit::Length);
-        L.value("THICKNESS STEEL", N(11), Unit::Length);
+        L.value("DIAMETER STEEL", N(kXnSteelDiameter), Unit::Length);
+        L.value("THICKNESS STEEL", N(kXnSteelThickness), Unit::Length);
     }
     // 5, 6. an I or H shape
-    if (type == 8) L.value("EQUIVALENT DIAMETER", X(1), Unit::Length);
+    if (type == 8) L.value("EQUIVALENT DIAMETER", X(kXsDiameter), Unit::Length);
     if (type == 8 || (t3 && emb == 2)) {
-        L.value("EXTERNAL WIDTH", N(1), Unit::Length);
-        L.value("EXTERNAL DEPTH", N(2), Unit::Length);
-        L.value("FLANGE THICKNESS", N(7), Unit::Length);
-        L.value("WEB THICKNESS", N(6), Unit::Length);
+        L.value("EXTERNAL WIDTH", N(kXnWidth), Unit::Length);
+        L.value("EXTERNAL DEPTH", N(kXnDepth), Unit::Length);
+        L.value("FLANGE THICKNESS", N(kXnFlange), Unit::Length);
+        L.value("WEB THICKNESS", N(kXnWeb), Unit::Length);
     }
     // 7. an AISC shape
     if (type == 9 || (t3 && emb == 3)) {
         u.write(FAN, {fixlen(d.XSEMBN(s), 32)});
-        if (type == 9 && d.XSEQD(s) == 0) L.value("EQUIVALENT DIAMETER", X(1), Unit::Length);
+        if (type == 9 && d.XSEQD(s) == 0) L.value("EQUIVALENT DIAMETER", X(kXsDiameter), Unit::Length);
         if (d.XSEMBF(s) >= 12) {
-            L.value("DIAMETER STEEL", N(10), Unit::Length);
-            L.value("THICKNESS STEEL", N(11), Unit::Length);
+            L.value("DIAMETER STEEL", N(kXnSteelDiameter), Unit::Length);
+            L.value("THICKNESS STEEL", N(kXnSteelThickness), Unit::Length);
         } else {
-            L.value("EXTERNAL WIDTH", N(1), Unit::Length);
-            L.value("EXTERNAL DEPTH", N(2), Unit::Length);
-            L.value("FLANGE THICKNESS", N(7), Unit::Length);
-            L.value("WEB THICKNESS", N(6), Unit::Length);
+            L.value("EXTERNAL WIDTH", N(kXnWidth), Unit::Length);
+            L.value("EXTERNAL DEPTH", N(kXnDepth), Unit::Length);
+            L.value("FLANGE THICKNESS", N(kXnFlange), Unit::Length);
+            L.value("WEB THICKNESS", N(kXnWeb), Unit::Length);
         }
     }
     // 8. the steel
     if ((type >= 7 && type <= 9) || (t3 && emb > 0)) {
-        L.value("ES STEEL", N(15), Unit::Stress);
-        L.value("FY STEEL", N(16), Unit::Stress);
+        L.value("ES STEEL", N(kXnSteelEs), Unit::Stress);
+        L.value("FY STEEL", N(kXnSteelFy), Unit::Stress);
     }
 
     // 9. reinforcement
@@ -542,19 +555,19 @@ void ECHONLXS(RunContext& rc, int s) {
             const int lay = d.XSLAYR(s);
             L.count("NUMBER REBARS", d.XSNBAR(s));
             if (lay < 2) {
-                L.value("DIAMETER REINF.", N(18), Unit::Length);
-                L.value("AREA REINFORCEMENT", N(17), Unit::Area);
+                L.value("DIAMETER REINF.", N(kXnBarDiameter), Unit::Length);
+                L.value("AREA REINFORCEMENT", N(kXnBarArea), Unit::Area);
             }
-            L.value("ES REINFORCEMENT", N(20), Unit::Stress);
-            L.value("FY REINFORCEMENT", N(21), Unit::Stress);
+            L.value("ES REINFORCEMENT", N(kXnBarEs), Unit::Stress);
+            L.value("FY REINFORCEMENT", N(kXnBarFy), Unit::Stress);
             L.label("REINF. LAYOUT");
             if (lay == 0) u.write(FCIR, {});
             else if (lay == 1) u.write(FREC, {});
             else if (lay == 2) u.write(FMAN, {});
-            if (lay < 2) L.value("COVER", N(19), Unit::Length);
+            if (lay < 2) L.value("COVER", N(kXnBarCover), Unit::Length);
             bar_list(rc, L, d.XSBAR, s, d.XSNBAR(s), lay == 2, false);
         }
-        L.value("EQ. YOUNG MODULUS", X(17), Unit::Stress);
+        L.value("EQ. YOUNG MODULUS", X(kXsModulus), Unit::Stress);
     }
 
     // 10. confinement
@@ -571,16 +584,16 @@ void ECHONLXS(RunContext& rc, int s) {
             L.count("NUMBER LEGS Y", d.XSLEGY(s));
             L.count("NUMBER LEGS Z", d.XSLEGZ(s));
         }
-        L.value("DIAMETER TR. REINF.", N(23), Unit::Length);
-        L.value("AREA TRANSV. REINF.", N(22), Unit::Area);
-        L.value("SPACING TR. REINF.", N(24), Unit::Length);
-        L.value("FY TRANSV. REINF.", N(25), Unit::Stress);
+        L.value("DIAMETER TR. REINF.", N(kXnTransDiameter), Unit::Length);
+        L.value("AREA TRANSV. REINF.", N(kXnTransArea), Unit::Area);
+        L.value("SPACING TR. REINF.", N(kXnTransSpacing), Unit::Length);
+        L.value("FY TRANSV. REINF.", N(kXnTransFy), Unit::Stress);
         if (d.XSHARD(s) >= 1) {
             u.write(FHARD, {});
             // parameters of the hardening model: no unit, scaled as areas are
-            L.value("ESH", CVMM2(rc, N(34)), Unit::None);
-            L.value("ESU", CVMM2(rc, N(35)), Unit::None);
-            L.value("FU/FY", CVMM2(rc, N(36)), Unit::None);
+            L.value("ESH", CVMM2(rc, N(kXnEsh)), Unit::None);
+            L.value("ESU", CVMM2(rc, N(kXnEsu)), Unit::None);
+            L.value("FU/FY", CVMM2(rc, N(kXnFuFy)), Unit::None);
         }
     }
 
@@ -595,32 +608,32 @@ void ECHONLXS(RunContext& rc, int s) {
             const int lay = d.XSSLAY(s);
             L.count("NUMBER STRANDS", d.XSNSTR(s));
             if (lay < 2) {
-                L.value("DIAMETER STRAND", N(27), Unit::Length);
-                L.value("AREA STRAND", N(26), Unit::Area);
+                L.value("DIAMETER STRAND", N(kXnStrandDiameter), Unit::Length);
+                L.value("AREA STRAND", N(kXnStrandArea), Unit::Area);
             }
             L.label("STRAND TYPE");
             const int st = d.XSSTTY(s);
             u.write(FSTR, {st >= 0 && st <= 9 ? kStrand[st] : kStrand[0]});
-            L.value("FU STRAND", N(29), Unit::Stress);
-            L.value("ES STRAND", N(38), Unit::Stress);
-            L.value("INITIAL PRESS. FORCE", N(36), Unit::Force);
-            L.value("FRACT. PRESS. LOSSES", CVKIP(rc, N(37)), Unit::None);
-            L.value("FORCE AFTER LOSSES", N(30), Unit::Force);
+            L.value("FU STRAND", N(kXnStrandFu), Unit::Stress);
+            L.value("ES STRAND", N(kXnStrandEs), Unit::Stress);
+            L.value("INITIAL PRESS. FORCE", N(kXnInitialPrestress), Unit::Force);
+            L.value("FRACT. PRESS. LOSSES", CVKIP(rc, N(kXnLossFraction)), Unit::None);
+            L.value("FORCE AFTER LOSSES", N(kXnForceAfterLosses), Unit::Force);
             L.label("STRAND LAYOUT");
             if (lay == 0) u.write(FCIR, {});
             else if (lay == 1) u.write(FSQ, {});
             else if (lay == 2) u.write(FMAN, {});
-            if (lay < 2) L.value("COVER", N(28), Unit::Length);
+            if (lay < 2) L.value("COVER", N(kXnStrandCover), Unit::Length);
             bar_list(rc, L, d.XSSTR, s, d.XSNSTR(s), lay == 2, true);
         }
-        L.value("EQ. YOUNG MODULUS", X(17), Unit::Stress);
+        L.value("EQ. YOUNG MODULUS", X(kXsModulus), Unit::Stress);
     }
 
     // 12. a user-defined EI: the modulus applies where a direction has no set
     if (type == 10) {
-        L.value("EQUIVALENT DIAMETER", X(1), Unit::Length);
+        L.value("EQUIVALENT DIAMETER", X(kXsDiameter), Unit::Length);
         const bool elastic_dir = d.XSEIZ(s) == 0 || (d.c.IDIM == 3 && d.XSEIY(s) == 0);
-        if (elastic_dir) L.value("YOUNG MODULUS", X(17), Unit::Stress);
+        if (elastic_dir) L.value("YOUNG MODULUS", X(kXsModulus), Unit::Stress);
     }
 }
 

@@ -75,27 +75,29 @@ void CONVINP(RunContext& rc) {
     auto m2 = [&rc](double& x) { x = CVM2(rc, x); };
     auto m4 = [&rc](double& x) { x = CVM4(rc, x); };
     for (int s = 1; s <= ns; ++s) {
-        for (int i = 1; i <= 8; ++i) m1(d.XSR(s, i));
-        for (int i = 19; i <= 26; ++i) m1(d.XSR(s, i));
+        for (int i = kXsDiameter; i <= kXsWeb; ++i) m1(d.XSR(s, i));
+        for (int i = kXsDiameter; i <= kXsWeb; ++i) m1(d.XSR(s, xs_bottom(i)));
         // the wall thickness of an AISC pipe is a section length like the others
-        m1(d.XSR(s, 37));
-        m1(d.XSR(s, 38));
-        m1(d.XSR(s, 39));
+        m1(d.XSR(s, kXsPipeWall));
+        m1(d.XSR(s, kXsPerimeter));
+        m1(d.XSR(s, xs_bottom(kXsPerimeter)));
     }
     for (int s = 1; s <= ns; ++s) {
-        m2(d.XSR(s, 10));
-        m2(d.XSR(s, 28));
-        m4(d.XSR(s, 11));
-        m4(d.XSR(s, 29));
+        m2(d.XSR(s, kXsArea));
+        m2(d.XSR(s, xs_bottom(kXsArea)));
+        m4(d.XSR(s, kXsIz));
+        m4(d.XSR(s, xs_bottom(kXsIz)));
         if (!two_d) {
-            m4(d.XSR(s, 12));
-            m4(d.XSR(s, 30));
+            m4(d.XSR(s, kXsIy));
+            m4(d.XSR(s, xs_bottom(kXsIy)));
         }
     }
     for (int s = 1; s <= ns; ++s) {
-        for (int i = 1; i <= 11; ++i) m1(d.XSN(s, i));
-        for (int i : {18, 19, 23, 24, 27, 28}) m1(d.XSN(s, i));
-        for (int i : {17, 22, 26}) m2(d.XSN(s, i));
+        for (int i = kXnWidth; i <= kXnSteelThickness; ++i) m1(d.XSN(s, i));
+        for (int i : {kXnBarDiameter, kXnBarCover, kXnTransDiameter, kXnTransSpacing, kXnStrandDiameter,
+                      kXnStrandCover})
+            m1(d.XSN(s, i));
+        for (int i : {kXnBarArea, kXnTransArea, kXnStrandArea}) m2(d.XSN(s, i));
         for (int b = 1; b <= MXBAR; ++b) {
             m2(d.XSBAR(s, b, 1));
             m1(d.XSBAR(s, b, 2));

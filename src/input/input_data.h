@@ -159,6 +159,92 @@ enum SoilValue : int {
     kSoilTipResistance = 9,  // ultimate unit tip resistance
 };
 
+/// Columns of a cross section's real values (XSR), named by what their top
+/// column holds.  Columns 1 to 18 describe the section's top, and the same
+/// quantities at its bottom lie kXsBottom columns on (19 to 36); the
+/// perimeter and the capacities in the second direction keep their bottom
+/// value in the next column (39, 41, 43).  xs_bottom gives the bottom column
+/// of a top column.  A nonlinear section fills the diameter, area, Iz, Iy,
+/// GJ, the capacities about z, the modulus and the perimeter only.
+enum SectionValue : int {
+    kXsDiameter = 1,        // equivalent diameter, or the external one of a pipe (length)
+    kXsInnerDiameter = 2,   // internal diameter (length)
+    kXsWidth = 3,           // external width (length)
+    kXsDepth = 4,           // external depth (length)
+    kXsInnerWidth = 5,      // internal width (length)
+    kXsInnerDepth = 6,      // internal depth (length)
+    kXsFlange = 7,          // flange thickness (length)
+    kXsWeb = 8,             // web thickness (length)
+    kXsShearModulus = 9,    // shear modulus G (stress)
+    kXsArea = 10,           // area (length^2)
+    kXsIz = 11,             // moments of inertia about z and y (length^4)
+    kXsIy = 12,
+    kXsSpare1 = 13,         // read with the record, not used
+    kXsGJ = 14,             // torsional rigidity (force x length^2)
+    kXsMomentZ = 15,        // moment capacity, the plastic moment, about z
+    kXsShear = 16,          // shear capacity (force)
+    kXsModulus = 17,        // Young's modulus E (stress)
+    kXsSpare2 = 18,         // read with the record, not used; the last top column
+    kXsBottom = 18,         // offset of the bottom column of columns 1 to 18
+    kXsPipeWall = 37,       // wall thickness of an AISC pipe (length); no bottom value
+    kXsPerimeter = 38,      // perimeter (length)
+    kXsMomentY = 40,        // moment capacity, the plastic moment, about y
+    kXsShearY = 42,         // shear capacity in the second direction (force)
+};
+/// The column of the bottom value of top column `top`: one of columns 1 to
+/// 18, kXsPerimeter, kXsMomentY or kXsShearY (0 for any other column, which
+/// has no bottom value).
+constexpr int xs_bottom(int top) {
+    if (top >= kXsDiameter && top <= kXsSpare2) return top + kXsBottom;
+    if (top == kXsPerimeter || top == kXsMomentY || top == kXsShearY) return top + 1;
+    return 0;
+}
+static_assert(xs_bottom(kXsModulus) == 35 && xs_bottom(kXsShearY) == NXSR);
+
+/// Columns of a nonlinear cross section's real values (XSN), in record order.
+enum NonlinearValue : int {
+    kXnWidth = 1,               // external width (length)
+    kXnDepth = 2,               // external depth (length)
+    kXnDiameter = 3,            // external diameter, the concrete diameter of a cased shaft (length)
+    kXnVoid = 4,                // void diameter (length)
+    kXnChamfer = 5,             // corner chamfer (length)
+    kXnWeb = 6,                 // web thickness (length)
+    kXnFlange = 7,              // flange thickness (length)
+    kXnCasingDiameter = 8,      // casing diameter and thickness (length)
+    kXnCasingThickness = 9,
+    kXnSteelDiameter = 10,      // diameter and wall thickness of the steel pipe (length)
+    kXnSteelThickness = 11,
+    kXnConcreteFc = 12,         // concrete strength fc (stress)
+    kXnCasingEs = 13,           // Es and fy of the casing (stress)
+    kXnCasingFy = 14,
+    kXnSteelEs = 15,            // Es and fy of the steel section (stress)
+    kXnSteelFy = 16,
+    kXnBarArea = 17,            // area of the reinforcement (length^2)
+    kXnBarDiameter = 18,        // bar diameter (length)
+    kXnBarCover = 19,           // cover of the bars (length)
+    kXnBarEs = 20,              // Es and fy of the reinforcement (stress)
+    kXnBarFy = 21,
+    kXnTransArea = 22,          // transverse reinforcement: area (length^2),
+    kXnTransDiameter = 23,      // diameter and spacing (length), fy (stress)
+    kXnTransSpacing = 24,
+    kXnTransFy = 25,
+    kXnStrandArea = 26,         // strand area (length^2)
+    kXnStrandDiameter = 27,     // strand diameter (length)
+    kXnStrandCover = 28,        // cover of the strands (length)
+    kXnStrandFu = 29,           // fu of the strands (stress)
+    kXnForceAfterLosses = 30,   // prestress force after losses
+    kXnSpare1 = 31,             // the two reals of the spare record, and one of the
+    kXnSpare2 = 32,             // last record: read and not used
+    kXnSpare3 = 33,
+    kXnEsh = 34,                // strain-hardening model of the steel: esh, esu
+    kXnEsu = 35,                // (no unit)
+    kXnFuFy = 36,               // and fu/fy; of a prestressed section
+    kXnInitialPrestress = 36,   // the initial prestress force instead
+    kXnLossFraction = 37,       // fraction of prestress losses (no unit)
+    kXnStrandEs = 38,           // Es of the strands (stress)
+};
+static_assert(kXnStrandEs == NXSN);
+
 /// The solution controls of one load case or combination as read: its
 /// option record (LCOPT / CBOPT), its record of four reals (LCREAL /
 /// CBREAL) and the switches read beside them.
@@ -424,29 +510,11 @@ struct InputData : InputFields {
     // load combinations
     I2 CBLC;     // (combination, pair 1..NCBLC): load-case number
     R2 CBFAC;    // (combination, pair): its factor
-    // cross sections, by the positions of the section records (section
-    // lengths and areas converted to inches or metres by CONVINP):
-    // XSR (section, 1..43), the elastic values: 1 equivalent (or external)
-    // diameter, 2 internal diameter, 3 external width, 4 external depth,
-    // 5 internal width, 6 internal depth, 7 flange and 8 web thickness,
-    // 9 shear modulus, 10 area, 11 Iz, 12 Iy, 13 stored, 14 GJ, 15 moment
-    // capacity about z, 16 shear capacity, 17 Young's modulus, 18 stored;
-    // 19..36 the same at the bottom; 37 wall thickness of an AISC pipe;
-    // 38 perimeter (39 at the bottom); 40 moment capacity about y (41 at the
-    // bottom); 42 second shear capacity (43 at the bottom).
+    // cross sections (section lengths and areas converted to inches or
+    // metres by CONVINP): XSR (section, SectionValue 1..NXSR) the elastic
+    // values, top and bottom; XSN (section, NonlinearValue 1..NXSN) the
+    // nonlinear section's dimensions, materials, reinforcement and strands.
     R2 XSR;
-    // XSN (section, 1..38), the nonlinear section's values: 1 external width,
-    // 2 external depth, 3 external diameter, 4 void diameter, 5 corner
-    // chamfer, 6 web and 7 flange thickness, 8 casing diameter, 9 casing
-    // thickness, 10 steel pipe diameter, 11 its wall thickness, 12 concrete
-    // fc, 13 Es and 14 fy of the casing, 15 Es and 16 fy of the steel,
-    // 17 reinforcement area, 18 bar diameter, 19 cover, 20 Es and 21 fy of
-    // the reinforcement, 22 area, 23 diameter, 24 spacing and 25 fy of the
-    // transverse reinforcement, 26 strand area, 27 strand diameter,
-    // 28 strand cover, 29 fu of the strands, 30 force after losses, 31 and
-    // 32 the spare record's reals, 33 stored, 34 esh, 35 esu, 36 fu/fy (or
-    // the initial prestress force), 37 fraction of prestress losses, 38 Es
-    // of the strands.
     R2 XSN;
     // (section, bar 1..XSNBAR or strand 1..XSNSTR, 1..4): area, coordinate 1,
     // coordinate 2, diameter

@@ -359,31 +359,32 @@ struct Sections {
     bool elastic_section(int s) {
         {  // dimensions at the top
             Rec r(R);
-            for (int i = 1; i <= 8; ++i) r(d.XSR(s, i));
+            for (int i = kXsDiameter; i <= kXsWeb; ++i) r(d.XSR(s, i));
             if (!r.end()) return false;
         }
+        // the perimeter and the capacities in the second direction
+        static constexpr int kSecond[] = {kXsPerimeter, kXsMomentY, kXsShearY};
         {  // properties at the top, capacities and the taper switch
             Rec r(R);
-            for (int i = 9; i <= 18; ++i) r(d.XSR(s, i));
-            r(d.XSR(s, 38))(d.XSMOM(s))(d.XSR(s, 40))(d.XSR(s, 42))(d.XSTAPER(s));
+            for (int i = kXsShearModulus; i <= kXsSpare2; ++i) r(d.XSR(s, i));
+            r(d.XSR(s, kXsPerimeter))(d.XSMOM(s))(d.XSR(s, kXsMomentY))(d.XSR(s, kXsShearY));
+            r(d.XSTAPER(s));
             if (!r.end()) return false;
         }
         if (d.XSTAPER(s) > 0) {  // the values at the bottom
             Rec r1(R);
-            for (int i = 19; i <= 26; ++i) r1(d.XSR(s, i));
+            for (int i = kXsDiameter; i <= kXsWeb; ++i) r1(d.XSR(s, xs_bottom(i)));
             if (!r1.end()) return false;
             Rec r2(R);
-            for (int i = 27; i <= 36; ++i) r2(d.XSR(s, i));
-            r2(d.XSR(s, 39))(d.XSR(s, 41))(d.XSR(s, 43));
+            for (int i = kXsShearModulus; i <= kXsSpare2; ++i) r2(d.XSR(s, xs_bottom(i)));
+            for (int i : kSecond) r2(d.XSR(s, xs_bottom(i)));
             if (!r2.end()) return false;
         } else {
-            for (int i = 1; i <= 18; ++i) d.XSR(s, i + 18) = d.XSR(s, i);
-            d.XSR(s, 39) = d.XSR(s, 38);
-            d.XSR(s, 41) = d.XSR(s, 40);
-            d.XSR(s, 43) = d.XSR(s, 42);
+            for (int i = kXsDiameter; i <= kXsSpare2; ++i) d.XSR(s, xs_bottom(i)) = d.XSR(s, i);
+            for (int i : kSecond) d.XSR(s, xs_bottom(i)) = d.XSR(s, i);
         }
         // AISC shape data and name
-        if (!R.read(d.XSAISC(s), d.XSA44X(s, 1), d.XSR(s, 37), d.XSAISCD(s), d.XSA44X(s, 2),
+        if (!R.read(d.XSAISC(s), d.XSA44X(s, 1), d.XSR(s, kXsPipeWall), d.XSAISCD(s), d.XSA44X(s, 2),
                     d.XSA44X(s, 3)))
             return false;
         Rec r(R);
@@ -403,22 +404,22 @@ struct Sections {
 
     bool nonlinear_section(int s) {
         {  // 5.1: the equivalent elastic values, equal at top and bottom
-            static constexpr int kTop[9] = {1, 10, 11, 12, 14, 15, 16, 17, 38};
-            static constexpr int kBot[9] = {19, 28, 29, 30, 32, 33, 34, 35, 39};
+            static constexpr int kTop[9] = {kXsDiameter, kXsArea,  kXsIz,      kXsIy,       kXsGJ,
+                                            kXsMomentZ,  kXsShear, kXsModulus, kXsPerimeter};
             Rec r(R);
             for (int i : kTop) r(d.XSR(s, i));
             if (!r.end()) return false;
-            for (int i = 0; i < 9; ++i) d.XSR(s, kBot[i]) = d.XSR(s, kTop[i]);
+            for (int i : kTop) d.XSR(s, xs_bottom(i)) = d.XSR(s, i);
         }
         {  // 5.2: type and dimensions
             Rec r(R);
             r(d.XSNTYPE(s));
-            for (int i = 1; i <= 10; ++i) r(d.XSN(s, i));
+            for (int i = kXnWidth; i <= kXnSteelDiameter; ++i) r(d.XSN(s, i));
             if (!r.end()) return false;
         }
         {  // 5.3: materials and the embedded steel section
             Rec r(R);
-            for (int i = 11; i <= 16; ++i) r(d.XSN(s, i));
+            for (int i = kXnSteelThickness; i <= kXnSteelFy; ++i) r(d.XSN(s, i));
             int unused = 0;
             r(d.XSEMB(s))(d.XSIH(s))(d.XSEMBF(s))(unused);
             if (!r.end()) return false;
@@ -432,7 +433,7 @@ struct Sections {
             Rec r(R);
             int u1 = 0, u3 = 0, u4 = 0;
             r(u1)(d.XSLAYR(s))(u3)(u4)(d.XSNBAR(s));
-            for (int i = 17; i <= 21; ++i) r(d.XSN(s, i));
+            for (int i = kXnBarArea; i <= kXnBarFy; ++i) r(d.XSN(s, i));
             r(d.XSCONF(s));
             if (!r.end()) return false;
             if (!R.count(d.XSNBAR(s), MXBAR, "XSNBAR")) return false;
@@ -441,7 +442,7 @@ struct Sections {
             Rec r(R);
             int u2 = 0, u3 = 0;
             r(d.XSTRTY(s))(u2)(u3)(d.XSNTR(s))(d.XSLEGY(s))(d.XSLEGZ(s));
-            for (int i = 22; i <= 25; ++i) r(d.XSN(s, i));
+            for (int i = kXnTransArea; i <= kXnTransFy; ++i) r(d.XSN(s, i));
             if (!r.end()) return false;
             if (!bars(d.XSBAR, s, d.XSNBAR(s))) return false;
         }
@@ -449,13 +450,14 @@ struct Sections {
             Rec r(R);
             int u2 = 0, u4 = 0;
             r(d.XSSTTY(s))(u2)(d.XSSLAY(s))(u4)(d.XSNSTR(s));
-            for (int i = 26; i <= 30; ++i) r(d.XSN(s, i));
+            for (int i = kXnStrandArea; i <= kXnForceAfterLosses; ++i) r(d.XSN(s, i));
             if (!r.end()) return false;
             if (!R.count(d.XSNSTR(s), MXSTR, "XSNSTR")) return false;
             if (!bars(d.XSSTR, s, d.XSNSTR(s))) return false;
         }
         {  // 5.8: three integers, two reals, then a list of the first integer's length
-            if (!R.read(d.XS58I(s, 1), d.XS58I(s, 2), d.XS58I(s, 3), d.XSN(s, 31), d.XSN(s, 32)))
+            if (!R.read(d.XS58I(s, 1), d.XS58I(s, 2), d.XS58I(s, 3), d.XSN(s, kXnSpare1),
+                        d.XSN(s, kXnSpare2)))
                 return false;
             if (!R.count(d.XS58I(s, 1), MXXS58, "OF LIST VALUES")) return false;
             for (int k = 1; k <= d.XS58I(s, 1); ++k)
@@ -465,8 +467,8 @@ struct Sections {
             Rec r(R);
             r(d.XS59X(s, 1))(d.XS59X(s, 2))(d.XSEIZ(s))(d.XSEIY(s))(d.XSEQD(s))(d.XS59X(s, 3));
             r(d.XS59X(s, 4))(d.XSHARD(s));
-            r(d.XSN(s, 33))(d.XSN(s, 34))(d.XSN(s, 35))(d.XS59X(s, 5));
-            r(d.XSN(s, 36))(d.XSN(s, 37))(d.XSN(s, 38))(d.XSIDEAL(s));
+            r(d.XSN(s, kXnSpare3))(d.XSN(s, kXnEsh))(d.XSN(s, kXnEsu))(d.XS59X(s, 5));
+            r(d.XSN(s, kXnFuFy))(d.XSN(s, kXnLossFraction))(d.XSN(s, kXnStrandEs))(d.XSIDEAL(s));
             if (!r.end()) return false;
             // a user-defined EI section prints its two set numbers
             if (d.XSNTYPE(s) == 10 && (!reference(d.XSEIZ(s), "A MOMENT-CURVATURE SET NUMBER (ITEM 3)") ||
@@ -508,9 +510,13 @@ struct Sections {
             if (!R.read(d.LAYNUM(L), d.LTYPE(L))) return false;
             if (!R.read(d.LAYR1(L), d.LAYR2(L))) return false;
             if (!R.read(d.LAYNPT(L), d.LAYNV(L))) return false;
-            if (!R.count(d.LAYNPT(L), MXSROW, "LAYNPT") || !R.count(d.LAYNV(L), MXSVAL, "LAYNV"))
+            // A negative count would read the layer's rows as nothing and
+            // leave a clay on zero cohesion without a word: refused, as is
+            // a count beyond the rows and values a layer holds.
+            if (!R.least(d.LAYNPT(L), 0, "A COUNT LAYNPT") || !R.count(d.LAYNPT(L), MXSROW, "LAYNPT") ||
+                !R.least(d.LAYNV(L), 0, "A COUNT LAYNV") || !R.count(d.LAYNV(L), MXSVAL, "LAYNV"))
                 return false;
-            const int nv = std::max(d.LAYNV(L), 0);
+            const int nv = d.LAYNV(L);
             for (int row = 1; row <= d.LAYNPT(L); ++row) {
                 if (nv == 0) {
                     if (!R.skip_record("A ROW OF SOIL PROPERTIES")) return false;

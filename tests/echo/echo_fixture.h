@@ -77,16 +77,16 @@ public:
         d.XSKIND(s) = 0;
         d.XSNAME(s) = "SECTION " + std::to_string(s);
         auto& X = d.XSR;
-        X(s, 1) = D, X(s, 10) = 3.14159 * D * D / 4, X(s, 11) = Iz, X(s, 12) = Iy;
-        X(s, 14) = 1e9, X(s, 15) = mz, X(s, 16) = 100, X(s, 17) = E, X(s, 38) = 3.14159 * D;
-        X(s, 40) = my, X(s, 42) = 50;
+        X(s, kXsDiameter) = D, X(s, kXsArea) = 3.14159 * D * D / 4, X(s, kXsIz) = Iz, X(s, kXsIy) = Iy;
+        X(s, kXsGJ) = 1e9, X(s, kXsMomentZ) = mz, X(s, kXsShear) = 100, X(s, kXsModulus) = E;
+        X(s, kXsPerimeter) = 3.14159 * D, X(s, kXsMomentY) = my, X(s, kXsShearY) = 50;
         d.XSMOM(s) = mz != 0 || my != 0 ? 1 : 0;
-        for (int i = 1; i <= 18; ++i) X(s, i + 18) = X(s, i);
-        X(s, 39) = X(s, 38), X(s, 41) = X(s, 40), X(s, 43) = X(s, 42);
+        for (int i = kXsDiameter; i <= kXsSpare2; ++i) X(s, xs_bottom(i)) = X(s, i);
+        for (int i : {kXsPerimeter, kXsMomentY, kXsShearY}) X(s, xs_bottom(i)) = X(s, i);
         if (Dbot >= 0 || Ebot >= 0) {
             d.XSTAPER(s) = 1;
-            if (Dbot >= 0) X(s, 19) = Dbot;
-            if (Ebot >= 0) X(s, 35) = Ebot;
+            if (Dbot >= 0) X(s, xs_bottom(kXsDiameter)) = Dbot;
+            if (Ebot >= 0) X(s, xs_bottom(kXsModulus)) = Ebot;
         }
         return s;
     }
@@ -97,8 +97,8 @@ public:
         d.XSKIND(s) = 1;
         d.XSNTYPE(s) = type;
         d.XSNAME(s) = "NONLINEAR " + std::to_string(s);
-        d.XSR(s, 1) = d.XSR(s, 19) = D;
-        d.XSR(s, 17) = d.XSR(s, 35) = E;
+        d.XSR(s, kXsDiameter) = d.XSR(s, xs_bottom(kXsDiameter)) = D;
+        d.XSR(s, kXsModulus) = d.XSR(s, xs_bottom(kXsModulus)) = E;
         return s;
     }
     /// A pile type: installation type, length, increments, ranges

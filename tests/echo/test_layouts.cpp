@@ -6,6 +6,7 @@
 // default routines give for the same values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "echo_fixture.h"
@@ -196,7 +197,7 @@ TEST(EchoTableF, UserCurvesShowNoFrictionDefaults) {
     EXPECT_FALSE(test::has_line(lines, "Notes"));
 }
 
-TEST(EchoTableF, TenLayersOverflowTheirCount) {
+TEST(EchoTableF, TenLayersPrintTheirCountWhole) {
     EchoFix f(1, 2);
     f.d().NGRP = 0;
     for (int L = 0; L < 10; ++L) f.layer(12, 100.0 * L, 100.0 * (L + 1), {.k = 10}, {.k = 10});
@@ -205,10 +206,41 @@ TEST(EchoTableF, TenLayersOverflowTheirCount) {
     soil_layer_table(f.rc());
     ECHOSOIL(f.rc(), st);
     const auto lines = f.echo_lines();
-    EXPECT_TRUE(test::has_line(lines, "         * LAYER(S) OF SOIL"));
+    EXPECT_TRUE(test::has_line(lines, "         10 LAYER(S) OF SOIL"));
+    EXPECT_FALSE(test::has_line(lines, "         * LAYER(S) OF SOIL"));
     EXPECT_TRUE(test::has_line(lines, "         LAYER 10"));
     EXPECT_TRUE(test::has_line(lines, "         THE SOIL IS AN ELASTIC SUBGRADE"));
     EXPECT_FALSE(test::has_line(lines, "MAXIMUM STRESS TRANSFER"));
+}
+
+TEST(EchoTableF, LayerCountLine) {
+    // I1 while the count fits it (every report of up to nine layers keeps
+    // its bytes), the whole count one column wider beyond
+    const struct {
+        int layers;
+        const char* line;
+    } cases[] = {
+        {1, "         1 LAYER(S) OF SOIL"},   {9, "         9 LAYER(S) OF SOIL"},
+        {10, "         10 LAYER(S) OF SOIL"}, {12, "         12 LAYER(S) OF SOIL"},
+        {20, "         20 LAYER(S) OF SOIL"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.layers);
+        EchoFix f(1, 2);
+        f.d().NGRP = 0;
+        for (int L = 0; L < c.layers; ++L) f.layer(4, 100.0 * L, 100.0 * (L + 1), {.phi = 30, .k = 10}, {.phi = 30, .k = 10});
+        f.e().PIVAL = 3.141592653589793;
+        int st = 0;
+        soil_layer_table(f.rc());
+        ECHOSOIL(f.rc(), st);
+        EXPECT_EQ(st, 0);
+        const auto lines = f.echo_lines();
+        const auto at = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& l) { return l.find("LAYER(S) OF SOIL") != std::string::npos; });
+        ASSERT_NE(at, lines.end());
+        EXPECT_EQ(*at, c.line);
+        EXPECT_TRUE(test::has_line(lines, "         LAYER" + std::string(c.layers < 10 ? "  " : " ") + std::to_string(c.layers)));
+    }
 }
 
 TEST(EchoTableB, ACapNotConsidered) {
@@ -288,9 +320,9 @@ namespace {
 TEST(EchoSections, SiSectionValuesInMillimetres) {
     EchoFix f(2, 2);
     const int s = f.elastic(0.3, 0, 0, 2.5e7);
-    f.d().XSR(s, 10) = f.d().XSR(s, 28) = 0.07;
+    f.d().XSR(s, kXsArea) = f.d().XSR(s, xs_bottom(kXsArea)) = 0.07;
     f.d().XSETYPE(s) = 1;  // a circular pipe: its diameters in the block
-    f.d().XSR(s, 2) = 0.25;
+    f.d().XSR(s, kXsInnerDiameter) = 0.25;
     f.type(1, 10, 10, {{0, 10, s}});
     ECHOXS(f.rc());
     const auto lines = f.echo_lines();

@@ -472,7 +472,7 @@ TEST(EchoMomentCurvature, AnEmptySetKeepsTheElasticRigidity) {
     d.NMCSET = 1;  // a set with no curves, named by a user-defined EI section
     const int s = f.nonlinear(10, 12, 1e6);
     d.XSEIZ(s) = 1;
-    d.XSR(s, 11) = d.XSR(s, 29) = 100;
+    d.XSR(s, kXsIz) = d.XSR(s, xs_bottom(kXsIz)) = 100;
     const int p = f.type(1, 80, 8, {{0, 80, s}});
     f.group2(p, 0);
     ASSERT_EQ(f.through_sections(), 0);

@@ -329,6 +329,122 @@ TEST(InputSections, NamedGroupAndSoilColumnsReadTheirRecordPositions) {
     check("GROUND", wk.GRPREAL3(1, kG3Ground), 24);
 }
 
+/// The named columns of a cross section's real values, top and bottom, and
+/// of a nonlinear section's values read the value written at their record
+/// position: a tapered elastic section and a nonlinear one whose every real
+/// is distinct (100 + the column of XSR, 200 + that of XSN, as the records
+/// lay them out).
+TEST(InputSections, NamedSectionColumnsReadTheirRecordPositions) {
+    InputRun run;
+    InpFile f = build_file(Ctl());
+    f.set("XSR1", "101 102 103 104 105 106 107 108");
+    // the top's second record, then the two records of the bottom values
+    f.set("XSR9", "109 110 111 112 113 114 115 116 117 118 138 1 140 142 1\n"
+                  "119 120 121 122 123 124 125 126\n"
+                  "127 128 129 130 131 132 133 134 135 136 139 141 143");
+    f.set("AISC", "12 0 137 1 0 0");
+    f.set("XS51", "301 310 311 312 314 315 316 317 338");
+    f.set("XS52", "2 201 202 203 204 205 206 207 208 209 210");
+    f.set("XS53", "211 212 213 214 215 216 0 0 0 0");
+    f.set("XSNBAR", "0 0 0 0 1 217 218 219 220 221 1");
+    f.set("XS56", "0 0 0 1 0 0 222 223 224 225");
+    f.set("XSNSTR", "0 0 0 0 1 226 227 228 229 230");
+    f.set("XS58", "1 0 0 231 232");
+    f.set("XS59", "0 0 0 0 1 0 0 1 233 234 235 0 236 237 238 1");
+    ASSERT_EQ(run.read(f.text()), 0) << run.log().back();
+    const InputData& d = run.d();
+    // (what, its column, the values written at the positions of its top
+    // and of its bottom)
+    struct Ends {
+        const char* what;
+        int col;
+        double top, bottom;
+    };
+    const Ends elastic[] = {
+        {"diameter", kXsDiameter, 101, 119},          {"internal diameter", kXsInnerDiameter, 102, 120},
+        {"width", kXsWidth, 103, 121},                {"depth", kXsDepth, 104, 122},
+        {"internal width", kXsInnerWidth, 105, 123},  {"internal depth", kXsInnerDepth, 106, 124},
+        {"flange", kXsFlange, 107, 125},              {"web", kXsWeb, 108, 126},
+        {"shear modulus", kXsShearModulus, 109, 127}, {"area", kXsArea, 110, 128},
+        {"Iz", kXsIz, 111, 129},                      {"Iy", kXsIy, 112, 130},
+        {"spare 13", kXsSpare1, 113, 131},            {"GJ", kXsGJ, 114, 132},
+        {"moment about z", kXsMomentZ, 115, 133},     {"shear", kXsShear, 116, 134},
+        {"modulus", kXsModulus, 117, 135},            {"spare 18", kXsSpare2, 118, 136},
+        {"perimeter", kXsPerimeter, 138, 139},        {"moment about y", kXsMomentY, 140, 141},
+        {"shear for y", kXsShearY, 142, 143},
+    };
+    for (const Ends& c : elastic) {
+        EXPECT_EQ(d.XSR(1, c.col), c.top) << c.what;
+        EXPECT_EQ(d.XSR(1, xs_bottom(c.col)), c.bottom) << c.what << " at the bottom";
+    }
+    EXPECT_EQ(d.XSR(1, kXsPipeWall), 137);
+    EXPECT_EQ(xs_bottom(kXsPipeWall), 0) << "the pipe wall has no bottom column";
+    EXPECT_EQ(d.XSMOM(1), 1);
+    EXPECT_EQ(d.XSTAPER(1), 1);
+
+    // a nonlinear section: its elastic values, equal at the bottom
+    struct Col {
+        const char* what;
+        int col;
+        double want;
+    };
+    const Col equivalent[] = {
+        {"diameter", kXsDiameter, 301}, {"area", kXsArea, 310},         {"Iz", kXsIz, 311},
+        {"Iy", kXsIy, 312},             {"GJ", kXsGJ, 314},             {"moment", kXsMomentZ, 315},
+        {"shear", kXsShear, 316},       {"modulus", kXsModulus, 317},   {"perimeter", kXsPerimeter, 338},
+    };
+    for (const Col& c : equivalent) {
+        EXPECT_EQ(d.XSR(2, c.col), c.want) << c.what;
+        EXPECT_EQ(d.XSR(2, xs_bottom(c.col)), c.want) << c.what << " at the bottom";
+    }
+    for (int c : {kXsMomentY, kXsShearY}) {  // no second direction
+        EXPECT_EQ(d.XSR(2, c), 0.0) << c;
+        EXPECT_EQ(d.XSR(2, xs_bottom(c)), 0.0) << c;
+    }
+    const Col nonlinear[] = {
+        {"width", kXnWidth, 201},
+        {"depth", kXnDepth, 202},
+        {"diameter", kXnDiameter, 203},
+        {"void", kXnVoid, 204},
+        {"chamfer", kXnChamfer, 205},
+        {"web", kXnWeb, 206},
+        {"flange", kXnFlange, 207},
+        {"casing diameter", kXnCasingDiameter, 208},
+        {"casing thickness", kXnCasingThickness, 209},
+        {"steel diameter", kXnSteelDiameter, 210},
+        {"steel thickness", kXnSteelThickness, 211},
+        {"CONCRETE FC", kXnConcreteFc, 212},
+        {"ES CASING", kXnCasingEs, 213},
+        {"FY CASING", kXnCasingFy, 214},
+        {"ES STEEL", kXnSteelEs, 215},
+        {"FY STEEL", kXnSteelFy, 216},
+        {"AREA REINFORCEMENT", kXnBarArea, 217},
+        {"DIAMETER REINF.", kXnBarDiameter, 218},
+        {"bar cover", kXnBarCover, 219},
+        {"ES REINFORCEMENT", kXnBarEs, 220},
+        {"FY REINFORCEMENT", kXnBarFy, 221},
+        {"AREA TRANSV. REINF.", kXnTransArea, 222},
+        {"DIAMETER TR. REINF.", kXnTransDiameter, 223},
+        {"SPACING TR. REINF.", kXnTransSpacing, 224},
+        {"FY TRANSV. REINF.", kXnTransFy, 225},
+        {"AREA STRAND", kXnStrandArea, 226},
+        {"DIAMETER STRAND", kXnStrandDiameter, 227},
+        {"strand cover", kXnStrandCover, 228},
+        {"FU STRAND", kXnStrandFu, 229},
+        {"FORCE AFTER LOSSES", kXnForceAfterLosses, 230},
+        {"spare 31", kXnSpare1, 231},
+        {"spare 32", kXnSpare2, 232},
+        {"spare 33", kXnSpare3, 233},
+        {"ESH", kXnEsh, 234},
+        {"ESU", kXnEsu, 235},
+        {"FU/FY", kXnFuFy, 236},
+        {"INITIAL PRESS. FORCE", kXnInitialPrestress, 236},
+        {"FRACT. PRESS. LOSSES", kXnLossFraction, 237},
+        {"ES STRAND", kXnStrandEs, 238},
+    };
+    for (const Col& c : nonlinear) EXPECT_EQ(d.XSN(2, c.col), c.want) << c.what;
+}
+
 TEST(InputSections, ListEdgeCases) {
     InputRun run;
     // a property without section ranges still starts its first range at 0
@@ -351,13 +467,18 @@ TEST(InputSections, ListEdgeCases) {
     ASSERT_EQ(run.read(f.text()), 0);
     EXPECT_EQ(run.d().XSNAME(1), "PIPE" + std::string(76, ' '));
 
-    // a negative number of values reads each row as an empty record
+    // no values per row read each row as an empty record; a negative number
+    // of values, which once read the same way, is refused
     f = build_file(Ctl());
-    f.set("LAYNPT", "2 -3").set("SOILROW", "THESE WORDS ARE SKIPPED");
+    f.set("LAYNPT", "2 0").set("SOILROW", "THESE WORDS ARE SKIPPED");
     ASSERT_EQ(run.read(f.text()), 0) << run.log().back();
-    EXPECT_EQ(run.d().LAYNV(1), -3);
+    EXPECT_EQ(run.d().LAYNV(1), 0);
     EXPECT_EQ(run.d().SOILTAB(1, 1, 1), 0.0);
     EXPECT_EQ(run.d().NLSGRP, 1);
+    f.set("LAYNPT", "2 -3");
+    ASSERT_EQ(run.read(f.text()), kStatusInput);
+    EXPECT_NE(run.log().back().find(": EXPECTED A COUNT LAYNV OF AT LEAST 0, FOUND -3"), std::string::npos)
+        << run.log().back();
 
     // no soil layers: the count only
     f = build_file(Ctl());

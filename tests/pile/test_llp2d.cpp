@@ -402,3 +402,58 @@ TEST_F(LongPile, WholePileUserCurves) {
 
 }  // namespace
 }  // namespace tolve
+
+namespace tolve {
+namespace {
+
+// Whole-pile user curves are not evaluated before the first solve: it takes
+// the distance below the head as the modulus, Es = z.  With nh = 1 that is
+// the pile of a modulus growing with depth (T = (EI / nh)^(1/5)), so the
+// first solve alone, stopped by an iteration limit of 1, is that pile's
+// answer: the elastic subgrade's pile growing the same way, and the long
+// free-head pile's slope -1.623 / 2.435 yt / T.  A start from the curves
+// themselves (at the straight line, or at zero deflection) gives the stiff
+// constant modulus of the set instead.
+TEST_F(LongPile, WholePileUserCurvesStartFromTheDistanceBelowTheHead) {
+    const double T = std::pow(EI, 0.2), yt = 0.5;
+    rc->soil.SLCNT = 0;
+    test::soil_layer(rc->soil, 12, 0.0, L + 10, {1e-3, 0, 0, 0}, {1e-3, 0, 0, (L + 10) / b});
+    test::pile_group(rc->wk, g, 1, 0.0, 0.0, 1, 0.0);
+    const Out ref = solve(yt, 0.0, 0.0, 1e-9);
+    ASSERT_EQ(ref.kfail, 0);
+    RowVec yref = w->y[0];
+
+    rc->wk.GPYC(g) = 1;
+    rc->inp.c.KPYIN = 1;
+    SoilState& s = rc->soil;
+    s.PYSETW = 1;
+    s.PYNCW(1) = 2;
+    for (int c = 1; c <= 2; ++c) {  // a straight line far stiffer than the start
+        s.PYYW(1, c, 0) = c == 1 ? 0.0 : L + 10;
+        s.PYNPW(1, c) = 2;
+        s.PYYW(1, c, 1) = 0, s.PYPW(1, c, 1) = 0;
+        s.PYYW(1, c, 2) = 100, s.PYPW(1, c, 2) = Es * 100;
+    }
+    for (int conn : {1, 2}) {
+        SCOPED_TRACE(conn);
+        rc->wk.GCONN(g) = conn;
+        rc->ctl.cc.MAXITP = 1;
+        const Out first = solve(yt, 0.0);
+        EXPECT_EQ(first.kfail, 1);  // stopped after the first solve
+        for (int r = 4; r <= n + 4; ++r) ASSERT_EQ(w->es(r), (r - 4) * h) << r;
+        if (conn == 1) {
+            for (int r = 4; r <= n + 4; ++r)
+                ASSERT_NEAR(w->y[0](r), yref(r), 1e-9 * yt) << r;
+            const double slope = (w->y[0](5) - w->y[0](3)) / (2 * h);
+            EXPECT_REL(slope, -1.623 / 2.435 * yt / T, 5e-3);
+        }
+        // the iteration goes on to the answer of the set's own modulus
+        rc->ctl.cc.MAXITP = 100;
+        const Out user = solve(yt, 0.0, 0.0, 1e-9);
+        ASSERT_EQ(user.kfail, 0);
+        for (int r = 4; r <= n + 4; ++r) ASSERT_NEAR(w->es(r), Es, 1e-12 * Es) << r;
+    }
+}
+
+}  // namespace
+}  // namespace tolve
