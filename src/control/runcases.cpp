@@ -696,18 +696,12 @@ void comb_controls(RunContext& rc, int c) {
     rc.tim.NPCASE = 1;
 }
 
-/// The values of a case or combination that set how many load steps and
-/// iterations the cap solver may make: each has a bound, so no run goes on
-/// without end.
-bool bounded(RunContext& rc, int& irstat, const char* what, int n, double dt, double dtmin,
-             int maxitf, int maxitp) {
-    if (!(dt >= kMinLoadFactor))
-        bad_value(rc, irstat, what, n, "FACTOR TO APPLY THE LOAD IN INCREMENTS", dt,
-                  "MUST BE AT LEAST 0.001");
-    else if (!(dtmin >= kMinStepFactor))
-        bad_value(rc, irstat, what, n, "MINIMUM FACTOR FOR LOAD INCREMENTS", dtmin,
-                  "MUST BE AT LEAST 0.0001");
-    else if (maxitf > kMaxIterations)
+namespace {
+
+/// The cap and pile iteration limits of a case or combination (the echo
+/// prints them in I9).
+bool iteration_limits(RunContext& rc, int& irstat, const char* what, int n, int maxitf, int maxitp) {
+    if (maxitf > kMaxIterations)
         bad_value(rc, irstat, what, n, "MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS",
                   maxitf, "MUST BE AT MOST 1000");
     else if (maxitp > kMaxIterations)
@@ -721,6 +715,24 @@ bool bounded(RunContext& rc, int& irstat, const char* what, int n, double dt, do
     else if (maxitp < 1)
         bad_value(rc, irstat, what, n, "MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS", maxitp,
                   "MUST BE AT LEAST 1");
+    return irstat == 0;
+}
+
+}  // namespace
+
+/// The values of a case or combination that set how many load steps and
+/// iterations the cap solver may make: each has a bound, so no run goes on
+/// without end.
+bool bounded(RunContext& rc, int& irstat, const char* what, int n, double dt, double dtmin,
+             int maxitf, int maxitp) {
+    if (!(dt >= kMinLoadFactor))
+        bad_value(rc, irstat, what, n, "FACTOR TO APPLY THE LOAD IN INCREMENTS", dt,
+                  "MUST BE AT LEAST 0.001");
+    else if (!(dtmin >= kMinStepFactor))
+        bad_value(rc, irstat, what, n, "MINIMUM FACTOR FOR LOAD INCREMENTS", dtmin,
+                  "MUST BE AT LEAST 0.0001");
+    else
+        return iteration_limits(rc, irstat, what, n, maxitf, maxitp);
     return irstat == 0;
 }
 
@@ -766,8 +778,22 @@ void check_case_data(RunContext& rc, int& irstat) {
         return;
     }
     for (int c = 1; c <= std::min(d.NLC, MXLC); ++c) {
-        if (d.LCSKIP(c) == 1) continue;
         const char* lc = "LOAD CASE";
+        if (d.LCSKIP(c) == 1) {
+            // Not analysed, but echoed: the values the echo prints in fixed
+            // fields keep their bounds, the iteration limits (I9) and the
+            // iterations of a target deflection (I5).
+            const SolutionControls v = d.case_solution(c);
+            if (!iteration_limits(rc, irstat, lc, c, v.maxitcap, v.maxitpile)) return;
+            const int n = std::clamp(d.NSTLEV(c), 0, MXSTLV);
+            if (d.LCMODE(c) < 11 || n <= 12 || d.STLEV(c, n - 11) == 0.0) continue;
+            const double iters = d.STLEV(c, n - 2);
+            if (fint(iters) < 1 || fint(iters) > 19) {
+                bad_value(rc, irstat, lc, c, "ITERATIONS OF THE TARGET DEFLECTION", iters, "MUST BE 1 TO 19");
+                return;
+            }
+            continue;
+        }
         if (!solution(lc, c, d.case_solution(c))) return;
         // Only 1 reads and applies a point of definition; the solver would
         // take any other positive value for one with nothing prescribed.

@@ -333,15 +333,13 @@ TEST(EmbeddedCapFlexibility, EveryPointCompletesAndTheLoadOfOnePointBalances) {
     }
 }
 
-// The plane model: a row of three 24 in. pipe piles under a cap 4 ft thick
-// whose member on soil springs (10 increments) is embedded 3 ft in stiff
-// clay, in a flexibility estimation at a tenth of 1200 kips down and
-// 240 kips sideways 10 ft above the cap's base.  The vertical and the
-// sideways points once ended with no convergence on the piles and with a
-// singular stiffness matrix.  Each point's force is its component of the
-// load at the origin: 120 kips, 24 kips and the moment -24 kips x 120 in.
-TEST(EmbeddedCapFlexibility, ThePlaneModelCompletesEveryPointOnItsMemberSprings) {
-    const std::string model =
+/// The plane model of the test below: a row of three 24 in. pipe piles
+/// under a cap 4 ft thick whose member on soil springs (10 increments) is
+/// embedded 3 ft in stiff clay; load case 1 is a flexibility estimation at
+/// a tenth of 1200 kips down and 240 kips sideways 10 ft above the cap's
+/// base.
+std::string plane_member_springs_model() {
+    return
         "EMBEDDED CAP\n"
         "CAP MEMBER ON SOIL SPRINGS\n"
         "* CONTROL DATA\n"
@@ -411,6 +409,17 @@ TEST(EmbeddedCapFlexibility, ThePlaneModelCompletesEveryPointOnItsMemberSprings)
         "0\n"
         "* NONLINEAR SECOND\n"
         "0\n";
+}
+
+// The plane model: a row of three 24 in. pipe piles under a cap 4 ft thick
+// whose member on soil springs (10 increments) is embedded 3 ft in stiff
+// clay, in a flexibility estimation at a tenth of 1200 kips down and
+// 240 kips sideways 10 ft above the cap's base.  The vertical and the
+// sideways points once ended with no convergence on the piles and with a
+// singular stiffness matrix.  Each point's force is its component of the
+// load at the origin: 120 kips, 24 kips and the moment -24 kips x 120 in.
+TEST(EmbeddedCapFlexibility, ThePlaneModelCompletesEveryPointOnItsMemberSprings) {
+    const std::string model = plane_member_springs_model();
     test::RunDir dir("flexcap2d");
     dir.write(5, model);
     auto rc = std::make_unique<RunContext>();
@@ -443,6 +452,59 @@ TEST(EmbeddedCapFlexibility, ThePlaneModelCompletesEveryPointOnItsMemberSprings)
         EXPECT_EQ(v[0], 1.0);
         EXPECT_NEAR(v[1], p.force, 1e-9 * std::fabs(p.force));
         for (double x : v) EXPECT_TRUE(std::isfinite(x));
+    }
+}
+
+// The sideways point of that model as an analysis under the total load:
+// 24 kips along Y at the origin, in two steps.  The displacement tests
+// once accepted the whole load's step while the member's resistance held
+// the iteration still (increments within the piles' own tolerance), and the
+// run ended "ANALYSIS COMPLETED" with the three pile tops and the cap's
+// resistance carrying 21.9 of the 24 kips.  Refused there, the step
+// iterates on to the balance.  The same load along -Y is the mirror.
+TEST(EmbeddedCapBalance, TheWholeLoadStepOfThePlaneMemberModelCarriesItsLoad) {
+    const std::string top =
+        "        DISP.X,IN   DISP.Y,IN     SLOPE     FOR.X,LBS   FOR.Y,LBS   BM,LBS-IN   STRESS,LBS/IN**2";
+    for (double H : {24000.0, -24000.0}) {
+        SCOPED_TRACE(H);
+        std::string t = plane_member_springs_model();
+        auto replace = [&t](const std::string& from, const std::string& to) {
+            const std::size_t p = t.find(from);
+            ASSERT_NE(p, std::string::npos) << from;
+            t.replace(p, from.size(), to);
+        };
+        replace("0 1 1 0 0 0 0 0\n", "0 0 0 0 0 0 0 0\n");  // total load
+        std::ostringstream load;
+        load << "0.0 " << H << " 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n0\n";
+        replace("1.2E6 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0\n0\n1\n0.1\n", load.str());
+        test::RunDir dir("balance2d");
+        dir.write(5, t);
+        auto rc = std::make_unique<RunContext>();
+        rc->workdir = dir.dir().string();
+        int st = 0;
+        RUNDRV(*rc, st);
+        EXPECT_EQ(st, 0);
+        const std::string cmp = dir.read(11), out = dir.read(7);
+        EXPECT_NE(cmp.find("    1 ANALYSIS COMPLETED"), std::string::npos) << cmp;
+        // the one group's pile top (three piles in the row) and the cap's
+        // resistance, printed to five or six digits
+        std::vector<double> pile;
+        {
+            std::istringstream in(out);
+            std::string line;
+            while (std::getline(in, line))
+                if (line == top && std::getline(in, line) && std::getline(in, line)) {
+                    pile = numbers(line);
+                    break;
+                }
+        }
+        const std::vector<double> cap =
+            after(out, "              HORI. LOAD,LBS      POSITION, FT      EQ. DIAM, FT");
+        ASSERT_EQ(pile.size(), 7u) << out;
+        ASSERT_EQ(cap.size(), 3u) << out;
+        const double sign = H < 0 ? -1.0 : 1.0;
+        EXPECT_NEAR(3.0 * pile[4] + sign * cap[0], H, 1e-3 * std::fabs(H));
+        EXPECT_NEAR(3.0 * pile[3], 0.0, 1e-3 * std::fabs(H));
     }
 }
 

@@ -11,6 +11,8 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "frame/stages.h"
 #include "support/rundir.h"
@@ -236,6 +238,69 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         EXPECT_EQ(nonfinite(dir), "");
         // nor printed where it does not fit
         EXPECT_EQ(stars(dir), "");
+    }
+}
+
+/// An example with each block of text `from` replaced by `to`.
+std::string edited(const std::string& stem, const std::vector<std::pair<std::string, std::string>>& edits) {
+    std::string t = example(stem);
+    for (const auto& [from, to] : edits) {
+        const std::size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) t.replace(at, from.size(), to);
+    }
+    return t;
+}
+
+TEST(DamagedModels, SkippedCasesKeepTheBoundsOfTheirEchoedValues) {
+    // A skipped case is not analysed but is echoed: an iteration limit
+    // beyond I9 (or the iterations of a target deflection beyond I5) was
+    // printed as asterisks and the run completed.
+    const std::pair<std::string, std::string> skip_wharf2 = {"2 5 1.0 0 0.0 0.0 0 0 0 0 0", "2 5 1.0 0 0.0 0.0 0 1 0 0 0"};
+    const std::pair<std::string, std::string> skip_every2 = {"1 1 1.0 0 0.0 0.0 0 0 0 0 0", "1 1 1.0 0 0.0 0.0 0 1 0 0 0"};
+    // a stiffness estimation by target deflection along Y: one level, then
+    // the twelve parameters, the tenth the iterations
+    auto target = [](const char* iterations) {
+        return std::pair<std::string, std::string>{
+            "3\n0.25\n0.5\n1.0\n",
+            std::string("13\n0.5\n1.0\n2.0\n0.0\n0.5\n0.0\n0.0\n0.0\n0.0\n1.0\n") + iterations + "\n1.0\n0.0\n"};
+    };
+    const struct {
+        std::vector<std::pair<std::string, std::string>> edits;
+        const char* stem;
+        const char* said;  // empty: the run completes
+    } cases[] = {
+        {{skip_wharf2, {"0 0 0 0 20 100 150", "0 0 0 0 20 2000000000 150"}}, kWharf,
+         "LOAD CASE    2: MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS MUST BE AT MOST 1000"},
+        {{skip_wharf2, {"0 0 0 0 20 100 150", "0 0 0 0 20 100 -2000000000"}}, kWharf,
+         "LOAD CASE    2: MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS MUST BE AT LEAST 1"},
+        {{skip_wharf2, {"0 0 0 0 20 100 150", "0 0 0 0 20 100 1001"}}, kWharf,
+         "LOAD CASE    2: MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS MUST BE AT MOST 1000"},
+        {{skip_every2, target("100000")}, "every_section_3d_english",
+         "LOAD CASE    2: ITERATIONS OF THE TARGET DEFLECTION MUST BE 1 TO 19, NOT"},
+        {{skip_every2, target("-1.0E10")}, "every_section_3d_english",
+         "LOAD CASE    2: ITERATIONS OF THE TARGET DEFLECTION MUST BE 1 TO 19, NOT"},
+        // within the bounds a skipped case stays skipped, whatever else it holds
+        {{skip_wharf2, {"0 0 0 0 20 100 150", "0 0 0 0 20 1000 1"}}, kWharf, ""},
+        {{skip_wharf2, {"1.0E-5 1.0E-5 0.5 0.05", "-1.0 -1.0 1.0E-30 1.0E-30"}}, kWharf, ""},
+        {{skip_every2, target("19")}, "every_section_3d_english", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edits.back().second);
+        test::RunDir dir("skipped");
+        dir.run(edited(c.stem, c.edits));
+        const std::string log = dir.read(10);
+        const std::string echo = dir.read(6);
+        if (*c.said == '\0') {
+            EXPECT_NE(log.find("ANALYSIS COMPLETED"), std::string::npos) << log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
+            EXPECT_NE(echo.find("NOTE: LOAD CASE WILL NOT BE ANALYZED"), std::string::npos);
+            EXPECT_EQ(echo.find("=*********"), std::string::npos);
+            EXPECT_EQ(echo.find("ITERATIONS     = *****"), std::string::npos);
+            continue;
+        }
+        EXPECT_NE(log.find("ERROR IN ANALYSIS CONTROL DATA"), std::string::npos) << log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
+        EXPECT_NE(log.find(c.said), std::string::npos) << log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
+        EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos);
     }
 }
 
