@@ -74,6 +74,12 @@ void CAPSTRS(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
     rec.rewind();
     for (int e = 1; e <= c.NELEM; ++e) {
         if (SRREAD(w, rec, ps.srbuf) != 0) {
+            // records that were lost as they were written are not bad data:
+            // the run's check of its writes names the file and the reason
+            if (rec.error() != 0) {
+                irstat = kStatusWriteFailed;
+                return;
+            }
             out.write(FBAD, {e});
             irstat = kStatusPlateData;
             return;

@@ -15,7 +15,9 @@ void CAPDISP(RunContext& rc, const ColArray<double, 1>& ASDIS, const ColArray<do
 /// Stress resultants of every Gauss point from the stress-recovery records
 /// (read from the start of their unit), their extremes, and the step-data
 /// block of the step.  A recovery record that cannot be read gives
-/// status 46 with its line on the listing.
+/// status 46 with its line on the listing; records that the unit lost as
+/// they were written give status 50 (kStatusWriteFailed), and nothing is
+/// read from them.
 void CAPSTRS(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<double, 1>& ASDIS,
              const ColArray<int, 2>& ELNOD, const ColArray<int, 1>& NDLABL,
              const ColArray<int, 1>& ELLABL, ColArray<double, 2>& STRNOD, ColArray<double, 1>& WGTNOD,

@@ -91,7 +91,8 @@ void ELSTIF(PlateElemWork& w, int NNODE, int NGAUS, int ielem, const PlateMat& m
 void SRWRITE(const PlateElemWork& w, io::Unit& u);
 /// Reads the next stress-recovery record back into SRBND, SRMEM and GPXY;
 /// `buf` is the caller's byte buffer (kept between calls).  Returns 0, or
-/// the unit's read status (-1 at the end, 3 for a record of the wrong size).
+/// the unit's read status (-1 at the end, 3 for a record of the wrong size,
+/// the unit's failure when a write of it failed).
 int SRREAD(PlateElemWork& w, io::Unit& u, std::vector<unsigned char>& buf);
 
 /// The eight stress resultants of Gauss point p of the element from the

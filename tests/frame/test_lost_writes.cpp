@@ -282,5 +282,25 @@ TEST(LostWrites, EachScratchFileOnAFullDeviceStopsTheRunAtItsPoint) {
     }
 }
 
+// The plate model of a flexible cap writes the stress-recovery record of
+// each element to a scratch file of its own (fort3 in the run's folder) and
+// reads them back for the stresses.  With that file on a full device (a
+// link to /dev/full) the records were read back from the device, found
+// malformed, and the run ended as if the plate model's data were bad
+// (status 46).  The run now ends with status 50 and names the file.
+TEST(LostWrites, ThePlatesRecoveryScratchFileOnAFullDevice) {
+    const ExampleRun run(0, "flexible_cap_3d_si");
+    const fs::path fort3 = run.dir() / "fort3";
+    fs::create_symlink("/dev/full", fort3);
+    std::string err;
+    EXPECT_EQ(run.run_here(err), kStatusWriteFailed);
+    const std::string why = std::strerror(ENOSPC);
+    EXPECT_TRUE(has(err, "tolve: cannot write " + fort3.string() + ": " + why + "\n")) << err;
+    const std::string log = run.read(10);
+    expect_failure_logged(log, fort3.string(), why, "fort3");
+    EXPECT_FALSE(has(log, "ERROR IN PLATE MODEL DATA")) << log;
+    EXPECT_EQ(test::count_of(run.read(11), "ANALYSIS COMPLETED"), 0);
+}
+
 }  // namespace
 }  // namespace tolve
