@@ -242,7 +242,10 @@ Outcome iterate(Solve& s) {
             }
             if (!soil(s, w.ydef)) return Outcome::Ended;
         }
-        if (s.move && !s.user) load_with_movement(s);
+        // whole-pile user curves leave the right-hand side alone in the plain
+        // iteration; on the fallback the soil acts on the relative deflection
+        // whatever the curves
+        if (s.move && (!s.user || s.relative)) load_with_movement(s);
         if (s.nonlin)
             for (int d = 0; d < s.nd; ++d)
                 for (int r = 4; r <= s.n + 5; ++r) w.ei[d](r) = w.ein[d](r);
@@ -251,11 +254,14 @@ Outcome iterate(Solve& s) {
 
 /// The relative deflection as a vector can differ from the plain one: the
 /// plane pile's movement is negative at some node (y - |s| and y - s agree
-/// where it is not), the pile in space has movement at some node.
+/// where it is not), the pile in space has movement at some node.  With
+/// whole-pile user curves any movement will do: their plain iteration does
+/// not put the movement on the right-hand side, the fallback does.
 bool vector_differs(const Solve& s) {
     const PileWork& w = s.w;
+    const bool any = s.nd == 2 || s.user;
     for (int r = 4; r <= s.nT; ++r) {
-        if (s.nd == 1 ? w.sm[0](r) < 0.0 : (w.sm[0](r) != 0.0 || w.sm[1](r) != 0.0)) return true;
+        if (any ? (w.sm[0](r) != 0.0 || w.sm[1](r) != 0.0) : w.sm[0](r) < 0.0) return true;
     }
     return false;
 }
@@ -654,5 +660,11 @@ void LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kf
 }
 
 void LLPSTART(PileState& pl) { pl.LLPREL.fill(0); }
+
+int LLPHELD(const PileState& pl, int ngrp) {
+    int n = 0;
+    for (int g = 1; g <= std::min(ngrp, MXGRP1); ++g) n += pl.LLPREL(g) != 0 ? 1 : 0;
+    return n;
+}
 
 }  // namespace tolve

@@ -21,7 +21,10 @@
 // space) therefore runs it once more from its start with the deflection
 // relative to the soil as a vector,
 // |y - s| over the two directions (the plane model: |y - s| with the
-// movement's sign): the relative-deflection fallback.  Its closure is the
+// movement's sign): the relative-deflection fallback.  Whole-pile user
+// curves, whose plain iteration leaves the movement off the right-hand side
+// (the soil changes only their modulus), take it on there in the fallback,
+// as the criteria do, and fall back under any movement.  Its closure is the
 // same test on successive deflections; a pile that closes on it writes a
 // note on the runtime file in the result and equivalent-stiffness passes.
 // Only when the fallback does not close either does the pile end without
@@ -34,8 +37,10 @@
 // solver a jump that its displacement test takes for convergence.  Once a
 // pile has needed the fallback, every later evaluation of the same solve
 // (PileState::LLPREL, cleared by LLPSTART) takes it at once, so the solve
-// goes on with one model for that pile.  Where the plain iteration closes
-// in every evaluation of a solve, nothing of the fallback is used.
+// goes on with one model for that pile; and the cap in space forms the
+// force vector and the tangent of the iteration in which a pile first took
+// it again, with it held (LLPHELD).  Where the plain iteration closes in
+// every evaluation of a solve, nothing of the fallback is used.
 #pragma once
 
 #include "core/sink.h"
@@ -104,5 +109,12 @@ void LLP3D(const RunContext& rc, PileRows& own, PileWork& wk, Sink& sink, int& k
 
 /// Starts a solve of the cap: every pile group back on the plain iteration.
 void LLPSTART(PileState& pl);
+
+/// The number of pile groups 1..ngrp that hold the fallback in the current
+/// solve.  The cap solver in space compares it after the force vector and
+/// after the tangent of an iteration: a group that took the fallback within
+/// the tangent's evaluations met both soil models there, and the
+/// iteration's force vector and tangent are formed again with it held.
+int LLPHELD(const PileState& pl, int ngrp);
 
 }  // namespace tolve

@@ -203,3 +203,73 @@ TEST(SoilMovementAgainstTheLoad, SpaceAndMirrorAgreeWithThePlaneModel) {
 
 }  // namespace
 }  // namespace tolve
+
+namespace tolve {
+namespace {
+
+TEST(UserCurvesAgainstTheMovement, EverySizeSignAndDirectionCompletesAndBalances) {
+    // The same piles and loads with whole-pile user p-y curves: cube-root
+    // soft-clay curves down to 1e-6 y50 over sand.  Their plain iteration
+    // leaves the soil movement off the right-hand side, so a pile pushed
+    // either way may not close; it falls back to the relative deflection
+    // as a vector with the soil acting on the deflection relative to it.
+    // Each variant but the last two stopped at a part of the load, or
+    // completed with pile tops that did not carry it; the two of 160 kN in
+    // space went on doing so while the soil acted on the relative
+    // deflection (the fallback taken within the cap's tangent, the
+    // iteration's force vector left on the plain form, the cap's
+    // displacement test passed on a tangent grown by the jump between them).
+    struct Variant {
+        int dim;
+        const char* fy;
+        const char* fz;
+        double hy, hz;
+        bool note;  // closes on the fallback
+    } variants[] = {
+        {3, "0.0", "1.0", 0.0, -80.0, true},      // along Z: a quarter of the load
+        {3, "0.70710678", "0.70710678", -56.568542, -56.568542, true},
+        {3, "2.0", "0.0", -160.0, 0.0, true},     // completed, the tops carrying 123 of 160
+        {3, "-2.0", "0.0", -160.0, 0.0, true},    // no part of the load, then 126 of 160
+        {3, "0.5", "0.0", 80.0, 0.0, true},       // a quarter, the tops carrying 25 of 20
+        {2, "1.0", "0.0", 80.0, 0.0, true},       // along the movement: an eighth
+        {2, "2.0", "0.0", 160.0, 0.0, true},      // no part of the load
+        {2, "-0.5", "0.0", -40.0, 0.0, true},     // a quarter
+        {3, "-1.0", "0.0", 80.0, 0.0, true},      // completed as it was
+        {2, "1.0", "0.0", -80.0, 0.0, false},     // the fixture: closes as it is
+    };
+    const double V = 400.0;
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(std::to_string(v.dim) + "D " + v.fy + " " + v.fz + " " + std::to_string(v.hy) +
+                     " " + std::to_string(v.hz));
+        const bool space = v.dim == 3;
+        char load[96];
+        std::snprintf(load, sizeof load, "400.0 %.6f 0.0 %.6f 0.0", v.hy, v.hz);
+        const std::string entry = space ? "1 1 1 4 1 1 1.0 0 0.0" : "1 1 1 2 1 1 1.0 0 0.0";
+        const std::string moved = std::string(space ? "1 1 1 4 1 1 " : "1 1 1 2 1 1 ") + v.fy +
+                                  (space ? std::string(" 1 ") + v.fz : std::string(" 0 0.0"));
+        const std::string input =
+            edited(fixture(space ? "user_curves_against_3d.inp" : "user_curves_against_2d.inp"),
+                   {{"400.0 -80.0 0.0 0.0 0.0", load}, {entry, moved}});
+        test::RunDir dir("usercurves");
+        dir.run(input);
+        const std::string codes = dir.read(11);
+        EXPECT_EQ(claimed_share(codes), 1.0) << codes;
+        double f[3] = {0, 0, 0};
+        const std::vector<std::string> l = test::lines_of(dir.read(7));
+        for (std::size_t i = 0; i + 2 < l.size(); ++i) {
+            if (l[i].find(space ? kSpaceForces : kPlaneTops) != 0) continue;
+            const std::vector<double> n = test::numbers(l[i + (space ? 1 : 2)]);
+            ASSERT_GE(n.size(), 5u) << l[i + 1];
+            for (int k = 0; k < 3; ++k) f[k] += space ? n[k] : (k < 2 ? 2.0 * n[3 + k] : 0.0);
+        }
+        EXPECT_NEAR(f[0], V, 1e-3 * V);
+        EXPECT_NEAR(f[1], v.hy, 2e-3 * std::max(std::fabs(v.hy), 10.0));
+        EXPECT_NEAR(f[2], v.hz, 2e-3 * std::max(std::fabs(v.hz), 10.0));
+        const std::string log = dir.read(10);
+        EXPECT_EQ(log.find("NO CLOSURE OF A LLP"), std::string::npos);
+        EXPECT_EQ(log.find("CLOSED ON THE RELATIVE DEFLECTION AS A VECTOR") != std::string::npos, v.note);
+    }
+}
+
+}  // namespace
+}  // namespace tolve
