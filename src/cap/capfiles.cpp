@@ -251,6 +251,78 @@ int cap_converged(RunContext& rc, int iter, int sm, const CapNorms& d, const Cap
     return iter <= cc.MAXITF ? 0 : -1;
 }
 
+namespace {
+/// The out-of-balance a converged step may keep: a thousandth of its load
+/// and 20 lb (the same force in kilonewtons in SI units), the moments at
+/// the arm of the group.  The steps of the whole load in the shipped
+/// examples and the test models keep at most 0.06 % of their load; a
+/// combination of soil movement alone, which converges linearly to its
+/// displacement tolerance, keeps 3.7 lb and 466 lb-in at an arm of 68 in.
+/// A step the displacement tests accepted while the embedded cap's
+/// resistance stalled the iteration kept 7 % of its load.
+constexpr double kBalanceTol = 1e-3;
+constexpr double kBalanceFloorLb = 20.0;
+constexpr double kKnPerLb = 4.4482216152605e-3;
+}  // namespace
+
+CapBalance cap_balance(const RunContext& rc, const double* R, const double* P, int ndof,
+                       bool sound) {
+    const int nf = ndof == 6 ? 3 : 2;
+    double rf = 0, rm = 0, pf = 0, pm = 0;
+    for (int i = 0; i < ndof; ++i) {
+        (i < nf ? rf : rm) += R[i] * R[i];
+        (i < nf ? pf : pm) += P[i] * P[i];
+    }
+    const bool si = rc.inp.c.IUNIT == 2;
+    // the arm of the group: its farthest pile head, at least a foot
+    double arm = si ? 0.3048 : 12.0;
+    const WorkArrays& wk = rc.wk;
+    for (int g = 1; g <= cap_ngrp(rc); ++g) {
+        const double x = ndof == 6 ? wk.GXCOR(g) : wk.GHEAD(g);
+        const double y = ndof == 6 ? wk.GYCOR(g) : wk.GYCW(g);
+        const double z = ndof == 6 ? wk.GZCOR(g) : 0.0;
+        arm = std::max(arm, std::sqrt(x * x + y * y + z * z));
+    }
+    const double floor = si ? kBalanceFloorLb * kKnPerLb : kBalanceFloorLb;
+    pf = std::sqrt(pf);
+    pm = std::sqrt(pm);
+    CapBalance b;
+    b.force = std::sqrt(rf);
+    b.moment = std::sqrt(rm);
+    b.fscale = kBalanceTol * (pf + pm / arm) + floor;
+    b.mscale = kBalanceTol * (pm + pf * arm) + floor * arm;
+    b.sound = sound;
+    return b;
+}
+
+namespace {
+const io::Format& unbalance_line() {
+    static const io::Format F(
+        "(5X,'          ',4X,'- OUT OF BALANCE: FORCE ',1P,E12.4,' MOMENT ',E12.4)");
+    return F;
+}
+}  // namespace
+
+void cap_log_unbalance(RunContext& rc, const CapBalance& b) {
+    io::Unit& u = rc.units[kLog];
+    u.write(unbalance_line(), {b.force, b.moment});
+    u.flush();
+}
+
+void cap_unbalance_warning(RunContext& rc, int step, const CapBalance& b) {
+    static const io::Format F(
+        "(//5X,'** WARNING **  ','LOAD STEP',I5,' DOES NOT BALANCE ITS LOAD: NO RESULTS'/)");
+    const CaseRecord& cc = rc.ctl.cc;
+    const bool report = cc.ANMODE <= 0 && cc.KPUSHA <= 0;
+    for (int unit : {kResults, kLog}) {
+        if (unit == kResults && !report) continue;
+        io::Unit& u = rc.units[unit];
+        u.write(F, {step});
+        u.write(unbalance_line(), {b.force, b.moment});
+    }
+    rc.units[kLog].flush();
+}
+
 bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int step, int iter,
                 int& IRSTAT) {
     for (int i = 0; i < n; ++i)

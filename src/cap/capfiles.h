@@ -68,6 +68,29 @@ struct CapFloors {
 int cap_converged(RunContext& rc, int iter, int sm, const CapNorms& d, const CapNorms& r,
                   const CapFloors& f, double heads = -1.0, double before = -1.0);
 
+/// The out-of-balance of a converged step: the resultant force and moment
+/// of its residual (the load of the step less the pile-head forces and the
+/// embedded cap's resistance) and the resultants allowed.  `ndof` is 3
+/// (plane: vertical, horizontal, moment) or 6 (space: three forces, three
+/// moments).  A load's moments count as forces at the arm of the group
+/// (the farthest pile head from the origin, at least a foot) and its forces
+/// as moments at that arm, so a load of one kind alone scales both.
+/// `sound` is false when the evaluation failed or a pile did not close.
+struct CapBalance {
+    double force = 0, moment = 0;   // resultants of the residual
+    double fscale = 0, mscale = 0;  // resultants allowed
+    bool sound = true;
+    bool holds() const { return sound && force <= fscale && moment <= mscale; }
+};
+CapBalance cap_balance(const RunContext& rc, const double* R, const double* P, int ndof,
+                       bool sound);
+/// The runtime-file line of a step refused for its out-of-balance.
+void cap_log_unbalance(RunContext& rc, const CapBalance& b);
+/// The warning of an analysis that ended short of its load at a step that
+/// does not balance (runtime file, and first the results report of an
+/// analysis under the total load outside a pushover run).
+void cap_unbalance_warning(RunContext& rc, int step, const CapBalance& b);
+
 /// The last iteration of a step in which an embedded cap's own lateral
 /// resistance (its passive resistance or its member on soil springs) enters
 /// the tangent by its numerical derivative.  That resistance follows p-y

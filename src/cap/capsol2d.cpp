@@ -52,6 +52,9 @@ struct Solve2 {
     int kfail_failed = 0;
     double h = 0, e = 0;  // perturbations of the translations and of the rotation
     double heads = -1.0;  // largest pile-head movement by the last increment of the step
+    bool unbalanced = false;  // the last converged step does not carry its load
+    CapBalance off{};         // and its out-of-balance
+    int offstep = 0;          // and its number
     // cap contribution of the iteration: the signed passive force and its position
     double Fc_i = 0, pos_i = 0;
     // the last converged iteration
@@ -94,6 +97,52 @@ void embedded(const RunContext& rc, double zg, double pc, double v, double* C, d
     C[0] = 0.0;
     C[1] = -Fc;
     C[2] = Mc;
+}
+
+/// The means over the pile groups of the cap-level soil words that the
+/// last group force vector left: the ground's depth and the passive
+/// pressure.
+void cap_level_means(const RunContext& rc, double& zg, double& pc) {
+    const int ngrp = cap_ngrp(rc);
+    zg = pc = 0.0;
+    if (ngrp < 1) return;
+    for (int g = 1; g <= ngrp; ++g) {
+        zg += rc.wk.ZGRND(g);
+        pc += rc.wk.PCAP(g);
+    }
+    zg = zg / ngrp;
+    pc = pc / ngrp;
+}
+
+/// The balance of a step the displacement tests accept: the forces of the
+/// piles at the converged displacements, less the embedded cap's own
+/// resistance there, against the load of the step.  A pile that does not
+/// close there, or a failure of the evaluation, leaves the step unbalanced
+/// (the next iteration evaluates the same displacements and reports it).
+/// Nothing of the evaluation stays in the iteration's state.
+CapBalance balance(Solve2& s, bool capon) {
+    RunContext& rc = s.rc;
+    CapState& cap = rc.cap;
+    const double hmov = cap.CAPHMOV;
+    const int wid = cap.KCAPWID;
+    double F[3], R[3];
+    int st = 0, kfail = 0;
+    group_forces_quiet(rc, 3, s.U, F, st, kfail);
+    if (st == 0 && capon) {
+        double C[3];
+        if (cap_capeql(rc) == 0) {
+            double zg, pc, f, p;
+            cap_level_means(rc, zg, pc);
+            embedded(rc, zg, pc, s.U[1], C, f, p);
+        } else {
+            cap_member_secant2(rc, C, nullptr, s.U, st);
+        }
+        for (int i = 0; i < 3; ++i) F[i] -= C[i];
+    }
+    cap.CAPHMOV = hmov;
+    cap.KCAPWID = wid;
+    for (int i = 0; i < 3; ++i) R[i] = s.P[i] - F[i];
+    return cap_balance(rc, R, s.P, 3, st == 0 && (kfail & ~4) != 1);
 }
 
 /// The largest movement of a pile head (along and across the pile) by the
@@ -141,17 +190,9 @@ int iterate(Solve2& s) {
     const bool capon = rc.inp.c.ICAP >= 1 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1);
     if (capon) {
         double C[3], Cm[3][3] = {}, Cp[3][3] = {};
-        const int ngrp = cap_ngrp(rc);
         double zg = 0.0, pc = 0.0;
         if (cap_capeql(rc) == 0) {
-            if (ngrp >= 1) {
-                for (int g = 1; g <= ngrp; ++g) {
-                    zg += rc.wk.ZGRND(g);
-                    pc += rc.wk.PCAP(g);
-                }
-                zg = zg / ngrp;
-                pc = pc / ngrp;
-            }
+            cap_level_means(rc, zg, pc);
             cap.CAPHMOV = std::fabs(s.U[1]);
             embedded(rc, zg, pc, s.U[1], C, s.Fc_i, s.pos_i);
             // the secant: C(2) = -Fc and C(3) = Mc, both of the sign of U(2)
@@ -306,7 +347,19 @@ int iterate(Solve2& s) {
     MAXNORM(s.dU, d.max, r.max);
     const double before = s.heads;
     s.heads = capon ? head_movement(rc, s.dU) : -1.0;
-    return cap_converged(rc, s.k, s.sm, d, r, kPlaneFloors, s.heads, before);
+    const int state = cap_converged(rc, s.k, s.sm, d, r, kPlaneFloors, s.heads, before);
+    if (state != 1 || s.pod) return state;
+    // A step on the way to the load is kept whatever its balance (the next
+    // step iterates to its own); the step of the whole load is not.
+    const CapBalance bal = balance(s, capon);
+    if (bal.holds() || s.TCUR < 1.0 - kCapEps) {
+        s.unbalanced = !bal.holds();
+        s.off = bal;
+        s.offstep = s.n;
+        return state;
+    }
+    cap_log_unbalance(rc, bal);
+    return s.k <= cc.MAXITF ? 0 : -1;
 }
 
 void point_blocks(Solve2& s, const double* Pp, const double* Up) {
@@ -446,7 +499,7 @@ void outcome(Solve2& s) {
     CaseRecord& cc = rc.ctl.cc;
     const bool partial = s.TPREV < 1.0 - kCapEps;
 
-    if (s.n == 1 && s.exitflag == -1) {
+    if ((s.n == 1 && s.exitflag == -1) || s.unbalanced) {
         cap_first_step_failed(rc, s.kfail_failed, 3);
         return;
     }
@@ -591,6 +644,14 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
         }
     }
 
+    if (s.unbalanced) {
+        // the analysis ended short of the load at a step that does not
+        // balance: no step is reported, as when none converged
+        cap_unbalance_warning(rc, s.offstep, s.off);
+        s.TPREV = 0.0;
+        for (double& v : s.U) v = 0.0;
+        s.kfail_failed = 0;
+    }
     for (int i = 1; i <= 6; ++i) cap.CAPDSP(i) = cap.CAPLOD(i) = 0.0;
     for (int i = 1; i <= 3; ++i) {
         cap.CAPDSP(i) = s.U[i - 1];

@@ -100,7 +100,22 @@ void PILERESP(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, i
     MATVEC6(F, trott, FL);
 }
 
-void FVEC(RunContext& rc, double* F, const double* U, int& STATUS) {
+namespace {
+
+/// Combines the slots as merge_slots does, or, for a check (quiet), only
+/// their status into STATUS and their failure codes into kfail.
+void combine(RunContext& rc, CapScratch& s, int ngrp, int& STATUS, bool quiet, int& kfail) {
+    if (!quiet) {
+        merge_slots(rc, s, ngrp, STATUS);
+        return;
+    }
+    for (int g = 1; g <= ngrp; ++g) {
+        merge_status(STATUS, s.slot[g - 1].status);
+        merge_kfail(kfail, s.slot[g - 1].kfail);
+    }
+}
+
+void fvec3(RunContext& rc, double* F, const double* U, int& STATUS, bool quiet, int& kfail) {
     for (int i = 0; i < 6; ++i) F[i] = 0.0;
     double u[6];
     for (int i = 0; i < 6; ++i) u[i] = U[i];
@@ -118,8 +133,15 @@ void FVEC(RunContext& rc, double* F, const double* U, int& STATUS) {
                              if (p.status == 0) MATVEC6(out, tofft, fh);
                          });
     rc.tim.TPAR += dt;
-    merge_slots(rc, s, ngrp, STATUS);
+    combine(rc, s, ngrp, STATUS, quiet, kfail);
     add_sound_slots(s, ngrp, F, 6);
+}
+
+}  // namespace
+
+void FVEC(RunContext& rc, double* F, const double* U, int& STATUS) {
+    int unused = 0;
+    fvec3(rc, F, U, STATUS, false, unused);
 }
 
 void CAPSTEPS(const RunContext& rc, const double* DU, int ITER, int FLAG, double& dt,
@@ -197,7 +219,9 @@ void STIFF(RunContext& rc, double* K, const double* U, const double* DU, int ITE
     }
 }
 
-void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS) {
+namespace {
+
+void fvec2(RunContext& rc, const double* U, double* F, int& STATUS, bool quiet, int& kfail) {
     const double u = U[0], v = U[1], th = U[2];
     for (int i = 0; i < 3; ++i) F[i] = 0.0;
     const int ngrp = cap_ngrp(rc);
@@ -228,8 +252,26 @@ void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS) {
             o[2] = (x * sn - y * c) * fP + (x * c + y * sn) * fV + fM;
         });
     book_loop_time(rc, dt);
-    merge_slots(rc, s, ngrp, STATUS);
+    combine(rc, s, ngrp, STATUS, quiet, kfail);
     add_sound_slots(s, ngrp, F, 3);
+}
+
+}  // namespace
+
+void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS) {
+    int unused = 0;
+    fvec2(rc, U, F, STATUS, false, unused);
+}
+
+void group_forces_quiet(RunContext& rc, int ndof, const double* U, double* F, int& STATUS,
+                        int& kfail) {
+    // the lateral piles' fallback flags are the check's own too
+    const Fixed<unsigned char, MXGRP1> rel = rc.pile.LLPREL;
+    if (ndof == 6)
+        fvec3(rc, F, U, STATUS, true, kfail);
+    else
+        fvec2(rc, U, F, STATUS, true, kfail);
+    rc.pile.LLPREL = rel;
 }
 
 }  // namespace tolve

@@ -99,6 +99,11 @@ void CAPPASS(RunContext& rc, double* FC, const double* U, int& STATUS) {
 void cap_passive_secant(RunContext& rc, double* FC, double* KC, const double* U, int& STATUS) {
     double scratch[6];
     FVEC(rc, scratch, U, STATUS);
+    rc.cap.CAPHMOV = std::sqrt(U[1] * U[1] + U[2] * U[2]);
+    cap_passive_force(rc, FC, KC, U);
+}
+
+void cap_passive_force(const RunContext& rc, double* FC, double* KC, const double* U) {
     const WorkArrays& wk = rc.wk;
     const int n = cap_ngrp(rc);
     double zg = 0.0, pc = 0.0, XB = 0.0;
@@ -123,8 +128,8 @@ void cap_passive_secant(RunContext& rc, double* FC, double* KC, const double* U,
         M = ((0.5 * h - XB) * f + 0.5 * (pc - f) * (h / 3.0 - XB)) * h;
     }
     for (int i = 0; i < 6; ++i) FC[i] = 0.0;
-    rc.cap.CAPHMOV = std::sqrt(U[1] * U[1] + U[2] * U[2]);
-    if (rc.cap.CAPHMOV > sp(1e-14f)) {
+    const double hmov = std::sqrt(U[1] * U[1] + U[2] * U[2]);
+    if (hmov > sp(1e-14f)) {
         const double r = std::fabs(U[1]) / (std::fabs(U[1]) + std::fabs(U[2]));
         const double sY = U[1] >= 0.0 ? -1.0 : 1.0, sZ = U[2] >= 0.0 ? -1.0 : 1.0;
         FC[1] = R * r * sY;
@@ -134,7 +139,7 @@ void cap_passive_secant(RunContext& rc, double* FC, double* KC, const double* U,
     }
     if (!KC) return;
     for (int k = 0; k < 36; ++k) KC[k] = 0.0;
-    if (!(rc.cap.CAPHMOV > sp(1e-14f))) return;
+    if (!(hmov > sp(1e-14f))) return;
     // FC(2) = -R U(2)/s, FC(6) = M U(2)/s, FC(3) = -R U(3)/s, FC(5) = -M U(3)/s
     const double s = std::fabs(U[1]) + std::fabs(U[2]);
     KC[6 * 1 + 1] = -R / s;

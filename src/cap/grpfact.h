@@ -31,6 +31,10 @@ void CAPPASS(RunContext& rc, double* FC, const double* U, int& STATUS);
 /// and divided by the horizontal movement |U(2)| + |U(3)| between which
 /// they are shared.  KC is zero where the cap does not move sideways.
 void cap_passive_secant(RunContext& rc, double* FC, double* KC, const double* U, int& STATUS);
+/// The same from the cap-level soil words that the last group force vector
+/// left (the mean ground depth and passive pressure of the pile groups),
+/// without evaluating the piles or recording the cap's movement.
+void cap_passive_force(const RunContext& rc, double* FC, double* KC, const double* U);
 
 /// Central differences of CAPPASS; each perturbed state is preceded by the
 /// group force vector there.  Ends early when STATUS becomes nonzero.

@@ -163,6 +163,9 @@ struct Solve3 {
     double xs[12] = {}, xt[12] = {};
     double htan = 0;      // translation step of the iteration's numerical tangents
     double heads = -1.0;  // largest pile-head movement by the last increment of the step
+    bool unbalanced = false;  // the last converged step does not carry its load
+    CapBalance off{};         // and its out-of-balance
+    int offstep = 0;          // and its number
     int held = 0;         // pile groups on the relative-deflection fallback after the force vector
 };
 
@@ -217,6 +220,34 @@ double head_movement(const RunContext& rc, const double* D) {
         m = std::max(m, std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]));
     }
     return m;
+}
+
+/// The balance of a step the displacement tests accept: the forces of the
+/// piles at the converged displacements, with the embedded cap's own
+/// resistance there, against the load of the step.  A pile that does not
+/// close there, or a failure of the evaluation, leaves the step unbalanced
+/// (the next iteration evaluates the same displacements and reports it).
+/// Nothing of the evaluation stays in the iteration's state.
+CapBalance balance(Solve3& s) {
+    RunContext& rc = s.rc;
+    CapState& cap = rc.cap;
+    const double hmov = cap.CAPHMOV;
+    const int wid = cap.KCAPWID;
+    double F[6], R[6];
+    int st = 0, kfail = 0;
+    group_forces_quiet(rc, 6, s.U, F, st, kfail);
+    if (st == 0 && rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1)) {
+        double Fc[6];
+        if (cap_capeql(rc) == 0)
+            cap_passive_force(rc, Fc, nullptr, s.U);
+        else
+            cap_member_secant(rc, Fc, nullptr, s.U, st);
+        for (int i = 0; i < 6; ++i) F[i] += Fc[i];
+    }
+    cap.CAPHMOV = hmov;
+    cap.KCAPWID = wid;
+    for (int i = 0; i < 6; ++i) R[i] = -(s.PLOAD[i] + F[i]);
+    return cap_balance(rc, R, s.PLOAD, 6, st == 0 && (kfail & ~4) != 1);
 }
 
 /// The iteration's tangent at U (the piles' numerical tangent and the
@@ -373,7 +404,19 @@ int newton(Solve3& s) {
     const bool embedded = rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1);
     const double before = s.heads;
     s.heads = embedded ? head_movement(rc, s.DU) : -1.0;
-    return cap_converged(rc, s.iter, s.sm, d, r, kSpaceFloors, s.heads, before);
+    const int state = cap_converged(rc, s.iter, s.sm, d, r, kSpaceFloors, s.heads, before);
+    if (state != 1 || s.pod) return state;
+    // A step on the way to the load is kept whatever its balance (the next
+    // step iterates to its own); the step of the whole load is not.
+    const CapBalance bal = balance(s);
+    if (bal.holds() || s.TCUR < 1.0 - kCapEps) {
+        s.unbalanced = !bal.holds();
+        s.off = bal;
+        s.offstep = s.nstep;
+        return state;
+    }
+    cap_log_unbalance(rc, bal);
+    return s.iter <= rc.ctl.cc.MAXITF ? 0 : -1;
 }
 
 /// Cap tables of an analysis under the total load (TABLE L and its point
@@ -570,7 +613,7 @@ void outcome(Solve3& s) {
     CaseRecord& cc = rc.ctl.cc;
     const bool partial = s.TPREV < 1.0 - kCapEps;
 
-    if (s.nstep == 1 && s.outcome == -1) {
+    if ((s.nstep == 1 && s.outcome == -1) || s.unbalanced) {
         cap_first_step_failed(rc, s.kfail_failed, 6);
         return;
     }
@@ -737,6 +780,14 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
         }
     }
 
+    if (s.unbalanced) {
+        // the analysis ended short of the load at a step that does not
+        // balance: no step is reported, as when none converged
+        cap_unbalance_warning(rc, s.offstep, s.off);
+        s.TPREV = 0.0;
+        for (double& v : s.U) v = 0.0;
+        s.kfail_failed = 0;
+    }
     cap_progress(rc, kcomb, Progress::Final, s.nstep, s.TPREV, s.iter, false);
     for (int i = 1; i <= 6; ++i) {
         cap.CAPDSP(i) = s.U[i - 1];

@@ -144,6 +144,34 @@ std::vector<std::vector<double>> pile_top_forces(const std::string& out) {
     return rows;
 }
 
+/// Replaces the first `from` of `t` by `to`; a `from` not found fails the test.
+void replace_once(std::string& t, const std::string& from, const std::string& to) {
+    const std::size_t p = t.find(from);
+    EXPECT_NE(p, std::string::npos) << from;
+    if (p != std::string::npos) t.replace(p, from.size(), to);
+}
+
+/// What carries a load case's load in its report `out`: the global forces
+/// X, Y, Z summed over the pile tops of table M (six piles), and the cap's
+/// own resistance along Y and Z.
+struct Carried {
+    double piles[3] = {};
+    double cap[2] = {};
+};
+void carried(const std::string& out, Carried& c) {
+    const std::vector<std::vector<double>> piles = pile_top_forces(out);
+    const std::vector<double> pas =
+        after(out, "             HOR. LOAD Y,KIP    HOR. LOAD Z,KIP      POSITION, FT      EQ. DIAM, FT");
+    ASSERT_EQ(piles.size(), 6u) << out;
+    ASSERT_EQ(pas.size(), 4u) << out;
+    for (const std::vector<double>& f : piles) {
+        ASSERT_EQ(f.size(), 6u);
+        for (int i = 0; i < 3; ++i) c.piles[i] += f[i];
+    }
+    c.cap[0] = pas[0];
+    c.cap[1] = pas[1];
+}
+
 // The embedded-cap examples (the cap's passive resistance, or its member on
 // soil springs, in stiff clay whose p-y curves grow as the quarter power of
 // the deflection) under their vertical load alone: in a flexibility
@@ -156,11 +184,6 @@ std::vector<std::vector<double>> pile_top_forces(const std::string& out) {
 // load: their top forces add up to it, sideways with the cap's own
 // resistance.
 TEST(EmbeddedCapCentred, AVerticalLoadAloneCompletesWithoutSidewaysMovement) {
-    auto replace = [](std::string& t, const std::string& from, const std::string& to) {
-        const std::size_t p = t.find(from);
-        EXPECT_NE(p, std::string::npos) << from;
-        if (p != std::string::npos) t.replace(p, from.size(), to);
-    };
     struct Row {
         const char* what;
         bool flexibility;
@@ -175,17 +198,17 @@ TEST(EmbeddedCapCentred, AVerticalLoadAloneCompletesWithoutSidewaysMovement) {
         for (const Row& r : rows) {
             SCOPED_TRACE(std::string(stem) + ", " + r.what);
             std::string t = ex;
-            replace(t, "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0", "0.0 0.0 0.0 0.0 0.0 0.0 -10.0 0.0 0.0");
-            replace(t, "-10.0 0.0 0.0            ! impact along Y (lb) 10 ft above the cap base\n0\n0\n",
+            replace_once(t, "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0", "0.0 0.0 0.0 0.0 0.0 0.0 -10.0 0.0 0.0");
+            replace_once(t, "-10.0 0.0 0.0            ! impact along Y (lb) 10 ft above the cap base\n0\n0\n",
                     std::string("-10.0 0.0 0.0\n0\n") + (r.flexibility ? "1\n1.0\n" : "0\n"));
             if (r.flexibility)
-                replace(t,
+                replace_once(t,
                         "0 0 0 0 0 0 0 0                                    ! load type DL, total load, no point of definition",
                         "0 1 1 0 0 0 0 0");
             const std::size_t c2 = t.find("! case 2: static");
             ASSERT_NE(c2, std::string::npos);
             std::string tail = t.substr(c2);
-            replace(tail, "2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");  // case 2 skipped
+            replace_once(tail, "2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");  // case 2 skipped
             t = t.substr(0, c2) + tail;
             test::RunDir dir("centredcap");
             dir.write(5, t);
@@ -229,20 +252,12 @@ TEST(EmbeddedCapCentred, AVerticalLoadAloneCompletesWithoutSidewaysMovement) {
             }
             // the pile tops carry the 1200 kips; sideways they and the cap's
             // own resistance hold each other
-            const std::vector<std::vector<double>> piles = pile_top_forces(out);
-            const std::vector<double> pas = after(
-                out, "             HOR. LOAD Y,KIP    HOR. LOAD Z,KIP      POSITION, FT      EQ. DIAM, FT");
-            ASSERT_EQ(piles.size(), 6u) << out;
-            ASSERT_EQ(pas.size(), 4u) << out;
-            double sum[3] = {};
-            for (const std::vector<double>& p : piles) {
-                ASSERT_EQ(p.size(), 6u);
-                for (int i = 0; i < 3; ++i) sum[i] += p[i];
-            }
+            Carried c;
+            ASSERT_NO_FATAL_FAILURE(carried(out, c));
             const double tol = 1e-4 * 1200.0;
-            EXPECT_NEAR(sum[0], 1200.0, tol);
-            EXPECT_NEAR(std::fabs(sum[1]), pas[0], tol);
-            EXPECT_NEAR(std::fabs(sum[2]), pas[1], tol);
+            EXPECT_NEAR(c.piles[0], 1200.0, tol);
+            EXPECT_NEAR(std::fabs(c.piles[1]), c.cap[0], tol);
+            EXPECT_NEAR(std::fabs(c.piles[2]), c.cap[1], tol);
         }
     }
 }
@@ -267,11 +282,6 @@ std::vector<double> after_last(const std::string& text, const std::string& head)
 // analysis: the same cap displacements, and the pile tops with the cap's
 // own resistance carry its load.
 TEST(EmbeddedCapFlexibility, EveryPointCompletesAndTheLoadOfOnePointBalances) {
-    auto replace = [](std::string& t, const std::string& from, const std::string& to) {
-        const std::size_t p = t.find(from);
-        EXPECT_NE(p, std::string::npos) << from;
-        if (p != std::string::npos) t.replace(p, from.size(), to);
-    };
     struct Row {
         const char* stem;
         const char* level;
@@ -283,14 +293,14 @@ TEST(EmbeddedCapFlexibility, EveryPointCompletesAndTheLoadOfOnePointBalances) {
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.stem) + ", level " + r.level);
         std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + r.stem + ".inp");
-        replace(t, "0 0 0 0 0 0 0 0                                    ! load type DL, total load, no point of definition",
+        replace_once(t, "0 0 0 0 0 0 0 0                                    ! load type DL, total load, no point of definition",
                 "0 1 1 0 0 0 0 0");
-        replace(t, "-10.0 0.0 0.0            ! impact along Y (lb) 10 ft above the cap base\n0\n0\n",
+        replace_once(t, "-10.0 0.0 0.0            ! impact along Y (lb) 10 ft above the cap base\n0\n0\n",
                 std::string("-10.0 0.0 0.0\n0\n1\n") + r.level + "\n");
         std::ostringstream fy;
         fy.precision(17);
         fy << "0.0 " << r.fy * 1000.0 << " 0.0 0.0 0.0 0.0 0.0 0.0 0.0";
-        replace(t, "1.2E6 0.0 0.0 1.2E5 0.0 6.0E6 0.0 0.0 0.0", fy.str());
+        replace_once(t, "1.2E6 0.0 0.0 1.2E5 0.0 6.0E6 0.0 0.0 0.0", fy.str());
         test::RunDir dir("flexcap");
         dir.write(5, t);
         auto rc = std::make_unique<RunContext>();
@@ -314,32 +324,22 @@ TEST(EmbeddedCapFlexibility, EveryPointCompletesAndTheLoadOfOnePointBalances) {
         for (int i = 0; i < 6; ++i) EXPECT_NEAR(p[3 + i], u[i], 1e-6 * p[4]) << i;
         // case 2: the pile tops and the cap carry the Y load, nothing down
         const std::string c2 = out.substr(out.find("     LOAD CASE :     2"));
-        const std::vector<std::vector<double>> piles = pile_top_forces(c2);
-        const std::vector<double> pas = after(
-            c2, "             HOR. LOAD Y,KIP    HOR. LOAD Z,KIP      POSITION, FT      EQ. DIAM, FT");
-        ASSERT_EQ(piles.size(), 6u) << c2;
-        ASSERT_EQ(pas.size(), 4u) << c2;
-        double sum[3] = {};
-        for (const std::vector<double>& f : piles) {
-            ASSERT_EQ(f.size(), 6u);
-            for (int i = 0; i < 3; ++i) sum[i] += f[i];
-        }
-        EXPECT_GT(pas[0], 0.0);
-        EXPECT_NEAR(sum[1] + pas[0], r.fy, 1e-3 * r.fy);
-        EXPECT_NEAR(sum[0], 0.0, 1e-3 * r.fy);
-        EXPECT_NEAR(sum[2] + pas[1], 0.0, 1e-3 * r.fy);
+        Carried c;
+        ASSERT_NO_FATAL_FAILURE(carried(c2, c));
+        EXPECT_GT(c.cap[0], 0.0);
+        EXPECT_NEAR(c.piles[1] + c.cap[0], r.fy, 1e-3 * r.fy);
+        EXPECT_NEAR(c.piles[0], 0.0, 1e-3 * r.fy);
+        EXPECT_NEAR(c.piles[2] + c.cap[1], 0.0, 1e-3 * r.fy);
     }
 }
 
-// The plane model: a row of three 24 in. pipe piles under a cap 4 ft thick
-// whose member on soil springs (10 increments) is embedded 3 ft in stiff
-// clay, in a flexibility estimation at a tenth of 1200 kips down and
-// 240 kips sideways 10 ft above the cap's base.  The vertical and the
-// sideways points once ended with no convergence on the piles and with a
-// singular stiffness matrix.  Each point's force is its component of the
-// load at the origin: 120 kips, 24 kips and the moment -24 kips x 120 in.
-TEST(EmbeddedCapFlexibility, ThePlaneModelCompletesEveryPointOnItsMemberSprings) {
-    const std::string model =
+/// The plane model of the test below: a row of three 24 in. pipe piles
+/// under a cap 4 ft thick whose member on soil springs (10 increments) is
+/// embedded 3 ft in stiff clay; load case 1 is a flexibility estimation at
+/// a tenth of 1200 kips down and 240 kips sideways 10 ft above the cap's
+/// base.
+std::string plane_member_springs_model() {
+    return
         "EMBEDDED CAP\n"
         "CAP MEMBER ON SOIL SPRINGS\n"
         "* CONTROL DATA\n"
@@ -409,6 +409,17 @@ TEST(EmbeddedCapFlexibility, ThePlaneModelCompletesEveryPointOnItsMemberSprings)
         "0\n"
         "* NONLINEAR SECOND\n"
         "0\n";
+}
+
+// The plane model: a row of three 24 in. pipe piles under a cap 4 ft thick
+// whose member on soil springs (10 increments) is embedded 3 ft in stiff
+// clay, in a flexibility estimation at a tenth of 1200 kips down and
+// 240 kips sideways 10 ft above the cap's base.  The vertical and the
+// sideways points once ended with no convergence on the piles and with a
+// singular stiffness matrix.  Each point's force is its component of the
+// load at the origin: 120 kips, 24 kips and the moment -24 kips x 120 in.
+TEST(EmbeddedCapFlexibility, ThePlaneModelCompletesEveryPointOnItsMemberSprings) {
+    const std::string model = plane_member_springs_model();
     test::RunDir dir("flexcap2d");
     dir.write(5, model);
     auto rc = std::make_unique<RunContext>();
@@ -441,6 +452,59 @@ TEST(EmbeddedCapFlexibility, ThePlaneModelCompletesEveryPointOnItsMemberSprings)
         EXPECT_EQ(v[0], 1.0);
         EXPECT_NEAR(v[1], p.force, 1e-9 * std::fabs(p.force));
         for (double x : v) EXPECT_TRUE(std::isfinite(x));
+    }
+}
+
+// The sideways point of that model as an analysis under the total load:
+// 24 kips along Y at the origin, in two steps.  The displacement tests
+// once accepted the whole load's step while the member's resistance held
+// the iteration still (increments within the piles' own tolerance), and the
+// run ended "ANALYSIS COMPLETED" with the three pile tops and the cap's
+// resistance carrying 21.9 of the 24 kips.  Refused there, the step
+// iterates on to the balance.  The same load along -Y is the mirror.
+TEST(EmbeddedCapBalance, TheWholeLoadStepOfThePlaneMemberModelCarriesItsLoad) {
+    const std::string top =
+        "        DISP.X,IN   DISP.Y,IN     SLOPE     FOR.X,LBS   FOR.Y,LBS   BM,LBS-IN   STRESS,LBS/IN**2";
+    for (double H : {24000.0, -24000.0}) {
+        SCOPED_TRACE(H);
+        std::string t = plane_member_springs_model();
+        auto replace = [&t](const std::string& from, const std::string& to) {
+            const std::size_t p = t.find(from);
+            ASSERT_NE(p, std::string::npos) << from;
+            t.replace(p, from.size(), to);
+        };
+        replace("0 1 1 0 0 0 0 0\n", "0 0 0 0 0 0 0 0\n");  // total load
+        std::ostringstream load;
+        load << "0.0 " << H << " 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n0\n";
+        replace("1.2E6 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0\n0\n1\n0.1\n", load.str());
+        test::RunDir dir("balance2d");
+        dir.write(5, t);
+        auto rc = std::make_unique<RunContext>();
+        rc->workdir = dir.dir().string();
+        int st = 0;
+        RUNDRV(*rc, st);
+        EXPECT_EQ(st, 0);
+        const std::string cmp = dir.read(11), out = dir.read(7);
+        EXPECT_NE(cmp.find("    1 ANALYSIS COMPLETED"), std::string::npos) << cmp;
+        // the one group's pile top (three piles in the row) and the cap's
+        // resistance, printed to five or six digits
+        std::vector<double> pile;
+        {
+            std::istringstream in(out);
+            std::string line;
+            while (std::getline(in, line))
+                if (line == top && std::getline(in, line) && std::getline(in, line)) {
+                    pile = numbers(line);
+                    break;
+                }
+        }
+        const std::vector<double> cap =
+            after(out, "              HORI. LOAD,LBS      POSITION, FT      EQ. DIAM, FT");
+        ASSERT_EQ(pile.size(), 7u) << out;
+        ASSERT_EQ(cap.size(), 3u) << out;
+        const double sign = H < 0 ? -1.0 : 1.0;
+        EXPECT_NEAR(3.0 * pile[4] + sign * cap[0], H, 1e-3 * std::fabs(H));
+        EXPECT_NEAR(3.0 * pile[3], 0.0, 1e-3 * std::fabs(H));
     }
 }
 

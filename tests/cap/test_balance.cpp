@@ -1,0 +1,213 @@
+// The balance a converged step of the cap solvers must meet: the resultant
+// force and moment of its residual (the load less the pile-head forces and
+// the embedded cap's resistance) within a thousandth of the load plus a
+// floor of 20 lb (0.0889644 kN in SI units), a load's moments counted at
+// the arm of the group (its farthest pile head, at least a foot) and its
+// forces as moments at that arm; never when a pile did not close.  The
+// lines of a refused step and of an analysis that ends at an unbalanced
+// step.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "cap/cap_fixture.h"
+#include "cap/capfiles.h"
+#include "cap/piletran.h"
+#include "core/matrix.h"
+
+namespace tolve {
+namespace {
+
+struct BalanceCase {
+    const char* what;
+    int ndof;
+    bool si;
+    double head[3];  // the one pile group's head X, Y, Z (Z not in the plane)
+    double P[6];     // load of the step
+    double R[6];     // residual
+    bool balanced;
+};
+
+// English: a head 50 in from the origin (30, 40); a load of 1000 lb down
+// allows 1e-3 * 1000 + 20 = 21 lb and 1e-3 * 1000 * 50 + 20 * 50 = 1050
+// lb-in.  A moment of 1e5 lb-in alone allows 1e-3 * 1e5 / 50 + 20 = 22 lb
+// and 100 + 1000 = 1100 lb-in.  Heads within a foot of the origin: the
+// arm is 12 in (floor 240 lb-in).  SI: a head 5 m away, no load: 0.0889644
+// kN and 0.444822 kN-m.
+const BalanceCase kCases[] = {
+    {"force just within", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0}, {0, 20.9, 0, 0, 0, 0}, true},
+    {"force just past", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0}, {0, 0, 21.1, 0, 0, 0}, false},
+    {"resultant of three components past", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0},
+     {12.2, 12.2, 12.2, 0, 0, 0}, false},
+    {"moment just within", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0}, {0, 0, 0, 1049, 0, 0}, true},
+    {"moment just past", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1051}, false},
+    {"a moment load scales the force", 6, false, {0, 30, 40}, {0, 0, 0, 0, 1e5, 0},
+     {21.9, 0, 0, 1099, 0, 0}, true},
+    {"a moment load, force past", 6, false, {0, 30, 40}, {0, 0, 0, 0, 1e5, 0},
+     {22.1, 0, 0, 0, 0, 0}, false},
+    {"no load: the floors", 6, false, {0, 30, 40}, {0, 0, 0, 0, 0, 0}, {19.9, 0, 0, 0, 999, 0}, true},
+    {"no load: force past the floor", 6, false, {0, 30, 40}, {0, 0, 0, 0, 0, 0},
+     {0, 20.1, 0, 0, 0, 0}, false},
+    {"a head at the origin: the arm is a foot", 6, false, {0, 0, 0}, {0, 0, 0, 0, 0, 0},
+     {0, 0, 0, 239, 0, 0}, true},
+    {"a head at the origin, moment past", 6, false, {0, 0, 0}, {0, 0, 0, 0, 0, 0},
+     {0, 0, 0, 241, 0, 0}, false},
+    {"SI floor", 6, true, {3, 4, 0}, {0, 0, 0, 0, 0, 0}, {0.0889, 0, 0, 0, 0, 0.4448}, true},
+    {"SI floor, force past", 6, true, {3, 4, 0}, {0, 0, 0, 0, 0, 0}, {0.0890, 0, 0, 0, 0, 0}, false},
+    {"SI floor, moment past", 6, true, {3, 4, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0.4449, 0, 0}, false},
+    // the plane: vertical, horizontal, moment; the head at X 30, Y 40
+    {"plane, within", 3, false, {30, 40, 0}, {1000, 0, 0}, {15, 14, 1049}, true},
+    {"plane, force past", 3, false, {30, 40, 0}, {1000, 0, 0}, {15, 15, 0}, false},
+    {"plane, moment past", 3, false, {30, 40, 0}, {1000, 0, 0}, {0, 0, 1051}, false},
+};
+
+TEST(CapBalance, TheLoadAndTheFloorsBoundTheResidual) {
+    for (const BalanceCase& k : kCases) {
+        SCOPED_TRACE(k.what);
+        test::CapCase c(k.ndof == 6 ? 3 : 2);
+        RunContext& r = c.ctx();
+        r.inp.c.IUNIT = k.si ? 2 : 1;
+        if (k.ndof == 6) {
+            c.pile3(1, k.head[0], k.head[1], k.head[2]);
+        } else {
+            c.pile2(1, k.head[0], k.head[1]);
+        }
+        EXPECT_EQ(cap_balance(r, k.R, k.P, k.ndof, true).holds(), k.balanced);
+        EXPECT_FALSE(cap_balance(r, k.R, k.P, k.ndof, false).holds());
+    }
+}
+
+TEST(CapBalance, TheLinesNameTheResidualsAndTheStep) {
+    test::CapCase c(3);
+    RunContext& r = c.ctx();
+    r.inp.c.IUNIT = 1;
+    c.pile3(1, 0, 30, 40);
+    const double P[6] = {1000, 0, 0, 0, 0, 0}, R[6] = {0, 3, 4, 0, 0, 250};
+    const CapBalance b = cap_balance(r, R, P, 6, false);
+    cap_log_unbalance(r, b);
+    const std::string line =
+        "                   - OUT OF BALANCE: FORCE   5.0000E+00 MOMENT   2.5000E+02\n";
+    EXPECT_EQ(c.text(10), line);
+    c.clear_units();
+    // an analysis under the total load: the results report first
+    r.ctl.cc.ANMODE = 0;
+    r.ctl.cc.KPUSHA = 0;
+    cap_unbalance_warning(r, 3, b);
+    const std::string warning =
+        "\n\n     ** WARNING **  LOAD STEP    3 DOES NOT BALANCE ITS LOAD: NO RESULTS\n\n" + line;
+    EXPECT_EQ(c.text(16), warning);
+    EXPECT_EQ(c.text(10), warning);
+    c.clear_units();
+    // a pushover point: the runtime file only
+    r.ctl.cc.KPUSHA = 1;
+    cap_unbalance_warning(r, 3, b);
+    EXPECT_EQ(c.text(16), "");
+    EXPECT_EQ(c.text(10), warning);
+}
+
+/// Three soft-clay piles under the cap, a load that bends them well into
+/// their curves, and a tolerance on the cap's movement so loose (half the
+/// step's movement) that the displacement tests accept the second
+/// iteration of every step.
+void loose_group(test::CapCase& c) {
+    c.n = 100;
+    c.soft_clay();
+    RunContext& r = c.ctx();
+    r.inp.c.IUNIT = 1;
+    r.ctl.cc.TOLCAP = 0.5;
+    if (r.inp.c.IDIM == 3) {
+        c.pile3(1, 0, -40, -40, 2);
+        c.pile3(2, 0, 40, -40, 2);
+        c.pile3(3, 0, 0, 40, 2);
+    } else {
+        c.pile2(1, 0, -40, 2.0, 2);
+        c.pile2(2, 0, 40, 2.0, 2);
+    }
+}
+
+/// The resultant of the pile-top forces in global axes, from the filed
+/// pile-top records of the results pass: three or six components.
+void pile_tops(RunContext& r, double* sum) {
+    const bool space = r.inp.c.IDIM == 3;
+    for (int i = 0; i < (space ? 6 : 3); ++i) sum[i] = 0.0;
+    for (int g = 1; g <= r.inp.NGRP; ++g) {
+        if (space) {
+            double tofft[36], toff[36], trott[36], trot[36], A[6], M[6];
+            PILETRAN(r.wk, g, tofft, toff, trott, trot);
+            for (int i = 0; i < 6; ++i) A[i] = r.wk.PTCUR1(g, 7 + i);
+            MATVEC6(M, tofft, A);
+            for (int i = 0; i < 6; ++i) sum[i] += M[i];
+        } else {
+            const double n = r.wk.GNPIL(g), x = r.wk.GHEAD(g), y = r.wk.GYCW(g);
+            const double fx = r.wk.PTCUR1(g, 4), fy = r.wk.PTCUR1(g, 5), m = r.wk.PTCUR1(g, 6);
+            sum[0] += n * fx;
+            sum[1] += n * fy;
+            sum[2] += n * (x * fy - y * fx + m);
+        }
+    }
+}
+
+// With so loose a tolerance the displacement tests once accepted the whole
+// load's step at its second iteration and the analysis completed with pile
+// tops carrying a part of the load; refused, the step iterates on until
+// they carry it (to the balance's thousandth).
+TEST(CapBalance, ALooseToleranceCompletesOnlyWhereThePileTopsCarryTheLoad) {
+    for (int dim : {2, 3}) {
+        SCOPED_TRACE(dim);
+        test::CapCase c(dim);
+        loose_group(c);
+        const double P3[6] = {2e5, 3e4, -2e4, 1e5, -3e5, 4e5}, P2[3] = {2e5, 3e4, 6e5};
+        const double* P = dim == 3 ? P3 : P2;
+        const int n = dim == 3 ? 6 : 3;
+        const auto o = dim == 3 ? c.run3(P) : c.run2(P);
+        ASSERT_EQ(o.st, 0);
+        EXPECT_EQ(c.text(19), "    1 ANALYSIS COMPLETED\n");
+        EXPECT_NE(c.text(10).find("- OUT OF BALANCE: FORCE"), std::string::npos) << c.text(10);
+        double sum[6];
+        pile_tops(c.ctx(), sum);
+        const double f = dim == 3 ? std::sqrt(P[0] * P[0] + P[1] * P[1] + P[2] * P[2])
+                                  : std::sqrt(P[0] * P[0] + P[1] * P[1]);
+        for (int i = 0; i < n; ++i) {
+            const bool force = i < (dim == 3 ? 3 : 2);
+            // a thousandth of the load (its moment at the arm of 56.6 in)
+            // and the 20 lb floor, in each component
+            const double tol = force ? 2e-3 * f + 20.0 : 2e-3 * 56.6 * f + 20.0 * 56.6;
+            EXPECT_NEAR(sum[i], P[i], tol) << i;
+        }
+    }
+}
+
+// The same group with two steps of half the load and the minimum increment
+// at half the load: the whole load's step is refused and has no iteration
+// left, and the half step before it, kept on the way, does not balance
+// either.  No step is reported: the point ends with no convergence on the
+// pile cap, after the warning naming the step, and no tables.
+TEST(CapBalance, AnAnalysisEndingAtAStepThatDoesNotBalanceReportsNoStep) {
+    for (int dim : {2, 3}) {
+        SCOPED_TRACE(dim);
+        test::CapCase c(dim);
+        loose_group(c);
+        RunContext& r = c.ctx();
+        r.ctl.cc.DTFAC = 0.5;
+        r.ctl.cc.DTFMIN = 0.5;
+        r.ctl.cc.MAXITF = 1;
+        r.ctl.cc.TOLCAP = 2.0;  // the rotations too pass at the second iteration
+        r.ctl.cc.ANMODE = 0;
+        const double P3[6] = {2e5, 3e4, -2e4, 1e5, -3e5, 4e5}, P2[3] = {2e5, 3e4, 6e5};
+        const auto o = dim == 3 ? c.run3(P3) : c.run2(P2);
+        ASSERT_EQ(o.st, 0);
+        EXPECT_EQ(c.text(19), "    3 NO CONVERGENCE ON PILE CAP\n");
+        const std::string log = c.text(10);
+        EXPECT_NE(log.find("** WARNING **  LOAD STEP    1 DOES NOT BALANCE ITS LOAD: NO RESULTS"),
+                  std::string::npos)
+            << log;
+        EXPECT_NE(c.text(16).find("LOAD STEP    1 DOES NOT BALANCE ITS LOAD"), std::string::npos);
+        EXPECT_EQ(c.text(16).find("TABLE L"), std::string::npos);
+        for (int i = 1; i <= dim * 2 - (dim == 2 ? 1 : 0); ++i) EXPECT_EQ(r.cap.CAPDSP(i), 0.0) << i;
+        EXPECT_EQ(r.cap.CAPFRAC, 0.0);
+    }
+}
+
+}  // namespace
+}  // namespace tolve
