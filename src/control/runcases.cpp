@@ -222,12 +222,20 @@ void capsol2d(RunContext& rc, int kcomb, int& kpy, int& st, double* FINL, double
     CAPSOL2D(rc, kcomb, kpy, st, FINL, FIND, P, PL, PD, PX, PF);
 }
 
-/// One analysis point through the cap solver.  Returns false when the run
-/// status is nonzero afterwards (the caller returns at once).
+/// One analysis point through the cap solver, between two checks of the
+/// run's writes.  Returns false when the run status is nonzero afterwards
+/// (the caller returns at once).
 bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
     static const io::Format LC("('LOAD CASE : ',I5)");
     CaseRecord& cc = rc.ctl.cc;
     const bool twod = rc.inp.c.IDIM == 2;
+    // A file of the run that lost a write (a scratch file above all, whose
+    // records a later step would read back) ends the case and the run
+    // before the point and after it: no further point is analysed.
+    if (point_writes_failed(rc, irstat)) {
+        if (kind == 0) close_case_files(rc);
+        return false;
+    }
     if (kind == 0) {
         rc.units.open(kEqStiff, rc.files(19));
         rc.units[kEqStiff].write(LC, {cc.ICASE});
@@ -242,6 +250,7 @@ bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
     fn(rc, kind, kpy, irstat, L.FINL, L.FIND, L.V, L.PLD, L.PDS, L.PXY, L.FLG);
     if (twod && kind == 0) rc.units[kLog].flush();
     if (kind == 0) rc.units.close(kEqStiff);
+    if (irstat == 0) point_writes_failed(rc, irstat);
     if (irstat != 0) {
         if (kind == 0) close_case_files(rc);
         return false;

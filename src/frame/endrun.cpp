@@ -95,7 +95,8 @@ void ENDRUN(RunContext& rc, int& irstat) {
     io::Unit& sum = rc.units[kSummary];
     sum.write(FSUM, {});
 
-    if (!rc.files(26).empty() && rc.units.open(kCaseScratch, rc.files(26)) == 0) {
+    // (not when a write of the scratch file failed: it lacks records)
+    if (!rc.files(26).empty() && rc.units.open_read_back(kCaseScratch, rc.files(26)) == 0) {
         io::Unit& scr = rc.units[kCaseScratch];
         std::string line;
         while (scr.read_text(line, 120) == 0) {

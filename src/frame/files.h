@@ -42,4 +42,11 @@ void remove_scratch(const std::string& path);
 /// sets the status word to kStatusWriteFailed when that is 0.
 bool writes_failed(RunContext& rc, int& irstat);
 
+/// The check of the run's writes before and after every analysis point: it
+/// first writes out what the scratch files and the estimation files hold
+/// (records 15, 16, 17, 20, 21 and 26 of the file-name list), so that a
+/// write they lose shows at the point that made it rather than when the
+/// file is next read back or closed; then as writes_failed.
+bool point_writes_failed(RunContext& rc, int& irstat);
+
 }  // namespace tolve

@@ -88,6 +88,12 @@ bool writes_failed(RunContext& rc, int& irstat) {
     return true;
 }
 
+bool point_writes_failed(RunContext& rc, int& irstat) {
+    for (int u : {kFlexScratch, kPointScratch, kPileScratch, kCapStiff, kWarnScratch, kCaseScratch})
+        rc.units[u].flush();
+    return writes_failed(rc, irstat);
+}
+
 void OPENFILS(RunContext& rc, int& irstat) {
     rc.sw.METHOD = 2;
     rc.sw.KXFORM = 1;

@@ -225,11 +225,15 @@ struct Unit::Impl {
             if (rec_open) end_record();
             if (memory) {
                 mode = Mode::Read;
-                return 0;
+                return err;
             }
             write_out(len);
             mode = Mode::Idle;
         }
+        // A file that lost a write does not hold what was written to it:
+        // nothing is read back from it (a device such as /dev/full would
+        // give an endless record of zeros).
+        if (err) return err;
         if (mode == Mode::Idle) {
             mode = Mode::Read;
             if (!memory) {
@@ -892,9 +896,10 @@ Units::Units() {
 Units::~Units() { close_all(); }
 
 void Units::note(int n) {
-    if (fail_.err || ignored_[n]) return;
     const Unit& u = *u_[n];
     if (!u.error()) return;
+    if (!lost_[n]) lost_[n] = u.error();
+    if (fail_.err || ignored_[n]) return;
     fail_.unit = n;
     fail_.err = u.error();
     fail_.path = u.path();
@@ -908,6 +913,20 @@ int Units::open(int n, std::string_view path, Form form, std::size_t buffer_byte
     const int st = u_[n]->open(path, form, buffer_bytes);
     if (st) note(n);
     return st;
+}
+
+int Units::open_read_back(int n, std::string_view path, Form form) {
+    if (n < 0 || n > kMaxUnit) return EBADF;
+    alias_[n] = n;
+    u_[n]->close();  // what is still buffered goes out, and may fail now
+    note(n);
+    if (lost_[n]) return lost_[n];
+    return open(n, path, form);
+}
+
+int Units::lost(int n) const {
+    if (n < 0 || n > kMaxUnit) return 0;
+    return lost_[n] ? lost_[n] : u_[n]->error();
 }
 
 void Units::close(int n) {

@@ -114,6 +114,9 @@ public:
     int read_record(std::vector<unsigned char>& out);
 
     // ---- formatted reading
+    // (Every read, formatted or unformatted, of a unit whose file lost a
+    // write since it was opened (error() set) returns that error: such a
+    // file does not hold what was written to it.)
     /// Reads the next record (without its line end, a trailing '\r' removed).
     int read_line(std::string& line);
     /// Reads the next record and pads or cuts it to exactly `width`
@@ -160,6 +163,16 @@ public:
     /// the alias.
     int open(int n, std::string_view path, Form form = Form::Formatted,
              std::size_t buffer_bytes = 65536);
+    /// Connects unit n again to read back what the run wrote on it (a
+    /// scratch file), as open() does, but refuses when a write of unit n
+    /// has failed since the table was made (see lost()): the unit is left
+    /// unconnected and the failure is returned, so nothing is read from a
+    /// file that does not hold what was written to it.
+    int open_read_back(int n, std::string_view path, Form form = Form::Formatted);
+    /// The first failure of unit n since the table was made, whichever
+    /// file it held and whether or not failures of n are recorded
+    /// (ignore_failures); 0 when none.
+    int lost(int n) const;
     /// Closing a number that stands for another unit only ends the alias:
     /// the other unit stays connected.
     void close(int n);
@@ -191,6 +204,7 @@ private:
     std::unique_ptr<Unit> spare_;  // handed out for numbers outside 0..99: never connected
     bool ignored_[kMaxUnit + 1] = {};
     Failure fail_;
+    int lost_[kMaxUnit + 1] = {};  // the first failure of each unit
     void note(int n);  // records the failure of unit n, if it is the first
 };
 

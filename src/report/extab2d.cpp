@@ -101,10 +101,11 @@ struct Extremes {
 /// Reads up to ngrp pile groups from the scratch file, calling row(i, g)
 /// for every complete group; the extremes by MINMAXN, or with their depths
 /// by MINMAXP.  A short or unreadable file ends the reading with a warning
-/// on the runtime file.
+/// on the runtime file; a file that lost a write (or could not be opened)
+/// is not read at all, and the run ends at its next check of its writes.
 template <class Row>
 void scan(RunContext& rc, int kind, int what, int ngrp, bool depths, Extremes& e, Row row) {
-    pilescr_open_read(rc);
+    if (pilescr_open_read(rc) != 0) return;
     io::Unit& u = rc.units[kPileScratch];
     const int nv = kind == 3 ? 29 : (what == 1 ? 3 : 4);
     GroupValues g;

@@ -18,7 +18,10 @@ int pilescr_open(RunContext& rc) {
     return rc.units.open(kPileScratch, rc.files(17));
 }
 
-int pilescr_open_read(RunContext& rc) { return rc.units.open(kPileScratch, rc.files(17)); }
+int pilescr_open_read(RunContext& rc) {
+    // refused when a write of the file has failed: it lacks records
+    return rc.units.open_read_back(kPileScratch, rc.files(17));
+}
 
 void pilescr_close(RunContext& rc) { rc.units.close(kPileScratch); }
 

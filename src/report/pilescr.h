@@ -22,7 +22,9 @@ namespace tolve {
 
 /// Opens unit 13 by name from its start (what it held is replaced).
 int pilescr_open(RunContext& rc);
-/// Opens unit 13 by name for reading from its first record.
+/// Opens unit 13 by name for reading from its first record.  Returns 0,
+/// or the failure of a write of the file (the unit is then not connected:
+/// the file lacks records, and the run ends at its next check of its writes).
 int pilescr_open_read(RunContext& rc);
 void pilescr_close(RunContext& rc);
 

@@ -280,8 +280,11 @@ void CAPSTFRS(RunContext& rc, int kprint, int kuncpl, int NL, int ncomp, int /*l
     if (kprint != 1) return;
     const int nc = ncomp == 3 ? 3 : 6;
     const bool diag = kuncpl == 1;
-    heading(rc);
     rc.units.close(kFlexScratch);
+    // a file that lost a write gives no matrices: the run ends at its next
+    // check of its writes
+    if (rc.units.lost(kFlexScratch)) return;
+    heading(rc);
     units_table(rc, nc, diag);
     if (NL <= 0) return;
     const int nl = std::min(NL, 25);
@@ -289,7 +292,7 @@ void CAPSTFRS(RunContext& rc, int kprint, int kuncpl, int NL, int ncomp, int /*l
         Level v;
         v.d = d;
         v.factor = levels[d];
-        const bool opened = rc.units.open(kFlexScratch, rc.files(15)) == 0;
+        const bool opened = rc.units.open_read_back(kFlexScratch, rc.files(15)) == 0;
         io::Unit& u = rc.units[kFlexScratch];
         bool more = opened;
         for (int j = 1; j <= nc; ++j) {

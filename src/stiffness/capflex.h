@@ -21,6 +21,7 @@ void CAPFLXDF(RunContext& rc, int d, int IDIM, int NL, int ncomp, const double* 
 /// is exactly 1.0 (a unit-vector record, or a record the file lacks) is
 /// named as not estimated.  A singular flexibility matrix prints zeros with
 /// the warning of a zero determinant.  levels is 1-based (L(1..NL)).
+/// Nothing is printed when a write of the scratch file failed.
 void CAPSTFRS(RunContext& rc, int kprint, int kuncpl, int NL, int ncomp, int ld,
               const double* levels);
 

@@ -9,8 +9,9 @@ namespace tolve {
 /// (space model) and EQKNOD (node springs times their tributary lengths
 /// h/2, h, ..., h/2; in space the larger of the two directions).  Returns
 /// true when the file held the matrix block and every pile group's block;
-/// false when it ended early (a solve that wrote no stiffness tables), and
-/// then the arrays of the groups not read keep their values.
+/// false when it ended early (a solve that wrote no stiffness tables) or
+/// lost a write (it is then not read), and then the arrays of the groups
+/// not read keep their values.
 bool EQSTFRD(RunContext& rc);
 
 }  // namespace tolve

@@ -27,11 +27,13 @@ bool read_b(io::Unit& u, int n, int& m, double* S) {
     return rd.finish() == 0;
 }
 
-void reopen(RunContext& rc, int& open12) {
-    rc.units.close(kPointScratch);
+/// Opens the point scratch file again from its first record; false (the
+/// file not connected) when a write of it failed: it lacks records.
+bool reopen(RunContext& rc, int& open12) {
     open12 = 0;
-    rc.units.open(kPointScratch, rc.files(16));
+    if (rc.units.open_read_back(kPointScratch, rc.files(16)) != 0) return false;
     open12 = 1;
+    return true;
 }
 
 }  // namespace
@@ -75,7 +77,8 @@ void PUSHTAB(RunContext& rc, int kind, int h, int NL, int IDIM, int n, int& open
     io::Unit& u18 = rc.units[kSummary];
     io::Unit& u14 = rc.units[kNodeResults];
 
-    reopen(rc, open12);
+    // a file that lost a write gives no table: the run ends at its next check
+    if (!reopen(rc, open12)) return;
     if (twod) {
         if (moment)
             u16.write(HM2, {F, D, L, L, L, R});
@@ -154,7 +157,7 @@ void PUSHTAB(RunContext& rc, int kind, int h, int NL, int IDIM, int n, int& open
         }
     }
 
-    reopen(rc, open12);
+    if (!reopen(rc, open12)) return;
     for (int d = 1; d <= NL; ++d) {
         int m = 0, m2 = 0;
         double f = 0.0, X[6] = {}, Sv[6] = {};

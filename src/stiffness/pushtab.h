@@ -8,8 +8,8 @@ namespace tolve {
 /// When kind is 2: the load-displacement table and the flexibility table
 /// of point h from the point scratch file (unit 12, two records per level),
 /// read from its start; a level whose mark is not positive prints "NO
-/// CONVERGENCE ON PILE CAP".  The tables end where the file ends.  Leaves
-/// unit 12 closed and open12 = 0.
+/// CONVERGENCE ON PILE CAP".  The tables end where the file ends; a file
+/// that lost a write gives no table.  Leaves unit 12 closed and open12 = 0.
 void PUSHTAB(RunContext& rc, int kind, int h, int NL, int IDIM, int n, int& open12);
 
 /// Heading of an incremental (pushover) analysis.

@@ -1,13 +1,17 @@
 // Whole runs whose files cannot take what the run writes: the shipped wharf
 // example with one file of the file-name list named /dev/full (every write
 // fails: no space left on the device), in each role the front end reads,
-// and with an earlier run's results report left read-only.  Every such run
-// ends with its own status (50), names the file and the system's reason on
-// standard error (and on the runtime file when that is not the file that
-// failed), and nothing says it completed: not the runtime file, not the
-// runner's output, not its exit status.
+// and with an earlier run's results report left read-only; and whole models
+// with each scratch file (and each estimation file) of the list on /dev/full.
+// Every such run ends with its own status (50), names the file and the
+// system's reason on standard error (and on the runtime file when that is
+// not the file that failed), and nothing says it completed: not the runtime
+// file, not the runner's output, not its exit status.  A run that lost a
+// scratch write stops at the analysis point that lost it, and never reads
+// the file back.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,11 +22,13 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/context.h"
 #include "frame/files.h"
 #include "frame/stages.h"
 #include "support/rundir.h"
+#include "support/text.h"
 #include "support/unprivileged.h"
 
 namespace tolve {
@@ -41,23 +47,28 @@ constexpr Role kRoles[] = {
     {12, "per-node file"}, {11, "completion codes"}, {10, "runtime file"},
 };
 
-/// A run directory for the example with the file-name list the runner's
-/// `run` writes (every output named after the stem), except that record
-/// `full` names /dev/full.
+/// A run directory for the example (or for the input data `input` under
+/// the name `stem`) with the file-name list the runner's `run` writes
+/// (every output named after the stem), except that record `full` names
+/// /dev/full.
 class ExampleRun {
 public:
-    explicit ExampleRun(int full) : dir_("lost") {
+    explicit ExampleRun(int full, const std::string& stem = kStem, const std::string& input = {})
+        : dir_("lost") {
         static const char* ext[FileNames::kCount + 1] = {
             nullptr,    nullptr,    nullptr,    nullptr,  nullptr,    nullptr,    ".echo",    ".out",
             ".sum",     ".pyo",     ".run",     ".cmp",   ".node",    ".prg",     ".hct",     ".flx.tmp",
             ".pnt.tmp", ".pil.tmp", ".stop",    ".eqk",   ".ksm",     ".wrn.tmp", ".dbg",     ".axl",
             ".plt",     ".trc",     ".cas.tmp", ".mcv",   ".crv"};
-        const fs::path inp = dir_.dir() / (std::string(kStem) + ".inp");
-        fs::copy_file(fs::path(TOLVE_SOURCE_DIR) / "examples" / (std::string(kStem) + ".inp"), inp);
+        const fs::path inp = dir_.dir() / (stem + ".inp");
+        if (input.empty())
+            fs::copy_file(fs::path(TOLVE_SOURCE_DIR) / "examples" / (stem + ".inp"), inp);
+        else
+            test::spit(inp, input);
         std::ofstream out(dir_.dir() / "Names.dat");
-        out << "TOLVE 0.1\n" << kStem << "\n" << dir_.dir().string() << "\nTOLVE\n" << inp.string() << "\n";
+        out << "TOLVE 0.1\n" << stem << "\n" << dir_.dir().string() << "\nTOLVE\n" << inp.string() << "\n";
         for (int r = 6; r <= FileNames::kCount; ++r) {
-            path_[r] = r == full ? fs::path("/dev/full") : dir_.dir() / (std::string(kStem) + ext[r]);
+            path_[r] = r == full ? fs::path("/dev/full") : dir_.dir() / (stem + ext[r]);
             out << path_[r].string() << "\n";
         }
     }
@@ -81,10 +92,31 @@ public:
         std::string out, err;
     };
     /// The runner `tolve DIR`, as a user refused what file permissions
-    /// refuse when `unprivileged` (see support/unprivileged.h).
+    /// refuse when `unprivileged` (see support/unprivileged.h).  The runner
+    /// runs on two threads with at most 2 GiB of memory: a run that reads
+    /// a device without end (a scratch file on /dev/full read back) fails
+    /// in it (exit -1, by its signal) instead of filling the machine.
     Runner run_runner(bool unprivileged = false) const {
         const std::string exe = std::string(TOLVE_BINARY_DIR) + "/tolve";
         const fs::path o = dir() / "runner.out", e = dir() / "runner.err";
+        // the child's environment, made before the fork
+        std::vector<std::string> env;
+        std::string asan;
+        for (char** v = environ; *v; ++v) {
+            const std::string s = *v;
+            if (s.rfind("ASAN_OPTIONS=", 0) == 0)
+                asan = s.substr(13);
+            else if (s.rfind("OMP_NUM_THREADS=", 0) != 0)
+                env.push_back(s);
+        }
+        env.push_back("OMP_NUM_THREADS=2");
+        // (a sanitized runner reserves far more address space than it uses:
+        // its allocator is held to the same bound instead)
+        env.push_back("ASAN_OPTIONS=" + asan + (asan.empty() ? "" : ":") +
+                      "hard_rss_limit_mb=2048:max_allocation_size_mb=1024");
+        std::vector<char*> envp;
+        for (std::string& s : env) envp.push_back(s.data());
+        envp.push_back(nullptr);
         const pid_t pid = ::fork();
         if (pid == 0) {
             const int fo = ::open(o.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
@@ -93,7 +125,13 @@ public:
             if (unprivileged && test::privileged() &&
                 (::setgid(test::kNobody) != 0 || ::setuid(test::kNobody) != 0))
                 ::_exit(125);
-            ::execl(exe.c_str(), exe.c_str(), dir().c_str(), static_cast<char*>(nullptr));
+#if !defined(__SANITIZE_ADDRESS__)
+            const rlim_t cap = rlim_t{2} << 30;
+            const struct rlimit lim = {cap, cap};
+            if (::setrlimit(RLIMIT_AS, &lim) != 0) ::_exit(124);
+#endif
+            char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>(dir().c_str()), nullptr};
+            ::execve(exe.c_str(), argv, envp.data());
             ::_exit(127);
         }
         Runner r;
@@ -168,6 +206,80 @@ TEST(LostWrites, AReadOnlyResultsReportOfAnEarlierRun) {
     expect_failure_logged(run.read(10), out.string(), why, "read-only results");
     // the failure is found at the first check, after the input: no case ran
     EXPECT_FALSE(has(run.read(8), "LOAD CASE :"));
+}
+
+// ---- scratch files
+
+/// The input data of a model of the scratch-file runs: a shipped example,
+/// or the wharf example with its first load case in an estimation mode,
+/// at the load levels 0.5 and 1.0: "flexibility" estimates the cap's
+/// flexibility (each point's records go to the flexibility and point
+/// scratch files, read back for its tables and for the cap stiffness),
+/// "stiffness" the pile group's stiffness (the equivalent stiffness file
+/// is read back after each level, the cap stiffness file takes the
+/// matrices).
+std::string model_input(const std::string& model) {
+    const std::string dir = std::string(TOLVE_SOURCE_DIR) + "/examples/";
+    if (model == "every section") return test::slurp(dir + "every_section_3d_english.inp");
+    std::string t = test::slurp(dir + std::string(kStem) + ".inp");
+    if (model == "wharf") return t;
+    auto replace = [&](const std::string& from, const std::string& to) {
+        const std::size_t p = t.find(from);
+        EXPECT_NE(p, std::string::npos) << from;
+        if (p != std::string::npos) t.replace(p, from.size(), to);
+    };
+    replace("0 0 0 0 0 0 0 0                                    ! load type DL, total load, no point of definition",
+            model == "flexibility" ? "0 1 1 0 0 0 0 0" : "0 11 0 0 0 0 0 0");
+    replace("0                                                  ! no stiffness levels", "2\n0.5\n1.0");
+    return t;
+}
+
+// Each scratch file of the file-name list, and each file of the estimation
+// modes, on a full device in a model that writes it.  The scratch files
+// hold records the run reads back: once lost, a read-back met a file
+// without them (on /dev/full an endless record of zeros, which took all the
+// machine's memory), and the run went on to the end of the load case.  Now
+// the run ends with status 50 at the check after (or before) the point that
+// lost the write: its completion codes are those of the undamaged run up to
+// that point, with exactly `analysed` analyses completed, and the file is
+// never read back.
+TEST(LostWrites, EachScratchFileOnAFullDeviceStopsTheRunAtItsPoint) {
+    struct Case {
+        int record;
+        const char* what;
+        const char* model;
+        int analysed;  // analyses completed before the run stops
+    } cases[] = {
+        {15, "flexibility scratch file", "flexibility", 1},
+        {16, "point scratch file", "flexibility", 1},
+        {17, "pile result scratch file (plane)", "wharf", 1},
+        {17, "pile result scratch file (space)", "every section", 1},
+        {19, "equivalent stiffness file (read back)", "stiffness", 1},
+        {20, "cap stiffness matrix file", "stiffness", 1},
+        {21, "pile warning scratch file", "every section", 1},
+        {26, "case summary scratch file", "wharf", 0},
+    };
+    const std::string kAnalysed = "    1 ANALYSIS COMPLETED\n";
+    for (const Case& c : cases) {
+        const std::string role = std::to_string(c.record) + ", " + c.what + ", " + c.model;
+        const std::string input = model_input(c.model);
+        const ExampleRun whole(0, "model", input);
+        const ExampleRun::Runner w = whole.run_runner();
+        ASSERT_EQ(w.exit, 0) << role << ": the undamaged model\n" << w.out << w.err;
+        const std::string codes = whole.read(11);
+        ASSERT_GT(test::count_of(codes, kAnalysed), c.analysed + 1) << role << "\n" << codes;
+
+        const ExampleRun run(c.record, "model", input);
+        const ExampleRun::Runner r = run.run_runner();
+        EXPECT_EQ(r.exit, 1) << role << "\n" << r.out << r.err;
+        EXPECT_TRUE(has(r.err, kFull + "\n")) << role << ": " << r.err;
+        EXPECT_FALSE(has(r.out, "analysis completed")) << role << ": " << r.out;
+        EXPECT_TRUE(has(r.out, "     A FILE OF THE RUN CANNOT BE WRITTEN\n")) << role << ": " << r.out;
+        expect_failure_logged(run.read(10), "/dev/full", std::strerror(ENOSPC), role);
+        const std::string cmp = run.read(11);
+        EXPECT_EQ(codes.compare(0, cmp.size(), cmp), 0) << role << ":\n" << cmp << "\nnot the start of\n" << codes;
+        EXPECT_EQ(test::count_of(cmp, kAnalysed), c.analysed) << role << ":\n" << cmp;
+    }
 }
 
 }  // namespace

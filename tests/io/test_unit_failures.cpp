@@ -2,7 +2,8 @@
 // write fails (/dev/full), a read-only file, a path that is a directory or
 // lies in no directory, and a FORMAT text that cannot be parsed.  A unit
 // keeps its first failure, also across its close; the table of units keeps
-// the first failure of any of them, also across a unit's reopening.
+// the first failure of any of them, also across a unit's reopening; and
+// nothing is read back from a file that lost a write.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -182,6 +183,58 @@ TEST_F(IoFailure, TheTableKeepsTheFirstFailureOfAnyUnit) {
         Units us;
         EXPECT_EQ(us.open(23, file("no/such/dir/s.txt")), ENOENT);
         EXPECT_EQ(us.failure().unit, 23);
+    }
+}
+
+// Nothing is read back from a file that lost a write: it does not hold what
+// was written to it (here the records of an earlier run, since a failed
+// write sends nothing more to the file; on /dev/full an endless record of
+// zeros).  Through the same connection, rewound, every read returns the
+// failure; through the table, the file opened again to be read back is
+// refused and the unit left unconnected.  A file that lost nothing reads
+// back what was written, record for record.
+TEST_F(IoFailure, NothingIsReadBackFromAFileThatLostAWrite) {
+    static const Format bad("(I5,Q)");
+    static const Format rec("('NEW RECORD',I2)");
+    const std::string path = file("scratch.txt");
+    const std::string old = "OLD RECORD 1\nOLD RECORD 2\n";
+    struct Case {
+        const char* how;
+        bool lose;
+        bool table;
+    } cases[] = {
+        {"lost, rewound", true, false},
+        {"lost, opened again through the table", true, true},
+        {"kept, rewound", false, false},
+        {"kept, opened again through the table", false, true},
+    };
+    for (const Case& c : cases) {
+        tolve::test::spit(path, old);
+        Units us;
+        ASSERT_EQ(us.open(13, path), 0) << c.how;
+        us[13].write(rec, {1});
+        if (c.lose) us[13].write(bad, {2});
+        us[13].write(rec, {3});
+        if (c.table) {
+            us.close(13);
+            EXPECT_EQ(us.open_read_back(13, path), c.lose ? kFormatError : 0) << c.how;
+            EXPECT_EQ(us.is_open(13), !c.lose) << c.how;
+        } else {
+            us[13].rewind();
+        }
+        EXPECT_EQ(us.lost(13), c.lose ? kFormatError : 0) << c.how;
+        std::string a, b;
+        const int st = us[13].read_line(a);
+        if (c.lose) {
+            EXPECT_EQ(st, c.table ? tolve::io::kNotOpen : kFormatError) << c.how << ": read " << a;
+            EXPECT_EQ(tolve::test::slurp(path), old) << c.how;
+        } else {
+            EXPECT_EQ(st, 0) << c.how;
+            EXPECT_EQ(us[13].read_line(b), 0) << c.how;
+            EXPECT_EQ(a + "/" + b, "NEW RECORD 1/NEW RECORD 3") << c.how;
+            EXPECT_EQ(us[13].read_line(b), tolve::io::kEof) << c.how;
+        }
+        us.close(13);
     }
 }
 
