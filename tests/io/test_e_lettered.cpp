@@ -118,8 +118,9 @@ TEST(IoLetteredExponent, EveryEwdOfTheReportsAsTheReference) {
 TEST(IoLetteredExponent, TwoDigitExponentsAreEwdToTheByte) {
     for (const Line& l : reference())
         for (int i = 0; i < kNumDescs; ++i)
-            if (l.ew[i].find('E') != std::string::npos)
+            if (l.ew[i].find('E') != std::string::npos) {
                 EXPECT_EQ(through_format(kDescs[i], l.x), l.ew[i]) << kDescs[i].format;
+            }
 }
 
 TEST(IoLetteredExponent, BothFormsReadBackByTheListReader) {
