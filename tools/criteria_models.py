@@ -14,8 +14,8 @@ layer.  The second load case of each model is cyclic with 50 load cycles;
 the report prints p-y curves in each layer.
 A second family repeats the middle code in the top layer with the control
 item for the real depth of a layer of the same type switched on."""
+import argparse
 import re
-import sys
 from pathlib import Path
 
 root = Path(__file__).resolve().parent.parent
@@ -112,7 +112,9 @@ def control(lines, item, value):
 
 
 def main():
-    out = Path(sys.argv[1])
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("dir", help="folder the models are written into (created if missing)")
+    out = Path(ap.parse_args().dir)
     out.mkdir(parents=True, exist_ok=True)
     for base, table, depths in BASES:
         src = (root / "examples" / f"{base}.inp").read_text().splitlines()

@@ -102,17 +102,28 @@ bool check_rigidity(RunContext& rc, std::string_view table, std::string_view ent
 }
 
 /// The points of working set k that the secant rigidity reads, through
-/// check_rigidity.
+/// check_rigidity.  The limit points of an elastic-plastic form (points 2
+/// and 4) must lie off zero curvature as well: the rigidity of every bent
+/// node would be M/PHI of the point's moment, 0 at the origin (a hinge at
+/// every node), of the other sign for a moment of the other side, or
+/// without bound towards a straight pile.
 bool check_set(RunContext& rc, int k, std::string_view table, std::string_view entry, int index,
                std::string_view field, int& status) {
     const EchoState& e = rc.echo;
     for (int c = 1; c <= e.MCNCRV(k); ++c) {
         if (e.MCNLSEC(k) == 1) {
-            // a limit point at zero curvature gives no rigidity (the last stays)
-            for (int j : {2, 4})
-                if (j <= e.NLNPT(k, c) && e.NLCURV(k, c, j) != 0.0 &&
-                    !check_rigidity(rc, table, entry, index, field, c, j, e.NLMOM(k, c, j), e.NLCURV(k, c, j), status))
+            for (int j : {2, 4}) {
+                if (j > e.NLNPT(k, c)) continue;
+                const double M = e.NLMOM(k, c, j), C = e.NLCURV(k, c, j);
+                if (C == 0.0) {
+                    char why[96];
+                    std::snprintf(why, sizeof why,
+                                  "AT ZERO CURVATURE (POINT %d OF CURVE %d): A YIELD POINT LIES OFF ZERO CURVATURE", j, c);
+                    REFERRV(rc, table, entry, index, field, CVKIP(rc, M), why, status);
                     return false;
+                }
+                if (!check_rigidity(rc, table, entry, index, field, c, j, M, C, status)) return false;
+            }
             continue;
         }
         for (int j = 1; j <= e.MCNPT(k, c); ++j)
@@ -125,7 +136,10 @@ bool check_set(RunContext& rc, int k, std::string_view table, std::string_view e
 /// Status 38 for the computed curves of a nonlinear section that the
 /// analysis would read but the input does not give: a section without its
 /// entry of computed curves, or an idealised form with fewer curves than
-/// the section's curves or a yield index outside its points.
+/// the section's curves or a yield index outside its points or on a point
+/// at zero curvature.  Index 0 names the curve's slot 0, which holds the
+/// negative moment of a non-symmetric section (0 otherwise) but no
+/// curvature: the input gives none, so it is refused as well.
 bool check_computed(RunContext& rc, int s, int& status) {
     const InputData& d = rc.inp;
     const int naxes = d.c.IDIM == 3 ? 2 : 1;
@@ -147,12 +161,18 @@ bool check_computed(RunContext& rc, int s, int& status) {
         for (int c = 1; c <= nc; ++c) {
             const int m = d.NLBNPT(s, a, c);
             const int idx[2] = {d.NLBI1(s, a, c), d.NLBI2(s, a, c)};
-            for (int i = 0; i < (d.c.KNONSYM != 0 ? 2 : 1); ++i)
+            for (int i = 0; i < (d.c.KNONSYM != 0 ? 2 : 1); ++i) {
                 if (idx[i] < 0 || idx[i] > m) {
                     REFERR(rc, table, "CROSS SECTION", s, "YIELD INDEX", idx[i],
                            "OUTSIDE THE POINTS OF IDEALISED CURVE " + std::to_string(c), status);
                     return false;
                 }
+                if (idx[i] <= MXMCP && d.NLBK(s, a, c, idx[i]) == 0.0) {
+                    REFERR(rc, table, "CROSS SECTION", s, "YIELD INDEX", idx[i],
+                           "NAMES A POINT AT ZERO CURVATURE OF IDEALISED CURVE " + std::to_string(c), status);
+                    return false;
+                }
+            }
         }
     }
     return true;

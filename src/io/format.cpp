@@ -873,10 +873,16 @@ int edit_e(char* out, int w, int d, double x, int k, int e, char letter) {
     return place(out, w, neg, body, b, opt_zero);
 }
 
-int edit_e_lettered(char* out, int w, int d, double x) {
-    edit_e(out, w, d, x, 0, 0, 'E');
+int edit_e_lettered(char* out, int w, int d, double x, int k) {
+    edit_e(out, w, d, x, k, 0, 'E');
     if (!std::isfinite(x) || out[0] == '*' || std::memchr(out, 'E', static_cast<std::size_t>(w))) return w;
-    return edit_e(out, w, d, x, 0, 3, 'E');
+    // a field one column too narrow for the letter keeps the value as Ew.d
+    // wrote it rather than asterisks
+    char lettered[160];
+    if (w > static_cast<int>(sizeof lettered)) return w;
+    edit_e(lettered, w, d, x, k, 3, 'E');
+    if (lettered[0] != '*') std::memcpy(out, lettered, static_cast<std::size_t>(w));
+    return w;
 }
 
 namespace {

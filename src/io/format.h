@@ -21,7 +21,9 @@
 // rounding, ties to even on the exact binary value; a minus sign for
 // negative zero and for negative values that round to zero (-0.0000); the
 // 0 before the point dropped when the field is one column short (-.1500E+01);
-// three-digit exponents without the letter (0.1000+101); NaN, Inf and
+// three-digit exponents without the letter (0.1000+101) in the kernels, but
+// an E descriptor without an exponent width (Ew.d) writes such a value as
+// Ew.dE3 does (0.1000E+101), so every report reads back; NaN, Inf and
 // Infinity right-justified.  An integer item for F, E or D is edited as
 // the real of its value, for G as Iw; a real or character item for I, and
 // a number for A, are written as asterisks (a visible fault, never a
@@ -136,8 +138,11 @@ int edit_e(char* out, int w, int d, double x, int k = 0, int e = 0, char letter 
 /// Ew.d as edit_e writes it, except where Ew.d would write a three-digit
 /// exponent without its letter (0.7534+145): there Ew.dE3 (0.7534E+145,
 /// -.7534E+145 when one column short), a form every reader of numbers
-/// reads back.  Values of two-digit exponents are written exactly as Ew.d.
-int edit_e_lettered(char* out, int w, int d, double x);
+/// reads back.  Values of two-digit exponents are written exactly as Ew.d,
+/// and so is a value whose lettered form does not fit the field (E8.2 of
+/// -1.0E+100 stays -.10+101), never asterisks.  The FORMAT engine edits every E descriptor without an exponent width
+/// (Ew.d) so; edit_e stays the plain edit of the reference runtime.
+int edit_e_lettered(char* out, int w, int d, double x, int k = 0);
 /// Gw.d with scale factor k (the scale factor applies only in E form).
 /// Magnitudes from 0.1 up to 10^d are written in fixed notation with d
 /// significant digits in w - 4 columns and 4 blanks.  Near a bound, the

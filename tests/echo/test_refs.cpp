@@ -239,6 +239,32 @@ TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
          [](EchoFix& f) { computed_curve(f, {{0, 0}, {-2e6, 1e-4}, {-2e6, 1e-3}}, 1); },
          "NONLINEAR SECTION CURVES, CROSS SECTION     3: MOMENT ABOUT Z = -2.00000E+06, AT CURVATURE 0.0001 "
          "(POINT 2 OF CURVE 1): M/CURVATURE MUST BE ABOVE 0"},
+        // limit points of an elastic-plastic form at zero curvature: the
+        // secant rigidity of every bent node would be M/PHI of that point's
+        // moment, 0 (no bending stiffness, a hinge at every node), of the
+        // wrong sign, or without bound near a straight pile
+        {"elastic-plastic user curve yielding at zero curvature", 2,
+         [](EchoFix& f) { user_curve(f, {{0, 0}, {1e6, 0.0}, {1e6, 1e-3}}); },
+         "TABLE J, MOMENT CURVATURE SET     1: MOMENT =  1.00000E+06, AT ZERO CURVATURE (POINT 2 OF CURVE 1): "
+         "A YIELD POINT LIES OFF ZERO CURVATURE"},
+        {"idealised curve yielding at the origin", 3,
+         [](EchoFix& f) { computed_curve(f, {{0, 0}, {0, 0}, {2e6, 1e-4}, {2e6, 1e-3}}, 1); },
+         "NONLINEAR SECTION CURVES, CROSS SECTION     3: YIELD INDEX =       1, NAMES A POINT AT ZERO CURVATURE "
+         "OF IDEALISED CURVE 1"},
+        {"idealised curve yielding at its slot 0", 2,
+         [](EchoFix& f) { computed_curve(f, {{0, 0}, {2e6, 1e-4}, {2e6, 1e-3}}, 0); },
+         "NONLINEAR SECTION CURVES, CROSS SECTION     3: YIELD INDEX =       0, NAMES A POINT AT ZERO CURVATURE "
+         "OF IDEALISED CURVE 1"},
+        {"non-symmetric idealised curve whose second yield point is the negative moment", 3,
+         [](EchoFix& f) {
+             // slot 0 holds the negative moment; the input gives it no curvature
+             computed_curve(f, {{-2e6, 0}, {2e6, 1e-4}, {2.3e6, 8e-4}, {2.3e6, 1e-3}}, 1);
+             InputData& d = f.d();
+             d.c.KNONSYM = 1;
+             for (int a = 1; a <= 2; ++a) d.NLBI2(d.NNLB, a, 1) = 0;
+         },
+         "NONLINEAR SECTION CURVES, CROSS SECTION     3: YIELD INDEX =       0, NAMES A POINT AT ZERO CURVATURE "
+         "OF IDEALISED CURVE 1"},
         {"computed curves missing", 2,
          [](EchoFix& f) {
              f.d().c.ICTRL9 = 1;

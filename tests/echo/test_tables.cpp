@@ -514,8 +514,8 @@ TEST(EchoMomentCurvature, UserAndComputedSetsAtFullExtent) {
             d.NLAM(s, a, 1, 3) = s * 10.0 + a;
             d.NLBNPT(s, a, 1) = 4;
             d.NLBI1(s, a, 1) = 2;
-            d.NLBM(s, a, 1, 2) = s;
-            d.NLBM(s, a, 1, 4) = s + 0.5;
+            d.NLBM(s, a, 1, 2) = s, d.NLBK(s, a, 1, 2) = 1e-4;  // the yield point
+            d.NLBM(s, a, 1, 4) = s + 0.5, d.NLBK(s, a, 1, 4) = 1e-3;
         }
     }
     const int p = f.type(1, 80, 8, {{0, 80, 100}});
@@ -531,6 +531,7 @@ TEST(EchoMomentCurvature, UserAndComputedSetsAtFullExtent) {
     EXPECT_EQ(e.MCMOM(350, 1, 3), 1002.0);
     EXPECT_EQ(e.MCNLSEC(349), 1);
     EXPECT_EQ(e.NLMOM(349, 1, 2), 100.0);
+    EXPECT_EQ(e.NLCURV(349, 1, 2), 1e-4);
     EXPECT_EQ(e.NLMOM(349, 1, 3), 100.5);
     EXPECT_EQ(e.NLNPT(349, 1), 3);
     EXPECT_EQ(e.MCMOM(150, 1, 2), 150.0);

@@ -1,0 +1,169 @@
+// An E descriptor without an exponent width (Ew.d) in a FORMAT text keeps the
+// letter of a three-digit exponent: where Ew.d would write 0.7534+145, a
+// form hardly any reader reads back, the reports write 0.7534E+145, as
+// Ew.dE3 writes it; values of two-digit exponents are written as Ew.d to
+// the byte.  A field too narrow for the lettered form keeps Ew.d's, so no
+// value is lost to asterisks.  The plain kernel edit_e stays the reference
+// compiler's Ew.d.
+//
+// tests/io/data/e_lettered.txt holds, per value, its bit pattern and the
+// fields gfortran wrote in Ew.d and in Ew.dE3 for every Ew.d of the
+// reports' FORMAT texts (generator e_lettered.f90 beside it).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "io/format.h"
+#include "io/listread.h"
+#include "io/unit.h"
+
+namespace {
+
+using tolve::io::Format;
+using tolve::io::ListRead;
+using tolve::io::Unit;
+
+struct Desc {
+    const char* format;  // the one-descriptor FORMAT, with its scale factor
+    int w, d, k;
+};
+
+// in the order of the reference file's pairs
+const Desc kDescs[] = {
+    {"(E10.1)", 10, 1, 0},     {"(E10.2)", 10, 2, 0},     {"(E10.3)", 10, 3, 0},   {"(E11.2)", 11, 2, 0},
+    {"(E11.4)", 11, 4, 0},     {"(E12.4)", 12, 4, 0},     {"(E12.5)", 12, 5, 0},   {"(E13.5)", 13, 5, 0},
+    {"(E14.6)", 14, 6, 0},     {"(E15.7)", 15, 7, 0},     {"(E16.4)", 16, 4, 0},   {"(E17.4)", 17, 4, 0},
+    {"(E17.6)", 17, 6, 0},     {"(E18.4)", 18, 4, 0},     {"(E19.4)", 19, 4, 0},   {"(E20.3)", 20, 3, 0},
+    {"(1P,E12.4)", 12, 4, 1},  {"(1P,E16.7)", 16, 7, 1},  {"(E8.2)", 8, 2, 0},
+};
+constexpr int kNumDescs = sizeof kDescs / sizeof kDescs[0];
+
+struct Line {
+    double x;
+    std::vector<std::string> ew, ewe3;  // per descriptor
+};
+
+std::vector<Line> reference() {
+    std::ifstream in(std::string(TOLVE_SOURCE_DIR) + "/tests/io/data/e_lettered.txt");
+    EXPECT_TRUE(in.good());
+    std::vector<Line> out;
+    std::string text;
+    while (std::getline(in, text)) {
+        std::vector<std::string> f;
+        std::stringstream ss(text);
+        for (std::string part; std::getline(ss, part, '|');) f.push_back(part);
+        EXPECT_EQ(f.size(), 1u + 2 * kNumDescs) << text;
+        if (f.size() != 1u + 2 * kNumDescs) continue;
+        Line l;
+        const std::uint64_t bits = std::stoull(f[0], nullptr, 16);
+        std::memcpy(&l.x, &bits, sizeof l.x);
+        for (int i = 0; i < kNumDescs; ++i) {
+            l.ew.push_back(f[1 + 2 * i]);
+            l.ewe3.push_back(f[2 + 2 * i]);
+        }
+        out.push_back(std::move(l));
+    }
+    return out;
+}
+
+bool stars(const std::string& s) { return s.find_first_not_of('*') == std::string::npos; }
+
+std::string through_format(const Desc& desc, double x) {
+    static Unit u;
+    static bool open = false;
+    if (!open) u.open_memory(), open = true;
+    u.clear_memory();
+    u.write(Format(desc.format), {x});
+    std::string s(u.memory_bytes());
+    if (!s.empty() && s.back() == '\n') s.pop_back();
+    return s;
+}
+
+TEST(IoLetteredExponent, EveryEwdOfTheReportsAsTheReference) {
+    const std::vector<Line> lines = reference();
+    ASSERT_GT(lines.size(), 200u);
+    int lettered = 0, kept_narrow = 0;
+    for (const Line& l : lines) {
+        for (int i = 0; i < kNumDescs; ++i) {
+            const Desc& desc = kDescs[i];
+            SCOPED_TRACE(std::string(desc.format) + " " + l.ew[i]);
+            // the kernel is the reference's Ew.d
+            char b[32];
+            tolve::io::edit_e(b, desc.w, desc.d, l.x, desc.k);
+            EXPECT_EQ(std::string(b, desc.w), l.ew[i]);
+            // the FORMAT engine: Ew.d with its letter, Ew.dE3 where Ew.d drops it
+            const bool three_digit = l.ew[i].find('E') == std::string::npos && !stars(l.ew[i]);
+            std::string want = l.ew[i];
+            if (three_digit && !stars(l.ewe3[i])) {
+                want = l.ewe3[i];
+                ++lettered;
+            } else if (three_digit) {
+                ++kept_narrow;
+            }
+            EXPECT_EQ(through_format(desc, l.x), want);
+        }
+    }
+    EXPECT_GT(lettered, 1000);  // the file covers the three-digit exponents
+    EXPECT_GT(kept_narrow, 10);  // and the narrow field
+}
+
+TEST(IoLetteredExponent, TwoDigitExponentsAreEwdToTheByte) {
+    for (const Line& l : reference())
+        for (int i = 0; i < kNumDescs; ++i)
+            if (l.ew[i].find('E') != std::string::npos) {
+                EXPECT_EQ(through_format(kDescs[i], l.x), l.ew[i]) << kDescs[i].format;
+            }
+}
+
+TEST(IoLetteredExponent, BothFormsReadBackByTheListReader) {
+    // every field the reports write, lettered or not (the kernel's Ew.d),
+    // reads back as its value to the digits shown
+    namespace fs = std::filesystem;
+    const fs::path path = fs::temp_directory_path() / ("tolve-elet-" + std::to_string(::getpid()) + ".txt");
+    struct Field {
+        std::string text;
+        double x;
+        int digits;
+    };
+    std::vector<Field> fields;
+    for (const Line& l : reference()) {
+        if (!(std::fabs(l.x) < 1e308)) continue;  // the largest double rounds up beyond the range
+        for (int i = 0; i < kNumDescs; ++i) {
+            const Desc& desc = kDescs[i];
+            const int digits = desc.k > 0 ? desc.d + 1 : desc.d;
+            for (const std::string& s : {through_format(desc, l.x), l.ew[i]})
+                if (!stars(s)) fields.push_back({s, l.x, digits});
+        }
+    }
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (const Field& f : fields) out << f.text << "\n";
+    }
+    Unit u;
+    ASSERT_EQ(u.open(path.string()), 0);
+    int letterless = 0;
+    for (const Field& f : fields) {
+        double back = -1.0;
+        ListRead rd(u);
+        rd(back);
+        ASSERT_EQ(rd.finish(), 0) << f.text;
+        if (f.text.find('E') == std::string::npos) ++letterless;
+        // half a unit of the last digit shown, of a mantissa from 0.1
+        const double tol = 5.0 * std::pow(10.0, -f.digits) * std::fabs(f.x) * (1.0 + 1e-12);
+        EXPECT_LE(std::fabs(back - f.x), tol) << f.text << " " << f.x;
+        EXPECT_EQ(std::signbit(back), std::signbit(f.x)) << f.text;
+    }
+    u.close();
+    fs::remove(path);
+    EXPECT_GT(letterless, 1000);
+}
+
+}  // namespace
