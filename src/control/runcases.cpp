@@ -795,7 +795,7 @@ void check_case_data(RunContext& rc, int& irstat) {
             const SolutionControls v = d.case_solution(c);
             if (!iteration_limits(rc, irstat, lc, c, v.maxitcap, v.maxitpile)) return;
             const int n = std::clamp(d.NSTLEV(c), 0, MXSTLV);
-            if (d.LCMODE(c) < 11 || n <= 12 || d.STLEV(c, n - 11) == 0.0) continue;
+            if (d.LCMODE(c) < 11 || n <= 12 || fint(d.STLEV(c, n - 11)) == 0) continue;
             const double iters = d.STLEV(c, n - 2);
             if (fint(iters) < 1 || fint(iters) > 19) {
                 bad_value(rc, irstat, lc, c, "ITERATIONS OF THE TARGET DEFLECTION", iters, "MUST BE 1 TO 19");

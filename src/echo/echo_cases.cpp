@@ -415,7 +415,8 @@ void stiffness(RunContext& rc, int lc) {
     auto lev = [&](int k) { return k >= 1 ? d.STLEV(lc, k) : 0.0; };
     u.write(FS2, {});
     if (lev(n - 1) == 1.0) u.write(FAX, {});
-    const bool target = lev(n - 11) != 0.0;
+    // the analysis reads the method as the switch's integer part: so does the echo
+    const bool target = fint(lev(n - 11)) != 0;
     if (target) {
         u.write(FTD, {});
         const int dof = fint(lev(n - 10));

@@ -362,6 +362,36 @@ TEST(EchoCases, ElevenStiffnessEntriesHaveNoLevels) {
     for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i], "") << i;  // no level rows
 }
 
+// The analysis takes the estimation method as the integer part of the
+// switch; the echo must name the same method (a switch of 0.5 once echoed
+// a target deflection for a total-load analysis).
+TEST(EchoCases, TheMethodLineFollowsTheSwitchsIntegerPart) {
+    const struct {
+        double sw;
+        bool target;
+    } cases[] = {{0.0, false}, {0.5, false}, {-0.5, false}, {1.0, true}, {1.5, true}};
+    for (const auto& k : cases) {
+        EchoFix f(1, 2);
+        InputData& d = f.d();
+        d.NLC = 1;
+        d.LCKIND(1, 2) = 11;
+        d.NSTLEV(1) = 13;
+        d.STLEV(1, 1) = 1.0;    // one level
+        d.STLEV(1, 2) = k.sw;   // the method switch
+        d.STLEV(1, 3) = 1.0;    // displacement X
+        d.STLEV(1, 4) = 0.5;    // its target
+        d.STLEV(1, 11) = 5.0;   // tolerance (%)
+        d.STLEV(1, 12) = 10.0;  // iterations
+        int st = 0;
+        ECHOLC(f.rc(), st);
+        ASSERT_EQ(st, 0) << k.sw;
+        const auto lines = f.echo_lines();
+        EXPECT_EQ(test::has_line(lines, "- BASED ON TARGET DEFLECTION"), k.target) << k.sw;
+        EXPECT_EQ(test::has_line(lines, "- BASED ON TOTAL APPLIED LOAD"), !k.target) << k.sw;
+        EXPECT_EQ(test::has_line(lines, "DISP. LEVEL"), k.target) << k.sw;
+    }
+}
+
 TEST(EchoGroupFactors, CombinationAndTheEmptyCases) {
     {  // the factors in force for a movement of 30 along Y and 40 along Z
         EchoFix f(1, 3);
