@@ -255,6 +255,11 @@ struct Unit::Impl {
                 avail > 0 ? static_cast<const char*>(std::memchr(buf + rpos + scanned, '\n', avail)) : nullptr;
             if (nl) {
                 const std::size_t e = static_cast<std::size_t>(nl - buf);
+                if (e - rpos > kMaxTextRecord) {  // the same reason whether or not it ended in the buffer
+                    rpos = e + 1;
+                    ++recno;
+                    return kRecordTooLong;
+                }
                 std::size_t le = e;
                 if (le > rpos && buf[le - 1] == '\r') --le;
                 line.assign(buf + rpos, le - rpos);
@@ -263,8 +268,14 @@ struct Unit::Impl {
                 return 0;
             }
             scanned = len - rpos;
+            if (scanned > kMaxTextRecord) return kRecordTooLong;
             if (!fill_more()) {  // (fill_more keeps the unread bytes, from rpos on)
                 if (len > rpos) {  // a last line without its line end
+                    if (len - rpos > kMaxTextRecord) {
+                        rpos = len;
+                        ++recno;
+                        return kRecordTooLong;
+                    }
                     std::size_t le = len;
                     if (buf[le - 1] == '\r') --le;
                     line.assign(buf + rpos, le - rpos);
@@ -871,6 +882,7 @@ void Unit::flush() {
 
 std::string error_text(int err) {
     if (err == kFormatError) return "a FORMAT text that cannot be parsed";
+    if (err == kRecordTooLong) return "a line longer than " + std::to_string(kMaxTextRecord) + " characters";
     return std::strerror(err);
 }
 

@@ -36,6 +36,11 @@ constexpr int kEof = -1;
 constexpr int kNotOpen = 2;
 /// An unformatted record cut short or with length markers that disagree.
 constexpr int kBadRecord = 3;
+/// A text record longer than kMaxTextRecord characters, beyond every errno
+/// value: a file without line ends (a device that never ends) is not read
+/// into memory without bound.
+constexpr int kRecordTooLong = 10002;
+constexpr std::size_t kMaxTextRecord = std::size_t{1} << 20;
 /// A unit's error after a write with a FORMAT that could not be parsed
 /// (beyond every errno value).
 constexpr int kFormatError = 10001;

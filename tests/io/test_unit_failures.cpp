@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -84,6 +85,36 @@ TEST_F(IoFailure, ADeviceThatTakesEverythingHasNotFailed) {
     u.flush();
     some_records(u, 3);
     EXPECT_EQ(u.close(), 0);
+}
+
+// A file without line ends is read no further than the longest record a
+// line may hold: a device that never ends (an input named /dev/zero) gives
+// a reason instead of filling the memory until the process dies.  A line of
+// exactly that length still reads whole.
+TEST_F(IoFailure, ALineBeyondTheLongestRecordIsAReason) {
+    using tolve::io::kMaxTextRecord;
+    using tolve::io::kRecordTooLong;
+    {
+        Unit u;
+        ASSERT_EQ(u.open("/dev/zero"), 0);
+        std::string line;
+        EXPECT_EQ(u.read_line(line), kRecordTooLong);
+        EXPECT_NE(tolve::io::error_text(kRecordTooLong).find("longer than 1048576"), std::string::npos);
+    }
+    const std::string path = file("long.txt");
+    {
+        std::FILE* f = std::fopen(path.c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        const std::string whole(kMaxTextRecord, 'a'), over(kMaxTextRecord + 1, 'b');
+        std::fprintf(f, "%s\n%s\nlast\n", whole.c_str(), over.c_str());
+        std::fclose(f);
+    }
+    Unit u;
+    ASSERT_EQ(u.open(path), 0);
+    std::string line;
+    ASSERT_EQ(u.read_line(line), 0);
+    EXPECT_EQ(line.size(), kMaxTextRecord);
+    EXPECT_EQ(u.read_line(line), kRecordTooLong);
 }
 
 // Opens that fail leave the unit unconnected with the failure and the name.
