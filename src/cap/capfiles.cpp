@@ -323,6 +323,18 @@ void cap_unbalance_warning(RunContext& rc, int step, const CapBalance& b) {
     rc.units[kLog].flush();
 }
 
+int cap_weigh_step(RunContext& rc, const CapBalance& bal, double tcur, int step, int iter,
+                   StepBalance& kept) {
+    if (bal.holds() || tcur < 1.0 - kCapEps) {
+        kept.unbalanced = !bal.holds();
+        kept.off = bal;
+        kept.step = step;
+        return 1;
+    }
+    cap_log_unbalance(rc, bal);
+    return iter <= rc.ctl.cc.MAXITF ? 0 : -1;
+}
+
 bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int step, int iter,
                 int& IRSTAT) {
     for (int i = 0; i < n; ++i)

@@ -91,6 +91,20 @@ void cap_log_unbalance(RunContext& rc, const CapBalance& b);
 /// analysis under the total load outside a pushover run).
 void cap_unbalance_warning(RunContext& rc, int step, const CapBalance& b);
 
+/// The balance of the last step a cap solver kept.
+struct StepBalance {
+    bool unbalanced = false;  // it does not carry its load
+    CapBalance off{};         // its out-of-balance
+    int step = 0;             // its number
+};
+/// The balance test of a step the displacement tests accepted, at `tcur` of
+/// the load: a step on the way to the load is kept whatever its balance
+/// (the next step iterates to its own) and recorded in `kept`; the step of
+/// the whole load is kept only when it balances.  Returns +1 kept, or for a
+/// refused step (logged) 0 go on, -1 the iteration limit is passed.
+int cap_weigh_step(RunContext& rc, const CapBalance& bal, double tcur, int step, int iter,
+                   StepBalance& kept);
+
 /// The last iteration of a step in which an embedded cap's own lateral
 /// resistance (its passive resistance or its member on soil springs) enters
 /// the tangent by its numerical derivative.  That resistance follows p-y

@@ -52,9 +52,7 @@ struct Solve2 {
     int kfail_failed = 0;
     double h = 0, e = 0;  // perturbations of the translations and of the rotation
     double heads = -1.0;  // largest pile-head movement by the last increment of the step
-    bool unbalanced = false;  // the last converged step does not carry its load
-    CapBalance off{};         // and its out-of-balance
-    int offstep = 0;          // and its number
+    StepBalance kept{};   // the balance of the last converged step
     // cap contribution of the iteration: the signed passive force and its position
     double Fc_i = 0, pos_i = 0;
     // the last converged iteration
@@ -349,17 +347,7 @@ int iterate(Solve2& s) {
     s.heads = capon ? head_movement(rc, s.dU) : -1.0;
     const int state = cap_converged(rc, s.k, s.sm, d, r, kPlaneFloors, s.heads, before);
     if (state != 1 || s.pod) return state;
-    // A step on the way to the load is kept whatever its balance (the next
-    // step iterates to its own); the step of the whole load is not.
-    const CapBalance bal = balance(s, capon);
-    if (bal.holds() || s.TCUR < 1.0 - kCapEps) {
-        s.unbalanced = !bal.holds();
-        s.off = bal;
-        s.offstep = s.n;
-        return state;
-    }
-    cap_log_unbalance(rc, bal);
-    return s.k <= cc.MAXITF ? 0 : -1;
+    return cap_weigh_step(rc, balance(s, capon), s.TCUR, s.n, s.k, s.kept);
 }
 
 void point_blocks(Solve2& s, const double* Pp, const double* Up) {
@@ -499,7 +487,7 @@ void outcome(Solve2& s) {
     CaseRecord& cc = rc.ctl.cc;
     const bool partial = s.TPREV < 1.0 - kCapEps;
 
-    if ((s.n == 1 && s.exitflag == -1) || s.unbalanced) {
+    if ((s.n == 1 && s.exitflag == -1) || s.kept.unbalanced) {
         cap_first_step_failed(rc, s.kfail_failed, 3);
         return;
     }
@@ -644,10 +632,10 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
         }
     }
 
-    if (s.unbalanced) {
+    if (s.kept.unbalanced) {
         // the analysis ended short of the load at a step that does not
         // balance: no step is reported, as when none converged
-        cap_unbalance_warning(rc, s.offstep, s.off);
+        cap_unbalance_warning(rc, s.kept.step, s.kept.off);
         s.TPREV = 0.0;
         for (double& v : s.U) v = 0.0;
         s.kfail_failed = 0;

@@ -163,9 +163,7 @@ struct Solve3 {
     double xs[12] = {}, xt[12] = {};
     double htan = 0;      // translation step of the iteration's numerical tangents
     double heads = -1.0;  // largest pile-head movement by the last increment of the step
-    bool unbalanced = false;  // the last converged step does not carry its load
-    CapBalance off{};         // and its out-of-balance
-    int offstep = 0;          // and its number
+    StepBalance kept{};   // the balance of the last converged step
     int held = 0;         // pile groups on the relative-deflection fallback after the force vector
 };
 
@@ -406,17 +404,7 @@ int newton(Solve3& s) {
     s.heads = embedded ? head_movement(rc, s.DU) : -1.0;
     const int state = cap_converged(rc, s.iter, s.sm, d, r, kSpaceFloors, s.heads, before);
     if (state != 1 || s.pod) return state;
-    // A step on the way to the load is kept whatever its balance (the next
-    // step iterates to its own); the step of the whole load is not.
-    const CapBalance bal = balance(s);
-    if (bal.holds() || s.TCUR < 1.0 - kCapEps) {
-        s.unbalanced = !bal.holds();
-        s.off = bal;
-        s.offstep = s.nstep;
-        return state;
-    }
-    cap_log_unbalance(rc, bal);
-    return s.iter <= rc.ctl.cc.MAXITF ? 0 : -1;
+    return cap_weigh_step(rc, balance(s), s.TCUR, s.nstep, s.iter, s.kept);
 }
 
 /// Cap tables of an analysis under the total load (TABLE L and its point
@@ -613,7 +601,7 @@ void outcome(Solve3& s) {
     CaseRecord& cc = rc.ctl.cc;
     const bool partial = s.TPREV < 1.0 - kCapEps;
 
-    if ((s.nstep == 1 && s.outcome == -1) || s.unbalanced) {
+    if ((s.nstep == 1 && s.outcome == -1) || s.kept.unbalanced) {
         cap_first_step_failed(rc, s.kfail_failed, 6);
         return;
     }
@@ -780,10 +768,10 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
         }
     }
 
-    if (s.unbalanced) {
+    if (s.kept.unbalanced) {
         // the analysis ended short of the load at a step that does not
         // balance: no step is reported, as when none converged
-        cap_unbalance_warning(rc, s.offstep, s.off);
+        cap_unbalance_warning(rc, s.kept.step, s.kept.off);
         s.TPREV = 0.0;
         for (double& v : s.U) v = 0.0;
         s.kfail_failed = 0;
