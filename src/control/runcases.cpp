@@ -727,6 +727,13 @@ bool iteration_limits(RunContext& rc, int& irstat, const char* what, int n, int 
     return irstat == 0;
 }
 
+/// The iterations of a target deflection (the echo prints them in I5).
+bool target_iterations(RunContext& rc, int& irstat, const char* what, int n, double iters) {
+    if (fint(iters) >= 1 && fint(iters) <= 19) return true;
+    bad_value(rc, irstat, what, n, "ITERATIONS OF THE TARGET DEFLECTION", iters, "MUST BE 1 TO 19");
+    return false;
+}
+
 }  // namespace
 
 /// The values of a case or combination that set how many load steps and
@@ -796,11 +803,7 @@ void check_case_data(RunContext& rc, int& irstat) {
             if (!iteration_limits(rc, irstat, lc, c, v.maxitcap, v.maxitpile)) return;
             const int n = std::clamp(d.NSTLEV(c), 0, MXSTLV);
             if (d.LCMODE(c) < 11 || n <= 12 || fint(d.STLEV(c, n - 11)) == 0) continue;
-            const double iters = d.STLEV(c, n - 2);
-            if (fint(iters) < 1 || fint(iters) > 19) {
-                bad_value(rc, irstat, lc, c, "ITERATIONS OF THE TARGET DEFLECTION", iters, "MUST BE 1 TO 19");
-                return;
-            }
+            if (!target_iterations(rc, irstat, lc, c, d.STLEV(c, n - 2))) return;
             continue;
         }
         if (!solution(lc, c, d.case_solution(c))) return;
@@ -859,12 +862,7 @@ void check_case_data(RunContext& rc, int& irstat) {
             return;
         }
         if (method != 1) continue;
-        const int iters = fint(P(10));
-        if (iters < 1 || iters > 19) {
-            bad_value(rc, irstat, lc, c, "ITERATIONS OF THE TARGET DEFLECTION", P(10),
-                      "MUST BE 1 TO 19");
-            return;
-        }
+        if (!target_iterations(rc, irstat, lc, c, P(10))) return;
         const int dof = fint(P(2));
         if (dof < 1 || dof > 6) {
             bad_value(rc, irstat, lc, c, "CONTROLLING DEGREE OF FREEDOM", P(2), "MUST BE 1 TO 6");
