@@ -270,12 +270,7 @@ struct Unit::Impl {
             scanned = len - rpos;
             if (scanned > kMaxTextRecord) return kRecordTooLong;
             if (!fill_more()) {  // (fill_more keeps the unread bytes, from rpos on)
-                if (len > rpos) {  // a last line without its line end
-                    if (len - rpos > kMaxTextRecord) {
-                        rpos = len;
-                        ++recno;
-                        return kRecordTooLong;
-                    }
+                if (len > rpos) {  // a last line without its line end (no longer than scanned)
                     std::size_t le = len;
                     if (buf[le - 1] == '\r') --le;
                     line.assign(buf + rpos, le - rpos);
