@@ -8,12 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "frame/stages.h"
 #include "support/rundir.h"
 #include "support/text.h"
 
@@ -211,12 +209,7 @@ TEST(EmbeddedCapCentred, AVerticalLoadAloneCompletesWithoutSidewaysMovement) {
             replace_once(tail, "2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");  // case 2 skipped
             t = t.substr(0, c2) + tail;
             test::RunDir dir("centredcap");
-            dir.write(5, t);
-            auto rc = std::make_unique<RunContext>();
-            rc->workdir = dir.dir().string();
-            int st = 0;
-            RUNDRV(*rc, st);
-            EXPECT_EQ(st, 0);
+            EXPECT_EQ(dir.run(t), 0);
             const std::string cmp = dir.read(11), out = dir.read(7), run = dir.read(10);
             const std::size_t a = cmp.find("LOAD CASE :     1");
             ASSERT_NE(a, std::string::npos) << cmp;
@@ -302,12 +295,7 @@ TEST(EmbeddedCapFlexibility, EveryPointCompletesAndTheLoadOfOnePointBalances) {
         fy << "0.0 " << r.fy * 1000.0 << " 0.0 0.0 0.0 0.0 0.0 0.0 0.0";
         replace_once(t, "1.2E6 0.0 0.0 1.2E5 0.0 6.0E6 0.0 0.0 0.0", fy.str());
         test::RunDir dir("flexcap");
-        dir.write(5, t);
-        auto rc = std::make_unique<RunContext>();
-        rc->workdir = dir.dir().string();
-        int st = 0;
-        RUNDRV(*rc, st);
-        EXPECT_EQ(st, 0);
+        EXPECT_EQ(dir.run(t), 0);
         const std::string cmp = dir.read(11), out = dir.read(7), run = dir.read(10), node = dir.read(12);
         // the points of Y, Z-moment and the vertical, case 1's whole load, case 2
         EXPECT_EQ(test::count_of(cmp, "    1 ANALYSIS COMPLETED"), 5) << cmp;
@@ -421,12 +409,7 @@ std::string plane_member_springs_model() {
 TEST(EmbeddedCapFlexibility, ThePlaneModelCompletesEveryPointOnItsMemberSprings) {
     const std::string model = plane_member_springs_model();
     test::RunDir dir("flexcap2d");
-    dir.write(5, model);
-    auto rc = std::make_unique<RunContext>();
-    rc->workdir = dir.dir().string();
-    int st = 0;
-    RUNDRV(*rc, st);
-    EXPECT_EQ(st, 0);
+    EXPECT_EQ(dir.run(model), 0);
     const std::string cmp = dir.read(11), run = dir.read(10), node = dir.read(12);
     EXPECT_EQ(cmp.substr(cmp.find("LOAD CASE :     1")),
               "LOAD CASE :     1\n"
@@ -478,12 +461,7 @@ TEST(EmbeddedCapBalance, TheWholeLoadStepOfThePlaneMemberModelCarriesItsLoad) {
         load << "0.0 " << H << " 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n0\n";
         replace("1.2E6 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0\n0\n1\n0.1\n", load.str());
         test::RunDir dir("balance2d");
-        dir.write(5, t);
-        auto rc = std::make_unique<RunContext>();
-        rc->workdir = dir.dir().string();
-        int st = 0;
-        RUNDRV(*rc, st);
-        EXPECT_EQ(st, 0);
+        EXPECT_EQ(dir.run(t), 0);
         const std::string cmp = dir.read(11), out = dir.read(7);
         EXPECT_NE(cmp.find("    1 ANALYSIS COMPLETED"), std::string::npos) << cmp;
         // the one group's pile top (three piles in the row) and the cap's

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/rundir.h"
@@ -106,6 +107,35 @@ std::vector<double> first_after(const std::string& report, const std::string& he
     return {};
 }
 
+/// The fixtures' load record and first soil-movement entry edited to the
+/// lateral load (hy, hz) with the vertical 400 and to the movement factors
+/// fy, fz along Y and Z (the plane model takes fy only).
+struct LoadEdits {
+    std::pair<std::string, std::string> load, movement;
+};
+LoadEdits load_and_movement(bool space, double hy, double hz, const char* fy, const char* fz) {
+    char load[96];
+    std::snprintf(load, sizeof load, "400.0 %.6f 0.0 %.6f 0.0", hy, hz);
+    const std::string entry = space ? "1 1 1 4 1 1 1.0 0 0.0" : "1 1 1 2 1 1 1.0 0 0.0";
+    const std::string moved = std::string(space ? "1 1 1 4 1 1 " : "1 1 1 2 1 1 ") + fy +
+                              (space ? std::string(" 1 ") + fz : std::string(" 0 0.0"));
+    return {{"400.0 -80.0 0.0 0.0 0.0", load}, {entry, moved}};
+}
+
+/// The sums over the pile tops of a results report of the vertical force
+/// and the lateral forces Y and Z (each plane row stands for the group's
+/// two piles).
+void pile_top_sums(const std::string& report, bool space, double f[3]) {
+    f[0] = f[1] = f[2] = 0.0;
+    const std::vector<std::string> l = test::lines_of(report);
+    for (std::size_t i = 0; i + 2 < l.size(); ++i) {
+        if (l[i].find(space ? kSpaceForces : kPlaneTops) != 0) continue;
+        const std::vector<double> n = test::numbers(l[i + (space ? 1 : 2)]);
+        ASSERT_GE(n.size(), 5u) << l[i + 1];
+        for (int k = 0; k < 3; ++k) f[k] += space ? n[k] : (k < 2 ? 2.0 * n[3 + k] : 0.0);
+    }
+}
+
 TEST(SoilMovementAgainstTheLoad, EverySizeSignAndDirectionCompletesAndBalances) {
     // each stopped at a part of the load (or found none) while the pile
     // iteration cycled: the movement factors in Y and Z (of 3 mm), the
@@ -134,15 +164,11 @@ TEST(SoilMovementAgainstTheLoad, EverySizeSignAndDirectionCompletesAndBalances) 
                      " " + std::to_string(v.hz) + " " + v.bottom);
         const bool space = v.dim == 3;
         const std::string b = v.bottom;
-        char load[96];
-        std::snprintf(load, sizeof load, "400.0 %.6f 0.0 %.6f 0.0", v.hy, v.hz);
-        const std::string entry = space ? "1 1 1 4 1 1 1.0 0 0.0" : "1 1 1 2 1 1 1.0 0 0.0";
-        const std::string moved = std::string(space ? "1 1 1 4 1 1 " : "1 1 1 2 1 1 ") + v.fy +
-                                  (space ? std::string(" 1 ") + v.fz : std::string(" 0 0.0"));
+        const LoadEdits e = load_and_movement(space, v.hy, v.hz, v.fy, v.fz);
         const std::string input =
             edited(fixture(space ? "softclay_against_3d.inp" : "softclay_against_2d.inp"),
-                   {{"400.0 -80.0 0.0 0.0 0.0", load},
-                    {entry, moved},
+                   {e.load,
+                    e.movement,
                     {"1.0 5.0\n", "1.0 " + b + "\n"},
                     {"5.0 30.0", b + " 30.0"},
                     {"5.0 0.0\n", b + " 0.0\n"}});
@@ -150,15 +176,8 @@ TEST(SoilMovementAgainstTheLoad, EverySizeSignAndDirectionCompletesAndBalances) 
         dir.run(input);
         const std::string codes = dir.read(11);
         EXPECT_EQ(claimed_share(codes), 1.0) << codes;
-        const std::string report = dir.read(7);
-        double f[3] = {0, 0, 0};
-        const std::vector<std::string> l = test::lines_of(report);
-        for (std::size_t i = 0; i + 2 < l.size(); ++i) {
-            if (l[i].find(space ? kSpaceForces : kPlaneTops) != 0) continue;
-            const std::vector<double> n = test::numbers(l[i + (space ? 1 : 2)]);
-            ASSERT_GE(n.size(), 5u) << l[i + 1];
-            for (int k = 0; k < 3; ++k) f[k] += space ? n[k] : (k < 2 ? 2.0 * n[3 + k] : 0.0);
-        }
+        double f[3];
+        ASSERT_NO_FATAL_FAILURE(pile_top_sums(dir.read(7), space, f));
         EXPECT_NEAR(f[0], V, 1e-3 * V);
         EXPECT_NEAR(f[1], v.hy, 2e-3 * std::max(std::fabs(v.hy), 10.0));
         EXPECT_NEAR(f[2], v.hz, 2e-3 * std::max(std::fabs(v.hz), 10.0));
@@ -242,26 +261,16 @@ TEST(UserCurvesAgainstTheMovement, EverySizeSignAndDirectionCompletesAndBalances
         SCOPED_TRACE(std::to_string(v.dim) + "D " + v.fy + " " + v.fz + " " + std::to_string(v.hy) +
                      " " + std::to_string(v.hz));
         const bool space = v.dim == 3;
-        char load[96];
-        std::snprintf(load, sizeof load, "400.0 %.6f 0.0 %.6f 0.0", v.hy, v.hz);
-        const std::string entry = space ? "1 1 1 4 1 1 1.0 0 0.0" : "1 1 1 2 1 1 1.0 0 0.0";
-        const std::string moved = std::string(space ? "1 1 1 4 1 1 " : "1 1 1 2 1 1 ") + v.fy +
-                                  (space ? std::string(" 1 ") + v.fz : std::string(" 0 0.0"));
+        const LoadEdits e = load_and_movement(space, v.hy, v.hz, v.fy, v.fz);
         const std::string input =
             edited(fixture(space ? "user_curves_against_3d.inp" : "user_curves_against_2d.inp"),
-                   {{"400.0 -80.0 0.0 0.0 0.0", load}, {entry, moved}});
+                   {e.load, e.movement});
         test::RunDir dir("usercurves");
         dir.run(input);
         const std::string codes = dir.read(11);
         EXPECT_EQ(claimed_share(codes), 1.0) << codes;
-        double f[3] = {0, 0, 0};
-        const std::vector<std::string> l = test::lines_of(dir.read(7));
-        for (std::size_t i = 0; i + 2 < l.size(); ++i) {
-            if (l[i].find(space ? kSpaceForces : kPlaneTops) != 0) continue;
-            const std::vector<double> n = test::numbers(l[i + (space ? 1 : 2)]);
-            ASSERT_GE(n.size(), 5u) << l[i + 1];
-            for (int k = 0; k < 3; ++k) f[k] += space ? n[k] : (k < 2 ? 2.0 * n[3 + k] : 0.0);
-        }
+        double f[3];
+        ASSERT_NO_FATAL_FAILURE(pile_top_sums(dir.read(7), space, f));
         EXPECT_NEAR(f[0], V, 1e-3 * V);
         EXPECT_NEAR(f[1], v.hy, 2e-3 * std::max(std::fabs(v.hy), 10.0));
         EXPECT_NEAR(f[2], v.hz, 2e-3 * std::max(std::fabs(v.hz), 10.0));
