@@ -1,6 +1,8 @@
 #include "pile/eisecant.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "core/numeric.h"
 #include "pile/nodes.h"
@@ -10,55 +12,78 @@ namespace tolve {
 
 namespace {
 
-/// Secant rigidity of curve c of user set k at curvature phi; false when
-/// the curve gives none (no points, or only zero divisors).
-bool curve_secant(const EchoState& ps, int k, int c, double phi, double& out) {
-    const int n = ps.MCNPT(k, c);
-    if (n < 1) return false;
-    auto cu = [&](int j) { return ps.MCCURV(k, c, j); };
-    auto mo = [&](int j) { return ps.MCMOM(k, c, j); };
-    if (phi <= cu(1)) {
-        if (cu(1) != 0.0) {
-            out = mo(1) / cu(1);
-            return true;
-        }
-        if (n >= 2 && cu(2) != 0.0) {
-            out = mo(2) / cu(2);
-            return true;
-        }
-        return false;
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+/// Curve c of set k with its rigidities at or below the first point and
+/// beyond the last.
+EiCurve make_curve(const EchoState& ps, int k, int c) {
+    EiCurve e{};
+    e.n = ps.MCNPT(k, c);
+    if (e.n < 1) {
+        e.n = 0;
+        return e;
     }
-    for (int j = 2; j <= n; ++j) {
-        if (phi <= cu(j)) {
-            const double dc = cu(j) - cu(j - 1);
-            const double m = dc != 0.0 ? mo(j - 1) + (phi - cu(j - 1)) * (mo(j) - mo(j - 1)) / dc
-                                       : mo(j);
+    e.cu = &ps.MCCURV(k, c, 1);
+    e.mo = &ps.MCMOM(k, c, 1);
+    const double* cu = e.cu;
+    const double* mo = e.mo;
+    if (cu[0] != 0.0) {
+        e.low_ok = true;
+        e.low = mo[0] / cu[0];
+    } else if (e.n >= 2 && cu[1] != 0.0) {
+        e.low_ok = true;
+        e.low = mo[1] / cu[1];
+    }
+    if (cu[e.n - 1] != 0.0) {
+        e.high_ok = true;
+        e.high = mo[e.n - 1] / cu[e.n - 1];
+    }
+    return e;
+}
+
+/// Secant rigidity of a curve at curvature phi; false when the curve gives
+/// none (no points, or only zero divisors).
+inline bool curve_secant(const EiCurve& c, double phi, double& out) {
+    if (c.n < 1) return false;
+    const double* cu = c.cu;
+    const double* mo = c.mo;
+    if (phi <= cu[0]) {
+        if (!c.low_ok) return false;
+        out = c.low;
+        return true;
+    }
+    for (int j = 1; j < c.n; ++j) {
+        if (phi <= cu[j]) {
+            const double dc = cu[j] - cu[j - 1];
+            const double m =
+                dc != 0.0 ? mo[j - 1] + (phi - cu[j - 1]) * (mo[j] - mo[j - 1]) / dc : mo[j];
             if (phi != 0.0) {
                 out = m / phi;
                 return true;
             }
-            if (cu(j) != 0.0) {
-                out = mo(j) / cu(j);
+            if (cu[j] != 0.0) {
+                out = mo[j] / cu[j];
                 return true;
             }
-            if (cu(j - 1) != 0.0) {
-                out = mo(j - 1) / cu(j - 1);
+            if (cu[j - 1] != 0.0) {
+                out = mo[j - 1] / cu[j - 1];
                 return true;
             }
             return false;
         }
     }
-    if (cu(n) == 0.0) return false;
-    out = mo(n) / cu(n);
+    if (!c.high_ok) return false;
+    out = c.high;
     return true;
 }
 
-}  // namespace
-
-bool EINLSEC(const RunContext& rc, int k, double phi, double& EI, int& F) {
-    const EchoState& ps = rc.echo;
+/// Set k as a family: its limit values at zero axial force (read only for
+/// an elastic-plastic set); its curves are chosen by choose_curves.
+void make_family(const EchoState& ps, int k, EiFamily& f) {
+    f = EiFamily{};
+    f.k = k;
     const int nc = ps.MCNCRV(k);
-    if (nc < 1) return false;
+    if (nc < 1) return;
     auto load = [&](int c) { return ps.MCLOAD(k, c); };
     int lo = 1, hi = 1;
     if (nc == 1 || load(1) >= 0.0) {
@@ -77,40 +102,113 @@ bool EINLSEC(const RunContext& rc, int k, double phi, double& EI, int& F) {
     // the limit values of side s: points 2 (side 1) and 4 (side 2) of the
     // elastic-plastic form
     auto interp = [&](const Array<double, 3>& v, int s) {
-        const int j = s == 1 ? 2 : 4;
+        const int j = s == 0 ? 2 : 4;
         return lo == hi ? v(k, lo, j) : v(k, lo, j) + t * (v(k, hi, j) - v(k, lo, j));
     };
-    auto limit = [&](double C, double M, bool below) {
-        // below: the curvature lies on the elastic side of C
+    for (int s = 0; s < 2; ++s) {
+        f.c[s] = interp(ps.NLCURV, s);
+        f.m[s] = interp(ps.NLMOM, s);
+        f.ratio[s] = f.c[s] != 0.0 ? f.m[s] / f.c[s] : 0.0;
+    }
+}
+
+/// The user curves of a family for the axial force P: the curve o whose
+/// load bracket holds P, and the next one when P lies above its load.
+void choose_curves(const EchoState& ps, double P, EiFamily& f) {
+    if (f.pformed == 1 && f.pbits == bits(P)) return;
+    const int k = f.k;
+    const int nc = ps.MCNCRV(k);
+    int o;
+    if (nc == 1 || P <= ps.MCLOAD(k, 1))
+        o = 1;
+    else if (P >= ps.MCLOAD(k, nc))
+        o = nc;
+    else {
+        o = 1;
+        for (int c = 1; c < nc; ++c)
+            if (ps.MCLOAD(k, c) <= P && P < ps.MCLOAD(k, c + 1)) {
+                o = c;
+                break;
+            }
+    }
+    f.lo = make_curve(ps, k, o);
+    f.two = false;
+    if (o < nc && P > ps.MCLOAD(k, o)) {
+        f.dl = ps.MCLOAD(k, o + 1) - ps.MCLOAD(k, o);
+        f.a = ps.MCLOAD(k, o + 1) - P;
+        if (f.dl > 0.0) {
+            f.two = true;
+            f.hi = make_curve(ps, k, o + 1);
+        }
+    }
+    f.pbits = bits(P);
+    f.pformed = 1;
+}
+
+/// Rigidity and flag of an elastic-plastic family at curvature phi; false
+/// when no rigidity can be formed.
+inline bool section_secant(const EiFamily& f, bool nonsym, double phi, double& EI, int& F) {
+    auto limit = [&](int s, bool below) {
+        // below: the curvature lies on the elastic side of the limit curvature
         if (below) {
-            if (C == 0.0) return false;
-            EI = M / C;
+            if (f.c[s] == 0.0) return false;
+            EI = f.ratio[s];
             F = 0;
         } else {
             if (phi == 0.0) return false;
-            EI = M / phi;
+            EI = f.m[s] / phi;
             F = 1;
         }
         return true;
     };
-    if (rc.inp.c.KNONSYM != 1) {
-        const double C = interp(ps.NLCURV, 1), M = interp(ps.NLMOM, 1);
-        return limit(C, M, phi < C);
-    }
-    if (phi < 0.0) {
-        const double C = interp(ps.NLCURV, 1), M = interp(ps.NLMOM, 1);
-        return limit(C, M, phi > C);
-    }
-    const double C = interp(ps.NLCURV, 2), M = interp(ps.NLMOM, 2);
-    return limit(C, M, C > phi);
+    if (!nonsym) return limit(0, phi < f.c[0]);
+    if (phi < 0.0) return limit(0, phi > f.c[0]);
+    return limit(1, f.c[1] > phi);
 }
 
-void EIUPDIR(const RunContext& rc, int g, int dir, double P, RowVec& EI, const RowVec& Y,
-             RowFlag& F) {
+/// The rows' words of direction dir of group g (pile type t, n increments).
+void form_direction(const RunContext& rc, int g, int t, int n, int dir, EiDirPlan& d) {
     const EchoState& ps = rc.echo;
-    const int t = pile_type(rc, g);
-    const int n = pile_incs(rc, t);
-    if (n < 1 || n > MXNODE - 1) return;
+    d.nfam = 0;
+    for (int i = 4; i <= n + 4; ++i) {
+        const int r = i - 4;
+        const double x = rc.wk.NDIST(g, i - 3);
+        const int k = dir == 0 ? SECIXZ(rc, g, t, x) : SECIXY(rc, g, t, x);
+        d.famof[r] = 0;
+        d.clim[r] = d.mn[r] = 0.0;
+        if (k == 0) {
+            if (SECNLF(rc, g, t, x) == 0) {
+                d.kind[r] = EiRow::Elastic;
+                continue;
+            }
+            d.kind[r] = EiRow::Limit;
+            d.clim[r] = dir == 0 ? SECCRZ(rc, g, t, x) : SECCRY(rc, g, t, x);
+            d.mn[r] = dir == 0 ? SECMNZ(rc, g, t, x) : SECMNY(rc, g, t, x);
+            continue;
+        }
+        // a set without curves gives no rigidity: the section's own stays
+        if (ps.MCNCRV(k) < 1) {
+            d.kind[r] = EiRow::Keep;
+            continue;
+        }
+        d.kind[r] = ps.MCNLSEC(k) == 1 ? EiRow::Section : EiRow::Curves;
+        // one set per section segment: at most MXEIFAM sets along a pile
+        int f = 0;
+        while (f < d.nfam && d.fam[f].k != k) ++f;
+        if (f == d.nfam) make_family(ps, k, d.fam[d.nfam++]);
+        d.famof[r] = static_cast<unsigned char>(f);
+    }
+}
+
+/// The axial force's curves of every user set of a direction.
+void choose_direction(const EchoState& ps, double P, EiDirPlan& d) {
+    for (int f = 0; f < d.nfam; ++f)
+        if (ps.MCNLSEC(d.fam[f].k) != 1) choose_curves(ps, P, d.fam[f]);
+}
+
+/// The update of rows 4..n+4 from the words of one direction.
+void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, const RowVec& Y,
+            RowFlag& F) {
     const double h = pile_inc_length(rc, t);
     const double h2 = h * h;
     const bool nonsym = rc.inp.c.KNONSYM == 1;
@@ -118,79 +216,119 @@ void EIUPDIR(const RunContext& rc, int g, int dir, double P, RowVec& EI, const R
     double last = 0.0;
 
     for (int i = 4; i <= n + 4; ++i) {
+        const int r = i - 4;
         double phi = (Y(i + 1) - 2.0 * Y(i) + Y(i - 1)) / h2;
         if (!nonsym) phi = std::fabs(phi);
         if (std::fabs(phi) < sp(1e-15f)) phi = 0.0;
-        const double x = rc.wk.NDIST(g, i - 3);
-        const int k = dir == 0 ? SECIXZ(rc, g, t, x) : SECIXY(rc, g, t, x);
 
-        if (k == 0) {
-            if (SECNLF(rc, g, t, x) == 0) {
+        switch (d.kind[r]) {
+            case EiRow::Elastic:
                 F(i) = 0;
-                continue;
-            }
-            const double clim = dir == 0 ? SECCRZ(rc, g, t, x) : SECCRY(rc, g, t, x);
-            const double mn = dir == 0 ? SECMNZ(rc, g, t, x) : SECMNY(rc, g, t, x);
-            double div;
-            if (clim > phi) {
-                F(i) = 0;
-                div = clim;
-            } else {
-                F(i) = 1;
-                div = phi;
-            }
-            if (div > 0.0) {
-                EI(i) = mn / div;
-                last = EI(i);
-                have_last = true;
-            } else if (have_last) {
-                EI(i) = last;
-            }
-            continue;
-        }
-
-        // a set without curves gives no rigidity: the section's own stays
-        if (ps.MCNCRV(k) < 1) continue;
-
-        if (ps.MCNLSEC(k) == 1) {
-            double ei = EI(i);
-            int f = F(i);
-            if (EINLSEC(rc, k, phi, ei, f)) {
-                EI(i) = ei;
-                F(i) = f;
-                last = ei;
-                have_last = true;
-            } else if (have_last) {
-                EI(i) = last;
-            }
-            continue;
-        }
-
-        // user moment-curvature curves of set k, by axial force
-        const int nc = ps.MCNCRV(k);
-        int o;
-        if (nc == 1 || P <= ps.MCLOAD(k, 1))
-            o = 1;
-        else if (P >= ps.MCLOAD(k, nc))
-            o = nc;
-        else {
-            o = 1;
-            for (int c = 1; c < nc; ++c)
-                if (ps.MCLOAD(k, c) <= P && P < ps.MCLOAD(k, c + 1)) {
-                    o = c;
-                    break;
+                break;
+            case EiRow::Keep:
+                break;
+            case EiRow::Limit: {
+                const double clim = d.clim[r];
+                double div;
+                if (clim > phi) {
+                    F(i) = 0;
+                    div = clim;
+                } else {
+                    F(i) = 1;
+                    div = phi;
                 }
+                if (div > 0.0) {
+                    EI(i) = d.mn[r] / div;
+                    last = EI(i);
+                    have_last = true;
+                } else if (have_last) {
+                    EI(i) = last;
+                }
+                break;
+            }
+            case EiRow::Section: {
+                double ei = EI(i);
+                int f = F(i);
+                if (section_secant(d.fam[d.famof[r]], nonsym, phi, ei, f)) {
+                    EI(i) = ei;
+                    F(i) = f;
+                    last = ei;
+                    have_last = true;
+                } else if (have_last) {
+                    EI(i) = last;
+                }
+                break;
+            }
+            case EiRow::Curves: {
+                // user moment-curvature curves, by axial force
+                const EiFamily& fam = d.fam[d.famof[r]];
+                double v = EI(i);
+                curve_secant(fam.lo, phi, v);
+                if (fam.two) {
+                    double v2 = v;
+                    if (curve_secant(fam.hi, phi, v2)) v = v2 - (v2 - v) * fam.a / fam.dl;
+                }
+                EI(i) = v;
+                break;
+            }
         }
-        double r = EI(i);
-        if (!curve_secant(ps, k, o, phi, r)) r = EI(i);
-        if (o < nc && P > ps.MCLOAD(k, o)) {
-            double r2 = r;
-            const double dl = ps.MCLOAD(k, o + 1) - ps.MCLOAD(k, o);
-            if (curve_secant(ps, k, o + 1, phi, r2) && dl > 0.0)
-                r = r2 - (r2 - r) * (ps.MCLOAD(k, o + 1) - P) / dl;
-        }
-        EI(i) = r;
     }
+}
+
+}  // namespace
+
+bool EINLSEC(const RunContext& rc, int k, double phi, double& EI, int& F) {
+    if (rc.echo.MCNCRV(k) < 1) return false;
+    EiFamily f;
+    make_family(rc.echo, k, f);
+    return section_secant(f, rc.inp.c.KNONSYM == 1, phi, EI, F);
+}
+
+void EIUPDIR(const RunContext& rc, int g, int dir, double P, RowVec& EI, const RowVec& Y,
+             RowFlag& F) {
+    const int t = pile_type(rc, g);
+    const int n = pile_incs(rc, t);
+    if (n < 1 || n > MXNODE - 1) return;
+    EiDirPlan d;
+    form_direction(rc, g, t, n, dir, d);
+    choose_direction(rc.echo, P, d);
+    update(rc, d, t, n, EI, Y, F);
+}
+
+void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan) {
+    const int t = pile_type(rc, g);
+    const int n = pile_incs(rc, t);
+    if (n < 1 || n > MXNODE - 1) {
+        plan.epoch = 0;  // nothing to update: EIUPPLAN leaves the rows alone
+        plan.n = n;
+        return;
+    }
+    const WorkArrays& wk = rc.wk;
+    bool same = plan.epoch == rc.pile.ei_epoch && plan.g == g && plan.t == t && plan.n == n &&
+                bits(plan.head) == bits(wk.GHEAD(g));
+    for (int m = 1; same && m <= n + 1; ++m) same = bits(plan.x[m - 1]) == bits(wk.NDIST(g, m));
+    if (!same) {
+        plan.epoch = rc.pile.ei_epoch;
+        plan.g = g;
+        plan.t = t;
+        plan.n = n;
+        plan.head = wk.GHEAD(g);
+        for (int m = 1; m <= n + 1; ++m) plan.x[m - 1] = wk.NDIST(g, m);
+        plan.formed[0] = plan.formed[1] = 0;
+    }
+    for (int d = 0; d < nd; ++d) {
+        if (plan.formed[d] == 0) {
+            form_direction(rc, g, t, n, d, plan.dir[d]);
+            plan.formed[d] = 1;
+        }
+        choose_direction(rc.echo, P, plan.dir[d]);
+    }
+}
+
+void EIUPPLAN(const RunContext& rc, const EiPlan& plan, int dir, RowVec& EI, const RowVec& Y,
+              RowFlag& F) {
+    if (plan.epoch == 0 || plan.formed[dir] == 0) return;
+    update(rc, plan.dir[dir], plan.t, plan.n, EI, Y, F);
 }
 
 }  // namespace tolve

@@ -77,6 +77,9 @@ struct PileWork {
     PileRecord rec;
     int iterations = 0;  // solutions made by the last call (by its last iteration)
     bool relative = false;  // the last call closed on the fallback (below)
+    // the rigidity update's words when the run has no table of them per
+    // group (formed afresh at every solve)
+    EiPlan ei_plan{};
 };
 
 /// Plane model.  g pile group; yt head deflection and theta head rotation

@@ -71,6 +71,9 @@ public:
     // ---- the lateral pile: 1 once it has needed the relative-deflection
     // fallback in the current solve of the cap
     unsigned char& LLPREL() { return pile_.LLPREL(g_); }
+    /// The kept words of its rigidity update; null when the table could not
+    /// be allocated.
+    EiPlan* ei_plan() { return pile_.ei_plan.allocated() ? &pile_.ei_plan(g_) : nullptr; }
 
     // ---- equivalent-stiffness pass: pile-top values, node values
     double& PTEQK(int k) { return wk_.PTEQK(g_, k); }
