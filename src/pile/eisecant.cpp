@@ -14,6 +14,10 @@ namespace {
 
 std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 
+/// The most points of a curve evaluated by rows (curve_lanes): each point
+/// costs a pass of comparisons over the rows.
+constexpr int kLanePoints = 16;
+
 /// Curve c of set k with its rigidities at or below the first point and
 /// beyond the last.
 EiCurve make_curve(const EchoState& ps, int k, int c) {
@@ -38,6 +42,8 @@ EiCurve make_curve(const EchoState& ps, int k, int c) {
         e.high_ok = true;
         e.high = mo[e.n - 1] / cu[e.n - 1];
     }
+    e.lanes = e.n >= 2 && e.n <= kLanePoints;
+    for (int j = 1; e.lanes && j < e.n; ++j) e.lanes = cu[j] > cu[j - 1];
     return e;
 }
 
@@ -206,26 +212,156 @@ void choose_direction(const EchoState& ps, double P, EiDirPlan& d) {
         if (ps.MCNLSEC(d.fam[f].k) != 1) choose_curves(ps, P, d.fam[f]);
 }
 
-/// The update of rows 4..n+4 from the words of one direction.
+/// The user curves of a family at one row: curve o, and the interpolation
+/// in the axial force towards curve o + 1; ei the row's rigidity before.
+inline double curves_secant(const EiFamily& fam, double phi, double ei) {
+    double v = ei;
+    curve_secant(fam.lo, phi, v);
+    if (fam.two) {
+        double v2 = v;
+        if (curve_secant(fam.hi, phi, v2)) v = v2 - (v2 - v) * fam.a / fam.dl;
+    }
+    return v;
+}
+
+/// The working rows of one update (on the caller's stack), row i at index
+/// i - 4: the curvature, and the user curves' interpolation by rows.
+struct Lanes {
+    double phi[MXNODE];
+    double cp[MXNODE], mp[MXNODE], dm[MXNODE], dc[MXNODE];  // the segment's words
+    double vlo[MXNODE], vhi[MXNODE];                         // each curve's rigidity
+    double slo[MXNODE], shi[MXNODE];  // 0 a rigidity, 1 none, 2 left to the row's own evaluation
+};
+
+/// The curvature of rows 0..n (rows 4..n+4): y points at row 4.
+[[gnu::target_clones("avx2", "default")]] void curvatures(const double* y, int n, double h2,
+                                                           bool nonsym, double* phi) {
+    const double tiny = sp(1e-15f);
+    for (int r = 0; r <= n; ++r) {
+        double p = (y[r + 1] - 2.0 * y[r] + y[r - 1]) / h2;
+        if (!nonsym) p = std::fabs(p);
+        phi[r] = std::fabs(p) < tiny ? 0.0 : p;
+    }
+}
+
+/// Secant rigidity of curve c at the rows r0..r1-1 at once, for a curve of
+/// 2 to kLanePoints points whose curvatures rise strictly (EiCurve::lanes):
+/// each row's segment is chosen by comparisons with the points, and the
+/// interpolation of curve_secant formed with the same operations; the rows
+/// at or below the first point and beyond the last take the curve's own
+/// values.  A row of zero curvature inside the curve is left to
+/// curve_secant (status 2).
+[[gnu::always_inline]] inline void curve_lanes(const EiCurve& c, int r0, int r1, Lanes& L,
+                                               double* v, double* st) {
+    const double* cu = c.cu;
+    const double* mo = c.mo;
+    const int n = c.n;
+    {
+        const double cj = cu[0], mj = mo[0], dmj = mo[1] - mo[0], dcj = cu[1] - cu[0];
+        for (int r = r0; r < r1; ++r) {
+            L.cp[r] = cj;
+            L.mp[r] = mj;
+            L.dm[r] = dmj;
+            L.dc[r] = dcj;
+        }
+    }
+    for (int j = 2; j < n; ++j) {
+        const double cj = cu[j - 1], mj = mo[j - 1], dmj = mo[j] - mo[j - 1], dcj = cu[j] - cu[j - 1];
+        for (int r = r0; r < r1; ++r) {
+            const bool past = L.phi[r] > cj;
+            L.cp[r] = past ? cj : L.cp[r];
+            L.mp[r] = past ? mj : L.mp[r];
+            L.dm[r] = past ? dmj : L.dm[r];
+            L.dc[r] = past ? dcj : L.dc[r];
+        }
+    }
+    // the interpolation, then the ends of the curve (loops the compiler
+    // runs over several rows at once)
+    for (int r = r0; r < r1; ++r)
+        v[r] = (L.mp[r] + (L.phi[r] - L.cp[r]) * L.dm[r] / L.dc[r]) / L.phi[r];
+    const double first = cu[0], lastc = cu[n - 1];
+    const double low = c.low, high = c.high;
+    const double slow = c.low_ok ? 0.0 : 1.0, shigh = c.high_ok ? 0.0 : 1.0;
+    for (int r = r0; r < r1; ++r) st[r] = L.phi[r] != 0.0 ? 0.0 : 2.0;
+    for (int r = r0; r < r1; ++r) {
+        const bool beyond = !(L.phi[r] <= lastc);
+        v[r] = beyond ? high : v[r];
+        st[r] = beyond ? shigh : st[r];
+    }
+    for (int r = r0; r < r1; ++r) {
+        const bool below = L.phi[r] <= first;
+        v[r] = below ? low : v[r];
+        st[r] = below ? slow : st[r];
+    }
+}
+
+/// The user curves of family f at the rows r0..r1-1 (ei at row 4), both of
+/// its curves evaluated by rows (curve_lanes).
+[[gnu::target_clones("avx2", "default")]] void curves_lanes(const EiFamily& f, int r0, int r1,
+                                                             Lanes& L, double* ei) {
+    curve_lanes(f.lo, r0, r1, L, L.vlo, L.slo);
+    // curve o, or the row's rigidity where it gives none
+    for (int r = r0; r < r1; ++r) L.vlo[r] = L.slo[r] == 0.0 ? L.vlo[r] : ei[r];
+    if (f.two) {
+        curve_lanes(f.hi, r0, r1, L, L.vhi, L.shi);
+        const double a = f.a, dl = f.dl;
+        for (int r = r0; r < r1; ++r) L.vhi[r] = L.vhi[r] - (L.vhi[r] - L.vlo[r]) * a / dl;
+        for (int r = r0; r < r1; ++r) L.vlo[r] = L.shi[r] == 0.0 ? L.vhi[r] : L.vlo[r];
+        for (int r = r0; r < r1; ++r) L.slo[r] = L.shi[r] == 2.0 ? 2.0 : L.slo[r];
+    }
+    double left = 0.0;
+    for (int r = r0; r < r1; ++r) {
+        const bool own = L.slo[r] == 2.0;
+        ei[r] = own ? ei[r] : L.vlo[r];
+        left += own ? 1.0 : 0.0;
+    }
+    // rows of zero curvature inside a curve, one by one
+    if (left != 0.0)
+        for (int r = r0; r < r1; ++r)
+            if (L.slo[r] == 2.0) ei[r] = curves_secant(f, L.phi[r], ei[r]);
+}
+
+/// The update of rows 4..n+4 from the words of one direction; lanes: the
+/// user curves by rows where they allow it (curve_lanes), else row by row.
 void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, const RowVec& Y,
-            RowFlag& F) {
+            RowFlag& F, bool lanes) {
     const double h = pile_inc_length(rc, t);
     const double h2 = h * h;
     const bool nonsym = rc.inp.c.KNONSYM == 1;
     bool have_last = false;
     double last = 0.0;
+    Lanes L;
+    curvatures(&Y(4), n, h2, nonsym, L.phi);
+
+    // rows of user curves, in runs of one family, by rows; the other rows
+    // one by one (the rows of user curves neither read nor write the last
+    // rigidity formed)
+    for (int r = 0; r <= n;) {
+        if (d.kind[r] != EiRow::Curves) {
+            ++r;
+            continue;
+        }
+        const int f = d.famof[r];
+        int r1 = r + 1;
+        while (r1 <= n && d.kind[r1] == EiRow::Curves && d.famof[r1] == f) ++r1;
+        const EiFamily& fam = d.fam[f];
+        if (lanes && fam.lo.lanes && (!fam.two || fam.hi.lanes)) {
+            curves_lanes(fam, r, r1, L, &EI(4));
+        } else {
+            for (int k = r; k < r1; ++k) EI(k + 4) = curves_secant(fam, L.phi[k], EI(k + 4));
+        }
+        r = r1;
+    }
 
     for (int i = 4; i <= n + 4; ++i) {
         const int r = i - 4;
-        double phi = (Y(i + 1) - 2.0 * Y(i) + Y(i - 1)) / h2;
-        if (!nonsym) phi = std::fabs(phi);
-        if (std::fabs(phi) < sp(1e-15f)) phi = 0.0;
-
+        const double phi = L.phi[r];
         switch (d.kind[r]) {
             case EiRow::Elastic:
                 F(i) = 0;
                 break;
             case EiRow::Keep:
+            case EiRow::Curves:
                 break;
             case EiRow::Limit: {
                 const double clim = d.clim[r];
@@ -259,18 +395,6 @@ void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
                 }
                 break;
             }
-            case EiRow::Curves: {
-                // user moment-curvature curves, by axial force
-                const EiFamily& fam = d.fam[d.famof[r]];
-                double v = EI(i);
-                curve_secant(fam.lo, phi, v);
-                if (fam.two) {
-                    double v2 = v;
-                    if (curve_secant(fam.hi, phi, v2)) v = v2 - (v2 - v) * fam.a / fam.dl;
-                }
-                EI(i) = v;
-                break;
-            }
         }
     }
 }
@@ -292,7 +416,7 @@ void EIUPDIR(const RunContext& rc, int g, int dir, double P, RowVec& EI, const R
     EiDirPlan d;
     form_direction(rc, g, t, n, dir, d);
     choose_direction(rc.echo, P, d);
-    update(rc, d, t, n, EI, Y, F);
+    update(rc, d, t, n, EI, Y, F, false);
 }
 
 void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan) {
@@ -328,7 +452,7 @@ void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan) {
 void EIUPPLAN(const RunContext& rc, const EiPlan& plan, int dir, RowVec& EI, const RowVec& Y,
               RowFlag& F) {
     if (plan.epoch == 0 || plan.formed[dir] == 0) return;
-    update(rc, plan.dir[dir], plan.t, plan.n, EI, Y, F);
+    update(rc, plan.dir[dir], plan.t, plan.n, EI, Y, F, true);
 }
 
 }  // namespace tolve

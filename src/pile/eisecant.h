@@ -22,7 +22,7 @@ namespace tolve {
 /// force that selects and interpolates the user curves.  Where no rigidity
 /// can be formed at a row (no point data, zero divisors) the row keeps the
 /// last rigidity formed in this call, or its own value when there is none.
-/// Forms every word afresh.
+/// Forms every word afresh and evaluates the rows one by one.
 void EIUPDIR(const RunContext& rc, int g, int dir, double P, RowVec& EI, const RowVec& Y,
              RowFlag& F);
 
@@ -34,7 +34,9 @@ void EIUPDIR(const RunContext& rc, int g, int dir, double P, RowVec& EI, const R
 void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan);
 
 /// EIUPDIR of direction dir from a plan that EIPLAN brought up to date for
-/// the same group and axial force.
+/// the same group and axial force.  User curves of few points whose
+/// curvatures rise strictly are evaluated over the rows at once (each
+/// row's segment chosen by comparisons, the same operations as row by row).
 void EIUPPLAN(const RunContext& rc, const EiPlan& plan, int dir, RowVec& EI, const RowVec& Y,
               RowFlag& F);
 

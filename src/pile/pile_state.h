@@ -32,6 +32,7 @@ struct EiCurve {
     int n;             // points; below 1 the curve gives no rigidity
     bool low_ok;       // a rigidity at or below the first point
     bool high_ok;      // a rigidity beyond the last point
+    bool lanes;        // few points of strictly rising curvature: evaluated by rows
     double low, high;  // M1/C1 (M2/C2 when C1 = 0), Mn/Cn
 };
 

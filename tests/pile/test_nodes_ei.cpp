@@ -249,15 +249,23 @@ TEST_F(PileEI, NoRigidityCasesKeepARigidity) {
     EXPECT_EQ(EI(6), -1.0);
 }
 
-// The words a pile keeps for its update against a fresh evaluation, call by
-// call, as a run changes what they were formed from: the axial force (up,
-// down, beyond either load and back), the node distances (rows under
-// another section segment), the head, another group of another pile type
-// handed the same plan (a thread's storage), and tables changed and cleared.
+// The words a pile keeps for its update against a fresh evaluation row by
+// row, call by call, as a run changes what they were formed from: the
+// axial force (up, down, beyond either load and back), the node distances
+// (rows under another section segment), the head, another group of another
+// pile type handed the same plan (a thread's storage), and tables changed
+// and cleared.  The rows' curvatures fall on every branch of the curves:
+// zero, at and between their points, beyond the last.
 TEST_F(PileEI, KeptWordsFollowWhatTheyWereFormedFrom) {
     const double py = std::ldexp(1.0, -10), pu = std::ldexp(1.0, -8);
-    curve(1, 1, 0.0, py, 1000, pu, 1500);
-    curve(1, 2, 100.0, py, 2000, pu, 3000);
+    auto& ps = rc->echo;
+    ps.MCNCRV(1) = 2;
+    for (int c = 1; c <= 2; ++c) {
+        const double cu[4] = {0, py, 2 * py, pu}, mo[4] = {0, 1000, 1300, 1500};
+        ps.MCLOAD(1, c) = c == 1 ? 0.0 : 100.0;
+        ps.MCNPT(1, c) = 4;
+        for (int j = 1; j <= 4; ++j) ps.MCCURV(1, c, j) = cu[j - 1], ps.MCMOM(1, c, j) = c * mo[j - 1];
+    }
     curve(2, 1, -100.0, py, 800, 2 * py, 800);
     curve(2, 2, 100.0, py, 1200, 2 * py, 1200);
     curve(3, 1, 50.0, py, 600, pu, 700);
@@ -314,8 +322,10 @@ TEST_F(PileEI, KeptWordsFollowWhatTheyWereFormedFrom) {
     *plan = EiPlan{};
     RowVec EIf, EIk, Yc;
     RowFlag Ff, Fk;
-    // a curvature growing with depth: rows on every branch of the curves
-    for (int r = 1; r <= MXNPOS; ++r) Yc(r) = pu * std::pow(r - 4.0, 3) / 16.0;
+    // the curvature of rows 4..12 (h = 1, exact in binary)
+    const double phi[9] = {0, py / 2, py, 1.5 * py, 2 * py, 3 * py, pu, 2 * pu, py / 4};
+    Yc.fill(0.0);
+    for (int i = 4; i <= 12; ++i) Yc(i + 1) = 2 * Yc(i) - Yc(i - 1) + phi[i - 4];
     for (const Step& st : steps) {
         st.change();
         EIPLAN(*rc, st.group, 2, st.P, *plan);
