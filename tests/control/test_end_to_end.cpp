@@ -2,11 +2,12 @@
 // vertical pile on an elastic subgrade under the cap, against the closed
 // forms of the beam on an elastic foundation; combinations of linear cases
 // against the sums of their factored cases; soil movement with too few
-// cap iterations.
+// cap iterations; the battered piles of the shipped bridge pier.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -368,6 +369,44 @@ TEST(SoilMovementSteps, NoStepBeforeTheTwelfthIteration) {
             EXPECT_LT(iters, 8);
         }
     }
+}
+
+TEST(ShippedExamples, BridgePierCornerPilesBatterOutwards) {
+    // The pier's description has its four corner piles battered 1 in 6 away
+    // from the centre. The plot data file's orientation rows give each pile's
+    // head and the direction of its axis in global axes: with ALPHA and THETA
+    // swapped all four corners leaned towards +Y.
+    std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/bridge_pier_3d_si.inp");
+    const std::string ctl = "\n2 3 0 0 0 0 0 2 1 0 0 0 0 0 1 1 0 0 0 0 0 0 0 0";
+    ASSERT_NE(t.find(ctl), std::string::npos);
+    t.replace(t.find(ctl), ctl.size(), "\n2 3 0 0 0 0 0 2 1 0 0 0 0 0 1 1 0 0 0 0 0 0 1 0");
+    t += "* PLOT DATA FILE OPTIONS\n4 0 0\n";
+    test::RunDir dir("pier");
+    dir.run(t);
+    ASSERT_NE(dir.read(10).find("ANALYSIS COMPLETED"), std::string::npos);
+    std::istringstream in(dir.read(24));
+    std::vector<std::string> l;
+    for (std::string line; std::getline(in, line);) l.push_back(line);
+    const double lean = std::cos(80.54 * std::numbers::pi / 180.0);  // horizontal part of the axis
+    int seen = 0;
+    for (std::size_t k = 1; k + 6 < l.size(); ++k) {
+        const std::vector<double> h = numbers(l[k]);
+        // a pile's records: its number, 4 plot increments, 0; its length
+        if (h.size() != 3 || h[1] != 4.0 || h[2] != 0.0 || numbers(l[k + 1]) != std::vector<double>{18.0}) continue;
+        const std::vector<double> head = numbers(l[k + 2]), axis = numbers(l[k + 3]);
+        ASSERT_EQ(head.size(), 3u);
+        ASSERT_EQ(axis.size(), 3u);
+        SCOPED_TRACE("pile " + std::to_string(static_cast<int>(h[0])));
+        ++seen;
+        if (head[1] != 0.0 && head[2] != 0.0) {  // a corner: its tip away from the centre in Y and in Z
+            EXPECT_NEAR(axis[1], head[1] / std::hypot(head[1], head[2]) * lean, 1e-6);
+            EXPECT_NEAR(axis[2], head[2] / std::hypot(head[1], head[2]) * lean, 1e-6);
+        } else {
+            EXPECT_NEAR(axis[0], 1.0, 1e-12);
+            EXPECT_NEAR(std::hypot(axis[1], axis[2]), 0.0, 1e-12);
+        }
+    }
+    EXPECT_EQ(seen, 9);
 }
 
 }  // namespace
