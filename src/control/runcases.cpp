@@ -42,7 +42,7 @@ const io::Format& fmt_progress(bool comb, bool finished) {
 
 /// Rewrites the progress file with one line; skipped when it cannot be opened.
 void progress(RunContext& rc, bool comb, bool finished, int n, int count) {
-    if (rc.units.open(kProgress, rc.files(13)) != 0) return;
+    if (rc.units.open(kProgress, rc.files(kRecProgress)) != 0) return;
     rc.units[kProgress].write(fmt_progress(comb, finished), {n, count});
     rc.units.close(kProgress);
 }
@@ -237,7 +237,7 @@ bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
         return false;
     }
     if (kind == 0) {
-        rc.units.open(kEqStiff, rc.files(19));
+        rc.units.open(kEqStiff, rc.files(kRecEqStiff));
         rc.units[kEqStiff].write(LC, {cc.ICASE});
     }
     irstat = 0;
@@ -332,7 +332,7 @@ bool flexibility_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     int skip = 0;
     CAPFLXDF(rc, j, rc.inp.c.IDIM, npts, L.ncomp, L.base, skip);
     if (skip == 1) return true;
-    rc.units.open(kPointScratch, rc.files(16));
+    rc.units.open(kPointScratch, rc.files(kRecPointScratch));
     rc.ctl.KPNTOPN = 1;
     cc.NTGHIS = 0;
     const bool pod = has_pod(rc, cc.ICASE);
@@ -488,7 +488,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         rc.units[kNodeResults].write(FAIL, {cc.ILOOP, lam});
         return true;
     }
-    rc.units.open(kEqStiff, rc.files(19));
+    rc.units.open(kEqStiff, rc.files(kRecEqStiff));
     const bool whole = EQSTFRD(rc);
     rc.units.close(kEqStiff);
     // A solve that wrote no stiffness tables (one iteration of the target
@@ -515,7 +515,7 @@ bool case_loops(RunContext& rc, CaseLoads& L, int& irstat) {
         for (int u : {kResults, kSummary}) rc.units[u].write(F16, {});
         for (int u : {kNodeResults, kLog}) rc.units[u].write(F10, {});
         rc.units[kLog].flush();
-        rc.units.open(kFlexScratch, rc.files(15));
+        rc.units.open(kFlexScratch, rc.files(kRecFlexScratch));
     }
     if (stiff) rc.units[kStiffTrace].write(S29, {cc.ICASE, cc.NLOOP - 1});
 
@@ -917,7 +917,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
     cc.NENVAN = 0;
     CaseLoads L;
     L.ncomp = twod ? 3 : 6;
-    rc.units.open(kCapStiff, rc.files(20));
+    rc.units.open(kCapStiff, rc.files(kRecCapStiff));
 
     const int nlc = std::clamp(d.NLC, 0, MXLC);
     for (cc.ICASE = 1; cc.ICASE <= nlc; ++cc.ICASE) {

@@ -178,10 +178,10 @@ void ECHOHC(RunContext& rc, int& status) {
         for (int g = 1; g <= ngrp; ++g)
             if (wk.GLSC(g) == 0) wk.GLSC(g) = -wk.GLSG(g);
         e.LSNPT = 19;
-        if (rc.units.open(kCurveData, rc.files(28)) != 0) {
+        if (rc.units.open(kCurveData, rc.files(kRecCurveData)) != 0) {
             static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,'CANNOT OPEN THE FILE OF RECORD',"
                                       "I3,' OF THE FILE-NAME LIST:',/,5X,A)");
-            rc.units[kLog].write(F, {28, rc.files(28)});
+            rc.units[kLog].write(F, {kRecCurveData, rc.files(kRecCurveData)});
             status = kStatusRunFile;
             return;
         }

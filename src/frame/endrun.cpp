@@ -55,7 +55,7 @@ void ENDRUN(RunContext& rc, int& irstat) {
     sum.write(FSUM, {});
 
     // (not when a write of the scratch file failed: it lacks records)
-    if (!rc.files(26).empty() && rc.units.open_read_back(kCaseScratch, rc.files(26)) == 0) {
+    if (!rc.files(kRecCaseScratch).empty() && rc.units.open_read_back(kCaseScratch, rc.files(kRecCaseScratch)) == 0) {
         io::Unit& scr = rc.units[kCaseScratch];
         std::string line;
         while (scr.read_text(line, 120) == 0) {
