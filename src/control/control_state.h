@@ -65,13 +65,6 @@ inline void take_controls(CaseRecord& cc, const SolutionControls& v) {
     cc.NPRINT = v.iprnode;
 }
 
-/// The cap solver as the analysis control calls it, once per analysis
-/// point (the ten arguments of the three-dimensional solver; the plane
-/// solver receives the first three entries of each vector).
-using CapSolverFn = void (*)(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
-                             double* FIND, double* PLOAD, const double* PTLOAD, double* PTDISP,
-                             const double* PTXYZ, const int* PTFLAG);
-
 struct ControlState {
     CaseRecord cc;
     int KPYOUT = 0;
@@ -80,13 +73,6 @@ struct ControlState {
     int DLAXFLG = 0;
     /// 1 while the point scratch file (unit 12) is open.
     int KPNTOPN = 0;
-    /// Replaces both cap solvers when set (a test's recording double);
-    /// null in a run.
-    CapSolverFn solver = nullptr;
-    /// Told of every envelope, p-y report and plot data call of the final
-    /// steps, just before it, with the status word the call receives, when
-    /// set (a test's record of their order); null in a run.
-    void (*note)(RunContext& rc, const char* what, int a, int b, int& status) = nullptr;
 };
 
 }  // namespace tolve

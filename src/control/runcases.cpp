@@ -54,13 +54,13 @@ std::string fixed(const std::string& t, std::size_t n) {
     return s;
 }
 
-void note(RunContext& rc, const char* what, int a, int b, int& status) {
-    if (rc.ctl.note) rc.ctl.note(rc, what, a, b, status);
+void note(const ControlHooks& h, RunContext& rc, const char* what, int a, int b, int& status) {
+    if (h.note) h.note(rc, what, a, b, status);
 }
 
-void note(RunContext& rc, const char* what, int a = 0, int b = 0) {
+void note(const ControlHooks& h, RunContext& rc, const char* what, int a = 0, int b = 0) {
     int st = 0;
-    note(rc, what, a, b, st);
+    note(h, rc, what, a, b, st);
 }
 
 /// Closes what the case loop holds open when it returns early.
@@ -246,7 +246,7 @@ bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
     // while the analyses run; the run's own print flag is never handed over.
     int kpy = 0;
     LLPSTART(rc.pile);
-    CapSolverFn fn = rc.ctl.solver ? rc.ctl.solver : (twod ? capsol2d : SOLVE3D);
+    CapSolverFn fn = L.hooks && L.hooks->solver ? L.hooks->solver : (twod ? capsol2d : SOLVE3D);
     fn(rc, kind, kpy, irstat, L.FINL, L.FIND, L.V, L.PLD, L.PDS, L.PXY, L.FLG);
     if (twod && kind == 0) rc.units[kLog].flush();
     if (kind == 0) rc.units.close(kEqStiff);
@@ -543,10 +543,10 @@ bool case_loops(RunContext& rc, CaseLoads& L, int& irstat) {
 /// The plot data file: its header record and, per pile group, the records
 /// of the soil and axial writers.  A later writer never clears an earlier
 /// writer's error code.
-void plot_data(RunContext& rc, int& irstat) {
+void plot_data(RunContext& rc, const ControlHooks& hooks, int& irstat) {
     CaseRecord& cc = rc.ctl.cc;
     const int ngrp = ctl_ngrp(rc);
-    note(rc, "PLOTHEAD", ngrp);
+    note(hooks, rc, "PLOTHEAD", ngrp);
     PLTHEAD(rc);
     cc.KPYDEST = 1;
     rc.ctl.KPYOUT = 1;
@@ -554,7 +554,7 @@ void plot_data(RunContext& rc, int& irstat) {
     cc.KPYPRT = rc.inp.c.KPYPRT = 1;
     auto call = [&](void (*w)(RunContext&, int, int&), const char* what, int p) {
         int st = irstat;
-        note(rc, what, p, 0, st);
+        note(hooks, rc, what, p, 0, st);
         w(rc, p, st);
         if (irstat == 0) irstat = st;
     };
@@ -566,9 +566,9 @@ void plot_data(RunContext& rc, int& irstat) {
     }
 }
 
-void envelopes(RunContext& rc, int set) {
+void envelopes(RunContext& rc, const ControlHooks& hooks, int set) {
     for (int side : {1, 2}) {
-        note(rc, rc.inp.c.IDIM == 2 ? "ENVEWR2D" : "ENVEWR", set, side);
+        note(hooks, rc, rc.inp.c.IDIM == 2 ? "ENVEWR2D" : "ENVEWR", set, side);
         if (envelope_empty(rc, set, side)) continue;
         if (rc.inp.c.IDIM == 2)
             ENVEWR2D(rc, set, side);
@@ -894,7 +894,9 @@ void check_case_data(RunContext& rc, int& irstat) {
 
 // ---------------------------------------------------------------- RUNCASES
 
-void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
+void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) { RUNCASES(rc, kpyprt, irstat, ControlHooks{}); }
+
+void RUNCASES(RunContext& rc, int& kpyprt, int& irstat, const ControlHooks& hooks) {
     static const io::Format HC16("(///5X,'LOAD CASE : ',I5/5X,'CASE NAME : ',A80/"
                                  "5X,'LOAD TYPE : ',A32)");
     static const io::Format HC10("(///5X,'LOAD CASE : ',I5/5X,'CASE NAME : ',A80)");
@@ -917,6 +919,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
     cc.NENVAN = 0;
     CaseLoads L;
     L.ncomp = twod ? 3 : 6;
+    L.hooks = &hooks;
     rc.units.open(kCapStiff, rc.files(kRecCapStiff));
 
     const int nlc = std::clamp(d.NLC, 0, MXLC);
@@ -980,7 +983,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
     }
     rc.units.close(kCapStiff);
 
-    if (d.LCENV(kEnvOn) > 0) envelopes(rc, 1);
+    if (d.LCENV(kEnvOn) > 0) envelopes(rc, hooks, 1);
 
     const int ncb = std::clamp(d.NCOMB, 0, MXCB);
     for (cc.ICASE = 1; cc.ICASE <= ncb; ++cc.ICASE) {
@@ -1039,7 +1042,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
             else
                 ENVCLR3D(rc);
         }
-        envelopes(rc, 2);
+        envelopes(rc, hooks, 2);
     }
 
     // Printed p-y curves, then the plot data file; the soil lookups they
@@ -1050,11 +1053,11 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         ctl.KPYOUT = 0;
         rc.units[kEcho].write(TN, {});
         int st = irstat;
-        note(rc, "PYREPORT", 0, 0, st);
+        note(hooks, rc, "PYREPORT", 0, 0, st);
         PYREPORT(rc, st);
         if (irstat == 0) irstat = st;
     }
-    if (d.c.KPLTOPT == 1) plot_data(rc, irstat);
+    if (d.c.KPLTOPT == 1) plot_data(rc, hooks, irstat);
     if (cc.KPYPRT == 1) cc.KPYPRT = d.c.KPYPRT = 0;
     rc.pile.KSTAT = 0;
 }

@@ -185,31 +185,11 @@ void ECHOHC(RunContext& rc, int& status) {
             status = kStatusRunFile;
             return;
         }
-        io::Unit& cd = rc.units[kCurveData];
         for (int i = 1; i <= n; ++i) {
-            const int g = wk.LSGRPW(i), p = wk.GPROP(g);
-            wk.LSTMOV(i, 10) = wk.LSTLOAD(i, 10) = wk.LSBMOV(i, 10) = wk.LSBLOAD(i, 10) = 0.0;
-            for (int dir = 1; dir <= 2; ++dir) {
-                cd.list({});
-                cd.list({i, g, p});
-                int m = 0;
-                HeadVec Q, W;
-                LSCURVE(rc, p, dir, i, g, status, m, Q, W);
-                if (status != 0) {
-                    rc.units.close(kCurveData);
-                    return;
-                }
-                wk.AXCNT(i) = 2 * m + 1;
-                for (int k = 1; k <= m; ++k) {
-                    if (dir == 1) {
-                        wk.AXLOAD(i, k) = -Q(m + 1 - k);
-                        wk.AXMOV(i, k) = -W(m + 1 - k);
-                    } else {
-                        wk.AXLOAD(i, m + 1 + k) = Q(k);
-                        wk.AXMOV(i, m + 1 + k) = W(k);
-                    }
-                }
-                if (dir == 2) wk.AXLOAD(i, m + 1) = wk.AXMOV(i, m + 1) = 0.0;
+            AXCURVE(rc, i, status, &rc.units[kCurveData]);
+            if (status != 0) {
+                rc.units.close(kCurveData);
+                return;
             }
         }
         rc.units.close(kCurveData);
@@ -262,25 +242,8 @@ void ECHOHC(RunContext& rc, int& status) {
         for (int g = 1; g <= ngrp; ++g)
             if (wk.GTRC(g) == 0) wk.GTRC(g) = -wk.GTRG(g);
         for (int i = 1; i <= n; ++i) {
-            const int g = wk.TRGRPW(i), p = wk.GPROP(g);
-            for (int dir = 1; dir <= 2; ++dir) {
-                rc.units[kLog].flush();
-                int m = 0;
-                HeadVec T, R;
-                TRCURVE(rc, p, dir, i, g, status, m, T, R);
-                if (status != 0) return;
-                wk.TRCNT(i) = 2 * m + 1;
-                for (int k = 1; k <= m; ++k) {
-                    if (dir == 1) {
-                        wk.TRTOR(i, k) = -T(m + 1 - k);
-                        wk.TRROT(i, k) = -R(m + 1 - k);
-                    } else {
-                        wk.TRTOR(i, m + 1 + k) = T(k);
-                        wk.TRROT(i, m + 1 + k) = R(k);
-                    }
-                }
-                if (dir == 2) wk.TRTOR(i, m + 1) = wk.TRROT(i, m + 1) = 0.0;
-            }
+            TRCURVES(rc, i, status);
+            if (status != 0) return;
         }
         u.write(FTG, {});
         u.write(FN, {e.TRGCNT});

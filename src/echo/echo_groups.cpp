@@ -154,7 +154,6 @@ void ECHOGRP(RunContext& rc) {
         wk.GLSC(g) = wk.GRPINT3(g, kG3AxialCurve);
         wk.GTRC(g) = wk.GRPINT3(g, kG3TorsionCurve);
         wk.GRFL(g) = wk.GRPINT3(g, kG3DepthFactors);
-        wk.GCOL8(g) = wk.GRPINT3(g, kG3Spare);
         wk.GLSG(g) = wk.GRPINT3(g, kG3GenAxial);
         wk.GTRG(g) = wk.GRPINT3(g, kG3GenTorsion);
         wk.GNPIL(g) = 1.0;
