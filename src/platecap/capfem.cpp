@@ -239,14 +239,11 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
             VFILL(w.ELFVEC.data(), static_cast<int>(w.ELFVEC.size()), 0.0);
             VFILL(w.DSDIS.data(), nv, 0.0);
             U[kPlateRec].rewind();
-            CAPSTIF(rc, w.XYNOD, w.MATPR, w.ASDIS, w.TSDIS, w.ELFVEC, w.NSVAL, w.DSVAL, w.CSVAL, w.PHPNT,
-                    w.ELKMAT, w.EGSVAL, w.CSPNT, w.NSNOD, w.DSELM, w.CSELM, w.PHELM, w.EGSDEF, w.ELNOD,
-                    w.ELMAT, irstat);
+            CAPSTIF(rc, irstat);
             if (irstat != 0) break;
             if (ps.attempt_failed && ps.attempt_failed(ps)) break;
             tr.list({"ITER = ", c.ITER, c.KSTEP});
-            LOADVEC(c, ps.ew, w.XYNOD, w.ELFVEC, w.NLVAL, w.DLVAL, w.CLVAL, w.EGLVAL, w.CLPNT, w.NLNOD,
-                    w.DLELM, w.CLELM, w.EGLDEF, w.ELNOD, irstat, out);
+            LOADVEC(c, ps.ew, w, irstat, out);
             if (irstat != 0) break;
             VFILL(w.RCTVEC.data(), nv, 0.0);
             ASSEMV(c, w.ELFVEC, w.RCTVEC, w.ELNOD);
