@@ -40,21 +40,21 @@ def sources():
 
 
 def first_sentence(lines, i):
-    """The first sentence of the comment block right above line i, else of
-    the comment behind line i."""
-    block = []
-    j = i - 1
-    # a routine declared in a group under one comment shares that comment
-    while j >= 0 and lines[j].strip() and not re.match(r"^\s*//", lines[j]) and \
-            not lines[j].rstrip().endswith(("}", "{")) and not lines[j].startswith("#"):
-        j -= 1
-    while j >= 0 and re.match(r"^\s*//", lines[j]):
-        block.insert(0, re.sub(r"^\s*//+\s?", "", lines[j]).strip())
-        j -= 1
-    text = " ".join(s for s in block if s)
+    """The comment behind line i, else the first sentence of the comment
+    block right above it (above the group of declarations it stands in)."""
+    behind = re.search(r"\)\s*(?:const\s*)?[;{]?\s*//+\s*(.*)$", lines[i])
+    text = behind.group(1).strip() if behind else ""
     if not text:
-        behind = re.search(r"\)\s*(?:const\s*)?[;{]?.*?//+\s*(.*)$", lines[i])
-        text = behind.group(1).strip() if behind else ""
+        block = []
+        j = i - 1
+        # a routine declared in a group under one comment shares that comment
+        while j >= 0 and lines[j].strip() and not re.match(r"^\s*//", lines[j]) and \
+                not lines[j].rstrip().endswith(("}", "{")) and not lines[j].startswith("#"):
+            j -= 1
+        while j >= 0 and re.match(r"^\s*//", lines[j]):
+            block.insert(0, re.sub(r"^\s*//+\s?", "", lines[j]).strip())
+            j -= 1
+        text = " ".join(s for s in block if s)
     text = re.sub(r"\s+", " ", text)
     m = re.match(r"(.+?\.)(\s+[A-Z(]|$)", text)
     if m:

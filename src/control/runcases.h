@@ -40,7 +40,7 @@ struct ControlHooks {
     void (*note)(RunContext& rc, const char* what, int a, int b, int& status) = nullptr;
 };
 
-/// RUNCASES with the hooks of a test.
+/// The analysis of the cases and combinations, with the hooks of a test.
 void RUNCASES(RunContext& rc, int& kpyprt, int& irstat, const ControlHooks& hooks);
 
 /// The working data of the analysis control for one case or combination:

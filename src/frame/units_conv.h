@@ -13,11 +13,11 @@ double CVIN(const RunContext& rc, double x);   // feet to inches (input)
 double CVIN2(const RunContext& rc, double x);  // per square foot to per square inch
 double CVIN3(const RunContext& rc, double x);  // per cubic foot to per cubic inch
 double CVMM(const RunContext& rc, double x);   // metres to millimetres (reports)
-double CVMM2(const RunContext& rc, double x);
-double CVMM4(const RunContext& rc, double x);
+double CVMM2(const RunContext& rc, double x);  // square metres to square millimetres
+double CVMM4(const RunContext& rc, double x);  // metres^4 to millimetres^4
 double CVM(const RunContext& rc, double x);    // millimetres to metres (input)
-double CVM2(const RunContext& rc, double x);
-double CVM4(const RunContext& rc, double x);
+double CVM2(const RunContext& rc, double x);   // square millimetres to square metres
+double CVM4(const RunContext& rc, double x);   // millimetres^4 to metres^4
 double CVKIP(const RunContext& rc, double x);  // pounds to kips when reports are in kips
 double CVLB(const RunContext& rc, double x);   // kips to pounds likewise
 /// True for a load of pure torsion about the vertical axis.
