@@ -892,36 +892,19 @@ void check_case_data(RunContext& rc, int& irstat) {
     }
 }
 
-// ---------------------------------------------------------------- RUNCASES
+namespace {
 
-void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) { RUNCASES(rc, kpyprt, irstat, ControlHooks{}); }
-
-void RUNCASES(RunContext& rc, int& kpyprt, int& irstat, const ControlHooks& hooks) {
+/// The load cases in order: each one's heading, controls, loads and
+/// analysis loops, with the progress file and the stop polls around it.
+/// False when the run ends within them (a status, or a stop).
+bool load_cases(RunContext& rc, CaseLoads& L, int& irstat) {
     static const io::Format HC16("(///5X,'LOAD CASE : ',I5/5X,'CASE NAME : ',A80/"
                                  "5X,'LOAD TYPE : ',A32)");
     static const io::Format HC10("(///5X,'LOAD CASE : ',I5/5X,'CASE NAME : ',A80)");
-    static const io::Format HB("(///5X,'LOAD COMB. : ',I5/5X,'COMB. NAME : ',A80)");
     static const io::Format SC("('LOAD CASE : ',I5)");
-    static const io::Format SB("('LOAD COMB. : ',I5)");
-    static const io::Format TC("(6X,'ANALYSIS DUE TO TOTAL LOAD')");
-    static const io::Format TN("(/////5X,'* TABLE N *   PRINTED P-Y CURVES')");
-
     InputData& d = rc.inp;
     CaseRecord& cc = rc.ctl.cc;
     ControlState& ctl = rc.ctl;
-    const bool twod = d.c.IDIM == 2;
-
-    check_case_data(rc, irstat);
-    if (irstat != 0) return;
-    PILEPREP(rc);  // increment lengths of the pile types, before any loop over piles
-
-    banner(rc);
-    cc.NENVAN = 0;
-    CaseLoads L;
-    L.ncomp = twod ? 3 : 6;
-    L.hooks = &hooks;
-    rc.units.open(kCapStiff, rc.files(kRecCapStiff));
-
     const int nlc = std::clamp(d.NLC, 0, MXLC);
     for (cc.ICASE = 1; cc.ICASE <= nlc; ++cc.ICASE) {
         const int c = cc.ICASE;
@@ -929,7 +912,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat, const ControlHooks& hook
         if (stop_requested(rc)) {
             irstat = kStatusUserStop;
             close_case_files(rc);
-            return;
+            return false;
         }
         cc.ICOMB = 0;
         cc.ANMODE = 0;
@@ -962,7 +945,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat, const ControlHooks& hook
         form_base(rc, L, has_pod(rc, c));
 
         const bool ok = case_loops(rc, L, irstat);
-        if (!ok) return;
+        if (!ok) return false;
         // The scratch files of the estimation end with their case, so a later
         // case never reads this one's records.
         rc.units.close(kFlexScratch);
@@ -973,18 +956,26 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat, const ControlHooks& hook
         finish(rc, 0, c, nlc);
         if (writes_failed(rc, irstat)) {  // a report or scratch file lost a write: no further case
             close_case_files(rc);
-            return;
+            return false;
         }
         if (stop_requested(rc)) {
             irstat = kStatusUserStop;
             close_case_files(rc);
-            return;
+            return false;
         }
     }
-    rc.units.close(kCapStiff);
+    return true;
+}
 
-    if (d.LCENV(kEnvOn) > 0) envelopes(rc, hooks, 1);
-
+/// The load combinations in order: each one's heading, controls and its
+/// analysis under the total load.  False when the run ends within them.
+bool load_combinations(RunContext& rc, CaseLoads& L, int& irstat) {
+    static const io::Format HB("(///5X,'LOAD COMB. : ',I5/5X,'COMB. NAME : ',A80)");
+    static const io::Format SB("('LOAD COMB. : ',I5)");
+    static const io::Format TC("(6X,'ANALYSIS DUE TO TOTAL LOAD')");
+    InputData& d = rc.inp;
+    CaseRecord& cc = rc.ctl.cc;
+    ControlState& ctl = rc.ctl;
     const int ncb = std::clamp(d.NCOMB, 0, MXCB);
     for (cc.ICASE = 1; cc.ICASE <= ncb; ++cc.ICASE) {
         const int c = cc.ICASE;
@@ -995,7 +986,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat, const ControlHooks& hook
                 rc.units.close(kPointScratch);
                 ctl.KPNTOPN = 0;
             }
-            return;
+            return false;
         }
         L.lcnum = 0;
         cc.ICOMB = c;
@@ -1022,31 +1013,26 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat, const ControlHooks& hook
         gather_comb(rc, L, c);
         point_loads(L, false);
         rc.units[kCompletion].write(TC, {});
-        if (!solve(rc, L, 1, irstat)) return;
+        if (!solve(rc, L, 1, irstat)) return false;
 
         finish(rc, 1, c, ncb);
-        if (writes_failed(rc, irstat)) return;
+        if (writes_failed(rc, irstat)) return false;
         if (stop_requested(rc)) {
             irstat = kStatusUserStop;
-            return;
+            return false;
         }
     }
+    return true;
+}
 
-    if (d.CBENV(kEnvOn) > 0) {
-        // With no combination the store still holds the load cases' envelope:
-        // the combination envelope starts from an empty store instead.
-        if (ncb <= 0) {
-            cc.NENVAN = 1;
-            if (d.c.IDIM == 2)
-                ENVCLR2D(rc);
-            else
-                ENVCLR3D(rc);
-        }
-        envelopes(rc, hooks, 2);
-    }
-
-    // Printed p-y curves, then the plot data file; the soil lookups they
-    // reach may leave an error code, which is kept for the completion message.
+/// The printed p-y curves, then the plot data file, after the analyses;
+/// the soil lookups they reach may leave an error code, which is kept for
+/// the completion message.
+void final_outputs(RunContext& rc, const ControlHooks& hooks, int kpyprt, int& irstat) {
+    static const io::Format TN("(/////5X,'* TABLE N *   PRINTED P-Y CURVES')");
+    InputData& d = rc.inp;
+    CaseRecord& cc = rc.ctl.cc;
+    ControlState& ctl = rc.ctl;
     cc.KPYPRT = d.c.KPYPRT = kpyprt;
     if (cc.KPYPRT != 0) {
         cc.KPYDEST = 0;
@@ -1060,6 +1046,50 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat, const ControlHooks& hook
     if (d.c.KPLTOPT == 1) plot_data(rc, hooks, irstat);
     if (cc.KPYPRT == 1) cc.KPYPRT = d.c.KPYPRT = 0;
     rc.pile.KSTAT = 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- RUNCASES
+
+void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) { RUNCASES(rc, kpyprt, irstat, ControlHooks{}); }
+
+void RUNCASES(RunContext& rc, int& kpyprt, int& irstat, const ControlHooks& hooks) {
+    InputData& d = rc.inp;
+    CaseRecord& cc = rc.ctl.cc;
+    const bool twod = d.c.IDIM == 2;
+
+    check_case_data(rc, irstat);
+    if (irstat != 0) return;
+    PILEPREP(rc);  // increment lengths of the pile types, before any loop over piles
+
+    banner(rc);
+    cc.NENVAN = 0;
+    CaseLoads L;
+    L.ncomp = twod ? 3 : 6;
+    L.hooks = &hooks;
+    rc.units.open(kCapStiff, rc.files(kRecCapStiff));
+    if (!load_cases(rc, L, irstat)) return;
+    rc.units.close(kCapStiff);
+
+    if (d.LCENV(kEnvOn) > 0) envelopes(rc, hooks, 1);
+
+    if (!load_combinations(rc, L, irstat)) return;
+    const int ncb = std::clamp(d.NCOMB, 0, MXCB);
+    if (d.CBENV(kEnvOn) > 0) {
+        // With no combination the store still holds the load cases' envelope:
+        // the combination envelope starts from an empty store instead.
+        if (ncb <= 0) {
+            cc.NENVAN = 1;
+            if (d.c.IDIM == 2)
+                ENVCLR2D(rc);
+            else
+                ENVCLR3D(rc);
+        }
+        envelopes(rc, hooks, 2);
+    }
+
+    final_outputs(rc, hooks, kpyprt, irstat);
 }
 
 }  // namespace tolve
