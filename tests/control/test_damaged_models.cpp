@@ -16,6 +16,7 @@
 
 #include "frame/stages.h"
 #include "support/rundir.h"
+#include "support/text.h"
 
 namespace tolve {
 namespace {
@@ -369,6 +370,55 @@ TEST(DamagedModels, YFactorOfZeroIsNoSoilResistance) {
         EXPECT_EQ(t.find("NaN"), std::string::npos) << "file record " << r;
         EXPECT_EQ(t.find("Inf"), std::string::npos) << "file record " << r;
     }
+}
+
+
+/// The numbers on the line after each line equal to `head`.
+std::vector<std::vector<double>> each_after(const std::string& text, const std::string& head) {
+    std::istringstream in(text);
+    std::vector<std::vector<double>> v;
+    for (std::string line; std::getline(in, line);)
+        if (line == head && std::getline(in, line)) v.push_back(test::numbers(line));
+    return v;
+}
+
+// A stiffness estimation in space of a case with a point of definition
+// (the every-section example's mooring pull, 3.0E+05 lb across, given at
+// the point), at the levels 0.1 and 1 of its load: table L gives each
+// level's share of the loads given at the point (which it prints for the
+// freedoms whose load is prescribed there), then the case's total load.
+// It once printed the whole load at every level while the pile tops
+// carried the level's share.
+TEST(DamagedModels, StiffnessLevelsPrintTheirShareOfThePointLoads) {
+    std::string t = damaged("5 0 0 0 0 0 0 1", "5 11 0 0 0 0 0 1", "every_section_3d_english");
+    const std::string push = "2 5 1.0 0 0.0 0.0 1 0 0 1 3";
+    const std::size_t e = t.find(push);
+    ASSERT_NE(e, std::string::npos);
+    t.replace(e, push.size(), "2 5 1.0 0 0.0 0.0 1 0 0 0 0");  // no pushover
+    const std::size_t none = t.find("\n0\n", t.find("1 1 1 4 1 1 1.0 0 0.0"));
+    t.replace(none, 3, "\n2\n0.1\n1.0\n");
+    const std::string factors = "\n3\n0.5\n1.0\n1.5\n";
+    const std::size_t f = t.find(factors, t.find("! point of definition (ft)"));
+    ASSERT_NE(f, std::string::npos);
+    t.replace(f, factors.size(), "\n0\n");
+    test::RunDir dir("levels");
+    ASSERT_EQ(dir.run(t), 0) << dir.read(10);
+    // case 1's two levels and its total load come first
+    const auto loads = each_after(dir.read(12), "* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *");
+    ASSERT_GE(loads.size(), 3u);
+    const double given = 3.0e5, expected[3] = {0.1 * given, given, given};
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_GE(loads[k].size(), 2u) << k;
+        EXPECT_NEAR(loads[k][1], expected[k], 1e-6 * given) << k;
+    }
+    // the results report's point block prints the level's share too
+    const std::string out = dir.read(7);
+    const std::size_t at = out.find("* CONCENTRATED LOAD AT SPECIFIED POINT *");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t row = out.find('\n', out.find("HOR. LOAD Y", at)) + 1;
+    const auto p = test::numbers(out.substr(row, out.find('\n', row) - row));
+    ASSERT_GE(p.size(), 2u);
+    EXPECT_NEAR(p[1], 0.1 * given, 1e-6 * given);
 }
 
 }  // namespace
