@@ -343,8 +343,11 @@ int iterate(Solve2& s) {
     DSPNORM(s.dU, d.inc, r.inc);
     DSPNORM(s.dUs, d.tot, r.tot);
     MAXNORM(s.dU, d.max, r.max);
+    // every plane cap, embedded or not, may wander within the piles'
+    // tolerance (a small load, a flexibility point): the test of the pile
+    // heads' movement applies to them all
     const double before = s.heads;
-    s.heads = capon ? head_movement(rc, s.dU) : -1.0;
+    s.heads = head_movement(rc, s.dU);
     const int state = cap_converged(rc, s.k, s.sm, d, r, kPlaneFloors, s.heads, before);
     if (state != 1 || s.pod) return state;
     return cap_weigh_step(rc, balance(s, capon), s.TCUR, s.n, s.k, s.kept);

@@ -7,7 +7,9 @@
 // never a NaN.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <initializer_list>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -372,6 +374,72 @@ TEST(DamagedModels, YFactorOfZeroIsNoSoilResistance) {
     }
 }
 
+
+/// Every occurrence of the completion code `code` ("1 ANALYSIS COMPLETED",
+/// ...) in a completion-code file, and every line that is none of `codes`.
+std::string lines_other_than(const std::string& cmp, std::initializer_list<const char*> codes) {
+    std::istringstream in(cmp);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.size() < 5 || line[4] == ' ' || !std::isdigit(static_cast<unsigned char>(line[4]))) continue;
+        bool known = false;
+        for (const char* c : codes) known = known || line == c;
+        if (!known) out += line + "\n";
+    }
+    return out;
+}
+
+// The plane cap iteration on the piles' own resolution.  The piles are
+// solved only to their deflection tolerance, so where the cap moves little
+// the group's forces carry an error of that size and the iteration can
+// wander between states the piles cannot tell apart: the wharf at a
+// millionth of its loads settled into a two-state cycle of its horizontal
+// movement (1.44E-9 / 3.38E-9 in) and ended with no convergence on the pile
+// cap; its wave case as a flexibility estimation of ten levels left 5 of
+// the 10 rotation points at 6 to 94 % of their load, the increments
+// alternating by 2.2E-6 in.  Past the tenth iteration an increment that
+// moves no pile head by more than that tolerance, and by no less than the
+// one before, closes the step: every analysis completes.
+TEST(DamagedModels, PlaneCapIterationsWithinThePilesToleranceClose) {
+    std::string small = example(kWharf);
+    for (auto [from, to] : {std::pair<const char*, const char*>{"1.2E6 8.0E4 0.0", "1.2E0 8.0E-2 0.0"},
+                            {"0.0 1.5E5 -3.6E7 0.0", "0.0 1.5E-1 -3.6E1 0.0"},
+                            {"0.0 0.0 0.0 1.5E5 0.0 -3.6E7", "0.0 0.0 0.0 1.5E-1 0.0 -3.6E1"}}) {
+        const std::size_t at = small.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        small.replace(at, std::string(from).size(), to);
+    }
+    std::string flex = damaged("4 0 0 0 0 0 0 1", "4 10 0 0 0 0 0 1");
+    {
+        const std::size_t at = flex.find("1 1 1 1 1 1 1.0 0 0.0");
+        const std::size_t none = flex.find("\n0\n", at);
+        ASSERT_NE(none, std::string::npos);
+        std::string levels = "\n10\n";
+        for (int k = 1; k <= 10; ++k) levels += std::to_string(k / 10.0) + "\n";
+        flex.replace(none, 3, levels);
+    }
+    const struct {
+        const char* what;
+        std::string text;
+        int completed;  // analyses completed, the envelopes aside
+    } rows[] = {
+        {"loads at a millionth", small, 3},
+        // case 1, the 20 points of the horizontal and the rotation (the
+        // vertical ones are skipped: no load), case 2's total load, the
+        // combination
+        {"flexibility estimation of the wave case", flex, 23},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        test::RunDir dir("wander");
+        ASSERT_EQ(dir.run(r.text), 0) << dir.read(10);
+        const std::string cmp = dir.read(11);
+        EXPECT_EQ(lines_other_than(cmp, {"    1 ANALYSIS COMPLETED", "    1 CALCULATED AND PRINTED",
+                                         "    5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO"}),
+                  "");
+        EXPECT_EQ(test::count_of(cmp, "    1 ANALYSIS COMPLETED"), r.completed) << cmp;
+    }
+}
 
 /// The numbers on the line after each line equal to `head`.
 std::vector<std::vector<double>> each_after(const std::string& text, const std::string& head) {
