@@ -128,6 +128,13 @@ bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int st
 void cap_singular_warning(RunContext& rc);
 /// Minimum load increment reached: the warning of the failure code.
 void cap_minstep_warning(RunContext& rc, int kfail, int maxit);
+/// After the minimum step has failed: the equivalent load of an embedded
+/// cap (its passive resistance) acts in full at any horizontal movement
+/// and not at all without one, so a horizontal load of the step (`load`)
+/// below that resistance has no balanced state.  Says so, with both
+/// values, on the results file (analyses under the total load) and the
+/// runtime file; nothing when the load is not below it.
+void cap_passive_note(RunContext& rc, double load, double resistance);
 
 /// Summary warnings of the pile warnings of the last iteration and the
 /// copy of their blocks from the warning scratch file; KFAIL becomes 3

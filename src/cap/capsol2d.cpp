@@ -661,6 +661,12 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
                 if (s.DTCUR < cc.DTFMIN) {
                     s.kfail_failed = cap.KFAIL;
                     cap_minstep_warning(rc, cap.KFAIL, cc.MAXITF);
+                    if (rc.inp.c.ICAP >= 1 && cap_capeql(rc) == 0) {
+                        double zg, pc, C[3], f, p;
+                        cap_level_means(rc, zg, pc);
+                        embedded(rc, zg, pc, 1.0, C, f, p);
+                        cap_passive_note(rc, s.TCUR * std::fabs(s.A[1]), std::fabs(f));
+                    }
                     s.TCUR = sp(1.1f);
                     s.exitflag = -1;
                 } else {

@@ -286,6 +286,18 @@ void accepted_cap(Solve3& s) {
     if (st == 0) passive_printed(rc, Fc, s.pasY, s.pasZ, s.pasPos);
 }
 
+/// The note of a failed analysis whose horizontal load is below the
+/// passive resistance of an embedded cap (with the cap-level soil words the
+/// last group force vector left).
+void passive_note(Solve3& s) {
+    RunContext& rc = s.rc;
+    if (!(rc.inp.c.ICAP > 0 && cap_capeql(rc) == 0)) return;
+    const double along[6] = {0.0, 1.0, 0.0, 0.0, 0.0, 0.0};
+    double Fc[6];
+    cap_passive_force(rc, Fc, nullptr, along);
+    cap_passive_note(rc, s.TCUR * std::hypot(s.P0[1], s.P0[2]), std::fabs(Fc[1]));
+}
+
 /// The iteration's tangent at U (the piles' numerical tangent and the
 /// contributions of the cap and of the group factors), and the cap's
 /// contribution to the force vector.  Returns 0, or 2 when the run status
@@ -785,6 +797,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                 if (cc.DTFMIN > s.DTCUR) {
                     s.kfail_failed = cap.KFAIL;
                     cap_minstep_warning(rc, cap.KFAIL, cc.MAXITF);
+                    passive_note(s);
                     s.TCUR = sp(1.1f);
                 } else {
                     s.TCUR = s.TCUR - s.DTCUR;

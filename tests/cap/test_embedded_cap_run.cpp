@@ -575,5 +575,42 @@ TEST(EmbeddedCapAccepted, PileTopsAndThePrintedResistanceCarryTheLoad) {
     }
 }
 
+// The passive resistance of an embedded cap (its equivalent load) acts in
+// full at any horizontal movement: a horizontal load below it has no
+// balanced state, which the example's second case (1.2 kips down, 120 lb
+// along Z and 6000 lb-in of torsion) meets at a hundredth of its loads.  The
+// failed analysis says why, with the two forces.
+TEST(EmbeddedCapPassive, ALoadBelowTheResistanceIsNamedWhenNoStateBalancesIt) {
+    std::string t = example("embedded_cap_3d_english");
+    replace_all(t, "1.2E6 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0", "1.2E4 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0");
+    replace_all(t, "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0", "0.0 2.4E3 0.0 0.0 0.0 0.0 -10.0");
+    replace_all(t, "1.2E6 0.0 0.0 1.2E5 0.0 6.0E6 0.0", "1.2E4 0.0 0.0 1.2E3 0.0 6.0E4 0.0");
+    test::RunDir dir("passive");
+    ASSERT_EQ(dir.run(t), 0) << dir.read(10);
+    const std::string cmp = dir.read(11);
+    // the first case, whose load exceeds the resistance, completes
+    EXPECT_NE(cmp.find("LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED"),
+              std::string::npos)
+        << cmp;
+    EXPECT_NE(cmp.find("LOAD CASE :     2\n      ANALYSIS DUE TO TOTAL LOAD\n    3 NO CONVERGENCE ON PILE CAP"),
+              std::string::npos)
+        << cmp;
+    const std::string said = "** WARNING **  THE HORIZONTAL LOAD OF THE STEP,";
+    const std::string log = dir.read(10), out = dir.read(7);
+    ASSERT_EQ(test::count_of(log, said), 1) << log;
+    EXPECT_EQ(test::count_of(out, said), 1);
+    const std::size_t at = log.find(said);
+    const std::vector<double> v = numbers(log.substr(at + said.size(), log.find('\n', at) - at - said.size()));
+    const std::string of = "OF THE EMBEDDED CAP,";
+    const std::size_t next = log.find(of, at) + of.size();
+    const std::vector<double> r = numbers(log.substr(next, log.find('\n', next) - next));
+    ASSERT_EQ(v.size(), 1u);
+    ASSERT_EQ(r.size(), 1u);
+    // the load of the failed step (a part of 1.2 kips) and a resistance above it
+    EXPECT_GT(v[0], 0.0);
+    EXPECT_LE(v[0], 1200.0 * (1 + 1e-12));
+    EXPECT_GT(r[0], v[0]);
+}
+
 }  // namespace
 }  // namespace tolve
