@@ -29,6 +29,7 @@
 #include "io/format.h"
 #include "io/listread.h"
 #include "io/unit.h"
+#include "lettered_reference.h"
 
 namespace {
 
@@ -66,33 +67,9 @@ const Desc kDescs[] = {
 };
 constexpr int kNumDescs = sizeof kDescs / sizeof kDescs[0];
 
-struct Line {
-    double x;
-    std::vector<std::string> plain, e3;  // per descriptor
-};
+using Line = tolve::test::LetteredLine;
 
-std::vector<Line> reference() {
-    std::ifstream in(std::string(TOLVE_SOURCE_DIR) + "/tests/io/data/dg_lettered.txt");
-    EXPECT_TRUE(in.good());
-    std::vector<Line> out;
-    std::string text;
-    while (std::getline(in, text)) {
-        std::vector<std::string> f;
-        std::stringstream ss(text);
-        for (std::string part; std::getline(ss, part, '|');) f.push_back(part);
-        EXPECT_EQ(f.size(), 1u + 2 * kNumDescs) << text;
-        if (f.size() != 1u + 2 * kNumDescs) continue;
-        Line l;
-        const std::uint64_t bits = std::stoull(f[0], nullptr, 16);
-        std::memcpy(&l.x, &bits, sizeof l.x);
-        for (int i = 0; i < kNumDescs; ++i) {
-            l.plain.push_back(f[1 + 2 * i]);
-            l.e3.push_back(f[2 + 2 * i]);
-        }
-        out.push_back(std::move(l));
-    }
-    return out;
-}
+std::vector<Line> reference() { return tolve::test::lettered_reference("dg_lettered.txt", kNumDescs); }
 
 bool stars(const std::string& s) { return s.find_first_not_of('*') == std::string::npos; }
 bool has(const std::string& s, char c) { return s.find(c) != std::string::npos; }
