@@ -3,6 +3,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "core/numeric.h"
 #include "pile/nodes.h"
@@ -204,6 +206,20 @@ void form_direction(const RunContext& rc, int g, int t, int n, int dir, EiDirPla
         if (f == d.nfam) make_family(ps, k, d.fam[d.nfam++]);
         d.famof[r] = static_cast<unsigned char>(f);
     }
+    // the runs of rows of user curves of one set, and the other rows
+    d.nrun = d.nother = 0;
+    for (int r = 0; r <= n;) {
+        if (d.kind[r] != EiRow::Curves) {
+            d.other[d.nother++] = static_cast<short>(r++);
+            continue;
+        }
+        int r1 = r + 1;
+        while (r1 <= n && d.kind[r1] == EiRow::Curves && d.famof[r1] == d.famof[r]) ++r1;
+        d.run[d.nrun][0] = static_cast<short>(r);
+        d.run[d.nrun][1] = static_cast<short>(r1);
+        ++d.nrun;
+        r = r1;
+    }
 }
 
 /// The axial force's curves of every user set of a direction.
@@ -225,12 +241,11 @@ inline double curves_secant(const EiFamily& fam, double phi, double ei) {
 }
 
 /// The working rows of one update (on the caller's stack), row i at index
-/// i - 4: the curvature, and the user curves' interpolation by rows.
+/// i - 4: the curvature, and curve o's rigidity and status by row.
 struct Lanes {
     double phi[MXNODE];
-    double cp[MXNODE], mp[MXNODE], dm[MXNODE], dc[MXNODE];  // the segment's words
-    double vlo[MXNODE], vhi[MXNODE];                         // each curve's rigidity
-    double slo[MXNODE], shi[MXNODE];  // 0 a rigidity, 1 none, 2 left to the row's own evaluation
+    double vlo[MXNODE];  // curve o's rigidity, or the row's own where it gives none
+    double slo[MXNODE];  // 0 a rigidity, 1 none, 2 left to the row's own evaluation
 };
 
 /// The curvature of rows 0..n (rows 4..n+4): y points at row 4.
@@ -244,79 +259,217 @@ struct Lanes {
     }
 }
 
-/// Secant rigidity of curve c at the rows r0..r1-1 at once, for a curve of
-/// 2 to kLanePoints points whose curvatures rise strictly (EiCurve::lanes):
-/// each row's segment is chosen by comparisons with the points, and the
-/// interpolation of curve_secant formed with the same operations; the rows
-/// at or below the first point and beyond the last take the curve's own
-/// values.  A row of zero curvature inside the curve is left to
-/// curve_secant (status 2).
-[[gnu::always_inline]] inline void curve_lanes(const EiCurve& c, int r0, int r1, Lanes& L,
-                                               double* v, double* st) {
-    const double* cu = c.cu;
-    const double* mo = c.mo;
-    const int n = c.n;
-    {
-        const double cj = cu[0], mj = mo[0], dmj = mo[1] - mo[0], dcj = cu[1] - cu[0];
-        for (int r = r0; r < r1; ++r) {
-            L.cp[r] = cj;
-            L.mp[r] = mj;
-            L.dm[r] = dmj;
-            L.dc[r] = dcj;
+/// Four rows at once (GCC's vector types: each lane the operations of the
+/// scalar form, in the same order, so the same bits), and their masks.
+/// Inlined everywhere, so that no call passes them by value: the warning on
+/// the width of such calls (given at the end of the file) does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+using Row4 = double __attribute__((vector_size(32)));
+
+[[gnu::always_inline]] inline Row4 load4(const double* p) {
+    Row4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+[[gnu::always_inline]] inline void store4(double* p, Row4 v) { std::memcpy(p, &v, sizeof v); }
+
+/// The word x of a row (T double) or of four rows (T Row4).
+template <class T>
+[[gnu::always_inline]] inline T splat(double x) {
+    if constexpr (std::is_same_v<T, double>)
+        return x;
+    else
+        return T{x, x, x, x};
+}
+
+/// a where the comparison m holds, else b.
+[[gnu::always_inline]] inline double pick(bool m, double a, double b) { return m ? a : b; }
+template <class M>
+[[gnu::always_inline]] inline Row4 pick(M m, Row4 a, Row4 b) {
+    return m ? a : b;
+}
+
+/// A curve of N points (2 to kLanePoints) whose curvatures rise strictly
+/// (EiCurve::lanes), as one row (T double) or four (T Row4) read it:
+/// segment j's start, moment rise and curvature rise, and the curve's
+/// ends.
+template <int N, class T>
+struct Knots {
+    T cp[N - 1], mp[N - 1], dm[N - 1], dc[N - 1];  // segment j (1..N-1) at j - 1
+    T first, last, low, high, slow, shigh, zero, two;
+
+    explicit Knots(const EiCurve& c) {
+        for (int j = 1; j < N; ++j) {
+            cp[j - 1] = splat<T>(c.cu[j - 1]);
+            mp[j - 1] = splat<T>(c.mo[j - 1]);
+            dm[j - 1] = splat<T>(c.mo[j] - c.mo[j - 1]);
+            dc[j - 1] = splat<T>(c.cu[j] - c.cu[j - 1]);
+        }
+        first = splat<T>(c.cu[0]);
+        last = splat<T>(c.cu[N - 1]);
+        low = splat<T>(c.low);
+        high = splat<T>(c.high);
+        slow = splat<T>(c.low_ok ? 0.0 : 1.0);
+        shigh = splat<T>(c.high_ok ? 0.0 : 1.0);
+        zero = splat<T>(0.0);
+        two = splat<T>(2.0);
+    }
+
+    /// The rigidity v and status s (0 a rigidity, 1 none, 2 zero curvature
+    /// inside the curve: left to curve_secant) at curvature phi: the segment
+    /// chosen by comparisons with the points, the interpolation of
+    /// curve_secant with the same operations, the ends the curve's own.
+    [[gnu::always_inline]] void at(T phi, T& v, T& s) const {
+        T c = cp[0], m = mp[0], d = dm[0], e = dc[0];
+#pragma GCC unroll 16
+        for (int j = 1; j < N - 1; ++j) {
+            const auto past = phi > cp[j];
+            c = pick(past, cp[j], c);
+            m = pick(past, mp[j], m);
+            d = pick(past, dm[j], d);
+            e = pick(past, dc[j], e);
+        }
+        v = (m + (phi - c) * d / e) / phi;
+        s = pick(phi != zero, zero, two);
+        const auto inside = phi <= last;
+        v = pick(inside, v, high);
+        s = pick(inside, s, shigh);
+        const auto below = phi <= first;
+        v = pick(below, low, v);
+        s = pick(below, slow, s);
+    }
+};
+
+/// Curve o of a family at rows r0..r1-1 (ei at row 4): its status into L
+/// and, alone, the rows' rigidities; with an interpolation to come, its
+/// rigidity (the row's own where it gives none) into L.  T: one row or
+/// four.  Returns true when a row is left to its own evaluation (status 2).
+template <int N, class T>
+[[gnu::always_inline]] inline bool lo_rows(const EiCurve& lo, bool two, int r0, int r1, Lanes& L,
+                                           double* ei) {
+    constexpr int w = sizeof(T) / sizeof(double);
+    const Knots<N, T> k(lo);
+    T left = k.zero;
+    for (int r = r0; r + w <= r1; r += w) {
+        T v, s, phi, old;
+        if constexpr (w == 1) {
+            phi = L.phi[r];
+            old = ei[r];
+        } else {
+            phi = load4(&L.phi[r]);
+            old = load4(&ei[r]);
+        }
+        k.at(phi, v, s);
+        const T out = pick(s == k.zero, v, old);
+        left = pick(s == k.two, k.two, left);
+        if constexpr (w == 1) {
+            (two ? L.vlo[r] : ei[r]) = out;
+            L.slo[r] = s;
+        } else {
+            store4(two ? &L.vlo[r] : &ei[r], out);
+            store4(&L.slo[r], s);
         }
     }
-    for (int j = 2; j < n; ++j) {
-        const double cj = cu[j - 1], mj = mo[j - 1], dmj = mo[j] - mo[j - 1], dcj = cu[j] - cu[j - 1];
-        for (int r = r0; r < r1; ++r) {
-            const bool past = L.phi[r] > cj;
-            L.cp[r] = past ? cj : L.cp[r];
-            L.mp[r] = past ? mj : L.mp[r];
-            L.dm[r] = past ? dmj : L.dm[r];
-            L.dc[r] = past ? dcj : L.dc[r];
-        }
-    }
-    // the interpolation, then the ends of the curve (loops the compiler
-    // runs over several rows at once)
-    for (int r = r0; r < r1; ++r)
-        v[r] = (L.mp[r] + (L.phi[r] - L.cp[r]) * L.dm[r] / L.dc[r]) / L.phi[r];
-    const double first = cu[0], lastc = cu[n - 1];
-    const double low = c.low, high = c.high;
-    const double slow = c.low_ok ? 0.0 : 1.0, shigh = c.high_ok ? 0.0 : 1.0;
-    for (int r = r0; r < r1; ++r) st[r] = L.phi[r] != 0.0 ? 0.0 : 2.0;
-    for (int r = r0; r < r1; ++r) {
-        const bool beyond = !(L.phi[r] <= lastc);
-        v[r] = beyond ? high : v[r];
-        st[r] = beyond ? shigh : st[r];
-    }
-    for (int r = r0; r < r1; ++r) {
-        const bool below = L.phi[r] <= first;
-        v[r] = below ? low : v[r];
-        st[r] = below ? slow : st[r];
+    if constexpr (w == 1) {
+        return left != 0.0;
+    } else {
+        bool any = false;
+        for (int i = 0; i < w; ++i) any = any || left[i] != 0.0;
+        return any;
     }
 }
 
-/// The user curves of family f at the rows r0..r1-1 (ei at row 4), both of
-/// its curves evaluated by rows (curve_lanes).
+/// Curve o + 1 of a family at rows r0..r1-1 and the interpolation in the
+/// axial force from curve o's rigidity in L: the rows' rigidities, and
+/// status 2 in L where either curve leaves the row to its own evaluation.
+/// T: one row or four.  Returns true when a row is so left.
+template <int N, class T>
+[[gnu::always_inline]] inline bool hi_rows(const EiFamily& f, int r0, int r1, Lanes& L,
+                                           double* ei) {
+    constexpr int w = sizeof(T) / sizeof(double);
+    const Knots<N, T> k(f.hi);
+    const T a = splat<T>(f.a), dl = splat<T>(f.dl);
+    T left = k.zero;
+    for (int r = r0; r + w <= r1; r += w) {
+        T v2, s2, phi, old, vlo, slo;
+        if constexpr (w == 1) {
+            phi = L.phi[r];
+            old = ei[r];
+            vlo = L.vlo[r];
+            slo = L.slo[r];
+        } else {
+            phi = load4(&L.phi[r]);
+            old = load4(&ei[r]);
+            vlo = load4(&L.vlo[r]);
+            slo = load4(&L.slo[r]);
+        }
+        k.at(phi, v2, s2);
+        const T both = v2 - (v2 - vlo) * a / dl;
+        const T v = pick(s2 == k.zero, both, vlo);
+        // status 2 of either curve: the row's own evaluation
+        const T own = pick(s2 == k.two, k.two, pick(slo == k.two, k.two, k.zero));
+        const T out = pick(own == k.two, old, v);
+        left = pick(own == k.two, k.two, left);
+        if constexpr (w == 1) {
+            ei[r] = out;
+            L.slo[r] = own;
+        } else {
+            store4(&ei[r], out);
+            store4(&L.slo[r], own);
+        }
+    }
+    if constexpr (w == 1) {
+        return left != 0.0;
+    } else {
+        bool any = false;
+        for (int i = 0; i < w; ++i) any = any || left[i] != 0.0;
+        return any;
+    }
+}
+
+/// The rows r0..r1-1 by fours, the rest one by one.
+template <int N>
+struct LoRows {
+    [[gnu::always_inline]] static bool run(const EiCurve& lo, bool two, int r0, int r1, Lanes& L,
+                                           double* ei) {
+        const int r4 = r0 + (r1 - r0) / 4 * 4;
+        const bool a = lo_rows<N, Row4>(lo, two, r0, r4, L, ei);
+        const bool b = lo_rows<N, double>(lo, two, r4, r1, L, ei);
+        return a || b;
+    }
+};
+
+template <int N>
+struct HiRows {
+    [[gnu::always_inline]] static bool run(const EiFamily& f, int r0, int r1, Lanes& L,
+                                           double* ei) {
+        const int r4 = r0 + (r1 - r0) / 4 * 4;
+        const bool a = hi_rows<N, Row4>(f, r0, r4, L, ei);
+        const bool b = hi_rows<N, double>(f, r4, r1, L, ei);
+        return a || b;
+    }
+};
+
+/// Fn<n>::run(args...) for the point count n of a curve (2 to
+/// kLanePoints), inlined into the caller.
+template <template <int> class Fn, int N = 2, class... A>
+[[gnu::always_inline]] inline bool by_points(int n, A&&... args) {
+    if constexpr (N > kLanePoints) {
+        return false;
+    } else {
+        if (n == N) return Fn<N>::run(args...);
+        return by_points<Fn, N + 1>(n, args...);
+    }
+}
+
+/// The user curves of family f at the rows r0..r1-1 (ei at row 4), its
+/// curves evaluated by rows, each in one pass specialised on its points;
+/// rows of zero curvature inside a curve then one by one.
 [[gnu::target_clones("avx2", "default")]] void curves_lanes(const EiFamily& f, int r0, int r1,
                                                              Lanes& L, double* ei) {
-    curve_lanes(f.lo, r0, r1, L, L.vlo, L.slo);
-    // curve o, or the row's rigidity where it gives none
-    for (int r = r0; r < r1; ++r) L.vlo[r] = L.slo[r] == 0.0 ? L.vlo[r] : ei[r];
-    if (f.two) {
-        curve_lanes(f.hi, r0, r1, L, L.vhi, L.shi);
-        const double a = f.a, dl = f.dl;
-        for (int r = r0; r < r1; ++r) L.vhi[r] = L.vhi[r] - (L.vhi[r] - L.vlo[r]) * a / dl;
-        for (int r = r0; r < r1; ++r) L.vlo[r] = L.shi[r] == 0.0 ? L.vhi[r] : L.vlo[r];
-        for (int r = r0; r < r1; ++r) L.slo[r] = L.shi[r] == 2.0 ? 2.0 : L.slo[r];
-    }
-    double left = 0.0;
-    for (int r = r0; r < r1; ++r) {
-        const bool own = L.slo[r] == 2.0;
-        ei[r] = own ? ei[r] : L.vlo[r];
-        left += own ? 1.0 : 0.0;
-    }
-    // rows of zero curvature inside a curve, one by one
-    if (left != 0.0)
+    bool left = by_points<LoRows>(f.lo.n, f.lo, f.two, r0, r1, L, ei);
+    if (f.two) left = by_points<HiRows>(f.hi.n, f, r0, r1, L, ei);
+    if (left)
         for (int r = r0; r < r1; ++r)
             if (L.slo[r] == 2.0) ei[r] = curves_secant(f, L.phi[r], ei[r]);
 }
@@ -333,28 +486,22 @@ void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
     Lanes L;
     curvatures(&Y(4), n, h2, nonsym, L.phi);
 
-    // rows of user curves, in runs of one family, by rows; the other rows
-    // one by one (the rows of user curves neither read nor write the last
+    // rows of user curves, in runs of one set, by rows; the other rows one
+    // by one (the rows of user curves neither read nor write the last
     // rigidity formed)
-    for (int r = 0; r <= n;) {
-        if (d.kind[r] != EiRow::Curves) {
-            ++r;
-            continue;
-        }
-        const int f = d.famof[r];
-        int r1 = r + 1;
-        while (r1 <= n && d.kind[r1] == EiRow::Curves && d.famof[r1] == f) ++r1;
-        const EiFamily& fam = d.fam[f];
+    for (int u = 0; u < d.nrun; ++u) {
+        const int r = d.run[u][0], r1 = d.run[u][1];
+        const EiFamily& fam = d.fam[d.famof[r]];
         if (lanes && fam.lo.lanes && (!fam.two || fam.hi.lanes)) {
             curves_lanes(fam, r, r1, L, &EI(4));
         } else {
             for (int k = r; k < r1; ++k) EI(k + 4) = curves_secant(fam, L.phi[k], EI(k + 4));
         }
-        r = r1;
     }
 
-    for (int i = 4; i <= n + 4; ++i) {
-        const int r = i - 4;
+    for (int o = 0; o < d.nother; ++o) {
+        const int r = d.other[o];
+        const int i = r + 4;
         const double phi = L.phi[r];
         switch (d.kind[r]) {
             case EiRow::Elastic:

@@ -68,6 +68,10 @@ struct EiDirPlan {
     EiRow kind[MXNODE];
     unsigned char famof[MXNODE];
     double clim[MXNODE], mn[MXNODE];
+    int nrun;                    // runs of rows of user curves of one set
+    short run[MXNODE][2];        // a run's first row and the row after it (indices)
+    int nother;                  // the other rows, in order
+    short other[MXNODE];
 };
 
 /// The words of the rigidity update of one pile group that depend only on
