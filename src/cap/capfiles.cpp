@@ -392,6 +392,21 @@ void cap_minstep_warning(RunContext& rc, int kfail, int maxit) {
     rc.units[kLog].flush();
 }
 
+void cap_passive_note(RunContext& rc, double load, double resistance) {
+    if (!(load < resistance)) return;
+    static const io::Format F(
+        "(5X,'** WARNING **  ','THE HORIZONTAL LOAD OF THE STEP,',1P,E12.4,', IS BELOW THE',"
+        "' PASSIVE RESISTANCE'/5X,15X,'OF THE EMBEDDED CAP,',E12.4,', WHICH ACTS IN FULL AT ANY',"
+        "' HORIZONTAL MOVEMENT:'/5X,15X,'NO STATE OF THE CAP BALANCES THE LOAD'/)");
+    const CaseRecord& cc = rc.ctl.cc;
+    const bool report = cc.ANMODE <= 0 && cc.KPUSHA <= 0;
+    for (int unit : {kResults, kLog}) {
+        if (unit == kResults && !report) continue;
+        rc.units[unit].write(F, {load, resistance});
+    }
+    rc.units[kLog].flush();
+}
+
 void cap_pile_warnings(RunContext& rc, bool twod) {
     static const io::Format B3(
         "(/5X,'** WARNING **  ','SOME PILES MAY FAIL IN BEARING!'/5X,15X,"

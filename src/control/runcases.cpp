@@ -443,6 +443,11 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         }
     };
     scale(L.base, lam);
+    // the loads given at the point of definition, which the cap tables
+    // print for the prescribed freedoms, are scaled as the base is
+    double pld[6];
+    if (pod) scale(L.PLD, lam);
+    for (int i = 0; i < 6; ++i) pld[i] = L.PLD[i];
     rc.units[kLog].write(R, {cc.ILOOP, cc.NLOOP - 1, lam});
     rc.units[kLog].flush();
     rc.units[kCompletion].write(C, {cc.ILOOP, cc.NLOOP - 1, lam});
@@ -451,12 +456,14 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     for (int p = 1; p <= npts; ++p) {
         cc.IPOINT = p;
         point_loads(L, pod);
+        for (int i = 0; i < 6; ++i) L.PLD[i] = pld[i];
         if (method == 1) {
             cc.TGFACT = 1.0;
             if (cc.NTGHIS != 1) {
                 TARGFAC(rc);
                 cc.KTGONE = fint(sp.P[12]);
                 scale(L.V, cc.TGFACT);
+                if (pod) scale(L.PLD, cc.TGFACT);
             }
             rc.units[kLog].write(IR, {cc.NTGHIS, cc.TGFACT});
             rc.units[kLog].write(LD, {L.V[0], L.V[1], L.V[2], L.V[3], L.V[4], L.V[5]});
