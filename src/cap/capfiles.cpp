@@ -138,7 +138,7 @@ void cap_progress(RunContext& rc, int kcomb, Progress moment, int nstep, double 
         else
             u.write(F, {cc.ICASE, ncase, tm.NPCASE, tm.NPAVL, cc.ILOOP, second, nstep, t, iter});
     }
-    const std::string& path = rc.files(13);
+    const std::string& path = rc.files(kRecProgress);
     if (path.empty()) return;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0) return;
@@ -147,7 +147,7 @@ void cap_progress(RunContext& rc, int kcomb, Progress moment, int nstep, double 
 }
 
 bool cap_stop_requested(RunContext& rc) {
-    const std::string& path = rc.files(18);
+    const std::string& path = rc.files(kRecStopFlag);
     if (path.empty()) return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT, 0666);
     if (fd < 0) return false;
@@ -466,9 +466,9 @@ void cap_pile_warnings(RunContext& rc, bool twod) {
     // The scratch file keeps the blocks of the last residual evaluation.
     CapScratch& s = cap_scratch(rc, 0, 1);
     const std::string_view bytes = s.wscr.memory_bytes();
-    if (!rc.files(21).empty() && !bytes.empty()) {
+    if (!rc.files(kRecWarnScratch).empty() && !bytes.empty()) {
         io::Unit& u25 = rc.units[kWarnScratch];
-        if (rc.units.open(kWarnScratch, rc.files(21)) == 0) {
+        if (rc.units.open(kWarnScratch, rc.files(kRecWarnScratch)) == 0) {
             u25.append_from(s.wscr);
             rc.units.close(kWarnScratch);
         }

@@ -223,7 +223,12 @@ int iterate(Solve2& s) {
             double Up[3], step, Ft[3], Cx[3];
             int j;
             perturbed(s, m, Up, j, step);
-            FVEC2D(rc, Up, Ft, s.IRSTAT);  // result not used
+            // The piles are evaluated at the perturbed displacements for
+            // what they report there, not for their forces (the tangent's
+            // own evaluations follow): a pile that fails there ends the
+            // step, and its warnings and failure codes reach the runtime
+            // file and the counts as they always have.
+            FVEC2D(rc, Up, Ft, s.IRSTAT);
             if (s.IRSTAT != 0) return 2;
             if (cap_capeql(rc) == 0) {
                 double f, p;
