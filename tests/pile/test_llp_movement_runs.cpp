@@ -110,6 +110,16 @@ std::vector<double> first_after(const std::string& report, const std::string& he
     return {};
 }
 
+/// A variant of the fixtures: the model (2 plane, 3 space), the movement
+/// factors along Y and Z (of the fixtures' 3 mm), the lateral load along Y
+/// and Z (kN).
+struct Moved {
+    int dim;
+    const char* fy;
+    const char* fz;
+    double hy, hz;
+};
+
 /// The fixtures' load record and first soil-movement entry edited to the
 /// lateral load (hy, hz) with the vertical 400 and to the movement factors
 /// fy, fz along Y and Z (the plane model takes fy only).
@@ -232,12 +242,7 @@ TEST(UserCurvesAgainstTheMovement, EverySizeSignAndDirectionCompletesAndBalances
     // the right-hand side.  Where the movement changed only their modulus,
     // each variant but the last two stopped at a part of the load, or
     // completed with pile tops that did not carry it.
-    struct Variant {
-        int dim;
-        const char* fy;
-        const char* fz;
-        double hy, hz;
-    } variants[] = {
+    const Moved variants[] = {
         {3, "0.0", "1.0", 0.0, -80.0},      // along Z: a quarter of the load
         {3, "0.70710678", "0.70710678", -56.568542, -56.568542},
         {3, "2.0", "0.0", -160.0, 0.0},     // completed, the tops carrying 123 of 160
@@ -250,7 +255,7 @@ TEST(UserCurvesAgainstTheMovement, EverySizeSignAndDirectionCompletesAndBalances
         {2, "1.0", "0.0", -80.0, 0.0},      // the fixture
     };
     const double V = 400.0;
-    for (const Variant& v : variants) {
+    for (const Moved& v : variants) {
         SCOPED_TRACE(std::to_string(v.dim) + "D " + v.fy + " " + v.fz + " " + std::to_string(v.hy) +
                      " " + std::to_string(v.hz));
         const bool space = v.dim == 3;
@@ -456,12 +461,7 @@ TEST(SoilMovementIterationLimit, TheCapDoesNotHangOnThePilesLimit) {
     // the same cap displacements whatever the iteration limit of the piles.
     // Where the relative deflection was taken by magnitudes, a pile that
     // met the limit in the plain iteration took another model of the soil.
-    struct Case {
-        int dim;
-        const char* fy;
-        const char* fz;
-        double hy, hz;
-    } cases[] = {
+    const Moved cases[] = {
         {3, "1.0", "0.0", -80.0, 0.0},
         {3, "1.0", "0.0", 0.0, 80.0},
         {3, "1.0", "0.0", -40.0, 69.282032},
@@ -470,7 +470,7 @@ TEST(SoilMovementIterationLimit, TheCapDoesNotHangOnThePilesLimit) {
         {2, "-1.0", "0.0", 80.0, 0.0},
         {2, "-0.5", "0.0", -20.0, 0.0},
     };
-    for (const Case& c : cases) {
+    for (const Moved& c : cases) {
         const bool space = c.dim == 3;
         SCOPED_TRACE(std::to_string(c.dim) + "D " + c.fy + " " + std::to_string(c.hy) + " " +
                      std::to_string(c.hz));
