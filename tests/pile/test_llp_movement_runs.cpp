@@ -98,6 +98,16 @@ std::string edited(std::string text, std::initializer_list<std::pair<std::string
     return text;
 }
 
+// The fixtures' soft clay (1 to 5 m, where the soil moves) replaced by sand.
+const std::pair<std::string, std::string> kSandOnTop = {
+    "1 1\n1.0 5.0\n2 9\n8.0 15.0 0.0 0.0 0.0 0.02 0.0 15.0 135.0\n"
+    "8.0 15.0 0.0 0.0 0.0 0.02 0.0 20.0 180.0\n",
+    "1 4\n1.0 5.0\n2 9\n9.0 0.0 30.0 16000.0 0.0 0.0 0.0 15.0 135.0\n"
+    "9.0 0.0 32.0 16000.0 0.0 0.0 0.0 20.0 180.0\n"};
+// Tolerances of the cap and the piles far below the printed digits.
+const std::pair<std::string, std::string> kTight = {"1.0E-5 1.0E-5 1.0 0.1",
+                                                    "1.0E-9 1.0E-10 1.0 0.1"};
+
 const char* kPlaneTops = "        DISP.X, M   DISP.Y, M     SLOPE     FOR.X";
 const char* kSpaceForces = "      FOR. X, KN   FOR. Y, KN";
 const char* kSpaceDisps = "      DISP. X, M   DISP. Y, M";
@@ -198,35 +208,54 @@ TEST(SoilMovementAgainstTheLoad, EverySizeSignAndDirectionCompletesAndBalances) 
 }
 
 TEST(SoilMovementAgainstTheLoad, SpaceAndMirrorAgreeWithThePlaneModel) {
-    // the group in space is where the plane model puts it (to the pile
-    // tolerance), and the plane model with movement and load reversed is
-    // its mirror to print precision
-    test::RunDir plane("against");
-    plane.run(fixture("softclay_against_2d.inp"));
-    const std::vector<double> p = first_after(plane.read(7), kPlaneTops, 2);
-    ASSERT_GE(p.size(), 6u);
+    // The group in space with its movement along +Y is where the plane
+    // model puts it (to the pile tolerance), in soft clay and in sand, and
+    // the plane model with movement and load reversed is its mirror to
+    // print precision.  Where the group in space took its relative
+    // deflection as ||y| - |s||, its cap in sand stopped at 7.02 mm of the
+    // plane model's 12.42 mm (and at 15.2 of 32.6 under twice the movement
+    // and the load).
+    struct Case {
+        bool sand;
+        const char* f;  // movement factor (of 3 mm) along +Y
+        double H;       // lateral load along Y, kN
+    } cases[] = {
+        {false, "1.0", -80.0}, {false, "2.0", -160.0}, {true, "1.0", -80.0}, {true, "2.0", -160.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sand ? "sand " : "soft clay ") + c.f + " " + std::to_string(c.H));
+        auto model = [&](bool space, const char* f, double H) {
+            const LoadEdits e = load_and_movement(space, H, 0.0, f, "0.0");
+            std::string t = fixture(space ? "softclay_against_3d.inp" : "softclay_against_2d.inp");
+            if (c.sand) t = edited(t, {kSandOnTop});
+            return edited(t, {e.load, e.movement});
+        };
+        test::RunDir plane("against");
+        plane.run(model(false, c.f, c.H));
+        ASSERT_NE(plane.read(11).find("1 ANALYSIS COMPLETED"), std::string::npos);
+        const std::vector<double> p = first_after(plane.read(7), kPlaneTops, 2);
+        ASSERT_GE(p.size(), 6u);
 
-    test::RunDir space("against");
-    space.run(fixture("softclay_against_3d.inp"));
-    ASSERT_NE(space.read(11).find("1 ANALYSIS COMPLETED"), std::string::npos);
-    const std::vector<double> s = first_after(space.read(7), kSpaceDisps, 1);
-    ASSERT_GE(s.size(), 3u);
-    EXPECT_NEAR(s[0], p[0], 1e-3 * std::fabs(p[0]));
-    EXPECT_NEAR(s[1], p[1], 2e-3 * std::fabs(p[1]));  // 1e-5 m of a 25 mm deflection
-    EXPECT_EQ(s[2], 0.0);
+        test::RunDir space("against");
+        space.run(model(true, c.f, c.H));
+        ASSERT_NE(space.read(11).find("1 ANALYSIS COMPLETED"), std::string::npos);
+        const std::vector<double> s = first_after(space.read(7), kSpaceDisps, 1);
+        ASSERT_GE(s.size(), 3u);
+        EXPECT_NEAR(s[0], p[0], 1e-3 * std::fabs(p[0]));
+        EXPECT_NEAR(s[1], p[1], 2e-3 * std::fabs(p[1]));  // 1e-5 m of a 25 mm deflection
+        EXPECT_EQ(s[2], 0.0);
 
-    test::RunDir mirror("against");
-    mirror.run(edited(fixture("softclay_against_2d.inp"),
-                      {{"400.0 -80.0", "400.0 80.0"},
-                       {"1 1 1 2 1 1 1.0 0 0.0", "1 1 1 2 1 1 -1.0 0 0.0"}}));
-    ASSERT_NE(mirror.read(11).find("1 ANALYSIS COMPLETED"), std::string::npos);
-    const std::vector<double> m = first_after(mirror.read(7), kPlaneTops, 2);
-    ASSERT_EQ(m.size(), p.size());
-    EXPECT_EQ(m[0], p[0]);   // vertical displacement
-    EXPECT_EQ(m[1], -p[1]);  // lateral displacement
-    EXPECT_EQ(m[3], p[3]);   // vertical force
-    EXPECT_EQ(m[4], -p[4]);  // lateral force
-    EXPECT_EQ(m[5], -p[5]);  // moment
+        test::RunDir mirror("against");
+        mirror.run(model(false, (std::string("-") + c.f).c_str(), -c.H));
+        ASSERT_NE(mirror.read(11).find("1 ANALYSIS COMPLETED"), std::string::npos);
+        const std::vector<double> m = first_after(mirror.read(7), kPlaneTops, 2);
+        ASSERT_EQ(m.size(), p.size());
+        EXPECT_EQ(m[0], p[0]);   // vertical displacement
+        EXPECT_EQ(m[1], -p[1]);  // lateral displacement
+        EXPECT_EQ(m[3], p[3]);   // vertical force
+        EXPECT_EQ(m[4], -p[4]);  // lateral force
+        EXPECT_EQ(m[5], -p[5]);  // moment
+    }
 }
 
 }  // namespace
@@ -340,16 +369,6 @@ std::string replaced_all(std::string text, const std::string& from, const std::s
     EXPECT_GT(n, 0u) << from;
     return text;
 }
-
-// The fixtures' soft clay (1 to 5 m, where the soil moves) replaced by sand.
-const std::pair<std::string, std::string> kSandOnTop = {
-    "1 1\n1.0 5.0\n2 9\n8.0 15.0 0.0 0.0 0.0 0.02 0.0 15.0 135.0\n"
-    "8.0 15.0 0.0 0.0 0.0 0.02 0.0 20.0 180.0\n",
-    "1 4\n1.0 5.0\n2 9\n9.0 0.0 30.0 16000.0 0.0 0.0 0.0 15.0 135.0\n"
-    "9.0 0.0 32.0 16000.0 0.0 0.0 0.0 20.0 180.0\n"};
-// Tolerances of the cap and the piles far below the printed digits.
-const std::pair<std::string, std::string> kTight = {"1.0E-5 1.0E-5 1.0 0.1",
-                                                    "1.0E-9 1.0E-10 1.0 0.1"};
 
 TEST(SoilMovementMirror, ThePlaneModelMirrorsWithItsMovement) {
     // Movement and lateral load both reversed: the same pile tops and
