@@ -347,7 +347,7 @@ int iterate(Solve2& s) {
     s.heads = capon ? head_movement(rc, s.dU) : -1.0;
     const int state = cap_converged(rc, s.k, s.sm, d, r, kPlaneFloors, s.heads, before);
     if (state != 1 || s.pod) return state;
-    return cap_weigh_step(rc, balance(s, capon), s.TCUR, s.n, s.k, s.kept);
+    return cap_weigh_step(rc, balance(s, capon), s.TCUR, s.n, s.k, s.kept, s.IRSTAT);
 }
 
 void point_blocks(Solve2& s, const double* Pp, const double* Up) {
