@@ -73,6 +73,11 @@ std::string_view log_value(char (&b)[11], double x) {
     return {b, 11};
 }
 
+/// The load band of the step being solved: the twentieths of the load its
+/// load factor has reached (20 at the whole load).  A rounding error of
+/// the summed increments below a twentieth counts as reaching it.
+int load_band(const PlateControl& c) { return static_cast<int>(std::floor(20.0 * LOADFAC(c) + 1e-9)); }
+
 /// The close-down of the plate model on every way out of CAPFEM once its
 /// data file is open: the work spaces of the model and of the solver, the
 /// record buffer, and the model's files.
@@ -228,9 +233,28 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
     static const io::Format FEND("('END_STEP_DATA')");
     static const io::Format FNAN("('error, ITERATION',I5,' DIVERGED: A NORM IS NOT A FINITE NUMBER')");
 
+    // What a run writes is bounded whatever its increment: every step writes
+    // its step line and its iterations' norms, but the tables of a converged
+    // step (displacements, reactions and stress resultants on the listing,
+    // its block of the step data) and the trace's node and pile tables of
+    // its iterations are written only for the first step, the step of the
+    // whole load and the first step in each further twentieth of the load,
+    // at most 22 steps (every step of an increment of at least 0.05).  The
+    // tables of another converged step are held in memory, and those of the
+    // last one are written when the stepping ends there (at an increment
+    // halved below its minimum, or a diverging iteration).
+    int band = -1;  // the load band of the last step written
+    bool held = false;
+    io::Unit held_out, held_steps;
+    held_out.open_memory();
+    held_steps.open_memory();
+    auto tabulated = [&c, &band] { return c.KSTEP == 1 || c.TCUR >= c.TEND || load_band(c) > band; };
+
     while (c.TCUR <= c.TEND) {
         // 8. an attempt of the step
         c.ITER = 0;
+        const bool tables = tabulated();
+        ps.trace_tables = tables;
         for (io::Unit* u : {&con, &log, &tr}) u->write(FSTEP, {c.KSTEP, c.TCUR, c.DTSTEP});
         VFILL(w.TSDIS.data(), nv, 0.0);
         bool converged = false;
@@ -269,10 +293,12 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
             FRONT(c, fw, w.FIXINC, w.DSDIS, w.ELFVEC, w.FIXNOD, w.RCTVEC, w.ELKMAT, w.FIXCOD, w.ELNOD, irstat,
                   out, &U[kPlateRec]);
             if (irstat != 0) break;
-            trace_vector(tr, "DSDIS", c, w.DSDIS, nullptr);
+            if (tables) trace_vector(tr, "DSDIS", c, w.DSDIS, nullptr);
             VADD(w.TSDIS.data(), w.DSDIS.data(), nv);
-            trace_vector(tr, "TSDIS", c, w.TSDIS, nullptr);
-            trace_vector(tr, "ASDIS + TSDIS", c, w.ASDIS, &w.TSDIS);
+            if (tables) {
+                trace_vector(tr, "TSDIS", c, w.TSDIS, nullptr);
+                trace_vector(tr, "ASDIS + TSDIS", c, w.ASDIS, &w.TSDIS);
+            }
             double D = 0, R = 0, Uu = 0, RU = 0;
             VNORM6N(w.DSDIS.data(), D, R, nv);
             VNORM6N(w.TSDIS.data(), Uu, RU, nv);
@@ -312,8 +338,16 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
             // 9.12 the step is accepted
             VADD(w.ASDIS.data(), w.TSDIS.data(), nv);
             FIXREACT(c, w.FIXVAL, w.FIXNOD, w.FIXCOD, w.ASDIS, w.RCTVEC);
-            CAPDISP(rc, w.ASDIS, w.RCTVEC, w.FIXNOD, w.FIXCOD);
-            CAPSTRS(rc, w.XYNOD, w.ASDIS, w.ELNOD, w.NDLABL, w.ELLABL, w.STRNOD, w.WGTNOD, irstat);
+            if (!tables) {
+                held_out.clear_memory();
+                held_steps.clear_memory();
+            }
+            io::Unit& lst = tables ? out : held_out;
+            io::Unit& sd = tables ? U[kPlateStep] : held_steps;
+            CAPDISP(rc, w.ASDIS, w.RCTVEC, w.FIXNOD, w.FIXCOD, lst);
+            CAPSTRS(rc, w.XYNOD, w.ASDIS, w.ELNOD, w.NDLABL, w.ELLABL, w.STRNOD, w.WGTNOD, lst, sd, irstat);
+            held = !tables;
+            if (tables) band = load_band(c);
             if (irstat != 0) break;
             if (ps.on_step) ps.on_step(ps);
             ++res.steps;
@@ -333,6 +367,13 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
             break;
         }
         c.TCUR = c.TCUR - c.DTSTEP;
+    }
+    ps.trace_tables = true;
+    // the tables of the last converged step, where they were held (and a
+    // fault of their recovery, written where they were)
+    if (held) {
+        out.append_from(held_out);
+        U[kPlateStep].append_from(held_steps);
     }
     if (irstat != 0) return res;
     res.reached_end = res.steps > 0 && !res.halving_failed && !res.diverged;
