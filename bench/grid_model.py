@@ -27,14 +27,15 @@ while i < len(lines):
     if line.startswith("* PILE GROUPS"):
         out += [line, str(n * n)]
         # the four corners battered outwards as the pier's, the rest vertical
-        theta = {(0, 0): 225.0, (0, n - 1): 135.0, (n - 1, 0): 315.0, (n - 1, n - 1): 45.0}
+        # (ALPHA, the plan direction of the batter from +Y towards +Z)
+        alpha = {(0, 0): 225.0, (0, n - 1): 135.0, (n - 1, 0): 315.0, (n - 1, n - 1): 45.0}
         for a in range(n):
             for b in range(n):
                 y = (a - (n - 1) / 2.0) * 1.5
                 z = (b - (n - 1) / 2.0) * 1.5
-                if (a, b) in theta:
+                if (a, b) in alpha:
                     out += ["2 2 1 0 0 0 0 0 2 1", "0.0 0.0 1.0 1.0 1.0 1.0 1.0",
-                            f"0.0 {y:.3f} {z:.3f} 0.0 80.54 {theta[(a, b)]:.1f} 2.0"]
+                            f"0.0 {y:.3f} {z:.3f} {alpha[(a, b)]:.1f} 80.54 0.0 2.0"]
                 else:
                     out += ["2 2 1 0 0 0 0 0 1 1", "0.0 0.0 1.0 1.0 1.0 1.0 1.0",
                             f"0.0 {y:.3f} {z:.3f} 0.0 90.0 0.0 2.0"]

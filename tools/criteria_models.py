@@ -59,6 +59,13 @@ ENGLISH = {
 # at which the report prints the p-y curves of group 1.
 BASES = [("bridge_pier_3d_si", SI, [4.0, 10.0, 16.0]),
          ("wharf_bent_2d_english", ENGLISH, [10.0, 30.0, 50.0])]
+# The models keep the pier's pile layout of their first comparisons, all
+# four corner piles leaning towards +Y (ALPHA 0, THETA turned), so that the
+# reports of a runner stay comparable with those of runners before the
+# example's corner piles were battered outwards.
+FROZEN = {"bridge_pier_3d_si": [(f"0.0 {y} {z} {a} 80.54 0.0 2.0", f"0.0 {y} {z} 0.0 80.54 {a} 2.0")
+                                for y, z, a in (("-1.5", "-1.5", "225.0"), ("-1.5", "1.5", "135.0"),
+                                                ("1.5", "-1.5", "315.0"), ("1.5", "1.5", "45.0"))]}
 
 
 def row(v, old):
@@ -117,7 +124,11 @@ def main():
     out = Path(ap.parse_args().dir)
     out.mkdir(parents=True, exist_ok=True)
     for base, table, depths in BASES:
-        src = (root / "examples" / f"{base}.inp").read_text().splitlines()
+        src = (root / "examples" / f"{base}.inp").read_text()
+        for now, then in FROZEN.get(base, []):
+            assert now in src, now
+            src = src.replace(now, then)
+        src = src.splitlines()
         for j, code in enumerate(CODES):
             above, below = CODES[j - 1], CODES[(j + 1) % len(CODES)]
             lines = cyclic_second_case(soil(list(src), [above, code, below], table))

@@ -28,15 +28,25 @@ if [ "$what" = all ]; then
   found GTest || need+=(libgtest-dev)
   found benchmark || need+=(libbenchmark-dev)
 fi
-[ ${#need[@]} -eq 0 ] && exit 0
+if [ ${#need[@]} -eq 0 ]; then
+  echo "setup: nothing to install"
+  exit 0
+fi
 
-echo "setup: installing ${need[*]}"
 if ! command -v apt-get >/dev/null; then
   echo "setup: no apt-get here; install ${need[*]} (or their equivalents) by hand" >&2
   exit 1
 fi
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "setup: ${need[*]} missing; not root and no sudo here: as root, run" >&2
+    echo "  apt-get update && apt-get install -y --no-install-recommends ${need[*]}" >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
+echo "setup: installing ${need[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${need[@]}"

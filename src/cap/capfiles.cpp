@@ -378,8 +378,11 @@ void cap_log_iterations(RunContext& rc, int iter) {
 
 void cap_singular_warning(RunContext& rc) {
     static const io::Format F16("(5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO'/)");
+    // the runtime file points to what usually leaves a cap freedom without
+    // stiffness: moment-free heads of one pile or one row
     static const io::Format F10(
-        "(//5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO'/)");
+        "(//5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO'/5X,'               ',"
+        "'NO PILE RESISTS A MOVEMENT OF THE CAP: SEE DOCS/INPUT.MD, THE HEAD CONNECTION AND THE CAP'/)");
     rc.units[kResults].write(F16, {});
     rc.units[kLog].write(F10, {});
     rc.units[kLog].flush();

@@ -27,7 +27,8 @@ constexpr int MININC = 5;
 // elements solve in minutes and a few hundred megabytes.
 constexpr int MXPLEL = 50;
 // The echo prints the number of cycles of a cyclic loading in F10.0 and the
-// node interval of print level 2 in I5.
+// node interval of print level 2 in I5; the tables along the piles step by
+// the interval at every print level that writes them.
 constexpr int kMaxCycles = 100000000;
 constexpr int kMaxNodeInterval = 99999;
 // The echo prints a group's pile property, curve and set numbers in I5
@@ -114,7 +115,8 @@ struct Sections {
 
     // Values that the echo prints in fixed fields, each bounded to fit it:
     // the number of cycles of a cyclic loading (F10.0) and the node interval
-    // of print level 2 (I5).
+    // (I5 at print level 2, bounded alike wherever the tables along the
+    // piles use it).
     bool cycles(int kloadt, int n) {
         if (kloadt != 0) return true;
         return R.least(n, 0, "A NUMBER OF CYCLES") && R.limit(n, kMaxCycles, "A NUMBER OF CYCLES");
@@ -124,8 +126,11 @@ struct Sections {
     bool reference(int n, const char* what) {
         return R.least(n, kMinGroupRef, what) && R.limit(n, kMaxGroupRef, what);
     }
-    bool interval(int level, int n) {
-        if (level != 2) return true;
+    /// The node interval of a print level whose tables along the piles
+    /// print from level `from` on (1 for an analysis and the envelopes of the
+    /// load cases, 2 for the envelopes of the combinations).
+    bool interval(int level, int n, int from = 1) {
+        if (level < from) return true;
         return R.least(n, 1, "A NODE INTERVAL") && R.limit(n, kMaxNodeInterval, "A NODE INTERVAL");
     }
 
@@ -228,7 +233,7 @@ struct Sections {
                     d.CBENV(kEnvSpare)))
             return false;
         if (!R.count(d.NCOMB, MXCB, "NCOMB")) return false;
-        if (d.CBENV(kEnvOn) > 0 && !interval(d.CBENV(kEnvPrint), d.CBENV(kEnvInterval)))
+        if (d.CBENV(kEnvOn) > 0 && !interval(d.CBENV(kEnvPrint), d.CBENV(kEnvInterval), 2))
             return false;
         if (d.CBENV(kEnvOn) > 0) {
             Rec r(R);

@@ -181,7 +181,10 @@ TEST_P(Steps, AMomentFreePileAloneIsSingular) {
     EXPECT_EQ(c.text(19), "    7 SINGULAR STIFFNESS MATRIX \n");
     EXPECT_NE(c.text(16).find("     ** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO\n\n"),
               std::string::npos);
-    EXPECT_NE(c.text(10).find("\n\n     ** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO\n\n"),
+    // the runtime file says where the documents explain it
+    EXPECT_NE(c.text(10).find("\n\n     ** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO\n"
+                              "                    NO PILE RESISTS A MOVEMENT OF THE CAP: SEE DOCS/INPUT.MD, "
+                              "THE HEAD CONNECTION AND THE CAP\n\n"),
               std::string::npos);
 }
 

@@ -194,6 +194,18 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "EXPECTED A NODE INTERVAL OF AT LEAST 1, FOUND 0"},
         {"2 5 0 0.0 0.0 1 0 0", "2 123456 0 0.0 0.0 1 0 0", 37,
          "EXPECTED A NODE INTERVAL OF AT MOST 99999, FOUND 123456"},
+        // every print level that writes the tables along the piles steps by the
+        // interval: one of 0 or less printed the head row alone
+        {"2 5 1.0 0 0.0 0.0 1 0 0 0 0", "3 0 1.0 0 0.0 0.0 1 0 0 0 0", 37,
+         "EXPECTED A NODE INTERVAL OF AT LEAST 1, FOUND 0"},
+        {"2 5 1.0 0 0.0 0.0 1 0 0 0 0", "3 -5 1.0 0 0.0 0.0 1 0 0 0 0", 37,
+         "EXPECTED A NODE INTERVAL OF AT LEAST 1, FOUND -5"},
+        {"2 5 1.0 0 0.0 0.0 1 0 0 0 0", "3 2000000000 1.0 0 0.0 0.0 1 0 0 0 0", 37,
+         "EXPECTED A NODE INTERVAL OF AT MOST 99999, FOUND 2000000000"},
+        {"2 5 1.0 0 0.0 0.0 1 0 0 0 0", "1 0 1.0 0 0.0 0.0 1 0 0 0 0", 37,
+         "EXPECTED A NODE INTERVAL OF AT LEAST 1, FOUND 0"},
+        {"2 5 0 0.0 0.0 1 0 0", "3 0 0 0.0 0.0 1 0 0", 37, "EXPECTED A NODE INTERVAL OF AT LEAST 1, FOUND 0"},
+        {"2 1 2 1 0", "2 1 3 -1 0", 37, "EXPECTED A NODE INTERVAL OF AT LEAST 1, FOUND -1"},
         {"0 0 0 0 20 100 150", "0 0 0 0 2000000000 100 150", 37,
          "EXPECTED A NUMBER OF CYCLES OF AT MOST 100000000, FOUND 2000000000"},
         {"0 0 0 0 20 100 150", "0 0 0 0 -20 100 150", 37, "EXPECTED A NUMBER OF CYCLES OF AT LEAST 0, FOUND -20"},
@@ -339,6 +351,19 @@ TEST(DamagedModels, OddButComputableValuesWarnAndComplete) {
         EXPECT_NE(dir.read(10).find("ANALYSIS COMPLETED"), std::string::npos) << dir.read(10);
         EXPECT_NE(dir.read(10).find(c.said), std::string::npos);
         EXPECT_NE(dir.read(6).find(c.said), std::string::npos);  // the echo
+    }
+}
+
+TEST(DamagedModels, AnIntervalNoTableStepsByIsNotChecked) {
+    // print level 0 writes no table along the piles, and a combination
+    // envelope of level 1 none either: their interval is read and left alone
+    for (const auto& [from, to] : {std::pair<const char*, const char*>{"2 5 1.0 0 0.0 0.0 1 0 0 0 0",
+                                                                       "0 -5 1.0 0 0.0 0.0 1 0 0 0 0"},
+                                   {"1 0 0 0 0", "1 1 1 0 0\n1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0"}}) {
+        SCOPED_TRACE(to);
+        test::RunDir dir("interval");
+        dir.run(damaged(from, to));
+        EXPECT_NE(dir.read(10).find("ANALYSIS COMPLETED"), std::string::npos) << dir.read(10);
     }
 }
 

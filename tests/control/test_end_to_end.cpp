@@ -2,13 +2,17 @@
 // vertical pile on an elastic subgrade under the cap, against the closed
 // forms of the beam on an elastic foundation; combinations of linear cases
 // against the sums of their factored cases; soil movement with too few
-// cap iterations.
+// cap iterations; the battered piles of the shipped bridge pier; the first
+// model of the documents, run as written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/stages.h"
@@ -368,6 +372,165 @@ TEST(SoilMovementSteps, NoStepBeforeTheTwelfthIteration) {
             EXPECT_LT(iters, 8);
         }
     }
+}
+
+TEST(ShippedExamples, BridgePierCornerPilesBatterOutwards) {
+    // The pier's description has its four corner piles battered 1 in 6 away
+    // from the centre. The plot data file's orientation rows give each pile's
+    // head and the direction of its axis in global axes: with ALPHA and THETA
+    // swapped all four corners leaned towards +Y.
+    std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/bridge_pier_3d_si.inp");
+    const std::string ctl = "\n2 3 0 0 0 0 0 2 1 0 0 0 0 0 1 1 0 0 0 0 0 0 0 0";
+    ASSERT_NE(t.find(ctl), std::string::npos);
+    t.replace(t.find(ctl), ctl.size(), "\n2 3 0 0 0 0 0 2 1 0 0 0 0 0 1 1 0 0 0 0 0 0 1 0");
+    t += "* PLOT DATA FILE OPTIONS\n4 0 0\n";
+    test::RunDir dir("pier");
+    dir.run(t);
+    ASSERT_NE(dir.read(10).find("ANALYSIS COMPLETED"), std::string::npos);
+    std::istringstream in(dir.read(24));
+    std::vector<std::string> l;
+    for (std::string line; std::getline(in, line);) l.push_back(line);
+    const double lean = std::cos(80.54 * std::numbers::pi / 180.0);  // horizontal part of the axis
+    int seen = 0;
+    for (std::size_t k = 1; k + 6 < l.size(); ++k) {
+        const std::vector<double> h = numbers(l[k]);
+        // a pile's records: its number, 4 plot increments, 0; its length
+        if (h.size() != 3 || h[1] != 4.0 || h[2] != 0.0 || numbers(l[k + 1]) != std::vector<double>{18.0}) continue;
+        const std::vector<double> head = numbers(l[k + 2]), axis = numbers(l[k + 3]);
+        ASSERT_EQ(head.size(), 3u);
+        ASSERT_EQ(axis.size(), 3u);
+        SCOPED_TRACE("pile " + std::to_string(static_cast<int>(h[0])));
+        ++seen;
+        if (head[1] != 0.0 && head[2] != 0.0) {  // a corner: its tip away from the centre in Y and in Z
+            EXPECT_NEAR(axis[1], head[1] / std::hypot(head[1], head[2]) * lean, 1e-6);
+            EXPECT_NEAR(axis[2], head[2] / std::hypot(head[1], head[2]) * lean, 1e-6);
+        } else {
+            EXPECT_NEAR(axis[0], 1.0, 1e-12);
+            EXPECT_NEAR(std::hypot(axis[1], axis[2]), 0.0, 1e-12);
+        }
+    }
+    EXPECT_EQ(seen, 9);
+}
+
+/// The fenced blocks of a Markdown page, by their tag, each a list of lines.
+std::vector<std::pair<std::string, std::vector<std::string>>> fenced(const std::string& page) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    std::istringstream in(page);
+    bool open = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("```", 0) == 0) {
+            if (!open) out.push_back({line.substr(3), {}});
+            open = !open;
+        } else if (open) {
+            out.back().second.push_back(line);
+        }
+    }
+    return out;
+}
+
+std::string rstrip(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.pop_back();
+    return s;
+}
+
+/// Half a unit of the last printed digit of a number written as `t`.
+double half_unit(const std::string& t) {
+    const std::size_t e = t.find_first_of("Ee");
+    const std::string mant = t.substr(0, e);
+    const std::size_t dot = mant.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(mant.size() - dot - 1);
+    const int exp = e == std::string::npos ? 0 : std::stoi(t.substr(e + 1));
+    return 0.5 * std::pow(10.0, exp - decimals);
+}
+
+TEST(FirstModel, RunsAsWrittenAndPrintsWhatItQuotes) {
+    // docs/FIRST_MODEL.md builds its input file from its blocks tagged
+    // "input", quotes report lines in blocks tagged "output" and works sums
+    // in blocks tagged "check" ("a × b + c - d = e"): the run completes,
+    // every quoted line is a line of its reports, every number of a sum is
+    // printed by the run or written in the input, and every sum holds to
+    // the last digit written.
+    const auto blocks = fenced(test::slurp(std::string(TOLVE_SOURCE_DIR) + "/docs/FIRST_MODEL.md"));
+    std::string input;
+    for (const auto& [tag, lines] : blocks)
+        if (tag == "input")
+            for (const std::string& l : lines) input += l + "\n";
+    ASSERT_FALSE(input.empty());
+    test::RunDir dir("first");
+    EXPECT_EQ(dir.run(input), 0);
+    ASSERT_NE(dir.read(10).find("ANALYSIS COMPLETED"), std::string::npos) << dir.read(10);
+
+    std::vector<std::string> printed;  // the lines of the results, summary and completion files
+    std::string words = " " + input + " ";
+    for (int r : {7, 8, 11}) {
+        std::istringstream in(dir.read(r));
+        for (std::string l; std::getline(in, l);) printed.push_back(rstrip(l));
+        words += dir.read(r) + " ";
+    }
+    for (char& c : words)
+        if (c == '\n' || c == '\r' || c == ',') c = ' ';
+    auto written = [&](const std::string& number) {
+        return words.find(" " + number + " ") != std::string::npos ||
+               words.find(" -" + number + " ") != std::string::npos;
+    };
+    int sums = 0, quotes = 0;
+    for (const auto& [tag, lines] : blocks) {
+        if (tag == "output") {
+            for (const std::string& l : lines) {
+                ++quotes;
+                EXPECT_NE(std::find(printed.begin(), printed.end(), rstrip(l)), printed.end())
+                    << "not printed: " << l;
+            }
+        } else if (tag == "check") {
+            for (const std::string& l : lines) {
+                SCOPED_TRACE(l);
+                ++sums;
+                const std::size_t eq = l.find(" = ");
+                ASSERT_NE(eq, std::string::npos);
+                std::istringstream in(l.substr(0, eq));
+                double total = 0.0, term = 1.0, sign = 1.0;
+                for (std::string t; in >> t;) {
+                    if (t == "+" || t == "-") {
+                        total += sign * term;
+                        sign = t == "+" ? 1.0 : -1.0;
+                        term = 1.0;
+                    } else if (t != "×") {
+                        EXPECT_TRUE(written(t)) << t << " is neither printed nor in the input";
+                        term *= std::stod(t);
+                    }
+                }
+                total += sign * term;
+                const std::string rhs = l.substr(eq + 3);
+                EXPECT_NEAR(total, std::stod(rhs), half_unit(rhs) * (1.0 + 1e-9));
+            }
+        }
+    }
+    EXPECT_GT(quotes, 0);
+    EXPECT_GT(sums, 0);
+}
+
+TEST(FirstModel, OneRowOfMomentFreeHeadsPointsToTheHeadConnection) {
+    // The first model on one row of moment-free heads: nothing resists the
+    // cap's rotation. The runtime file's warning says where the documents
+    // explain it; the results report keeps its warning alone.
+    std::string input;
+    for (const auto& [tag, lines] : fenced(test::slurp(std::string(TOLVE_SOURCE_DIR) + "/docs/FIRST_MODEL.md")))
+        if (tag == "input")
+            for (const std::string& l : lines) input += l + "\n";
+    const std::size_t a = input.find("* PILE GROUPS\n"), b = input.find("* PILE PROPERTIES\n");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    input.replace(a, b - a, "* PILE GROUPS\n1\n1 3 1 0 0 0 1\n0.0 1.8 1.0 1.0 1.0\n0.0 0.0 0.0 0.0\n");
+    test::RunDir dir("singular");
+    dir.run(input);
+    const std::string pointer =
+        "     ** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO\n"
+        "                    NO PILE RESISTS A MOVEMENT OF THE CAP: SEE DOCS/INPUT.MD, THE HEAD CONNECTION AND "
+        "THE CAP\n";
+    EXPECT_NE(dir.read(10).find(pointer), std::string::npos) << dir.read(10);
+    EXPECT_NE(dir.read(11).find("    7 SINGULAR STIFFNESS MATRIX"), std::string::npos);
+    EXPECT_NE(dir.read(7).find("DETERMINANT OF STIFFNESS MATRIX IS ZERO"), std::string::npos);
+    EXPECT_EQ(dir.read(7).find("NO PILE RESISTS"), std::string::npos);
 }
 
 }  // namespace

@@ -143,7 +143,8 @@ TEST(InputExamples, BridgePier3DSI) {
     EXPECT_EQ(d.NGRP, 9);
     EXPECT_DOUBLE_EQ(wk.GRPREAL3(1, 9), -1.5);
     EXPECT_DOUBLE_EQ(wk.GRPREAL3(1, 12), 80.54);
-    EXPECT_DOUBLE_EQ(wk.GRPREAL3(9, 13), 45.0);
+    EXPECT_DOUBLE_EQ(wk.GRPREAL3(9, 11), 45.0);  // ALPHA: the corner battered outwards
+    EXPECT_DOUBLE_EQ(wk.GRPREAL3(9, 13), 0.0);
     EXPECT_DOUBLE_EQ(wk.GRPREAL3(5, 12), 90.0);
     EXPECT_EQ(wk.GRPINT3(7, 9), 2);
     EXPECT_EQ(wk.GRPINT3(8, 9), 1);
