@@ -353,8 +353,12 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
             ++res.steps;
             res.tlast = c.TCUR;
             res.lambda = LOADFAC(c);
+            // A step short of TEND that would pass it runs at TEND; the step
+            // at TEND is the last.  (TEND + DT - DT rounds below TEND for
+            // some increments, 0.001 among them: tested on t - DT, the step
+            // at TEND was run again without end.)
             const double t = c.TCUR + c.DTSTEP;
-            c.TCUR = t > c.TEND && t - c.DTSTEP < c.TEND ? c.TEND : t;
+            c.TCUR = t > c.TEND && c.TCUR < c.TEND ? c.TEND : t;
             ++c.KSTEP;
             continue;
         }

@@ -275,6 +275,9 @@ TEST(PlateSteps, AFineIncrementWritesTheTablesOfBoundedSteps) {
             K(j, j) += kp;
             f[j - 1] -= wrong * kp * ue[j - 1];
         };
+        int converged = 0;  // a guard against a stepping without end
+        r.rc.plate.on_step = [&converged](const PlateState&) { ++converged; };
+        r.rc.plate.attempt_failed = [&converged](PlateState&) { return converged > 1000; };
         r.run();
         ASSERT_EQ(r.status, 0);
         ASSERT_EQ(r.out.steps, k.last);
@@ -290,6 +293,7 @@ TEST(PlateSteps, AFineIncrementWritesTheTablesOfBoundedSteps) {
         EXPECT_EQ(step_numbers(r.steps(), block), lst);
         EXPECT_EQ(r.steps().substr(r.steps().size() - 14), "END_STEP_DATA\n");
         // the trace: the node tables of the steps written as they converged
+        r.rc.units[kPlateTrace].flush();  // the trace stays open from one analysis to the next
         std::vector<int> traced = traced_steps(platetest::slurp(r.dir / "fort.9"));
         std::vector<int> written(lst.begin(), lst.end() - (k.last == 1000 ? 0 : 1));
         EXPECT_EQ(traced, written);
@@ -297,6 +301,31 @@ TEST(PlateSteps, AFineIncrementWritesTheTablesOfBoundedSteps) {
         const std::vector<int> log = step_numbers(r.log(), logged);
         EXPECT_EQ(log.back(), k.last + (k.last == 1000 ? 0 : 1));
         EXPECT_GE(static_cast<int>(log.size()), k.last);
+    }
+}
+
+// The step of the whole load is the last, whatever the rounding of the
+// summed increments: for these increments TEND + DT - DT rounds below TEND,
+// and the plate once ran its step at TEND again without end (a guard fails
+// every attempt past the expected count, so a fault ends by halving).
+TEST(PlateSteps, TheStepOfTheWholeLoadIsTheLast) {
+    const struct {
+        const char* dt;
+        int steps;
+    } cases[] = {{"0.001", 1000}, {"0.003", 334}, {"0.005", 200}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.dt);
+        PlateRun r(still_plate(std::string(k.dt) + " 0.0 1.0 0.0004 5 1.0E-3"));
+        std::vector<double> t;
+        r.rc.plate.on_step = [&t](const PlateState& ps) { t.push_back(ps.c.TCUR); };
+        r.rc.plate.attempt_failed = [&t, &k](PlateState&) { return static_cast<int>(t.size()) > k.steps; };
+        r.run();
+        EXPECT_EQ(r.status, 0);
+        ASSERT_EQ(static_cast<int>(t.size()), k.steps);
+        EXPECT_EQ(t.back(), 1.0);
+        EXPECT_LT(t[t.size() - 2], 1.0);
+        EXPECT_TRUE(r.out.reached_end);
+        EXPECT_FALSE(r.out.halving_failed);
     }
 }
 
