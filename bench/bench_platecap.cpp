@@ -23,8 +23,7 @@ struct Plate {
         if (int st = md.stiffness()) return st;
         PlateWork& w = md.ps.w;
         int st = 0;
-        LOADVEC(md.ps.c, md.ps.ew, w.XYNOD, w.ELFVEC, w.NLVAL, w.DLVAL, w.CLVAL, w.EGLVAL,
-                w.CLPNT, w.NLNOD, w.DLELM, w.CLELM, w.EGLDEF, w.ELNOD, st, md.lst);
+        LOADVEC(md.ps.c, md.ps.ew, w, st, md.lst);
         return st;
     }
     int front() {

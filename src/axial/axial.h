@@ -65,11 +65,10 @@ void LSCURVE(RunContext& rc, int p, int branch, int r, int g, int& status, int& 
 
 /// Generated axial curve r of the input echo: both branches of LSCURVE for
 /// group LSGRPW(r) into row r of AXCNT, AXMOV, AXLOAD (19 points, the
-/// origin in the middle, the uplift branch reversed and negated).  Kept for
-/// the tests and benchmarks, which build a head curve with it; the echo
-/// fills the same rows itself, writing the curve data file between the
-/// branches.
-void AXCURVE(RunContext& rc, int r, int& status);
+/// origin in the middle, the uplift branch reversed and negated).  Before
+/// each branch the curve data file, when given, receives an empty record
+/// and the curve's number, group and pile type.
+void AXCURVE(RunContext& rc, int r, int& status, io::Unit* curve_data = nullptr);
 
 // ---- axial load and movement along a pile (parallel loops over piles)
 
@@ -98,9 +97,8 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
              HeadVec& rotation);
 
 /// Generated torque-rotation curve c of the input echo: both passes of
-/// TRCURVE for group TRGRPW(c) into row c of TRCNT, TRROT, TRTOR.  Kept for
-/// the tests, which build a torsion curve with it; the echo fills the same
-/// rows itself.
+/// TRCURVE for group TRGRPW(c) into row c of TRCNT, TRROT, TRTOR (the
+/// runtime file flushed before each pass).
 void TRCURVES(RunContext& rc, int c, int& status);
 
 // ---- shared by the builders

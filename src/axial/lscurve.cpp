@@ -173,7 +173,7 @@ void LSCURVE(RunContext& rc, int p, int branch, int r, int g, int& status, int& 
     n = NHEADPT;
 }
 
-void AXCURVE(RunContext& rc, int r, int& status) {
+void AXCURVE(RunContext& rc, int r, int& status, io::Unit* curve_data) {
     WorkArrays& wk = rc.wk;
     const int g = wk.LSGRPW(r);
     const int p = wk.GPROP(g);
@@ -183,14 +183,21 @@ void AXCURVE(RunContext& rc, int r, int& status) {
     wk.LSBLOAD(r, 10) = 0.0;
     int n = 0;
     HeadVec P, W;
-    LSCURVE(rc, p, 1, r, g, status, n, P, W);
+    auto branch = [&](int dir) {
+        if (curve_data) {
+            curve_data->list({});
+            curve_data->list({r, g, p});
+        }
+        LSCURVE(rc, p, dir, r, g, status, n, P, W);
+    };
+    branch(1);
     if (status != 0) return;
     wk.AXCNT(r) = 2 * n + 1;
     for (int k = 1; k <= n; ++k) {
         wk.AXLOAD(r, k) = -P(n + 1 - k);
         wk.AXMOV(r, k) = -W(n + 1 - k);
     }
-    LSCURVE(rc, p, 2, r, g, status, n, P, W);
+    branch(2);
     if (status != 0) return;
     wk.AXCNT(r) = 2 * n + 1;
     for (int k = 1; k <= n; ++k) {

@@ -224,6 +224,7 @@ void TRCURVES(RunContext& rc, int c, int& status) {
     const int p = wk.GPROP(g);
     int n = 0;
     HeadVec T, R;
+    rc.units[kLog].flush();
     TRCURVE(rc, p, 1, c, g, status, n, T, R);
     if (status != 0) return;
     wk.TRCNT(c) = 2 * n + 1;
@@ -231,6 +232,7 @@ void TRCURVES(RunContext& rc, int c, int& status) {
         wk.TRTOR(c, k) = -T(n + 1 - k);
         wk.TRROT(c, k) = -R(n + 1 - k);
     }
+    rc.units[kLog].flush();
     TRCURVE(rc, p, 2, c, g, status, n, T, R);
     if (status != 0) return;
     wk.TRCNT(c) = 2 * n + 1;

@@ -138,7 +138,7 @@ void cap_progress(RunContext& rc, int kcomb, Progress moment, int nstep, double 
         else
             u.write(F, {cc.ICASE, ncase, tm.NPCASE, tm.NPAVL, cc.ILOOP, second, nstep, t, iter});
     }
-    const std::string& path = rc.files(13);
+    const std::string& path = rc.files(kRecProgress);
     if (path.empty()) return;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0) return;
@@ -147,7 +147,7 @@ void cap_progress(RunContext& rc, int kcomb, Progress moment, int nstep, double 
 }
 
 bool cap_stop_requested(RunContext& rc) {
-    const std::string& path = rc.files(18);
+    const std::string& path = rc.files(kRecStopFlag);
     if (path.empty()) return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT, 0666);
     if (fd < 0) return false;
@@ -410,6 +410,21 @@ void cap_minstep_warning(RunContext& rc, int kfail, int maxit) {
     rc.units[kLog].flush();
 }
 
+void cap_passive_note(RunContext& rc, double load, double resistance) {
+    if (!(load < resistance)) return;
+    static const io::Format F(
+        "(5X,'** WARNING **  ','THE HORIZONTAL LOAD OF THE STEP,',1P,E12.4,', IS BELOW THE',"
+        "' PASSIVE RESISTANCE'/5X,15X,'OF THE EMBEDDED CAP,',E12.4,', WHICH ACTS IN FULL AT ANY',"
+        "' HORIZONTAL MOVEMENT:'/5X,15X,'NO STATE OF THE CAP BALANCES THE LOAD'/)");
+    const CaseRecord& cc = rc.ctl.cc;
+    const bool report = cc.ANMODE <= 0 && cc.KPUSHA <= 0;
+    for (int unit : {kResults, kLog}) {
+        if (unit == kResults && !report) continue;
+        rc.units[unit].write(F, {load, resistance});
+    }
+    rc.units[kLog].flush();
+}
+
 void cap_pile_warnings(RunContext& rc, bool twod) {
     static const io::Format B3(
         "(/5X,'** WARNING **  ','SOME PILES MAY FAIL IN BEARING!'/5X,15X,"
@@ -469,9 +484,9 @@ void cap_pile_warnings(RunContext& rc, bool twod) {
     // The scratch file keeps the blocks of the last residual evaluation.
     CapScratch& s = cap_scratch(rc, 0, 1);
     const std::string_view bytes = s.wscr.memory_bytes();
-    if (!rc.files(21).empty() && !bytes.empty()) {
+    if (!rc.files(kRecWarnScratch).empty() && !bytes.empty()) {
         io::Unit& u25 = rc.units[kWarnScratch];
-        if (rc.units.open(kWarnScratch, rc.files(21)) == 0) {
+        if (rc.units.open(kWarnScratch, rc.files(kRecWarnScratch)) == 0) {
             u25.append_from(s.wscr);
             rc.units.close(kWarnScratch);
         }

@@ -58,13 +58,15 @@ struct CapFloors {
 /// converges, nor the first eleven under soil movement (sm = 1).  Returns
 /// +1 converged, 0 go on, -1 the iteration limit is passed.
 ///
-/// Where the cap is embedded, `heads` is the largest movement of a pile head
-/// by the increment and `before` that of the iteration before (negative
-/// when there is none).  Once the cap's resistance enters the tangent by its
-/// secant (cap_secant_iteration), an increment that moves no pile head by
-/// more than the piles' deflection tolerance, and by no less than the one
-/// before, has converged too: the iteration no longer closes but wanders
-/// within the tolerance to which the piles themselves are solved.
+/// Where the cap is embedded (in the plane model, whatever the cap),
+/// `heads` is the largest movement of a pile head by the increment and
+/// `before` that of the iteration before (negative when there is none).
+/// Past the tenth iteration (cap_secant_iteration, from which an embedded
+/// cap's resistance enters the tangent by its secant), an increment that
+/// moves no pile head by more than the piles' deflection tolerance, and by
+/// no less than the one before, has converged too: the iteration no longer
+/// closes but wanders within the tolerance to which the piles themselves
+/// are solved.
 int cap_converged(RunContext& rc, int iter, int sm, const CapNorms& d, const CapNorms& r,
                   const CapFloors& f, double heads = -1.0, double before = -1.0);
 
@@ -127,6 +129,13 @@ bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int st
 void cap_singular_warning(RunContext& rc);
 /// Minimum load increment reached: the warning of the failure code.
 void cap_minstep_warning(RunContext& rc, int kfail, int maxit);
+/// After the minimum step has failed: the equivalent load of an embedded
+/// cap (its passive resistance) acts in full at any horizontal movement
+/// and not at all without one, so a horizontal load of the step (`load`)
+/// below that resistance has no balanced state.  Says so, with both
+/// values, on the results file (analyses under the total load) and the
+/// runtime file; nothing when the load is not below it.
+void cap_passive_note(RunContext& rc, double load, double resistance);
 
 /// Summary warnings of the pile warnings of the last iteration and the
 /// copy of their blocks from the warning scratch file; KFAIL becomes 3

@@ -112,6 +112,27 @@ void cap_level_means(const RunContext& rc, double& zg, double& pc) {
     pc = pc / ngrp;
 }
 
+/// The force and position that the passive-resistance table prints for
+/// the contribution C of the cap's own member.
+void member_printed(const RunContext& rc, const double* C, double& fc, double& pos) {
+    fc = std::fabs(C[1]);
+    pos = std::fabs(C[1]) > 0.0 ? C[2] / C[1] : last_head(rc, true);
+}
+
+/// The cap's own contribution C at the displacements U (the embedded cap
+/// with the cap-level means that the last group force vector left), with
+/// the force and position that the passive-resistance table prints.
+void cap_resistance(RunContext& rc, const double* U, double* C, double& fc, double& pos, int& st) {
+    if (cap_capeql(rc) == 0) {
+        double zg, pc;
+        cap_level_means(rc, zg, pc);
+        embedded(rc, zg, pc, U[1], C, fc, pos);
+    } else {
+        cap_member_secant2(rc, C, nullptr, U, st);
+        member_printed(rc, C, fc, pos);
+    }
+}
+
 /// The balance of a step the displacement tests accept: the forces of the
 /// piles at the converged displacements, less the embedded cap's own
 /// resistance there, against the load of the step.  A pile that does not
@@ -127,14 +148,8 @@ CapBalance balance(Solve2& s, bool capon) {
     int st = 0, kfail = 0;
     group_forces_quiet(rc, 3, s.U, F, st, kfail);
     if (st == 0 && capon) {
-        double C[3];
-        if (cap_capeql(rc) == 0) {
-            double zg, pc, f, p;
-            cap_level_means(rc, zg, pc);
-            embedded(rc, zg, pc, s.U[1], C, f, p);
-        } else {
-            cap_member_secant2(rc, C, nullptr, s.U, st);
-        }
+        double C[3], f, p;
+        cap_resistance(rc, s.U, C, f, p, st);
         for (int i = 0; i < 3; ++i) F[i] -= C[i];
     }
     cap.CAPHMOV = hmov;
@@ -201,15 +216,19 @@ int iterate(Solve2& s) {
         } else {
             cap_member_secant2(rc, C, secant ? Cq : nullptr, s.U, s.IRSTAT);
             if (s.IRSTAT != 0) return 2;
-            s.Fc_i = std::fabs(C[1]);
-            s.pos_i = std::fabs(C[1]) > 0.0 ? C[2] / C[1] : last_head(rc, true);
+            member_printed(rc, C, s.Fc_i, s.pos_i);
         }
         for (int i = 0; i < 3; ++i) s.F[i] -= C[i];
         for (int m = 0; m < 6 && !secant; ++m) {
             double Up[3], step, Ft[3], Cx[3];
             int j;
             perturbed(s, m, Up, j, step);
-            FVEC2D(rc, Up, Ft, s.IRSTAT);  // result not used
+            // The piles are evaluated at the perturbed displacements for
+            // what they report there, not for their forces (the tangent's
+            // own evaluations follow): a pile that fails there ends the
+            // step, and its warnings and failure codes reach the runtime
+            // file and the counts as they always have.
+            FVEC2D(rc, Up, Ft, s.IRSTAT);
             if (s.IRSTAT != 0) return 2;
             if (cap_capeql(rc) == 0) {
                 double f, p;
@@ -343,11 +362,37 @@ int iterate(Solve2& s) {
     DSPNORM(s.dU, d.inc, r.inc);
     DSPNORM(s.dUs, d.tot, r.tot);
     MAXNORM(s.dU, d.max, r.max);
+    // every plane cap, embedded or not, may wander within the piles'
+    // tolerance (a small load, a flexibility point): the test of the pile
+    // heads' movement applies to them all
     const double before = s.heads;
-    s.heads = capon ? head_movement(rc, s.dU) : -1.0;
+    s.heads = head_movement(rc, s.dU);
     const int state = cap_converged(rc, s.k, s.sm, d, r, kPlaneFloors, s.heads, before);
     if (state != 1 || s.pod) return state;
     return cap_weigh_step(rc, balance(s, capon), s.TCUR, s.n, s.k, s.kept, s.IRSTAT);
+}
+
+/// The passive resistance that the cap carries in the state a converged
+/// step accepts: its own contribution at the accepted displacements, where
+/// the pile tops and the balance of the step are taken too (the iteration
+/// formed it at the displacements before its last increment).  The words
+/// the cap-level soil reads are left as the iteration left them.
+void accepted_cap(Solve2& s) {
+    RunContext& rc = s.rc;
+    s.Fc = s.Fc_i;
+    s.pos = s.pos_i;
+    if (!(rc.inp.c.ICAP >= 1 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1))) return;
+    CapState& cap = rc.cap;
+    const double hmov = cap.CAPHMOV;
+    const int wid = cap.KCAPWID;
+    double C[3], f = 0.0, p = 0.0;
+    int st = 0;
+    cap_resistance(rc, s.U, C, f, p, st);
+    cap.CAPHMOV = hmov;
+    cap.KCAPWID = wid;
+    if (st != 0) return;
+    s.Fc = f;
+    s.pos = p;
 }
 
 void point_blocks(Solve2& s, const double* Pp, const double* Up) {
@@ -607,8 +652,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
                     s.Fconv[i] = s.F[i];
                 }
                 for (int q = 0; q < 9; ++q) s.Kconv[q] = s.Kf[q];
-                s.Fc = s.Fc_i;
-                s.pos = s.pos_i;
+                accepted_cap(s);
                 s.TCUR += s.DTCUR;
                 if (s.TCUR > 1.0) {
                     if (s.TPREV < 1.0 - kCapEps)
@@ -622,6 +666,12 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
                 if (s.DTCUR < cc.DTFMIN) {
                     s.kfail_failed = cap.KFAIL;
                     cap_minstep_warning(rc, cap.KFAIL, cc.MAXITF);
+                    if (rc.inp.c.ICAP >= 1 && cap_capeql(rc) == 0) {
+                        double zg, pc, C[3], f, p;
+                        cap_level_means(rc, zg, pc);
+                        embedded(rc, zg, pc, 1.0, C, f, p);
+                        cap_passive_note(rc, s.TCUR * std::fabs(s.A[1]), std::fabs(f));
+                    }
                     s.TCUR = sp(1.1f);
                     s.exitflag = -1;
                 } else {

@@ -59,7 +59,7 @@ void cap_group_factors(RunContext& rc, bool twod) {
 
 bool cap_results_pass(RunContext& rc, int kstat, const double* U, bool twod, int& IRSTAT) {
     rc.pile.KSTAT = kstat;
-    const bool opened = !rc.files(17).empty() && rc.units.open(kPileScratch, rc.files(17)) == 0;
+    const bool opened = !rc.files(kRecPileScratch).empty() && rc.units.open(kPileScratch, rc.files(kRecPileScratch)) == 0;
     double F[6];
     if (twod)
         FVEC2D(rc, U, F, IRSTAT);

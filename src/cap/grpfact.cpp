@@ -97,6 +97,9 @@ void CAPPASS(RunContext& rc, double* FC, const double* U, int& STATUS) {
 }
 
 void cap_passive_secant(RunContext& rc, double* FC, double* KC, const double* U, int& STATUS) {
+    // The group is evaluated at U for what it leaves besides its forces:
+    // every pile's cap-level soil words (ZGRND, PCAP), from which the
+    // passive force below is formed, and a pile's failure at U.
     double scratch[6];
     FVEC(rc, scratch, U, STATUS);
     rc.cap.CAPHMOV = std::sqrt(U[1] * U[1] + U[2] * U[2]);
@@ -160,7 +163,12 @@ void STIFNUMP(RunContext& rc, double* KC, const double* U, const double* DU, int
             double u[6], s[6];
             for (int i = 0; i < 6; ++i) u[i] = U[i];
             u[j] = side == 0 ? U[j] + h[j] : U[j] - h[j];
-            FVEC(rc, s, u, STATUS);  // result not used
+            // The group is evaluated here and again inside CAPPASS at the
+            // same u.  The forces of this first evaluation are not used,
+            // but what the piles report at u (their warnings and failure
+            // codes, on the runtime file and in the counts) comes from both
+            // evaluations, as it always has, so it stays.
+            FVEC(rc, s, u, STATUS);
             if (STATUS == 0) CAPPASS(rc, FCs[side][j], u, STATUS);
             if (STATUS != 0) return;
         }

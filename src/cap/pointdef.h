@@ -43,13 +43,20 @@ void PTXFER(const double* U, double* Pl, const double* P, double* Up, double* Pp
 void PTMARK(const int* FLAGS, char* lmark, char* dmark);
 /// First-iteration limit of the off-diagonal pairs of a 3 by 3 tangent.
 void PTLIMIT(double* K);
+/// Running signed maximum and minimum of the plane cap loads L and
+/// displacements D (3 each); ENVCLR2D clears them.
 void CAPENV2D(RunContext& rc, const double* L, const double* D);
 void ENVCLR2D(RunContext& rc);
 
+/// Norms of a plane displacement (u, v, theta): a the length of (u, v), b |theta|.
 void DSPNORM(const double* x, double& a, double& b);
+/// The same with a the larger of |u| and |v|.
 void MAXNORM(const double* x, double& a, double& b);
+/// y = A x for a 3 by 3 A stored column by column.
 void MATVEC3(double* y, const double* A, const double* x);
+/// The same for N vectors of 3 one after the other.
 void MATVEC3N(double* Y, const double* A, const double* X, int N);
+/// b = a, 3 values.
 void COPY3(const double* a, double* b);
 
 }  // namespace tolve

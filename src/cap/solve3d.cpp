@@ -248,6 +248,56 @@ CapBalance balance(Solve3& s) {
     return cap_balance(rc, R, s.PLOAD, 6, st == 0 && (kfail & ~4) != 1);
 }
 
+/// The horizontal forces and the lever of the cap's own contribution Fc
+/// that the passive-resistance table prints.
+void passive_printed(const RunContext& rc, const double* Fc, double& y, double& z, double& lever) {
+    if (Fc[1] != 0.0)
+        lever = Fc[5] / Fc[1];
+    else if (Fc[2] != 0.0)
+        lever = -Fc[4] / Fc[2];
+    else
+        lever = lever_default(rc);
+    y = std::fabs(Fc[1]);
+    z = std::fabs(Fc[2]);
+}
+
+/// The passive resistance that the cap carries in the state a converged
+/// step accepts: its own contribution at the accepted displacements, where
+/// the pile tops and the balance of the step are taken too (the iteration
+/// formed it at the displacements before its last increment).  The words
+/// the cap-level soil reads are left as the iteration left them.
+void accepted_cap(Solve3& s) {
+    RunContext& rc = s.rc;
+    s.pasY = s.pasY_i;
+    s.pasZ = s.pasZ_i;
+    s.pasPos = s.pasPos_i;
+    if (!(rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1))) return;
+    CapState& cap = rc.cap;
+    const double hmov = cap.CAPHMOV;
+    const int wid = cap.KCAPWID;
+    double Fc[6];
+    int st = 0;
+    if (cap_capeql(rc) == 0)
+        cap_passive_force(rc, Fc, nullptr, s.U);
+    else
+        cap_member_secant(rc, Fc, nullptr, s.U, st);
+    cap.CAPHMOV = hmov;
+    cap.KCAPWID = wid;
+    if (st == 0) passive_printed(rc, Fc, s.pasY, s.pasZ, s.pasPos);
+}
+
+/// The note of a failed analysis whose horizontal load is below the
+/// passive resistance of an embedded cap (with the cap-level soil words the
+/// last group force vector left).
+void passive_note(Solve3& s) {
+    RunContext& rc = s.rc;
+    if (!(rc.inp.c.ICAP > 0 && cap_capeql(rc) == 0)) return;
+    const double along[6] = {0.0, 1.0, 0.0, 0.0, 0.0, 0.0};
+    double Fc[6];
+    cap_passive_force(rc, Fc, nullptr, along);
+    cap_passive_note(rc, s.TCUR * std::hypot(s.P0[1], s.P0[2]), std::fabs(Fc[1]));
+}
+
 /// The iteration's tangent at U (the piles' numerical tangent and the
 /// contributions of the cap and of the group factors), and the cap's
 /// contribution to the force vector.  Returns 0, or 2 when the run status
@@ -268,16 +318,7 @@ int tangent(Solve3& s) {
         else
             cap_member_secant(rc, Fc, secant ? Kc : nullptr, s.U, s.IRSTAT);
         if (s.IRSTAT != 0) return 2;
-        double lever;
-        if (Fc[1] != 0.0)
-            lever = Fc[5] / Fc[1];
-        else if (Fc[2] != 0.0)
-            lever = -Fc[4] / Fc[2];
-        else
-            lever = lever_default(rc);
-        s.pasY_i = std::fabs(Fc[1]);
-        s.pasZ_i = std::fabs(Fc[2]);
-        s.pasPos_i = lever;
+        passive_printed(rc, Fc, s.pasY_i, s.pasZ_i, s.pasPos_i);
         if (!secant) {
             if (cap_capeql(rc) == 0)
                 STIFNUMP(rc, Kc, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
@@ -745,9 +786,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                     s.Fconv[i] = s.F[i];
                 }
                 for (int k = 0; k < 36; ++k) s.Kconv[k] = s.K[k];
-                s.pasY = s.pasY_i;
-                s.pasZ = s.pasZ_i;
-                s.pasPos = s.pasPos_i;
+                accepted_cap(s);
                 s.TPREV = s.TCUR;
                 s.TCUR += s.DTCUR;
                 if (s.TCUR > 1.0 && s.TPREV < 1.0 - kCapEps) s.TCUR = 1.0;
@@ -758,6 +797,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                 if (cc.DTFMIN > s.DTCUR) {
                     s.kfail_failed = cap.KFAIL;
                     cap_minstep_warning(rc, cap.KFAIL, cc.MAXITF);
+                    passive_note(s);
                     s.TCUR = sp(1.1f);
                 } else {
                     s.TCUR = s.TCUR - s.DTCUR;

@@ -12,34 +12,57 @@ struct RunContext;
 /// the cases); read by the solvers, the criteria and the result writers.
 /// Zero-initialised; a field not copied keeps the value of the last analysis.
 struct CaseRecord {
-    // solution controls
-    double TOLCAP = 0;
-    int KALTOL = 0;
-    double TOLDSP = 0, TOLROT = 0, TOLPIL = 0;
-    int MAXITF = 0, MAXITP = 0;
-    double DTFAC = 0, DTFMIN = 0;
-    int NPROCL = 0, KAXVAR = 0, KEIPRV = 0, KPRINT = 0, NPRINT = 0;
-    int KLOADT = 0;     // loading type of the p-y criteria: 1 static, 0 cyclic
-    double NCYCLE = 0;  // number of load cycles, a real
+    // ---- solution controls, copied by take_controls from the case's or
+    // combination's SolutionControls (the name there in brackets)
+    double TOLCAP = 0;  // (tolcap) tolerance on the convergence of the cap movement
+    int KALTOL = 0;     // (kalttol) 1: TOLDSP and TOLROT replace TOLCAP
+    double TOLDSP = 0;  // (alttold) alternate tolerance on the cap deflection (length)
+    double TOLROT = 0;  // (alttolr) alternate tolerance on the cap rotation (radians)
+    double TOLPIL = 0;  // (tolpile) tolerance on the pile deflections (length)
+    int MAXITF = 0;     // (maxitcap) iteration limit of the cap
+    int MAXITP = 0;     // (maxitpile) iteration limit of a pile
+    double DTFAC = 0;   // (dtload) factor to apply the load in increments
+    double DTFMIN = 0;  // (dtminld) its minimum, below which halving stops
+    int NPROCL = 0;     // (nproclim) processors of the case, as read (below 1: automatic)
+    int KAXVAR = 0;     // (kaxvar) 1: the axial load varies along the piles
+    int KEIPRV = 0;     // (keiprev) 1: flexural rigidity of the previous iteration
+    int KPRINT = 0;     // (iprint) print level: 0 cap only, 1 pile heads, 2 along the piles
+    int NPRINT = 0;     // (iprnode) node interval of print level 2
+    int KLOADT = 0;     // (kstatic) loading type of the p-y criteria: 1 static, 0 cyclic
+    double NCYCLE = 0;  // (ncycles) number of load cycles, a real
+    // resistance factors of the combination in hand (1 while the cases run)
     double RFBEND = 0, RFSHEAR = 0;
-    // identity of the analysis
-    int ICASE = 0, ICOMB = 0, ANMODE = 0, NENVAN = 0;
-    // analysis loops and points
-    int NLOOP = 0, ILOOP = 0, IPOINT = 0, KPOINT = 0, NLEVEL = 0;
-    double STLEV[26] = {};  // STLEV(1..25)
-    int KPUSH = 0, NPUSHF = 0;
-    double PUSHF[26] = {};  // PUSHF(1..25): the input holds up to 25 factors
-    int PUSHKC[9] = {};     // PUSHKC(1..8)
-    int KPUSHA = 0, KFLXRES = 0, KFLXLAY = 0;
-    // stiffness-estimation state
-    int KSTEST = 0;
-    double TGFACT = 0, TGDEFL = 0, TGTOL = 0;
-    int TGDOF = 0, KTGONE = 0, KTGSTA = 0;
-    double TGCOMP = 0;
-    int NTGHIS = 0;
-    double TGHDEF[21] = {}, TGHFAC[21] = {};
-    double TGDEF0 = 0, TGFAC0 = 0;
-    // flags of the final output steps
+    // ---- identity of the analysis
+    int ICASE = 0;   // number of the case or combination in hand
+    int ICOMB = 0;   // the combination in hand (0 while the load cases run)
+    int ANMODE = 0;  // analysis mode: 0 total load, 1-10 flexibility, 11 and up stiffness estimation
+    int NENVAN = 0;  // analysis counter of the envelope series: 1 at the series' first analysis
+    // ---- analysis loops and points of the case
+    int NLOOP = 0;   // analysis loops of the case (points of an estimation or pushover, plus one)
+    int ILOOP = 0;   // the loop in hand, 1..NLOOP
+    int IPOINT = 0;  // the point in hand
+    int KPOINT = 0;  // point class: 2 a degree-of-freedom point of the flexibility estimation, else 0
+    int NLEVEL = 0;  // load levels of the stiffness estimation
+    double STLEV[26] = {};  // STLEV(1..25): those levels
+    int KPUSH = 0, NPUSHF = 0;  // pushover switch of the case and its number of load factors
+    double PUSHF[26] = {};  // PUSHF(1..25): the pushover load factors (the input holds up to 25)
+    int PUSHKC[9] = {};     // PUSHKC(1..8): 0 where a pushover scales that load component
+    int KPUSHA = 0;   // above 0 while the points of a pushover run
+    int KFLXRES = 0;  // the stiffness estimation's report switch (LCKIND kKindStiffReport)
+    int KFLXLAY = 0;  // its diagonal-only switch (LCKIND kKindStiffDiagonal)
+    // ---- target-deflection search of a stiffness estimation
+    int KSTEST = 0;     // 1 during a search
+    double TGFACT = 0;  // load factor of the point in hand
+    double TGDEFL = 0;  // target value of the degree of freedom TGDOF
+    double TGTOL = 0;   // tolerance on it, in percent
+    int TGDOF = 0;      // the target degree of freedom
+    int KTGONE = 0;     // 0: the load factor scales every load component, else TGDOF's alone
+    int KTGSTA = 0;     // state set before each call: 1 last point, 2 to be checked, 3 accepted, 0 or less plain
+    double TGCOMP = 0;  // computed value of TGDOF, written back by the solver
+    int NTGHIS = 0;     // points of the search so far
+    double TGHDEF[21] = {}, TGHFAC[21] = {};  // (1..20) their computed values and load factors
+    double TGDEF0 = 0, TGFAC0 = 0;            // the computed value and factor of the search's first point
+    // ---- flags of the final output steps
     int KPYPRT = 0;   // print generated p-y curves (0 during the analyses)
     int KPYDEST = 0;  // 0 the report, 1 the plot data file writers
 };
@@ -65,13 +88,6 @@ inline void take_controls(CaseRecord& cc, const SolutionControls& v) {
     cc.NPRINT = v.iprnode;
 }
 
-/// The cap solver as the analysis control calls it, once per analysis
-/// point (the ten arguments of the three-dimensional solver; the plane
-/// solver receives the first three entries of each vector).
-using CapSolverFn = void (*)(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
-                             double* FIND, double* PLOAD, const double* PTLOAD, double* PTDISP,
-                             const double* PTXYZ, const int* PTFLAG);
-
 struct ControlState {
     CaseRecord cc;
     int KPYOUT = 0;
@@ -80,13 +96,6 @@ struct ControlState {
     int DLAXFLG = 0;
     /// 1 while the point scratch file (unit 12) is open.
     int KPNTOPN = 0;
-    /// Replaces both cap solvers when set (a test's recording double);
-    /// null in a run.
-    CapSolverFn solver = nullptr;
-    /// Told of every envelope, p-y report and plot data call of the final
-    /// steps, just before it, with the status word the call receives, when
-    /// set (a test's record of their order); null in a run.
-    void (*note)(RunContext& rc, const char* what, int a, int b, int& status) = nullptr;
 };
 
 }  // namespace tolve

@@ -42,7 +42,7 @@ const io::Format& fmt_progress(bool comb, bool finished) {
 
 /// Rewrites the progress file with one line; skipped when it cannot be opened.
 void progress(RunContext& rc, bool comb, bool finished, int n, int count) {
-    if (rc.units.open(kProgress, rc.files(13)) != 0) return;
+    if (rc.units.open(kProgress, rc.files(kRecProgress)) != 0) return;
     rc.units[kProgress].write(fmt_progress(comb, finished), {n, count});
     rc.units.close(kProgress);
 }
@@ -54,13 +54,13 @@ std::string fixed(const std::string& t, std::size_t n) {
     return s;
 }
 
-void note(RunContext& rc, const char* what, int a, int b, int& status) {
-    if (rc.ctl.note) rc.ctl.note(rc, what, a, b, status);
+void note(const ControlHooks& h, RunContext& rc, const char* what, int a, int b, int& status) {
+    if (h.note) h.note(rc, what, a, b, status);
 }
 
-void note(RunContext& rc, const char* what, int a = 0, int b = 0) {
+void note(const ControlHooks& h, RunContext& rc, const char* what, int a = 0, int b = 0) {
     int st = 0;
-    note(rc, what, a, b, st);
+    note(h, rc, what, a, b, st);
 }
 
 /// Closes what the case loop holds open when it returns early.
@@ -237,7 +237,7 @@ bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
         return false;
     }
     if (kind == 0) {
-        rc.units.open(kEqStiff, rc.files(19));
+        rc.units.open(kEqStiff, rc.files(kRecEqStiff));
         rc.units[kEqStiff].write(LC, {cc.ICASE});
     }
     irstat = 0;
@@ -246,7 +246,7 @@ bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
     // while the analyses run; the run's own print flag is never handed over.
     int kpy = 0;
     LLPSTART(rc.pile);
-    CapSolverFn fn = rc.ctl.solver ? rc.ctl.solver : (twod ? capsol2d : SOLVE3D);
+    CapSolverFn fn = L.hooks && L.hooks->solver ? L.hooks->solver : (twod ? capsol2d : SOLVE3D);
     fn(rc, kind, kpy, irstat, L.FINL, L.FIND, L.V, L.PLD, L.PDS, L.PXY, L.FLG);
     if (twod && kind == 0) rc.units[kLog].flush();
     if (kind == 0) rc.units.close(kEqStiff);
@@ -332,7 +332,7 @@ bool flexibility_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     int skip = 0;
     CAPFLXDF(rc, j, rc.inp.c.IDIM, npts, L.ncomp, L.base, skip);
     if (skip == 1) return true;
-    rc.units.open(kPointScratch, rc.files(16));
+    rc.units.open(kPointScratch, rc.files(kRecPointScratch));
     rc.ctl.KPNTOPN = 1;
     cc.NTGHIS = 0;
     const bool pod = has_pod(rc, cc.ICASE);
@@ -445,6 +445,11 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         }
     };
     scale(L.base, lam);
+    // the loads given at the point of definition, which the cap tables
+    // print for the prescribed freedoms, are scaled as the base is
+    double pld[6];
+    if (pod) scale(L.PLD, lam);
+    for (int i = 0; i < 6; ++i) pld[i] = L.PLD[i];
     rc.units[kLog].write(R, {cc.ILOOP, cc.NLOOP - 1, lam});
     rc.units[kLog].flush();
     rc.units[kCompletion].write(C, {cc.ILOOP, cc.NLOOP - 1, lam});
@@ -453,12 +458,14 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     for (int p = 1; p <= npts; ++p) {
         cc.IPOINT = p;
         point_loads(L, pod);
+        for (int i = 0; i < 6; ++i) L.PLD[i] = pld[i];
         if (method == 1) {
             cc.TGFACT = 1.0;
             if (cc.NTGHIS != 1) {
                 TARGFAC(rc);
                 cc.KTGONE = fint(sp.P[12]);
                 scale(L.V, cc.TGFACT);
+                if (pod) scale(L.PLD, cc.TGFACT);
             }
             rc.units[kLog].write(IR, {cc.NTGHIS, cc.TGFACT});
             rc.units[kLog].write(LD, {L.V[0], L.V[1], L.V[2], L.V[3], L.V[4], L.V[5]});
@@ -488,7 +495,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         rc.units[kNodeResults].write(FAIL, {cc.ILOOP, lam});
         return true;
     }
-    rc.units.open(kEqStiff, rc.files(19));
+    rc.units.open(kEqStiff, rc.files(kRecEqStiff));
     const bool whole = EQSTFRD(rc);
     rc.units.close(kEqStiff);
     // A solve that wrote no stiffness tables (one iteration of the target
@@ -515,7 +522,7 @@ bool case_loops(RunContext& rc, CaseLoads& L, int& irstat) {
         for (int u : {kResults, kSummary}) rc.units[u].write(F16, {});
         for (int u : {kNodeResults, kLog}) rc.units[u].write(F10, {});
         rc.units[kLog].flush();
-        rc.units.open(kFlexScratch, rc.files(15));
+        rc.units.open(kFlexScratch, rc.files(kRecFlexScratch));
     }
     if (stiff) rc.units[kStiffTrace].write(S29, {cc.ICASE, cc.NLOOP - 1});
 
@@ -543,10 +550,10 @@ bool case_loops(RunContext& rc, CaseLoads& L, int& irstat) {
 /// The plot data file: its header record and, per pile group, the records
 /// of the soil and axial writers.  A later writer never clears an earlier
 /// writer's error code.
-void plot_data(RunContext& rc, int& irstat) {
+void plot_data(RunContext& rc, const ControlHooks& hooks, int& irstat) {
     CaseRecord& cc = rc.ctl.cc;
     const int ngrp = ctl_ngrp(rc);
-    note(rc, "PLOTHEAD", ngrp);
+    note(hooks, rc, "PLOTHEAD", ngrp);
     PLTHEAD(rc);
     cc.KPYDEST = 1;
     rc.ctl.KPYOUT = 1;
@@ -554,7 +561,7 @@ void plot_data(RunContext& rc, int& irstat) {
     cc.KPYPRT = rc.inp.c.KPYPRT = 1;
     auto call = [&](void (*w)(RunContext&, int, int&), const char* what, int p) {
         int st = irstat;
-        note(rc, what, p, 0, st);
+        note(hooks, rc, what, p, 0, st);
         w(rc, p, st);
         if (irstat == 0) irstat = st;
     };
@@ -566,9 +573,9 @@ void plot_data(RunContext& rc, int& irstat) {
     }
 }
 
-void envelopes(RunContext& rc, int set) {
+void envelopes(RunContext& rc, const ControlHooks& hooks, int set) {
     for (int side : {1, 2}) {
-        note(rc, rc.inp.c.IDIM == 2 ? "ENVEWR2D" : "ENVEWR", set, side);
+        note(hooks, rc, rc.inp.c.IDIM == 2 ? "ENVEWR2D" : "ENVEWR", set, side);
         if (envelope_empty(rc, set, side)) continue;
         if (rc.inp.c.IDIM == 2)
             ENVEWR2D(rc, set, side);
@@ -892,33 +899,19 @@ void check_case_data(RunContext& rc, int& irstat) {
     }
 }
 
-// ---------------------------------------------------------------- RUNCASES
+namespace {
 
-void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
+/// The load cases in order: each one's heading, controls, loads and
+/// analysis loops, with the progress file and the stop polls around it.
+/// False when the run ends within them (a status, or a stop).
+bool load_cases(RunContext& rc, CaseLoads& L, int& irstat) {
     static const io::Format HC16("(///5X,'LOAD CASE : ',I5/5X,'CASE NAME : ',A80/"
                                  "5X,'LOAD TYPE : ',A32)");
     static const io::Format HC10("(///5X,'LOAD CASE : ',I5/5X,'CASE NAME : ',A80)");
-    static const io::Format HB("(///5X,'LOAD COMB. : ',I5/5X,'COMB. NAME : ',A80)");
     static const io::Format SC("('LOAD CASE : ',I5)");
-    static const io::Format SB("('LOAD COMB. : ',I5)");
-    static const io::Format TC("(6X,'ANALYSIS DUE TO TOTAL LOAD')");
-    static const io::Format TN("(/////5X,'* TABLE N *   PRINTED P-Y CURVES')");
-
     InputData& d = rc.inp;
     CaseRecord& cc = rc.ctl.cc;
     ControlState& ctl = rc.ctl;
-    const bool twod = d.c.IDIM == 2;
-
-    check_case_data(rc, irstat);
-    if (irstat != 0) return;
-    PILEPREP(rc);  // increment lengths of the pile types, before any loop over piles
-
-    banner(rc);
-    cc.NENVAN = 0;
-    CaseLoads L;
-    L.ncomp = twod ? 3 : 6;
-    rc.units.open(kCapStiff, rc.files(20));
-
     const int nlc = std::clamp(d.NLC, 0, MXLC);
     for (cc.ICASE = 1; cc.ICASE <= nlc; ++cc.ICASE) {
         const int c = cc.ICASE;
@@ -926,7 +919,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         if (stop_requested(rc)) {
             irstat = kStatusUserStop;
             close_case_files(rc);
-            return;
+            return false;
         }
         cc.ICOMB = 0;
         cc.ANMODE = 0;
@@ -959,7 +952,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         form_base(rc, L, has_pod(rc, c));
 
         const bool ok = case_loops(rc, L, irstat);
-        if (!ok) return;
+        if (!ok) return false;
         // The scratch files of the estimation end with their case, so a later
         // case never reads this one's records.
         rc.units.close(kFlexScratch);
@@ -970,18 +963,26 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         finish(rc, 0, c, nlc);
         if (writes_failed(rc, irstat)) {  // a report or scratch file lost a write: no further case
             close_case_files(rc);
-            return;
+            return false;
         }
         if (stop_requested(rc)) {
             irstat = kStatusUserStop;
             close_case_files(rc);
-            return;
+            return false;
         }
     }
-    rc.units.close(kCapStiff);
+    return true;
+}
 
-    if (d.LCENV(kEnvOn) > 0) envelopes(rc, 1);
-
+/// The load combinations in order: each one's heading, controls and its
+/// analysis under the total load.  False when the run ends within them.
+bool load_combinations(RunContext& rc, CaseLoads& L, int& irstat) {
+    static const io::Format HB("(///5X,'LOAD COMB. : ',I5/5X,'COMB. NAME : ',A80)");
+    static const io::Format SB("('LOAD COMB. : ',I5)");
+    static const io::Format TC("(6X,'ANALYSIS DUE TO TOTAL LOAD')");
+    InputData& d = rc.inp;
+    CaseRecord& cc = rc.ctl.cc;
+    ControlState& ctl = rc.ctl;
     const int ncb = std::clamp(d.NCOMB, 0, MXCB);
     for (cc.ICASE = 1; cc.ICASE <= ncb; ++cc.ICASE) {
         const int c = cc.ICASE;
@@ -992,7 +993,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
                 rc.units.close(kPointScratch);
                 ctl.KPNTOPN = 0;
             }
-            return;
+            return false;
         }
         L.lcnum = 0;
         cc.ICOMB = c;
@@ -1019,16 +1020,69 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
         gather_comb(rc, L, c);
         point_loads(L, false);
         rc.units[kCompletion].write(TC, {});
-        if (!solve(rc, L, 1, irstat)) return;
+        if (!solve(rc, L, 1, irstat)) return false;
 
         finish(rc, 1, c, ncb);
-        if (writes_failed(rc, irstat)) return;
+        if (writes_failed(rc, irstat)) return false;
         if (stop_requested(rc)) {
             irstat = kStatusUserStop;
-            return;
+            return false;
         }
     }
+    return true;
+}
 
+/// The printed p-y curves, then the plot data file, after the analyses;
+/// the soil lookups they reach may leave an error code, which is kept for
+/// the completion message.
+void final_outputs(RunContext& rc, const ControlHooks& hooks, int kpyprt, int& irstat) {
+    static const io::Format TN("(/////5X,'* TABLE N *   PRINTED P-Y CURVES')");
+    InputData& d = rc.inp;
+    CaseRecord& cc = rc.ctl.cc;
+    ControlState& ctl = rc.ctl;
+    cc.KPYPRT = d.c.KPYPRT = kpyprt;
+    if (cc.KPYPRT != 0) {
+        cc.KPYDEST = 0;
+        ctl.KPYOUT = 0;
+        rc.units[kEcho].write(TN, {});
+        int st = irstat;
+        note(hooks, rc, "PYREPORT", 0, 0, st);
+        PYREPORT(rc, st);
+        if (irstat == 0) irstat = st;
+    }
+    if (d.c.KPLTOPT == 1) plot_data(rc, hooks, irstat);
+    if (cc.KPYPRT == 1) cc.KPYPRT = d.c.KPYPRT = 0;
+    rc.pile.KSTAT = 0;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- RUNCASES
+
+void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) { RUNCASES(rc, kpyprt, irstat, ControlHooks{}); }
+
+void RUNCASES(RunContext& rc, int& kpyprt, int& irstat, const ControlHooks& hooks) {
+    InputData& d = rc.inp;
+    CaseRecord& cc = rc.ctl.cc;
+    const bool twod = d.c.IDIM == 2;
+
+    check_case_data(rc, irstat);
+    if (irstat != 0) return;
+    PILEPREP(rc);  // increment lengths of the pile types, before any loop over piles
+
+    banner(rc);
+    cc.NENVAN = 0;
+    CaseLoads L;
+    L.ncomp = twod ? 3 : 6;
+    L.hooks = &hooks;
+    rc.units.open(kCapStiff, rc.files(kRecCapStiff));
+    if (!load_cases(rc, L, irstat)) return;
+    rc.units.close(kCapStiff);
+
+    if (d.LCENV(kEnvOn) > 0) envelopes(rc, hooks, 1);
+
+    if (!load_combinations(rc, L, irstat)) return;
+    const int ncb = std::clamp(d.NCOMB, 0, MXCB);
     if (d.CBENV(kEnvOn) > 0) {
         // With no combination the store still holds the load cases' envelope:
         // the combination envelope starts from an empty store instead.
@@ -1039,24 +1093,10 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) {
             else
                 ENVCLR3D(rc);
         }
-        envelopes(rc, 2);
+        envelopes(rc, hooks, 2);
     }
 
-    // Printed p-y curves, then the plot data file; the soil lookups they
-    // reach may leave an error code, which is kept for the completion message.
-    cc.KPYPRT = d.c.KPYPRT = kpyprt;
-    if (cc.KPYPRT != 0) {
-        cc.KPYDEST = 0;
-        ctl.KPYOUT = 0;
-        rc.units[kEcho].write(TN, {});
-        int st = irstat;
-        note(rc, "PYREPORT", 0, 0, st);
-        PYREPORT(rc, st);
-        if (irstat == 0) irstat = st;
-    }
-    if (d.c.KPLTOPT == 1) plot_data(rc, irstat);
-    if (cc.KPYPRT == 1) cc.KPYPRT = d.c.KPYPRT = 0;
-    rc.pile.KSTAT = 0;
+    final_outputs(rc, hooks, kpyprt, irstat);
 }
 
 }  // namespace tolve

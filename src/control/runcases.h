@@ -23,6 +23,26 @@ inline constexpr double kMinPlateModulusEnglish = 14500.0;
 /// F10.4 and F12.5 fields.
 inline constexpr double kMaxLevelFactor = 1000.0;
 
+/// The cap solver as the analysis control calls it, once per analysis
+/// point (the ten arguments of the three-dimensional solver; the plane
+/// solver receives the first three entries of each vector).
+using CapSolverFn = void (*)(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
+                             double* FIND, double* PLOAD, const double* PTLOAD, double* PTDISP,
+                             const double* PTXYZ, const int* PTFLAG);
+
+/// What a test hands the analysis control to watch it: a run passes none
+/// (RUNCASES of frame/stages.h).
+struct ControlHooks {
+    /// Replaces both cap solvers when set (a recording double).
+    CapSolverFn solver = nullptr;
+    /// Told of every envelope, p-y report and plot data call of the final
+    /// steps, just before it, with the status word the call receives.
+    void (*note)(RunContext& rc, const char* what, int a, int b, int& status) = nullptr;
+};
+
+/// The analysis of the cases and combinations, with the hooks of a test.
+void RUNCASES(RunContext& rc, int& kpyprt, int& irstat, const ControlHooks& hooks);
+
 /// The working data of the analysis control for one case or combination:
 /// the load vector at the origin, the base load vector, the point of
 /// definition and the solver's outputs.
@@ -36,6 +56,7 @@ struct CaseLoads {
     double PDS0[6] = {};  // copy of the prescribed displacements, the 2D rotation third
     double FINL[6] = {}, FIND[6] = {};  // solver outputs: final loads and displacements
     double EQK[36] = {};  // equivalent stiffness matrix at the origin
+    const ControlHooks* hooks = nullptr;  // RUNCASES's hooks (none in a run)
 };
 
 /// Copies the controls of load case c into the current-case record,

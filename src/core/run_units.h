@@ -48,4 +48,34 @@ inline constexpr int kEcho = 32;          // output echo file (6)
 inline constexpr int kMcText = 33;        // generated moment-curvature text file (27)
 inline constexpr int kCurveData = 34;     // curve data file (28)
 
+// ---- records of the file-name list "Names.dat" (FileNames, rc.files(r)):
+// the banner's version text, three records the analysis does not use, then
+// the name of each run file, beside its unit's name above
+inline constexpr int kRecVersion = 1;        // version text of the banner (12 characters)
+inline constexpr int kRecUnused4 = 4;        // not used; 12 characters, names no file
+inline constexpr int kRecInput = 5;          // kInput
+inline constexpr int kRecEcho = 6;           // kEcho
+inline constexpr int kRecResults = 7;        // kResults
+inline constexpr int kRecSummary = 8;        // kSummary
+inline constexpr int kRecPlotOut = 9;        // kPlotOut
+inline constexpr int kRecLog = 10;           // kLog
+inline constexpr int kRecCompletion = 11;    // kCompletion
+inline constexpr int kRecNodeResults = 12;   // kNodeResults
+inline constexpr int kRecProgress = 13;      // kProgress
+inline constexpr int kRecHeadCurves = 14;    // kHeadCurves
+inline constexpr int kRecFlexScratch = 15;   // kFlexScratch
+inline constexpr int kRecPointScratch = 16;  // kPointScratch
+inline constexpr int kRecPileScratch = 17;   // kPileScratch
+inline constexpr int kRecStopFlag = 18;      // kStopFlag
+inline constexpr int kRecEqStiff = 19;       // kEqStiff
+inline constexpr int kRecCapStiff = 20;      // kCapStiff
+inline constexpr int kRecWarnScratch = 21;   // kWarnScratch
+inline constexpr int kRecDebug = 22;         // kDebug
+inline constexpr int kRecAxialCurves = 23;   // kAxialCurves
+inline constexpr int kRecPlotData = 24;      // kPlotData
+inline constexpr int kRecStiffTrace = 25;    // kStiffTrace
+inline constexpr int kRecCaseScratch = 26;   // kCaseScratch
+inline constexpr int kRecMcText = 27;        // kMcText
+inline constexpr int kRecCurveData = 28;     // kCurveData
+
 }  // namespace tolve

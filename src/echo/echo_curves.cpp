@@ -45,6 +45,47 @@ void plot_rows(io::Unit& p, int i, const double* mov, const double* force, int n
     }
 }
 
+/// The user curves of one kind into their working table: count, points,
+/// movements x and forces y, at most MXUC curves of MXUCPT points.
+template <class N, class V, class P, class W>
+void copy_user_curves(int n, const N& npt, const V& xin, const V& yin, int& count, P& pts, W& x, W& y) {
+    count = std::clamp(n, 0, MXUC);
+    for (int c = 1; c <= count; ++c) {
+        pts(c) = std::clamp(npt(c), 0, MXUCPT);
+        for (int k = 1; k <= pts(c); ++k) {
+            x(c, k) = xin(c, k);
+            y(c, k) = yin(c, k);
+        }
+    }
+}
+
+/// A table of curves on the echo: its heading and count, then each curve's
+/// number, points, column heads and rows; with a plot unit, each curve's
+/// records of the plot output too.
+template <class P, class W, class Heads>
+void list_curves(RunContext& rc, const io::Format& head, int count, const P& pts, const W& x, const W& y,
+                 Heads&& column_heads, io::Unit* plot) {
+    static const io::Format FN("(/7X,'NUM OF CURVES',I3)");
+    static const io::Format FC("(/8X,'CURVE',I3,10X,'NUM OF POINTS',I3/)");
+    io::Unit& u = rc.units[kEcho];
+    u.write(head, {});
+    u.write(FN, {count});
+    for (int c = 1; c <= count; ++c) {
+        u.write(FC, {c, pts(c)});
+        column_heads(u);
+        rows(rc, u, &x(c, 1), &y(c, 1), pts(c));
+        if (plot) plot_rows(*plot, c, &x(c, 1), &y(c, 1), pts(c));
+    }
+}
+
+/// The plot output's heading of the generated curves of one kind.
+void plot_heading(RunContext& rc, const io::Format& head, int count) {
+    static const io::Format FPN("(5X,I5)");
+    io::Unit& plot = rc.units[kPlotOut];
+    plot.write(head, {});
+    plot.write(FPN, {count});
+}
+
 /// Status 38 for a group whose curve reference names nothing: a user curve
 /// beyond the user curves (or one without points), or, for a generated
 /// curve, a number outside the curves generated; and for a user curve whose
@@ -118,17 +159,65 @@ bool check_list(RunContext& rc, const IArr1& list, int n, const char* what, int&
     return true;
 }
 
-}  // namespace
-
-void ECHOHC(RunContext& rc, int& status) {
+/// TABLE H: the user axial curves, then the generated ones (with the
+/// curve data file and the plot output), and the groups' references
+/// checked.  False with a status when a curve cannot be had.
+bool axial_curves(RunContext& rc, int& status) {
     static const io::Format FH("(///5X,'* TABLE H *   AXIAL LOAD VS DISPLACEMENT ')");
     static const io::Format FU("(/5X,'USER DEFINED',' AXIAL LOAD-DISPLACEMENT CURVES')");
-    static const io::Format FN("(/7X,'NUM OF CURVES',I3)");
-    static const io::Format FC("(/8X,'CURVE',I3,10X,'NUM OF POINTS',I3/)");
     static const io::Format FAT("(7X,'DISPLACEMENT,',A3,7X,'AXIAL LOAD,',A3)");
     static const io::Format FG("(/5X,'AXIAL LOAD-DISPLACEMENT CURVES',' GENERATED INTERNALLY ')");
     static const io::Format FPA("(5X,'* AXIAL LOAD-DISPLACEMENT CURVES *')");
-    static const io::Format FPN("(5X,I5)");
+
+    const InputData& d = rc.inp;
+    WorkArrays& wk = rc.wk;
+    EchoState& e = rc.echo;
+    const int ngrp = d.NGRP;
+    auto heads = [&](io::Unit& u) { u.write(FAT, {d.ULLEN3, d.ULRFOR}); };
+    rc.units[kEcho].write(FH, {});
+    // 1. user axial curves: displacement and load
+    if (d.c.KAXUSR == 1) {
+        copy_user_curves(d.NAXCRV, d.UAXNPT, d.UAXD, d.UAXP, e.UAXCNT, e.UAXPTS, e.UAXDSP, e.UAXLD);
+        if (e.UAXCNT >= 1) list_curves(rc, FU, e.UAXCNT, e.UAXPTS, e.UAXDSP, e.UAXLD, heads, nullptr);
+    }
+
+    // 2. generated axial curves, when the soil profile exists and some
+    // group has no user curve
+    if (!check_input(rc, false, status)) return false;
+    bool any = false;
+    for (int g = 1; g <= ngrp && !any; ++g) any = wk.GLSC(g) == 0;
+    if (d.NLAYER >= 1 && any) {
+        const int n = std::clamp(d.NLSGRP, 0, MXGRP1);
+        for (int i = 1; i <= n; ++i) wk.LSGRPW(i) = wk.LSGRP(i);
+        e.LSGCNT = n;
+        if (!check_list(rc, wk.LSGRPW, n, "GENERATED LOAD-SETTLEMENT CURVES", status)) return false;
+        for (int g = 1; g <= ngrp; ++g)
+            if (wk.GLSC(g) == 0) wk.GLSC(g) = -wk.GLSG(g);
+        e.LSNPT = 19;
+        if (rc.units.open(kCurveData, rc.files(kRecCurveData)) != 0) {
+            static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,'CANNOT OPEN THE FILE OF RECORD',"
+                                      "I3,' OF THE FILE-NAME LIST:',/,5X,A)");
+            rc.units[kLog].write(F, {kRecCurveData, rc.files(kRecCurveData)});
+            status = kStatusRunFile;
+            return false;
+        }
+        for (int i = 1; i <= n; ++i) {
+            AXCURVE(rc, i, status, &rc.units[kCurveData]);
+            if (status != 0) {
+                rc.units.close(kCurveData);
+                return false;
+            }
+        }
+        rc.units.close(kCurveData);
+        plot_heading(rc, FPA, e.LSGCNT);
+        list_curves(rc, FG, n, wk.AXCNT, wk.AXMOV, wk.AXLOAD, heads, &rc.units[kPlotOut]);
+    }
+    return check_refs(rc, false, status);
+}
+
+/// TABLE I (the space model): the user torque-rotation curves, then the
+/// generated ones, and the groups' references checked.
+void torque_curves(RunContext& rc, int& status) {
     static const io::Format FI("(///5X,'* TABLE I *   TORS. MOM. VS ANGLE ROT. ')");
     static const io::Format FTU("(/5X,'USER DEFINED TORQUE-ROTATION CURVE')");
     static const io::Format FTT("(9X,'ROT. ANGLE,','Rad.',5X,'TORS.MOMEN,',A3,A1,A2)");
@@ -138,121 +227,18 @@ void ECHOHC(RunContext& rc, int& status) {
     const InputData& d = rc.inp;
     WorkArrays& wk = rc.wk;
     EchoState& e = rc.echo;
-    io::Unit& u = rc.units[kEcho];
-    io::Unit& plot = rc.units[kPlotOut];
     const int ngrp = d.NGRP;
-
-    // ---- TABLE H
-    u.write(FH, {});
-    // 1. user axial curves: displacement and load
-    if (d.c.KAXUSR == 1) {
-        e.UAXCNT = std::clamp(d.NAXCRV, 0, MXUC);
-        for (int c = 1; c <= e.UAXCNT; ++c) {
-            e.UAXPTS(c) = std::clamp(d.UAXNPT(c), 0, MXUCPT);
-            for (int k = 1; k <= e.UAXPTS(c); ++k) {
-                e.UAXDSP(c, k) = d.UAXD(c, k);
-                e.UAXLD(c, k) = d.UAXP(c, k);
-            }
-        }
-        if (e.UAXCNT >= 1) {
-            u.write(FU, {});
-            u.write(FN, {e.UAXCNT});
-            for (int c = 1; c <= e.UAXCNT; ++c) {
-                u.write(FC, {c, e.UAXPTS(c)});
-                u.write(FAT, {d.ULLEN3, d.ULRFOR});
-                if (e.UAXPTS(c) >= 1) rows(rc, u, &e.UAXDSP(c, 1), &e.UAXLD(c, 1), e.UAXPTS(c));
-            }
-        }
-    }
-
-    // 2. generated axial curves, when the soil profile exists and some
-    // group has no user curve
-    if (!check_input(rc, false, status)) return;
-    bool any = false;
-    for (int g = 1; g <= ngrp && !any; ++g) any = wk.GLSC(g) == 0;
-    if (d.NLAYER >= 1 && any) {
-        const int n = std::clamp(d.NLSGRP, 0, MXGRP1);
-        for (int i = 1; i <= n; ++i) wk.LSGRPW(i) = wk.LSGRP(i);
-        e.LSGCNT = n;
-        if (!check_list(rc, wk.LSGRPW, n, "GENERATED LOAD-SETTLEMENT CURVES", status)) return;
-        for (int g = 1; g <= ngrp; ++g)
-            if (wk.GLSC(g) == 0) wk.GLSC(g) = -wk.GLSG(g);
-        e.LSNPT = 19;
-        if (rc.units.open(kCurveData, rc.files(28)) != 0) {
-            static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,'CANNOT OPEN THE FILE OF RECORD',"
-                                      "I3,' OF THE FILE-NAME LIST:',/,5X,A)");
-            rc.units[kLog].write(F, {28, rc.files(28)});
-            status = kStatusRunFile;
-            return;
-        }
-        io::Unit& cd = rc.units[kCurveData];
-        for (int i = 1; i <= n; ++i) {
-            const int g = wk.LSGRPW(i), p = wk.GPROP(g);
-            wk.LSTMOV(i, 10) = wk.LSTLOAD(i, 10) = wk.LSBMOV(i, 10) = wk.LSBLOAD(i, 10) = 0.0;
-            for (int dir = 1; dir <= 2; ++dir) {
-                cd.list({});
-                cd.list({i, g, p});
-                int m = 0;
-                HeadVec Q, W;
-                LSCURVE(rc, p, dir, i, g, status, m, Q, W);
-                if (status != 0) {
-                    rc.units.close(kCurveData);
-                    return;
-                }
-                wk.AXCNT(i) = 2 * m + 1;
-                for (int k = 1; k <= m; ++k) {
-                    if (dir == 1) {
-                        wk.AXLOAD(i, k) = -Q(m + 1 - k);
-                        wk.AXMOV(i, k) = -W(m + 1 - k);
-                    } else {
-                        wk.AXLOAD(i, m + 1 + k) = Q(k);
-                        wk.AXMOV(i, m + 1 + k) = W(k);
-                    }
-                }
-                if (dir == 2) wk.AXLOAD(i, m + 1) = wk.AXMOV(i, m + 1) = 0.0;
-            }
-        }
-        rc.units.close(kCurveData);
-        u.write(FG, {});
-        u.write(FN, {e.LSGCNT});
-        plot.write(FPA, {});
-        plot.write(FPN, {e.LSGCNT});
-        for (int i = 1; i <= n; ++i) {
-            u.write(FC, {i, wk.AXCNT(i)});
-            u.write(FAT, {d.ULLEN3, d.ULRFOR});
-            rows(rc, u, &wk.AXMOV(i, 1), &wk.AXLOAD(i, 1), wk.AXCNT(i));
-            plot_rows(plot, i, &wk.AXMOV(i, 1), &wk.AXLOAD(i, 1), wk.AXCNT(i));
-        }
-    }
-    if (!check_refs(rc, false, status)) return;
-
-    // ---- TABLE I: the three-dimensional model only
-    if (d.c.IDIM != 3) return;
-    u.write(FI, {});
+    auto heads = [&](io::Unit& u) { u.write(FTT, {d.ULRFOR, d.ULDASH, d.ULLEN}); };
+    rc.units[kEcho].write(FI, {});
     // 3. user torque-rotation curves: rotation and torque
     if (d.c.KTRUSR == 1) {
-        e.UTRCNT = std::clamp(d.NTRCRV, 0, MXUC);
-        for (int c = 1; c <= e.UTRCNT; ++c) {
-            e.UTRPTS(c) = std::clamp(d.UTRNPT(c), 0, MXUCPT);
-            for (int k = 1; k <= e.UTRPTS(c); ++k) {
-                e.UTRROT(c, k) = d.UTRA(c, k);
-                e.UTRTOR(c, k) = d.UTRM(c, k);
-            }
-        }
-        if (e.UTRCNT >= 1) {
-            u.write(FTU, {});
-            u.write(FN, {e.UTRCNT});
-            for (int c = 1; c <= e.UTRCNT; ++c) {
-                u.write(FC, {c, e.UTRPTS(c)});
-                u.write(FTT, {d.ULRFOR, d.ULDASH, d.ULLEN});
-                if (e.UTRPTS(c) >= 1) rows(rc, u, &e.UTRROT(c, 1), &e.UTRTOR(c, 1), e.UTRPTS(c));
-            }
-        }
+        copy_user_curves(d.NTRCRV, d.UTRNPT, d.UTRA, d.UTRM, e.UTRCNT, e.UTRPTS, e.UTRROT, e.UTRTOR);
+        if (e.UTRCNT >= 1) list_curves(rc, FTU, e.UTRCNT, e.UTRPTS, e.UTRROT, e.UTRTOR, heads, nullptr);
     }
 
     // 4, 5. generated torque-rotation curves
     if (!check_input(rc, true, status)) return;
-    any = false;
+    bool any = false;
     for (int g = 1; g <= ngrp && !any; ++g) any = wk.GTRC(g) == 0;
     if (d.NLAYER >= 1 && any) {
         const int n = std::clamp(d.NTRGRP, 0, MXGRP1);
@@ -262,38 +248,20 @@ void ECHOHC(RunContext& rc, int& status) {
         for (int g = 1; g <= ngrp; ++g)
             if (wk.GTRC(g) == 0) wk.GTRC(g) = -wk.GTRG(g);
         for (int i = 1; i <= n; ++i) {
-            const int g = wk.TRGRPW(i), p = wk.GPROP(g);
-            for (int dir = 1; dir <= 2; ++dir) {
-                rc.units[kLog].flush();
-                int m = 0;
-                HeadVec T, R;
-                TRCURVE(rc, p, dir, i, g, status, m, T, R);
-                if (status != 0) return;
-                wk.TRCNT(i) = 2 * m + 1;
-                for (int k = 1; k <= m; ++k) {
-                    if (dir == 1) {
-                        wk.TRTOR(i, k) = -T(m + 1 - k);
-                        wk.TRROT(i, k) = -R(m + 1 - k);
-                    } else {
-                        wk.TRTOR(i, m + 1 + k) = T(k);
-                        wk.TRROT(i, m + 1 + k) = R(k);
-                    }
-                }
-                if (dir == 2) wk.TRTOR(i, m + 1) = wk.TRROT(i, m + 1) = 0.0;
-            }
+            TRCURVES(rc, i, status);
+            if (status != 0) return;
         }
-        u.write(FTG, {});
-        u.write(FN, {e.TRGCNT});
-        plot.write(FPT, {});
-        plot.write(FPN, {e.TRGCNT});
-        for (int i = 1; i <= n; ++i) {
-            u.write(FC, {i, wk.TRCNT(i)});
-            u.write(FTT, {d.ULRFOR, d.ULDASH, d.ULLEN});
-            rows(rc, u, &wk.TRROT(i, 1), &wk.TRTOR(i, 1), wk.TRCNT(i));
-            plot_rows(plot, i, &wk.TRROT(i, 1), &wk.TRTOR(i, 1), wk.TRCNT(i));
-        }
+        plot_heading(rc, FPT, e.TRGCNT);
+        list_curves(rc, FTG, n, wk.TRCNT, wk.TRROT, wk.TRTOR, heads, &rc.units[kPlotOut]);
     }
     check_refs(rc, true, status);
+}
+
+}  // namespace
+
+void ECHOHC(RunContext& rc, int& status) {
+    if (!axial_curves(rc, status)) return;
+    if (rc.inp.c.IDIM == 3) torque_curves(rc, status);
 }
 
 }  // namespace tolve

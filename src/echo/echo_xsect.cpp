@@ -356,6 +356,230 @@ void nonlinear_row(RunContext& rc, io::Unit& u, int s) {
     WREOL(u);
 }
 
+/// A nonlinear section as its echo reads it.
+struct NlSection {
+    RunContext& rc;
+    const InputData& d;
+    io::Unit& u;
+    Lines& L;
+    int s;
+    int type;  // XSNTYPE
+    int emb;   // XSEMB: the embedded steel of a type 3 shaft
+    bool t3;   // a concrete shaft with a casing (type 3)
+    double N(int k) const { return d.XSN(s, k); }
+    double X(int k) const { return d.XSR(s, k); }
+};
+
+/// 2. the type line and the outer geometry.
+void nl_geometry(NlSection& S) {
+    static const io::Format FTY("(5X,' CROSS SECTION TYPE  :',A)");
+    static const char* const kTypes[10] = {
+        " RECTANGULAR CONCRETE PILE  ", " ROUND CONCRETE SHAFT       ",
+        " ROUND CONC. SHAFT, CASING (AND STEEL SECTION)", " ROUND PRESTRESSED PILE     ",
+        " SQUARE PRESTRESSED PILE    ", " OCTOGONAL PRESTRESSED PILE ",
+        " STEEL PIPE PILE            ", " STEEL I SECTION PILE       ",
+        " STEEL AISC SECTION PILE    ", " USER DEFINED EI            "};
+    if (S.type >= 1 && S.type <= 10) {
+        const char* name = S.type == 8 && S.d.XSIH(S.s) != 0 ? " STEEL H SECTION PILE       " : kTypes[S.type - 1];
+        S.u.write(FTY, {name});
+    }
+    switch (S.type) {
+        case 1:
+            S.L.value("EQUIVALENT DIAMETER", S.X(kXsDiameter), Unit::Length);
+            S.L.value("EXTERNAL WIDTH", S.N(kXnWidth), Unit::Length);
+            S.L.value("EXTERNAL DEPTH", S.N(kXnDepth), Unit::Length);
+            break;
+        case 2: S.L.value("EXTERNAL DIAMETER", S.N(kXnDiameter), Unit::Length); break;
+        case 3: S.L.value("CONCRETE DIAMETER", S.N(kXnDiameter), Unit::Length); break;
+        case 4:
+            S.L.value("EXTERNAL DIAMETER", S.N(kXnDiameter), Unit::Length);
+            S.L.value("VOID DIAMETER", S.N(kXnVoid), Unit::Length);
+            break;
+        case 5:
+            S.L.value("EQUIVALENT DIAMETER", S.X(kXsDiameter), Unit::Length);
+            S.L.value("EXTERNAL WIDTH", S.N(kXnWidth), Unit::Length);
+            S.L.value("CORNER CHAMFER", S.N(kXnChamfer), Unit::Length);
+            S.L.value("VOID DIAMETER", S.N(kXnVoid), Unit::Length);
+            break;
+        case 6:
+            S.L.value("EQUIVALENT DIAMETER", S.X(kXsDiameter), Unit::Length);
+            S.L.value("EXTERNAL WIDTH", S.N(kXnWidth), Unit::Length);
+            S.L.value("VOID DIAMETER", S.N(kXnVoid), Unit::Length);
+            break;
+        default: break;
+    }
+}
+
+/// 3. the concrete, and the casing and the embedded steel of a type 3 shaft.
+void nl_concrete(NlSection& S) {
+    static const io::Format FNC("(5X,' DIAMETER CASING     : NO CASING')");
+    static const io::Format FE0("(5X,' EMBEDDED STEEL SECT : NONE')");
+    static const io::Format FE1("(5X,' EMBEDDED STEEL SECT : PIPE')");
+    static const io::Format FEI("(5X,' EMBEDDED STEEL SECT : I   ')");
+    static const io::Format FEH("(5X,' EMBEDDED STEEL SECT : H   ')");
+    static const io::Format FE3("(5X,' EMBEDDED STEEL SECT : AISC')");
+    if (S.type >= 1 && S.type <= 6) {
+        S.L.value("CONCRETE FC", S.N(kXnConcreteFc), Unit::Stress);
+        if (S.t3) {
+            if (S.N(kXnCasingDiameter) > 0.0 && S.N(kXnCasingThickness) > 0.0) {
+                S.L.value("DIAMETER CASING", S.N(kXnCasingDiameter), Unit::Length);
+                S.L.value("THICKNESS CASING", S.N(kXnCasingThickness), Unit::Length);
+                S.L.value("ES CASING", S.N(kXnCasingEs), Unit::Stress);
+                S.L.value("FY CASING", S.N(kXnCasingFy), Unit::Stress);
+            } else {
+                S.u.write(FNC, {});
+            }
+            switch (S.emb) {
+                case 0: S.u.write(FE0, {}); break;
+                case 1: S.u.write(FE1, {}); break;
+                case 2:
+                    if (S.d.XSIH(S.s) == 0)
+                        S.u.write(FEI, {});
+                    else if (S.d.XSIH(S.s) == 1)
+                        S.u.write(FEH, {});
+                    break;
+                case 3: S.u.write(FE3, {}); break;
+                default: break;
+            }
+        }
+    }
+}
+
+/// 4 to 8. the steel: a pipe, an I or H shape, an AISC shape, and the
+/// steel's modulus and strength.
+void nl_steel(NlSection& S) {
+    static const io::Format FAN("(5X,' AISC SECTION NAME   : ',A32)");
+    // 4. a steel pipe
+    if (S.type == 7 || (S.t3 && S.emb == 1)) {
+        S.L.value("DIAMETER STEEL", S.N(kXnSteelDiameter), Unit::Length);
+        S.L.value("THICKNESS STEEL", S.N(kXnSteelThickness), Unit::Length);
+    }
+    // 5, 6. an I or H shape
+    if (S.type == 8) S.L.value("EQUIVALENT DIAMETER", S.X(kXsDiameter), Unit::Length);
+    if (S.type == 8 || (S.t3 && S.emb == 2)) {
+        S.L.value("EXTERNAL WIDTH", S.N(kXnWidth), Unit::Length);
+        S.L.value("EXTERNAL DEPTH", S.N(kXnDepth), Unit::Length);
+        S.L.value("FLANGE THICKNESS", S.N(kXnFlange), Unit::Length);
+        S.L.value("WEB THICKNESS", S.N(kXnWeb), Unit::Length);
+    }
+    // 7. an AISC shape
+    if (S.type == 9 || (S.t3 && S.emb == 3)) {
+        S.u.write(FAN, {fixlen(S.d.XSEMBN(S.s), 32)});
+        if (S.type == 9 && S.d.XSEQD(S.s) == 0) S.L.value("EQUIVALENT DIAMETER", S.X(kXsDiameter), Unit::Length);
+        if (S.d.XSEMBF(S.s) >= 12) {
+            S.L.value("DIAMETER STEEL", S.N(kXnSteelDiameter), Unit::Length);
+            S.L.value("THICKNESS STEEL", S.N(kXnSteelThickness), Unit::Length);
+        } else {
+            S.L.value("EXTERNAL WIDTH", S.N(kXnWidth), Unit::Length);
+            S.L.value("EXTERNAL DEPTH", S.N(kXnDepth), Unit::Length);
+            S.L.value("FLANGE THICKNESS", S.N(kXnFlange), Unit::Length);
+            S.L.value("WEB THICKNESS", S.N(kXnWeb), Unit::Length);
+        }
+    }
+    // 8. the steel
+    if ((S.type >= 7 && S.type <= 9) || (S.t3 && S.emb > 0)) {
+        S.L.value("ES STEEL", S.N(kXnSteelEs), Unit::Stress);
+        S.L.value("FY STEEL", S.N(kXnSteelFy), Unit::Stress);
+    }
+}
+
+/// 9. the reinforcement of a concrete section.
+void nl_rebars(NlSection& S) {
+    static const io::Format FCIR("(5X,' CIRCULAR    ')");
+    static const io::Format FREC("(5X,' RECTANGULAR ')");
+    static const io::Format FMAN("(5X,' MANUAL      ')");
+    if (S.type >= 1 && S.type <= 3) {
+        if (S.d.XSNBAR(S.s) >= 1) {
+            const int lay = S.d.XSLAYR(S.s);
+            S.L.count("NUMBER REBARS", S.d.XSNBAR(S.s));
+            if (lay < 2) {
+                S.L.value("DIAMETER REINF.", S.N(kXnBarDiameter), Unit::Length);
+                S.L.value("AREA REINFORCEMENT", S.N(kXnBarArea), Unit::Area);
+            }
+            S.L.value("ES REINFORCEMENT", S.N(kXnBarEs), Unit::Stress);
+            S.L.value("FY REINFORCEMENT", S.N(kXnBarFy), Unit::Stress);
+            S.L.label("REINF. LAYOUT");
+            if (lay == 0) S.u.write(FCIR, {});
+            else if (lay == 1) S.u.write(FREC, {});
+            else if (lay == 2) S.u.write(FMAN, {});
+            if (lay < 2) S.L.value("COVER", S.N(kXnBarCover), Unit::Length);
+            bar_list(S.rc, S.L, S.d.XSBAR, S.s, S.d.XSNBAR(S.s), lay == 2, false);
+        }
+        S.L.value("EQ. YOUNG MODULUS", S.X(kXsModulus), Unit::Stress);
+    }
+}
+
+/// 10. the confinement of a rectangular pile or a round shaft.
+void nl_confinement(NlSection& S) {
+    static const io::Format FCONF("(5X,' CONFINED SECTION      ',\\)");
+    static const io::Format FSPI("(5X,' SPIRAL      ')");
+    static const io::Format FHOOP("(5X,' HOOP        ')");
+    static const io::Format FHARD("(5X,' USE STRAIN HARDENING MODEL ')");
+    if ((S.type == 1 || S.type == 2) && S.d.XSCONF(S.s) >= 1) {
+        S.u.write(FCONF, {});
+        WREOL(S.u);
+        if (S.type == 2) {
+            S.L.label("TRANSV. REINF. TYPE");
+            if (S.d.XSTRTY(S.s) == 0) S.u.write(FSPI, {});
+            else if (S.d.XSTRTY(S.s) == 1) S.u.write(FHOOP, {});
+        }
+        S.L.count("NUMBER TR. REBARS", S.d.XSNTR(S.s));
+        if (S.type == 1) {
+            S.L.count("NUMBER LEGS Y", S.d.XSLEGY(S.s));
+            S.L.count("NUMBER LEGS Z", S.d.XSLEGZ(S.s));
+        }
+        S.L.value("DIAMETER TR. REINF.", S.N(kXnTransDiameter), Unit::Length);
+        S.L.value("AREA TRANSV. REINF.", S.N(kXnTransArea), Unit::Area);
+        S.L.value("SPACING TR. REINF.", S.N(kXnTransSpacing), Unit::Length);
+        S.L.value("FY TRANSV. REINF.", S.N(kXnTransFy), Unit::Stress);
+        if (S.d.XSHARD(S.s) >= 1) {
+            S.u.write(FHARD, {});
+            // parameters of the hardening model: no unit, scaled as areas are
+            S.L.value("ESH", CVMM2(S.rc, S.N(kXnEsh)), Unit::None);
+            S.L.value("ESU", CVMM2(S.rc, S.N(kXnEsu)), Unit::None);
+            S.L.value("FU/FY", CVMM2(S.rc, S.N(kXnFuFy)), Unit::None);
+        }
+    }
+}
+
+/// 11. the strands of a prestressed pile.
+void nl_strands(NlSection& S) {
+    static const io::Format FCIR("(5X,' CIRCULAR    ')");
+    static const io::Format FSQ("(5X,' SQUARE      ')");
+    static const io::Format FMAN("(5X,' MANUAL      ')");
+    static const io::Format FSTR("(5X,A)");
+    if (S.type >= 4 && S.type <= 6) {
+        if (S.d.XSNSTR(S.s) >= 1) {
+            static const char* const kStrand[10] = {
+                " USER-DEFINED          ", " GRADE 250 LO-LAX      ", " GRADE 270 LO-LAX      ",
+                " GRADE 300 LO-LAX      ", " SMOOTH 145            ", " SMOOTH 160            ",
+                " DEFORMED 150          ", " DEFORMED 157          ", " DEFORMED 160          ",
+                " CARBON FIBER COMPOSITE CABLE(CFCC)"};
+            const int lay = S.d.XSSLAY(S.s);
+            S.L.count("NUMBER STRANDS", S.d.XSNSTR(S.s));
+            if (lay < 2) {
+                S.L.value("DIAMETER STRAND", S.N(kXnStrandDiameter), Unit::Length);
+                S.L.value("AREA STRAND", S.N(kXnStrandArea), Unit::Area);
+            }
+            S.L.label("STRAND TYPE");
+            const int st = S.d.XSSTTY(S.s);
+            S.u.write(FSTR, {st >= 0 && st <= 9 ? kStrand[st] : kStrand[0]});
+            S.L.value("FU STRAND", S.N(kXnStrandFu), Unit::Stress);
+            S.L.value("ES STRAND", S.N(kXnStrandEs), Unit::Stress);
+            S.L.value("INITIAL PRESS. FORCE", S.N(kXnInitialPrestress), Unit::Force);
+            S.L.value("FRACT. PRESS. LOSSES", CVKIP(S.rc, S.N(kXnLossFraction)), Unit::None);
+            S.L.value("FORCE AFTER LOSSES", S.N(kXnForceAfterLosses), Unit::Force);
+            S.L.label("STRAND LAYOUT");
+            if (lay == 0) S.u.write(FCIR, {});
+            else if (lay == 1) S.u.write(FSQ, {});
+            else if (lay == 2) S.u.write(FMAN, {});
+            if (lay < 2) S.L.value("COVER", S.N(kXnStrandCover), Unit::Length);
+            bar_list(S.rc, S.L, S.d.XSSTR, S.s, S.d.XSNSTR(S.s), lay == 2, true);
+        }
+        S.L.value("EQ. YOUNG MODULUS", S.X(kXsModulus), Unit::Stress);
+    }
+}
+
 }  // namespace
 
 void ECHOXS(RunContext& rc) {
@@ -421,219 +645,27 @@ void ECHOXS(RunContext& rc) {
 void ECHONLXS(RunContext& rc, int s) {
     static const io::Format FS("(/5X,' CROSS SECTION       : ',I5/5X,' SECTION NAME        : ',A32)");
     static const io::Format FT("(5X,' TYPE                : ',' NONLINEAR')");
-    static const io::Format FTY("(5X,' CROSS SECTION TYPE  :',A)");
-    static const io::Format FNC("(5X,' DIAMETER CASING     : NO CASING')");
-    static const io::Format FE0("(5X,' EMBEDDED STEEL SECT : NONE')");
-    static const io::Format FE1("(5X,' EMBEDDED STEEL SECT : PIPE')");
-    static const io::Format FEI("(5X,' EMBEDDED STEEL SECT : I   ')");
-    static const io::Format FEH("(5X,' EMBEDDED STEEL SECT : H   ')");
-    static const io::Format FE3("(5X,' EMBEDDED STEEL SECT : AISC')");
-    static const io::Format FAN("(5X,' AISC SECTION NAME   : ',A32)");
-    static const io::Format FCIR("(5X,' CIRCULAR    ')");
-    static const io::Format FREC("(5X,' RECTANGULAR ')");
-    static const io::Format FSQ("(5X,' SQUARE      ')");
-    static const io::Format FMAN("(5X,' MANUAL      ')");
-    static const io::Format FCONF("(5X,' CONFINED SECTION      ',\\)");
-    static const io::Format FSPI("(5X,' SPIRAL      ')");
-    static const io::Format FHOOP("(5X,' HOOP        ')");
-    static const io::Format FHARD("(5X,' USE STRAIN HARDENING MODEL ')");
-    static const io::Format FSTR("(5X,A)");
 
     const InputData& d = rc.inp;
     io::Unit& u = rc.units[kEcho];
     Lines L{rc, u};
-    auto N = [&](int k) { return d.XSN(s, k); };
-    auto X = [&](int k) { return d.XSR(s, k); };
     const int type = d.XSNTYPE(s);
-    const int emb = d.XSEMB(s);
-    const bool t3 = type == 3;
+    NlSection S{rc, d, u, L, s, type, d.XSEMB(s), type == 3};
 
     // 1. the section and its kind
     u.write(FS, {s, fixlen(d.XSNAME(s), 32)});
     u.write(FT, {});
-
-    // 2. the type line and the outer geometry
-    static const char* const kTypes[10] = {
-        " RECTANGULAR CONCRETE PILE  ", " ROUND CONCRETE SHAFT       ",
-        " ROUND CONC. SHAFT, CASING (AND STEEL SECTION)", " ROUND PRESTRESSED PILE     ",
-        " SQUARE PRESTRESSED PILE    ", " OCTOGONAL PRESTRESSED PILE ",
-        " STEEL PIPE PILE            ", " STEEL I SECTION PILE       ",
-        " STEEL AISC SECTION PILE    ", " USER DEFINED EI            "};
-    if (type >= 1 && type <= 10) {
-        const char* name = type == 8 && d.XSIH(s) != 0 ? " STEEL H SECTION PILE       " : kTypes[type - 1];
-        u.write(FTY, {name});
-    }
-    switch (type) {
-        case 1:
-            L.value("EQUIVALENT DIAMETER", X(kXsDiameter), Unit::Length);
-            L.value("EXTERNAL WIDTH", N(kXnWidth), Unit::Length);
-            L.value("EXTERNAL DEPTH", N(kXnDepth), Unit::Length);
-            break;
-        case 2: L.value("EXTERNAL DIAMETER", N(kXnDiameter), Unit::Length); break;
-        case 3: L.value("CONCRETE DIAMETER", N(kXnDiameter), Unit::Length); break;
-        case 4:
-            L.value("EXTERNAL DIAMETER", N(kXnDiameter), Unit::Length);
-            L.value("VOID DIAMETER", N(kXnVoid), Unit::Length);
-            break;
-        case 5:
-            L.value("EQUIVALENT DIAMETER", X(kXsDiameter), Unit::Length);
-            L.value("EXTERNAL WIDTH", N(kXnWidth), Unit::Length);
-            L.value("CORNER CHAMFER", N(kXnChamfer), Unit::Length);
-            L.value("VOID DIAMETER", N(kXnVoid), Unit::Length);
-            break;
-        case 6:
-            L.value("EQUIVALENT DIAMETER", X(kXsDiameter), Unit::Length);
-            L.value("EXTERNAL WIDTH", N(kXnWidth), Unit::Length);
-            L.value("VOID DIAMETER", N(kXnVoid), Unit::Length);
-            break;
-        default: break;
-    }
-
-    // 3. concrete, the casing and the embedded steel of a type 3 shaft
-    if (type >= 1 && type <= 6) {
-        L.value("CONCRETE FC", N(kXnConcreteFc), Unit::Stress);
-        if (t3) {
-            if (N(kXnCasingDiameter) > 0.0 && N(kXnCasingThickness) > 0.0) {
-                L.value("DIAMETER CASING", N(kXnCasingDiameter), Unit::Length);
-                L.value("THICKNESS CASING", N(kXnCasingThickness), Unit::Length);
-                L.value("ES CASING", N(kXnCasingEs), Unit::Stress);
-                L.value("FY CASING", N(kXnCasingFy), Unit::Stress);
-            } else {
-                u.write(FNC, {});
-            }
-            switch (emb) {
-                case 0: u.write(FE0, {}); break;
-                case 1: u.write(FE1, {}); break;
-                case 2:
-                    if (d.XSIH(s) == 0)
-                        u.write(FEI, {});
-                    else if (d.XSIH(s) == 1)
-                        u.write(FEH, {});
-                    break;
-                case 3: u.write(FE3, {}); break;
-                default: break;
-            }
-        }
-    }
-
-    // 4. a steel pipe
-    if (type == 7 || (t3 && emb == 1)) {
-        L.value("DIAMETER STEEL", N(kXnSteelDiameter), Unit::Length);
-        L.value("THICKNESS STEEL", N(kXnSteelThickness), Unit::Length);
-    }
-    // 5, 6. an I or H shape
-    if (type == 8) L.value("EQUIVALENT DIAMETER", X(kXsDiameter), Unit::Length);
-    if (type == 8 || (t3 && emb == 2)) {
-        L.value("EXTERNAL WIDTH", N(kXnWidth), Unit::Length);
-        L.value("EXTERNAL DEPTH", N(kXnDepth), Unit::Length);
-        L.value("FLANGE THICKNESS", N(kXnFlange), Unit::Length);
-        L.value("WEB THICKNESS", N(kXnWeb), Unit::Length);
-    }
-    // 7. an AISC shape
-    if (type == 9 || (t3 && emb == 3)) {
-        u.write(FAN, {fixlen(d.XSEMBN(s), 32)});
-        if (type == 9 && d.XSEQD(s) == 0) L.value("EQUIVALENT DIAMETER", X(kXsDiameter), Unit::Length);
-        if (d.XSEMBF(s) >= 12) {
-            L.value("DIAMETER STEEL", N(kXnSteelDiameter), Unit::Length);
-            L.value("THICKNESS STEEL", N(kXnSteelThickness), Unit::Length);
-        } else {
-            L.value("EXTERNAL WIDTH", N(kXnWidth), Unit::Length);
-            L.value("EXTERNAL DEPTH", N(kXnDepth), Unit::Length);
-            L.value("FLANGE THICKNESS", N(kXnFlange), Unit::Length);
-            L.value("WEB THICKNESS", N(kXnWeb), Unit::Length);
-        }
-    }
-    // 8. the steel
-    if ((type >= 7 && type <= 9) || (t3 && emb > 0)) {
-        L.value("ES STEEL", N(kXnSteelEs), Unit::Stress);
-        L.value("FY STEEL", N(kXnSteelFy), Unit::Stress);
-    }
-
-    // 9. reinforcement
-    if (type >= 1 && type <= 3) {
-        if (d.XSNBAR(s) >= 1) {
-            const int lay = d.XSLAYR(s);
-            L.count("NUMBER REBARS", d.XSNBAR(s));
-            if (lay < 2) {
-                L.value("DIAMETER REINF.", N(kXnBarDiameter), Unit::Length);
-                L.value("AREA REINFORCEMENT", N(kXnBarArea), Unit::Area);
-            }
-            L.value("ES REINFORCEMENT", N(kXnBarEs), Unit::Stress);
-            L.value("FY REINFORCEMENT", N(kXnBarFy), Unit::Stress);
-            L.label("REINF. LAYOUT");
-            if (lay == 0) u.write(FCIR, {});
-            else if (lay == 1) u.write(FREC, {});
-            else if (lay == 2) u.write(FMAN, {});
-            if (lay < 2) L.value("COVER", N(kXnBarCover), Unit::Length);
-            bar_list(rc, L, d.XSBAR, s, d.XSNBAR(s), lay == 2, false);
-        }
-        L.value("EQ. YOUNG MODULUS", X(kXsModulus), Unit::Stress);
-    }
-
-    // 10. confinement
-    if ((type == 1 || type == 2) && d.XSCONF(s) >= 1) {
-        u.write(FCONF, {});
-        WREOL(u);
-        if (type == 2) {
-            L.label("TRANSV. REINF. TYPE");
-            if (d.XSTRTY(s) == 0) u.write(FSPI, {});
-            else if (d.XSTRTY(s) == 1) u.write(FHOOP, {});
-        }
-        L.count("NUMBER TR. REBARS", d.XSNTR(s));
-        if (type == 1) {
-            L.count("NUMBER LEGS Y", d.XSLEGY(s));
-            L.count("NUMBER LEGS Z", d.XSLEGZ(s));
-        }
-        L.value("DIAMETER TR. REINF.", N(kXnTransDiameter), Unit::Length);
-        L.value("AREA TRANSV. REINF.", N(kXnTransArea), Unit::Area);
-        L.value("SPACING TR. REINF.", N(kXnTransSpacing), Unit::Length);
-        L.value("FY TRANSV. REINF.", N(kXnTransFy), Unit::Stress);
-        if (d.XSHARD(s) >= 1) {
-            u.write(FHARD, {});
-            // parameters of the hardening model: no unit, scaled as areas are
-            L.value("ESH", CVMM2(rc, N(kXnEsh)), Unit::None);
-            L.value("ESU", CVMM2(rc, N(kXnEsu)), Unit::None);
-            L.value("FU/FY", CVMM2(rc, N(kXnFuFy)), Unit::None);
-        }
-    }
-
-    // 11. strands
-    if (type >= 4 && type <= 6) {
-        if (d.XSNSTR(s) >= 1) {
-            static const char* const kStrand[10] = {
-                " USER-DEFINED          ", " GRADE 250 LO-LAX      ", " GRADE 270 LO-LAX      ",
-                " GRADE 300 LO-LAX      ", " SMOOTH 145            ", " SMOOTH 160            ",
-                " DEFORMED 150          ", " DEFORMED 157          ", " DEFORMED 160          ",
-                " CARBON FIBER COMPOSITE CABLE(CFCC)"};
-            const int lay = d.XSSLAY(s);
-            L.count("NUMBER STRANDS", d.XSNSTR(s));
-            if (lay < 2) {
-                L.value("DIAMETER STRAND", N(kXnStrandDiameter), Unit::Length);
-                L.value("AREA STRAND", N(kXnStrandArea), Unit::Area);
-            }
-            L.label("STRAND TYPE");
-            const int st = d.XSSTTY(s);
-            u.write(FSTR, {st >= 0 && st <= 9 ? kStrand[st] : kStrand[0]});
-            L.value("FU STRAND", N(kXnStrandFu), Unit::Stress);
-            L.value("ES STRAND", N(kXnStrandEs), Unit::Stress);
-            L.value("INITIAL PRESS. FORCE", N(kXnInitialPrestress), Unit::Force);
-            L.value("FRACT. PRESS. LOSSES", CVKIP(rc, N(kXnLossFraction)), Unit::None);
-            L.value("FORCE AFTER LOSSES", N(kXnForceAfterLosses), Unit::Force);
-            L.label("STRAND LAYOUT");
-            if (lay == 0) u.write(FCIR, {});
-            else if (lay == 1) u.write(FSQ, {});
-            else if (lay == 2) u.write(FMAN, {});
-            if (lay < 2) L.value("COVER", N(kXnStrandCover), Unit::Length);
-            bar_list(rc, L, d.XSSTR, s, d.XSNSTR(s), lay == 2, true);
-        }
-        L.value("EQ. YOUNG MODULUS", X(kXsModulus), Unit::Stress);
-    }
-
+    nl_geometry(S);
+    nl_concrete(S);
+    nl_steel(S);
+    nl_rebars(S);
+    nl_confinement(S);
+    nl_strands(S);
     // 12. a user-defined EI: the modulus applies where a direction has no set
     if (type == 10) {
-        L.value("EQUIVALENT DIAMETER", X(kXsDiameter), Unit::Length);
+        L.value("EQUIVALENT DIAMETER", S.X(kXsDiameter), Unit::Length);
         const bool elastic_dir = d.XSEIZ(s) == 0 || (d.c.IDIM == 3 && d.XSEIY(s) == 0);
-        if (elastic_dir) L.value("YOUNG MODULUS", X(kXsModulus), Unit::Stress);
+        if (elastic_dir) L.value("YOUNG MODULUS", S.X(kXsModulus), Unit::Stress);
     }
 }
 

@@ -11,70 +11,29 @@ namespace tolve {
 
 namespace {
 
-constexpr const char* kError = "    * ERROR IN ANALYSIS *";
+/// A status's completion message: its one to three lines.
+struct Completion {
+    int status;
+    const char* lines[3];
+};
 
-/// The completion lines of a status; false for a code without a message.
-bool completion_lines(int st, const char* (&lines)[3], int& n) {
-    n = 0;
-    auto set = [&](std::initializer_list<const char*> l) {
-        for (const char* s : l) lines[n++] = s;
-        return true;
-    };
-    const char* depth = "    CURRENT DEPTH IS BEYOND THE EXTENT";
-    switch (st) {
-        case kStatusOk: return set({"    ANALYSIS COMPLETED"});
-        case kStatusReserved1: return set({kError, "    1, UNKNOWN CODE"});
-        case kStatusReserved2: return set({kError, "    2, UNKNOWN CODE"});
-        case kStatusPileBelowLayers: return set({kError, "    PILE LENGTH EXTENDS BELOW THE BOTTOM", "    OF THE DEEPEST LAYER, NODE"});
-        case kStatusUserStop: return set({"     *** ANALYSIS STOPPED BY USER ***"});
-        case kStatusReserved12: return set({kError, "    12, UNKNOWN CODE"});
-        case kStatusPileBelowLayers2d: return set({kError, "    PILE LENGTH EXTENDS BELOW THE BOTTOM", "    OF THE DEEPEST LAYER, NODE2D"});
-        case kStatusSingularStiffness: return set({kError, "    DETERMINANT OF STIFFNESS MATRIX IS ZERO"});
-        case kStatusWeakRockCohesion: return set({kError, "    WEAK ROCK, THE COHESIVE STRENGTH IS ZERO"});
-        case kStatusDepthUnitWeight: return set({kError, depth, "    OF INPUT CURVE FOR UNIT WEIGHT"});
-        case kStatusDepthCohesion: return set({kError, depth, "    OF INPUT CURVE FOR COHESION"});
-        case kStatusDepthFriction: return set({kError, depth, "    OF INPUT CURVE FOR FRICTION ANGLE"});
-        case kStatusDepthSideFriction: return set({kError, depth, "    OF INPUT CURVE FOR SIDE FRICTION"});
-        case kStatusDepthTipResistance: return set({kError, depth, "    OF INPUT CURVE FOR SIDE RESISTANCE"});
-        case kStatusDepthFrictionMax: return set({kError, depth, "    OF INPUT CURVE FOR FRICTION ANGLE"});
-        case kStatusSiltFriction: return set({kError, "    SILT, THE FRICTION ANGLE IS ZERO"});
-        case kStatusSiltSlope: return set({kError, "    SILT, SLOPE ANGLE GREATER THAN FRICTION ANGLE"});
-        case kStatusSandFriction: return set({kError, "    SAND, THE FRICTION ANGLE IS ZERO"});
-        case kStatusSandSlope: return set({kError, "    SAND, SLOPE ANGLE GREATER THAN FRICTION ANGLE"});
-        case kStatusLsE50: return set({kError, "     LS CURVE, E50 VALUE IS ZERO"});
-        case kStatusLsCohesion: return set({kError, "      LS CURVE, COHESION VALUE IS ZERO"});
-        case kStatusTorqueE50: return set({kError, "     TORQUE CURVE, E50 VALUE IS ZERO"});
-        case kStatusTorqueCohesion: return set({kError, "     TORQUE CURVE, COHESION VALUE IS ZERO"});
-        case kStatusAxialConvergence: return set({kError, "     CONVERGENCE ERROR, ", "     WHILE COMPUTING AXIAL FORCES ALONG PILE"});
-        // codes of faults the reader, the echo, the analysis control and the
-        // torque-rotation curve find in the input
-        case kStatusInput: return set({kError, "    ERROR IN INPUT DATA FILE"});
-        case kStatusInputRef: return set({kError, "    ERROR IN INPUT DATA REFERENCES"});
-        case kStatusControlData: return set({kError, "    ERROR IN ANALYSIS CONTROL DATA"});
-        case kStatusTorqueGJ: return set({kError, "     TORQUE CURVE, GJ IS ZERO"});
-        case kStatusTorqueConvergence: return set({kError, "     TORQUE CURVE, NO CONVERGENCE"});
-        case kStatusPlateData: return set({kError, "    ERROR IN PLATE MODEL DATA"});
-        case kStatusPlateArea: return set({kError, "    PLATE MODEL, ZERO OR NEGATIVE ELEMENT AREA"});
-        case kStatusPlatePivot: return set({kError, "    PLATE MODEL, ZERO PIVOT IN THE FRONTAL SOLVER"});
-        case kStatusNonFinite: return set({kError, "    A NUMBER THAT IS NOT FINITE AROSE IN THE ANALYSIS"});
-        case kStatusNamesList: return set({kError, "    FILE-NAME LIST Names.dat MISSING OR INCOMPLETE"});
-        case kStatusRunFile: return set({kError, "    A FILE OF THE FILE-NAME LIST CANNOT BE OPENED"});
-        case kStatusWriteFailed: return set({kError, "    A FILE OF THE RUN CANNOT BE WRITTEN"});
-        default: return false;
-    }
-}
+constexpr Completion kCompletions[] = {
+#define TOLVE_RUN_STATUS_COMPLETION(name, number, ...) {name, {__VA_ARGS__}},
+    TOLVE_RUN_STATUSES(TOLVE_RUN_STATUS_COMPLETION)
+#undef TOLVE_RUN_STATUS_COMPLETION
+};
 
 }  // namespace
 
 void write_completion(io::Unit& u, int st) {
-    const char* lines[3];
-    int n = 0;
-    if (completion_lines(st, lines, n)) {
-        for (int i = 0; i < n; ++i) u.list({lines[i]});
-    } else {
-        u.list({kError});
-        u.list({"    ", st, ", UNKNOWN CODE"});
+    for (const Completion& c : kCompletions) {
+        if (c.status != st) continue;
+        for (const char* line : c.lines)
+            if (line) u.list({line});
+        return;
     }
+    u.list({kCompletionError});
+    u.list({"    ", st, ", UNKNOWN CODE"});
 }
 
 void ENDRUN(RunContext& rc, int& irstat) {
@@ -96,7 +55,7 @@ void ENDRUN(RunContext& rc, int& irstat) {
     sum.write(FSUM, {});
 
     // (not when a write of the scratch file failed: it lacks records)
-    if (!rc.files(26).empty() && rc.units.open_read_back(kCaseScratch, rc.files(26)) == 0) {
+    if (!rc.files(kRecCaseScratch).empty() && rc.units.open_read_back(kCaseScratch, rc.files(kRecCaseScratch)) == 0) {
         io::Unit& scr = rc.units[kCaseScratch];
         std::string line;
         while (scr.read_text(line, 120) == 0) {

@@ -26,7 +26,7 @@ int read_names(const std::string& dir, FileNames& names, std::string& why) {
     }
     for (int r = 1; r <= FileNames::kCount; ++r) {
         std::string text;
-        const int width = (r == 1 || r == 4) ? 12 : 256;
+        const int width = (r == kRecVersion || r == kRecUnused4) ? 12 : 256;
         if (u.read_text(text, width) != 0) {
             why = "file-name list " + list.string() + " has " + std::to_string(r - 1) +
                   " records; 28 are needed";
@@ -47,7 +47,7 @@ int open_run_file(RunContext& rc, int unit, int record, io::Form form, std::size
 
 void write_progress(RunContext& rc, std::initializer_list<io::Item> line, bool empty_line_after) {
     io::Unit& u = rc.units[kProgress];
-    if (open_run_file(rc, kProgress, 13) != 0) return;
+    if (open_run_file(rc, kProgress, kRecProgress) != 0) return;
     u.list(line);
     if (empty_line_after) u.end_record();
     rc.units.close(kProgress);
@@ -55,7 +55,7 @@ void write_progress(RunContext& rc, std::initializer_list<io::Item> line, bool e
 
 bool stop_requested(RunContext& rc) {
     int flag = 0;
-    if (open_run_file(rc, kStopFlag, 18) != 0) return false;
+    if (open_run_file(rc, kStopFlag, kRecStopFlag) != 0) return false;
     {
         io::ListRead rd(rc.units[kStopFlag]);
         int v = 0;
@@ -98,8 +98,8 @@ void OPENFILS(RunContext& rc, int& irstat) {
     rc.sw.METHOD = 2;
     rc.sw.KXFORM = 1;
     // the progress and user-stop files may fail without harm to the run
-    rc.units.ignore_failures(21);
-    rc.units.ignore_failures(22);
+    rc.units.ignore_failures(kProgress);
+    rc.units.ignore_failures(kStopFlag);
 
     std::string why;
     if (int st = read_names(rc.workdir, rc.files, why); st != 0) {
@@ -110,7 +110,7 @@ void OPENFILS(RunContext& rc, int& irstat) {
     if (!rc.workdir.empty()) {
         for (int r = 2; r <= FileNames::kCount; ++r) {
             std::string& n = rc.files.rec[r];
-            if (!n.empty() && r != 4 && std::filesystem::path(n).is_relative())
+            if (!n.empty() && r != kRecUnused4 && std::filesystem::path(n).is_relative())
                 n = (std::filesystem::path(rc.workdir) / n).string();
         }
     }
@@ -120,10 +120,11 @@ void OPENFILS(RunContext& rc, int& irstat) {
         std::size_t buffer;
     };
     static constexpr Open kReports[] = {
-        {kInput, 5, 65536},      {kEcho, 6, 65536},     {kResults, 7, kBigBuffer},
-        {kSummary, 8, 65536},    {kPlotOut, 9, 65536},  {kLog, 10, 65536},
-        {kCompletion, 11, 65536}, {kNodeResults, 12, kBigBuffer}, {kHeadCurves, 14, 65536},
-        {kMcText, 27, 65536}};
+        {kInput, kRecInput, 65536},           {kEcho, kRecEcho, 65536},
+        {kResults, kRecResults, kBigBuffer},   {kSummary, kRecSummary, 65536},
+        {kPlotOut, kRecPlotOut, 65536},       {kLog, kRecLog, 65536},
+        {kCompletion, kRecCompletion, 65536}, {kNodeResults, kRecNodeResults, kBigBuffer},
+        {kHeadCurves, kRecHeadCurves, 65536}, {kMcText, kRecMcText, 65536}};
     int failed = 0;
     for (const Open& o : kReports)
         if (open_run_file(rc, o.unit, o.record, io::Form::Formatted, o.buffer) != 0 && !failed)
@@ -131,15 +132,15 @@ void OPENFILS(RunContext& rc, int& irstat) {
 
     write_progress(rc, {"- ANALYSIS STARTED"}, true);
 
-    for (const Open& o : {Open{kDebug, 22, 65536}, Open{kAxialCurves, 23, 65536},
-                          Open{kStiffTrace, 25, 65536}})
+    for (const Open& o : {Open{kDebug, kRecDebug, 65536}, Open{kAxialCurves, kRecAxialCurves, 65536},
+                          Open{kStiffTrace, kRecStiffTrace, 65536}})
         if (open_run_file(rc, o.unit, o.record, io::Form::Formatted, o.buffer) != 0 && !failed)
             failed = o.record;
     // The case summary scratch file starts empty, so the summary never shows
     // the cases of an earlier run.
     {
-        remove_scratch(rc.files(26));
-        if (open_run_file(rc, kCaseScratch, 26) != 0 && !failed) failed = 26;
+        remove_scratch(rc.files(kRecCaseScratch));
+        if (open_run_file(rc, kCaseScratch, kRecCaseScratch) != 0 && !failed) failed = kRecCaseScratch;
     }
 
     if (failed) {

@@ -78,12 +78,6 @@ void WRBLANK(io::Unit& u, int count) {
     if (count >= 1) u.put_blanks(count);
 }
 
-void WRTEXT(io::Unit& u, std::string_view text) {
-    u.put(" ");
-    put_padded(u, text, 256);
-    u.put(" ");
-}
-
 void WRTEXT10(io::Unit& u, std::string_view text) {
     u.put(" ");
     put_padded(u, text, 10);
@@ -96,9 +90,6 @@ void WRTEXT6(io::Unit& u, std::string_view text) {
     u.put(" ");
 }
 
-void WRCHARS(io::Unit& u, std::string_view text) { put_padded(u, text, 1); }
-void WRCHARS2(io::Unit& u, std::string_view text) { put_padded(u, text, 2); }
-void WRCHARS3(io::Unit& u, std::string_view text) { put_padded(u, text, 3); }
 
 void WRTRIM(io::Unit& u, std::string_view text) {
     if (text.size() > 256) text = text.substr(0, 256);
@@ -126,16 +117,6 @@ void PADBLANK(std::string& buf, int count, int& pos) {
     const std::size_t end = static_cast<std::size_t>(pos + count);
     if (buf.size() < end) buf.resize(end, ' ');
     for (std::size_t i = static_cast<std::size_t>(pos); i < end; ++i) buf[i] = ' ';
-    pos += count;
-}
-
-void PUTTEXT(std::string& buf, std::string_view text, int count, int& pos) {
-    if (count < 1) return;
-    const std::size_t end = static_cast<std::size_t>(pos + count);
-    if (buf.size() < end) buf.resize(end, ' ');
-    for (int i = 0; i < count; ++i)
-        buf[static_cast<std::size_t>(pos + i)] =
-            static_cast<std::size_t>(i) < text.size() ? text[static_cast<std::size_t>(i)] : ' ';
     pos += count;
 }
 

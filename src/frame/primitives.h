@@ -14,15 +14,9 @@ namespace tolve {
 void WRREAL(io::Unit& u, int w, int n, double x);
 void WRINT(io::Unit& u, int w, long i);
 void WRBLANK(io::Unit& u, int count);
-/// One blank, the text padded or cut to 256 characters, one blank.  WRTEXT,
-/// the WRCHARS family and PUTTEXT complete the primitive set; no report of
-/// the run uses them today (the tests do).
-void WRTEXT(io::Unit& u, std::string_view text);
+/// One blank, the text padded or cut to 10 (6) characters, one blank.
 void WRTEXT10(io::Unit& u, std::string_view text);
 void WRTEXT6(io::Unit& u, std::string_view text);
-void WRCHARS(io::Unit& u, std::string_view text);   // 1 character
-void WRCHARS2(io::Unit& u, std::string_view text);  // 2 characters
-void WRCHARS3(io::Unit& u, std::string_view text);  // 3 characters
 /// The text without its trailing blanks (of its first 256 characters).
 void WRTRIM(io::Unit& u, std::string_view text);
 /// One blank, then ends the line.
@@ -32,7 +26,6 @@ void WREOL(io::Unit& u);
 /// lower bound of 10^(3-n)); pos increased by w.  The buffer grows as needed.
 void FMTREAL(std::string& buf, int w, int n, double x, int& pos);
 void PADBLANK(std::string& buf, int count, int& pos);
-void PUTTEXT(std::string& buf, std::string_view text, int count, int& pos);
 
 /// Length of the text without trailing blanks within its first 120
 /// characters, at least 1.

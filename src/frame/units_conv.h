@@ -1,5 +1,5 @@
 // Unit-conversion helpers: a power of 12 in English units, of 1000 in SI,
-// chosen by the unit system; and three small routines that go with them.
+// chosen by the unit system; and the test of a torsion-only load.
 #pragma once
 
 #include "frame/context.h"
@@ -13,25 +13,14 @@ double CVIN(const RunContext& rc, double x);   // feet to inches (input)
 double CVIN2(const RunContext& rc, double x);  // per square foot to per square inch
 double CVIN3(const RunContext& rc, double x);  // per cubic foot to per cubic inch
 double CVMM(const RunContext& rc, double x);   // metres to millimetres (reports)
-double CVMM2(const RunContext& rc, double x);
-double CVMM4(const RunContext& rc, double x);
+double CVMM2(const RunContext& rc, double x);  // square metres to square millimetres
+double CVMM4(const RunContext& rc, double x);  // metres^4 to millimetres^4
 double CVM(const RunContext& rc, double x);    // millimetres to metres (input)
-double CVM2(const RunContext& rc, double x);
-double CVM4(const RunContext& rc, double x);
+double CVM2(const RunContext& rc, double x);   // square millimetres to square metres
+double CVM4(const RunContext& rc, double x);   // millimetres^4 to metres^4
 double CVKIP(const RunContext& rc, double x);  // pounds to kips when reports are in kips
 double CVLB(const RunContext& rc, double x);   // kips to pounds likewise
-/// 0.001 (single precision) when both words are 1, else 1.  FKIPF and FLBF
-/// complete the conversion set; the run itself calls neither.
-double FKIPF(int a, int b);
-/// 1000 when both words are 1, else 1.
-double FLBF(int a, int b);
 /// True for a load of pure torsion about the vertical axis.
 bool TORSONLY(const double load[6]);
-/// Node depth of group g at node k, extrapolated linearly above node 1.
-/// PNODEX1 and PNODEX2 are the node lookups of the routine set; no routine
-/// of the run calls them today (the tests do).
-double PNODEX1(const RunContext& rc, int g, int k);
-/// Node distance along the pile likewise.
-double PNODEX2(const RunContext& rc, int g, int k);
 
 }  // namespace tolve

@@ -45,7 +45,7 @@ void for_each_group(WorkArrays& w, int group, F&& f) {
             for (auto* a : {&w.HINGZ, &w.HINGY, &w.NDEPTH, &w.NDIST})
                 // one row more than the groups: the cap's own member is discretised too
                 f([a, G] { return a->allocate(G, MXNPOS); }, [a] { a->release(); });
-            for (auto* a : {&w.GPROP, &w.GLSC, &w.GPYC, &w.GTRC, &w.GRFL, &w.GCOL8, &w.GLSG,
+            for (auto* a : {&w.GPROP, &w.GLSC, &w.GPYC, &w.GTRC, &w.GRFL, &w.GLSG,
                             &w.GTRG, &w.LSGRPW, &w.TRGRPW, &w.GCONN, &w.GCONY, &w.NDLNOD,
                             &w.NSMNOD, &w.NHINGZ, &w.NHINGY})
                 f([a, G] { return a->allocate(G); }, [a] { a->release(); });

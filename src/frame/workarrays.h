@@ -57,7 +57,7 @@ enum GroupInt3 : int {
     kG3AxialCurve = 5,    // user axial head curve (0: a generated one)
     kG3TorsionCurve = 6,  // user torque-rotation curve (0: a generated one)
     kG3DepthFactors = 7,  // set of reduction factors along depth
-    kG3Spare = 8,         // read and not used
+    kG3Spare = 8,         // read and not used (no working table takes it)
     kG3GenAxial = 9,      // the generated axial and torque-rotation curves
     kG3GenTorsion = 10,
     kNumG3Ints = 10
@@ -179,7 +179,6 @@ struct WorkArrays {
     // torque-rotation curve GTRC (the echo makes 0 into -r, generated curve r)
     IArr1 GLSC, GPYC, GTRC;
     IArr1 GRFL;          // set of reduction factors along depth (0: none)
-    IArr1 GCOL8;         // eighth integer of the space row, kept and unused
     IArr1 GLSG, GTRG;    // generated axial and torque-rotation curve of the group
     // Working copies (curve 1..NLSGRP / NTRGRP) of LSGRP and TRGRP made by
     // the echo's curve step (echo/echo_curves): the group each curve is for.

@@ -31,7 +31,7 @@ PathParts split_path(const std::string& file) {
 namespace {
 
 std::string version12(const RunContext& rc) {
-    std::string v = rc.files(1);
+    std::string v = rc.files(kRecVersion);
     v.resize(12, ' ');
     return v;
 }
@@ -65,14 +65,14 @@ void file_block(io::Unit& u, const RunContext& rc) {
         const char* label;
         int record;
     };
-    static constexpr Row kRows[] = {{"Name of input data file     : ", 5},
-                                    {"Name of output echo file    : ", 6},
-                                    {"Name of output results file : ", 7},
-                                    {"Name of output summary file : ", 8},
-                                    {"Name of plot output file    : ", 9},
-                                    {"Name of runtime file        : ", 10}};
+    static constexpr Row kRows[] = {{"Name of input data file     : ", kRecInput},
+                                    {"Name of output echo file    : ", kRecEcho},
+                                    {"Name of output results file : ", kRecResults},
+                                    {"Name of output summary file : ", kRecSummary},
+                                    {"Name of plot output file    : ", kRecPlotOut},
+                                    {"Name of runtime file        : ", kRecLog}};
     const std::string ind(5, ' ');
-    const PathParts in = split_path(rc.files(5));
+    const PathParts in = split_path(rc.files(kRecInput));
     line(u, ind + "Path to file locations      : " + in.drive + in.dir);
     for (const Row& r : kRows) {
         const PathParts p = split_path(rc.files(r.record));

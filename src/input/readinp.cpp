@@ -849,10 +849,10 @@ void READINP(RunContext& rc, int& irstat) {
     // 5. the plot data file, unit labels, column titles, the mode word
     {
         const io::Form form = c.KPLTBIN == 0 ? io::Form::Formatted : io::Form::Unformatted;
-        if (rc.units.open(kPlotData, rc.files(24), form) != 0) {
+        if (rc.units.open(kPlotData, rc.files(kRecPlotData), form) != 0) {
             static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,'CANNOT OPEN THE FILE OF RECORD',"
                                       "I3,' OF THE FILE-NAME LIST:',/,5X,A)");
-            log.write(F, {24, rc.files(24)});
+            log.write(F, {kRecPlotData, rc.files(kRecPlotData)});
             irstat = kStatusRunFile;
             return;
         }

@@ -513,7 +513,7 @@ void LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kf
     const double cb = std::cos(beta), sb = std::sin(beta);
     const double X = uh * cb - yt * sb, Y = uh * sb + yt * cb;
     const int nenvan = pile_nenvan(rc);
-    TOPENV2D(own, nenvan, X, Y, theta, uh, yt, theta, F[0], F[1], mh, Ph, vh, mh, w.sigma(4));
+    TOPENV2D(own, nenvan, {X, Y, theta, F[0], F[1], mh}, {uh, yt, theta, Ph, vh, mh}, w.sigma(4));
 
     for (int r = 4; r <= s.nT; ++r) w.M[0](r) = -w.M[0](r);
     if (rc.ctl.cc.ICOMB == 0)
@@ -534,8 +534,9 @@ void LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kf
         w.gx(r) = u(r) * cb - w.y[0](r) * sb;
         w.gy(r) = u(r) * sb + w.y[0](r) * cb;
     }
-    PRFSAVE(w.rec, w.y[0], w.M[0], w.V[0], w.ps[0], w.sigma, w.ei[0], w.mratio, w.sratio, u, nx,
-            w.gx, w.gy, w.w[0], w.S[0], w.flag[0]);
+    PRFSAVE(w.rec, {.y = w.y[0], .M = w.M[0], .V = w.V[0], .ps = w.ps[0], .sigma = w.sigma, .EI = w.ei[0],
+                    .mratio = w.mratio, .sratio = w.sratio, .u = u, .pax = nx, .X = w.gx, .Y = w.gy,
+                    .Q = w.w[0], .S = w.S[0], .flags = w.flag[0]});
     LLPSTORE(own, nenvan, s.nT, w.rec);
 }
 

@@ -68,38 +68,32 @@ void ROTVEC3(const WorkArrays& wk, int g, double u, double v, double w, double& 
     Z = b1 * sa + a2 * ca;
 }
 
-void TOPENV2D(PileRows& own, int nenvan, double x, double y, double rot1, double ua, double yl,
-              double rot2, double fx, double fy, double m1, double pa, double vl, double m2,
+void TOPENV2D(PileRows& own, int nenvan, const double (&set1)[6], const double (&set2)[6],
               double sigma) {
-    const double s1[7] = {x, y, rot1, fx, fy, m1, sigma};
-    const double s2[7] = {ua, yl, rot2, pa, vl, m2, sigma};
     for (int k = 1; k <= 7; ++k) {
-        top_slot(own, nenvan, 1, k, s1[k - 1]);
-        top_slot(own, nenvan, 2, k, s2[k - 1]);
+        top_slot(own, nenvan, 1, k, k <= 6 ? set1[k - 1] : sigma);
+        top_slot(own, nenvan, 2, k, k <= 6 ? set2[k - 1] : sigma);
     }
 }
 
-void PRFSAVE(PileRecord& rec, const RowVec& y, const RowVec& M, const RowVec& V,
-             const RowVec& ps, const RowVec& sigma, const RowVec& EI, const RowVec& mratio,
-             const RowVec& sratio, const RowVec& u, const RowVec& pax, const RowVec& X,
-             const RowVec& Y, const RowVec& Q, const RowVec& S, const RowFlag& flags) {
+void PRFSAVE(PileRecord& rec, const PlaneProfiles& p) {
     rec.fill(0.0);
     for (int r = 1; r <= MXNPOS; ++r) {
-        rec(r, 1) = u(r);
-        rec(r, 2) = y(r);
-        rec(r, 5) = X(r);
-        rec(r, 6) = Y(r);
-        rec(r, 9) = M(r);
-        rec(r, 12) = V(r);
-        rec(r, 15) = ps(r);
-        rec(r, 18) = pax(r);
-        rec(r, 19) = sigma(r);
-        rec(r, 20) = EI(r);
-        rec(r, 22) = Q(r);
-        rec(r, 24) = mratio(r);
-        rec(r, 25) = sratio(r);
-        rec(r, 26) = S(r);
-        rec(r, 28) = static_cast<double>(flags(r));
+        rec(r, 1) = p.u(r);
+        rec(r, 2) = p.y(r);
+        rec(r, 5) = p.X(r);
+        rec(r, 6) = p.Y(r);
+        rec(r, 9) = p.M(r);
+        rec(r, 12) = p.V(r);
+        rec(r, 15) = p.ps(r);
+        rec(r, 18) = p.pax(r);
+        rec(r, 19) = p.sigma(r);
+        rec(r, 20) = p.EI(r);
+        rec(r, 22) = p.Q(r);
+        rec(r, 24) = p.mratio(r);
+        rec(r, 25) = p.sratio(r);
+        rec(r, 26) = p.S(r);
+        rec(r, 28) = static_cast<double>(p.flags(r));
     }
 }
 

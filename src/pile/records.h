@@ -45,18 +45,37 @@ void PHSTORE(PileRows& own, int nenvan, double sigma, const double* Dg, const do
 void ROTVEC3(const WorkArrays& wk, int g, double u, double v, double w, double& X, double& Y,
              double& Z);
 
-/// Pile-top values of the plane model into slots 1..7 of both sets (the
-/// argument order of the plane solver: set-1 slots 1-3, set-2 slots 1-3,
-/// set-1 slots 4-6, set-2 slots 4-6, the shared slot 7).
-void TOPENV2D(PileRows& own, int nenvan, double x, double y, double rot1, double ua, double yl,
-              double rot2, double fx, double fy, double m1, double pa, double vl, double m2,
+/// Pile-top values of the plane model into slots 1..7 of both sets: set 1
+/// (global axes) the X and Y displacements (length), the rotation
+/// (radians), the X and Y forces (force) and the moment (force x length);
+/// set 2 (pile axes) the axial and lateral displacements, the rotation, the
+/// axial and lateral forces and the moment; slot 7 of both the stress at
+/// the head (force per area).
+void TOPENV2D(PileRows& own, int nenvan, const double (&set1)[6], const double (&set2)[6],
               double sigma);
+
+/// The profiles of the plane model that PRFSAVE files, by pile row (the
+/// head at row 4), each with the record's quantity it fills.
+struct PlaneProfiles {
+    const RowVec& y;       // 2: lateral deflection (length)
+    const RowVec& M;       // 9: bending moment (force x length)
+    const RowVec& V;       // 12: shear force (force)
+    const RowVec& ps;      // 15: soil reaction (force per length)
+    const RowVec& sigma;   // 19: total stress (force per area)
+    const RowVec& EI;      // 20: flexural rigidity (force x length^2)
+    const RowVec& mratio;  // 24: moment over its capacity
+    const RowVec& sratio;  // 25: shear over its capacity
+    const RowVec& u;       // 1: axial displacement (length)
+    const RowVec& pax;     // 18: axial force (force)
+    const RowVec& X;       // 5: displacement along global X (length)
+    const RowVec& Y;       // 6: displacement along global Y (length)
+    const RowVec& Q;       // 22: distributed load (force per length)
+    const RowVec& S;       // 26: rotation (radians)
+    const RowFlag& flags;  // 28: hinge flags (stored as 0.0 / 1.0)
+};
 
 /// Packs the fifteen profiles of the plane model into rec (all other
 /// columns zero).
-void PRFSAVE(PileRecord& rec, const RowVec& y, const RowVec& M, const RowVec& V,
-             const RowVec& ps, const RowVec& sigma, const RowVec& EI, const RowVec& mratio,
-             const RowVec& sratio, const RowVec& u, const RowVec& pax, const RowVec& X,
-             const RowVec& Y, const RowVec& Q, const RowVec& S, const RowFlag& flags);
+void PRFSAVE(PileRecord& rec, const PlaneProfiles& p);
 
 }  // namespace tolve

@@ -98,39 +98,29 @@ struct CloseDown {
     }
 };
 
-}  // namespace
-
-PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
-    PlateOutcome res;
-    if (irstat != 0) return res;
-    PlateState& ps = rc.plate;
-    PlateControl& c = ps.c;
-    PlateWork& w = ps.w;
+/// 1: the names of the model's files from the file list "tslab.dat"
+/// (name[1..5]: the model data, the listing, the step data, the log).
+bool read_file_list(RunContext& rc, std::string (&name)[6], int& irstat) {
     io::Units& U = rc.units;
+    const std::string list = plate_path(rc, kPlateFileList);
+    if (!std::filesystem::exists(list) || U.open(kPlateList, list) != 0) {
+        open_error(rc, list, irstat);
+        return false;
+    }
+    // whole lines: the list names whole paths, however long
+    for (int k = 1; k <= 5; ++k) {
+        std::string s;
+        if (U[kPlateList].read_line(s) != 0) s.clear();
+        name[k] = trimmed(s);
+    }
+    U.close(kPlateList);
+    return true;
+}
 
-    // 1. the file list
-    std::string name[6];
-    {
-        const std::string list = plate_path(rc, kPlateFileList);
-        if (!std::filesystem::exists(list) || U.open(kPlateList, list) != 0) {
-            open_error(rc, list, irstat);
-            return res;
-        }
-        // whole lines: the list names whole paths, however long
-        for (int k = 1; k <= 5; ++k) {
-            std::string s;
-            if (U[kPlateList].read_line(s) != 0) s.clear();
-            name[k] = trimmed(s);
-        }
-        U.close(kPlateList);
-    }
-    // 2. the model's files; from the data file on, every way out closes down
-    if (name[2].empty() || !std::filesystem::exists(name[2]) || U.open(kPlateData, name[2]) != 0) {
-        open_error(rc, name[2], irstat);
-        return res;
-    }
-    FrontWork fw;
-    const CloseDown close_down{ps, w, fw, U};
+/// 2: the model's files after its data file: the listing, step data and
+/// log, and the scratch files of the recovery and the solver (rewound).
+bool open_model_files(RunContext& rc, const std::string (&name)[6], int& irstat) {
+    io::Units& U = rc.units;
     const struct {
         int unit;
         std::string path;
@@ -149,50 +139,176 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
         if (U.is_alias(f.unit)) continue;
         if (f.path.empty() || U.open(f.unit, f.path, f.form) != 0) {
             open_error(rc, f.path, irstat);
-            return res;
+            return false;
         }
     }
     for (int u : {kPlateRec, kPlateEqn2, kPlateEqn}) U[u].rewind();
     if (!U.is_open(kPlateTrace)) U.open(kPlateTrace, plate_path(rc, "fort.9"));
-    io::Unit& dat = U[kPlateData];
+    return true;
+}
+
+/// 3, 4: the title, echoed on the listing, and the two control records
+/// (the counts, the time stepping) into a fresh control block.
+bool read_heading(RunContext& rc, int& irstat) {
+    io::Unit& dat = rc.units[kPlateData];
+    PlateControl& c = rc.plate.c;
+    static const io::Format FT("(12A6)");
+    std::string t;
+    if (dat.read_text(t, 72) != 0) {
+        plate_data_error(rc, "THE FILE ENDS BEFORE THE TITLE", irstat);
+        return false;
+    }
+    io::Item it[12] = {"", "", "", "", "", "", "", "", "", "", "", ""};
+    const std::string_view v(t);
+    for (int k = 0; k < 12; ++k) it[k] = io::Item(v.substr(static_cast<std::size_t>(6 * k), 6));
+    rc.units[kPlateOut].write(FT, std::span<const io::Item>(it, 12));
+    c = PlateControl();
+    io::ListRead rd(dat);
+    rd.finite_only();
+    rd(c.NPOIN)(c.NELEM)(c.NMATS)(c.NNODE)(c.NGAUS)(c.NVFIX)(c.NNLOD)(c.NNSTI)(c.NDLOD)(c.NDSTI)(c.NCLOD)(
+        c.NCSTI)(c.NELOD)(c.NESTI)(c.NCTSTI)(c.KCOUP);
+    if (int st = rd.finish()) {
+        plate_data_error(rc, st == io::kEof ? "THE FILE ENDS IN THE COUNTS" : "COUNTS, " + rd.message(), irstat);
+        return false;
+    }
+    io::ListRead rt(dat);
+    rt.finite_only();
+    rt(c.DT)(c.TINI)(c.TEND)(c.DTMIN)(c.MAXITER)(c.CNVTOL);
+    if (int st = rt.finish()) {
+        plate_data_error(rc, st == io::kEof ? "THE FILE ENDS IN THE TIME STEPPING" : "TIME STEPPING, " + rt.message(),
+                         irstat);
+        return false;
+    }
+    return true;
+}
+
+/// 8, 9: one attempt of the step at TCUR: the iterations from the
+/// displacements of the steps before it, each forming the stiffness and
+/// the loads, solving and testing both norms; true when they converge.  A
+/// failure leaves its status in irstat; a norm that is not a finite number
+/// ends the stepping (res.diverged).  The trace gets the node tables of
+/// the iterations while PlateState::trace_tables is set.
+bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, int& irstat) {
+    static const io::Format FSTEP("(/,'STEP ',I5,'   TCUR   =',F10.4,'  DT = ',F10.4)");
+    // the values of the iteration log in 11 columns as E11.4 gives them, a
+    // three-digit exponent with its letter (a diverging iteration reaches
+    // them): see log_value
+    static const io::Format FCON("('ITER =',I5,' ERR1 =',A11,' ERR2 = ',A11)");
+    static const io::Format FLOG(
+        "('ITER =',I5,' ERR1 =',A11,' D = ',A11,' U =',A11,' RHS = ',A11,/,'      ',5X,"
+        "' ERR2 =',A11,' R = ',A11,' RU=',A11,' RRHS= ',A11)");
+    static const io::Format FNAN("('error, ITERATION',I5,' DIVERGED: A NORM IS NOT A FINITE NUMBER')");
+    PlateState& ps = rc.plate;
+    PlateControl& c = ps.c;
+    PlateWork& w = ps.w;
+    io::Units& U = rc.units;
     io::Unit& out = U[kPlateOut];
     io::Unit& log = U[kPlateLog];
     io::Unit& con = U[kPlateConsole];
     io::Unit& tr = U[kPlateTrace];
+    const int nv = c.NDOFN * c.NPOIN;
+    const double small = sp(1.0E-10f);
 
-    // 3. title
-    {
-        static const io::Format FT("(12A6)");
-        std::string t;
-        if (dat.read_text(t, 72) != 0) {
-            plate_data_error(rc, "THE FILE ENDS BEFORE THE TITLE", irstat);
-            return res;
+    c.ITER = 0;
+    for (io::Unit* u : {&con, &log, &tr}) u->write(FSTEP, {c.KSTEP, c.TCUR, c.DTSTEP});
+    VFILL(w.TSDIS.data(), nv, 0.0);
+    for (;;) {
+        VFILL(w.ELFVEC.data(), static_cast<int>(w.ELFVEC.size()), 0.0);
+        VFILL(w.DSDIS.data(), nv, 0.0);
+        U[kPlateRec].rewind();
+        CAPSTIF(rc, irstat);
+        if (irstat != 0) return false;
+        if (ps.attempt_failed && ps.attempt_failed(ps)) return false;
+        tr.list({"ITER = ", c.ITER, c.KSTEP});
+        LOADVEC(c, ps.ew, w, irstat, out);
+        if (irstat != 0) return false;
+        VFILL(w.RCTVEC.data(), nv, 0.0);
+        ASSEMV(c, w.ELFVEC, w.RCTVEC, w.ELNOD);
+        double RHS = 0, RRHS = 0;
+        VNORM6N(w.RCTVEC.data(), RHS, RRHS, nv);
+        VFILL(w.RCTVEC.data(), nv, 0.0);
+        // a prescribed value is reached, not added again at every
+        // iteration: the solver takes what is still missing of it at the
+        // load factor of the step
+        const double lam = LOADFAC(c);
+        for (int k = 1; k <= c.NVFIX; ++k)
+            for (int d = 1; d <= c.NDOFN; ++d) {
+                double v = w.FIXVAL(d, k);
+                if (w.FIXCOD(d, k) == 1) {
+                    const long g = 6L * (w.FIXNOD(k) - 1) + d;
+                    v = lam * v - (w.ASDIS[g] + w.TSDIS[g]);
+                }
+                w.FIXINC(d, k) = v;
+            }
+        FRONT(c, fw, w.FIXINC, w.DSDIS, w.ELFVEC, w.FIXNOD, w.RCTVEC, w.ELKMAT, w.FIXCOD, w.ELNOD, irstat,
+              out, &U[kPlateRec]);
+        if (irstat != 0) return false;
+        if (ps.trace_tables) trace_vector(tr, "DSDIS", c, w.DSDIS, nullptr);
+        VADD(w.TSDIS.data(), w.DSDIS.data(), nv);
+        if (ps.trace_tables) {
+            trace_vector(tr, "TSDIS", c, w.TSDIS, nullptr);
+            trace_vector(tr, "ASDIS + TSDIS", c, w.ASDIS, &w.TSDIS);
         }
-        io::Item it[12] = {"", "", "", "", "", "", "", "", "", "", "", ""};
-        const std::string_view v(t);
-        for (int k = 0; k < 12; ++k) it[k] = io::Item(v.substr(static_cast<std::size_t>(6 * k), 6));
-        out.write(FT, std::span<const io::Item>(it, 12));
+        double D = 0, R = 0, Uu = 0, RU = 0;
+        VNORM6N(w.DSDIS.data(), D, R, nv);
+        VNORM6N(w.TSDIS.data(), Uu, RU, nv);
+        ++c.ITER;
+        const double ERR1 = Uu != 0 ? D / Uu : D;
+        const double ERR2 = RU != 0 ? R / RU : R;
+        {
+            char b[8][11];
+            const std::string_view e1 = log_value(b[0], ERR1), e2 = log_value(b[1], ERR2);
+            con.write(FCON, {c.ITER, e1, e2});
+            const io::Item items[] = {c.ITER, e1, log_value(b[2], D), log_value(b[3], Uu),
+                                      log_value(b[4], RHS), e2, log_value(b[5], R),
+                                      log_value(b[6], RU), log_value(b[7], RRHS)};
+            for (io::Unit* u : {&log, &tr}) u->write(FLOG, items);
+        }
+        // A norm that is no longer a finite number (the iteration has run
+        // away to overflow, or a NaN came in) fails every test below and
+        // would never pass one: the stepping ends here, with whatever
+        // steps have converged, instead of iterating on NaN to the limit
+        // of every halved attempt.
+        if (!finite_all({ERR1, ERR2, D, R, Uu, RU, RHS, RRHS})) {
+            for (io::Unit* u : {&con, &log}) u->write(FNAN, {c.ITER});
+            res.diverged = true;
+            return false;
+        }
+        if (c.ITER == 1) continue;
+        const bool trans = ERR1 <= c.CNVTOL || D <= small || Uu <= small || RHS <= small;
+        const bool rot = ERR2 <= c.CNVTOL || R <= small || RU <= small || RRHS <= small;
+        if (trans && rot) return true;
+        if (c.ITER > c.MAXITER) return false;
     }
-    // 4. the two control records
-    c = PlateControl();
-    {
-        io::ListRead rd(dat);
-        rd.finite_only();
-        rd(c.NPOIN)(c.NELEM)(c.NMATS)(c.NNODE)(c.NGAUS)(c.NVFIX)(c.NNLOD)(c.NNSTI)(c.NDLOD)(c.NDSTI)(c.NCLOD)(
-            c.NCSTI)(c.NELOD)(c.NESTI)(c.NCTSTI)(c.KCOUP);
-        if (int st = rd.finish()) {
-            plate_data_error(rc, st == io::kEof ? "THE FILE ENDS IN THE COUNTS" : "COUNTS, " + rd.message(), irstat);
-            return res;
-        }
-        io::ListRead rt(dat);
-        rt.finite_only();
-        rt(c.DT)(c.TINI)(c.TEND)(c.DTMIN)(c.MAXITER)(c.CNVTOL);
-        if (int st = rt.finish()) {
-            plate_data_error(rc, st == io::kEof ? "THE FILE ENDS IN THE TIME STEPPING" : "TIME STEPPING, " + rt.message(),
-                             irstat);
-            return res;
-        }
+}
+
+}  // namespace
+
+PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
+    PlateOutcome res;
+    if (irstat != 0) return res;
+    PlateState& ps = rc.plate;
+    PlateControl& c = ps.c;
+    PlateWork& w = ps.w;
+    io::Units& U = rc.units;
+
+    // 1, 2. the file list and the model's files; from the data file on,
+    // every way out closes down
+    std::string name[6];
+    if (!read_file_list(rc, name, irstat)) return res;
+    if (name[2].empty() || !std::filesystem::exists(name[2]) || U.open(kPlateData, name[2]) != 0) {
+        open_error(rc, name[2], irstat);
+        return res;
     }
+    FrontWork fw;
+    const CloseDown close_down{ps, w, fw, U};
+    if (!open_model_files(rc, name, irstat)) return res;
+    io::Unit& out = U[kPlateOut];
+    io::Unit& log = U[kPlateLog];
+    io::Unit& con = U[kPlateConsole];
+
+    // 3, 4. title and control records
+    if (!read_heading(rc, irstat)) return res;
     // 5. sizes and work space (counts no element can have are left to the checks)
     c.set_sizes();
     if (sizable(c) && w.allocate(c) != 0) w.release();
@@ -219,19 +335,9 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
     VFILL(w.ASDIS.data(), nv, 0.0);
     VFILL(w.TSDIS.data(), nv, 0.0);
     res.tlast = c.TINI;
-    const double small = sp(1.0E-10f);
 
-    static const io::Format FSTEP("(/,'STEP ',I5,'   TCUR   =',F10.4,'  DT = ',F10.4)");
-    // the values of the iteration log in 11 columns as E11.4 gives them, a
-    // three-digit exponent with its letter (a diverging iteration reaches
-    // them): see log_value
-    static const io::Format FCON("('ITER =',I5,' ERR1 =',A11,' ERR2 = ',A11)");
-    static const io::Format FLOG(
-        "('ITER =',I5,' ERR1 =',A11,' D = ',A11,' U =',A11,' RHS = ',A11,/,'      ',5X,"
-        "' ERR2 =',A11,' R = ',A11,' RU=',A11,' RRHS= ',A11)");
     static const io::Format FMIN("('error, REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED')");
     static const io::Format FEND("('END_STEP_DATA')");
-    static const io::Format FNAN("('error, ITERATION',I5,' DIVERGED: A NORM IS NOT A FINITE NUMBER')");
 
     // What a run writes is bounded whatever its increment: every step writes
     // its step line and its iterations' norms, but the tables of a converged
@@ -251,88 +357,10 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
     auto tabulated = [&c, &band] { return c.KSTEP == 1 || c.TCUR >= c.TEND || load_band(c) > band; };
 
     while (c.TCUR <= c.TEND) {
-        // 8. an attempt of the step
-        c.ITER = 0;
+        // 8, 9. an attempt of the step
         const bool tables = tabulated();
         ps.trace_tables = tables;
-        for (io::Unit* u : {&con, &log, &tr}) u->write(FSTEP, {c.KSTEP, c.TCUR, c.DTSTEP});
-        VFILL(w.TSDIS.data(), nv, 0.0);
-        bool converged = false;
-        for (;;) {
-            // 9. one iteration
-            VFILL(w.ELFVEC.data(), static_cast<int>(w.ELFVEC.size()), 0.0);
-            VFILL(w.DSDIS.data(), nv, 0.0);
-            U[kPlateRec].rewind();
-            CAPSTIF(rc, w.XYNOD, w.MATPR, w.ASDIS, w.TSDIS, w.ELFVEC, w.NSVAL, w.DSVAL, w.CSVAL, w.PHPNT,
-                    w.ELKMAT, w.EGSVAL, w.CSPNT, w.NSNOD, w.DSELM, w.CSELM, w.PHELM, w.EGSDEF, w.ELNOD,
-                    w.ELMAT, irstat);
-            if (irstat != 0) break;
-            if (ps.attempt_failed && ps.attempt_failed(ps)) break;
-            tr.list({"ITER = ", c.ITER, c.KSTEP});
-            LOADVEC(c, ps.ew, w.XYNOD, w.ELFVEC, w.NLVAL, w.DLVAL, w.CLVAL, w.EGLVAL, w.CLPNT, w.NLNOD,
-                    w.DLELM, w.CLELM, w.EGLDEF, w.ELNOD, irstat, out);
-            if (irstat != 0) break;
-            VFILL(w.RCTVEC.data(), nv, 0.0);
-            ASSEMV(c, w.ELFVEC, w.RCTVEC, w.ELNOD);
-            double RHS = 0, RRHS = 0;
-            VNORM6N(w.RCTVEC.data(), RHS, RRHS, nv);
-            VFILL(w.RCTVEC.data(), nv, 0.0);
-            // a prescribed value is reached, not added again at every
-            // iteration: the solver takes what is still missing of it at
-            // the load factor of the step
-            const double lam = LOADFAC(c);
-            for (int k = 1; k <= c.NVFIX; ++k)
-                for (int d = 1; d <= c.NDOFN; ++d) {
-                    double v = w.FIXVAL(d, k);
-                    if (w.FIXCOD(d, k) == 1) {
-                        const long g = 6L * (w.FIXNOD(k) - 1) + d;
-                        v = lam * v - (w.ASDIS[g] + w.TSDIS[g]);
-                    }
-                    w.FIXINC(d, k) = v;
-                }
-            FRONT(c, fw, w.FIXINC, w.DSDIS, w.ELFVEC, w.FIXNOD, w.RCTVEC, w.ELKMAT, w.FIXCOD, w.ELNOD, irstat,
-                  out, &U[kPlateRec]);
-            if (irstat != 0) break;
-            if (tables) trace_vector(tr, "DSDIS", c, w.DSDIS, nullptr);
-            VADD(w.TSDIS.data(), w.DSDIS.data(), nv);
-            if (tables) {
-                trace_vector(tr, "TSDIS", c, w.TSDIS, nullptr);
-                trace_vector(tr, "ASDIS + TSDIS", c, w.ASDIS, &w.TSDIS);
-            }
-            double D = 0, R = 0, Uu = 0, RU = 0;
-            VNORM6N(w.DSDIS.data(), D, R, nv);
-            VNORM6N(w.TSDIS.data(), Uu, RU, nv);
-            ++c.ITER;
-            const double ERR1 = Uu != 0 ? D / Uu : D;
-            const double ERR2 = RU != 0 ? R / RU : R;
-            {
-                char b[8][11];
-                const std::string_view e1 = log_value(b[0], ERR1), e2 = log_value(b[1], ERR2);
-                con.write(FCON, {c.ITER, e1, e2});
-                const io::Item items[] = {c.ITER, e1, log_value(b[2], D), log_value(b[3], Uu),
-                                          log_value(b[4], RHS), e2, log_value(b[5], R),
-                                          log_value(b[6], RU), log_value(b[7], RRHS)};
-                for (io::Unit* u : {&log, &tr}) u->write(FLOG, items);
-            }
-            // A norm that is no longer a finite number (the iteration has
-            // run away to overflow, or a NaN came in) fails every test
-            // below and would never pass one: the stepping ends here, with
-            // whatever steps have converged, instead of iterating on NaN to
-            // the limit of every halved attempt.
-            if (!finite_all({ERR1, ERR2, D, R, Uu, RU, RHS, RRHS})) {
-                for (io::Unit* u : {&con, &log}) u->write(FNAN, {c.ITER});
-                res.diverged = true;
-                break;
-            }
-            if (c.ITER == 1) continue;
-            const bool trans = ERR1 <= c.CNVTOL || D <= small || Uu <= small || RHS <= small;
-            const bool rot = ERR2 <= c.CNVTOL || R <= small || RU <= small || RRHS <= small;
-            if (trans && rot) {
-                converged = true;
-                break;
-            }
-            if (c.ITER > c.MAXITER) break;
-        }
+        const bool converged = attempt(rc, fw, res, irstat);
         if (irstat != 0 || res.diverged) break;
         if (converged) {
             // 9.12 the step is accepted

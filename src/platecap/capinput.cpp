@@ -20,25 +20,33 @@ std::string point_text(const char* what, int k, double x, double y) {
     return b;
 }
 
-/// One free-format record of a section; false (status 46 set) when the file
-/// ends or a value cannot be read.
+/// The model data file being read, its listing, and the plate's control
+/// block and work space.  finish: one free-format record of a section;
+/// false (status 46 set) when the file ends or a value cannot be read.
+/// fail: a refusal (status 46), false.
 struct Reader {
     RunContext& rc;
     int& irstat;
-    io::ListRead* rd = nullptr;
+    PlateControl& c;
+    PlateWork& w;
+    io::Unit& out;
+    io::Unit& dat;
     bool finish(io::ListRead& r, const char* section) {
         const int st = r.finish();
         if (st == 0) return true;
         std::string t = st == io::kEof ? std::string("THE FILE ENDS IN ") + section
                                        : std::string(section) + ", " + r.message();
+        return fail(t);
+    }
+    bool fail(const std::string& t) {
         plate_data_error(rc, t, irstat);
         return false;
     }
 };
 
-}  // namespace
-
-void CAPINPUT(RunContext& rc, int& irstat) {
+/// 1, 2: the counts, echoed, then checked (CHECK1, and the counts and the
+/// stepping no model can have).
+bool counts(Reader& R) {
     static const io::Format FC1(
         "(/,/,' NPOIN =',I4,4X,' NELEM =',I4,4X,' NVFIX =',I4,4X,' NCASE =',I4,4X,' NTYPE =',I4,4X,"
         "' NNODE =',I4,4X,' NDOFN =',I4,/,/,' NMATS =',I4,4X,' NPROP =',I4,4X,' NGAUS =',I4,4X,"
@@ -49,17 +57,140 @@ void CAPINPUT(RunContext& rc, int& irstat) {
     static const io::Format FC3(
         "(/,'    DT =',F10.4,4X,'  TINI =',F10.4,4X,' TEND  =',F10.4,4X,' DTMIN =',F10.4,4X,"
         "' MAXITER =',I5)");
+    const PlateControl& c = R.c;
+    R.out.write(FC1, {c.NPOIN, c.NELEM, c.NVFIX, c.NCASE, c.NTYPE, c.NNODE, c.NDOFN, c.NMATS, c.NPROP,
+                      c.NGAUS, c.NDIME, c.NSTRE, c.NEVAB});
+    R.out.write(FC2, {c.NNLOD, c.NNSTI, c.NDLOD, c.NDSTI, c.NCLOD, c.NCSTI, c.NCTSTI});
+    R.out.write(FC3, {c.DT, c.TINI, c.TEND, c.DTMIN, c.MAXITER});
+    CHECK1(R.rc, R.irstat);
+    if (R.irstat != 0) return false;
+    const char* names[] = {"NNLOD", "NNSTI", "NDLOD", "NDSTI", "NCLOD",
+                           "NCSTI", "NELOD", "NESTI", "NCTSTI"};
+    const int counts[] = {c.NNLOD, c.NNSTI, c.NDLOD, c.NDSTI, c.NCLOD,
+                          c.NCSTI, c.NELOD, c.NESTI, c.NCTSTI};
+    for (int k = 0; k < 9; ++k)
+        if (counts[k] < 0) return R.fail(num(names[k], counts[k]) + " IS NEGATIVE");
+    // the stepping would never end
+    if (!(c.DT > 0)) return R.fail("DT IS NOT POSITIVE");
+    if (!(c.DTMIN > 0)) return R.fail("DTMIN IS NOT POSITIVE");
+    if (!(c.TEND >= c.TINI)) return R.fail("TEND IS LESS THAN TINI");
+    if (!R.w.ELNOD.allocated()) return R.fail("THE WORK SPACE OF THE MODEL CANNOT BE ALLOCATED");
+    return true;
+}
+
+/// 4: the elements: number, label, material and nodes.
+bool elements(Reader& R) {
     static const io::Format FH4("(/,/,' ELEMENT',3X,'PROPERTY',6X,'NODE NUMBERS')");
     static const io::Format FL4("(12I8)");
+    const PlateControl& c = R.c;
+    PlateWork& w = R.w;
+    R.out.write(FH4, {});
+    for (int k = 1; k <= c.NELEM; ++k) {
+        int e = 0, label = 0, m = 0, nodes[9] = {};
+        io::ListRead rd(R.dat);
+        rd.finite_only();
+        rd(e)(label)(m);
+        for (int j = 0; j < c.NNODE; ++j) rd(nodes[j]);
+        if (!R.finish(rd, "ELEMENTS")) return false;
+        if (e < 1 || e > c.NELEM) return R.fail(num("ELEMENT NUMBER", e) + " OUT OF RANGE IN ELEMENTS");
+        w.ELLABL(e) = label;
+        w.ELMAT(e) = m;
+        for (int j = 1; j <= c.NNODE; ++j) w.ELNOD(j, e) = nodes[j - 1];
+        io::Item it[12] = {label, m, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        for (int j = 0; j < c.NNODE; ++j) it[2 + j] = io::Item(nodes[j]);
+        R.out.write(FL4, std::span<const io::Item>(it, static_cast<std::size_t>(2 + c.NNODE)));
+    }
+    return true;
+}
+
+/// 5: the node coordinates, up to the record of node NPOIN (a node without
+/// a record keeps its number as its label).
+bool nodes(Reader& R) {
     static const io::Format FH5a("(/,/,'   NODAL POINT COORDINATES')");
     static const io::Format FH5b("('     NODE',10X,'X',12X,'Y')");
     static const io::Format FL5("(1X,I8,3F13.4)");
+    const PlateControl& c = R.c;
+    PlateWork& w = R.w;
+    w.XYNOD.fill(0.0);
+    for (int i = 1; i <= c.NPOIN; ++i) w.NDLABL(i) = i;
+    for (;;) {
+        int i = 0, label = 0;
+        double x = 0, y = 0;
+        io::ListRead rd(R.dat);
+        rd.finite_only();
+        rd(i)(label)(x)(y);
+        if (!R.finish(rd, "NODAL POINT COORDINATES")) return false;
+        if (i < 1 || i > c.NPOIN)
+            return R.fail(num("NODE NUMBER", i) + " OUT OF RANGE IN NODAL POINT COORDINATES");
+        w.XYNOD(1, i) = x;
+        w.XYNOD(2, i) = y;
+        w.NDLABL(i) = label;
+        if (i == c.NPOIN) break;
+    }
+    R.out.write(FH5a, {});
+    R.out.write(FH5b, {});
+    for (int i = 1; i <= c.NPOIN; ++i) R.out.write(FL5, {w.NDLABL(i), w.XYNOD(1, i), w.XYNOD(2, i)});
+    return true;
+}
+
+/// 6: the restrained nodes: node, six restraint codes, six fixed values.
+bool restraints(Reader& R) {
     static const io::Format FH6a("(/,/,' RESTRAINED NODES')");
     static const io::Format FH6b("('    NODF',1X,' CODF ',6X,'FIXED VALUES')");
     static const io::Format FL6("(1X,I7,2X,6I1,6E13.5)");
+    const PlateControl& c = R.c;
+    PlateWork& w = R.w;
+    auto label_of = [&](int n) { return n >= 1 && n <= c.NPOIN ? w.NDLABL(n) : n; };
+    R.out.write(FH6a, {});
+    R.out.write(FH6b, {});
+    for (int k = 1; k <= c.NVFIX; ++k) {
+        io::ListRead rd(R.dat);
+        rd.finite_only();
+        rd(w.FIXNOD(k));
+        for (int d = 1; d <= 6; ++d) rd(w.FIXCOD(d, k));
+        for (int d = 1; d <= 6; ++d) rd(w.FIXVAL(d, k));
+        if (!R.finish(rd, "RESTRAINED NODES")) return false;
+        R.out.write(FL6, {label_of(w.FIXNOD(k)), w.FIXCOD(1, k), w.FIXCOD(2, k), w.FIXCOD(3, k),
+                          w.FIXCOD(4, k), w.FIXCOD(5, k), w.FIXCOD(6, k), w.FIXVAL(1, k), w.FIXVAL(2, k),
+                          w.FIXVAL(3, k), w.FIXVAL(4, k), w.FIXVAL(5, k), w.FIXVAL(6, k)});
+    }
+    return true;
+}
+
+/// 7: the materials (Young's modulus, Poisson's ratio, thickness), then
+/// their values checked.
+bool materials(Reader& R) {
     static const io::Format FH7a("(/,/,'  MATERIAL PROPERTIES')");
     static const io::Format FH7b("('  NUMBER',7X,'YOUNG MODULUS POISSON RATIO','   THICKNESS   ')");
     static const io::Format FL7("(1X,I5,7X,5E14.6)");
+    const PlateControl& c = R.c;
+    PlateWork& w = R.w;
+    R.out.write(FH7a, {});
+    R.out.write(FH7b, {});
+    for (int k = 1; k <= c.NMATS; ++k) {
+        int m = 0;
+        double p[3] = {};
+        io::ListRead rd(R.dat);
+        rd.finite_only();
+        rd(m)(p[0])(p[1])(p[2]);
+        if (!R.finish(rd, "MATERIAL PROPERTIES")) return false;
+        if (m < 1 || m > c.NMATS)
+            return R.fail(num("MATERIAL NUMBER", m) + " OUT OF RANGE IN MATERIAL PROPERTIES");
+        for (int j = 1; j <= 3; ++j) w.MATPR(j, m) = p[j - 1];
+        R.out.write(FL7, {m, p[0], p[1], p[2]});
+    }
+    for (int m = 1; m <= c.NMATS; ++m) {
+        const std::string mat = num("MATERIAL", m);
+        if (!(w.MATPR(1, m) > 0)) return R.fail(mat + ": YOUNG MODULUS NOT POSITIVE");
+        if (!(std::fabs(w.MATPR(2, m)) < 1)) return R.fail(mat + ": POISSON RATIO NOT BETWEEN -1 AND 1");
+        if (!(w.MATPR(3, m) > 0)) return R.fail(mat + ": THICKNESS NOT POSITIVE");
+    }
+    return true;
+}
+
+/// 8 to 11: the loads and springs at a node or over an element: the node
+/// or element and six values.
+bool node_element_values(Reader& R) {
     static const io::Format FH8("(/,/,' NODAL LOADS')");
     static const io::Format FH9("(/,/,' NODAL STIFFNESSES')");
     static const io::Format FHNODE("('    NODE,',6X,'     VALUES')");
@@ -67,125 +198,8 @@ void CAPINPUT(RunContext& rc, int& irstat) {
     static const io::Format FH10("(/,/,' DISTRIBUTED LOADS')");
     static const io::Format FH11("(/,/,' DISTRIBUTED STIFFNESSES')");
     static const io::Format FHELEM("('  ELEMENT',6X,'     VALUES')");
-    static const io::Format FH12("(/,/,' CONCENTRATED LOADS')");
-    static const io::Format FH13("(/,/,' CONCENTRATED STIFFNESSES')");
-    static const io::Format FHXY("('     X        Y ',6X,'     VALUES')");
-    static const io::Format FL12("(1X,2F10.4,2X,6E13.5)");
-    static const io::Format FH14("(/,/,' EDGE LOADS')");
-    static const io::Format FH15("(/,/,' EDGE STIFFNESS')");
-    static const io::Format FHEDGE("('   ELEM    SIDE    DOF  ',6X,'     VALUES')");
-    static const io::Format FL14("(3I8,2X,6E13.5)");
-    static const io::Format FH16a("(/,/,' CONCENTRATED TOTAL STIFFNESSES')");
-    static const io::Format FH16b("('       X          Y ')");
-
-    PlateState& ps = rc.plate;
-    PlateControl& c = ps.c;
-    PlateWork& w = ps.w;
-    io::Unit& out = rc.units[kPlateOut];
-    io::Unit& dat = rc.units[kPlateData];
-    Reader R{rc, irstat};
-
-    // 1. counts
-    out.write(FC1, {c.NPOIN, c.NELEM, c.NVFIX, c.NCASE, c.NTYPE, c.NNODE, c.NDOFN, c.NMATS, c.NPROP,
-                    c.NGAUS, c.NDIME, c.NSTRE, c.NEVAB});
-    out.write(FC2, {c.NNLOD, c.NNSTI, c.NDLOD, c.NDSTI, c.NCLOD, c.NCSTI, c.NCTSTI});
-    out.write(FC3, {c.DT, c.TINI, c.TEND, c.DTMIN, c.MAXITER});
-    // 2. checks of the counts
-    CHECK1(rc, irstat);
-    if (irstat != 0) return;
-    {
-        const char* names[] = {"NNLOD", "NNSTI", "NDLOD", "NDSTI", "NCLOD",
-                               "NCSTI", "NELOD", "NESTI", "NCTSTI"};
-        const int counts[] = {c.NNLOD, c.NNSTI, c.NDLOD, c.NDSTI, c.NCLOD,
-                              c.NCSTI, c.NELOD, c.NESTI, c.NCTSTI};
-        for (int k = 0; k < 9; ++k)
-            if (counts[k] < 0) return plate_data_error(rc, num(names[k], counts[k]) + " IS NEGATIVE", irstat);
-        // the stepping would never end
-        if (!(c.DT > 0)) return plate_data_error(rc, "DT IS NOT POSITIVE", irstat);
-        if (!(c.DTMIN > 0)) return plate_data_error(rc, "DTMIN IS NOT POSITIVE", irstat);
-        if (!(c.TEND >= c.TINI)) return plate_data_error(rc, "TEND IS LESS THAN TINI", irstat);
-        if (!w.ELNOD.allocated())
-            return plate_data_error(rc, "THE WORK SPACE OF THE MODEL CANNOT BE ALLOCATED", irstat);
-    }
-
-    // 4. elements
-    out.write(FH4, {});
-    for (int k = 1; k <= c.NELEM; ++k) {
-        int e = 0, label = 0, m = 0, nodes[9] = {};
-        io::ListRead rd(dat);
-        rd.finite_only();
-        rd(e)(label)(m);
-        for (int j = 0; j < c.NNODE; ++j) rd(nodes[j]);
-        if (!R.finish(rd, "ELEMENTS")) return;
-        if (e < 1 || e > c.NELEM)
-            return plate_data_error(rc, num("ELEMENT NUMBER", e) + " OUT OF RANGE IN ELEMENTS", irstat);
-        w.ELLABL(e) = label;
-        w.ELMAT(e) = m;
-        for (int j = 1; j <= c.NNODE; ++j) w.ELNOD(j, e) = nodes[j - 1];
-        io::Item it[12] = {label, m, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-        for (int j = 0; j < c.NNODE; ++j) it[2 + j] = io::Item(nodes[j]);
-        out.write(FL4, std::span<const io::Item>(it, static_cast<std::size_t>(2 + c.NNODE)));
-    }
-    // 5. nodes, up to the record of node NPOIN
-    w.XYNOD.fill(0.0);
-    for (int i = 1; i <= c.NPOIN; ++i) w.NDLABL(i) = i;  // a node without record keeps its number
-    for (;;) {
-        int i = 0, label = 0;
-        double x = 0, y = 0;
-        io::ListRead rd(dat);
-        rd.finite_only();
-        rd(i)(label)(x)(y);
-        if (!R.finish(rd, "NODAL POINT COORDINATES")) return;
-        if (i < 1 || i > c.NPOIN)
-            return plate_data_error(rc, num("NODE NUMBER", i) + " OUT OF RANGE IN NODAL POINT COORDINATES",
-                                    irstat);
-        w.XYNOD(1, i) = x;
-        w.XYNOD(2, i) = y;
-        w.NDLABL(i) = label;
-        if (i == c.NPOIN) break;
-    }
-    out.write(FH5a, {});
-    out.write(FH5b, {});
-    for (int i = 1; i <= c.NPOIN; ++i) out.write(FL5, {w.NDLABL(i), w.XYNOD(1, i), w.XYNOD(2, i)});
-    auto label_of = [&](int n) { return n >= 1 && n <= c.NPOIN ? w.NDLABL(n) : n; };
-    // 6. restraints
-    out.write(FH6a, {});
-    out.write(FH6b, {});
-    for (int k = 1; k <= c.NVFIX; ++k) {
-        io::ListRead rd(dat);
-        rd.finite_only();
-        rd(w.FIXNOD(k));
-        for (int d = 1; d <= 6; ++d) rd(w.FIXCOD(d, k));
-        for (int d = 1; d <= 6; ++d) rd(w.FIXVAL(d, k));
-        if (!R.finish(rd, "RESTRAINED NODES")) return;
-        out.write(FL6, {label_of(w.FIXNOD(k)), w.FIXCOD(1, k), w.FIXCOD(2, k), w.FIXCOD(3, k),
-                        w.FIXCOD(4, k), w.FIXCOD(5, k), w.FIXCOD(6, k), w.FIXVAL(1, k), w.FIXVAL(2, k),
-                        w.FIXVAL(3, k), w.FIXVAL(4, k), w.FIXVAL(5, k), w.FIXVAL(6, k)});
-    }
-    // 7. materials
-    out.write(FH7a, {});
-    out.write(FH7b, {});
-    for (int k = 1; k <= c.NMATS; ++k) {
-        int m = 0;
-        double p[3] = {};
-        io::ListRead rd(dat);
-        rd.finite_only();
-        rd(m)(p[0])(p[1])(p[2]);
-        if (!R.finish(rd, "MATERIAL PROPERTIES")) return;
-        if (m < 1 || m > c.NMATS)
-            return plate_data_error(rc, num("MATERIAL NUMBER", m) + " OUT OF RANGE IN MATERIAL PROPERTIES",
-                                    irstat);
-        for (int j = 1; j <= 3; ++j) w.MATPR(j, m) = p[j - 1];
-        out.write(FL7, {m, p[0], p[1], p[2]});
-    }
-    for (int m = 1; m <= c.NMATS; ++m) {
-        const std::string mat = num("MATERIAL", m);
-        if (!(w.MATPR(1, m) > 0)) return plate_data_error(rc, mat + ": YOUNG MODULUS NOT POSITIVE", irstat);
-        if (!(std::fabs(w.MATPR(2, m)) < 1))
-            return plate_data_error(rc, mat + ": POISSON RATIO NOT BETWEEN -1 AND 1", irstat);
-        if (!(w.MATPR(3, m) > 0)) return plate_data_error(rc, mat + ": THICKNESS NOT POSITIVE", irstat);
-    }
-    // 8 to 11: node or element and six values
+    const PlateControl& c = R.c;
+    PlateWork& w = R.w;
     struct Sec {
         int count;
         const io::Format& head;
@@ -202,33 +216,44 @@ void CAPINPUT(RunContext& rc, int& irstat) {
     };
     for (Sec& s : secs) {
         if (s.count <= 0) continue;
-        out.write(s.head, {});
-        out.write(s.head2, {});
+        R.out.write(s.head, {});
+        R.out.write(s.head2, {});
         for (int k = 1; k <= s.count; ++k) {
-            io::ListRead rd(dat);
+            io::ListRead rd(R.dat);
             rd.finite_only();
             rd(s.id(k));
             for (int d = 1; d <= 6; ++d) rd(s.val(d, k));
-            if (!R.finish(rd, s.name)) return;
+            if (!R.finish(rd, s.name)) return false;
             const int n = s.id(k), top = s.node ? c.NPOIN : c.NELEM;
             if (n < 1 || n > top)
-                return plate_data_error(
-                    rc, num(s.node ? "NODE NUMBER" : "ELEMENT NUMBER", n) + " OUT OF RANGE IN " + s.name,
-                    irstat);
-            out.write(FL8, {s.node ? w.NDLABL(n) : w.ELLABL(n), s.val(1, k), s.val(2, k), s.val(3, k),
-                            s.val(4, k), s.val(5, k), s.val(6, k)});
+                return R.fail(num(s.node ? "NODE NUMBER" : "ELEMENT NUMBER", n) + " OUT OF RANGE IN " + s.name);
+            R.out.write(FL8, {s.node ? w.NDLABL(n) : w.ELLABL(n), s.val(1, k), s.val(2, k), s.val(3, k),
+                              s.val(4, k), s.val(5, k), s.val(6, k)});
         }
     }
-    // points are located only in a mesh whose node numbers are in range
-    // (a mesh that is not gets its diagnoses from the mesh check)
-    bool mesh_ok = true;
+    return true;
+}
+
+/// Locates m points in their elements, but only in a mesh whose node
+/// numbers are in range (a mesh that is not gets its diagnoses from the
+/// mesh check).
+void locate(Reader& R, int m, ColArray<double, 2>& pnt, ColArray<int, 1>& elm) {
+    const PlateControl& c = R.c;
     for (int e = 1; e <= c.NELEM; ++e)
         for (int j = 1; j <= c.NNODE; ++j)
-            if (w.ELNOD(j, e) < 1 || w.ELNOD(j, e) > c.NPOIN) mesh_ok = false;
-    auto locate = [&](int m, ColArray<double, 2>& pnt, ColArray<int, 1>& elm) {
-        if (mesh_ok) LOCPTS(ps, m, pnt, elm, w.ELNOD, w.XYNOD);
-    };
-    // 12, 13: concentrated loads and stiffnesses
+            if (R.w.ELNOD(j, e) < 1 || R.w.ELNOD(j, e) > c.NPOIN) return;
+    LOCPTS(R.rc.plate, m, pnt, elm, R.w.ELNOD, R.w.XYNOD);
+}
+
+/// 12, 13: the concentrated loads and stiffnesses: a point in plan and six
+/// values; each section's points located.
+bool point_values(Reader& R) {
+    static const io::Format FH12("(/,/,' CONCENTRATED LOADS')");
+    static const io::Format FH13("(/,/,' CONCENTRATED STIFFNESSES')");
+    static const io::Format FHXY("('     X        Y ',6X,'     VALUES')");
+    static const io::Format FL12("(1X,2F10.4,2X,6E13.5)");
+    const PlateControl& c = R.c;
+    PlateWork& w = R.w;
     struct Pts {
         int count;
         const io::Format& head;
@@ -242,20 +267,31 @@ void CAPINPUT(RunContext& rc, int& irstat) {
     };
     for (Pts& s : pts) {
         if (s.count <= 0) continue;
-        out.write(s.head, {});
-        out.write(FHXY, {});
+        R.out.write(s.head, {});
+        R.out.write(FHXY, {});
         for (int k = 1; k <= s.count; ++k) {
-            io::ListRead rd(dat);
+            io::ListRead rd(R.dat);
             rd.finite_only();
             rd(s.pnt(1, k))(s.pnt(2, k));
             for (int d = 1; d <= 6; ++d) rd(s.val(d, k));
-            if (!R.finish(rd, s.name)) return;
-            out.write(FL12, {s.pnt(1, k), s.pnt(2, k), s.val(1, k), s.val(2, k), s.val(3, k), s.val(4, k),
-                             s.val(5, k), s.val(6, k)});
+            if (!R.finish(rd, s.name)) return false;
+            R.out.write(FL12, {s.pnt(1, k), s.pnt(2, k), s.val(1, k), s.val(2, k), s.val(3, k), s.val(4, k),
+                               s.val(5, k), s.val(6, k)});
         }
-        locate(s.count, s.pnt, s.elm);
+        locate(R, s.count, s.pnt, s.elm);
     }
-    // 14, 15: edge loads and stiffnesses
+    return true;
+}
+
+/// 14, 15: the edge loads and stiffnesses: element, side, degree of
+/// freedom and three values.
+bool edge_values(Reader& R) {
+    static const io::Format FH14("(/,/,' EDGE LOADS')");
+    static const io::Format FH15("(/,/,' EDGE STIFFNESS')");
+    static const io::Format FHEDGE("('   ELEM    SIDE    DOF  ',6X,'     VALUES')");
+    static const io::Format FL14("(3I8,2X,6E13.5)");
+    const PlateControl& c = R.c;
+    PlateWork& w = R.w;
     struct Edge {
         int count;
         const io::Format& head;
@@ -268,40 +304,48 @@ void CAPINPUT(RunContext& rc, int& irstat) {
     };
     for (Edge& s : edges) {
         if (s.count <= 0) continue;
-        out.write(s.head, {});
-        out.write(FHEDGE, {});
+        R.out.write(s.head, {});
+        R.out.write(FHEDGE, {});
         for (int k = 1; k <= s.count; ++k) {
-            io::ListRead rd(dat);
+            io::ListRead rd(R.dat);
             rd.finite_only();
             rd(s.def(1, k))(s.def(2, k))(s.def(3, k))(s.val(1, k))(s.val(2, k))(s.val(3, k));
-            if (!R.finish(rd, s.name)) return;
-            out.write(FL14, {s.def(1, k), s.def(2, k), s.def(3, k), s.val(1, k), s.val(2, k), s.val(3, k)});
+            if (!R.finish(rd, s.name)) return false;
+            R.out.write(FL14, {s.def(1, k), s.def(2, k), s.def(3, k), s.val(1, k), s.val(2, k), s.val(3, k)});
             const std::string where = std::string(" OUT OF RANGE IN ") + s.name;
-            if (s.def(1, k) < 1 || s.def(1, k) > c.NELEM)
-                return plate_data_error(rc, num("ELEMENT NUMBER", s.def(1, k)) + where, irstat);
-            if (s.def(2, k) < 1 || s.def(2, k) > 4)
-                return plate_data_error(rc, num("SIDE", s.def(2, k)) + where, irstat);
-            if (s.def(3, k) < 1 || s.def(3, k) > 6)
-                return plate_data_error(rc, num("DEGREE OF FREEDOM", s.def(3, k)) + where, irstat);
+            if (s.def(1, k) < 1 || s.def(1, k) > c.NELEM) return R.fail(num("ELEMENT NUMBER", s.def(1, k)) + where);
+            if (s.def(2, k) < 1 || s.def(2, k) > 4) return R.fail(num("SIDE", s.def(2, k)) + where);
+            if (s.def(3, k) < 1 || s.def(3, k) > 6) return R.fail(num("DEGREE OF FREEDOM", s.def(3, k)) + where);
         }
     }
-    // 16: pile-head points
-    if (c.NCTSTI > 0) {
-        out.write(FH16a, {});
-        out.write(FH16b, {});
-        for (int k = 1; k <= c.NCTSTI; ++k) {
-            io::ListRead rd(dat);
-            rd.finite_only();
-            rd(w.PHPNT(1, k))(w.PHPNT(2, k));
-            if (!R.finish(rd, "CONCENTRATED TOTAL STIFFNESSES")) return;
-            out.write(FL12, {w.PHPNT(1, k), w.PHPNT(2, k)});
-        }
-        locate(c.NCTSTI, w.PHPNT, w.PHELM);
+    return true;
+}
+
+/// 16: the pile-head points in plan, located.
+bool pile_heads(Reader& R) {
+    static const io::Format FH16a("(/,/,' CONCENTRATED TOTAL STIFFNESSES')");
+    static const io::Format FH16b("('       X          Y ')");
+    static const io::Format FL12("(1X,2F10.4,2X,6E13.5)");
+    const PlateControl& c = R.c;
+    PlateWork& w = R.w;
+    if (c.NCTSTI <= 0) return true;
+    R.out.write(FH16a, {});
+    R.out.write(FH16b, {});
+    for (int k = 1; k <= c.NCTSTI; ++k) {
+        io::ListRead rd(R.dat);
+        rd.finite_only();
+        rd(w.PHPNT(1, k))(w.PHPNT(2, k));
+        if (!R.finish(rd, "CONCENTRATED TOTAL STIFFNESSES")) return false;
+        R.out.write(FL12, {w.PHPNT(1, k), w.PHPNT(2, k)});
     }
-    GAUSSQ(ps.ew, c.NGAUS);
-    CHECK2(rc, w.XYNOD, w.FIXNOD, w.FIXCOD, w.ELNOD, w.ELMAT, irstat);
-    if (irstat != 0) return;
-    // a load, spring or pile that lies in no element would be lost
+    locate(R, c.NCTSTI, w.PHPNT, w.PHELM);
+    return true;
+}
+
+/// A load, spring or pile that lies in no element would be lost: refused.
+bool all_located(Reader& R) {
+    const PlateControl& c = R.c;
+    PlateWork& w = R.w;
     const struct {
         int count;
         ColArray<double, 2>& pnt;
@@ -314,7 +358,22 @@ void CAPINPUT(RunContext& rc, int& irstat) {
     };
     for (const auto& s : located)
         for (int k = 1; k <= s.count; ++k)
-            if (s.elm(k) == 0) return plate_data_error(rc, point_text(s.what, k, s.pnt(1, k), s.pnt(2, k)), irstat);
+            if (s.elm(k) == 0) return R.fail(point_text(s.what, k, s.pnt(1, k), s.pnt(2, k)));
+    return true;
+}
+
+}  // namespace
+
+void CAPINPUT(RunContext& rc, int& irstat) {
+    PlateState& ps = rc.plate;
+    Reader R{rc, irstat, ps.c, ps.w, rc.units[kPlateOut], rc.units[kPlateData]};
+    if (!counts(R) || !elements(R) || !nodes(R) || !restraints(R) || !materials(R) ||
+        !node_element_values(R) || !point_values(R) || !edge_values(R) || !pile_heads(R))
+        return;
+    GAUSSQ(ps.ew, ps.c.NGAUS);
+    CHECK2(rc, ps.w.XYNOD, ps.w.FIXNOD, ps.w.FIXCOD, ps.w.ELNOD, ps.w.ELMAT, irstat);
+    if (irstat != 0) return;
+    all_located(R);
 }
 
 }  // namespace tolve

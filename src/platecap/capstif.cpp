@@ -21,16 +21,10 @@ void gather_elxy(PlateElemWork& w, const ColArray<double, 2>& XYNOD, const ColAr
 
 }  // namespace
 
-void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<double, 2>& MATPR,
-             const ColArray<double, 1>& ASDIS, const ColArray<double, 1>& TSDIS,
-             ColArray<double, 2>& ELFVEC, const ColArray<double, 2>& NSVAL,
-             const ColArray<double, 2>& DSVAL, const ColArray<double, 2>& CSVAL,
-             const ColArray<double, 2>& /*PHPNT: the pile terms read it*/, ColArray<double, 3>& ELKMAT,
-             const ColArray<double, 2>& EGSVAL, const ColArray<double, 2>& CSPNT,
-             ColArray<int, 1>& NSNOD, const ColArray<int, 1>& DSELM, const ColArray<int, 1>& CSELM,
-             const ColArray<int, 1>& PHELM, const ColArray<int, 2>& EGSDEF,
-             const ColArray<int, 2>& ELNOD, const ColArray<int, 1>& ELMAT, int& irstat) {
+void CAPSTIF(RunContext& rc, int& irstat) {
     PlateState& ps = rc.plate;
+    // (PHPNT: the pile terms read it)
+    PlateWork& pw = ps.w;
     const PlateControl& c = ps.c;
     PlateElemWork& w = ps.ew;
     const int nn = c.NNODE, nevab = c.NEVAB;
@@ -41,36 +35,36 @@ void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
     // u(node, d) of the current displacement
     auto u = [&](int n, int d) {
         const long v = 6L * (n - 1) + d;
-        return ASDIS[v] + TSDIS[v];
+        return pw.ASDIS[v] + pw.TSDIS[v];
     };
 
     for (int e = 1; e <= c.NELEM; ++e) {
-        gather_elxy(w, XYNOD, ELNOD, nn, e);
+        gather_elxy(w, pw.XYNOD, pw.ELNOD, nn, e);
         for (int k = 1; k <= nn; ++k)
-            for (int d = 1; d <= 6; ++d) ue[6 * (k - 1) + d - 1] = u(ELNOD(k, e), d);
-        const int m = ELMAT(e);
-        const PlateMat mat{MATPR(1, m), MATPR(2, m), MATPR(3, m)};
-        double* f = ELFVEC.col(e);
+            for (int d = 1; d <= 6; ++d) ue[6 * (k - 1) + d - 1] = u(pw.ELNOD(k, e), d);
+        const int m = pw.ELMAT(e);
+        const PlateMat mat{pw.MATPR(1, m), pw.MATPR(2, m), pw.MATPR(3, m)};
+        double* f = pw.ELFVEC.col(e);
         // 1. plate stiffness and internal force
         ELSTIF(w, nn, c.NGAUS, e, mat, ue, K, f, irstat, listing);
         if (irstat != 0) break;
 
         // 2. nodal stiffnesses, each in the first element holding its node
         for (int k = 1; k <= nn; ++k) {
-            const int n = ELNOD(k, e);
+            const int n = pw.ELNOD(k, e);
             for (int r = 1; r <= c.NNSTI; ++r) {
-                if (NSNOD(r) != n) continue;
+                if (pw.NSNOD(r) != n) continue;
                 for (int d = 1; d <= 6; ++d) {
                     const int j = 6 * (k - 1) + d;
-                    K(j, j) += NSVAL(d, r);
-                    f[j - 1] -= NSVAL(d, r) * u(n, d);
+                    K(j, j) += pw.NSVAL(d, r);
+                    f[j - 1] -= pw.NSVAL(d, r) * u(n, d);
                 }
-                NSNOD(r) = -NSNOD(r);
+                pw.NSNOD(r) = -pw.NSNOD(r);
             }
         }
         // 3. distributed stiffnesses, lumped on the diagonal
         for (int r = 1; r <= c.NDSTI; ++r) {
-            if (DSELM(r) != e) continue;
+            if (pw.DSELM(r) != e) continue;
             int p = 0;
             for (int i = 1; i <= c.NGAUS && irstat == 0; ++i)
                 for (int jg = 1; jg <= c.NGAUS; ++jg) {
@@ -82,7 +76,7 @@ void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
                     const double dA = det * w.GWGHT(i) * w.GWGHT(jg);
                     for (int k = 1; k <= nn; ++k)
                         for (int d = 1; d <= 6; ++d) {
-                            const double q = DSVAL(d, r);
+                            const double q = pw.DSVAL(d, r);
                             if (std::fabs(q) < sp(1.0E-30f)) continue;
                             const double cc = w.SHPV(k) * dA * q;
                             const int j = 6 * (k - 1) + d;
@@ -95,11 +89,11 @@ void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
         if (irstat != 0) break;
         // 4. concentrated stiffnesses
         for (int r = 1; r <= c.NCSTI; ++r) {
-            if (CSELM(r) != e) continue;
-            SHAPEF(w, CSPNT(1, r), CSPNT(2, r), nn);
+            if (pw.CSELM(r) != e) continue;
+            SHAPEF(w, pw.CSPNT(1, r), pw.CSPNT(2, r), nn);
             for (int k = 1; k <= nn; ++k)
                 for (int d = 1; d <= 6; ++d) {
-                    const double q = CSVAL(d, r);
+                    const double q = pw.CSVAL(d, r);
                     if (std::fabs(q) < sp(1.0E-30f)) continue;
                     const double cc = w.SHPV(k) * q;
                     const int j = 6 * (k - 1) + d;
@@ -109,15 +103,15 @@ void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
         }
         // 5. edge stiffnesses along one side
         for (int r = 1; r <= c.NESTI; ++r) {
-            if (EGSDEF(1, r) != e) continue;
-            const int s = EGSDEF(2, r), d = EGSDEF(3, r);
+            if (pw.EGSDEF(1, r) != e) continue;
+            const int s = pw.EGSDEF(2, r), d = pw.EGSDEF(3, r);
             const int pos[3] = {s, s == 4 ? 1 : s + 1, s + 4};
             const int nside = nn > 4 ? 3 : 2;
             for (int g = 1; g <= c.NGAUS; ++g) {
                 SHAPEF(w, w.GPOSN(g), -1.0, nn > 4 ? 8 : 4);
                 const double nv[3] = {w.SHPV(1), w.SHPV(2), w.SHPV(5)};
-                double q = EGSVAL(1, r) * nv[0] + EGSVAL(2, r) * nv[1];
-                if (nn > 4) q += EGSVAL(3, r) * nv[2];
+                double q = pw.EGSVAL(1, r) * nv[0] + pw.EGSVAL(2, r) * nv[1];
+                if (nn > 4) q += pw.EGSVAL(3, r) * nv[2];
                 const double cc = q * w.GWGHT(g) * SIDELEN(w, nn, s);
                 for (int t = 0; t < nside; ++t) {
                     const int j = 6 * (pos[t] - 1) + d;
@@ -130,17 +124,17 @@ void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
         if (c.KCOUP > 0 && c.NCTSTI > 0 && ps.pile_terms) {
             bool holds = false;
             for (int r = 1; r <= c.NCTSTI; ++r)
-                if (PHELM(r) == e) holds = true;
+                if (pw.PHELM(r) == e) holds = true;
             if (holds) ps.pile_terms(ps, e, ue, K, f, irstat);
             if (irstat != 0) break;
         }
         // 7. keep the matrix and the stress-recovery record
-        double* km = ELKMAT.col(e);
+        double* km = pw.ELKMAT.col(e);
         for (int b = 1; b <= nevab; ++b)
             for (int a = 1; a <= nevab; ++a) km[(b - 1) * nevab + a - 1] = K(a, b);
         SRWRITE(w, rec);
     }
-    for (int r = 1; r <= c.NNSTI; ++r) NSNOD(r) = std::abs(NSNOD(r));
+    for (int r = 1; r <= c.NNSTI; ++r) pw.NSNOD(r) = std::abs(pw.NSNOD(r));
 }
 
 void LOCPTS(PlateState& ps, int m, ColArray<double, 2>& PNT, ColArray<int, 1>& ELM,

@@ -10,20 +10,15 @@ namespace tolve {
 /// Forms every element's complete matrix into ELKMAT and subtracts its
 /// internal and spring forces at the current displacement ASDIS + TSDIS
 /// from ELFVEC (zeroed by the caller); writes one stress-recovery record
-/// per element on the recovery unit.  With KCOUP > 0 the pile terms of
+/// per element on the recovery unit.  The arrays are those of the plate's
+/// work space rc.plate.w (PlateWork: the mesh XYNOD, ELNOD, ELMAT, MATPR;
+/// the springs NSNOD/NSVAL, DSELM/DSVAL, CSELM/CSPNT/CSVAL, EGSDEF/EGSVAL;
+/// the pile-head points PHELM, PHPNT); it writes ELKMAT and ELFVEC.  With KCOUP > 0 the pile terms of
 /// the run (PlateState::pile_terms) add the piles' stiffness and forces to
 /// every element that holds a pile-head point.  NSNOD is restored
 /// before return.  A non-positive Jacobian gives status 47; a failed pile
 /// evaluation gives the pile's status.
-void CAPSTIF(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<double, 2>& MATPR,
-             const ColArray<double, 1>& ASDIS, const ColArray<double, 1>& TSDIS,
-             ColArray<double, 2>& ELFVEC, const ColArray<double, 2>& NSVAL,
-             const ColArray<double, 2>& DSVAL, const ColArray<double, 2>& CSVAL,
-             const ColArray<double, 2>& PHPNT, ColArray<double, 3>& ELKMAT,
-             const ColArray<double, 2>& EGSVAL, const ColArray<double, 2>& CSPNT,
-             ColArray<int, 1>& NSNOD, const ColArray<int, 1>& DSELM, const ColArray<int, 1>& CSELM,
-             const ColArray<int, 1>& PHELM, const ColArray<int, 2>& EGSDEF,
-             const ColArray<int, 2>& ELNOD, const ColArray<int, 1>& ELMAT, int& irstat);
+void CAPSTIF(RunContext& rc, int& irstat);
 
 /// Locates m points: PNT(1..2, i) holds plan coordinates on entry and the
 /// natural coordinates in element ELM(i) on return; ELM(i) = 0 for a point

@@ -48,39 +48,33 @@ double SIDELEN(const PlateElemWork& ew, int NNODE, int s) {
     return std::sqrt(dx * dx + dy * dy);
 }
 
-void LOADVEC(const PlateControl& c, PlateElemWork& ew, const ColArray<double, 2>& XYNOD,
-             ColArray<double, 2>& ELFVEC, const ColArray<double, 2>& NLVAL,
-             const ColArray<double, 2>& DLVAL, const ColArray<double, 2>& CLVAL,
-             const ColArray<double, 2>& EGLVAL, const ColArray<double, 2>& CLPNT,
-             const ColArray<int, 1>& NLNOD, const ColArray<int, 1>& DLELM,
-             const ColArray<int, 1>& CLELM, const ColArray<int, 2>& EGLDEF,
-             const ColArray<int, 2>& ELNOD, int& status, io::Unit& listing) {
+void LOADVEC(const PlateControl& c, PlateElemWork& ew, PlateWork& pw, int& status, io::Unit& listing) {
     const double lam = LOADFAC(c);
     const double tiny = sp(1.0e-30f);
     const int nnode = c.NNODE;
 
     // nodal loads: into the first element (and position) holding the node
     for (int i = 1; i <= c.NNLOD; ++i) {
-        const int n = NLNOD(i);
+        const int n = pw.NLNOD(i);
         int ee = 0, mm = 0;
         for (int e = 1; e <= c.NELEM && !ee; ++e)
             for (int m = 1; m <= nnode; ++m)
-                if (ELNOD(m, e) == n) {
+                if (pw.ELNOD(m, e) == n) {
                     ee = e;
                     mm = m;
                     break;
                 }
         if (!ee) continue;  // a node in no element is refused by the mesh check
         for (int k = 1; k <= 6; ++k) {
-            const double w = lam * NLVAL(k, i);
-            if (std::fabs(w) >= tiny) ELFVEC(6 * (mm - 1) + k, ee) += w;
+            const double w = lam * pw.NLVAL(k, i);
+            if (std::fabs(w) >= tiny) pw.ELFVEC(6 * (mm - 1) + k, ee) += w;
         }
     }
 
     // distributed loads per unit area
     for (int i = 1; i <= c.NDLOD; ++i) {
-        const int e = DLELM(i);
-        gather(c, ew, XYNOD, ELNOD, e);
+        const int e = pw.DLELM(i);
+        gather(c, ew, pw.XYNOD, pw.ELNOD, e);
         int p = 0;
         for (int a = 1; a <= c.NGAUS; ++a)
             for (int b = 1; b <= c.NGAUS; ++b) {
@@ -92,41 +86,41 @@ void LOADVEC(const PlateControl& c, PlateElemWork& ew, const ColArray<double, 2>
                 const double dA = ew.GWGHT(a) * ew.GWGHT(b) * det;
                 for (int m = 1; m <= nnode; ++m)
                     for (int k = 1; k <= 6; ++k) {
-                        const double w = lam * DLVAL(k, i);
-                        if (std::fabs(w) >= tiny) ELFVEC(6 * (m - 1) + k, e) += ew.SHPV(m) * dA * w;
+                        const double w = lam * pw.DLVAL(k, i);
+                        if (std::fabs(w) >= tiny) pw.ELFVEC(6 * (m - 1) + k, e) += ew.SHPV(m) * dA * w;
                     }
             }
     }
 
     // loads at points, by the shape functions at their natural coordinates
     for (int i = 1; i <= c.NCLOD; ++i) {
-        const int e = CLELM(i);
+        const int e = pw.CLELM(i);
         if (e < 1) continue;  // a point in no element is refused by the model input
-        SHAPEF(ew, CLPNT(1, i), CLPNT(2, i), nnode);
+        SHAPEF(ew, pw.CLPNT(1, i), pw.CLPNT(2, i), nnode);
         for (int m = 1; m <= nnode; ++m)
             for (int k = 1; k <= 6; ++k) {
-                const double w = lam * CLVAL(k, i);
-                if (std::fabs(w) >= tiny) ELFVEC(6 * (m - 1) + k, e) += ew.SHPV(m) * w;
+                const double w = lam * pw.CLVAL(k, i);
+                if (std::fabs(w) >= tiny) pw.ELFVEC(6 * (m - 1) + k, e) += ew.SHPV(m) * w;
             }
     }
 
     // edge loads: in full whatever the load factor
     const int nside = nnode > 4 ? 8 : 4;
     for (int i = 1; i <= c.NELOD; ++i) {
-        const int e = EGLDEF(1, i), s = EGLDEF(2, i), k = EGLDEF(3, i);
-        const double p1 = EGLVAL(1, i), p2 = EGLVAL(2, i), p3 = EGLVAL(3, i);
+        const int e = pw.EGLDEF(1, i), s = pw.EGLDEF(2, i), k = pw.EGLDEF(3, i);
+        const double p1 = pw.EGLVAL(1, i), p2 = pw.EGLVAL(2, i), p3 = pw.EGLVAL(3, i);
         int pos[3];
         side_nodes(s, pos);
-        gather(c, ew, XYNOD, ELNOD, e);
+        gather(c, ew, pw.XYNOD, pw.ELNOD, e);
         for (int g = 1; g <= c.NGAUS; ++g) {
             SHAPEF(ew, ew.GPOSN(g), -1.0, nside);
             const double n1 = ew.SHPV(1), n2 = ew.SHPV(2), n5 = ew.SHPV(5);
             double q = p1 * n1 + p2 * n2;
             if (nnode > 4) q += p3 * n5;
             const double F = q * ew.GWGHT(g) * SIDELEN(ew, nnode, s);
-            ELFVEC(6 * (pos[0] - 1) + k, e) += n1 * F;
-            ELFVEC(6 * (pos[1] - 1) + k, e) += n2 * F;
-            if (nnode > 4) ELFVEC(6 * (pos[2] - 1) + k, e) += n5 * F;
+            pw.ELFVEC(6 * (pos[0] - 1) + k, e) += n1 * F;
+            pw.ELFVEC(6 * (pos[1] - 1) + k, e) += n2 * F;
+            if (nnode > 4) pw.ELFVEC(6 * (pos[2] - 1) + k, e) += n5 * F;
         }
     }
 }

@@ -8,6 +8,7 @@ namespace tolve {
 
 struct PlateControl;
 struct PlateElemWork;
+struct PlateWork;
 
 /// Load factor of the current pseudo-time: (TCUR - TINI) / (TEND - TINI),
 /// 1 when TEND equals TINI.
@@ -19,14 +20,11 @@ double LOADFAC(const PlateControl& c);
 /// point by the shape functions there, and edge loads along an element side
 /// (these act in full at every step).  A non-positive Jacobian of a loaded
 /// element gives status 47.  Element, side, node and freedom numbers have
-/// been checked by the model input.
-void LOADVEC(const PlateControl& c, PlateElemWork& ew, const ColArray<double, 2>& XYNOD,
-             ColArray<double, 2>& ELFVEC, const ColArray<double, 2>& NLVAL,
-             const ColArray<double, 2>& DLVAL, const ColArray<double, 2>& CLVAL,
-             const ColArray<double, 2>& EGLVAL, const ColArray<double, 2>& CLPNT,
-             const ColArray<int, 1>& NLNOD, const ColArray<int, 1>& DLELM,
-             const ColArray<int, 1>& CLELM, const ColArray<int, 2>& EGLDEF,
-             const ColArray<int, 2>& ELNOD, int& status, io::Unit& listing);
+/// been checked by the model input.  The loads are those of the work
+/// space pw (NLNOD/NLVAL, DLELM/DLVAL, CLELM/CLPNT/CLVAL, EGLDEF/EGLVAL, on
+/// the mesh XYNOD, ELNOD); it writes pw.ELFVEC, and a refusal's lines on
+/// the listing.
+void LOADVEC(const PlateControl& c, PlateElemWork& ew, PlateWork& pw, int& status, io::Unit& listing);
 
 /// Length element of side s (1 to 4) of the element in ELXY at the current
 /// point on the reference side (SHPD after SHAPEF(xi, -1, 4 or 8)): the

@@ -77,7 +77,7 @@ int TSLABDAT(RunContext& rc, std::string& P5, std::string& P9) {
     const std::string list = plate_path(rc, kPlateFileList);
     if (u.open(list) != 0) return 1;
     static const io::Format F("(A)");
-    const std::string* lines[] = {&rc.files(9), &P5, &rc.files(6), &rc.files(7), &rc.files(8)};
+    const std::string* lines[] = {&rc.files(kRecPlotOut), &P5, &rc.files(kRecEcho), &rc.files(kRecResults), &rc.files(kRecSummary)};
     for (const std::string* p : lines) {
         std::string line = *p;
         if (line.size() < 75) line.resize(75, ' ');

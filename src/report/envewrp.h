@@ -7,6 +7,7 @@
 
 namespace tolve {
 
+/// The pile results of the converged pushover point in hand.
 void ENVEWRP(RunContext& rc);
 
 }  // namespace tolve

@@ -114,7 +114,7 @@ void scan(RunContext& rc, int kind, int what, int ngrp, bool depths, Extremes& e
             static const io::Format W(
                 "(/1X,'**** WARNING ****  PILE RESULT SCRATCH FILE ENDS EARLY OR IS NOT READABLE: ',"
                 "A)");
-            rc.units[kLog].write(W, {rc.files(17)});
+            rc.units[kLog].write(W, {rc.files(kRecPileScratch)});
             break;
         }
         e.n = nv;

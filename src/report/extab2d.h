@@ -21,8 +21,11 @@
 
 namespace tolve {
 
+/// One extreme-value table of the plane model (kind, what: the analysis and the value).
 void EXTAB2D(RunContext& rc, int kind, int what, int ngrp, const SelFlags& sel);
+/// The six tables of one analysis with their titles.
 void TOPTAB2D(RunContext& rc, int ngrp, const SelFlags& sel);
+/// The extreme rows of a table of a pushover point.
 void EXTAB2DP(RunContext& rc, int kind, int what, int ngrp, const SelFlags& sel, int kprint);
 
 }  // namespace tolve

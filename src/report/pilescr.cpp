@@ -14,13 +14,13 @@ namespace tolve {
 int pilescr_open(RunContext& rc) {
     // Written from its start: nothing of an earlier call is left behind,
     // also when this call writes no record.
-    remove_scratch(rc.files(17));
-    return rc.units.open(kPileScratch, rc.files(17));
+    remove_scratch(rc.files(kRecPileScratch));
+    return rc.units.open(kPileScratch, rc.files(kRecPileScratch));
 }
 
 int pilescr_open_read(RunContext& rc) {
     // refused when a write of the file has failed: it lacks records
-    return rc.units.open_read_back(kPileScratch, rc.files(17));
+    return rc.units.open_read_back(kPileScratch, rc.files(kRecPileScratch));
 }
 
 void pilescr_close(RunContext& rc) { rc.units.close(kPileScratch); }

@@ -32,9 +32,10 @@ double closed_form(double s, double xr, double fxr, double slope, double c, doub
 
 }  // namespace
 
-void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, double b, double c,
-             double ca, double gam, double phi, double alpha, double beta, double k0, double ka,
-             double tt, double x, double j, const double* r) {
+void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqDepthSoil& v) {
+    const double b = v.b, c = v.c, ca = v.ca, gam = v.gam, phi = v.phi, alpha = v.alpha, beta = v.beta;
+    const double k0 = v.k0, ka = v.ka, tt = v.tt, x = v.x, j = v.j;
+    const double* r = v.r;
     auto& wk = rc.wk;
     double s = 0.0;
     for (int k = 1; k <= L - 1; ++k) s += wk.PUSUM(g, k);

@@ -76,10 +76,6 @@ struct Node {
     bool cap = false;  // cap pass
 };
 
-Call make_call(const RunContext& rc, PileRows& own, Sink& sink, int t, int L, int& status, int g,
-               int gf, const double* y, double* es, const double* sa, const double* sb, double* pm,
-               double* p, int& kfail);
-
 /// First node of layer L that the criteria evaluate.  The discretisation
 /// numbers the virtual nodes above the pile head 0, -1, ...; a layer that
 /// starts among them starts, for the soil, at the head (node 1): there is

@@ -15,17 +15,6 @@ namespace tolve {
 
 namespace pyf {
 
-Call make_call(const RunContext& rc, PileRows& own, Sink& sink, int t, int L, int& status, int g,
-               int gf, const double* y, double* es, const double* sa, const double* sb, double* pm,
-               double* p, int& kfail) {
-    // Every nonzero print word is curve generation (the input defines 1);
-    // the analysis is KPYPRT = 0.
-    const bool gen = rc.ctl.cc.KPYPRT != 0;
-    const bool move = !gen && (rc.inp.NJ2PT > 0 || rc.wk.NSMNOD(g) > 0);
-    return Call{rc, own,  sink, t,  L,     status, g, gf, y, es, sa, sb, pm, p, kfail, gen,
-                gen && rc.ctl.cc.KPYDEST == 1,     move, gen ? gf : g,   rc.inp.k.EPS14};
-}
-
 double spacing(const Call& c) {
     const auto& wk = c.rc.wk;
     const int i0 = layer_first(c.rc, c.g, c.L);
@@ -81,8 +70,9 @@ void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, doub
         if (in.KLAYER == 0 || (in.KLAYSUB == 1 && rc.soil.SLTYPE(L - 1) == rc.soil.SLTYPE(L)))
             c.own.EQDPL(L) = rc.soil.SLTOP(L) - ground(rc, c.g);
         else
-            EQDEPTH(rc, c.own, c.g, L, c.t, n.b, c_, ca, gam, phi, alpha, beta, k0, ka, tt, n.z, j,
-                    r);
+            EQDEPTH(rc, c.own, c.g, L, c.t,
+                    {.b = n.b, .c = c_, .ca = ca, .gam = gam, .phi = phi, .alpha = alpha, .beta = beta,
+                     .k0 = k0, .ka = ka, .tt = tt, .x = n.z, .j = j, .r = r});
     }
     n.zeq = n.z < eps6() ? 0.0 : n.X - rc.soil.SLTOP(L) + wk.EQDPL(c.g, L);
 }
@@ -237,13 +227,17 @@ void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, int t, int& status,
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int n = so.INCCNT(wk.GPROP(g));
+    // Every nonzero print word is curve generation (the input defines 1);
+    // the analysis is KPYPRT = 0.
     const bool gen = rc.ctl.cc.KPYPRT != 0;
+    const bool plot = gen && rc.ctl.cc.KPYDEST == 1;
+    const bool move = !gen && (rc.inp.NJ2PT > 0 || wk.NSMNOD(g) > 0);
     const double gnd = pyf::ground(rc, g);
     own.ZGRND() = gnd;
     for (int L = 1; L <= so.SLCNT; ++L) {
         if (gen ? wk.LNTOP(g, L) == 0 : (wk.LNTOP(g, L) == 0 && wk.LNBOT(g, L) == 0)) continue;
-        pyf::Call c =
-            pyf::make_call(rc, own, sink, t, L, status, g, gf, y, es, sa, sb, pm, p, kfail);
+        pyf::Call c{rc, own,  sink, t,  L,     status, g, gf, y, es, sa, sb, pm, p, kfail, gen,
+                    plot, move, gen ? gf : g, rc.inp.k.EPS14};
         switch (so.SLTYPE(L)) {
             case 12: pyf::PYELAST(c); break;
             case 13: pyf::PYSCLJ(c); break;

@@ -58,12 +58,28 @@ void PYMFAC(const RunContext& rc, int g, int& set, double x, double& pf, double&
 void SMOVEY(const RunContext& rc, int g, double* s);
 void SMOVEZ(const RunContext& rc, int g, double* s);
 
-/// Equivalent depth of the top of layer L for group g, stored in own.EQDPL(L)
-/// from the ultimate resistance the layers above have collected (PUSUM).
-/// The node values are those of the calling criterion; r: the ten relative
-/// depths of the A tables.
-void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, double b, double c,
-             double ca, double gam, double phi, double alpha, double beta, double k0, double ka,
-             double tt, double x, double j, const double* r);
+/// The values of the node at which EQDEPTH matches the resistance of the
+/// layers above, as the layer's criterion has them (what a criterion does
+/// not use stays 0).
+struct EqDepthSoil {
+    double b = 0;      // pile width (length)
+    double c = 0;      // cohesion at the node (force per area)
+    double ca = 0;     // cohesion averaged from the ground line to the node (force per area)
+    double gam = 0;    // effective unit weight averaged likewise (force per volume)
+    double phi = 0;    // friction angle (radians)
+    double alpha = 0;  // angles of the sand wedge (radians)
+    double beta = 0;
+    double k0 = 0;     // at-rest earth-pressure coefficient
+    double ka = 0;     // active earth-pressure coefficient
+    double tt = 0;     // tan(beta) squared
+    double x = 0;      // depth of the node below the ground line (length)
+    double j = 0;      // the clay criterion's factor J
+    const double* r = nullptr;  // the ten relative depths of the A tables (sand, silt)
+};
+
+/// Equivalent depth of the top of layer L for group g (pile type t), stored
+/// in own.EQDPL(L) from the ultimate resistance the layers above have
+/// collected (PUSUM).
+void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqDepthSoil& v);
 
 }  // namespace tolve

@@ -14,19 +14,19 @@
 
 namespace tolve {
 
-double SECDIAM(const RunContext& rc, int g, int t, double x);
-double SECIZ(const RunContext& rc, int g, int t, double x);
-double SECIY(const RunContext& rc, int g, int t, double x);
-double SECAREA(const RunContext& rc, int g, int t, double x);
-double SECGJ(const RunContext& rc, int g, int t, double x);
-double SECEIZ(const RunContext& rc, int g, int t, double x);
-double SECEIY(const RunContext& rc, int g, int t, double x);
-double SECMN(const RunContext& rc, int g, int t, double x);
-double SECVN(const RunContext& rc, int g, int t, double x);
-double SECMNZ(const RunContext& rc, int g, int t, double x);
-double SECMNY(const RunContext& rc, int g, int t, double x);
-double SECCRZ(const RunContext& rc, int g, int t, double x);
-double SECCRY(const RunContext& rc, int g, int t, double x);
+double SECDIAM(const RunContext& rc, int g, int t, double x);  // width (diameter)
+double SECIZ(const RunContext& rc, int g, int t, double x);  // moment of inertia, bending about z
+double SECIY(const RunContext& rc, int g, int t, double x);  // moment of inertia, bending about y
+double SECAREA(const RunContext& rc, int g, int t, double x);  // area
+double SECGJ(const RunContext& rc, int g, int t, double x);  // torsional rigidity
+double SECEIZ(const RunContext& rc, int g, int t, double x);  // flexural rigidity about z
+double SECEIY(const RunContext& rc, int g, int t, double x);  // flexural rigidity about y
+double SECMN(const RunContext& rc, int g, int t, double x);  // moment capacity (space: resultant)
+double SECVN(const RunContext& rc, int g, int t, double x);  // shear capacity (space: resultant)
+double SECMNZ(const RunContext& rc, int g, int t, double x);  // moment capacity about z
+double SECMNY(const RunContext& rc, int g, int t, double x);  // moment capacity about y
+double SECCRZ(const RunContext& rc, int g, int t, double x);  // limit curvature about z
+double SECCRY(const RunContext& rc, int g, int t, double x);  // limit curvature about y
 /// Four per-segment values that no table of the system fills: always 0.
 /// The stress checks read SECTBC and SECTBD; SECTBA and SECTBB complete the
 /// set and the run does not call them.

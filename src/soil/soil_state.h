@@ -153,16 +153,11 @@ struct SoilState {
     // unchanged.  A row belongs to its pile group: written, like PUSUM and
     // EQDPL, only by the evaluation of that group, through its PileRows.  The soil and section
     // tables are not part of the record (they are only read once the input
-    // echo has built them): whoever changes them afterwards clears the
-    // records with PYMEMOCLR.
+    // echo has built them): whoever changes them afterwards (no routine of
+    // the run does; a test may) clears the records by a new memo_epoch.
     Array<PyMemoLayer, 2> memo_layer;  // (g, L)
     Array<PyMemoNode, 2> memo_node;    // (g, i), i = 1..n + 1
     int memo_epoch = 1;                // records of another epoch are not in place
 };
-
-/// Forgets every kept node constant of the lateral soil criteria (serially,
-/// outside the loops over piles).  No routine of the run changes the soil
-/// or section tables after the echo, so only the tests call it.
-inline void PYMEMOCLR(SoilState& s) { ++s.memo_epoch; }
 
 }  // namespace tolve

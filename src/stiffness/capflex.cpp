@@ -292,7 +292,7 @@ void CAPSTFRS(RunContext& rc, int kprint, int kuncpl, int NL, int ncomp, int /*l
         Level v;
         v.d = d;
         v.factor = levels[d];
-        const bool opened = rc.units.open_read_back(kFlexScratch, rc.files(15)) == 0;
+        const bool opened = rc.units.open_read_back(kFlexScratch, rc.files(kRecFlexScratch)) == 0;
         io::Unit& u = rc.units[kFlexScratch];
         bool more = opened;
         for (int j = 1; j <= nc; ++j) {

@@ -8,7 +8,7 @@
 namespace tolve {
 
 bool EQSTFRD(RunContext& rc) {
-    if (rc.units.open_read_back(kEqStiff, rc.files(19)) != 0) return false;
+    if (rc.units.open_read_back(kEqStiff, rc.files(kRecEqStiff)) != 0) return false;
     io::Unit& u = rc.units[kEqStiff];
     const bool twod = rc.inp.c.IDIM == 2;
     std::string line;

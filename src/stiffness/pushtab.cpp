@@ -31,7 +31,7 @@ bool read_b(io::Unit& u, int n, int& m, double* S) {
 /// file not connected) when a write of it failed: it lacks records.
 bool reopen(RunContext& rc, int& open12) {
     open12 = 0;
-    if (rc.units.open_read_back(kPointScratch, rc.files(16)) != 0) return false;
+    if (rc.units.open_read_back(kPointScratch, rc.files(kRecPointScratch)) != 0) return false;
     open12 = 1;
     return true;
 }

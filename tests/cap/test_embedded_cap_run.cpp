@@ -488,3 +488,129 @@ TEST(EmbeddedCapBalance, TheWholeLoadStepOfThePlaneMemberModelCarriesItsLoad) {
 
 }  // namespace
 }  // namespace tolve
+
+namespace tolve {
+namespace {
+
+std::string example(const std::string& stem) {
+    return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + stem + ".inp");
+}
+
+/// `t` with every `from` replaced by `to` (at least one).
+void replace_all(std::string& t, const std::string& from, const std::string& to) {
+    std::size_t p = t.find(from);
+    EXPECT_NE(p, std::string::npos) << from;
+    for (; p != std::string::npos; p = t.find(from, p + to.size())) t.replace(p, from.size(), to);
+}
+
+/// The cap on its member springs with a cap tolerance of 0.5 (so loose that
+/// the displacement tests accept an iteration whose increment is half the
+/// step's movement) and a small lateral load: the plane one, the wharf bent
+/// with its cap 2 ft into the ground, 1.2 kips down and 80 lb across; the
+/// one in space, the member-springs example at a thousandth of its loads,
+/// its second case skipped.
+std::string member_springs_loose(int dim) {
+    if (dim == 3) {
+        std::string t = example("embedded_cap_springs_3d_english");
+        replace_all(t, "1.0E-5 1.0E-5 0.5 0.05", "0.5 1.0E-5 0.5 0.05");
+        replace_all(t, "1.2E6 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0", "1.2E3 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0");
+        replace_all(t, "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0", "0.0 2.4E2 0.0 0.0 0.0 0.0 -10.0");
+        const std::size_t c2 = t.find("PIER DEAD LOAD, CURRENT ALONG Z");
+        EXPECT_NE(c2, std::string::npos);
+        std::string tail = t.substr(c2);
+        replace_all(tail, "2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");
+        return t.substr(0, c2) + tail;
+    }
+    std::string t = example("wharf_bent_2d_english");
+    replace_all(t, "1 2 0 0 0 0 0 1 0 0 1 0", "1 2 2 0 0 0 0 1 0 0 1 0");
+    const std::size_t cap = t.find("30.0 40.0 4.0 0.0 0.0 0 ");
+    EXPECT_NE(cap, std::string::npos);
+    t.replace(cap, t.find('\n', cap) - cap, "30.0 40.0 4.0 0.0 0.0 0\n1 10");  // member springs
+    for (const char* g : {"0.0 -10.0 0.0 5.0", "0.0 0.0 0.0 5.0", "0.0 10.0 14.0 5.0"}) {
+        std::string to = g;
+        to.replace(to.size() - 3, 3, "-2.0");
+        replace_all(t, g, to);
+    }
+    replace_all(t, "\n5.0 20.0 ", "\n-2.0 20.0 ");
+    replace_all(t, "1.0E-5 1.0E-5 1.0 0.1  ", "0.5 1.0E-5 1.0 0.1  ");
+    replace_all(t, "1.2E6 8.0E4 0.0", "1.2E3 8.0E1 0.0");
+    return t;
+}
+
+// The passive-resistance table prints what the cap carries in the state
+// the analysis accepts, where the pile tops and the balance of the step are
+// taken: the pile tops and the printed resistance together carry the load,
+// within what the balance of a converged step allows (a thousandth of the
+// load and 20 lb).  The table once printed the cap's force from the start of
+// the converged iteration: in space the tops and the cap fell 80 lb short
+// of a 240 lb load.
+TEST(EmbeddedCapAccepted, PileTopsAndThePrintedResistanceCarryTheLoad) {
+    for (int dim : {2, 3}) {
+        SCOPED_TRACE(dim);
+        test::RunDir dir("accepted");
+        ASSERT_EQ(dir.run(member_springs_loose(dim)), 0) << dir.read(10);
+        ASSERT_NE(dir.read(11).find("LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED"),
+                  std::string::npos)
+            << dir.read(11);
+        // case 1 on the per-node result file: the cap's resistance, then the
+        // pile tops (global axes) of its 3 rows of 4 piles or its 6 piles
+        const std::string node = dir.read(12);
+        const std::vector<double> pas = after(node, "* PASSIVE RESISTANCE IN PILE CAP *");
+        ASSERT_GE(pas.size(), 2u);
+        std::istringstream in(node.substr(node.find("* PASSIVE RESISTANCE IN PILE CAP *")));
+        const int groups = dim == 3 ? 6 : 3, across = dim == 3 ? 7 : 4;
+        const double piles = dim == 3 ? 1.0 : 4.0;
+        double tops = 0.0;
+        int seen = 0;
+        for (std::string line; seen < groups && std::getline(in, line);) {
+            if (line != "       * PILE TOP DISP. AND REACT. GLOBAL" || !std::getline(in, line)) continue;
+            const std::vector<double> v = numbers(line);
+            ASSERT_GT(v.size(), static_cast<std::size_t>(across));
+            tops += piles * v[across];
+            ++seen;
+        }
+        ASSERT_EQ(seen, groups);
+        const double load = dim == 3 ? 240.0 : 80.0;
+        EXPECT_NEAR(tops + pas[0], load, 1e-3 * 1200.0 + 20.0) << "tops " << tops << ", cap " << pas[0];
+    }
+}
+
+// The passive resistance of an embedded cap (its equivalent load) acts in
+// full at any horizontal movement: a horizontal load below it has no
+// balanced state, which the example's second case (1.2 kips down, 120 lb
+// along Z and 6000 lb-in of torsion) meets at a hundredth of its loads.  The
+// failed analysis says why, with the two forces.
+TEST(EmbeddedCapPassive, ALoadBelowTheResistanceIsNamedWhenNoStateBalancesIt) {
+    std::string t = example("embedded_cap_3d_english");
+    replace_all(t, "1.2E6 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0", "1.2E4 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0");
+    replace_all(t, "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0", "0.0 2.4E3 0.0 0.0 0.0 0.0 -10.0");
+    replace_all(t, "1.2E6 0.0 0.0 1.2E5 0.0 6.0E6 0.0", "1.2E4 0.0 0.0 1.2E3 0.0 6.0E4 0.0");
+    test::RunDir dir("passive");
+    ASSERT_EQ(dir.run(t), 0) << dir.read(10);
+    const std::string cmp = dir.read(11);
+    // the first case, whose load exceeds the resistance, completes
+    EXPECT_NE(cmp.find("LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED"),
+              std::string::npos)
+        << cmp;
+    EXPECT_NE(cmp.find("LOAD CASE :     2\n      ANALYSIS DUE TO TOTAL LOAD\n    3 NO CONVERGENCE ON PILE CAP"),
+              std::string::npos)
+        << cmp;
+    const std::string said = "** WARNING **  THE HORIZONTAL LOAD OF THE STEP,";
+    const std::string log = dir.read(10), out = dir.read(7);
+    ASSERT_EQ(test::count_of(log, said), 1) << log;
+    EXPECT_EQ(test::count_of(out, said), 1);
+    const std::size_t at = log.find(said);
+    const std::vector<double> v = numbers(log.substr(at + said.size(), log.find('\n', at) - at - said.size()));
+    const std::string of = "OF THE EMBEDDED CAP,";
+    const std::size_t next = log.find(of, at) + of.size();
+    const std::vector<double> r = numbers(log.substr(next, log.find('\n', next) - next));
+    ASSERT_EQ(v.size(), 1u);
+    ASSERT_EQ(r.size(), 1u);
+    // the load of the failed step (a part of 1.2 kips) and a resistance above it
+    EXPECT_GT(v[0], 0.0);
+    EXPECT_LE(v[0], 1200.0 * (1 + 1e-12));
+    EXPECT_GT(r[0], v[0]);
+}
+
+}  // namespace
+}  // namespace tolve

@@ -7,7 +7,9 @@
 // never a NaN.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
+#include <initializer_list>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -16,6 +18,7 @@
 
 #include "frame/stages.h"
 #include "support/rundir.h"
+#include "support/text.h"
 
 namespace tolve {
 namespace {
@@ -414,6 +417,121 @@ TEST(DamagedModels, YFactorOfZeroIsNoSoilResistance) {
         EXPECT_EQ(t.find("NaN"), std::string::npos) << "file record " << r;
         EXPECT_EQ(t.find("Inf"), std::string::npos) << "file record " << r;
     }
+}
+
+
+/// Every occurrence of the completion code `code` ("1 ANALYSIS COMPLETED",
+/// ...) in a completion-code file, and every line that is none of `codes`.
+std::string lines_other_than(const std::string& cmp, std::initializer_list<const char*> codes) {
+    std::istringstream in(cmp);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (line.size() < 5 || line[4] == ' ' || !std::isdigit(static_cast<unsigned char>(line[4]))) continue;
+        bool known = false;
+        for (const char* c : codes) known = known || line == c;
+        if (!known) out += line + "\n";
+    }
+    return out;
+}
+
+// The plane cap iteration on the piles' own resolution.  The piles are
+// solved only to their deflection tolerance, so where the cap moves little
+// the group's forces carry an error of that size and the iteration can
+// wander between states the piles cannot tell apart: the wharf at a
+// millionth of its loads settled into a two-state cycle of its horizontal
+// movement (1.44E-9 / 3.38E-9 in) and ended with no convergence on the pile
+// cap; its wave case as a flexibility estimation of ten levels left 5 of
+// the 10 rotation points at 6 to 94 % of their load, the increments
+// alternating by 2.2E-6 in.  Past the tenth iteration an increment that
+// moves no pile head by more than that tolerance, and by no less than the
+// one before, closes the step: every analysis completes.
+TEST(DamagedModels, PlaneCapIterationsWithinThePilesToleranceClose) {
+    std::string small = example(kWharf);
+    for (auto [from, to] : {std::pair<const char*, const char*>{"1.2E6 8.0E4 0.0", "1.2E0 8.0E-2 0.0"},
+                            {"0.0 1.5E5 -3.6E7 0.0", "0.0 1.5E-1 -3.6E1 0.0"},
+                            {"0.0 0.0 0.0 1.5E5 0.0 -3.6E7", "0.0 0.0 0.0 1.5E-1 0.0 -3.6E1"}}) {
+        const std::size_t at = small.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        small.replace(at, std::string(from).size(), to);
+    }
+    std::string flex = damaged("4 0 0 0 0 0 0 1", "4 10 0 0 0 0 0 1");
+    {
+        const std::size_t at = flex.find("1 1 1 1 1 1 1.0 0 0.0");
+        const std::size_t none = flex.find("\n0\n", at);
+        ASSERT_NE(none, std::string::npos);
+        std::string levels = "\n10\n";
+        for (int k = 1; k <= 10; ++k) levels += std::to_string(k / 10.0) + "\n";
+        flex.replace(none, 3, levels);
+    }
+    const struct {
+        const char* what;
+        std::string text;
+        int completed;  // analyses completed, the envelopes aside
+    } rows[] = {
+        {"loads at a millionth", small, 3},
+        // case 1, the 20 points of the horizontal and the rotation (the
+        // vertical ones are skipped: no load), case 2's total load, the
+        // combination
+        {"flexibility estimation of the wave case", flex, 23},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        test::RunDir dir("wander");
+        ASSERT_EQ(dir.run(r.text), 0) << dir.read(10);
+        const std::string cmp = dir.read(11);
+        EXPECT_EQ(lines_other_than(cmp, {"    1 ANALYSIS COMPLETED", "    1 CALCULATED AND PRINTED",
+                                         "    5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO"}),
+                  "");
+        EXPECT_EQ(test::count_of(cmp, "    1 ANALYSIS COMPLETED"), r.completed) << cmp;
+    }
+}
+
+/// The numbers on the line after each line equal to `head`.
+std::vector<std::vector<double>> each_after(const std::string& text, const std::string& head) {
+    std::istringstream in(text);
+    std::vector<std::vector<double>> v;
+    for (std::string line; std::getline(in, line);)
+        if (line == head && std::getline(in, line)) v.push_back(test::numbers(line));
+    return v;
+}
+
+// A stiffness estimation in space of a case with a point of definition
+// (the every-section example's mooring pull, 3.0E+05 lb across, given at
+// the point), at the levels 0.1 and 1 of its load: table L gives each
+// level's share of the loads given at the point (which it prints for the
+// freedoms whose load is prescribed there), then the case's total load.
+// It once printed the whole load at every level while the pile tops
+// carried the level's share.
+TEST(DamagedModels, StiffnessLevelsPrintTheirShareOfThePointLoads) {
+    std::string t = damaged("5 0 0 0 0 0 0 1", "5 11 0 0 0 0 0 1", "every_section_3d_english");
+    const std::string push = "2 5 1.0 0 0.0 0.0 1 0 0 1 3";
+    const std::size_t e = t.find(push);
+    ASSERT_NE(e, std::string::npos);
+    t.replace(e, push.size(), "2 5 1.0 0 0.0 0.0 1 0 0 0 0");  // no pushover
+    const std::size_t none = t.find("\n0\n", t.find("1 1 1 4 1 1 1.0 0 0.0"));
+    t.replace(none, 3, "\n2\n0.1\n1.0\n");
+    const std::string factors = "\n3\n0.5\n1.0\n1.5\n";
+    const std::size_t f = t.find(factors, t.find("! point of definition (ft)"));
+    ASSERT_NE(f, std::string::npos);
+    t.replace(f, factors.size(), "\n0\n");
+    test::RunDir dir("levels");
+    ASSERT_EQ(dir.run(t), 0) << dir.read(10);
+    // case 1's two levels and its total load come first
+    const auto loads = each_after(dir.read(12), "* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *");
+    ASSERT_GE(loads.size(), 3u);
+    const double given = 3.0e5, expected[3] = {0.1 * given, given, given};
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_GE(loads[k].size(), 2u) << k;
+        EXPECT_NEAR(loads[k][1], expected[k], 1e-6 * given) << k;
+    }
+    // the results report's point block prints the level's share too
+    const std::string out = dir.read(7);
+    const std::size_t at = out.find("* CONCENTRATED LOAD AT SPECIFIED POINT *");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t row = out.find('\n', out.find("HOR. LOAD Y", at)) + 1;
+    const auto p = test::numbers(out.substr(row, out.find('\n', row) - row));
+    ASSERT_GE(p.size(), 2u);
+    EXPECT_NEAR(p[1], 0.1 * given, 1e-6 * given);
 }
 
 }  // namespace

@@ -71,11 +71,10 @@ TEST(FlexibleCapData, RefusedBeforeTheFirstAnalysis) {
     for (const Row& r : rows) {
         test::CtlCase k(3);
         sound_flexible_cap(k);
-        k.ctx().ctl.solver = count_solve;
         r.set(k.inp());
         g_solves = 0;
         int s = 0, p = 0;
-        RUNCASES(k.ctx(), p, s);
+        RUNCASES(k.ctx(), p, s, {count_solve});
         EXPECT_EQ(s, kStatusControlData) << r.name;
         EXPECT_EQ(g_solves, 0) << r.name;
         const std::string log = k.text(10);
@@ -103,11 +102,10 @@ TEST(FlexibleCapData, WhatThePlateTakesRuns) {
     for (const Row& r : rows) {
         test::CtlCase k(3);
         sound_flexible_cap(k);
-        k.ctx().ctl.solver = count_solve;
         r.set(k.inp());
         g_solves = 0;
         int s = 0, p = 0;
-        RUNCASES(k.ctx(), p, s);
+        RUNCASES(k.ctx(), p, s, {count_solve});
         EXPECT_EQ(s, 0) << r.name << "\n" << k.text(10);
         EXPECT_EQ(g_solves, r.solves) << r.name;
     }

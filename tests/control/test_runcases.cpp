@@ -91,17 +91,17 @@ struct Control : ::testing::Test {
     RunContext& rc = c.ctx();
     InputData& d = c.inp();
     int kpy = 0, st = 0;
+    ControlHooks hooks;
 
     void SetUp() override {
         g_calls.clear();
         g_notes.clear();
         g_act = nullptr;
         g_tables = true;
-        rc.ctl.solver = record;
-        rc.ctl.note = remember;
+        hooks = {record, remember};
     }
     void TearDown() override { g_act = nullptr; }
-    void run() { RUNCASES(rc, kpy, st); }
+    void run() { RUNCASES(rc, kpy, st, hooks); }
     std::string file(int rec) const { return test::slurp(c.dir.path(rec)); }
     static int count(const std::string& t, const std::string& what) {
         int n = 0;
@@ -731,7 +731,7 @@ TEST_F(Control, OrderOfTheFinalSteps) {
         kpy = 1;
         st = 0;
         // a writer's soil error in group 1 is kept though a later writer clears the word
-        rc.ctl.note = [](RunContext&, const char* what, int a, int b, int& status) {
+        hooks.note = [](RunContext&, const char* what, int a, int b, int& status) {
             g_notes.push_back(std::string(what) + " " + std::to_string(a) + " " + std::to_string(b));
             if (std::string(what) == "PYPLOT" && a == 1) status = 22;
             if (std::string(what) == "TZPLOT") status = 0;
@@ -832,13 +832,12 @@ TEST_F(Control, ControlDataTheAnalysisCannotUse) {
     for (const Row& r : rows) {
         CtlCase k(3);
         RunContext& x = k.ctx();
-        x.ctl.solver = record;
         g_calls.clear();
         k.load_case(1);
         k.combination(1, {{1, 1.0}});
         r.set(x.inp);
         int s = 0, p = 0;
-        RUNCASES(x, p, s);
+        RUNCASES(x, p, s, {record});
         EXPECT_EQ(s, 39) << r.name;
         EXPECT_TRUE(g_calls.empty()) << r.name;
         const std::string log = k.text(10);
@@ -853,8 +852,7 @@ TEST_F(Control, ControlDataTheAnalysisCannotUse) {
         k.load_case(2);
         k.inp().LCREAL(2, 3) = -0.5;
         int s = 0, p = 0;
-        k.ctx().ctl.solver = record;
-        RUNCASES(k.ctx(), p, s);
+        RUNCASES(k.ctx(), p, s, {record});
         EXPECT_NE(k.text(10).find("     LOAD CASE    2: FACTOR TO APPLY THE LOAD IN INCREMENTS MUST BE ABOVE 0, NOT     -0.50000 \n"),
                   std::string::npos)
             << k.text(10);
@@ -870,8 +868,7 @@ TEST_F(Control, ControlDataTheAnalysisCannotUse) {
         k.inp().LCOPT(1, 3) = -4;
         g_calls.clear();
         int s = 0, p = 0;
-        k.ctx().ctl.solver = record;
-        RUNCASES(k.ctx(), p, s);
+        RUNCASES(k.ctx(), p, s, {record});
         EXPECT_EQ(s, 0);
         ASSERT_EQ(g_calls.size(), 1u);
         EXPECT_EQ(g_calls[0].nprocl, 0);

@@ -9,6 +9,7 @@
 #include "frame/timing.h"
 #include "frame/units_conv.h"
 #include "io/unit.h"
+#include "support/spare_routines.h"
 
 namespace tolve {
 namespace {

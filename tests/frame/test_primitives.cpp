@@ -8,6 +8,7 @@
 
 #include "frame/primitives.h"
 #include "io/unit.h"
+#include "support/spare_routines.h"
 
 namespace tolve {
 namespace {

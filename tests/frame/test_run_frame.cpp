@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include "core/run_status.h"
 #include "frame/files.h"
 #include "frame/stages.h"
 #include "support/rundir.h"
@@ -132,6 +137,37 @@ TEST(WorkArrays, AllocateReleaseAllocateAgain) {
     EXPECT_EQ(st, 0);
     EXPECT_EQ(wk.NDCUR(2501, 207, 29), 0.0);
     FREEWK(wk, st);
+}
+
+TEST(WorkArrays, AllocationFailureIsNoRunStatus) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer reserves more address space than the bound below leaves";
+#else
+    // A run whose work arrays cannot be had (its address space held to
+    // 64 MB above what it has) returns the allocation status, which no
+    // completion message reads as another fault (it once read as the
+    // torque curve's "NO CONVERGENCE"), and touches no file.
+    RunDir d("alloc");
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        RunContext rc;
+        rc.workdir = d.dir().string();
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t cap = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + (rlim_t{64} << 20);
+        const struct rlimit lim = {cap, cap};
+        if (::setrlimit(RLIMIT_AS, &lim) != 0) ::_exit(3);
+        int st = 0;
+        RUNDRV(rc, st);
+        ::_exit(st == kAllocFailed ? 0 : st == kStatusTorqueConvergence ? 1 : 2);
+    }
+    int ws = 0;
+    ASSERT_EQ(::waitpid(pid, &ws, 0), pid);
+    ASSERT_TRUE(WIFEXITED(ws));
+    EXPECT_EQ(WEXITSTATUS(ws), 0);
+    EXPECT_FALSE(is_run_status(kAllocFailed));
+    EXPECT_FALSE(std::filesystem::exists(d.path(10)));
+#endif
 }
 
 }  // namespace

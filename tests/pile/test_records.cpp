@@ -68,7 +68,7 @@ TEST_F(PileRecords, PileTopSlotsOfBothModels) {
     EXPECT_EQ(wk->PTCUR1(3, 13), 7.5);
     EXPECT_EQ(wk->PTCUR2(3, 13), 7.5);
 
-    TOPENV2D(own4, 1, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, -13);
+    TOPENV2D(own4, 1, {1, 2, 3, 7, 8, 9}, {4, 5, 6, 10, 11, 12}, -13);
     for (int k = 1; k <= 13; ++k) {  // group 4 left group 3's slots alone
         EXPECT_EQ(wk->PTCUR1(3, k), k <= 6 ? Dg[k - 1] : k <= 12 ? Fg[k - 7] : 7.5);
         EXPECT_EQ(wk->PTCUR2(3, k), k <= 6 ? Dl[k - 1] : k <= 12 ? Fl[k - 7] : 7.5);
@@ -80,7 +80,7 @@ TEST_F(PileRecords, PileTopSlotsOfBothModels) {
         EXPECT_EQ(wk->PTMIN1(4, k), s1[k - 1]);
         EXPECT_EQ(wk->PTCUR2(4, k), s2[k - 1]);
     }
-    TOPENV2D(own4, 2, -1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, -20);
+    TOPENV2D(own4, 2, {-1, 2, 3, 7, 8, 9}, {4, 5, 6, 10, 11, 12}, -20);
     EXPECT_EQ(wk->PTMAX1(4, 1), 1);
     EXPECT_EQ(wk->PTMIN1(4, 1), -1);
     EXPECT_EQ(wk->PTMAX1(4, 7), -13);
@@ -123,8 +123,8 @@ TEST_F(PileRecords, PackingOfBothModels) {
     }
     // the plane model fills 15 columns and zeroes the other 14
     const auto& P = prof;
-    PRFSAVE(*rec, P[0], P[1], P[2], P[3], P[4], P[5], P[6], P[7], P[8], P[9], P[10], P[11],
-            P[12], P[13], f1);
+    PRFSAVE(*rec, {P[0], P[1], P[2], P[3], P[4], P[5], P[6], P[7], P[8], P[9], P[10], P[11], P[12],
+                   P[13], f1});
     const int col[15] = {2, 9, 12, 15, 19, 20, 24, 25, 1, 18, 5, 6, 22, 26, 28};
     bool filled[30] = {};
     for (int k = 0; k < 15; ++k) filled[col[k]] = true;

@@ -63,8 +63,7 @@ struct TwoSquares {
         EXPECT_EQ(rc.units.open(kPlateRec, dir + "/fort3", io::Form::Unformatted), 0);
         int st = 0;
         PlateWork& v = rc.plate.w;
-        CAPSTIF(rc, v.XYNOD, v.MATPR, v.ASDIS, v.TSDIS, v.ELFVEC, v.NSVAL, v.DSVAL, v.CSVAL, v.PHPNT, v.ELKMAT,
-                v.EGSVAL, v.CSPNT, v.NSNOD, v.DSELM, v.CSELM, v.PHELM, v.EGSDEF, v.ELNOD, v.ELMAT, st);
+        CAPSTIF(rc, st);
         EXPECT_EQ(st, 0);
         if (springs) {
             EXPECT_EQ(v.NSNOD(1), 3);  // restored

@@ -77,8 +77,7 @@ TEST(PlateFront, AgreesWithADenseSolveWithRestraintsAndReactions) {
         for (int k = 1; k <= 4; ++k)
             for (int d = 1; d <= 3; ++d) w.ELKMAT(6 * (k - 1) + d, 6 * (k - 1) + d, e) += 40.0 * d;
     int st = 0;
-    LOADVEC(md.ps.c, md.ps.ew, w.XYNOD, w.ELFVEC, w.NLVAL, w.DLVAL, w.CLVAL, w.EGLVAL, w.CLPNT,
-            w.NLNOD, w.DLELM, w.CLELM, w.EGLDEF, w.ELNOD, st, md.lst);
+    LOADVEC(md.ps.c, md.ps.ew, w, st, md.lst);
     ASSERT_EQ(st, 0);
 
     // the dense system
@@ -228,8 +227,7 @@ TEST(PlateLoads, LoadFactorNodalDistributedPointAndEdgeLoads) {
     c.TCUR = 0.25;
     EXPECT_EQ(LOADFAC(c), 0.25);
     int st = 0;
-    LOADVEC(c, md.ps.ew, w.XYNOD, w.ELFVEC, w.NLVAL, w.DLVAL, w.CLVAL, w.EGLVAL, w.CLPNT, w.NLNOD,
-            w.DLELM, w.CLELM, w.EGLDEF, w.ELNOD, st, md.lst);
+    LOADVEC(c, md.ps.ew, w, st, md.lst);
     ASSERT_EQ(st, 0);
     auto F = [&](int pos, int k) { return w.ELFVEC(6 * (pos - 1) + k, 1); };
     double sz = 0, sx = 0, sy = 0;

@@ -32,8 +32,7 @@ Result solve_square(bool clamped, int nx = 8) {
     PlateWork& w = md.ps.w;
     EXPECT_EQ(md.stiffness(), 0);
     int st = 0;
-    LOADVEC(md.ps.c, md.ps.ew, w.XYNOD, w.ELFVEC, w.NLVAL, w.DLVAL, w.CLVAL, w.EGLVAL, w.CLPNT,
-            w.NLNOD, w.DLELM, w.CLELM, w.EGLDEF, w.ELNOD, st, md.lst);
+    LOADVEC(md.ps.c, md.ps.ew, w, st, md.lst);
     EXPECT_EQ(st, 0);
     EXPECT_EQ(md.solve(), 0);
     Result r;

@@ -165,14 +165,14 @@ TEST_F(SoilFrame, EquivalentDepthClosedForm) {
     } cases[] = {{18, std::sqrt(45.0) - 3}, {45, 7}, {36, 6}, {0, 0}};
     for (const Case& k : cases) {
         rc->wk.PUSUM(1, 1) = k.s;
-        EQDEPTH(*rc, tolve::test::Rows(*rc, 1), 1, 2, 1, 1.0, 1.0, 1.0, 0.5, 0, 0, 0, 0.4, 0, 0,
-                5.0, 0.5, nullptr);
+        EQDEPTH(*rc, tolve::test::Rows(*rc, 1), 1, 2, 1,
+                {.b = 1.0, .c = 1.0, .ca = 1.0, .gam = 0.5, .k0 = 0.4, .x = 5.0, .j = 0.5});
         EXPECT_NEAR(rc->wk.EQDPL(1, 2), k.zeq, 1e-12) << k.s;
     }
     rc->ctl.cc.KLOADT = 0;  // cyclic: F(xr) and the slope times 0.72
     rc->wk.PUSUM(1, 1) = 45;
-    EQDEPTH(*rc, tolve::test::Rows(*rc, 1), 1, 2, 1, 1.0, 1.0, 1.0, 0.5, 0, 0, 0, 0.4, 0, 0, 5.0,
-            0.5, nullptr);
+    EQDEPTH(*rc, tolve::test::Rows(*rc, 1), 1, 2, 1,
+            {.b = 1.0, .c = 1.0, .ca = 1.0, .gam = 0.5, .k0 = 0.4, .x = 5.0, .j = 0.5});
     EXPECT_NEAR(rc->wk.EQDPL(1, 2), 6 + (45 - sp(0.72f) * 36) / (sp(0.72f) * 9), 1e-12);
 }
 

@@ -13,6 +13,7 @@
 
 #include "soil/soil_fixture.h"
 #include "support/rows.h"
+#include "support/spare_routines.h"
 
 namespace tolve {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "core/numeric.h"
 #include "soil/crit_fixture.h"
+#include "support/spare_routines.h"
 
 namespace tolve {
 namespace {
