@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "frame/outcomes.h"
 
 namespace tolve::runner {
 
@@ -19,6 +22,9 @@ struct Ending {
     std::vector<std::string> reason;   // the error blocks that precede it, or the last warnings
     bool warned = false;               // the reason is warnings: the run wrote no error block
     std::size_t earlier_warnings = 0;  // warnings before those shown
+    // the pile failures that the last block names after the completion
+    // message: "APPARENT FAILURE IN BEARING; LOAD COMB. 1; PILE GROUPS 1-6"
+    std::vector<std::string> pile_failures;
 };
 
 inline std::string trim(const std::string& s) {
@@ -60,6 +66,8 @@ inline Ending read_ending(const std::vector<std::string>& log) {
         e.message.push_back(log[i]);
         if (log[i] == "     ANALYSIS COMPLETED") e.completed = true;
         if (log[i] == "      *** ANALYSIS STOPPED BY USER ***") e.stopped = true;
+        const std::string t = trim(log[i]);
+        if (t.starts_with(kPileFailureLead)) e.pile_failures.push_back(t.substr(std::strlen(kPileFailureLead)));
     }
     // The reason: every error block written before the completion message;
     // without one, the last warnings written since the last load case or

@@ -9,7 +9,9 @@
 // that give the reason; a file of the run that could not be written is
 // named on standard error by the engine) or some load case or combination
 // ended with part of its load or without a solution (each is named); 2 the
-// run could not be set up (the standard error says why).
+// run could not be set up (the standard error says why); 3 every analysis
+// completed, but piles failed in some (the runtime file's last block names
+// the kind, the analysis and the pile groups; standard error lists them).
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -32,6 +34,9 @@ using tolve::runner::Ending;
 using tolve::runner::read_ending;
 
 constexpr int kRecords = 28;
+
+// The exit status of a run whose analyses all completed while piles failed.
+constexpr int kExitPilesFailed = 3;
 
 // The records of the file-name list: what each names, and the ending that
 // `tolve run` gives the file (none for the texts and the input data file).
@@ -99,7 +104,11 @@ void help(FILE* f) {
         "file that give the reason are shown; a file of the run that could not be\n"
         "written is named on standard error) or when a load case or combination\n"
         "ended short of its load or without a solution (they are named), 2 when the\n"
-        "run could not be set up.\n"
+        "run could not be set up, 3 when every analysis completed but piles failed\n"
+        "in some: a pile lost its axial or torsional resistance beyond the end of its\n"
+        "curve (control item 19 = 0), or a pile's own iteration did not close at the\n"
+        "final displacements (the kinds, analyses and pile groups are listed on\n"
+        "standard error; the results stand without those piles' resistance).\n"
         "\n"
         "The files of a run, by the ending tolve run gives them (docs/OUTPUTS.md\n"
         "tells what each holds):\n",
@@ -326,10 +335,19 @@ int run_dir(const fs::path& dir) {
         }
         return 1;
     }
+    if (!end.pile_failures.empty()) {
+        std::fprintf(stderr, "tolve: piles failed (kind; analysis; pile groups), from the runtime file %s:\n",
+                     fs::absolute(rec[10]).c_str());
+        for (const auto& m : end.pile_failures) std::fprintf(stderr, "  %s\n", m.c_str());
+    }
     if (!failed.empty()) {
         std::printf("analyses without a full solution:\n");
         for (const auto& m : failed) std::printf("  %s\n", m.c_str());
         return 1;
+    }
+    if (!end.pile_failures.empty()) {
+        std::printf("analysis completed, but piles failed (listed on standard error)\n");
+        return kExitPilesFailed;
     }
     std::printf("analysis completed\n");
     return 0;

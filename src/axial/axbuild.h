@@ -17,6 +17,14 @@ enum class LayerSeries { LoadSettlement, Torsional };
 int TZLAYERS(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, LayerSeries series,
              bool shapes, AxCurves& c, int& status);
 
+/// One branch of n points of a generated head curve (forces F, movements
+/// M) into row r of its table (count, force, movement): branch 1 (uplift,
+/// or the negative twist) reversed and negated before the origin, branch 2
+/// after it, with the origin between; the count 2 n + 1.  AXCURVE and
+/// TRCURVES fill their rows with it.
+void head_curve_branch(int branch, int r, int n, const HeadVec& F, const HeadVec& M, IArr1& count,
+                       RArr2& force, RArr2& movement);
+
 /// Node curves k = 1..N+1 at X = head + (k - 1) h' with the depth factor
 /// starting at the head; nodes 1..ntop carry tmax = 1e-6 unless their code
 /// is 0.  A lookup failure returns at once with its status.

@@ -190,22 +190,26 @@ void AXCURVE(RunContext& rc, int r, int& status, io::Unit* curve_data) {
         }
         LSCURVE(rc, p, dir, r, g, status, n, P, W);
     };
-    branch(1);
-    if (status != 0) return;
-    wk.AXCNT(r) = 2 * n + 1;
-    for (int k = 1; k <= n; ++k) {
-        wk.AXLOAD(r, k) = -P(n + 1 - k);
-        wk.AXMOV(r, k) = -W(n + 1 - k);
+    for (int dir = 1; dir <= 2; ++dir) {
+        branch(dir);
+        if (status != 0) return;
+        head_curve_branch(dir, r, n, P, W, wk.AXCNT, wk.AXLOAD, wk.AXMOV);
     }
-    branch(2);
-    if (status != 0) return;
-    wk.AXCNT(r) = 2 * n + 1;
+}
+
+void head_curve_branch(int branch, int r, int n, const HeadVec& F, const HeadVec& M, IArr1& count,
+                       RArr2& force, RArr2& movement) {
+    count(r) = 2 * n + 1;
     for (int k = 1; k <= n; ++k) {
-        wk.AXLOAD(r, n + 1 + k) = P(k);
-        wk.AXMOV(r, n + 1 + k) = W(k);
+        if (branch == 1) {
+            force(r, k) = -F(n + 1 - k);
+            movement(r, k) = -M(n + 1 - k);
+        } else {
+            force(r, n + 1 + k) = F(k);
+            movement(r, n + 1 + k) = M(k);
+        }
     }
-    wk.AXLOAD(r, n + 1) = 0.0;
-    wk.AXMOV(r, n + 1) = 0.0;
+    if (branch == 2) force(r, n + 1) = movement(r, n + 1) = 0.0;
 }
 
 }  // namespace tolve

@@ -224,24 +224,12 @@ void TRCURVES(RunContext& rc, int c, int& status) {
     const int p = wk.GPROP(g);
     int n = 0;
     HeadVec T, R;
-    rc.units[kLog].flush();
-    TRCURVE(rc, p, 1, c, g, status, n, T, R);
-    if (status != 0) return;
-    wk.TRCNT(c) = 2 * n + 1;
-    for (int k = 1; k <= n; ++k) {
-        wk.TRTOR(c, k) = -T(n + 1 - k);
-        wk.TRROT(c, k) = -R(n + 1 - k);
+    for (int dir = 1; dir <= 2; ++dir) {
+        rc.units[kLog].flush();
+        TRCURVE(rc, p, dir, c, g, status, n, T, R);
+        if (status != 0) return;
+        head_curve_branch(dir, c, n, T, R, wk.TRCNT, wk.TRTOR, wk.TRROT);
     }
-    rc.units[kLog].flush();
-    TRCURVE(rc, p, 2, c, g, status, n, T, R);
-    if (status != 0) return;
-    wk.TRCNT(c) = 2 * n + 1;
-    for (int k = 1; k <= n; ++k) {
-        wk.TRTOR(c, n + 1 + k) = T(k);
-        wk.TRROT(c, n + 1 + k) = R(k);
-    }
-    wk.TRTOR(c, n + 1) = 0.0;
-    wk.TRROT(c, n + 1) = 0.0;
 }
 
 }  // namespace tolve

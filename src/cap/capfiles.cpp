@@ -171,6 +171,7 @@ void cap_complete(RunContext& rc, int line, double percent) {
     static const io::Format F7("('    7 SINGULAR STIFFNESS MATRIX ')");
     static const io::Format F10("('    10 ANALYSIS COMPLETED')");
     io::Unit& u = rc.units[kCompletion];
+    if (line != 10) rc.outcomes.completed(line);
     switch (line) {
         case 1: u.write(F1, {}); break;
         case 2: u.write(F2, {percent}); break;
@@ -179,6 +180,21 @@ void cap_complete(RunContext& rc, int line, double percent) {
         case 7: u.write(F7, {}); break;
         default: u.write(F10, {}); break;
     }
+}
+
+std::string cap_analysis_name(const RunContext& rc) {
+    const CaseRecord& cc = rc.ctl.cc;
+    if (cc.ICOMB > 0) return "LOAD COMB. " + std::to_string(cc.ICOMB);
+    std::string s = "LOAD CASE " + std::to_string(cc.ICASE);
+    if (cc.KPOINT == 2)
+        s += ", DOF " + std::to_string(cc.ILOOP) + " POINT " + std::to_string(cc.IPOINT);
+    else if (cc.ILOOP < cc.NLOOP && cc.ANMODE >= 11)
+        s += ", STIFFNESS ESTIMATION POINT " + std::to_string(cc.ILOOP);
+    else if (cc.ILOOP < cc.NLOOP && cc.KPUSHA > 0)
+        s += ", PUSHOVER POINT " + std::to_string(cc.ILOOP);
+    else if (cc.NLOOP > 1)
+        s += ", TOTAL LOAD";
+    return s;
 }
 
 void cap_partial_warning(RunContext& rc, double percent) {
@@ -425,6 +441,25 @@ void cap_passive_note(RunContext& rc, double load, double resistance) {
     rc.units[kLog].flush();
 }
 
+namespace {
+/// Notes the pile group of a head-response warning record whose pile lost
+/// its force ("APPARENT FAILURE IN ...", control item 19 = 0); a force held
+/// at the end of its curve is no failure.
+void note_pile_failure(RunContext& rc, std::string_view rec) {
+    static constexpr std::string_view kBanner = "     ** WARNING **  ";
+    static constexpr std::string_view kGroup = "PILE GROUP";
+    const std::string_view text = rec.substr(kBanner.size());
+    if (!rec.starts_with(kBanner) || !text.starts_with("APPARENT FAILURE IN ")) return;
+    const std::size_t at = text.find(kGroup);
+    if (at == std::string_view::npos) return;
+    std::string kind(text.substr(0, at));
+    while (!kind.empty() && (kind.back() == ' ' || kind.back() == ',')) kind.pop_back();
+    long g = 0;
+    if (!first_integer(text.substr(at + kGroup.size()), g)) return;
+    rc.outcomes.pile_failed(kind, cap_analysis_name(rc), static_cast<int>(g));
+}
+}  // namespace
+
 void cap_pile_warnings(RunContext& rc, bool twod) {
     static const io::Format B3(
         "(/5X,'** WARNING **  ','SOME PILES MAY FAIL IN BEARING!'/5X,15X,"
@@ -505,6 +540,7 @@ void cap_pile_warnings(RunContext& rc, bool twod) {
         const std::string_view rec(line, sizeof line);
         if (report) r16.write(A256, {rec});
         r10.write(A256, {rec});
+        note_pile_failure(rc, rec);
     }
     r10.flush();
 }

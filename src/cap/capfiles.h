@@ -28,6 +28,9 @@ bool cap_stop_requested(RunContext& rc);
 
 /// Completion line 1, 2 (with the percentage), 3, 6, 7 or 10.
 void cap_complete(RunContext& rc, int line, double percent = 0.0);
+/// The analysis in hand as the close-down names it: the load case or
+/// combination and, in a case of several analyses, the point.
+std::string cap_analysis_name(const RunContext& rc);
 /// The partial-load warning on the runtime, results and summary files.
 void cap_partial_warning(RunContext& rc, double percent);
 /// The pushover lines of a point without solution (summary, results).

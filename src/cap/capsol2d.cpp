@@ -331,31 +331,17 @@ int iterate(Solve2& s) {
     }
     if (!cap_finite(rc, s.U, 3, "THE DISPLACEMENTS OF THE PILE CAP", s.n, s.k, s.IRSTAT)) return 2;
     if (s.pod) {
-        static const io::Format DDUV("('DDUV ',7D18.10)"), DFUV("('DFUV ',7D18.10)"),
-            UDUV("('UDUV ',7D18.10)"), DUV("('DUV  ',7D18.10)"), FFUV("('FFUV ',7D18.10)"),
-            RUV("('RUV  ',7D18.10)");
+        static const CapTrace kTrace(true, "7D18.10");
         double ff[6];
         for (int i = 0; i < 6; ++i) {
             s.xs[i] += x[i];
             s.xt[i] += x[i];
             ff[i] = R6[i] + P6[i];
         }
-        cap_debug_values(dbg, DDUV, x, 6);
-        cap_debug_values(dbg, DFUV, R6, 6);
-        cap_debug_values(dbg, UDUV, s.xs, 6);
-        cap_debug_values(dbg, DUV, s.xt, 6);
-        cap_debug_values(dbg, FFUV, ff, 6);
-        cap_debug_values(dbg, RUV, P6, 6);
+        kTrace.write(dbg, {x, R6, s.xs, s.xt, ff, P6}, 6);
     } else {
-        static const io::Format DDV("('DDV  ',7D18.10)"), DFV("('DFV  ',7D18.10)"),
-            UDV("('UDV  ',7D18.10)"), DV("('DV   ',7D18.10)"), FV("('FV   ',7D18.10)"),
-            RV("('RV   ',7D18.10)");
-        cap_debug_values(dbg, DDV, s.dU, 3);
-        cap_debug_values(dbg, DFV, s.R, 3);
-        cap_debug_values(dbg, UDV, s.dUs, 3);
-        cap_debug_values(dbg, DV, s.U, 3);
-        cap_debug_values(dbg, FV, s.P, 3);
-        cap_debug_values(dbg, RV, s.F, 3);
+        static const CapTrace kTrace(false, "7D18.10");
+        kTrace.write(dbg, {s.dU, s.R, s.dUs, s.U, s.P, s.F}, 3);
     }
 
     CapNorms d, r;
@@ -520,11 +506,7 @@ void ordinary(Solve2& s) {
         rc.units[kResults].write(M16, {});
         rc.units[kSummary].write(M16, {});
     }
-    if (!cap_results_pass(rc, 1, s.U, true, s.IRSTAT)) return;
-    rc.cap.ENVPRT = cc.KPRINT;
-    rc.cap.ENVNOD = cc.NPRINT;
-    ENVEWR2D(rc, 0, 0);
-    if (cc.KPOINT == 0) cc.NENVAN += 1;
+    cap_total_results(rc, s.U, true, s.IRSTAT);
 }
 
 void outcome(Solve2& s) {

@@ -1,6 +1,10 @@
 #include "cap/captables.h"
 
+#include <algorithm>
+
 #include "cap/capdata.h"
+#include "cap/capfiles.h"
+#include "cap/capwork.h"
 #include "cap/fvec.h"
 #include "frame/primitives.h"
 #include "io/format.h"
@@ -66,6 +70,12 @@ bool cap_results_pass(RunContext& rc, int kstat, const double* U, bool twod, int
     else
         FVEC(rc, F, U, IRSTAT);
     if (opened) rc.units.close(kPileScratch);
+    // A pile whose own iteration did not close at the converged
+    // displacements gives results that no balance stands behind.
+    const CapScratch& s = cap_scratch(rc, 0, 1);
+    for (int g = 1; g <= std::min(cap_ngrp(rc), s.npile); ++g)
+        if (s.slot[g - 1].kfail == 1)
+            rc.outcomes.pile_failed("NO CLOSURE OF A LATERALLY LOADED PILE", cap_analysis_name(rc), g);
     return IRSTAT == 0;
 }
 

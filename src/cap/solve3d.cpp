@@ -126,6 +126,30 @@ void cap_debug_values(io::Unit& u, const io::Format& f, const double* v, int n) 
     u.write(f, std::span<const io::Item>(it, static_cast<std::size_t>(n)));
 }
 
+void cap_total_results(RunContext& rc, const double* U, bool twod, int& IRSTAT) {
+    const CaseRecord& cc = rc.ctl.cc;
+    if (!cap_results_pass(rc, 1, U, twod, IRSTAT)) return;
+    rc.cap.ENVPRT = cc.KPRINT;
+    rc.cap.ENVNOD = cc.NPRINT;
+    if (twod)
+        ENVEWR2D(rc, 0, 0);
+    else
+        ENVEWR(rc, 0, 0);
+    if (cc.KPOINT == 0) rc.ctl.cc.NENVAN += 1;
+}
+
+CapTrace::CapTrace(bool point, std::string_view values) {
+    static const char* const kPlain[6] = {"DDV  ", "DFV  ", "UDV  ", "DV   ", "FV   ", "RV   "};
+    static const char* const kPoint[6] = {"DDUV ", "DFUV ", "UDUV ", "DUV  ", "FFUV ", "RUV  "};
+    lines_.reserve(6);
+    for (const char* tag : point ? kPoint : kPlain)
+        lines_.emplace_back("('" + std::string(tag) + "'," + std::string(values) + ")");
+}
+
+void CapTrace::write(io::Unit& u, const double* const (&v)[6], int n) const {
+    for (int k = 0; k < 6; ++k) cap_debug_values(u, lines_[static_cast<std::size_t>(k)], v[k], n);
+}
+
 namespace {
 
 /// The space model's convergence floors: 1.0E-12, relaxed to 1.0E-8 after
@@ -409,31 +433,17 @@ int newton(Solve3& s) {
     if (!cap_finite(rc, s.U, 6, "THE DISPLACEMENTS OF THE PILE CAP", s.nstep, s.iter, s.IRSTAT))
         return 2;
     if (s.pod) {
-        static const io::Format DDUV("('DDUV ',12D13.5)"), DFUV("('DFUV ',12D13.5)"),
-            UDUV("('UDUV ',12D13.5)"), DUV("('DUV  ',12D13.5)"), FFUV("('FFUV ',12D13.5)"),
-            RUV("('RUV  ',12D13.5)");
+        static const CapTrace kTrace(true, "12D13.5");
         double ff[12];
         for (int i = 0; i < 12; ++i) {
             s.xs[i] += x[i];
             s.xt[i] = i < 6 ? s.U[i] : s.xt[i] + x[i];
             ff[i] = -(b[i] + c[i]);
         }
-        cap_debug_values(dbg, DDUV, x, 12);
-        cap_debug_values(dbg, DFUV, b, 12);
-        cap_debug_values(dbg, UDUV, s.xs, 12);
-        cap_debug_values(dbg, DUV, s.xt, 12);
-        cap_debug_values(dbg, FFUV, ff, 12);
-        cap_debug_values(dbg, RUV, c, 12);
+        kTrace.write(dbg, {x, b, s.xs, s.xt, ff, c}, 12);
     } else {
-        static const io::Format DDV("('DDV  ',7D13.5)"), DFV("('DFV  ',7D13.5)"),
-            UDV("('UDV  ',7D13.5)"), DV("('DV   ',7D13.5)"), FV("('FV   ',7D13.5)"),
-            RV("('RV   ',7D13.5)");
-        cap_debug_values(dbg, DDV, s.DU, 6);
-        cap_debug_values(dbg, DFV, s.R, 6);
-        cap_debug_values(dbg, UDV, s.S, 6);
-        cap_debug_values(dbg, DV, s.U, 6);
-        cap_debug_values(dbg, FV, s.PLOAD, 6);
-        cap_debug_values(dbg, RV, s.F, 6);
+        static const CapTrace kTrace(false, "7D13.5");
+        kTrace.write(dbg, {s.DU, s.R, s.S, s.U, s.PLOAD, s.F}, 6);
     }
 
     CapNorms d, r;
@@ -608,7 +618,6 @@ void table_m_headings(RunContext& rc) {
 /// results pass and per-pile writer.
 void ordinary(Solve3& s) {
     RunContext& rc = s.rc;
-    CaseRecord& cc = rc.ctl.cc;
     double L[6], DP[6] = {}, FP[6] = {};
     int res = 0;
     cap_group_factors(rc, false);
@@ -629,11 +638,7 @@ void ordinary(Solve3& s) {
     cap_complete_total(rc, s.TPREV);
     passive_table(s);
     table_m_headings(rc);
-    if (!cap_results_pass(rc, 1, s.U, false, s.IRSTAT)) return;
-    rc.cap.ENVPRT = cc.KPRINT;
-    rc.cap.ENVNOD = cc.NPRINT;
-    ENVEWR(rc, 0, 0);
-    if (cc.KPOINT == 0) cc.NENVAN += 1;
+    cap_total_results(rc, s.U, false, s.IRSTAT);
 }
 
 /// Outcome of the analysis point after the step loop.

@@ -4,6 +4,9 @@
 // cap tables, results pass).
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "frame/context.h"
 #include "io/format.h"
 #include "io/unit.h"
@@ -57,7 +60,28 @@ void cap_first_step_failed(RunContext& rc, int kfail, int ncomp);
 /// stiffness writer eqstf, then the completion line.
 void cap_target_point(RunContext& rc, const double* U, const double* Kconv, int ndof,
                       double tprev, int& IRSTAT, void (*eqstf)(RunContext&));
+/// The results pass of an analysis under the total load at the cap
+/// displacements U, then its per-pile tables and envelopes (ENVEWR, or
+/// ENVEWR2D in the plane) at the case's print level and node interval; an
+/// ordinary point (KPOINT 0) raises the analysis counter of the envelope
+/// series.  Nothing after a results pass that failed.
+void cap_total_results(RunContext& rc, const double* U, bool twod, int& IRSTAT);
+
 /// One debug record of n values (at most 12) in the FORMAT f.
 void cap_debug_values(io::Unit& u, const io::Format& f, const double* v, int n);
+
+/// The debug file's trace of one iteration of either cap solver: six
+/// records of n values, the increment, the residual, the step's summed
+/// increments, the displacements, the load and the pile forces, under the
+/// tags DDV, DFV, UDV, DV, FV, RV (DDUV, DFUV, UDUV, DUV, FFUV, RUV with a
+/// point of definition), each value in the solver's descriptor ("7D18.10").
+class CapTrace {
+public:
+    CapTrace(bool point, std::string_view values);
+    void write(io::Unit& u, const double* const (&v)[6], int n) const;
+
+private:
+    std::vector<io::Format> lines_;
+};
 
 }  // namespace tolve

@@ -122,6 +122,19 @@ bool check_set(RunContext& rc, int k, std::string_view table, std::string_view e
                     REFERRV(rc, table, entry, index, field, CVKIP(rc, M), why, status);
                     return false;
                 }
+                // the form of a non-symmetric section (five points) bends
+                // the negative side through its yield point 2 and the
+                // positive side through point 4: a yield point on the other
+                // side's curvature gives a rigidity of the wrong sign there
+                if (e.NLNPT(k, c) == 5 && (j == 2 ? C > 0.0 : C < 0.0)) {
+                    char why[160];
+                    std::snprintf(why, sizeof why,
+                                  "AT CURVATURE %.5G (POINT %d OF CURVE %d): THE %s SIDE'S YIELD POINT MUST LIE AT A %s "
+                                  "CURVATURE",
+                                  C, j, c, j == 2 ? "NEGATIVE" : "POSITIVE", j == 2 ? "NEGATIVE" : "POSITIVE");
+                    REFERRV(rc, table, entry, index, field, CVKIP(rc, M), why, status);
+                    return false;
+                }
                 if (!check_rigidity(rc, table, entry, index, field, c, j, M, C, status)) return false;
             }
             continue;

@@ -5,14 +5,16 @@
 // axial load of 0 or less, piles of a row that overlap, a soil layer whose
 // bottom is not below its top or that overlaps the layer above, a negative
 // unit weight, cohesion or subgrade modulus, a friction angle outside 0 to
-// 90 degrees, a negative deflection in a list of p-y curve deflections.
-// Each ends the echo with status 38 and a line naming the table, the entry
-// and the value.  Values that are odd but computable (a gap between soil
-// layers, section ranges that leave part of a pile uncovered) get a
-// warning, and the run goes on.
+// 90 degrees, a negative deflection in a list of p-y curve deflections, a
+// value that a soil layer's counts leave out and its criterion cannot use
+// as 0.  Each ends the echo with status 38 and a line naming the table, the
+// entry and the value.  Values that are odd but computable (a gap between
+// soil layers, a left-out value that is merely empty, section ranges that
+// leave part of a pile uncovered) get a warning, and the run goes on.
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "echo/echo.h"
 #include "frame/units_conv.h"
@@ -151,6 +153,85 @@ bool properties(RunContext& rc, Check& ok) {
     return true;
 }
 
+/// A value of a soil layer's rows that its criterion uses and has no
+/// default for: refused when the criterion cannot do without it, else
+/// merely empty (no resistance of that kind).
+struct Needed {
+    int value;  // column of the layer's rows (kSoil...)
+    const char* name;
+    bool refused;
+};
+
+/// The values the layer's soil type uses without a default of its own
+/// (a strain e50 of a clay or silt, a modulus k of a clay, sand or silt,
+/// and the axial values have defaults).
+std::vector<Needed> needed_values(int type) {
+    const Needed gam{kSoilGamma, "EFFECTIVE UNIT WEIGHT", false};
+    const Needed coh{kSoilCohesion, "UNDRAINED COHESION", false};
+    const Needed phi{kSoilPhi, "FRICTION ANGLE", true};
+    switch (type) {
+        case 4:
+        case 8: return {gam, phi};
+        case 5:
+        case 11: return {};
+        case 6: return {{kSoilCohesion, "UNIAXIAL STRENGTH OF THE ROCK", false}};
+        case 7: return {gam, coh, phi};
+        case 9:
+            return {{kSoilCohesion, "UNIAXIAL STRENGTH OF THE ROCK", true},
+                    {kSoilEr, "ER OF THE ROCK", true},
+                    {kSoilE50, "KRM OF THE ROCK", true},
+                    {kSoilRqd, "RQD", false}};
+        case 12: return {{kSoilK, "SUBGRADE MODULUS K", false}};
+        case 13:
+        case 14: return {gam, coh, {kSoilRqd, "J FACTOR", false}};
+        default: return {gam, coh};  // the clays
+    }
+}
+
+const char* criterion_name(int type) {
+    switch (type) {
+        case 2: return "STIFF CLAY WITH FREE WATER";
+        case 3: return "STIFF CLAY WITHOUT FREE WATER";
+        case 4: return "SAND";
+        case 6: return "VUGGY LIMESTONE";
+        case 7: return "SILT";
+        case 8: return "API SAND";
+        case 9: return "WEAK ROCK";
+        case 10: return "STIFF CLAY WITH INITIAL MODULUS";
+        case 12: return "ELASTIC SUBGRADE";
+        case 13: return "SOFT CLAY WITH USER J";
+        case 14: return "MODIFIED SOFT CLAY";
+        default: return "SOFT CLAY";
+    }
+}
+
+/// The values of a layer that its counts of rows and of values per row
+/// leave out (a count of zero or less reads none): refused (38) where the
+/// layer's criterion cannot use the zero it then holds, a warning where
+/// the zero is merely empty.
+bool left_out_values(RunContext& rc, int L, int& status) {
+    const InputData& d = rc.inp;
+    const int rows = d.LAYNPT(L), per_row = d.LAYNV(L);
+    const int type = rc.soil.SLTYPE(L);
+    const std::string counts = "THE LAYER'S COUNTS (" + std::to_string(rows) + (rows == 1 ? " ROW OF " : " ROWS OF ") +
+                               std::to_string(per_row) + (per_row == 1 ? " VALUE)" : " VALUES)");
+    for (const Needed& n : needed_values(type)) {
+        const bool top = rows >= 1 && per_row >= n.value, bottom = rows >= 2 && per_row >= n.value;
+        if (top && bottom) continue;
+        const std::string where = !top && !bottom ? "IN BOTH ROWS" : (top ? "AT THE BOTTOM" : "AT THE TOP");
+        const std::string what = std::string(n.name) + " (VALUE " + std::to_string(n.value) + ") " + where;
+        if (n.refused) {
+            REFERRV(rc, "TABLE F", "SOIL LAYER", L, what, 0.0,
+                    counts + " LEAVE IT OUT, AND THE " + criterion_name(type) + " CRITERION CANNOT USE 0",
+                    status);
+            return false;
+        }
+        warning(rc, "SOIL LAYER " + std::to_string(L) + ": " + counts + " LEAVE OUT THE " + what + ";",
+                std::string("THE ") + criterion_name(type) + " CRITERION TAKES IT AS 0.");
+    }
+    return true;
+}
+
 bool layers(RunContext& rc, Check& ok) {
     const SoilState& so = rc.soil;
     const char* T = "TABLE F";
@@ -179,6 +260,7 @@ bool layers(RunContext& rc, Check& ok) {
                 !ok(so.SLK(i) >= 0.0, T, S, L, "K", so.SLK(i), "MUST NOT BE NEGATIVE"))
                 return false;
         }
+        if (!left_out_values(rc, L, ok.status)) return false;
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "control/control_state.h"
 #include "core/run_units.h"
 #include "echo/echo_state.h"
+#include "frame/outcomes.h"
 #include "frame/workarrays.h"
 #include "input/input_data.h"
 #include "io/unit.h"
@@ -59,6 +60,8 @@ struct RunContext {
     ReportState rep;
     StiffnessState stf;
     PlateState plate;
+    /// What the analyses came to (completion lines, failed piles).
+    RunOutcomes outcomes;
 };
 
 }  // namespace tolve

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "core/run_status.h"
 #include "frame/completion.h"
@@ -23,7 +24,35 @@ constexpr Completion kCompletions[] = {
 #undef TOLVE_RUN_STATUS_COMPLETION
 };
 
+/// "1-3, 7": the groups (ascending) as runs of consecutive numbers.
+std::string group_runs(const std::vector<int>& g) {
+    std::string s;
+    for (std::size_t i = 0; i < g.size();) {
+        std::size_t j = i;
+        while (j + 1 < g.size() && g[j + 1] == g[j] + 1) ++j;
+        if (!s.empty()) s += ", ";
+        s += std::to_string(g[i]);
+        if (j > i) s += "-" + std::to_string(g[j]);
+        i = j + 1;
+    }
+    return s;
+}
+
 }  // namespace
+
+void write_outcomes(io::Unit& u, const RunOutcomes& o, const std::string& completion_file) {
+    const std::string lead = "    ";
+    if (o.unsolved > 0) {
+        u.list({lead + std::to_string(o.unsolved) + " OF " + std::to_string(o.analyses) +
+                (o.analyses == 1 ? " ANALYSIS" : " ANALYSES") +
+                " ENDED WITHOUT A FULL SOLUTION (PART OF THE LOAD OR NONE);"});
+        u.list({lead + "THE COMPLETION-CODE FILE NAMES " + (o.unsolved == 1 ? "IT: " : "THEM: ") +
+                completion_file});
+    }
+    for (const PileFailure& f : o.pile_failures)
+        u.list({lead + kPileFailureLead + f.kind + "; " + f.analysis + "; PILE " +
+                (f.groups.size() == 1 ? "GROUP " : "GROUPS ") + group_runs(f.groups)});
+}
 
 void write_completion(io::Unit& u, int st) {
     for (const Completion& c : kCompletions) {
@@ -78,6 +107,7 @@ void ENDRUN(RunContext& rc, int& irstat) {
     writes_failed(rc, irstat);
     log.list({"    "});
     write_completion(log, irstat);
+    write_outcomes(log, rc.outcomes, rc.files(11));
     log.flush();
     TIMETOT(rc);
     rc.units.close(kLog);

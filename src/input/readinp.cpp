@@ -515,13 +515,14 @@ struct Sections {
             if (!R.read(d.LAYNUM(L), d.LTYPE(L))) return false;
             if (!R.read(d.LAYR1(L), d.LAYR2(L))) return false;
             if (!R.read(d.LAYNPT(L), d.LAYNV(L))) return false;
-            // A negative count would read the layer's rows as nothing and
-            // leave a clay on zero cohesion without a word: refused, as is
-            // a count beyond the rows and values a layer holds.
-            if (!R.least(d.LAYNPT(L), 0, "A COUNT LAYNPT") || !R.count(d.LAYNPT(L), MXSROW, "LAYNPT") ||
-                !R.least(d.LAYNV(L), 0, "A COUNT LAYNV") || !R.count(d.LAYNV(L), MXSVAL, "LAYNV"))
+            // A count of zero or less reads nothing, as every count of the
+            // input does (no rows; rows of no values, one line skipped per
+            // row); the echo names the values a layer's criterion then
+            // lacks.  A count beyond the rows and values a layer holds is
+            // refused.
+            if (!R.count(d.LAYNPT(L), MXSROW, "LAYNPT") || !R.count(d.LAYNV(L), MXSVAL, "LAYNV"))
                 return false;
-            const int nv = d.LAYNV(L);
+            const int nv = std::max(d.LAYNV(L), 0);
             for (int row = 1; row <= d.LAYNPT(L); ++row) {
                 if (nv == 0) {
                     if (!R.skip_record("A ROW OF SOIL PROPERTIES")) return false;

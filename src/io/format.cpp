@@ -873,14 +873,14 @@ int edit_e(char* out, int w, int d, double x, int k, int e, char letter) {
     return place(out, w, neg, body, b, opt_zero);
 }
 
-int edit_e_lettered(char* out, int w, int d, double x, int k) {
-    edit_e(out, w, d, x, k, 0, 'E');
-    if (!std::isfinite(x) || out[0] == '*' || std::memchr(out, 'E', static_cast<std::size_t>(w))) return w;
+int edit_e_lettered(char* out, int w, int d, double x, int k, char letter) {
+    edit_e(out, w, d, x, k, 0, letter);
+    if (!std::isfinite(x) || out[0] == '*' || std::memchr(out, letter, static_cast<std::size_t>(w))) return w;
     // a field one column too narrow for the letter keeps the value as Ew.d
     // wrote it rather than asterisks
     char lettered[160];
     if (w > static_cast<int>(sizeof lettered)) return w;
-    edit_e(lettered, w, d, x, k, 3, 'E');
+    edit_e(lettered, w, d, x, k, 3, letter);
     if (lettered[0] != '*') std::memcpy(out, lettered, static_cast<std::size_t>(w));
     return w;
 }
@@ -965,13 +965,13 @@ int g_decimals(double m, int d) {
 
 // G editing with exponent digits e (0: default) and the count of trailing
 // blanks of the fixed form.
-int edit_g_impl(char* out, int w, int d, double x, int k, int e) {
+int edit_g_impl(char* out, int w, int d, double x, int k, int e, bool lettered) {
     if (w <= 0) return 0;
     if (!std::isfinite(x)) return special(out, w, x);
     int nblank = e > 0 ? e + 2 : 4;
     if (nblank >= w) nblank = w - 1;
     const int dec = g_decimals(std::fabs(x), d);
-    if (dec < 0) return edit_e(out, w, d, x, k, e, 'E');
+    if (dec < 0) return lettered && e == 0 ? edit_e_lettered(out, w, d, x, k) : edit_e(out, w, d, x, k, e, 'E');
     const int wf = w - nblank;
     if (wf <= 0) return stars(out, w);
     edit_f(out, wf, dec, x, 0);
@@ -981,9 +981,11 @@ int edit_g_impl(char* out, int w, int d, double x, int k, int e) {
 }
 }  // namespace
 
-int edit_g(char* out, int w, int d, double x, int k) { return edit_g_impl(out, w, d, x, k, 0); }
+int edit_g(char* out, int w, int d, double x, int k) { return edit_g_impl(out, w, d, x, k, 0, false); }
 
-int edit_g(char* out, int w, int d, double x, int k, int e) { return edit_g_impl(out, w, d, x, k, e); }
+int edit_g(char* out, int w, int d, double x, int k, int e) { return edit_g_impl(out, w, d, x, k, e, false); }
+
+int edit_g_lettered(char* out, int w, int d, double x, int k) { return edit_g_impl(out, w, d, x, k, 0, true); }
 
 bool decade_of(double ax, int& k) {
     std::uint64_t m;

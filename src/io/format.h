@@ -140,9 +140,11 @@ int edit_e(char* out, int w, int d, double x, int k = 0, int e = 0, char letter 
 /// -.7534E+145 when one column short), a form every reader of numbers
 /// reads back.  Values of two-digit exponents are written exactly as Ew.d,
 /// and so is a value whose lettered form does not fit the field (E8.2 of
-/// -1.0E+100 stays -.10+101), never asterisks.  The FORMAT engine edits every E descriptor without an exponent width
-/// (Ew.d) so; edit_e stays the plain edit of the reference runtime.
-int edit_e_lettered(char* out, int w, int d, double x, int k = 0);
+/// -1.0E+100 stays -.10+101), never asterisks.  The FORMAT engine edits
+/// every E, D and ES descriptor without an exponent width so (Dw.d with the
+/// letter D: 0.7534D+145), and the report primitives' exponent form too;
+/// edit_e stays the plain edit of the reference runtime.
+int edit_e_lettered(char* out, int w, int d, double x, int k = 0, char letter = 'E');
 /// Gw.d with scale factor k (the scale factor applies only in E form).
 /// Magnitudes from 0.1 up to 10^d are written in fixed notation with d
 /// significant digits in w - 4 columns and 4 blanks.  Near a bound, the
@@ -152,6 +154,9 @@ int edit_g(char* out, int w, int d, double x, int k = 0);
 /// Gw.dEe: the same with e exponent digits (the fixed form then ends in
 /// e + 2 blanks instead of 4).
 int edit_g(char* out, int w, int d, double x, int k, int e);
+/// Gw.d whose exponent form keeps the letter of a three-digit exponent as
+/// edit_e_lettered does; the fixed form, and every other value, as Gw.d.
+int edit_g_lettered(char* out, int w, int d, double x, int k = 0);
 /// floor(log10(ax)) of a finite ax > 0 without the logarithm: true, with
 /// the decade k, when ax lies more than a billionth (relative) inside it,
 /// so that no rounding of a logarithm could place it elsewhere; false next

@@ -91,5 +91,17 @@ TEST(RunnerLog, TheCompletionMessageIsTheLastBlock) {
     EXPECT_TRUE(read_ending({kRead}).message.empty());
 }
 
+TEST(RunnerLog, ThePileFailuresAreThoseOfTheLastBlock) {
+    const Lines block = {kOpen, "     ANALYSIS COMPLETED",
+                         "     PILE FAILURE: APPARENT FAILURE IN BEARING; LOAD COMB. 1; PILE GROUPS 1-6",
+                         "     PILE FAILURE: APPARENT FAILURE IN PULL OUT; LOAD CASE 2, TOTAL LOAD; PILE GROUP 3"};
+    // an earlier block of the same form (a run's earlier message) is not read
+    const Ending e = read_ending(cat({{kOpen, "     PILE FAILURE: EARLIER; LOAD CASE 9; PILE GROUP 9", kRead}, block, kTimes}));
+    EXPECT_TRUE(e.completed);
+    EXPECT_EQ(e.pile_failures, (Lines{"APPARENT FAILURE IN BEARING; LOAD COMB. 1; PILE GROUPS 1-6",
+                                       "APPARENT FAILURE IN PULL OUT; LOAD CASE 2, TOTAL LOAD; PILE GROUP 3"}));
+    EXPECT_TRUE(read_ending(cat({{kOpen, "     ANALYSIS COMPLETED"}, kTimes})).pile_failures.empty());
+}
+
 }  // namespace
 }  // namespace tolve

@@ -131,6 +131,91 @@ TEST(RunnerTerminal, AStopAndAMissingCompletionMessageAreNamed) {
     }
 }
 
+// ------------------------------------------- no word of success alone over
+// analyses without a full solution or over failed piles
+
+/// The lines of the runtime file's last block, from the completion message
+/// to the execution time.
+std::vector<std::string> last_block(const fs::path& run) {
+    const std::vector<std::string> l = test::lines_of(test::slurp(run));
+    std::size_t at = l.size();
+    for (std::size_t i = l.size(); i-- > 0;)
+        if (l[i] == "     ") {
+            at = i;
+            break;
+        }
+    std::vector<std::string> b;
+    for (std::size_t i = at + 1; i < l.size() && l[i].rfind("     Execution Time", 0) != 0; ++i) b.push_back(l[i]);
+    return b;
+}
+
+TEST(RunnerTerminal, AnalysesWithoutAFullSolutionAreCountedInTheLastBlock) {
+    // six times the wharf's vertical load: case 1 and the combination carry
+    // part of it (75 % and 62.5 %), case 2 all of its own
+    test::RunDir dir("runner");
+    test::spit(dir.dir() / "model.inp", edited(example("wharf_bent_2d_english.inp"), "\n1.2E6 8.0E4 0.0 ",
+                                               "\n7.2E6 8.0E4 0.0 "));
+    const Said s = runner("run model.inp", dir.dir());
+    EXPECT_EQ(s.exit, 1) << s.out << s.err;
+    EXPECT_TRUE(has(s.out, "analyses without a full solution:\n"
+                           "  load case 1 (ANALYSIS DUE TO TOTAL LOAD): 2 SOLUTION AT    75.00 % OF THE TOTAL LOAD\n"
+                           "  load combination 1 (ANALYSIS DUE TO TOTAL LOAD): 2 SOLUTION AT    62.50 % OF THE TOTAL LOAD\n"))
+        << s.out;
+    const std::vector<std::string> b = last_block(dir.dir() / "model.run");
+    ASSERT_GE(b.size(), 3u);
+    EXPECT_EQ(b[0], "     ANALYSIS COMPLETED");  // the line front ends read stays, but not alone
+    EXPECT_EQ(b[1], "     2 OF 3 ANALYSES ENDED WITHOUT A FULL SOLUTION (PART OF THE LOAD OR NONE);");
+    EXPECT_EQ(b[2], "     THE COMPLETION-CODE FILE NAMES THEM: " + (dir.dir() / "model.cmp").string());
+}
+
+TEST(RunnerTerminal, ACompletedRunWithFailedPilesExitsThree) {
+    // the wharf's front row on a user axial curve that ends at a settlement
+    // of 1.0E-5 in: with control item 19 = 0 its piles lose their axial
+    // force beyond it, and the other rows carry the load to the end
+    std::string model = edited(example("wharf_bent_2d_english.inp"), "1 2 0 0 0 0 0 1 0 0 1 0 0 0 1 1 0 0 0 1 ",
+                               "1 2 0 0 0 1 0 1 0 0 1 0 0 0 1 1 0 0 0 1 ");
+    model = edited(model, "2 4 1 0 0 0 1                                      ! front row",
+                   "2 4 1 0 1 0 1                                      ! front row");
+    model = edited(model, "* MOMENT-CURVATURE SETS",
+                   "* USER AXIAL LOAD-DISPLACEMENT CURVES\n1\n1 3\n-2.0E4 -1.0E-5\n0.0 0.0\n2.0E4 1.0E-5\n"
+                   "* MOMENT-CURVATURE SETS");
+    const std::vector<std::string> failures = {
+        "APPARENT FAILURE IN BEARING; LOAD CASE 1; PILE GROUP 1",
+        "APPARENT FAILURE IN PULL OUT; LOAD CASE 2; PILE GROUP 1",
+        "APPARENT FAILURE IN BEARING; LOAD COMB. 1; PILE GROUP 1",
+    };
+    {
+        test::RunDir dir("runner");
+        test::spit(dir.dir() / "model.inp", model);
+        const Said s = runner("run model.inp", dir.dir());
+        EXPECT_EQ(s.exit, 3) << s.out << s.err;
+        EXPECT_TRUE(has(s.out, "\nanalysis completed, but piles failed (listed on standard error)\n")) << s.out;
+        std::vector<std::string> err = test::lines_of(s.err);
+        ASSERT_EQ(err.size(), 1 + failures.size()) << s.err;
+        EXPECT_EQ(err[0], "tolve: piles failed (kind; analysis; pile groups), from the runtime file " +
+                              (dir.dir() / "model.run").string() + ":");
+        std::vector<std::string> block = {"     ANALYSIS COMPLETED"};
+        for (std::size_t i = 0; i < failures.size(); ++i) {
+            EXPECT_EQ(err[i + 1], "  " + failures[i]);
+            block.push_back("     PILE FAILURE: " + failures[i]);
+        }
+        EXPECT_EQ(last_block(dir.dir() / "model.run"), block);
+        // the completion codes keep their lines
+        EXPECT_EQ(test::slurp(dir.dir() / "model.cmp").find("SOLUTION AT"), std::string::npos);
+    }
+    {
+        // with control item 19 = 1 the piles hold the curve's end force:
+        // no failure, a clean run
+        test::RunDir dir("runner");
+        test::spit(dir.dir() / "model.inp", edited(model, "1 2 0 0 0 1 0 1 0 0 1 0 0 0 1 1 0 0 0 1 ",
+                                                   "1 2 0 0 0 1 0 1 0 0 1 0 0 0 1 1 0 0 1 1 "));
+        const Said s = runner("run model.inp", dir.dir());
+        EXPECT_EQ(s.exit, 0) << s.out << s.err;
+        EXPECT_TRUE(has(s.out, "\nanalysis completed\n")) << s.out;
+        EXPECT_EQ(last_block(dir.dir() / "model.run"), std::vector<std::string>{"     ANALYSIS COMPLETED"});
+    }
+}
+
 // ------------------------------------------------------- a run not set up
 
 TEST(RunnerSetUp, RefusalsSayWhatIsWrong) {

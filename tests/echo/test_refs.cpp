@@ -265,6 +265,28 @@ TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
          },
          "NONLINEAR SECTION CURVES, CROSS SECTION     3: YIELD INDEX =       0, NAMES A POINT AT ZERO CURVATURE "
          "OF IDEALISED CURVE 1"},
+        // the form of a non-symmetric section bends each side through its
+        // own yield point: one on the other side's curvature gives that
+        // side a rigidity of the wrong sign (the first index names the
+        // negative side's yield point, the second the positive side's)
+        {"non-symmetric idealised curve yielding on the negative side at a positive curvature", 3,
+         [](EchoFix& f) {
+             computed_curve(f, {{-2.3e6, 0}, {0, 0}, {1.9e6, 9e-5}, {2.3e6, 8e-4}, {2.3e6, 1e-3}}, 2);
+             InputData& d = f.d();
+             d.c.KNONSYM = 1;
+             for (int a = 1; a <= 2; ++a) d.NLBI2(d.NNLB, a, 1) = 3;
+         },
+         "NONLINEAR SECTION CURVES, CROSS SECTION     3: MOMENT ABOUT Z =  1.90000E+06, AT CURVATURE 9E-05 "
+         "(POINT 2 OF CURVE 1): THE NEGATIVE SIDE'S YIELD POINT MUST LIE AT A NEGATIVE CURVATURE"},
+        {"non-symmetric idealised curve yielding on the positive side at a negative curvature", 3,
+         [](EchoFix& f) {
+             computed_curve(f, {{-2.3e6, 0}, {-1.9e6, -9e-5}, {-1e6, -4e-5}, {0, 0}, {2.3e6, 1e-3}}, 1);
+             InputData& d = f.d();
+             d.c.KNONSYM = 1;
+             for (int a = 1; a <= 2; ++a) d.NLBI2(d.NNLB, a, 1) = 2;
+         },
+         "NONLINEAR SECTION CURVES, CROSS SECTION     3: MOMENT ABOUT Z = -1.00000E+06, AT CURVATURE -4E-05 "
+         "(POINT 4 OF CURVE 1): THE POSITIVE SIDE'S YIELD POINT MUST LIE AT A POSITIVE CURVATURE"},
         {"computed curves missing", 2,
          [](EchoFix& f) {
              f.d().c.ICTRL9 = 1;
@@ -324,6 +346,16 @@ TEST(EchoReferences, NoneIsNotAFault) {
         user_curve(f, {{0, 0}, {1e6, 1e-4}, {1.5e6, 1e-3}, {1e5, 1e-2}});
         computed_curve(f, {{-1e6, -1e-4}, {0, 0}, {1e6, 1e-4}});
         EXPECT_EQ(f.echo(), 0);
+        EXPECT_TRUE(test::has_line(f.echo_lines(), "* TABLE K *"));
+        // the form of a non-symmetric section that yields on each side at
+        // that side's curvature
+        EchoFix g(1, idim);
+        base(g);
+        computed_curve(g, {{-2.3e6, 0}, {-1.9e6, -9e-5}, {0, 0}, {1.9e6, 9e-5}, {2.3e6, 1e-3}}, 1);
+        g.d().c.KNONSYM = 1;
+        for (int a = 1; a <= 2; ++a) g.d().NLBI2(g.d().NNLB, a, 1) = 3;
+        EXPECT_EQ(g.echo(), 0);
+        EXPECT_TRUE(test::has_line(g.echo_lines(), "* TABLE K *"));
         EXPECT_TRUE(test::has_line(f.echo_lines(), "* TABLE K *"));
     }
 }

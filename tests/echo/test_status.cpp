@@ -7,6 +7,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ struct Model {
     double qt = -1;  // tip resistance of the tip layer (-1: a plain value)
     bool user_axial = false;  // the group names a user axial curve
     bool inverted = false;    // the tip layer's bottom above its top
+    int top_code = 4;                 // the soil type of the top layer (0 to 20 ft or m)
+    std::string top_counts = "2 9";   // its counts of rows and of values per row
 
     std::string text() const {
         const bool si = iunit == 2;
@@ -95,11 +98,25 @@ struct Model {
         L("'NONE'");
         L("* SOIL LAYERS");
         L("2");
-        L("1 4");
+        L("1 " + std::to_string(top_code));
         L("0.0 20.0");
-        L("2 9");
-        L(si ? "9.0 0.0 32.0 20000.0 0.0 0.0 0.0 30.0 3000.0" : "60.0 0.0 32.0 90.0 0.0 0.0 0.0 600.0 60000.0");
-        L(si ? "9.0 0.0 32.0 20000.0 0.0 0.0 0.0 30.0 3000.0" : "60.0 0.0 32.0 90.0 0.0 0.0 0.0 600.0 60000.0");
+        L(top_counts);
+        {
+            // as many rows as the counts read, each of the first values of
+            // the full row (a row of no values: a line the reader skips)
+            int rows = 0, nv = 0;
+            std::sscanf(top_counts.c_str(), "%d %d", &rows, &nv);
+            const std::string full =
+                si ? "9.0 1.0 32.0 20000.0 1.0 0.0005 10.0 30.0 3000.0" : "60.0 1.0 32.0 90.0 1.0 0.0005 10.0 600.0 60000.0";
+            std::string row;
+            std::size_t at = 0;
+            for (int k = 0; k < nv; ++k) {
+                const std::size_t next = full.find(' ', at);
+                row += (k ? " " : "") + full.substr(at, next - at);
+                at = next + 1;
+            }
+            for (int r = 0; r < rows; ++r) L(nv > 0 ? row : "A LINE THE READER SKIPS");
+        }
         L("2 " + std::to_string(tip_code));
         L(inverted ? "20.0 10.0" : "20.0 60.0");
         L("2 9");
@@ -201,6 +218,69 @@ TEST(EchoStatus, CurveFailuresStopTheEcho) {
     const Outcome o = run(Model{.iunit = 3, .e50 = 0.0});
     ASSERT_GE(o.curve_data.size(), 2u);
     EXPECT_EQ(o.curve_data[1], "           1           1           1");
+}
+
+TEST(EchoStatus, ValuesThatASoilLayersCountsLeaveOutAreNamed) {
+    // A count of zero or less reads nothing; the values a layer's criterion
+    // then lacks are named: refused (38) where the criterion cannot use a
+    // zero, a warning where the zero is merely empty.
+    struct Case {
+        const char* name;
+        int code;
+        const char* counts;
+        int status;
+        std::vector<std::string> said;  // lines of the runtime file, in order
+    } cases[] = {
+        {"sand of no values", 4, "2 -3", 38,
+         {"                             **** WARNING ****",
+          "     SOIL LAYER 1: THE LAYER'S COUNTS (2 ROWS OF -3 VALUES) LEAVE OUT THE EFFECTIVE UNIT WEIGHT (VALUE 1) IN BOTH ROWS;",
+          "     THE SAND CRITERION TAKES IT AS 0.",
+          "     TABLE F, SOIL LAYER     1: FRICTION ANGLE (VALUE 3) IN BOTH ROWS =   0.0000    , THE LAYER'S COUNTS "
+          "(2 ROWS OF -3 VALUES) LEAVE IT OUT, AND THE SAND CRITERION CANNOT USE 0"}},
+        {"sand of no rows", 8, "-2 9", 38,
+         {"                             **** WARNING ****",
+          "     SOIL LAYER 1: THE LAYER'S COUNTS (-2 ROWS OF 9 VALUES) LEAVE OUT THE EFFECTIVE UNIT WEIGHT (VALUE 1) IN BOTH ROWS;",
+          "     THE API SAND CRITERION TAKES IT AS 0.",
+          "     TABLE F, SOIL LAYER     1: FRICTION ANGLE (VALUE 3) IN BOTH ROWS =   0.0000    , THE LAYER'S COUNTS "
+          "(-2 ROWS OF 9 VALUES) LEAVE IT OUT, AND THE API SAND CRITERION CANNOT USE 0"}},
+        {"sand of one row", 4, "1 9", 38,
+         {"                             **** WARNING ****",
+          "     SOIL LAYER 1: THE LAYER'S COUNTS (1 ROW OF 9 VALUES) LEAVE OUT THE EFFECTIVE UNIT WEIGHT (VALUE 1) AT THE BOTTOM;",
+          "     THE SAND CRITERION TAKES IT AS 0.",
+          "     TABLE F, SOIL LAYER     1: FRICTION ANGLE (VALUE 3) AT THE BOTTOM =   0.0000    , THE LAYER'S "
+          "COUNTS (1 ROW OF 9 VALUES) LEAVE IT OUT, AND THE SAND CRITERION CANNOT USE 0"}},
+        {"weak rock without its modulus", 9, "2 4", 38,
+         {"     TABLE F, SOIL LAYER     1: ER OF THE ROCK (VALUE 5) IN BOTH ROWS =   0.0000    , THE LAYER'S "
+          "COUNTS (2 ROWS OF 4 VALUES) LEAVE IT OUT, AND THE WEAK ROCK CRITERION CANNOT USE 0"}},
+        {"clay of no values", 1, "2 -3", 0,
+         {"                             **** WARNING ****",
+          "     SOIL LAYER 1: THE LAYER'S COUNTS (2 ROWS OF -3 VALUES) LEAVE OUT THE EFFECTIVE UNIT WEIGHT (VALUE 1) "
+          "IN BOTH ROWS;",
+          "     THE SOFT CLAY CRITERION TAKES IT AS 0.", "                             **** WARNING ****",
+          "     SOIL LAYER 1: THE LAYER'S COUNTS (2 ROWS OF -3 VALUES) LEAVE OUT THE UNDRAINED COHESION (VALUE 2) "
+          "IN BOTH ROWS;",
+          "     THE SOFT CLAY CRITERION TAKES IT AS 0."}},
+        {"elastic subgrade without k", 12, "2 3", 0,
+         {"                             **** WARNING ****",
+          "     SOIL LAYER 1: THE LAYER'S COUNTS (2 ROWS OF 3 VALUES) LEAVE OUT THE SUBGRADE MODULUS K (VALUE 4) IN "
+          "BOTH ROWS;",
+          "     THE ELASTIC SUBGRADE CRITERION TAKES IT AS 0."}},
+        // what the criterion uses is there: nothing to say
+        {"sand of its first values", 4, "2 3", 0, {}},
+        {"clay of its first values", 3, "2 2", 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome o = run(Model{.top_code = c.code, .top_counts = c.counts});
+        EXPECT_EQ(o.status, c.status);
+        std::vector<std::string> said;
+        for (const std::string& l : o.log)
+            if (l.starts_with("     SOIL LAYER") || l.starts_with("     TABLE F") || l.find("CRITERION") != std::string::npos ||
+                l.find("**** WARNING ****") != std::string::npos)
+                said.push_back(l);
+        EXPECT_EQ(said, c.said);
+        if (c.status == 0) EXPECT_TRUE(has_line(o.echo, "* TABLE K *"));
+    }
 }
 
 TEST(EchoStatus, TheRunnerExitsNonzero) {

@@ -190,43 +190,52 @@ TEST(InputBadFile, CountsOneAboveTheirCapacity) {
                                          "EXPECTED A NUMBER OF PILE INCREMENTS PPINC OF AT MOST 200, FOUND 201");
 }
 
-TEST(InputBadFile, SoilLayerCountsBelowZero) {
-    // A negative count of rows or of values per row read a layer as zeros: a
-    // clay then ran to "analysis completed" on zero cohesion.  Whatever the
-    // soil, the record is refused where it stands.
+TEST(InputBadFile, SoilLayerCountsBelowZeroReadNothing) {
+    // A count of rows or of values per row of zero or less reads nothing,
+    // as every count of the input does (the echo names what the layer's
+    // criterion then lacks); a count beyond the rows and values a layer
+    // holds is refused where it stands.
     struct Case {
-        const char* type;  // layer number and soil-type code
         const char* counts;
-        const char* said;
-    } cases[] = {
-        {"1 1", "2 -3", "EXPECTED A COUNT LAYNV OF AT LEAST 0, FOUND -3"},   // soft clay
-        {"1 3", "2 -1", "EXPECTED A COUNT LAYNV OF AT LEAST 0, FOUND -1"},   // stiff clay
-        {"1 13", "2 -9", "EXPECTED A COUNT LAYNV OF AT LEAST 0, FOUND -9"},  // soft clay with J
-        {"1 4", "2 -3", "EXPECTED A COUNT LAYNV OF AT LEAST 0, FOUND -3"},   // sand
-        {"1 8", "2 -2147483647", "EXPECTED A COUNT LAYNV OF AT LEAST 0, FOUND -2147483647"},  // API sand
-        {"1 9", "2 -3", "EXPECTED A COUNT LAYNV OF AT LEAST 0, FOUND -3"},   // weak rock
-        {"1 1", "-2 9", "EXPECTED A COUNT LAYNPT OF AT LEAST 0, FOUND -2"},
-        {"1 4", "-1 -1", "EXPECTED A COUNT LAYNPT OF AT LEAST 0, FOUND -1"},
-        {"1 1", "2 11", "EXPECTED A COUNT LAYNV OF AT MOST 10, FOUND 11"},
-        {"1 4", "3 9", "EXPECTED A COUNT LAYNPT OF AT MOST 2, FOUND 3"},
+        int rows_read;  // rows of values
+        int skipped;    // rows of no values: one line skipped each
+    } reads[] = {
+        {"2 -3", 0, 2},
+        {"2 -2147483647", 0, 2},
+        {"-2 9", 0, 0},
+        {"-1 -1", 0, 0},
+        {"0 9", 0, 0},
     };
     InputRun run;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.type) + " / " + c.counts);
+    for (const Case& c : reads) {
+        SCOPED_TRACE(c.counts);
         InpFile f = build_file(Ctl());
-        f.set("LTYPE", c.type).set("LAYNPT", c.counts);
+        f.set("LAYNPT", c.counts).set("SOILROW", "THESE WORDS ARE SKIPPED");
+        const std::string text = c.skipped == 2 ? f.text() : f.without("SOILROW", 2);
+        ASSERT_EQ(run.read(text), 0) << run.log().back();
+        int rows = 0, nv = 0;
+        std::sscanf(c.counts, "%d %d", &rows, &nv);
+        EXPECT_EQ(run.d().LAYNPT(1), rows);  // kept as read
+        EXPECT_EQ(run.d().LAYNV(1), nv);
+        EXPECT_EQ(run.d().SOILTAB(1, 1, 1), 0.0);
+        EXPECT_EQ(run.d().NLSGRP, 1);  // the next section read in its place
+    }
+    struct Refused {
+        const char* counts;
+        const char* said;
+    } refused[] = {
+        {"2 11", "EXPECTED A COUNT LAYNV OF AT MOST 10, FOUND 11"},
+        {"3 9", "EXPECTED A COUNT LAYNPT OF AT MOST 2, FOUND 3"},
+    };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.counts);
+        InpFile f = build_file(Ctl());
+        f.set("LAYNPT", c.counts);
         ASSERT_EQ(run.read(f.text()), kStatusInput);
         const Explanation e = explanation(run);
         EXPECT_EQ(e.section, "     SECTION: S10 SOIL LAYERS");
         EXPECT_EQ(e.line, line_label(f.at("LAYNPT") + 1) + c.said);
     }
-    // no rows, or rows of no values (one line skipped per row), read as
-    // before
-    InpFile f = build_file(Ctl());
-    ASSERT_EQ(run.read(f.set("LAYNPT", "0 9").without("SOILROW", 2)), 0) << run.log().back();
-    EXPECT_EQ(run.d().LAYNPT(1), 0);
-    ASSERT_EQ(run.read(f.set("LAYNPT", "2 0").text()), 0) << run.log().back();
-    EXPECT_EQ(run.d().LAYNV(1), 0);
 }
 
 TEST(InputBadFile, ValuesBeyondTheirBounds) {

@@ -307,10 +307,11 @@ TEST(InputExamples, EverySection3DEnglish) {
     EXPECT_EQ(d.NLANC(2, 2), 1);
     EXPECT_DOUBLE_EQ(d.NLAM(2, 1, 1, 0), -2.4e7);
     EXPECT_EQ(d.NLANPT(2, 2, 1), 4);
-    EXPECT_EQ(d.NLBI1(2, 1, 1), 2);
-    EXPECT_EQ(d.NLBI2(2, 2, 1), 3);
+    EXPECT_EQ(d.NLBI1(2, 1, 1), 1);  // the negative side's yield point
+    EXPECT_EQ(d.NLBI2(2, 2, 1), 3);  // the positive side's
     EXPECT_DOUBLE_EQ(d.NLBM(2, 2, 1, 0), -2.3e7);
-    EXPECT_DOUBLE_EQ(d.NLBK(2, 1, 1, 3), 8.0e-4);
+    EXPECT_DOUBLE_EQ(d.NLBK(2, 1, 1, 1), -9.0e-5);
+    EXPECT_DOUBLE_EQ(d.NLBK(2, 1, 1, 4), 8.0e-4);
 
     EXPECT_DOUBLE_EQ(d.J1DEP(1, 2), 180.0);
     EXPECT_DOUBLE_EQ(d.J1PF(1, 1), 0.5);

@@ -467,18 +467,16 @@ TEST(InputSections, ListEdgeCases) {
     ASSERT_EQ(run.read(f.text()), 0);
     EXPECT_EQ(run.d().XSNAME(1), "PIPE" + std::string(76, ' '));
 
-    // no values per row read each row as an empty record; a negative number
-    // of values, which once read the same way, is refused
-    f = build_file(Ctl());
-    f.set("LAYNPT", "2 0").set("SOILROW", "THESE WORDS ARE SKIPPED");
-    ASSERT_EQ(run.read(f.text()), 0) << run.log().back();
-    EXPECT_EQ(run.d().LAYNV(1), 0);
-    EXPECT_EQ(run.d().SOILTAB(1, 1, 1), 0.0);
-    EXPECT_EQ(run.d().NLSGRP, 1);
-    f.set("LAYNPT", "2 -3");
-    ASSERT_EQ(run.read(f.text()), kStatusInput);
-    EXPECT_NE(run.log().back().find(": EXPECTED A COUNT LAYNV OF AT LEAST 0, FOUND -3"), std::string::npos)
-        << run.log().back();
+    // no values per row, or a negative number of them, read each row as an
+    // empty record
+    for (const char* counts : {"2 0", "2 -3"}) {
+        f = build_file(Ctl());
+        f.set("LAYNPT", counts).set("SOILROW", "THESE WORDS ARE SKIPPED");
+        ASSERT_EQ(run.read(f.text()), 0) << run.log().back();
+        EXPECT_EQ(run.d().LAYNV(1), counts[2] == '-' ? -3 : 0);
+        EXPECT_EQ(run.d().SOILTAB(1, 1, 1), 0.0);
+        EXPECT_EQ(run.d().NLSGRP, 1);
+    }
 
     // no soil layers: the count only
     f = build_file(Ctl());

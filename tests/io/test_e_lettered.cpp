@@ -24,6 +24,7 @@
 #include "io/format.h"
 #include "io/listread.h"
 #include "io/unit.h"
+#include "lettered_reference.h"
 
 namespace {
 
@@ -46,33 +47,9 @@ const Desc kDescs[] = {
 };
 constexpr int kNumDescs = sizeof kDescs / sizeof kDescs[0];
 
-struct Line {
-    double x;
-    std::vector<std::string> ew, ewe3;  // per descriptor
-};
+using Line = tolve::test::LetteredLine;
 
-std::vector<Line> reference() {
-    std::ifstream in(std::string(TOLVE_SOURCE_DIR) + "/tests/io/data/e_lettered.txt");
-    EXPECT_TRUE(in.good());
-    std::vector<Line> out;
-    std::string text;
-    while (std::getline(in, text)) {
-        std::vector<std::string> f;
-        std::stringstream ss(text);
-        for (std::string part; std::getline(ss, part, '|');) f.push_back(part);
-        EXPECT_EQ(f.size(), 1u + 2 * kNumDescs) << text;
-        if (f.size() != 1u + 2 * kNumDescs) continue;
-        Line l;
-        const std::uint64_t bits = std::stoull(f[0], nullptr, 16);
-        std::memcpy(&l.x, &bits, sizeof l.x);
-        for (int i = 0; i < kNumDescs; ++i) {
-            l.ew.push_back(f[1 + 2 * i]);
-            l.ewe3.push_back(f[2 + 2 * i]);
-        }
-        out.push_back(std::move(l));
-    }
-    return out;
-}
+std::vector<Line> reference() { return tolve::test::lettered_reference("e_lettered.txt", kNumDescs); }
 
 bool stars(const std::string& s) { return s.find_first_not_of('*') == std::string::npos; }
 
@@ -94,16 +71,16 @@ TEST(IoLetteredExponent, EveryEwdOfTheReportsAsTheReference) {
     for (const Line& l : lines) {
         for (int i = 0; i < kNumDescs; ++i) {
             const Desc& desc = kDescs[i];
-            SCOPED_TRACE(std::string(desc.format) + " " + l.ew[i]);
+            SCOPED_TRACE(std::string(desc.format) + " " + l.plain[i]);
             // the kernel is the reference's Ew.d
             char b[32];
             tolve::io::edit_e(b, desc.w, desc.d, l.x, desc.k);
-            EXPECT_EQ(std::string(b, desc.w), l.ew[i]);
+            EXPECT_EQ(std::string(b, desc.w), l.plain[i]);
             // the FORMAT engine: Ew.d with its letter, Ew.dE3 where Ew.d drops it
-            const bool three_digit = l.ew[i].find('E') == std::string::npos && !stars(l.ew[i]);
-            std::string want = l.ew[i];
-            if (three_digit && !stars(l.ewe3[i])) {
-                want = l.ewe3[i];
+            const bool three_digit = l.plain[i].find('E') == std::string::npos && !stars(l.plain[i]);
+            std::string want = l.plain[i];
+            if (three_digit && !stars(l.e3[i])) {
+                want = l.e3[i];
                 ++lettered;
             } else if (three_digit) {
                 ++kept_narrow;
@@ -118,8 +95,8 @@ TEST(IoLetteredExponent, EveryEwdOfTheReportsAsTheReference) {
 TEST(IoLetteredExponent, TwoDigitExponentsAreEwdToTheByte) {
     for (const Line& l : reference())
         for (int i = 0; i < kNumDescs; ++i)
-            if (l.ew[i].find('E') != std::string::npos) {
-                EXPECT_EQ(through_format(kDescs[i], l.x), l.ew[i]) << kDescs[i].format;
+            if (l.plain[i].find('E') != std::string::npos) {
+                EXPECT_EQ(through_format(kDescs[i], l.x), l.plain[i]) << kDescs[i].format;
             }
 }
 
@@ -139,7 +116,7 @@ TEST(IoLetteredExponent, BothFormsReadBackByTheListReader) {
         for (int i = 0; i < kNumDescs; ++i) {
             const Desc& desc = kDescs[i];
             const int digits = desc.k > 0 ? desc.d + 1 : desc.d;
-            for (const std::string& s : {through_format(desc, l.x), l.ew[i]})
+            for (const std::string& s : {through_format(desc, l.x), l.plain[i]})
                 if (!stars(s)) fields.push_back({s, l.x, digits});
         }
     }

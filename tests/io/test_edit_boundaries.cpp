@@ -4,8 +4,9 @@
 // edit_boundaries.f90 beside it): powers of ten and their neighbours, the
 // bounds of G editing's choice of form, decimal halves, exact binary ties,
 // negative zero and the extremes of the double range.  The kernels write
-// every field as gfortran did; the FORMAT engine too, except that its Ew.d
-// keeps the letter of a three-digit exponent (see test_e_lettered.cpp).
+// every field as gfortran did; the FORMAT engine too, except that its Ew.d,
+// Dw.d, ESw.d and Gw.d keep the letter of a three-digit exponent (see
+// test_e_lettered.cpp and test_dg_lettered.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -88,11 +89,23 @@ TEST(IoEditBoundaries, FieldsMatchTheReferenceCompiler) {
         const std::vector<std::string> fmt = fields_of(got);
         ASSERT_EQ(static_cast<int>(fmt.size()), kFields) << got;
         for (int i = 0; i < kFields; ++i) {
-            const bool ewd = kernel[i].kind == kE && kernel[i].e == 0;
-            const bool dropped = ewd && ref[i].find('E') == std::string::npos && ref[i].find('*') == std::string::npos;
+            // Ew.d, Dw.d, ESw.d and Gw.d keep the letter of a three-digit
+            // exponent that the reference drops (an exponent form: a sign
+            // after its first character); G's fixed form is Gw.d's
+            const auto& f = kernel[i];
+            const bool bare = f.kind == kD || (f.kind != kF && f.e == 0);
+            const char letter = f.kind == kD ? 'D' : 'E';
+            const std::size_t lead = ref[i].find_first_not_of(' ');
+            const bool exponent_form =
+                lead != std::string::npos && ref[i].find_first_of("+-", lead + 1) != std::string::npos;
+            const bool dropped = bare && exponent_form && ref[i].find(letter) == std::string::npos &&
+                                 ref[i].find('*') == std::string::npos;
             if (dropped) ++lettered;
-            if (dropped && i != 3) {  // no Ew.dE3 of the reference: the letter is there, the rest is Ew.d
-                EXPECT_NE(fmt[i].find('E'), std::string::npos) << fmt[i];
+            if (dropped && i != 3) {
+                // no three-digit form of the reference: the letter is there,
+                // or the field is one column short of it and keeps the
+                // reference's form
+                EXPECT_TRUE(fmt[i].find(letter) != std::string::npos || fmt[i] == ref[i]) << fmt[i];
                 continue;
             }
             const std::string& want = dropped ? ref[15] : ref[i];

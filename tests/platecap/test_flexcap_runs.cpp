@@ -143,7 +143,13 @@ TEST(FlexibleCapExample, APlateThatRunsAwayEndsAtItsFirstNonFiniteNorm) {
     EXPECT_EQ(cmp.substr(cmp.find("LOAD CASE :     2")),
               "LOAD CASE :     2\n      ANALYSIS DUE TO TOTAL LOAD\n    3 NO CONVERGENCE ON PILE CAP\n")
         << cmp;
-    EXPECT_NE(run.find("     \n     ANALYSIS COMPLETED\n     Execution Time    :"), std::string::npos) << run;
+    // the run completes, and its last block counts the analysis without a
+    // solution (the skipped case is none)
+    EXPECT_NE(run.find("     \n     ANALYSIS COMPLETED\n     1 OF 1 ANALYSIS ENDED WITHOUT A FULL SOLUTION (PART "
+                       "OF THE LOAD OR NONE);\n     THE COMPLETION-CODE FILE NAMES IT: " +
+                       dir.path(11).string() + "\n     Execution Time    :"),
+              std::string::npos)
+        << run;
     // the plate's log (in the summary): one attempt; its last iteration
     // shows the first non-finite norms and the line that ends it follows
     EXPECT_EQ(count_prefix(sum, "STEP "), 1) << sum;
@@ -280,7 +286,13 @@ TEST(FlexibleCapRuns, ThePlateReachesItsLoadOrPartOfItOrNoStep) {
         test::RunDir dir("flexsteps");
         const Ran o = run(r.f, dir);
         EXPECT_EQ(o.open_units, "");
-        EXPECT_NE(o.run.find(kCompleted), std::string::npos) << o.run;
+        // the run completes, but its last block says when its one analysis
+        // ended without a full solution
+        const std::string block = r.line == "    1 ANALYSIS COMPLETED"
+                                      ? kCompleted
+                                      : "     \n     ANALYSIS COMPLETED\n     1 OF 1 ANALYSIS ENDED WITHOUT A FULL "
+                                        "SOLUTION (PART OF THE LOAD OR NONE);\n     THE COMPLETION-CODE FILE NAMES IT: ";
+        EXPECT_NE(o.run.find(block), std::string::npos) << o.run;
         EXPECT_EQ(o.cmp.substr(o.cmp.find("LOAD CASE :")),
                   "LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n" + r.line + "\n")
             << o.cmp;

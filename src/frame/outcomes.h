@@ -1,0 +1,49 @@
+// What the analyses of a run came to, kept for the close-down: how many
+// analyses ended with a completion line, how many of them without a full
+// solution, and the analyses whose piles failed on the way. The cap
+// solvers fill it; the close-down writes it into the runtime file's last
+// block, where the runner reads it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tolve {
+
+/// The runtime file's last block opens each line of a pile failure with
+/// this text, then the kind, the analysis and the pile groups, separated by
+/// "; " (the runner reads them).
+inline constexpr const char* kPileFailureLead = "PILE FAILURE: ";
+
+/// One kind of pile failure in one analysis, with the pile groups it hit.
+struct PileFailure {
+    std::string kind;      // "APPARENT FAILURE IN BEARING", "NO CLOSURE OF A LLP", ...
+    std::string analysis;  // "LOAD CASE 2, TOTAL LOAD", "LOAD COMB. 1, DOF 3 POINT 2", ...
+    std::vector<int> groups;  // ascending, each once
+};
+
+struct RunOutcomes {
+    int analyses = 0;  // completion lines 1, 2, 3, 6 and 7 written
+    int unsolved = 0;  // of them 2, 3, 6 and 7: part of the load or no solution
+    std::vector<PileFailure> pile_failures;
+
+    /// Notes a completion line of an analysis (not the intermediate line 10
+    /// of a target search, nor the skipped and not performed ones).
+    void completed(int line) {
+        ++analyses;
+        if (line != 1) ++unsolved;
+    }
+    /// Notes that pile group `group` failed by `kind` in `analysis`; the
+    /// failures of one kind in one analysis gather in one entry.
+    void pile_failed(const std::string& kind, const std::string& analysis, int group) {
+        PileFailure* f = nullptr;
+        for (PileFailure& e : pile_failures)
+            if (e.kind == kind && e.analysis == analysis) f = &e;
+        if (!f) f = &pile_failures.emplace_back(PileFailure{kind, analysis, {}});
+        auto at = f->groups.begin();
+        while (at != f->groups.end() && *at < group) ++at;
+        if (at == f->groups.end() || *at != group) f->groups.insert(at, group);
+    }
+};
+
+}  // namespace tolve
