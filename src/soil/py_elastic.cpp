@@ -1,65 +1,31 @@
 // Elastic subgrade: p = k b y from the origin, cut off at c b.
-#include <algorithm>
-
 #include "frame/units_conv.h"
 #include "io/format.h"
-#include "soil/pyframe.h"
+#include "soil/pycrit.h"
+#include "soil/pycurves.h"
 #include "soil/section.h"
 #include "soil/soilprop.h"
 
 namespace tolve::pyf {
-namespace {
-
-/// The line k b y of one node, cut off at c b (at ym) when c is positive.
-struct Curve {
-    double es0 = 0, pmax = 0, ym = 0, coh = 0;
-
-    double at(double yr) const {
-        if (coh <= 0.0) return es0 * yr;
-        return yr >= ym ? pmax : es0 * yr;
-    }
-};
-
-}  // namespace
 
 void PYELAST(Call& c) {
     const RunContext& rc = c.rc;
-    auto& wk = rc.wk;
-    const int g = c.g, L = c.L;
-    const int last = rc.soil.INCCNT(wk.GPROP(g)) + 1;
-    const int i0 = layer_first(rc, g, L);
-    const int i1 = std::min(wk.LNBOT(g, L), last);
-    if (i0 < 1 || i1 < i0) return;
-    Memo memo(c, false);
-    // the point loop of a node's curve
-    auto eval = [&](const Node& n, const Curve& cv, PointOpts o) {
-        o.floor_any = false;
-        o.plot_gap = 2;
-        points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.es0; }, o);
-    };
-    if (memo.ready()) {
-        // a layer whose constants are kept reads them at every node
-        c.own.PUSUM(L) = 0.0;
-        memo.read_nodes<Curve>([&](const Node& n, const Curve& cv) { eval(n, cv, PointOpts{}); },
-                               true);
-        memo.close();
-        return;
-    }
-    for (int i = i0; i <= i1; ++i) {
-        Node n;
-        node_start(c, n, i);
-        if (i == i0) c.own.PUSUM(L) = 0.0;
+    PointOpts kept;
+    kept.floor_any = false;
+    kept.plot_gap = 2;
+    each_law<ElasticLaw>(c, false, false, kept, [&](Node& n, bool, ElasticLaw& law, PointOpts&,
+                                                    double* defaults) {
         node_depth(c, n, 6);
-        c.es[i] = 0.0;
-        if (n.z < eps6()) continue;
+        c.es[n.i] = 0.0;
+        if (n.z < eps6()) return Formed::Skip;
         node_width(c, n, false);  // never the cap's width
         const double coh = SOILC(rc, c.sink, n.X, c.status);
         const double k = SOILK(rc, n.X);
-        if (c.status != 0) return;
+        if (c.status != 0) return Formed::End;
         GAMAVG(rc, c.sink, n.X, c.status);  // range check of the unit-weight input
-        if (c.status != 0) return;
+        if (c.status != 0) return Formed::End;
 
-        if (c.gen && !c.plot) {
+        if (printing(c)) {
             const Labels lb = labels(rc);
             io::Unit& e = c.sink.unit(kEcho);
             static const io::Format H("(/10X,'DEPTH BELOW GS',5X,'DIAM',8X,'ST',11X,'ES')");
@@ -76,21 +42,13 @@ void PYELAST(Call& c) {
             c.sink.unit(kPlotOut).list({n.X});
         }
 
-        const double es0 = k * n.b;
-        const double pmax = coh * n.b;
-        const double ym = coh / k;
+        law = elastic(k, coh, n.b);
         // Default printed steps: a tenth of the yield deflection; a line
         // without limit or a subgrade without modulus steps by the width.
-        const double step = coh > 0.0 && k > 0.0 ? ym / 10.0 : sp(0.003125f) * n.b;
-        double defaults[17];
+        const double step = coh > 0.0 && k > 0.0 ? law.ym / 10.0 : sp(0.003125f) * n.b;
         for (int m = 0; m < 17; ++m) defaults[m] = m * step;
-        PointOpts o;
-        o.defaults = defaults;
-        const Curve cv{es0, pmax, ym, coh};
-        memo.put(n, cv);
-        eval(n, cv, o);
-    }
-    memo.close();
+        return Formed::Law;
+    }, true);
 }
 
 }  // namespace tolve::pyf

@@ -33,9 +33,11 @@ inline bool layer_range(const Call& c, int& i0, int& i1) {
 /// the layer's nodes (in curve generation those outside the cap).  fn
 /// returns false to end the criterion at once; walk then returns false.
 /// With a memo whose layer record is in place the second pass is instead
-/// the memo's read_nodes with read(const Node&, const C&).
+/// the memo's read_nodes with read(const Node&, const C&) (clear_above as
+/// read_nodes').
 template <class C, class R, class F>
-inline bool walk(Call& c, bool cap_pass, const Memo* memo, R&& read, F&& fn) {
+inline bool walk(Call& c, bool cap_pass, const Memo* memo, R&& read, F&& fn,
+                 bool clear_above = false) {
     auto& wk = c.rc.wk;
     int i0 = 0, i1 = 0;
     if (!layer_range(c, i0, i1)) return true;
@@ -47,7 +49,7 @@ inline bool walk(Call& c, bool cap_pass, const Memo* memo, R&& read, F&& fn) {
         if (capp && i0 != 1) continue;
         if (!capp && memo && memo->ready()) {
             c.own.PUSUM(c.L) = 0.0;
-            memo->read_nodes<C>(read);
+            memo->read_nodes<C>(read, clear_above);
             continue;
         }
         for (int i = i0; i <= i1; ++i) {
@@ -96,9 +98,12 @@ enum class Formed {
 /// defaults) looks up the node's soil, forms its law, writes its print
 /// block and fills the 17 default deflections of curve generation, and
 /// may add to the point options o; `kept` are the options of every node,
-/// all that a layer whose laws are kept reads them with.
+/// all that a layer whose laws are kept reads them with.  With clear_above
+/// a layer whose laws are kept gives a node above the ground line a
+/// modulus of 0 (a criterion that forms them does so itself).
 template <class Law, class Form>
-inline void each_law(Call& c, bool cap_pass, bool eqdepth, const PointOpts& kept, Form&& form) {
+inline void each_law(Call& c, bool cap_pass, bool eqdepth, const PointOpts& kept, Form&& form,
+                     bool clear_above = false) {
     Memo memo(c, eqdepth);
     const auto read = [&](const Node& n, const Law& law) { law_points(c, n, law, kept); };
     const bool done = walk<Law>(c, cap_pass, &memo, read, [&](Node& n, bool first) {
@@ -114,7 +119,7 @@ inline void each_law(Call& c, bool cap_pass, bool eqdepth, const PointOpts& kept
         memo.put(n, law);
         law_points(c, n, law, o);
         return true;
-    });
+    }, clear_above);
     if (done) memo.close();
 }
 

@@ -238,4 +238,17 @@ WeakRockLaw weak_rock(double pu, double ei, double yrm) {
     return WeakRockLaw{ya, ei, pu, yrm};
 }
 
+VuggyLimestoneLaw vuggy_limestone(double s, double b) {
+    const double k1 = 2000.0 * s;
+    const double y1 = sp(0.0004f) * b;
+    const double p1 = k1 * y1;
+    const double pu = b * s;
+    // y2 = y1 + (pu - p1) / (100 s) = 0.0024 b whatever the strength;
+    // without strength the geometric value is kept.
+    const double y2 = s > 0.0 ? y1 + (pu - p1) / (100.0 * s) : y1 + 0.002 * b;
+    return VuggyLimestoneLaw{k1, y1, y2, p1, s, pu};
+}
+
+ElasticLaw elastic(double k, double c, double b) { return ElasticLaw{k * b, c * b, c / k, c}; }
+
 }  // namespace tolve::pyf

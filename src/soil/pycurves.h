@@ -306,4 +306,48 @@ struct WeakRockLaw {
 /// power curve.
 WeakRockLaw weak_rock(double pu, double ei, double yrm);
 
+// ---- vuggy limestone
+
+/// The vuggy-limestone curve of half-strength s and width b: a steep
+/// initial line of slope 2000 s up to y1 = 0.0004 b, a line of slope 100 s
+/// up to the ultimate resistance b s at y2 (0.0024 b), and b s beyond.
+struct VuggyLimestoneLaw {
+    double k1 = 0;  // slope of the initial line, 2000 s, F/L^2
+    double y1 = 0;  // end of the initial line, L
+    double y2 = 0;  // where the second line reaches pu, L
+    double p1 = 0;  // reaction at y1, F/L
+    double s = 0;   // half the strength, F/L^2
+    double pu = 0;  // ultimate resistance b s, F/L
+
+    double at(double y) const {
+        if (y < y1) return k1 * y;
+        if (y < y2) return p1 + 100.0 * s * (y - y1);
+        return pu;
+    }
+    double initial() const { return k1; }
+};
+
+/// The vuggy-limestone law of half-strength s and width b.
+VuggyLimestoneLaw vuggy_limestone(double s, double b);
+
+// ---- elastic subgrade
+
+/// The elastic subgrade: the line k b y from the origin, cut off at c b
+/// (at ym = c / k) when the cohesion c is positive.
+struct ElasticLaw {
+    double es0 = 0;   // k b, F/L^2
+    double pmax = 0;  // c b, F/L
+    double ym = 0;    // c / k, L
+    double coh = 0;   // c, F/L^2
+
+    double at(double y) const {
+        if (coh <= 0.0) return es0 * y;
+        return y >= ym ? pmax : es0 * y;
+    }
+    double initial() const { return es0; }
+};
+
+/// The elastic-subgrade law of modulus k (F/L^3), cohesion c and width b.
+ElasticLaw elastic(double k, double c, double b);
+
 }  // namespace tolve::pyf

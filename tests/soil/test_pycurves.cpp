@@ -142,5 +142,30 @@ TEST(SiltLaw, ShapesOfTheCurve) {
     EXPECT_EQ(SiltLaw(silt(100.0, 20.0, 2.0, 5e4, b, 0.0), b).at(0.01), 0.0);  // no depth
 }
 
+TEST(LinearLaws, VuggyLimestoneAndElasticSubgrade) {
+    // vuggy limestone, s 450 kPa on a 0.6 m pile: 2000 s up to 0.0004 b,
+    // 100 s up to b s at 0.0024 b, b s beyond (0.0004 is a single-precision
+    // constant: to 1e-7)
+    const double s = 450.0, b = 0.6;
+    const VuggyLimestoneLaw v = vuggy_limestone(s, b);
+    EXPECT_DOUBLE_EQ(v.at(0.0002 * b), 2000.0 * s * 0.0002 * b);
+    EXPECT_NEAR(v.y2, 0.0024 * b, 1e-7 * v.y2);
+    EXPECT_NEAR(v.at(0.0014 * b), 2000.0 * s * 0.0004 * b + 100.0 * s * 0.001 * b, 1e-7 * b * s);
+    EXPECT_NEAR(v.at(0.0024 * b * (1.0 - 1e-9)), b * s, 1e-7 * b * s);
+    EXPECT_EQ(v.at(0.01), b * s);
+    EXPECT_EQ(v.initial(), 2000.0 * s);
+    // without strength no resistance, and a finite end of the second line
+    EXPECT_EQ(vuggy_limestone(0.0, b).at(0.01), 0.0);
+    EXPECT_GT(vuggy_limestone(0.0, b).y2, 0.0);
+
+    // elastic subgrade, k 2e4 kN/m3: k b y, cut off at c b from c / k on
+    const ElasticLaw e = elastic(2e4, 30.0, b);
+    EXPECT_EQ(e.at(0.001), 2e4 * b * 0.001);
+    EXPECT_EQ(e.ym, 30.0 / 2e4);
+    EXPECT_EQ(e.at(0.01), 30.0 * b);
+    EXPECT_EQ(e.initial(), 2e4 * b);
+    EXPECT_EQ(elastic(2e4, 0.0, b).at(1.0), 2e4 * b);  // no cohesion: no cut-off
+}
+
 }  // namespace
 }  // namespace tolve::pyf
