@@ -43,38 +43,6 @@ void envelope_head(RunContext& rc, int idim, int kind, int extreme) {
     node_cap_block(rc.units[kNodeResults], L, D, n);
 }
 
-/// Each pile's block of the per-node file and its pile-scratch records, in
-/// pile order: the pile's results gathered (at the envelope extreme, or 0),
-/// then, side by side, node_block writes the per-node block while the
-/// scratch records are written and after_scratch runs.
-template <class NodeBlock, class AfterScratch>
-void each_pile(RunContext& rc, int idim, int extreme, NodeBlock node_block,
-               AfterScratch after_scratch) {
-    pilescr_open(rc);
-    io::Unit& u13 = rc.units[kPileScratch];
-    const int ngrp = ctl_ngrp(rc);
-    const CaseRecord& cc = rc.ctl.cc;
-    PileOut& p = rc.rep.pile;
-    Timing& tm = rc.tim;
-    for (int g = 1; g <= ngrp; ++g) {
-        gather_pile(rc, idim, extreme, g, p);
-        NTHREAD2(cc.NPROCL, tm.NPAVL, tm.NPCASE, tm.NPRUN, ngrp, 1);
-        const double t0 = wall_clock();
-#pragma omp parallel sections default(shared)
-        {
-#pragma omp section
-            node_block(p);
-#pragma omp section
-            {
-                pile_scratch_records(rc, u13, p, idim);
-                after_scratch(p);
-            }
-        }
-        tm.TPRT += wall_clock() - t0;
-    }
-    pilescr_close(rc);
-}
-
 }  // namespace
 
 bool envelope_empty(RunContext& rc, int kind, int extreme) {
@@ -107,7 +75,7 @@ void envewr_piles(RunContext& rc, int idim, int kind, int extreme) {
     if (extreme > 0) envelope_head(rc, idim, kind, extreme);
     io::Unit& u14 = rc.units[kNodeResults];
     node_table_m(u14);
-    each_pile(
+    pile_regions(
         rc, idim, extreme,
         [&](const PileOut& p) { node_pile_block(u14, p, rc.ctl.cc.KAXVAR, rc.ctl.cc.ICOMB, idim); },
         [&](const PileOut& p) {
@@ -127,7 +95,7 @@ void ENVEWR2D(RunContext& rc, int kind, int extreme) {
 void envewr_point_piles(RunContext& rc, int idim, int& hinges_z, int& hinges_y) {
     io::Unit& u14 = rc.units[kNodeResults];
     hinges_z = hinges_y = 0;
-    each_pile(
+    pile_regions(
         rc, idim, 0,
         [&](const PileOut& p) { node_point_block(u14, p, rc.ctl.cc.KAXVAR, rc.ctl.cc.ICOMB, idim); },
         [&](const PileOut& p) {
