@@ -5,13 +5,19 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "io/listread.h"
+#include "io/unit.h"
 
 namespace tolve::test {
 
@@ -42,6 +48,41 @@ inline std::vector<LetteredLine> lettered_reference(const std::string& file, int
         out.push_back(std::move(l));
     }
     return out;
+}
+
+/// A written field, the value it was written from and the significant
+/// digits it shows.
+struct WrittenField {
+    std::string text;
+    double x;
+    int digits;
+};
+
+/// Writes the fields one a line to a file of the temporary folder (its name
+/// from tag) and reads each back with the list reader: every field reads
+/// without error as its value to half a unit of the last digit it shows, of
+/// a mantissa from 0.1.  check(field, value read) tests more of each.
+template <class Check>
+void read_back_fields(const std::vector<WrittenField>& fields, const std::string& tag, Check check) {
+    namespace fs = std::filesystem;
+    const fs::path path = fs::temp_directory_path() / ("tolve-" + tag + "-" + std::to_string(::getpid()) + ".txt");
+    {
+        std::ofstream out(path, std::ios::binary);
+        for (const WrittenField& f : fields) out << f.text << "\n";
+    }
+    io::Unit u;
+    ASSERT_EQ(u.open(path.string()), 0);
+    for (const WrittenField& f : fields) {
+        double back = -1.0;
+        io::ListRead rd(u);
+        rd(back);
+        ASSERT_EQ(rd.finish(), 0) << f.text;
+        const double tol = 5.0 * std::pow(10.0, -f.digits) * std::fabs(f.x) * (1.0 + 1e-12);
+        EXPECT_LE(std::fabs(back - f.x), tol) << f.text << " " << f.x;
+        check(f, back);
+    }
+    u.close();
+    fs::remove(path);
 }
 
 }  // namespace tolve::test

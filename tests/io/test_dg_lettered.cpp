@@ -13,28 +13,20 @@
 // reports' FORMAT texts, two ESw.d and every 1PEw.d the primitives write
 // (generator dg_lettered.f90 beside it).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "frame/primitives.h"
 #include "io/format.h"
-#include "io/listread.h"
 #include "io/unit.h"
 #include "lettered_reference.h"
 
 namespace {
 
 using tolve::io::Format;
-using tolve::io::ListRead;
 using tolve::io::Unit;
 
 enum class Via { Format, Primitive };
@@ -137,14 +129,7 @@ TEST(IoLetteredExponent, ThePlainKernelsStayTheReferencesDAndG) {
 }
 
 TEST(IoLetteredExponent, LetteredDFieldsReadBackByTheListReader) {
-    namespace fs = std::filesystem;
-    const fs::path path = fs::temp_directory_path() / ("tolve-dlet-" + std::to_string(::getpid()) + ".txt");
-    struct Field {
-        std::string text;
-        double x;
-        int digits;
-    };
-    std::vector<Field> fields;
+    std::vector<tolve::test::WrittenField> fields;
     for (const Line& l : reference()) {
         // the largest double rounds up beyond the range; a subnormal keeps
         // fewer digits than the field shows
@@ -156,22 +141,7 @@ TEST(IoLetteredExponent, LetteredDFieldsReadBackByTheListReader) {
         }
     }
     ASSERT_GT(fields.size(), 100u);
-    {
-        std::ofstream out(path, std::ios::binary);
-        for (const Field& f : fields) out << f.text << "\n";
-    }
-    Unit u;
-    ASSERT_EQ(u.open(path.string()), 0);
-    for (const Field& f : fields) {
-        double back = 0.0;
-        ListRead rd(u);
-        rd(back);
-        ASSERT_EQ(rd.finish(), 0) << f.text;
-        // half a unit of the last digit shown, of a mantissa from 0.1
-        EXPECT_LE(std::fabs(back - f.x), 5.0 * std::pow(10.0, -f.digits) * std::fabs(f.x) * (1.0 + 1e-12)) << f.text;
-    }
-    u.close();
-    fs::remove(path);
+    tolve::test::read_back_fields(fields, "dlet", [](const tolve::test::WrittenField&, double) {});
 }
 
 }  // namespace

@@ -10,26 +10,18 @@
 // fields gfortran wrote in Ew.d and in Ew.dE3 for every Ew.d of the
 // reports' FORMAT texts (generator e_lettered.f90 beside it).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "io/format.h"
-#include "io/listread.h"
 #include "io/unit.h"
 #include "lettered_reference.h"
 
 namespace {
 
 using tolve::io::Format;
-using tolve::io::ListRead;
 using tolve::io::Unit;
 
 struct Desc {
@@ -103,14 +95,7 @@ TEST(IoLetteredExponent, TwoDigitExponentsAreEwdToTheByte) {
 TEST(IoLetteredExponent, BothFormsReadBackByTheListReader) {
     // every field the reports write, lettered or not (the kernel's Ew.d),
     // reads back as its value to the digits shown
-    namespace fs = std::filesystem;
-    const fs::path path = fs::temp_directory_path() / ("tolve-elet-" + std::to_string(::getpid()) + ".txt");
-    struct Field {
-        std::string text;
-        double x;
-        int digits;
-    };
-    std::vector<Field> fields;
+    std::vector<tolve::test::WrittenField> fields;
     for (const Line& l : reference()) {
         if (!(std::fabs(l.x) < 1e308)) continue;  // the largest double rounds up beyond the range
         for (int i = 0; i < kNumDescs; ++i) {
@@ -120,26 +105,11 @@ TEST(IoLetteredExponent, BothFormsReadBackByTheListReader) {
                 if (!stars(s)) fields.push_back({s, l.x, digits});
         }
     }
-    {
-        std::ofstream out(path, std::ios::binary);
-        for (const Field& f : fields) out << f.text << "\n";
-    }
-    Unit u;
-    ASSERT_EQ(u.open(path.string()), 0);
     int letterless = 0;
-    for (const Field& f : fields) {
-        double back = -1.0;
-        ListRead rd(u);
-        rd(back);
-        ASSERT_EQ(rd.finish(), 0) << f.text;
+    tolve::test::read_back_fields(fields, "elet", [&](const tolve::test::WrittenField& f, double back) {
         if (f.text.find('E') == std::string::npos) ++letterless;
-        // half a unit of the last digit shown, of a mantissa from 0.1
-        const double tol = 5.0 * std::pow(10.0, -f.digits) * std::fabs(f.x) * (1.0 + 1e-12);
-        EXPECT_LE(std::fabs(back - f.x), tol) << f.text << " " << f.x;
         EXPECT_EQ(std::signbit(back), std::signbit(f.x)) << f.text;
-    }
-    u.close();
-    fs::remove(path);
+    });
     EXPECT_GT(letterless, 1000);
 }
 
