@@ -2,6 +2,7 @@
 """Draws docs/axes.svg, the axes and angles of a model:
 
     python3 docs/axes.py            (rewrites docs/axes.svg beside it)
+    python3 docs/axes.py --check    (says whether docs/axes.svg is what it draws)
 
 Four panels: a pile in space with the global axes, its head coordinates,
 ALPHA and BETA; the plan seen from above with ALPHA; the cross-section seen
@@ -13,6 +14,7 @@ THETA turns y towards z), so the drawing cannot leave the code's
 conventions without this script saying otherwise.  Plain SVG, written by
 hand: nothing to install."""
 import math
+import sys
 from pathlib import Path
 
 OUT = Path(__file__).resolve().parent / "axes.svg"
@@ -235,9 +237,10 @@ for (yy, zz) in ((-1, -1), (-1, 0), (-1, 1), (0, -1), (0, 0), (0, 1), (1, -1), (
         text(add(e, (6 if yy > 0 else -6, 12 if zz > 0 else -4)), f"{deg:.0f}", 11, ANGLE,
              "start" if yy > 0 else "end")
 text((OC[0] - 90, OC[1] + 80), "ALPHA = 45, 135, 225, 315", 12, ANGLE)
-lines_of_text((BX + 14, BY + 495), [
-    "Seen from above, +Z points down the page: ALPHA turns clockwise",
-    "here, a positive (right-handed) turn about the downward X.",
+lines_of_text((BX + 14, BY + 494), [
+    "Seen from above, +Z points down the page: ALPHA",
+    "turns clockwise here, a positive (right-handed)",
+    "turn about the downward X.",
 ], 12.5)
 
 # ------------------------------------------- panel c: the cross-section
@@ -318,4 +321,9 @@ defs = "".join(
 svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}" '
        f'font-family="DejaVu Sans, Arial, sans-serif">\n<defs>{defs}</defs>\n'
        f'<rect width="{W}" height="{H}" fill="white"/>\n' + "\n".join(parts) + "\n</svg>\n")
-OUT.write_text(svg)
+if "--check" in sys.argv[1:]:
+    if not OUT.exists() or OUT.read_text() != svg:
+        print(f"{OUT.name} is not what docs/axes.py draws: run python3 docs/axes.py")
+        sys.exit(1)
+else:
+    OUT.write_text(svg)

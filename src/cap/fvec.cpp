@@ -265,13 +265,10 @@ void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS) {
 
 void group_forces_quiet(RunContext& rc, int ndof, const double* U, double* F, int& STATUS,
                         int& kfail) {
-    // the lateral piles' fallback flags are the check's own too
-    const Fixed<unsigned char, MXGRP1> rel = rc.pile.LLPREL;
     if (ndof == 6)
         fvec3(rc, F, U, STATUS, true, kfail);
     else
         fvec2(rc, U, F, STATUS, true, kfail);
-    rc.pile.LLPREL = rel;
 }
 
 }  // namespace tolve

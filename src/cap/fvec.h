@@ -59,8 +59,7 @@ void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS);
 /// The group force vector of the space (ndof 6, FVEC) or plane (ndof 3,
 /// FVEC2D) model at U for a check that leaves no trace in the iteration:
 /// the piles' messages and warning counts are dropped, their failure codes
-/// go to kfail instead of KFAIL, and the lateral piles' fallback flags are
-/// kept as they were.  STATUS as FVEC's.
+/// go to kfail instead of KFAIL.  STATUS as FVEC's.
 void group_forces_quiet(RunContext& rc, int ndof, const double* U, double* F, int& STATUS,
                         int& kfail);
 

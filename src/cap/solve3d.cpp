@@ -20,7 +20,6 @@
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
-#include "pile/llp.h"
 #include "platecap/flexcap.h"
 #include "report/capout.h"
 #include "report/envewrp.h"
@@ -208,7 +207,6 @@ struct Solve3 {
     double htan = 0;      // translation step of the iteration's numerical tangents
     double heads = -1.0;  // largest pile-head movement by the last increment of the step
     StepBalance kept{};   // the balance of the last converged step
-    int held = 0;         // pile groups on the relative-deflection fallback after the force vector
 };
 
 double lever_default(const RunContext& rc) {
@@ -393,20 +391,7 @@ int newton(Solve3& s) {
     if (s.pod)
         for (int i = 0; i < 6; ++i) s.PTDISP[i] = s.TCUR * s.PD0[i];
 
-    // A pile group that takes the relative-deflection fallback within the
-    // tangent's evaluations has met both soil models in this iteration (the
-    // force vector on the plain one, part of the differences on the other):
-    // the force vector and the tangent are formed again, with the fallback
-    // held, until no group takes it anew.
-    for (;;) {
-        if (const int t = tangent(s); t != 0) return t;
-        const int held = LLPHELD(rc.pile, cap_ngrp(rc));
-        if (held == s.held || (cap.KFAIL & ~4) == 1) break;
-        s.held = held;
-        FVEC(rc, s.F, s.U, s.IRSTAT);
-        if (s.IRSTAT != 0) return 2;
-        if ((cap.KFAIL & ~4) == 1) return -1;
-    }
+    if (const int t = tangent(s); t != 0) return t;
     for (int i = 0; i < 6; ++i) s.R[i] = -(s.PLOAD[i] + s.F[i]);
     if ((cap.KFAIL & ~4) == 1) return -1;
     if (!cap_finite(rc, s.F, 6, "THE FORCES OF THE PILES AT THE CAP", s.nstep, s.iter, s.IRSTAT) ||
@@ -776,7 +761,6 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                 scr.wscr.clear_memory();
                 FVEC(rc, s.F, s.U, IRSTAT);
                 pl.KWARN = 0;
-                s.held = LLPHELD(pl, cap_ngrp(rc));
                 if (IRSTAT != 0) {
                     cap_leave(rc);
                     return;

@@ -20,7 +20,6 @@
 #include "frame/stages.h"
 #include "frame/timing.h"
 #include "io/format.h"
-#include "pile/llp.h"
 #include "pile/piledivs.h"
 #include "report/casesum.h"
 #include "report/envewr.h"
@@ -245,7 +244,6 @@ bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
     // The solver's second argument receives the p-y print word, which is 0
     // while the analyses run; the run's own print flag is never handed over.
     int kpy = 0;
-    LLPSTART(rc.pile);
     CapSolverFn fn = L.hooks && L.hooks->solver ? L.hooks->solver : (twod ? capsol2d : SOLVE3D);
     fn(rc, kind, kpy, irstat, L.FINL, L.FIND, L.V, L.PLD, L.PDS, L.PXY, L.FLG);
     if (twod && kind == 0) rc.units[kLog].flush();

@@ -42,7 +42,6 @@ struct Solve {
     bool move = false;  // soil movement present
     bool nonlin = false;  // moment-curvature data on
     bool axvar = false;   // axial force from the distribution along the pile
-    bool relative = false;  // the fallback: the deflection relative to the soil as a vector
     double Ph = 0;        // axial head force
 };
 
@@ -75,40 +74,31 @@ bool soil_at(Solve& s, const RowVec& ydef, const RowVec& sa, const RowVec& sb) {
 }
 
 /// The soil at the deflections ydef (rows 4..nT) and the pile's soil
-/// movement.
+/// movement: in the plane the criteria take the deflection relative to the
+/// soil, y - sm, with the movement's sign.
 bool soil(Solve& s, const RowVec& ydef) { return soil_at(s, ydef, s.w.sm[0], s.w.sm[1]); }
 
-/// The fallback's soil at the deflection u0, u1 of the two directions
-/// (rows 4..nT; the plane model reads u0 alone): the criteria see the
-/// magnitude of the deflection relative to the soil, |u - sm|, as a
-/// deflection without movement of its own.  The reaction then takes the
-/// sign of the plain evaluation's rule, positive where the pile lags behind
-/// the soil: in the plane u <= sm; in space where the relative deflection
-/// points against the movement, (u - sm)·sm <= 0 (where the soil does not
-/// move, only at zero deflection, as the plain rule gives).  The
-/// soil-movement term is not formed (the right-hand side takes es·sm).
+/// The soil of the pile in space in moving soil, at the deflections u0, u1
+/// of the two directions (rows 4..nT): the criteria take the size of the
+/// deflection relative to the soil, |u - sm| over the two directions, as a
+/// deflection without movement of its own.  The reaction is then signed
+/// positive where the pile lags behind the soil, its relative deflection
+/// pointing against the movement ((u - sm)·sm <= 0; where the soil does not
+/// move, only at zero deflection, as in the plane).  The soil-movement term
+/// is not formed: the right-hand side takes es·sm of each direction.
 bool soil_relative(Solve& s, const RowVec& u0, const RowVec& u1) {
     PileWork& w = s.w;
     for (int r = 4; r <= s.nT; ++r) {
         const double d0 = u0(r) - w.sm[0](r);
-        if (s.nd == 1) {
-            w.ydef(r) = std::fabs(d0);
-        } else {
-            const double d1 = u1(r) - w.sm[1](r);
-            w.ydef(r) = std::sqrt(d0 * d0 + d1 * d1);
-        }
+        const double d1 = u1(r) - w.sm[1](r);
+        w.ydef(r) = std::sqrt(d0 * d0 + d1 * d1);
     }
     if (!soil_at(s, w.ydef, w.zero, w.zero)) return false;
     for (int r = 4; r <= s.nT; ++r) {
-        const double s0 = w.sm[0](r);
-        bool behind;
-        if (s.nd == 1) {
-            behind = u0(r) <= s0;
-        } else {
-            const double s1 = w.sm[1](r);
-            behind = s0 != 0.0 || s1 != 0.0 ? (u0(r) - s0) * s0 + (u1(r) - s1) * s1 <= 0.0
-                                            : w.ydef(r) <= 0.0;
-        }
+        const double s0 = w.sm[0](r), s1 = w.sm[1](r);
+        const bool behind = s0 != 0.0 || s1 != 0.0
+                                ? (u0(r) - s0) * s0 + (u1(r) - s1) * s1 <= 0.0
+                                : w.ydef(r) <= 0.0;
         const double p = std::fabs(w.psoil(r));
         if (p != 0.0) w.psoil(r) = behind ? p : -p;
     }
@@ -116,7 +106,8 @@ bool soil_relative(Solve& s, const RowVec& u0, const RowVec& u1) {
 }
 
 /// Right-hand side with soil movement: the soil acts on the deflection
-/// relative to the moving soil.
+/// relative to the moving soil, es·(y - sm) in each direction, so es·sm
+/// joins the load.
 void load_with_movement(Solve& s) {
     PileWork& w = s.w;
     for (int d = 0; d < s.nd; ++d)
@@ -231,7 +222,7 @@ Outcome iterate(Solve& s) {
         if (it + 1 > cc.MAXITP) return Outcome::Open;
 
         // the soil criteria at the new deflection
-        if (s.relative) {
+        if (s.nd == 2 && s.move) {
             if (!soil_relative(s, w.y[0], w.y[1])) return Outcome::Ended;
         } else {
             if (s.nd == 1) {
@@ -242,47 +233,19 @@ Outcome iterate(Solve& s) {
             }
             if (!soil(s, w.ydef)) return Outcome::Ended;
         }
-        // whole-pile user curves leave the right-hand side alone in the plain
-        // iteration; on the fallback the soil acts on the relative deflection
-        // whatever the curves
-        if (s.move && (!s.user || s.relative)) load_with_movement(s);
+        if (s.move) load_with_movement(s);
         if (s.nonlin)
             for (int d = 0; d < s.nd; ++d)
                 for (int r = 4; r <= s.n + 5; ++r) w.ei[d](r) = w.ein[d](r);
     }
 }
 
-/// The relative deflection as a vector can differ from the plain one: the
-/// plane pile's movement is negative at some node (y - |s| and y - s agree
-/// where it is not), the pile in space has movement at some node.  With
-/// whole-pile user curves any movement will do: their plain iteration does
-/// not put the movement on the right-hand side, the fallback does.
-bool vector_differs(const Solve& s) {
-    const PileWork& w = s.w;
-    const bool any = s.nd == 2 || s.user;
-    for (int r = 4; r <= s.nT; ++r) {
-        if (any ? (w.sm[0](r) != 0.0 || w.sm[1](r) != 0.0) : w.sm[0](r) < 0.0) return true;
-    }
-    return false;
-}
-
-/// Runs the iteration from its start (attempt: set-up, initial modulus,
-/// head, iteration); when it does not close and the soil moves so that the
-/// fallback can differ, runs it once more from its start as the
-/// relative-deflection fallback, which the rest of the solve then takes at
-/// once.  Returns true on closure.  Without
-/// closure the warning is written and KFAIL set to 1.
+/// Runs the iteration (attempt: set-up, initial modulus, head, iteration).
+/// Returns true on closure.  Without closure the warning is written and
+/// KFAIL set to 1.
 template <class Attempt>
 bool closes(Solve& s, Attempt&& attempt) {
-    unsigned char& once = s.own.LLPREL();
-    s.relative = s.move && once != 0;
-    Outcome o = attempt();
-    if (o == Outcome::Open && s.move && !s.relative && vector_differs(s)) {
-        once = 1;
-        s.relative = true;
-        o = attempt();
-    }
-    s.w.relative = s.relative && o == Outcome::Closed;
+    const Outcome o = attempt();
     if (o != Outcome::Open) return o == Outcome::Closed;
     const CaseRecord& cc = s.rc.ctl.cc;
     static const io::Format F(
@@ -294,28 +257,16 @@ bool closes(Solve& s, Attempt&& attempt) {
     return false;
 }
 
-/// The note of a pile whose filed results come from the fallback.
-void relative_note(Solve& s) {
-    if (!s.relative) return;
-    static const io::Format F(
-        "(/5X,'NOTE: PILE GROUP',I5,' CLOSED ON THE RELATIVE DEFLECTION AS A VECTOR')");
-    s.sink.unit(kLog).write(F, {s.g});
-}
-
 /// The initial soil modulus of the plane model: the criteria at the
 /// straight line from the head deflection yt to zero at the tip.  Whole-pile
 /// user curves are not evaluated before the first solve: the distance below
-/// the head is taken as the modulus, (r - 4) h at row r, on either form of
-/// the relative deflection.  False when the solve must end.
+/// the head is taken as the modulus, (r - 4) h at row r.  False when the
+/// solve must end.
 bool start_plane(Solve& s, double yt) {
     PileWork& w = s.w;
     if (s.user) {
         for (int r = 4; r <= s.nT; ++r) w.es(r) = (r - 4) * s.h;
         return true;
-    }
-    if (s.relative) {
-        straight_line(s, yt, w.res[0]);
-        return soil_relative(s, w.res[0], w.zero);
     }
     straight_line(s, yt);
     return soil(s, w.ydef);
@@ -331,7 +282,7 @@ bool start_space(Solve& s, double yt, double zt) {
     const WorkArrays& wk = rc.wk;
     const int g = s.g;
     if (s.user) {
-        if (s.relative) return soil_relative(s, w.zero, w.zero);
+        if (s.move) return soil_relative(s, w.zero, w.zero);
         for (int r = 4; r <= s.nT; ++r) w.ydef(r) = 0.0;
         return soil(s, w.ydef);
     }
@@ -351,7 +302,7 @@ bool start_space(Solve& s, double yt, double zt) {
     // leaves the first solve without soil: the criteria at the
     // straight-line deflection give the start instead
     if (any) return true;
-    if (s.relative) {
+    if (s.move) {
         straight_line(s, yt, w.res[0]);
         straight_line(s, zt, w.res[1]);
         return soil_relative(s, w.res[0], w.res[1]);
@@ -490,7 +441,6 @@ void LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kf
 
     const int kstat = rc.pile.KSTAT;
     if (kstat == 0) return;
-    relative_note(s);
     const WorkArrays& wk = rc.wk;
     const double h = s.h;
     if (kstat == 2) {
@@ -574,7 +524,6 @@ void LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kf
 
     const int kstat = rc.pile.KSTAT;
     if (kstat == 0) return;
-    relative_note(s);
     const double h = s.h;
     const double tiny = sp(1e-14f);
     if (kstat == 2) {
@@ -631,11 +580,15 @@ void LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kf
     for (int r = 4; r <= s.nT; ++r) {
         w.M[0](r) = -w.M[0](r);
         w.M[1](r) = -w.M[1](r);
-        const double s1 = w.sm[0](r), s2 = w.sm[1](r);
-        const double sm = std::sqrt(s1 * s1 + s2 * s2);
-        if (s.move && sm != 0.0) {
-            w.ps[0](r) = -w.psoil(r) * s1 / sm;
-            w.ps[1](r) = -w.psoil(r) * s2 / sm;
+        // where the soil moves, the reaction of each direction lies along
+        // the deflection relative to the soil (and has its sign, as es·y
+        // has where the soil does not move)
+        const double d1 = w.y[0](r) - w.sm[0](r), d2 = w.y[1](r) - w.sm[1](r);
+        const double rel = std::sqrt(d1 * d1 + d2 * d2);
+        if (s.move && (w.sm[0](r) != 0.0 || w.sm[1](r) != 0.0)) {
+            const double p = rel != 0.0 ? std::fabs(w.psoil(r)) / rel : 0.0;
+            w.ps[0](r) = p * d1;
+            w.ps[1](r) = p * d2;
         }
         ry(r) = VECMAG2(w.y[0](r), w.y[1](r));
         rm(r) = VECMAG2(w.M[0](r), w.M[1](r));
@@ -658,14 +611,6 @@ void LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kf
         &w.w[0],  &w.w[1],  &w.mratio, &w.sratio, &w.S[0],  &w.S[1]};
     LLPCOPY(w.rec, q, w.flag[0], w.flag[1]);
     LLPSTORE(own, nenvan, s.nT, w.rec);
-}
-
-void LLPSTART(PileState& pl) { pl.LLPREL.fill(0); }
-
-int LLPHELD(const PileState& pl, int ngrp) {
-    int n = 0;
-    for (int g = 1; g <= std::min(ngrp, MXGRP1); ++g) n += pl.LLPREL(g) != 0 ? 1 : 0;
-    return n;
 }
 
 }  // namespace tolve

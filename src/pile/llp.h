@@ -10,37 +10,12 @@
 // and KFAIL are the pile's own slots, merged by the caller after the loop.  Every call
 // starts afresh from zero deflection; nothing is kept between calls.
 //
-// With soil movement the criteria see the deflection relative to the soil
-// by its magnitude: |y| - s, y the resultant deflection and s the resultant
-// movement (the plane model: y - |s|).  Where a node deflects against the
-// movement, |y| passes through s while the pile and the soil are 2 s apart:
-// the relative deflection seen is zero, the secant modulus of a cube-root
-// or power curve unbounded there, and the iteration cycles.  A pile whose
-// iteration does not close within its limit (and whose movement lets the
-// two forms differ: negative somewhere in the plane, anywhere nonzero in
-// space) therefore runs it once more from its start with the deflection
-// relative to the soil as a vector,
-// |y - s| over the two directions (the plane model: |y - s| with the
-// movement's sign): the relative-deflection fallback.  Whole-pile user
-// curves, whose plain iteration leaves the movement off the right-hand side
-// (the soil changes only their modulus), take it on there in the fallback,
-// as the criteria do, and fall back under any movement.  Its closure is the
-// same test on successive deflections; a pile that closes on it writes a
-// note on the runtime file in the result and equivalent-stiffness passes.
-// Only when the fallback does not close either does the pile end without
-// closure (KFAIL 1).
-//
-// The two forms of the relative deflection are two soil models: their head
-// forces differ, and a pile that switched from one to the other between
-// two evaluations of one solve of the cap (between the cap's force vector
-// and its tangent, or within the tangent's differences) would show the cap
-// solver a jump that its displacement test takes for convergence.  Once a
-// pile has needed the fallback, every later evaluation of the same solve
-// (PileState::LLPREL, cleared by LLPSTART) takes it at once, so the solve
-// goes on with one model for that pile; and the cap in space forms the
-// force vector and the tangent of the iteration in which a pile first took
-// it again, with it held (LLPHELD).  Where the plain iteration closes in
-// every evaluation of a solve, nothing of the fallback is used.
+// With soil movement the soil acts on the deflection relative to the soil,
+// as a vector: the criteria take its size, |y - s| over the two directions
+// in space and y - s with the movement's own sign in the plane; the
+// reaction acts against it, along it, and the soil-movement term es·s of
+// each direction goes on the right-hand side, for the criteria and the
+// whole-pile user curves alike.
 #pragma once
 
 #include "core/sink.h"
@@ -65,7 +40,7 @@ struct PileWork {
     RowVec es;             // soil secant modulus
     RowVec ydef;           // deflection handed to the p-y evaluation
     RowVec zero;           // no soil movement: the second movement component of the
-                           // plane model, both components in the relative-deflection fallback
+                           // plane model, both components of the pile in space
     RowVec pm, psoil;      // soil-movement term and soil reaction of the p-y evaluation
     RowVec uax, nax;       // axial displacement and force along the pile
     // results after closure
@@ -76,7 +51,6 @@ struct PileWork {
     RowVec gyz;            // resultant of the global Y and Z displacements
     PileRecord rec;
     int iterations = 0;  // solutions made by the last call (by its last iteration)
-    bool relative = false;  // the last call closed on the fallback (below)
 };
 
 /// Plane model.  g pile group; yt head deflection and theta head rotation
@@ -106,15 +80,5 @@ void LLP3D(const RunContext& rc, PileRows& own, PileWork& wk, Sink& sink, int& k
            double yt, double th1, double zt, double th2, double N, double T, double& Vy, double& Vz,
            double& M1, double& M2, int& status, const double* d6, const double* T6,
            const RowVec& uax, const RowVec& nax);
-
-/// Starts a solve of the cap: every pile group back on the plain iteration.
-void LLPSTART(PileState& pl);
-
-/// The number of pile groups 1..ngrp that hold the fallback in the current
-/// solve.  The cap solver in space compares it after the force vector and
-/// after the tangent of an iteration: a group that took the fallback within
-/// the tangent's evaluations met both soil models there, and the
-/// iteration's force vector and tangent are formed again with it held.
-int LLPHELD(const PileState& pl, int ngrp);
 
 }  // namespace tolve

@@ -31,13 +31,6 @@ struct PileState {
     // until the cap solvers' state carries them):
     int KSTAT = 0;  // result-pass word: 0 head forces only, 1 results pass, 2 equivalent stiffness
     int KWARN = 0;  // 1 while head-response warnings are written and counted
-
-    /// Per pile group: 1 once the group's lateral pile has needed the
-    /// relative-deflection fallback (pile/llp.h) in the current solve of the
-    /// cap; every later evaluation of the solve takes the fallback at once.
-    /// Cleared by LLPSTART before each solve; written only by the thread
-    /// that evaluates the group.
-    Fixed<unsigned char, MXGRP1> LLPREL;
 };
 
 }  // namespace tolve

@@ -6,7 +6,7 @@
 // responses) reads the run through a const context.  What it may write of
 // the run is this object, the caller's for one group: the group's rows of
 // the node tables, the soil-movement profile, the p-y evaluation's words and
-// kept node constants, the lateral pile's fallback flag, the
+// kept node constants, the
 // equivalent-stiffness rows and the result records, and the head-response
 // warnings it counted.  Its other outputs are its
 // sink, its status and KFAIL slots and its thread's work storage, all
@@ -67,10 +67,6 @@ public:
     bool memo_allocated() const { return soil_.memo_layer.allocated(); }
     PyMemoLayer& memo_layer(int L) { return soil_.memo_layer(g_, L); }
     PyMemoNode& memo_node(int i) { return soil_.memo_node(g_, i); }
-
-    // ---- the lateral pile: 1 once it has needed the relative-deflection
-    // fallback in the current solve of the cap
-    unsigned char& LLPREL() { return pile_.LLPREL(g_); }
 
     // ---- equivalent-stiffness pass: pile-top values, node values
     double& PTEQK(int k) { return wk_.PTEQK(g_, k); }

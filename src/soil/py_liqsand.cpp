@@ -69,8 +69,7 @@ void PYLIQSD(Call& c) {
         const double pf_ = c.rc.wk.PFAC(c.f), yf_ = c.rc.wk.YFAC(c.f);
         double s = 0.0, yr;
         if (c.move) {
-            s = std::sqrt(c.sa[i] * c.sa[i] + c.sb[i] * c.sb[i]);
-            yr = std::fabs(c.y[i] - s);
+            yr = relative_deflection(c, i, s);
         } else {
             yr = yf_ == 0.0 ? 0.0 : std::fabs(c.y[i]) / yf_;
         }

@@ -161,13 +161,8 @@ void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const doubl
                 fail(sink, g, kfail);
                 return;
             }
-            double sm = 0.0, yr;
-            if (move) {
-                sm = std::sqrt(sa[k] * sa[k] + sb[k] * sb[k]);
-                yr = std::fabs(y[k] - sm);
-            } else {
-                yr = std::fabs(y[k]);
-            }
+            double sm = 0.0;
+            double yr = pyf::relative_deflection(move, y[k], sa[k], sb[k], sm);
             if (atcap) yr = rc.cap.CAPHMOV;
             if (yr < eps14) yr = eps14;
             const NodeFit nf = fit(us, ncv, u, w, x, yr, pf, yf, j1, pj1, yj1);

@@ -159,7 +159,9 @@ inline double modulus(const Call& c, const GroupFactors& f, const Node& n, doubl
     return e;
 }
 
-/// Signed reaction, cap value: the end of every point.
+/// Signed reaction, cap value: the end of every point.  The reaction is
+/// positive where the node's deflection y is not beyond the soil movement
+/// s along it, against the deflection relative to the soil.
 inline void finish_point(Call& c, const GroupFactors& f, const Node& n, double pc, double s) {
     const int i = n.i;
     double pv = pc * f.pf;
@@ -169,15 +171,25 @@ inline void finish_point(Call& c, const GroupFactors& f, const Node& n, double p
     if (n.cap && c.rc.inp.c.ICAP == 1) c.own.PCAP() = pc;
 }
 
-/// The deflection of node i relative to the soil as the curves take it, and
-/// in s the magnitude of the node's soil movement (0 in unmoving soil).
-inline double relative_deflection(const Call& c, int i, double& s) {
-    if (c.move) {
-        s = std::sqrt(c.sa[i] * c.sa[i] + c.sb[i] * c.sb[i]);
-        return std::fabs(c.y[i] - s);
+/// The size of a node's deflection y relative to the soil, which the curves
+/// take, and in s the soil movement along the deflection (0 in unmoving
+/// soil: move false).  The relative deflection is a vector: y - sa along
+/// the deflection, with the movement's own sign, and -sb across it, so its
+/// size is |y - sa| where the soil moves along the deflection (the plane
+/// model, whose solver hands sb = 0) and the length of (y - sa, sb)
+/// otherwise.  The pile in space hands the size of its relative deflection
+/// as y, with no movement of its own.
+inline double relative_deflection(bool move, double y, double sa, double sb, double& s) {
+    if (move) {
+        s = sa;
+        const double d = y - sa;
+        return sb == 0.0 ? std::fabs(d) : std::sqrt(d * d + sb * sb);
     }
     s = 0.0;
-    return std::fabs(c.y[i]);
+    return std::fabs(y);
+}
+inline double relative_deflection(const Call& c, int i, double& s) {
+    return relative_deflection(c.move, c.y[i], c.sa[i], c.sb[i], s);
 }
 
 /// The point of node n during the analysis: the node's own deflection

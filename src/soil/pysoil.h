@@ -28,9 +28,12 @@ inline const double* node_view(const double* pos1) { return pos1 + 2; }
 
 /// Soil reaction p and secant modulus es at the nodes 1..n+1 of pile group g
 /// (pile type t) for the deflections y.  gf is the group whose P- and
-/// Y-FACTOR apply in curve generation (callers pass g).  sa, sb: the two
-/// soil-movement components of each node (SMOVEY, SMOVEZ, or zeros); pm:
-/// the soil-movement term es * s (written during the analysis with soil
+/// Y-FACTOR apply in curve generation (callers pass g).  sa, sb: the soil
+/// movement of each node along its deflection y, with its own sign, and
+/// across it (the plane model: SMOVEY and zeros); the curves take the size
+/// of the deflection relative to the soil, the vector (y - sa, -sb), and p
+/// is positive where y <= sa, against that relative deflection.  pm: the
+/// soil-movement term es * sa (written during the analysis with soil
 /// movement only).  status: the pile's status slot (codes 21 to 31 from the
 /// lookups and criteria); kfail: the pile's KFAIL slot
 /// (5 when user p-y curves do not reach a node).  Nodes above the ground

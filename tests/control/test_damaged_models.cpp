@@ -494,6 +494,12 @@ TEST(DamagedModels, StiffnessLevelsPrintTheirShareOfThePointLoads) {
     const std::size_t f = t.find(factors, t.find("! point of definition (ft)"));
     ASSERT_NE(f, std::string::npos);
     t.replace(f, factors.size(), "\n0\n");
+    // a torque at the point turns a pile beyond its torque-rotation curve:
+    // the levels end with pile warnings and print their tables
+    const std::string torque = "0.0 0.0 0.0 0.0 0.0 0.0\n-2.0 0.0 0.0";
+    const std::size_t q = t.find(torque);
+    ASSERT_NE(q, std::string::npos);
+    t.replace(q, torque.size(), "0.0 0.0 0.0 0.0 0.0 -5.0E6\n-2.0 0.0 0.0");
     test::RunDir dir("levels");
     ASSERT_EQ(dir.run(t), 0) << dir.read(10);
     // case 1's two levels and its total load come first

@@ -217,10 +217,21 @@ TEST(LostWrites, AReadOnlyResultsReportOfAnEarlierRun) {
 /// scratch files, read back for its tables and for the cap stiffness),
 /// "stiffness" the pile group's stiffness (the equivalent stiffness file
 /// is read back after each level, the cap stiffness file takes the
-/// matrices).
+/// matrices); "twisted" is the every-section example with a torque of
+/// -5.0E6 lb-in at its point of definition, which turns a pile beyond its
+/// torque-rotation curve (the head-response warnings go to the warning
+/// scratch file).
 std::string model_input(const std::string& model) {
     const std::string dir = std::string(TOLVE_SOURCE_DIR) + "/examples/";
     if (model == "every section") return test::slurp(dir + "every_section_3d_english.inp");
+    if (model == "twisted") {
+        std::string t = test::slurp(dir + "every_section_3d_english.inp");
+        const std::string from = "0.0 0.0 0.0 0.0 0.0 0.0\n-2.0 0.0 0.0";
+        const std::size_t p = t.find(from);
+        EXPECT_NE(p, std::string::npos) << from;
+        if (p != std::string::npos) t.replace(p, from.size(), "0.0 0.0 0.0 0.0 0.0 -5.0E6\n-2.0 0.0 0.0");
+        return t;
+    }
     std::string t = test::slurp(dir + std::string(kStem) + ".inp");
     if (model == "wharf") return t;
     auto replace = [&](const std::string& from, const std::string& to) {
@@ -256,7 +267,7 @@ TEST(LostWrites, EachScratchFileOnAFullDeviceStopsTheRunAtItsPoint) {
         {17, "pile result scratch file (space)", "every section", 1},
         {19, "equivalent stiffness file (read back)", "stiffness", 1},
         {20, "cap stiffness matrix file", "stiffness", 1},
-        {21, "pile warning scratch file", "every section", 1},
+        {21, "pile warning scratch file", "twisted", 1},
         {26, "case summary scratch file", "wharf", 0},
     };
     const std::string kAnalysed = "    1 ANALYSIS COMPLETED\n";

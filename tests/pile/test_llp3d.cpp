@@ -127,13 +127,15 @@ TEST_F(SpacePile, CircularPileOnSoftClayIsRadial) {
 }
 
 // A circular pile in soft clay whose top moves by s along a direction
-// while the head is pushed the other way.  The plain relative deflection
-// |y| - s of the nodes that deflect against the movement passes through
-// zero while pile and soil are 2 s apart, and its iteration cycles; the
-// pile closes on the relative deflection as a vector.  With no part across
-// the movement the pile in space is the plane pile with the same movement
-// (whose iteration closes as it is), and a turn of head and movement
-// together turns the head forces with them.
+// while the head is pushed the other way, along it or across it.  The soil
+// acts on the deflection relative to the soil as a vector: with no part
+// across the movement the pile in space is the plane pile with the same
+// movement, a turn of head and movement together turns the head forces
+// with them, and a mirror of the plane pile mirrors its results.  Where the
+// relative deflection was taken by magnitudes (||y| - |s|| in space,
+// |y - |s|| in the plane), a node deflecting against the movement saw no
+// relative deflection while pile and soil were 2 s apart, and the results
+// hung on the movement's sign and direction and on the iteration limit.
 struct AgainstTheMovement : SpacePile {
     const double s = 0.3, d = 0.6, depth = 240;  // movement at the head, dying out at depth
     void SetUp() override {
@@ -167,23 +169,20 @@ struct AgainstTheMovement : SpacePile {
     }
 };
 
-TEST_F(AgainstTheMovement, ClosesOnTheRelativeDeflectionAsAVector) {
+TEST_F(AgainstTheMovement, SpaceTurnsWithTheMovementAndAgreesWithThePlane) {
+    // +Y (the plane pile's direction), -Y, +Z, -Z and between
+    const double quarter = 1.5707963267948966;
     for (int conn : {1, 2}) {
         SCOPED_TRACE(conn);
         rc->wk.GCONN(g) = rc->wk.GCONY(g) = conn;
-        LLPSTART(rc->pile);
         move(1.0, 0.0);
         const auto [v2, m2] = solve2(1, -d, 0.0);
-        ASSERT_FALSE(w->relative);  // the plane pile closes as it is
-        LLPSTART(rc->pile);
         const Head3 ref = solve3(-d, 0, 0, 0);
         ASSERT_EQ(ref.kfail, 0);
-        EXPECT_TRUE(w->relative);
-        EXPECT_NEAR(ref.Vy, v2, 1e-6 * std::fabs(v2));
-        EXPECT_NEAR(ref.M1, m2, 1e-6 * std::fabs(m2) + 1e-9);
+        EXPECT_NEAR(ref.Vy, v2, 1e-9 * std::fabs(v2));
+        EXPECT_NEAR(ref.M1, m2, 1e-9 * std::fabs(m2));
         EXPECT_EQ(ref.Vz, 0.0);
-        for (double a : {0.3, 2.0, -1.1}) {
-            LLPSTART(rc->pile);
+        for (double a : {quarter, 2 * quarter, -quarter, 0.3, 2.0, -1.1}) {
             move(std::cos(a), std::sin(a));
             const Head3 o = solve3(-d * std::cos(a), 0, -d * std::sin(a), 0);
             ASSERT_EQ(o.kfail, 0) << a;
@@ -192,6 +191,17 @@ TEST_F(AgainstTheMovement, ClosesOnTheRelativeDeflectionAsAVector) {
             EXPECT_NEAR(o.M1, ref.M1 * std::cos(a), 1e-6 * std::fabs(ref.M1) + 1e-9) << a;
             EXPECT_NEAR(o.M2, ref.M1 * std::sin(a), 1e-6 * std::fabs(ref.M1) + 1e-9) << a;
         }
+        // pushed across the movement: the same turn of both
+        move(1.0, 0.0);
+        const Head3 across = solve3(0, 0, d, 0);
+        ASSERT_EQ(across.kfail, 0);
+        move(0.0, 1.0);
+        const Head3 turned = solve3(-d, 0, 0, 0);
+        ASSERT_EQ(turned.kfail, 0);
+        EXPECT_NEAR(turned.Vy, -across.Vz, 1e-6 * std::fabs(across.Vz));
+        EXPECT_NEAR(turned.Vz, across.Vy, 1e-6 * std::fabs(across.Vz));
+        EXPECT_NEAR(turned.M1, -across.M2, 1e-6 * std::fabs(across.M2));
+        EXPECT_NEAR(turned.M2, across.M1, 1e-6 * std::fabs(across.M2));
     }
 }
 
@@ -201,97 +211,144 @@ TEST_F(AgainstTheMovement, StoredReactionIsThePlanePiles) {
     rc->pile.KSTAT = 1;
     rc->wk.GCONN(g) = rc->wk.GCONY(g) = 2;
     plane(-d, 0.0);
-    ASSERT_FALSE(w->relative);
     double p2[8];
     for (int k = 0; k < 8; ++k) p2[k] = rec(4 + 8 * k, 15);  // rows in the moving soil
-    LLPSTART(rc->pile);
     solve3(-d, 0, 0, 0);
-    ASSERT_TRUE(w->relative);
     for (int k = 0; k < 8; ++k) {
         const int r = 4 + 8 * k;
         EXPECT_NEAR(rec(r, 17), p2[k], 1e-6 * std::fabs(p2[0])) << r;
-        EXPECT_EQ(rec(r, 15), -rec(r, 17)) << r;  // along the movement, against the reaction
+        EXPECT_EQ(rec(r, 15), -rec(r, 17)) << r;  // along the relative deflection
         EXPECT_EQ(rec(r, 16), 0.0) << r;
     }
     EXPECT_GT(rec(12, 17), 0.0);  // behind the soil near the head
 }
 
 TEST_F(AgainstTheMovement, PlanePileMirrorsWithTheMovement) {
-    // the plane pile against a movement of either sign: along +y its
-    // iteration closes as it is; along -y the plain relative deflection
-    // y - |s| of these heads does not close, and the fallback gives the
-    // mirror of the pile along +y to the last bit
+    // the plane pile pushed against and along a movement of either sign:
+    // the mirror of head and movement mirrors the head forces to the last
+    // bit, and the profiles along the pile
+    rc->pile.KSTAT = 1;
     const struct {
         int conn;
         double th;
     } cases[] = {{1, 0.0}, {1, 2e-3}, {2, 2e-3}, {3, 0.0}, {3, 2e-3}};
     for (const auto& [conn, th] : cases) {
-        SCOPED_TRACE(conn);
-        rc->wk.GCONN(g) = conn;
-        rc->wk.GSPRZ(g) = 4e7;
-        {
-            LLPSTART(rc->pile);
+        for (double head : {-d, d, -0.1 * d}) {
+            SCOPED_TRACE(std::to_string(conn) + " " + std::to_string(th) + " " +
+                         std::to_string(head));
+            rc->wk.GCONN(g) = conn;
+            rc->wk.GSPRZ(g) = 4e7;
             move(1.0, 0.0);
-            const auto [v, m] = plane(-d, -th);
-            ASSERT_FALSE(w->relative);
-            LLPSTART(rc->pile);
+            const auto [v, m] = plane(head, -th);
+            const int quantities[] = {2, 9, 12, 15};  // deflection, moment, shear, reaction
+            double prof[4][51];
+            for (int k = 0; k <= 50; ++k)
+                for (int q = 0; q < 4; ++q) prof[q][k] = rec(4 + 4 * k, quantities[q]);
             move(-1.0, 0.0);
-            const auto [vm, mm] = plane(d, th);
-            EXPECT_TRUE(w->relative);
-            EXPECT_EQ(vm, -v) << th;
-            EXPECT_EQ(mm, -m) << th;
+            const auto [vm, mm] = plane(-head, th);
+            EXPECT_EQ(vm, -v);
+            EXPECT_EQ(mm, -m);
+            for (int k = 0; k <= 50; ++k)
+                for (int q = 0; q < 4; ++q)
+                    EXPECT_EQ(rec(4 + 4 * k, quantities[q]), -prof[q][k]) << k << " " << q;
         }
     }
 }
 
-TEST_F(AgainstTheMovement, FallbackHoldsUntilTheNextSolve) {
-    rc->pile.KSTAT = 1;
-    const std::string note = "NOTE: PILE GROUP    1 CLOSED ON THE RELATIVE DEFLECTION AS A VECTOR";
-    auto log = [&] { return std::string(buf.unit(kLog).memory_bytes()); };
-    LLPSTART(rc->pile);
-    solve3(-d, 0, 0, 0);
-    EXPECT_TRUE(w->relative);
-    EXPECT_NE(log().find(note), std::string::npos);
-    // pushed along the movement the plain iteration would close; within the
-    // same solve the pile keeps the fallback
-    buf.clear();
-    const Head3 kept = solve3(d, 0, 0, 0);
-    ASSERT_EQ(kept.kfail, 0);
-    EXPECT_TRUE(w->relative);
-    EXPECT_NE(log().find(note), std::string::npos);
-    // the next solve starts on the plain iteration, which closes; along the
-    // movement both forms of the relative deflection agree
-    buf.clear();
-    LLPSTART(rc->pile);
-    const Head3 plain = solve3(d, 0, 0, 0);
-    ASSERT_EQ(plain.kfail, 0);
-    EXPECT_FALSE(w->relative);
-    EXPECT_EQ(log().find(note), std::string::npos);
-    EXPECT_NEAR(kept.Vy, plain.Vy, 1e-6 * std::fabs(plain.Vy));
-    EXPECT_NEAR(kept.M1, plain.M1, 1e-6 * std::fabs(plain.M1));
-    // without closure in either form: one warning, KFAIL 1, zero outputs
-    buf.clear();
-    LLPSTART(rc->pile);
+TEST_F(AgainstTheMovement, ClosureDoesNotHangOnTheIterationLimit) {
+    // against and across the movement, in space and in the plane (a
+    // movement of either sign): the same head forces whatever the limit
+    // (the iteration closes within 25 at this tolerance)
+    struct Case {
+        double yt, zt, cy;
+        bool space;
+    } cases[] = {
+        {-d, 0, 1.0, true}, {0, d, 1.0, true}, {-0.2 * d, 0, 1.0, true}, {-d, 0.5 * d, 1.0, true},
+        {-d, 0, 1.0, false}, {d, 0, -1.0, false}, {-d, 0, -1.0, false},
+    };
+    rc->ctl.cc.TOLPIL = 1e-6;
+    for (int conn : {1, 2})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(conn) + " " + std::to_string(c.yt) + " " +
+                         std::to_string(c.zt) + " " + std::to_string(c.cy) + (c.space ? " space" : " plane"));
+            rc->wk.GCONN(g) = rc->wk.GCONY(g) = conn;
+            move(c.cy, 0.0);
+            Head3 first;
+            for (int limit : {30, 100, 1000}) {
+                rc->ctl.cc.MAXITP = limit;
+                Head3 o;
+                if (c.space) {
+                    o = solve3(c.yt, 0, c.zt, 0);
+                } else {
+                    const auto [v, m] = plane(c.yt, 0.0);
+                    o.Vy = v, o.M1 = m;
+                }
+                ASSERT_EQ(o.kfail, 0) << limit;
+                if (limit == 30) first = o;
+                EXPECT_EQ(o.Vy, first.Vy) << limit;
+                EXPECT_EQ(o.Vz, first.Vz) << limit;
+                EXPECT_EQ(o.M1, first.M1) << limit;
+                EXPECT_EQ(o.M2, first.M2) << limit;
+            }
+        }
+    // without closure: one warning, KFAIL 1, zero outputs
     rc->ctl.cc.MAXITP = 1;
+    buf.clear();
     const Head3 open = solve3(-d, 0, 0, 0);
     EXPECT_EQ(open.kfail, 1);
     EXPECT_EQ(open.Vy, 0.0);
-    const std::string l = log();
+    const std::string l(buf.unit(kLog).memory_bytes());
     const std::size_t at = l.find("NO CLOSURE OF A LLP AFTER");
     ASSERT_NE(at, std::string::npos);
     EXPECT_EQ(l.find("NO CLOSURE", at + 1), std::string::npos);
-    EXPECT_EQ(l.find(note), std::string::npos);
-    EXPECT_EQ(rc->pile.LLPREL(g), 1);
-    // a plane pile whose movement is nowhere negative has no fallback: both
-    // forms are y - s there
-    LLPSTART(rc->pile);
-    plane(-d, 0.0);
-    EXPECT_FALSE(w->relative);
-    EXPECT_EQ(rc->pile.LLPREL(g), 0);
-    // nor has a pile in space where the soil does not move
-    move(0.0, 0.0);
-    EXPECT_EQ(solve3(-d, 0, 0, 0).kfail, 1);
-    EXPECT_EQ(rc->pile.LLPREL(g), 0);
+}
+
+TEST_F(AgainstTheMovement, ReactionIsTheShearGradient) {
+    // The stored soil reaction against the gradient of the stored shear
+    // (central differences over two increments): in the plane the reaction
+    // of a moving pile is the soil's push on the pile, dV/dx; in space each
+    // direction's reaction has the sign of the relative deflection, as es·y
+    // has in unmoving soil, -dV/dx.  The scheme's own error is that of the
+    // same pile in unmoving soil.
+    rc->pile.KSTAT = 1;
+    rc->wk.GCONN(g) = rc->wk.GCONY(g) = 2;
+    const double h = L / n;
+    // largest difference over the rows of the pile, relative to the largest reaction
+    auto misfit = [&](int q, double sign) {
+        double worst = 0, pmax = 0;
+        for (int r = 5; r <= n + 3; ++r) {
+            const double grad = (rec(r + 1, q - 3) - rec(r - 1, q - 3)) / (2 * h);
+            worst = std::max(worst, std::fabs(rec(r, q) - sign * grad));
+            pmax = std::max(pmax, std::fabs(rec(r, q)));
+        }
+        return pmax > 0.0 ? worst / pmax : worst;
+    };
+    rc->wk.NSMNOD(g) = 0;
+    solve3(-d, 0, 0.5 * d, 0);
+    const double own = std::max(misfit(15, -1.0), misfit(16, -1.0));
+    ASSERT_GT(own, 0.0);
+    ASSERT_LT(own, 0.2);
+    struct Case {
+        double yt, zt, cy, cz;
+        bool space;
+    } cases[] = {
+        {-d, 0, 1, 0, false}, {d, 0, 1, 0, false}, {d, 0, -1, 0, false}, {-d, 0, -1, 0, false},
+        {-d, 0, 1, 0, true},  {0, d, 1, 0, true},  {-d, 0.5 * d, 0, -1, true},
+        {0.2 * d, 0, -1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.yt) + " " + std::to_string(c.zt) + " " +
+                     std::to_string(c.cy) + " " + std::to_string(c.cz) + (c.space ? " space" : " plane"));
+        move(c.cy, c.cz);
+        if (c.space) {
+            solve3(c.yt, 0, c.zt, 0);
+            EXPECT_LT(misfit(15, -1.0), 1.5 * own);
+            EXPECT_LT(misfit(16, -1.0), 1.5 * own);
+        } else {
+            plane(c.yt, 0.0);
+            EXPECT_LT(misfit(15, 1.0), 1.5 * own);
+        }
+    }
 }
 
 TEST_F(SpacePile, ResultAndStiffnessPasses) {

@@ -90,16 +90,29 @@ TEST_F(SoilFrame, GroupFactorsAndSoilMovement) {
     test::setup_pile(*rc, 1, 1, 40, 12.0, 0.0, 0.0, 2.0);
     rc->inp.NJ2PT = 2;  // the analysis has soil movement
     NodeCols c;
-    // node 11: s = 0.4 against y = 0.1 (soil moves past the pile: p > 0),
-    // node 12: s = 0.1 against y = 0.4 (p < 0)
-    c.Y(11) = 0.1, c.SA(11) = 0.4 * 0.6, c.SB(11) = 0.4 * 0.8;
+    // The curves take the deflection relative to the soil, (y - sa, -sb)
+    // with sa the movement along the deflection and sb across it; the
+    // reaction is positive where the pile lags behind the soil (y <= sa).
+    // node 11: s = 0.4 along y = 0.1 (soil moves past the pile: p > 0),
+    // node 12: s = 0.1 along y = 0.4 (p < 0),
+    // node 13: the mirror of node 11 (p < 0),
+    // node 14: s = -0.08 along y = 0.1 and 0.24 across it: 0.3 apart (p < 0)
+    c.Y(11) = 0.1, c.SA(11) = 0.4, c.SB(11) = 0.0;
     c.Y(12) = 0.4, c.SA(12) = 0.1, c.SB(12) = 0.0;
+    c.Y(13) = -0.1, c.SA(13) = -0.4, c.SB(13) = 0.0;
+    c.Y(14) = 0.1, c.SA(14) = -0.08, c.SB(14) = 0.24;
     EXPECT_EQ(run(c), 0);
     EXPECT_DOUBLE_EQ(c.P(11), 60.0);   // 200 * |0.1 - 0.4|
     EXPECT_DOUBLE_EQ(c.ES(11), 200.0);
     EXPECT_DOUBLE_EQ(c.PM(11), 200.0 * 0.4);
     EXPECT_DOUBLE_EQ(c.P(12), -60.0);
     EXPECT_DOUBLE_EQ(c.PM(12), 200.0 * 0.1);
+    EXPECT_DOUBLE_EQ(c.P(13), -60.0);
+    EXPECT_DOUBLE_EQ(c.ES(13), 200.0);
+    EXPECT_DOUBLE_EQ(c.PM(13), -200.0 * 0.4);
+    EXPECT_DOUBLE_EQ(c.P(14), -60.0);
+    EXPECT_DOUBLE_EQ(c.ES(14), 200.0);
+    EXPECT_DOUBLE_EQ(c.PM(14), -200.0 * 0.08);
 }
 
 TEST_F(SoilFrame, MultipliersAlongDepth) {

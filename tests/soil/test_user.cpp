@@ -87,7 +87,7 @@ TEST_F(UserCurves, InterpolationByDepth) {
     rc->inp.NJ2PT = 1;
     cols = test::NodeCols{};
     cols.Y(3) = 0.2;
-    cols.SA(3) = 0.6, cols.SB(3) = 0.8;  // s = 1: y - s = -0.8
+    cols.SA(3) = 1.0;  // s = 1: y - s = -0.8
     Sink sink(buf);
     PYUSRPL(*rc, tolve::test::Rows(*rc, 1, &sink), sink, 1, test::NodeCols::v(cols.y),
             test::NodeCols::v(cols.es), test::NodeCols::v(cols.sa), test::NodeCols::v(cols.sb),
