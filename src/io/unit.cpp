@@ -443,7 +443,6 @@ int Unit::close() {
 }
 
 bool Unit::is_open() const { return p_->connected; }
-bool Unit::is_memory() const { return p_->connected && p_->memory; }
 const std::string& Unit::path() const { return p_->path; }
 Form Unit::form() const { return p_->form; }
 int Unit::error() const { return p_->err; }
