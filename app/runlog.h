@@ -35,12 +35,18 @@ inline std::string trim(const std::string& s) {
 
 // A refusal or failure that ends a run opens its lines on the runtime file
 // with a banner "**** ... ERROR ****" ("**** INPUT ERROR ****", "**** FATAL
-// ERROR ****"); a warning with "**** WARNING ****" or "** WARNING **". The
-// block of a banner runs to the next blank line.
+// ERROR ****"), or is a line that opens with "ERROR!!!" (the torque curve's
+// "ERROR!!!     GJ(TORSIONAL RIGIDITY) IS ZERO"); a warning with "****
+// WARNING ****", "** WARNING **" or a rule of dashes around "WARNING" (the
+// weak rock's). The block of a banner runs to the next blank line.
 enum class Banner { None, Error, Warning };
 
 inline Banner banner(const std::string& line) {
     const std::string t = trim(line);
+    if (t.starts_with("ERROR!!!")) return Banner::Error;
+    if (t.size() > 9 && t.starts_with("--") && t.ends_with("--") &&
+        t.find_first_not_of('-') == t.find("WARNING") && t.find_last_not_of('-') == t.find("WARNING") + 6)
+        return Banner::Warning;
     if (t.size() < 6 || !t.starts_with("**") || !t.ends_with("**")) return Banner::None;
     if (t.find(" ERROR ") != std::string::npos) return Banner::Error;
     if (t.find(" WARNING ") != std::string::npos) return Banner::Warning;

@@ -12,12 +12,13 @@ Every run goes in a temporary folder of its own, at lower priority, at most
 JOBS at a time, with a time limit and a limit on the size of any file it
 writes. Each run is classified:
 
-    clean-0, clean-1, clean-2  the runner's own exit status (completed, not
-                               completed, could not be set up)
-    crash     a signal, an abort, an exit status other than 0, 1 or 2, or an
+    clean-0 .. clean-3  the runner's own exit status (completed, not
+                        completed, could not be set up, completed with
+                        failed piles)
+    crash     a signal, an abort, an exit status other than 0 to 3, or an
               index-fault or sanitizer report on the error stream
     hang      still running at the time limit
-    mismatch  exit status 0 without the reports, without the runtime file's
+    mismatch  exit status 0 or 3 without the reports, without the runtime file's
               completion message, or with an analysis that the completion-code
               file gives as short of its load or without a solution
     noreason  exit status 1 with a runtime file that gives no reason
@@ -170,14 +171,14 @@ def classify(d, rc, timed_out, stderr):
         return "hang"
     if rc == -signal.SIGXFSZ:
         return "runaway"
-    if rc < 0 or rc not in (0, 1, 2):
+    if rc < 0 or rc not in (0, 1, 2, 3):
         return "crash"
     if re.search(r"array index .* outside|AddressSanitizer|runtime error:|terminate called|Aborted",
                  stderr):
         return "crash"
     stars = False
     names = sorted(os.listdir(d))
-    if rc == 0:
+    if rc in (0, 3):
         # a completed run wrote its reports, says so in its runtime file and
         # gives no analysis a completion code that the runner counts as short
         for end in (".out", ".sum", ".run", ".cmp"):

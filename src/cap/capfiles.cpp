@@ -281,14 +281,28 @@ constexpr double kBalanceFloorLb = 20.0;
 constexpr double kKnPerLb = 4.4482216152605e-3;
 }  // namespace
 
+namespace {
+/// The length of the n components of v.  Finite components give a finite
+/// length: where their squares overflow, the sum is formed again on the
+/// components scaled by the largest.
+double resultant(const double* v, int n) {
+    double s = 0, big = 0;
+    for (int i = 0; i < n; ++i) {
+        s += v[i] * v[i];
+        big = std::max(big, std::fabs(v[i]));
+    }
+    if (std::isfinite(s) || !std::isfinite(big)) return std::sqrt(s);
+    s = 0;
+    for (int i = 0; i < n; ++i) s += (v[i] / big) * (v[i] / big);
+    return big * std::sqrt(s);
+}
+}  // namespace
+
 CapBalance cap_balance(const RunContext& rc, const double* R, const double* P, int ndof,
                        bool sound) {
     const int nf = ndof == 6 ? 3 : 2;
-    double rf = 0, rm = 0, pf = 0, pm = 0;
-    for (int i = 0; i < ndof; ++i) {
-        (i < nf ? rf : rm) += R[i] * R[i];
-        (i < nf ? pf : pm) += P[i] * P[i];
-    }
+    double pf = 0, pm = 0;
+    for (int i = 0; i < ndof; ++i) (i < nf ? pf : pm) += P[i] * P[i];
     const bool si = rc.inp.c.IUNIT == 2;
     // the arm of the group: its farthest pile head, at least a foot
     double arm = si ? 0.3048 : 12.0;
@@ -303,8 +317,8 @@ CapBalance cap_balance(const RunContext& rc, const double* R, const double* P, i
     pf = std::sqrt(pf);
     pm = std::sqrt(pm);
     CapBalance b;
-    b.force = std::sqrt(rf);
-    b.moment = std::sqrt(rm);
+    b.force = resultant(R, nf);
+    b.moment = resultant(R + nf, ndof - nf);
     b.fscale = kBalanceTol * (pf + pm / arm) + floor;
     b.mscale = kBalanceTol * (pm + pf * arm) + floor * arm;
     b.sound = sound;
@@ -340,7 +354,11 @@ void cap_unbalance_warning(RunContext& rc, int step, const CapBalance& b) {
 }
 
 int cap_weigh_step(RunContext& rc, const CapBalance& bal, double tcur, int step, int iter,
-                   StepBalance& kept) {
+                   StepBalance& kept, int& IRSTAT) {
+    // A resultant that is no number (the evaluation at the converged
+    // displacements overflowed) is neither kept nor printed as one.
+    const double res[2] = {bal.force, bal.moment};
+    if (!cap_finite(rc, res, 2, "THE BALANCE OF A CONVERGED STEP", step, iter, IRSTAT)) return 2;
     if (bal.holds() || tcur < 1.0 - kCapEps) {
         kept.unbalanced = !bal.holds();
         kept.off = bal;

@@ -106,9 +106,10 @@ struct StepBalance {
 /// the load: a step on the way to the load is kept whatever its balance
 /// (the next step iterates to its own) and recorded in `kept`; the step of
 /// the whole load is kept only when it balances.  Returns +1 kept, or for a
-/// refused step (logged) 0 go on, -1 the iteration limit is passed.
+/// refused step (logged) 0 go on, -1 the iteration limit is passed; 2 when
+/// a resultant is not finite (the fatal lines of cap_finite, IRSTAT 49).
 int cap_weigh_step(RunContext& rc, const CapBalance& bal, double tcur, int step, int iter,
-                   StepBalance& kept);
+                   StepBalance& kept, int& IRSTAT);
 
 /// The last iteration of a step in which an embedded cap's own lateral
 /// resistance (its passive resistance or its member on soil springs) enters

@@ -354,7 +354,7 @@ int iterate(Solve2& s) {
     s.heads = head_movement(rc, s.dU);
     const int state = cap_converged(rc, s.k, s.sm, d, r, kPlaneFloors, s.heads, before);
     if (state != 1 || s.pod) return state;
-    return cap_weigh_step(rc, balance(s, capon), s.TCUR, s.n, s.k, s.kept);
+    return cap_weigh_step(rc, balance(s, capon), s.TCUR, s.n, s.k, s.kept, s.IRSTAT);
 }
 
 /// The passive resistance that the cap carries in the state a converged

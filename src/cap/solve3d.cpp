@@ -460,7 +460,7 @@ int newton(Solve3& s) {
     s.heads = embedded ? head_movement(rc, s.DU) : -1.0;
     const int state = cap_converged(rc, s.iter, s.sm, d, r, kSpaceFloors, s.heads, before);
     if (state != 1 || s.pod) return state;
-    return cap_weigh_step(rc, balance(s), s.TCUR, s.nstep, s.iter, s.kept);
+    return cap_weigh_step(rc, balance(s), s.TCUR, s.nstep, s.iter, s.kept, s.IRSTAT);
 }
 
 /// Cap tables of an analysis under the total load (TABLE L and its point

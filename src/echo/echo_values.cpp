@@ -1,16 +1,16 @@
 // Values no pile or soil can have, looked at once the working tables stand
 // and before any curve is built from them: a head connection that names
-// nothing, a pile of no length, a width, an area or a flexural rigidity of
-// zero or less, a negative multiplier, piles of a row that overlap, a soil layer
-// whose bottom is not below its top or that overlaps the layer above, a
-// negative unit weight, cohesion or subgrade modulus, a friction angle
-// outside 0 to 90 degrees, a negative deflection in a list of p-y curve
-// deflections, a value that a soil layer's counts leave out and its
-// criterion cannot use as 0.  Each ends the echo with status 38 and a line
-// naming the table, the entry and the value.  Values that are odd but
-// computable (a gap between soil layers, a left-out value that is merely
-// empty, section ranges that leave part of a pile uncovered) get a
-// warning, and the run goes on.
+// nothing, a pile shorter than a foot, a width below an inch, an area or a
+// flexural rigidity of zero or less, a negative multiplier, a factor on the
+// axial load of 0 or less, piles of a row that overlap, a soil layer whose
+// bottom is not below its top or that overlaps the layer above, a negative
+// unit weight, cohesion or subgrade modulus, a friction angle outside 0 to
+// 90 degrees, a negative deflection in a list of p-y curve deflections, a
+// value that a soil layer's counts leave out and its criterion cannot use
+// as 0.  Each ends the echo with status 38 and a line naming the table, the
+// entry and the value.  Values that are odd but computable (a gap between
+// soil layers, a left-out value that is merely empty, section ranges that
+// leave part of a pile uncovered) get a warning, and the run goes on.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -30,6 +30,16 @@ namespace {
 constexpr double kMaxAxialFactor = 1000.0;
 constexpr double kMaxWidthSI = 100.0;
 constexpr double kMaxWidthEnglish = 4000.0;
+// The shortest pile and the narrowest width (internal units): a foot or
+// 0.3 m, an inch or 25 mm, below any pile that is built.  A pile's nodes
+// stand its length over its increments (5 to 200) apart, so at least
+// 0.06 in (1.5 mm); the beam-column divides by the fourth power of that
+// spacing, the p-y criteria by the width.  A pile of 1.0E-120 ft printed
+// its cap's out-of-balance moment as Infinity.
+constexpr double kMinLengthSI = 0.3;
+constexpr double kMinLengthEnglish = 12.0;
+constexpr double kMinWidthSI = 0.025;
+constexpr double kMinWidthEnglish = 1.0;
 
 void warning(RunContext& rc, const std::string& l1, const std::string& l2) {
     static const io::Format F("(/29X,'**** WARNING ****'/5X,A/5X,A)");
@@ -68,7 +78,10 @@ bool groups(RunContext& rc, Check& ok) {
         }
         if (!ok(wk.PFAC(g) >= 0.0, T, G, g, "P-FACTOR", wk.PFAC(g), neg) ||
             !ok(wk.YFAC(g) >= 0.0, T, G, g, "Y-FACTOR", wk.YFAC(g), neg) ||
-            !ok(wk.GFAXL(g) >= 0.0, T, G, g, "FACT. AXIAL LOAD", wk.GFAXL(g), neg) ||
+            // the factor multiplies a pile's axial head force: at 0 no pile
+            // carries an axial load at any settlement, and a vertical load
+            // sinks the cap without bound
+            !ok(wk.GFAXL(g) > 0.0, T, G, g, "FACT. AXIAL LOAD", wk.GFAXL(g), "MUST BE ABOVE 0") ||
             // TABLE D prints it in F10.4
             !ok(wk.GFAXL(g) <= kMaxAxialFactor, T, G, g, "FACT. AXIAL LOAD", wk.GFAXL(g), "MUST BE AT MOST 1000"))
             return false;
@@ -96,18 +109,23 @@ bool properties(RunContext& rc, Check& ok) {
     // TABLE K prints a width in F10.3 (mm, or inches)
     const bool si = d.c.IUNIT == 2;
     const double wmax = si ? kMaxWidthSI : kMaxWidthEnglish;
+    const double wmin = si ? kMinWidthSI : kMinWidthEnglish;
+    const double lmin = si ? kMinLengthSI : kMinLengthEnglish;
     for (int p = 1; p <= np; ++p) {
         bool used = false;
         for (int g = 1; g <= std::clamp(d.NGRP, 0, MXGRP) && !used; ++g) used = rc.wk.GPROP(g) == p;
         if (!used) continue;  // a property no group names is never evaluated
         const double L = so.TYPLEN(p);
-        if (!ok(L > 0.0, T, P, p, "LENGTH", CVFT(rc, L), "A PILE HAS A LENGTH ABOVE 0")) return false;
+        if (!ok(L > 0.0, T, P, p, "LENGTH", CVFT(rc, L), "A PILE HAS A LENGTH ABOVE 0") ||
+            !ok(L >= lmin, T, P, p, "LENGTH", CVFT(rc, L), si ? "MUST BE AT LEAST 0.3 M" : "MUST BE AT LEAST 1 FT"))
+            return false;
         const int n = std::clamp(so.SEGCNT(p), 0, MXRANGE);
         bool covered = n >= 1 && so.SEGTOP(p, 1) <= 0.0 && so.SEGBOT(p, n) >= L;
         for (int j = 1; j <= n; ++j) {
             const std::string in = "SECTION RANGE " + std::to_string(j);
             const std::string above = "MUST BE ABOVE 0 (" + in + ")";
             const std::string below = std::string(si ? "MUST BE AT MOST 1.0E+05 MM (" : "MUST BE AT MOST 4000 IN (") + in + ")";
+            const std::string narrow = std::string(si ? "MUST BE AT LEAST 25 MM (" : "MUST BE AT LEAST 1 IN (") + in + ")";
             if (!ok(so.SEGBOT(p, j) >= so.SEGTOP(p, j), T, P, p, "TO", CVFT(rc, so.SEGBOT(p, j)),
                     "THE RANGE ENDS ABOVE ITS START (" + in + ")"))
                 return false;
@@ -117,6 +135,7 @@ bool properties(RunContext& rc, Check& ok) {
                     return e == 1 ? t(p, j) : b(p, j);
                 };
                 if (!ok(v(so.DIAT, so.DIAB) > 0.0, T, P, p, "DIAMETER", CVMM(rc, v(so.DIAT, so.DIAB)), above) ||
+                    !ok(v(so.DIAT, so.DIAB) >= wmin, T, P, p, "DIAMETER", CVMM(rc, v(so.DIAT, so.DIAB)), narrow) ||
                     !ok(v(so.DIAT, so.DIAB) <= wmax, T, P, p, "DIAMETER", CVMM(rc, v(so.DIAT, so.DIAB)), below))
                     return false;
                 // nonlinear sections take their rigidity from moment-curvature data

@@ -73,6 +73,11 @@ std::string_view log_value(char (&b)[11], double x) {
     return {b, 11};
 }
 
+/// The load band of the step being solved: the twentieths of the load its
+/// load factor has reached (20 at the whole load).  A rounding error of
+/// the summed increments below a twentieth counts as reaching it.
+int load_band(const PlateControl& c) { return static_cast<int>(std::floor(20.0 * LOADFAC(c) + 1e-9)); }
+
 /// The close-down of the plate model on every way out of CAPFEM once its
 /// data file is open: the work spaces of the model and of the solver, the
 /// record buffer, and the model's files.
@@ -181,7 +186,8 @@ bool read_heading(RunContext& rc, int& irstat) {
 /// displacements of the steps before it, each forming the stiffness and
 /// the loads, solving and testing both norms; true when they converge.  A
 /// failure leaves its status in irstat; a norm that is not a finite number
-/// ends the stepping (res.diverged).
+/// ends the stepping (res.diverged).  The trace gets the node tables of
+/// the iterations while PlateState::trace_tables is set.
 bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, int& irstat) {
     static const io::Format FSTEP("(/,'STEP ',I5,'   TCUR   =',F10.4,'  DT = ',F10.4)");
     // the values of the iteration log in 11 columns as E11.4 gives them, a
@@ -237,10 +243,12 @@ bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, int& irstat) {
         FRONT(c, fw, w.FIXINC, w.DSDIS, w.ELFVEC, w.FIXNOD, w.RCTVEC, w.ELKMAT, w.FIXCOD, w.ELNOD, irstat,
               out, &U[kPlateRec]);
         if (irstat != 0) return false;
-        trace_vector(tr, "DSDIS", c, w.DSDIS, nullptr);
+        if (ps.trace_tables) trace_vector(tr, "DSDIS", c, w.DSDIS, nullptr);
         VADD(w.TSDIS.data(), w.DSDIS.data(), nv);
-        trace_vector(tr, "TSDIS", c, w.TSDIS, nullptr);
-        trace_vector(tr, "ASDIS + TSDIS", c, w.ASDIS, &w.TSDIS);
+        if (ps.trace_tables) {
+            trace_vector(tr, "TSDIS", c, w.TSDIS, nullptr);
+            trace_vector(tr, "ASDIS + TSDIS", c, w.ASDIS, &w.TSDIS);
+        }
         double D = 0, R = 0, Uu = 0, RU = 0;
         VNORM6N(w.DSDIS.data(), D, R, nv);
         VNORM6N(w.TSDIS.data(), Uu, RU, nv);
@@ -331,23 +339,54 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
     static const io::Format FMIN("('error, REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED')");
     static const io::Format FEND("('END_STEP_DATA')");
 
+    // What a run writes is bounded whatever its increment: every step writes
+    // its step line and its iterations' norms, but the tables of a converged
+    // step (displacements, reactions and stress resultants on the listing,
+    // its block of the step data) and the trace's node and pile tables of
+    // its iterations are written only for the first step, the step of the
+    // whole load and the first step in each further twentieth of the load,
+    // at most 22 steps (every step of an increment of at least 0.05).  The
+    // tables of another converged step are held in memory, and those of the
+    // last one are written when the stepping ends there (at an increment
+    // halved below its minimum, or a diverging iteration).
+    int band = -1;  // the load band of the last step written
+    bool held = false;
+    io::Unit held_out, held_steps;
+    held_out.open_memory();
+    held_steps.open_memory();
+    auto tabulated = [&c, &band] { return c.KSTEP == 1 || c.TCUR >= c.TEND || load_band(c) > band; };
+
     while (c.TCUR <= c.TEND) {
         // 8, 9. an attempt of the step
+        const bool tables = tabulated();
+        ps.trace_tables = tables;
         const bool converged = attempt(rc, fw, res, irstat);
         if (irstat != 0 || res.diverged) break;
         if (converged) {
             // 9.12 the step is accepted
             VADD(w.ASDIS.data(), w.TSDIS.data(), nv);
             FIXREACT(c, w.FIXVAL, w.FIXNOD, w.FIXCOD, w.ASDIS, w.RCTVEC);
-            CAPDISP(rc, w.ASDIS, w.RCTVEC, w.FIXNOD, w.FIXCOD);
-            CAPSTRS(rc, w.XYNOD, w.ASDIS, w.ELNOD, w.NDLABL, w.ELLABL, w.STRNOD, w.WGTNOD, irstat);
+            if (!tables) {
+                held_out.clear_memory();
+                held_steps.clear_memory();
+            }
+            io::Unit& lst = tables ? out : held_out;
+            io::Unit& sd = tables ? U[kPlateStep] : held_steps;
+            CAPDISP(rc, w.ASDIS, w.RCTVEC, w.FIXNOD, w.FIXCOD, lst);
+            CAPSTRS(rc, w.XYNOD, w.ASDIS, w.ELNOD, w.NDLABL, w.ELLABL, w.STRNOD, w.WGTNOD, lst, sd, irstat);
+            held = !tables;
+            if (tables) band = load_band(c);
             if (irstat != 0) break;
             if (ps.on_step) ps.on_step(ps);
             ++res.steps;
             res.tlast = c.TCUR;
             res.lambda = LOADFAC(c);
+            // A step short of TEND that would pass it runs at TEND; the step
+            // at TEND is the last.  (TEND + DT - DT rounds below TEND for
+            // some increments, 0.001 among them: tested on t - DT, the step
+            // at TEND was run again without end.)
             const double t = c.TCUR + c.DTSTEP;
-            c.TCUR = t > c.TEND && t - c.DTSTEP < c.TEND ? c.TEND : t;
+            c.TCUR = t > c.TEND && c.TCUR < c.TEND ? c.TEND : t;
             ++c.KSTEP;
             continue;
         }
@@ -360,6 +399,13 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
             break;
         }
         c.TCUR = c.TCUR - c.DTSTEP;
+    }
+    ps.trace_tables = true;
+    // the tables of the last converged step, where they were held (and a
+    // fault of their recovery, written where they were)
+    if (held) {
+        out.append_from(held_out);
+        U[kPlateStep].append_from(held_steps);
     }
     if (irstat != 0) return res;
     res.reached_end = res.steps > 0 && !res.halving_failed && !res.diverged;

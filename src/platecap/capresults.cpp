@@ -5,7 +5,7 @@
 namespace tolve {
 
 void CAPDISP(RunContext& rc, const ColArray<double, 1>& ASDIS, const ColArray<double, 1>& RCTVEC,
-             const ColArray<int, 1>& /*FIXNOD*/, const ColArray<int, 2>& /*FIXCOD*/) {
+             const ColArray<int, 1>& /*FIXNOD*/, const ColArray<int, 2>& /*FIXCOD*/, io::Unit& out) {
     static const io::Format FSTEP("('   STEP =',I5,'   TIME =',F10.4)");
     static const io::Format FDISP("(/,' ',5X,'DISPLACEMENTS')");
     static const io::Format FDH(
@@ -16,7 +16,6 @@ void CAPDISP(RunContext& rc, const ColArray<double, 1>& ASDIS, const ColArray<do
         "(/,' ',5X,'NODE',4X,'X-FORCE',7X,'Y-FORCE',7X,'Z-FORCE',6X,'XZ-MOMENT',6X,'YZ-MOMENT',5X,"
         "'Z-MOMENT')");
     const PlateControl& c = rc.plate.c;
-    io::Unit& out = rc.units[kPlateOut];
     out.write(FSTEP, {c.KSTEP, c.TCUR});
     out.write(FDISP, {});
     out.write(FDH, {});
@@ -37,7 +36,7 @@ void CAPDISP(RunContext& rc, const ColArray<double, 1>& ASDIS, const ColArray<do
 void CAPSTRS(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<double, 1>& ASDIS,
              const ColArray<int, 2>& ELNOD, const ColArray<int, 1>& NDLABL,
              const ColArray<int, 1>& ELLABL, ColArray<double, 2>& STRNOD, ColArray<double, 1>& WGTNOD,
-             int& irstat) {
+             io::Unit& out, io::Unit& sd, int& irstat) {
     static const io::Format FSTR("(/,10X,'STRESSES',/)");
     static const io::Format FHEAD(
         "(/,' ','G,P.',2X,'X-COORD.',2X,'Y-COORD.',3X,'SIGMA_XX',4X,'SIGMA_YY',4X,'SIGMA_XY',3X,"
@@ -60,7 +59,6 @@ void CAPSTRS(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
     PlateState& ps = rc.plate;
     const PlateControl& c = ps.c;
     PlateElemWork& w = ps.ew;
-    io::Unit& out = rc.units[kPlateOut];
     io::Unit& rec = rc.units[kPlateRec];
     const int nn = c.NNODE, ns = c.NSTRE;
     out.write(FSTR, {});
@@ -127,7 +125,6 @@ void CAPSTRS(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
         out.write(FXINT, {"ELEM. ", el[0], el[1], el[2], el[3], el[4], el[5], el[6], el[7]});
         out.write(FXINT, {"IP    ", pt[0], pt[1], pt[2], pt[3], pt[4], pt[5], pt[6], pt[7]});
     }
-    io::Unit& sd = rc.units[kPlateStep];
     if (c.KSTEP == 1) {
         sd.write(FSD1, {});
         sd.write(FSD2, {});

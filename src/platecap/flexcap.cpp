@@ -20,10 +20,11 @@ PlateOutcome plate_analysis(RunContext& rc, bool& handover_failed, int& IRSTAT) 
     PlateState& ps = rc.plate;
     PileLink link(rc);
     io::Units& U = rc.units;
-    ps.pile_terms = [&link, &U](PlateState& s, int e, const double* ue, ElemMat& K, double* f,
-                                int& st) {
+    io::Unit mute;  // never connected: the trace of a step that writes no tables
+    ps.pile_terms = [&link, &U, &mute](PlateState& s, int e, const double* ue, ElemMat& K, double* f,
+                                       int& st) {
         PHTERMS(s.ew, e, s.c.NNODE, s.c.NCTSTI, s.w.PHELM.data(), s.w.PHPNT.data(), ue, K, f, link,
-                U[kPlateTrace], st);
+                s.trace_tables ? U[kPlateTrace] : mute, st);
     };
     ps.attempt_failed = [&link](PlateState&) {
         const bool failed = link.attempt_failed();

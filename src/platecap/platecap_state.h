@@ -154,6 +154,9 @@ struct PlateState {
     ElemMat K;
     /// Byte buffer of the stress-recovery reads (sized at start-up).
     std::vector<unsigned char> srbuf;
+    /// True while the attempt of a step that writes its tables runs
+    /// (CAPFEM, plate_tabulated): the pile terms then trace their tables.
+    bool trace_tables = true;
     /// The pile terms of element e, called by the stiffness routine with
     /// KCOUP > 0 for every element that holds a pile-head point: the piles'
     /// stiffness into K and their forces into f at the element's current

@@ -78,9 +78,21 @@ TEST(RunnerTerminal, ARunThatDoesNotCompleteShowsTheRuntimeFilesReason) {
          {"                             **** WARNING ****", "     THE VALUE OF X = 0.960E+03 IS BEYOND THE EXTENT OF",
           "     THE INPUT FOR COHESION", "           6   720.00000000000000     "},
          "writes no error, but warns before its completion message:"},
-        // a weak rock of zero strength: the completion message is all there is
-        {"rock", edited(wharf, "2 4                                                ! layer 2: sand", "2 9"), {},
-         "gives no reason beyond its completion message"},
+        // a weak rock of zero strength: the rock's curve warns, in its own
+        // rule of dashes, at every pile it reaches (the last two shown)
+        {"rock", edited(wharf, "2 4                                                ! layer 2: sand", "2 9"),
+         {"       --------------------WARNING----------------------",
+          "       THE UNIAXIAL COMPRESION STRENGTH IS 0 FOR WEAK ROCK ", "       ACCORDING TO THE INPUT DATA.",
+          "       PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.",
+          "       --------------------WARNING----------------------",
+          "       THE UNIAXIAL COMPRESION STRENGTH IS 0 FOR WEAK ROCK ", "       ACCORDING TO THE INPUT DATA.",
+          "       PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.", "(and 1 earlier warning in the runtime file)"},
+         "writes no error, but warns before its completion message:"},
+        // a torsional rigidity that the torque curve takes as zero: its
+        // error line has no banner of stars
+        {"no torsional rigidity",
+         edited(example("embedded_cap_3d_english.inp"), "2549.4 0.0 5.864E10", "2549.4 0.0 1.0E-120"),
+         {"       ERROR!!!     GJ(TORSIONAL RIGIDITY) IS ZERO"}, "from the runtime file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "cap/cap_fixture.h"
@@ -104,6 +105,55 @@ TEST(CapBalance, TheLinesNameTheResidualsAndTheStep) {
     cap_unbalance_warning(r, 3, b);
     EXPECT_EQ(c.text(16), "");
     EXPECT_EQ(c.text(10), warning);
+}
+
+// A resultant is a number or a failure: finite components whose squares
+// overflow still give their length (a pile of 1.0E-120 ft once printed
+// "MOMENT Infinity"); a component that is no number ends the solver with
+// the fatal lines and status 49, on the way to the load as at its end, and
+// nothing of it is printed or kept.
+TEST(CapBalance, AResultantIsANumberOrTheSolverStops) {
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
+    const struct {
+        const char* what;
+        double tcur;
+        double R[6];
+        const char* said;  // on the runtime file
+    } cases[] = {
+        {"squares that overflow", 1.0, {0, 0, 0, 1e200, -1e200, 0},
+         "- OUT OF BALANCE: FORCE   0.0000E+00 MOMENT  1.4142E+200\n"},
+        {"an infinite moment", 1.0, {0, 0, 0, inf, 0, 0}, "A NUMBER THAT IS NOT FINITE AROSE IN THE BALANCE"},
+        {"a force that is no number", 1.0, {0, nan, 0, 0, 0, 0}, "A NUMBER THAT IS NOT FINITE AROSE IN THE BALANCE"},
+        {"on the way to the load", 0.5, {0, 0, -inf, 0, 0, 0}, "A NUMBER THAT IS NOT FINITE AROSE IN THE BALANCE"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        test::CapCase c(3);
+        RunContext& r = c.ctx();
+        r.inp.c.IUNIT = 1;
+        r.ctl.cc.MAXITF = 100;
+        c.pile3(1, 0, 30, 40);
+        const double P[6] = {1000, 0, 0, 0, 0, 0};
+        const CapBalance b = cap_balance(r, k.R, P, 6, true);
+        StepBalance kept{};
+        int st = 0;
+        const int w = cap_weigh_step(r, b, k.tcur, 3, 7, kept, st);
+        const std::string log = c.text(10);
+        EXPECT_NE(log.find(k.said), std::string::npos) << log;
+        EXPECT_EQ(log.find("Inf"), std::string::npos) << log;
+        EXPECT_EQ(log.find("NaN"), std::string::npos) << log;
+        EXPECT_EQ(kept.step, 0);
+        if (std::isfinite(k.R[3])  && std::isfinite(k.R[1]) && std::isfinite(k.R[2])) {
+            EXPECT_EQ(w, 0);  // refused, iterated on
+            EXPECT_EQ(st, 0);
+            EXPECT_DOUBLE_EQ(b.moment, std::sqrt(2.0) * 1e200);
+            continue;
+        }
+        EXPECT_EQ(w, 2);
+        EXPECT_EQ(st, kStatusNonFinite);
+        EXPECT_NE(log.find("LOAD STEP    3, ITERATION    7"), std::string::npos) << log;
+        EXPECT_NE(c.text(16).find("A NUMBER THAT IS NOT FINITE AROSE IN THE BALANCE"), std::string::npos);
+    }
 }
 
 /// Three soft-clay piles under the cap, a load that bends them well into

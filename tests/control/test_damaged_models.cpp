@@ -96,13 +96,33 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "TABLE D, PILE GROUP     1: CONNECT =       0, NO SUCH HEAD CONNECTION (1 TO 3)"},
         {"2 2 1 0 0 0 0 0 2 1", "2 -1 1 0 0 0 0 0 2 1", 38,
          "TABLE D, PILE GROUP     1: CONN.Y-Y =      -1, NO SUCH HEAD CONNECTION (1 TO 3)", "bridge_pier_3d_si"},
+        // a factor on the axial load of 0 left every pile without axial
+        // resistance: the wharf "completed" at 1,042 in of settlement
         {"0.0 6.0 1.0 1.0 1.0", "0.0 6.0 1.0 1.0 -1.0", 38,
-         "TABLE D, PILE GROUP     1: FACT. AXIAL LOAD =  -1.0000    , A MULTIPLIER"},
+         "TABLE D, PILE GROUP     1: FACT. AXIAL LOAD =  -1.0000    , MUST BE ABOVE 0"},
+        {"0.0 6.0 1.0 1.0 1.0", "0.0 6.0 1.0 1.0 0.0", 38,
+         "TABLE D, PILE GROUP     1: FACT. AXIAL LOAD =   0.0000    , MUST BE ABOVE 0"},
+        {"0.0 0.0 1.0 1.0 1.0 1.0 1.0", "0.0 0.0 1.0 1.0 1.0 1.0 0.0", 38,
+         "TABLE D, PILE GROUP     1: FACT. AXIAL LOAD =   0.0000    , MUST BE ABOVE 0", "bridge_pier_3d_si"},
         {"0.0 6.0 1.0 1.0 1.0", "0.0 0.0 1.0 1.0 1.0", 38,
          "TABLE D, PILE GROUP     1: SPACING =   0.0000    , THE PILES OF THE ROW OVERLAP"},
         {"0.0 6.0 1.0 1.0 1.0", "0.0 6.0 1.0 -1.0 1.0", 38, "TABLE D, PILE GROUP     1: Y-FACTOR ="},
         // pile properties and sections
         {"100 80.0 1", "100 0.0 1", 38, "TABLE E, PILE PROPERTY     1: LENGTH =   0.0000    , A PILE"},
+        // lengths and widths that divide have a floor: a pile of 1.0E-120 ft
+        // printed its cap's out-of-balance moment as Infinity, a pipe of
+        // 1.0E-120 mm its plate's norms as NaN
+        {"100 80.0 1", "100 0.5 1", 38, "TABLE E, PILE PROPERTY     1: LENGTH =  0.50000    , MUST BE AT LEAST 1 FT"},
+        {"80 60.0 2", "80 1.0E-120 2", 38, "TABLE E, PILE PROPERTY     1: LENGTH =", "every_section_3d_english"},
+        {"100 16.0 1", "100 0.25 1", 38, "TABLE E, PILE PROPERTY     1: LENGTH =  0.25000    , MUST BE AT LEAST 0.3 M",
+         "flexible_cap_3d_si"},
+        {"24.0 23.0 0.0", "0.5 0.0 0.0 0.0 0.0 0.0 0.0 0.5", 38,
+         "TABLE E, PILE PROPERTY     1: DIAMETER =  0.50000    , MUST BE AT LEAST 1 IN (SECTION RANGE 1)"},
+        {"610.0 584.6", "20.0 0.0 0.0 0.0 0.0 0.0 0.0 12.7", 38,
+         "TABLE E, PILE PROPERTY     1: DIAMETER =   20.000    , MUST BE AT LEAST 25 MM (SECTION RANGE 1)",
+         "flexible_cap_3d_si"},
+        {"610.0 584.6", "1.0E-120 0.0 0.0 0.0 0.0 0.0 0.0 12.7", 38, "TABLE E, PILE PROPERTY     1: DIAMETER =",
+         "flexible_cap_3d_si"},
         {"24.0 23.0 0.0", "0.0 23.0 0.0 0.0 0.0 0.0 0.0 0.5", 38,
          "TABLE E, PILE PROPERTY     1: DIAMETER =   0.0000    , MUST BE ABOVE 0 (SECTION RANGE 1)"},
         {"11.5E6 36.91", "11.5E6 0.0 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 29.0E6 0.0 75.40 1 1.381E7 5.537E5 0",

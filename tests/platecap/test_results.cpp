@@ -59,8 +59,9 @@ TEST(PlateResults, DisplacementsResultantsExtremesAndStepDataAsTheReference) {
     rc.units[kPlateOut].open_memory();
     rc.units[kPlateStep].open_memory();
     int st = 0;
-    CAPDISP(rc, w.ASDIS, w.RCTVEC, w.FIXNOD, w.FIXCOD);
-    CAPSTRS(rc, w.XYNOD, w.ASDIS, w.ELNOD, w.NDLABL, w.ELLABL, w.STRNOD, w.WGTNOD, st);
+    CAPDISP(rc, w.ASDIS, w.RCTVEC, w.FIXNOD, w.FIXCOD, rc.units[kPlateOut]);
+    CAPSTRS(rc, w.XYNOD, w.ASDIS, w.ELNOD, w.NDLABL, w.ELLABL, w.STRNOD, w.WGTNOD, rc.units[kPlateOut],
+            rc.units[kPlateStep], st);
     EXPECT_EQ(st, 0);
     EXPECT_EQ(std::string(rc.units[kPlateOut].memory_bytes()), platetest::data_file("results.lst"));
     EXPECT_EQ(std::string(rc.units[kPlateStep].memory_bytes()), platetest::data_file("results.stp"));

@@ -229,6 +229,106 @@ TEST(PlateSteps, HalvingBelowTheMinimumEndsWithAPartialOutcome) {
     EXPECT_EQ(r.steps().substr(r.steps().size() - 14), "END_STEP_DATA\n");
 }
 
+/// The step numbers of the lines of `text` that `re` matches (its first
+/// group), in order.
+std::vector<int> step_numbers(const std::string& text, const std::regex& re) {
+    std::vector<int> v;
+    for (std::sregex_iterator i(text.begin(), text.end(), re), e; i != e; ++i) v.push_back(std::stoi((*i)[1]));
+    return v;
+}
+
+/// The steps whose iterations the trace gives with their node tables.
+std::vector<int> traced_steps(const std::string& trace) {
+    std::vector<int> v;
+    int step = 0;
+    std::size_t a = 0;
+    for (std::size_t b; (b = trace.find('\n', a)) != std::string::npos; a = b + 1) {
+        const std::string line = trace.substr(a, b - a);
+        if (line.rfind("STEP ", 0) == 0) step = std::stoi(line.substr(5, 5));
+        if (line.find("DSDIS") != std::string::npos && (v.empty() || v.back() != step)) v.push_back(step);
+    }
+    return v;
+}
+
+// A load in a thousand steps: every step has its step line and norms on the
+// log, but only the first step, the first of each twentieth of the load and
+// the step of the whole load write their tables (listing, step data) and
+// the trace's node tables; the increment once wrote them all (on the
+// flexible-cap example 256 MB of trace in the first load case).  Where the
+// stepping ends short of the load, its last converged step writes its tables
+// too.  The pile of the coupled cantilever is stiff and right up to `ok`.
+TEST(PlateSteps, AFineIncrementWritesTheTablesOfBoundedSteps) {
+    const std::regex listed("   STEP = *([0-9]+)   TIME ="), block("\nSTEP +([0-9]+)\n"),
+        logged("STEP +([0-9]+)   TCUR");
+    const struct {
+        const char* what;
+        double ok;      // the pile is wrong beyond this pseudo-time
+        int last;       // the last converged step
+    } cases[] = {{"the whole load", 2.0, 1000}, {"ended short of the load", 0.5031, 503}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        PlateRun r(cantilever("4 1 1 4 2 2 1 0 0 0 0 0 0 0 1 1", "0.001 0.0 1.0 0.0004 4 1.0E-3",
+                              "1 2.0E5 0.3 0.1", "1.0 1.0\n"));
+        r.rc.plate.pile_terms = [&k](PlateState& ps, int, const double* ue, ElemMat& K, double* f, int&) {
+            const double kp = 1.0e6, wrong = ps.c.TCUR > k.ok + 1e-9 ? 3.0 : 1.0;
+            const int j = 6 * 2 + 3;
+            K(j, j) += kp;
+            f[j - 1] -= wrong * kp * ue[j - 1];
+        };
+        int converged = 0;  // a guard against a stepping without end
+        r.rc.plate.on_step = [&converged](const PlateState&) { ++converged; };
+        r.rc.plate.attempt_failed = [&converged](PlateState&) { return converged > 1000; };
+        r.run();
+        ASSERT_EQ(r.status, 0);
+        ASSERT_EQ(r.out.steps, k.last);
+        // the steps written: 1, then the first of each twentieth (the sum
+        // of the increments may put it a step past the round number)
+        std::vector<int> want = {1};
+        for (int b = 1; b <= 20 && 50 * b <= k.last; ++b) want.push_back(50 * b);
+        if (want.back() != k.last) want.push_back(k.last);
+        const std::vector<int> lst = step_numbers(r.listing(), listed);
+        ASSERT_EQ(lst.size(), want.size());
+        for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(lst[i], want[i], 1) << i;
+        EXPECT_EQ(lst.back(), k.last);
+        EXPECT_EQ(step_numbers(r.steps(), block), lst);
+        EXPECT_EQ(r.steps().substr(r.steps().size() - 14), "END_STEP_DATA\n");
+        // the trace: the node tables of the steps written as they converged
+        r.rc.units[kPlateTrace].flush();  // the trace stays open from one analysis to the next
+        std::vector<int> traced = traced_steps(platetest::slurp(r.dir / "fort.9"));
+        std::vector<int> written(lst.begin(), lst.end() - (k.last == 1000 ? 0 : 1));
+        EXPECT_EQ(traced, written);
+        // every attempt is logged
+        const std::vector<int> log = step_numbers(r.log(), logged);
+        EXPECT_EQ(log.back(), k.last + (k.last == 1000 ? 0 : 1));
+        EXPECT_GE(static_cast<int>(log.size()), k.last);
+    }
+}
+
+// The step of the whole load is the last, whatever the rounding of the
+// summed increments: for these increments TEND + DT - DT rounds below TEND,
+// and the plate once ran its step at TEND again without end (a guard fails
+// every attempt past the expected count, so a fault ends by halving).
+TEST(PlateSteps, TheStepOfTheWholeLoadIsTheLast) {
+    const struct {
+        const char* dt;
+        int steps;
+    } cases[] = {{"0.001", 1000}, {"0.003", 334}, {"0.005", 200}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.dt);
+        PlateRun r(still_plate(std::string(k.dt) + " 0.0 1.0 0.0004 5 1.0E-3"));
+        std::vector<double> t;
+        r.rc.plate.on_step = [&t](const PlateState& ps) { t.push_back(ps.c.TCUR); };
+        r.rc.plate.attempt_failed = [&t, &k](PlateState&) { return static_cast<int>(t.size()) > k.steps; };
+        r.run();
+        EXPECT_EQ(r.status, 0);
+        ASSERT_EQ(static_cast<int>(t.size()), k.steps);
+        EXPECT_EQ(t.back(), 1.0);
+        EXPECT_LT(t[t.size() - 2], 1.0);
+        EXPECT_TRUE(r.out.reached_end);
+        EXPECT_FALSE(r.out.halving_failed);
+    }
+}
+
 // Piles whose forces stop being finite numbers beyond half the load: a NaN,
 // an infinity, or a stiffness so wrong that the iteration runs away by a
 // factor 1e100 an iteration and overflows.  No test can pass on such norms;
