@@ -180,6 +180,21 @@ bool member_sums3(RunContext& rc, double Y, double RZ, double Z, double RY, doub
     return true;
 }
 
+}  // namespace
+
+bool PYSEC3(RunContext& rc, double Y, double RZ, double Z, double RY, double& FY, double& FZ,
+            double& MZ, double& MY, int& IRSTAT, double* S) {
+    double s4[4], sy, sz, my, mz;
+    if (!member_sums3(rc, Y, RZ, Z, RY, S ? S : s4, sy, sz, my, mz, IRSTAT)) return false;
+    FY = -sy;
+    FZ = -sz;
+    MZ = -mz;
+    MY = my;
+    return true;
+}
+
+namespace {
+
 /// The member's head forces FH (global axes) for the head displacements
 /// UH and, when KH is given, the secant stiffness KH (6 by 6, column by
 /// column, in the sign of the forces) with which FH = KH UH.
@@ -194,11 +209,10 @@ void member_head(RunContext& rc, double* FH, double* KH, const double* UH, int& 
     MATVEC6N(UL, RU, UH, 1);
     PILEDIV2(rc, IRSTAT);
     if (IRSTAT != 0) return;
-    double S[4], sy, sz, my, mz;
-    if (!member_sums3(rc, UL[1], UL[5], UL[2], UL[4], S, sy, sz, my, mz, IRSTAT) || IRSTAT != 0)
-        return;
+    double S[4], FY, FZ, MZ, MY;
+    if (!PYSEC3(rc, UL[1], UL[5], UL[2], UL[4], FY, FZ, MZ, MY, IRSTAT, S) || IRSTAT != 0) return;
     const double n = rc.wk.GNPIL(I);
-    const double FL[6] = {0.0, n * -sy, n * -sz, 0.0, n * my, n * -mz};
+    const double FL[6] = {0.0, n * FY, n * FZ, 0.0, n * MY, n * MZ};
     double G[6];
     MATVEC6(G, RF, FL);
     for (int i = 0; i < 6; ++i) FH[i] += G[i];
@@ -221,26 +235,7 @@ void member_head(RunContext& rc, double* FH, double* KH, const double* UH, int& 
 
 }  // namespace
 
-void PYSEC3(RunContext& rc, double Y, double RZ, double Z, double RY, double& FY, double& FZ,
-            double& MZ, double& MY, int& IRSTAT) {
-    double S[4], sy, sz, my, mz;
-    if (!member_sums3(rc, Y, RZ, Z, RY, S, sy, sz, my, mz, IRSTAT)) return;
-    FY = -sy;
-    FZ = -sz;
-    MZ = -mz;
-    MY = my;
-}
-
-void PILERSP2(RunContext& rc, double* FH, const double* UH, int& IRSTAT) {
-    member_head(rc, FH, nullptr, UH, IRSTAT);
-}
-
-namespace {
-
-/// PYSEC2 with, when S is given, the sums of the member's secant
-/// stiffness S = (sum L E, sum L E t, sum L a E, sum L a E t).
-void member_springs2(RunContext& rc, double Y, double R, double& P, double& M, double* S,
-                     int& IRSTAT) {
+void PYSEC2(RunContext& rc, double Y, double R, double& P, double& M, int& IRSTAT, double* S) {
     const int N = cap_capinc(rc);
     if (N < 1 || N > 200) return;
     const double h = cap_capmlen(rc) / N;
@@ -271,12 +266,6 @@ void member_springs2(RunContext& rc, double Y, double R, double& P, double& M, d
     M = -sm;
 }
 
-}  // namespace
-
-void PYSEC2(RunContext& rc, double Y, double R, double& P, double& M, int& IRSTAT) {
-    member_springs2(rc, Y, R, P, M, nullptr, IRSTAT);
-}
-
 void PILERSP1(RunContext& rc, double* F, const double* U, int& IRSTAT) {
     cap_member_secant2(rc, F, nullptr, U, IRSTAT);
 }
@@ -295,7 +284,7 @@ void cap_member_secant2(RunContext& rc, double* F, double* K, const double* U, i
     PILEDIV2(rc, IRSTAT);
     if (IRSTAT != 0) return;
     double P = 0.0, M = 0.0, S[4] = {};
-    member_springs2(rc, UL[1], UL[2], P, M, K ? S : nullptr, IRSTAT);
+    PYSEC2(rc, UL[1], UL[2], P, M, IRSTAT, K ? S : nullptr);
     const double n = rc.wk.GNPIL(I);
     const double FG[3] = {-s * (n * P), c * (n * P), (x * c + y * s) * (n * P) + n * M};
     if (IRSTAT != 0) return;

@@ -25,14 +25,16 @@ void PILEDIV2(RunContext& rc, int& IRSTAT);
 
 /// Soil springs in two lateral directions: head deflection Y and rotation
 /// RZ (direction y), Z and RY (direction z) in member axes; the lateral
-/// forces and moments at the member head.  Outputs untouched on a failure.
-void PYSEC3(RunContext& rc, double Y, double RZ, double Z, double RY, double& FY, double& FZ,
-            double& MZ, double& MY, int& IRSTAT);
-/// The same in one direction: lateral force P and moment M.
-void PYSEC2(RunContext& rc, double Y, double R, double& P, double& M, int& IRSTAT);
-
-/// Member head forces FH (6, global axes) for the head displacements UH.
-void PILERSP2(RunContext& rc, double* FH, const double* UH, int& IRSTAT);
+/// forces and moments at the member head and, when S is given, the sums of
+/// the member's secant stiffness S = (sum L E, sum L E t, sum L a E,
+/// sum L a E t) over the nodes from the head down (t a node's distance
+/// below the head, L and a its tributary length and arm).  False, the
+/// outputs untouched, on a failure.
+bool PYSEC3(RunContext& rc, double Y, double RZ, double Z, double RY, double& FY, double& FZ,
+            double& MZ, double& MY, int& IRSTAT, double* S = nullptr);
+/// The same in one direction: lateral force P and moment M (and S).
+void PYSEC2(RunContext& rc, double Y, double R, double& P, double& M, int& IRSTAT,
+            double* S = nullptr);
 /// Two-dimensional member: forces F (3) at the origin for the cap
 /// displacement U (3), in the sign of FVEC2D's result; F = 0 on a failure.
 void PILERSP1(RunContext& rc, double* F, const double* U, int& IRSTAT);

@@ -18,7 +18,6 @@
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "core/kernels.h"
-#include "report/capout.h"
 #include "report/envewr.h"
 #include "report/envewr2d.h"
 #include "report/eqstf.h"
@@ -512,7 +511,6 @@ void ordinary(Solve2& s) {
 void outcome(Solve2& s) {
     RunContext& rc = s.rc;
     CaseRecord& cc = rc.ctl.cc;
-    const bool partial = s.TPREV < 1.0 - kCapEps;
 
     if ((s.n == 1 && s.exitflag == -1) || s.kept.unbalanced) {
         cap_first_step_failed(rc, s.kfail_failed, 3);
@@ -530,15 +528,7 @@ void outcome(Solve2& s) {
     for (int i = 0; i < 3; ++i) P[i] = s.TPREV * s.A[i];
     if (cc.KPUSHA > 0) {
         if (s.pod) COPY3(s.Fconv, P);
-        COPY3(P, s.FINL);
-        COPY3(s.U, s.FIND);
-        cap_complete_reached(rc, s.TPREV);
-        if (partial) cap_rescale_node_loads(rc, s.TPREV);
-        if (!cap_results_pass(rc, 1, s.U, true, s.IRSTAT)) return;
-        const int ip = cc.ILOOP;
-        const double fac = ip >= 1 && ip <= 24 ? cc.PUSHF[ip] : 0.0;
-        CAPOUT(rc, 2, ip, fac, s.FINL, s.FIND);
-        ENVEWR2DP(rc);
+        cap_pushover_point(rc, 3, P, s.U, s.TPREV, s.FINL, s.FIND, s.IRSTAT);
         return;
     }
     if (cc.KSTEST == 1) {

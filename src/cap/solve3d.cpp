@@ -137,6 +137,26 @@ void cap_total_results(RunContext& rc, const double* U, bool twod, int& IRSTAT) 
     if (cc.KPOINT == 0) rc.ctl.cc.NENVAN += 1;
 }
 
+void cap_pushover_point(RunContext& rc, int ndof, const double* L, const double* U,
+                        double tprev, double* FINL, double* FIND, int& IRSTAT) {
+    const CaseRecord& cc = rc.ctl.cc;
+    const bool twod = ndof == 3;
+    for (int i = 0; i < ndof; ++i) {
+        FINL[i] = L[i];
+        FIND[i] = U[i];
+    }
+    cap_complete_reached(rc, tprev);
+    if (tprev < 1.0 - kCapEps) cap_rescale_node_loads(rc, tprev);
+    if (!cap_results_pass(rc, 1, U, twod, IRSTAT)) return;
+    const int ip = cc.ILOOP;
+    const double fac = ip >= 1 && ip <= 24 ? cc.PUSHF[ip] : 0.0;
+    CAPOUT(rc, twod ? 2 : 3, ip, fac, FINL, FIND);
+    if (twod)
+        ENVEWR2DP(rc);
+    else
+        ENVEWRP(rc);
+}
+
 CapTrace::CapTrace(bool point, std::string_view values) {
     static const char* const kPlain[6] = {"DDV  ", "DFV  ", "UDV  ", "DV   ", "FV   ", "RV   "};
     static const char* const kPoint[6] = {"DDUV ", "DFUV ", "UDUV ", "DUV  ", "FFUV ", "RUV  "};
@@ -630,7 +650,6 @@ void ordinary(Solve3& s) {
 void outcome(Solve3& s) {
     RunContext& rc = s.rc;
     CaseRecord& cc = rc.ctl.cc;
-    const bool partial = s.TPREV < 1.0 - kCapEps;
 
     if ((s.nstep == 1 && s.outcome == -1) || s.kept.unbalanced) {
         cap_first_step_failed(rc, s.kfail_failed, 6);
@@ -650,17 +669,7 @@ void outcome(Solve3& s) {
             VNEG6(s.Fconv, s.PLOAD);
         else
             for (int i = 0; i < 6; ++i) s.PLOAD[i] = s.TPREV * s.P0[i];
-        for (int i = 0; i < 6; ++i) {
-            s.FINL[i] = s.PLOAD[i];
-            s.FIND[i] = s.U[i];
-        }
-        cap_complete_reached(rc, s.TPREV);
-        if (partial) cap_rescale_node_loads(rc, s.TPREV);
-        if (!cap_results_pass(rc, 1, s.U, false, s.IRSTAT)) return;
-        const int ip = cc.ILOOP;
-        const double fac = ip >= 1 && ip <= 24 ? cc.PUSHF[ip] : 0.0;
-        CAPOUT(rc, 3, ip, fac, s.FINL, s.FIND);
-        ENVEWRP(rc);
+        cap_pushover_point(rc, 6, s.PLOAD, s.U, s.TPREV, s.FINL, s.FIND, s.IRSTAT);
         return;
     }
 

@@ -66,6 +66,15 @@ void cap_target_point(RunContext& rc, const double* U, const double* Kconv, int 
 /// ordinary point (KPOINT 0) raises the analysis counter of the envelope
 /// series.  Nothing after a results pass that failed.
 void cap_total_results(RunContext& rc, const double* U, bool twod, int& IRSTAT);
+/// The outcome of a pushover point (KPUSHA above 0) of ndof components
+/// (3 in the plane, 6 in space): the loads L and displacements U at the
+/// origin kept in FINL and FIND, the completion line, the node loads
+/// rescaled when only the fraction tprev was carried, the results pass,
+/// the pushover table (CAPOUT) at the case's factor of the point and the
+/// per-pile tables (ENVEWR2DP, ENVEWRP).  Nothing after a results pass
+/// that failed.
+void cap_pushover_point(RunContext& rc, int ndof, const double* L, const double* U,
+                        double tprev, double* FINL, double* FIND, int& IRSTAT);
 
 /// One debug record of n values (at most 12) in the FORMAT f.
 void cap_debug_values(io::Unit& u, const io::Format& f, const double* v, int n);

@@ -56,8 +56,4 @@ void NTHREAD2(int limit, int /*avail*/, int& usedcase, int& usedrun, int count, 
     NTHREAD2P(omp_get_num_procs(), limit, usedcase, usedrun, count, flag);
 }
 
-void NTHREADS(int limit, int avail, int& usedcase, int& usedrun, int count, int flag) {
-    NTHREAD2(limit, avail, usedcase, usedrun, count, flag);  // the same rule
-}
-
 }  // namespace tolve

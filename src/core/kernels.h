@@ -40,10 +40,4 @@ inline constexpr int kPilesPerThread = 8;
 /// reports print) are unchanged; results do not depend on the team.
 int loop_team(int nthreads, int count);
 
-/// The thread count of the three-dimensional result writers' pile regions:
-/// the rule of NTHREAD2 with the same six words in the same order.  A
-/// negative limit counts as no limit (the automatic count), and the count is
-/// never below 1, whatever the limit and the item count.
-void NTHREADS(int limit, int avail, int& usedcase, int& usedrun, int count, int flag);
-
 }  // namespace tolve

@@ -159,6 +159,22 @@ bool check_list(RunContext& rc, const IArr1& list, int n, const char* what, int&
     return true;
 }
 
+/// A table's list of generated curves: the first `given` entries of list
+/// (at most MXGRP1) copied into work and their count into count, each
+/// checked to name a pile group (false with status 38 where one does not),
+/// then each group without a user curve (curve 0) given -r, r its
+/// generated curve.
+bool generated_list(RunContext& rc, int given, const IArr1& list, IArr1& work, int& count,
+                    IArr1& curve, const IArr1& generated, const char* what, int& status) {
+    const int n = std::clamp(given, 0, MXGRP1);
+    for (int i = 1; i <= n; ++i) work(i) = list(i);
+    count = n;
+    if (!check_list(rc, work, n, what, status)) return false;
+    for (int g = 1; g <= rc.inp.NGRP; ++g)
+        if (curve(g) == 0) curve(g) = -generated(g);
+    return true;
+}
+
 /// TABLE H: the user axial curves, then the generated ones (with the
 /// curve data file and the plot output), and the groups' references
 /// checked.  False with a status when a curve cannot be had.
@@ -187,12 +203,10 @@ bool axial_curves(RunContext& rc, int& status) {
     bool any = false;
     for (int g = 1; g <= ngrp && !any; ++g) any = wk.GLSC(g) == 0;
     if (d.NLAYER >= 1 && any) {
-        const int n = std::clamp(d.NLSGRP, 0, MXGRP1);
-        for (int i = 1; i <= n; ++i) wk.LSGRPW(i) = wk.LSGRP(i);
-        e.LSGCNT = n;
-        if (!check_list(rc, wk.LSGRPW, n, "GENERATED LOAD-SETTLEMENT CURVES", status)) return false;
-        for (int g = 1; g <= ngrp; ++g)
-            if (wk.GLSC(g) == 0) wk.GLSC(g) = -wk.GLSG(g);
+        if (!generated_list(rc, d.NLSGRP, wk.LSGRP, wk.LSGRPW, e.LSGCNT, wk.GLSC, wk.GLSG,
+                            "GENERATED LOAD-SETTLEMENT CURVES", status))
+            return false;
+        const int n = e.LSGCNT;
         e.LSNPT = 19;
         if (rc.units.open(kCurveData, rc.files(kRecCurveData)) != 0) {
             static const io::Format F("(5X,'**** FATAL ERROR ****',/,5X,'CANNOT OPEN THE FILE OF RECORD',"
@@ -241,12 +255,10 @@ void torque_curves(RunContext& rc, int& status) {
     bool any = false;
     for (int g = 1; g <= ngrp && !any; ++g) any = wk.GTRC(g) == 0;
     if (d.NLAYER >= 1 && any) {
-        const int n = std::clamp(d.NTRGRP, 0, MXGRP1);
-        for (int i = 1; i <= n; ++i) wk.TRGRPW(i) = wk.TRGRP(i);
-        e.TRGCNT = n;
-        if (!check_list(rc, wk.TRGRPW, n, "GENERATED TORQUE-ROTATION CURVES", status)) return;
-        for (int g = 1; g <= ngrp; ++g)
-            if (wk.GTRC(g) == 0) wk.GTRC(g) = -wk.GTRG(g);
+        if (!generated_list(rc, d.NTRGRP, wk.TRGRP, wk.TRGRPW, e.TRGCNT, wk.GTRC, wk.GTRG,
+                            "GENERATED TORQUE-ROTATION CURVES", status))
+            return;
+        const int n = e.TRGCNT;
         for (int i = 1; i <= n; ++i) {
             TRCURVES(rc, i, status);
             if (status != 0) return;

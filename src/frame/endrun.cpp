@@ -107,7 +107,7 @@ void ENDRUN(RunContext& rc, int& irstat) {
     writes_failed(rc, irstat);
     log.list({"    "});
     write_completion(log, irstat);
-    write_outcomes(log, rc.outcomes, rc.files(11));
+    write_outcomes(log, rc.outcomes, rc.files(kRecCompletion));
     log.flush();
     TIMETOT(rc);
     rc.units.close(kLog);

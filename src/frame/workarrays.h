@@ -223,13 +223,15 @@ struct WorkArrays {
     // (length, force).  Written by LSCURVE (axial/lscurve).
     RArr2 LSTMOV, LSTLOAD, LSBMOV, LSBLOAD;
     // Axial head curves: head movement and axial load per point, with the
-    // point count AXCNT.  Written by AXCURVE (axial/lscurve) and the echo's
-    // curve step; read by the pile-head response (pile/headresp).
+    // point count AXCNT.  Written by AXCURVE (axial/lscurve), which the
+    // echo's curve step calls for each generated curve; read by the
+    // pile-head response (pile/headresp).
     RArr2 AXMOV, AXLOAD;
     IArr1 AXCNT;
     // Torque-rotation curves: rotation (rad) and torque per point, with the
-    // point count TRCNT.  Written by TRCURVE (axial/trcurve) and the echo's
-    // curve step; read by the pile-head response.
+    // point count TRCNT.  Written by TRCURVES (axial/trcurve), which the
+    // echo's curve step calls for each generated curve; read by the
+    // pile-head response.
     RArr2 TRROT, TRTOR;
     IArr1 TRCNT;
 };

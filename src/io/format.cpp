@@ -492,6 +492,24 @@ inline void blanks(char* p, int n) {
     }
 }
 
+// The lead of a field of width w whose number takes need characters, a 0
+// before the point among them where droppable: the 0 is dropped (dropped
+// says so) when the field is one too narrow for it.  Null, the field
+// starred, when the number still does not fit; otherwise the blanks and the
+// sign are written and the position after them is returned.
+inline char* field_lead(char* out, int w, int need, bool droppable, bool neg, bool& dropped) {
+    dropped = need > w && droppable;
+    if (dropped) --need;
+    if (need > w) {
+        stars(out, w);
+        return nullptr;
+    }
+    blanks(out, w - need);
+    char* p = out + (w - need);
+    if (neg) *p++ = '-';
+    return p;
+}
+
 // The count of decimal digits of v (1 for 0).
 inline int count_digits(std::uint64_t v) {
     const int n = ((64 - std::countl_zero(v | 1)) * 1233) >> 12;  // digits of 2^bits - 1, or one less
@@ -648,19 +666,10 @@ bool edit_f_fast(char* out, int w, int d, double ax, bool neg, int k) {
     // v stands for v * 10^-d: integer part, the point, d decimals
     const int nv = count_digits(v);
     const int nip = std::max(nv - d, 1);
-    bool with_ip = true;
-    int need = nip + 1 + d + (neg ? 1 : 0);
-    if (need > w && nv <= d && d > 0) {  // the 0 before the point is dropped
-        with_ip = false;
-        --need;
-    }
-    if (need > w) {
-        stars(out, w);
-        return true;
-    }
-    blanks(out, w - need);
-    char* p = out + (w - need);
-    if (neg) *p++ = '-';
+    bool dropped;
+    char* p = field_lead(out, w, nip + 1 + d + (neg ? 1 : 0), nv <= d && d > 0, neg, dropped);
+    if (!p) return true;
+    const bool with_ip = !dropped;
     const std::uint64_t ip = put_low_digits(p + (with_ip ? nip : 0) + 1, v, d);
     if (with_ip) {
         put_digits(p, ip, nip);
@@ -698,19 +707,11 @@ bool edit_e_fast(char* out, int w, int d, double ax, bool neg, int k, int e, cha
         with_letter = false;
     }
     const int mant = k <= 0 ? 2 - k + nd : nd + 1;
-    int need = mant + (with_letter ? 1 : 0) + 1 + edig + (neg ? 1 : 0);
-    bool with_zero = k <= 0;
-    if (need > w && with_zero) {  // the 0 before the point is dropped
-        with_zero = false;
-        --need;
-    }
-    if (need > w) {
-        stars(out, w);
-        return true;
-    }
-    blanks(out, w - need);
-    char* p = out + (w - need);
-    if (neg) *p++ = '-';
+    bool dropped;
+    char* p = field_lead(out, w, mant + (with_letter ? 1 : 0) + 1 + edig + (neg ? 1 : 0), k <= 0,
+                        neg, dropped);
+    if (!p) return true;
+    const bool with_zero = k <= 0 && !dropped;
     if (k <= 0) {
         if (with_zero) *p++ = '0';
         *p++ = '.';

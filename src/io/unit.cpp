@@ -65,6 +65,17 @@ struct Unit::Impl {
         std::free(buf);
     }
 
+    /// An empty buffer at the start of the file, no record open, in mode m.
+    void rewound(Mode m) {
+        len = 0;
+        rpos = 0;
+        base = 0;
+        mode = m;
+        rec_open = false;
+        col = 0;
+        recno = 0;
+    }
+
     void reserve(std::size_t need) {
         if (need <= cap) return;
         std::size_t nc = cap ? cap : 256;
@@ -391,14 +402,8 @@ int Unit::open(std::string_view path, Form form, std::size_t buffer_bytes) {
     u.form = form;
     u.path = std::move(name);
     u.limit = std::max<std::size_t>(buffer_bytes, 4096);
-    u.len = 0;
-    u.rpos = 0;
-    u.base = 0;
-    u.mode = Impl::Mode::Idle;
+    u.rewound(Impl::Mode::Idle);
     u.need_cut = false;
-    u.rec_open = false;
-    u.col = 0;
-    u.recno = 0;
     u.eof_seen = false;
     u.err = 0;
     u.deny = deny;
@@ -414,13 +419,7 @@ void Unit::open_memory(std::size_t reserve_bytes) {
     u.form = Form::Formatted;
     u.path.clear();
     u.reserve(reserve_bytes);
-    u.len = 0;
-    u.rpos = 0;
-    u.base = 0;
-    u.mode = Impl::Mode::Write;
-    u.rec_open = false;
-    u.col = 0;
-    u.recno = 0;
+    u.rewound(Impl::Mode::Write);
     u.err = 0;
     u.deny = 0;
 }
@@ -437,20 +436,13 @@ int Unit::close() {
     }
     u.connected = false;
     u.memory = false;
-    u.len = 0;
-    u.rpos = 0;
-    u.base = 0;
-    u.mode = Impl::Mode::Idle;
-    u.rec_open = false;
-    u.col = 0;
-    u.recno = 0;
+    u.rewound(Impl::Mode::Idle);
     // (the name stays, so that a failure can still be told with it; a file
     // unit gives its large buffer back; a memory unit keeps capacity)
     return u.err;
 }
 
 bool Unit::is_open() const { return p_->connected; }
-bool Unit::is_memory() const { return p_->connected && p_->memory; }
 const std::string& Unit::path() const { return p_->path; }
 Form Unit::form() const { return p_->form; }
 int Unit::error() const { return p_->err; }

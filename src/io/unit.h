@@ -72,7 +72,6 @@ public:
     /// of a buffer or at the close itself, is seen.
     int close();
     bool is_open() const;
-    bool is_memory() const;
     const std::string& path() const;
     Form form() const;
     /// The first failure of the file since the unit was last opened: an

@@ -1,5 +1,6 @@
 #include "platecap/platefiles.h"
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -50,6 +51,29 @@ void write9(io::Unit& u, const io::Format& F, const Load9& l) {
     u.write(F, {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]});
 }
 
+/// What both forms of the plate model's data file are written from: the
+/// mesh, the load as point loads and the count of pile heads.
+struct PlateModel {
+    CapMesh m;
+    std::vector<Load9> loads;
+    int ngrp;
+
+    PlateModel(const RunContext& rc, const double* P) : loads(origin_loads(rc, P)), ngrp(rc.inp.NGRP) {
+        cap_plate_mesh(rc, m);
+    }
+    /// The counts record: NPOIN NELEM NMATS NNODE NGAUS NVFIX NNLOD NNSTI
+    /// NDLOD NDSTI NCLOD NCSTI NELOD NESTI NCTSTI KCOUP.
+    std::array<io::Item, 16> counts() const {
+        const int nclod = static_cast<int>(loads.size());
+        return {m.NPOIN, m.NELEM, 1, 8, 2, 0, 0, 0, 0, 0, nclod, 0, 0, 0, ngrp, 1};
+    }
+};
+
+/// The time-stepping record: DT TINI TEND DTMIN MAXITER CNVTOL.
+std::array<io::Item, 6> time_steps(const CaseRecord& cc) {
+    return {cc.DTFAC, 0.0, 1.0, cc.DTFMIN, cc.MAXITF, cc.TOLCAP};
+}
+
 }  // namespace
 
 std::string plate_path(const RunContext& rc, const char* name) {
@@ -89,12 +113,8 @@ int TSLABDAT(RunContext& rc, std::string& P5, std::string& P9) {
 
 int PLATEDAT(RunContext& rc, const double* P, const std::string& path) {
     const InputData& d = rc.inp;
-    const CaseRecord& cc = rc.ctl.cc;
-    CapMesh m;
-    cap_plate_mesh(rc, m);
-    const std::vector<Load9> loads = origin_loads(rc, P);
-    const int nclod = static_cast<int>(loads.size());
-    const int ngrp = d.NGRP;
+    const PlateModel pm(rc, P);
+    const CapMesh& m = pm.m;
 
     io::Unit u;
     if (u.open(path) != 0) return 1;
@@ -105,23 +125,20 @@ int PLATEDAT(RunContext& rc, const double* P, const std::string& path) {
     if (title.size() > 72) title.resize(72);
     u.put(title);
     u.end_record();
-    // NPOIN NELEM NMATS NNODE NGAUS NVFIX NNLOD NNSTI NDLOD NDSTI NCLOD NCSTI
-    // NELOD NESTI NCTSTI KCOUP
-    u.list({m.NPOIN, m.NELEM, 1, 8, 2, 0, 0, 0, 0, 0, nclod, 0, 0, 0, ngrp, 1});
-    // DT TINI TEND DTMIN MAXITER CNVTOL
-    u.list({cc.DTFAC, 0.0, 1.0, cc.DTFMIN, cc.MAXITF, cc.TOLCAP});
+    u.list(pm.counts());
+    u.list(time_steps(rc.ctl.cc));
     for (int e = 1; e <= m.NELEM; ++e)
         u.list({e, e, 1, m.node(e, 1), m.node(e, 2), m.node(e, 3), m.node(e, 4), m.node(e, 5),
                 m.node(e, 6), m.node(e, 7), m.node(e, 8)});
     // nodes in plan: x = Z, y = Y
     for (int n = 1; n <= m.NPOIN; ++n) u.list({n, n, m.z(n), m.y(n)});
     u.list({1, d.FCMAT1, d.FCMAT2, d.CAPTX});
-    for (const Load9& l : loads) {
+    for (const Load9& l : pm.loads) {
         double F[6] = {l.v[3], l.v[4], l.v[5], l.v[6], l.v[7], l.v[8]}, G[6];
         group_to_plate(F, G);
         u.list({l.v[2], l.v[1], G[0], G[1], G[2], G[3], G[4], G[5]});
     }
-    for (int p = 1; p <= ngrp; ++p) u.list({rc.wk.GZCOR(p), rc.wk.GYCOR(p)});
+    for (int p = 1; p <= pm.ngrp; ++p) u.list({rc.wk.GZCOR(p), rc.wk.GYCOR(p)});
     const int err = u.close();  // (a write that fails only at the close counts too)
     return err;
 }
@@ -143,12 +160,10 @@ void FEMWRITE(RunContext& rc, const double* P, int& IRSTAT) {
         return;
     }
     const InputData& d = rc.inp;
-    const CaseRecord& cc = rc.ctl.cc;
-    CapMesh m;
-    cap_plate_mesh(rc, m);
-    const std::vector<Load9> loads = origin_loads(rc, P);
-    const int nclod = static_cast<int>(loads.size());
-    const int ngrp = d.NGRP;
+    const PlateModel pm(rc, P);
+    const CapMesh& m = pm.m;
+    const std::vector<Load9>& loads = pm.loads;
+    const int ngrp = pm.ngrp;
     const double E = d.FCMAT1, nu = d.FCMAT2, T = d.CAPTX;
     auto element = [&](io::Unit& u, const io::Format& F, int e) {
         u.write(F, {e, 1, m.node(e, 1), m.node(e, 2), m.node(e, 3), m.node(e, 4), m.node(e, 5),
@@ -161,8 +176,8 @@ void FEMWRITE(RunContext& rc, const double* P, int& IRSTAT) {
         return;
     }
     u.list({"TEST OF TOLVE5_FC"});
-    u.write(I20, {m.NPOIN, m.NELEM, 1, 8, 2, 0, 0, 0, 0, 0, nclod, 0, 0, 0, ngrp, 1});
-    u.write(STEPS, {cc.DTFAC, 0.0, 1.0, cc.DTFMIN, cc.MAXITF, cc.TOLCAP});
+    u.write(I20, pm.counts());
+    u.write(STEPS, time_steps(rc.ctl.cc));
     for (int e = 1; e <= m.NELEM; ++e) element(u, I20, e);
     for (int n = 1; n <= m.NPOIN; ++n) u.write(NODE, {n, n, 0.0, m.y(n), m.z(n)});
     u.write(MAT, {1, E, nu, T});
@@ -197,7 +212,7 @@ void FEMWRITE(RunContext& rc, const double* P, int& IRSTAT) {
     for (int p = 1; p <= ngrp; ++p) write9(k, KE10, pile_head(rc, p));
     k.list({"END_TOTAL_CONCENTRATED_STIFFNESS_DATA"});
     k.list({"TIME_STEPPING_DATA"});
-    k.write(STEPS, {cc.DTFAC, 0.0, 1.0, cc.DTFMIN, cc.MAXITF, cc.TOLCAP});
+    k.write(STEPS, time_steps(rc.ctl.cc));
     k.list({"END_TIME_STEPPING_DATA"});
     k.list({"END_DATA"});
     err = k.close();

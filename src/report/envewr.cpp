@@ -75,29 +75,12 @@ void envewr_piles(RunContext& rc, int idim, int kind, int extreme) {
     if (extreme > 0) envelope_head(rc, idim, kind, extreme);
     io::Unit& u14 = rc.units[kNodeResults];
     node_table_m(u14);
-    pilescr_open(rc);
-    io::Unit& u13 = rc.units[kPileScratch];
-    const int ngrp = ctl_ngrp(rc);
-    const CaseRecord& cc = rc.ctl.cc;
-    PileOut& p = rc.rep.pile;
-    Timing& tm = rc.tim;
-    for (int g = 1; g <= ngrp; ++g) {
-        gather_pile(rc, idim, extreme, g, p);
-        NTHREAD2(cc.NPROCL, tm.NPAVL, tm.NPCASE, tm.NPRUN, ngrp, 1);
-        const double t0 = wall_clock();
-#pragma omp parallel sections default(shared)
-        {
-#pragma omp section
-            node_pile_block(u14, p, cc.KAXVAR, cc.ICOMB, idim);
-#pragma omp section
-            {
-                pile_scratch_records(rc, u13, p, idim);
-                if (idim == 2) pile_tables2d(rc, p, kind);
-            }
-        }
-        tm.TPRT += wall_clock() - t0;
-    }
-    pilescr_close(rc);
+    pile_regions(
+        rc, idim, extreme,
+        [&](const PileOut& p) { node_pile_block(u14, p, rc.ctl.cc.KAXVAR, rc.ctl.cc.ICOMB, idim); },
+        [&](const PileOut& p) {
+            if (idim == 2) pile_tables2d(rc, p, kind);
+        });
 }
 
 void ENVEWR2D(RunContext& rc, int kind, int extreme) {
@@ -110,32 +93,15 @@ void ENVEWR2D(RunContext& rc, int kind, int extreme) {
 }
 
 void envewr_point_piles(RunContext& rc, int idim, int& hinges_z, int& hinges_y) {
-    pilescr_open(rc);
     io::Unit& u14 = rc.units[kNodeResults];
-    io::Unit& u13 = rc.units[kPileScratch];
-    const int ngrp = ctl_ngrp(rc);
-    const CaseRecord& cc = rc.ctl.cc;
-    PileOut& p = rc.rep.pile;
-    Timing& tm = rc.tim;
     hinges_z = hinges_y = 0;
-    for (int g = 1; g <= ngrp; ++g) {
-        gather_pile(rc, idim, 0, g, p);
-        NTHREAD2(cc.NPROCL, tm.NPAVL, tm.NPCASE, tm.NPRUN, ngrp, 1);
-        const double t0 = wall_clock();
-#pragma omp parallel sections default(shared)
-        {
-#pragma omp section
-            node_point_block(u14, p, cc.KAXVAR, cc.ICOMB, idim);
-#pragma omp section
-            {
-                pile_scratch_records(rc, u13, p, idim);
-                HINGECNT(rc, p.group, hinges_z, p.last, p.table);
-                if (idim != 2) HINGECNTY(rc, p.group, hinges_y, p.last, p.table);
-            }
-        }
-        tm.TPRT += wall_clock() - t0;
-    }
-    pilescr_close(rc);
+    pile_regions(
+        rc, idim, 0,
+        [&](const PileOut& p) { node_point_block(u14, p, rc.ctl.cc.KAXVAR, rc.ctl.cc.ICOMB, idim); },
+        [&](const PileOut& p) {
+            HINGECNT(rc, p.group, hinges_z, p.last, p.table);
+            if (idim != 2) HINGECNTY(rc, p.group, hinges_y, p.last, p.table);
+        });
 }
 
 void ENVCLR3D(RunContext& rc) {

@@ -160,12 +160,11 @@ void pile_top_table(RunContext& rc, const PileOut& p) {
     WRREAL(u, 13, 4, str);
 }
 
-/// Section B of a pile group's region: the pile group's eight records of
-/// the scratch file, the pile-top and effects tables of the output results
+/// Section B of a pile group's region, after its eight records of the
+/// scratch file: the pile-top and effects tables of the output results
 /// file.
 void section_b(RunContext& rc, int kind, const PrintWords& pw, const PileOut& p, SelFlags& sel) {
     static const io::Format EF("(/,/,8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)");
-    pile_scratch_records(rc, rc.units[kPileScratch], p, 3);
     if (pw.level > 0) pile_top_table(rc, p);
     if (pw.effects) {
         rc.units[kResults].write(EF, {});
@@ -184,25 +183,11 @@ void ENVEWR(RunContext& rc, int kind, int extreme) {
     if (extreme > 0) envelope_heading(rc, kind, extreme);
     io::Unit& u14 = rc.units[kNodeResults];
     node_table_m(u14);
-    pilescr_open(rc);
     const CaseRecord& cc = rc.ctl.cc;
-    PileOut& p = rc.rep.pile;
-    Timing& tm = rc.tim;
     SelFlags sel;
-    for (int g = 1; g <= ngrp; ++g) {
-        gather_pile(rc, 3, extreme, g, p);
-        NTHREADS(cc.NPROCL, tm.NPAVL, tm.NPCASE, tm.NPRUN, ngrp, 1);
-        const double t0 = wall_clock();
-#pragma omp parallel sections default(shared)
-        {
-#pragma omp section
-            node_pile_block(u14, p, cc.KAXVAR, cc.ICOMB, 3);
-#pragma omp section
-            section_b(rc, kind, pw, p, sel);
-        }
-        tm.TPRT += wall_clock() - t0;
-    }
-    pilescr_close(rc);
+    pile_regions(
+        rc, 3, extreme, [&](const PileOut& p) { node_pile_block(u14, p, cc.KAXVAR, cc.ICOMB, 3); },
+        [&](const PileOut& p) { section_b(rc, kind, pw, p, sel); });
     OUTSEL(rc, kind == 0 ? 0 : 1, allls, cc.KAXVAR, 3, sel);
     SUMTABS(rc, ngrp, sel);
 }

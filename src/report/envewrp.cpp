@@ -1,5 +1,6 @@
 #include "report/envewrp.h"
 
+#include "report/envewr.h"
 #include "core/kernels.h"
 #include "frame/clock.h"
 #include "frame/units_conv.h"
@@ -15,17 +16,6 @@
 
 namespace tolve {
 
-namespace {
-
-/// Section B: the pile group's eight scratch records and its hinge marks.
-void section_b(RunContext& rc, const PileOut& p, int& nz, int& ny) {
-    pile_scratch_records(rc, rc.units[kPileScratch], p, 3);
-    HINGECNT(rc, p.group, nz, p.last, p.table);
-    HINGECNTY(rc, p.group, ny, p.last, p.table);
-}
-
-}  // namespace
-
 void ENVEWRP(RunContext& rc) {
     static const io::Format CI("(2X,'    * COMPUTATION ON INDIVIDUAL PILE *')");
     static const io::Format EF("(/,7X,'* EFFECTS FOR LATERALLY LOADED PILE *   ')");
@@ -38,24 +28,8 @@ void ENVEWRP(RunContext& rc) {
     const int kprint = cc.KPRINT;
     io::Unit& u14 = rc.units[kNodeResults];
     u14.write(CI, {});
-    pilescr_open(rc);
-    PileOut& p = rc.rep.pile;
-    Timing& tm = rc.tim;
     int nz = 0, ny = 0;
-    for (int g = 1; g <= ngrp; ++g) {
-        gather_pile(rc, 3, 0, g, p);
-        NTHREADS(cc.NPROCL, tm.NPAVL, tm.NPCASE, tm.NPRUN, ngrp, 1);
-        const double t0 = wall_clock();
-#pragma omp parallel sections default(shared)
-        {
-#pragma omp section
-            node_point_block(u14, p, cc.KAXVAR, cc.ICOMB, 3);
-#pragma omp section
-            section_b(rc, p, nz, ny);
-        }
-        tm.TPRT += wall_clock() - t0;
-    }
-    pilescr_close(rc);
+    envewr_point_piles(rc, 3, nz, ny);
 
     SelFlags sel;
     OUTSEL(rc, 0, allls, cc.KAXVAR, 3, sel);

@@ -96,9 +96,7 @@ double SECCRZ(const RunContext& rc, int g, int t, double x) {
 double SECCRY(const RunContext& rc, int g, int t, double x) {
     return interp(rc, g, t, x, rc.soil.PHIYT, rc.soil.PHIYB);
 }
-// Four further per-segment values that no table of the system carries.
-double SECTBA(const RunContext&, int, int, double) { return 0.0; }
-double SECTBB(const RunContext&, int, int, double) { return 0.0; }
+// Two further per-segment values that no table of the system carries.
 double SECTBC(const RunContext&, int, int, double) { return 0.0; }
 double SECTBD(const RunContext&, int, int, double) { return 0.0; }
 

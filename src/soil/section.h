@@ -27,11 +27,8 @@ double SECMNZ(const RunContext& rc, int g, int t, double x);  // moment capacity
 double SECMNY(const RunContext& rc, int g, int t, double x);  // moment capacity about y
 double SECCRZ(const RunContext& rc, int g, int t, double x);  // limit curvature about z
 double SECCRY(const RunContext& rc, int g, int t, double x);  // limit curvature about y
-/// Four per-segment values that no table of the system fills: always 0.
-/// The stress checks read SECTBC and SECTBD; SECTBA and SECTBB complete the
-/// set and the run does not call them.
-double SECTBA(const RunContext& rc, int g, int t, double x);
-double SECTBB(const RunContext& rc, int g, int t, double x);
+/// Two per-segment values that no table of the system fills: always 0.
+/// The stress checks read them.
 double SECTBC(const RunContext& rc, int g, int t, double x);
 double SECTBD(const RunContext& rc, int g, int t, double x);
 /// Stepped: the modulus of the segment.

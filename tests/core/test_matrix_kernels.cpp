@@ -225,15 +225,15 @@ TEST(PileKernelsThreads, CountRuleWithInjectedProcessors) {
     NTHREAD2(0, 0, ucase, urun, 1, 0);
     EXPECT_EQ(omp_get_max_threads(), 1);
 
-    // the result writers' regions: a negative limit counts as automatic,
-    // and no item or a limit of -1 never gives fewer than one thread
+    // a negative limit counts as automatic, and no item or a limit of -1
+    // never gives fewer than one thread
     ucase = urun = 0;
-    NTHREADS(-4, 0, ucase, urun, 100, 1);
+    NTHREAD2(-4, 0, ucase, urun, 100, 1);
     const int automatic = NTHRCOUNT(omp_get_num_procs(), 0, 100, 1);
     EXPECT_EQ(omp_get_max_threads(), automatic);
     EXPECT_EQ(ucase, automatic);
     EXPECT_EQ(urun, automatic);
-    NTHREADS(-1, 0, ucase, urun, 0, 1);
+    NTHREAD2(-1, 0, ucase, urun, 0, 1);
     EXPECT_EQ(omp_get_max_threads(), 1);
     EXPECT_EQ(ucase, automatic);
 }

@@ -71,8 +71,6 @@ TEST_F(SoilSection, InterpolatedSteppedAndBracketedMembers) {
         EXPECT_DOUBLE_EQ(SECEMOD(r, 1, 1, x), c.emod);
         EXPECT_EQ(SECINTA(r, 1, 1, x), c.taper);
         EXPECT_EQ(SECIXZ(r, 1, 1, x), c.ixz);
-        EXPECT_EQ(SECTBA(r, 1, 1, x), 0.0);
-        EXPECT_EQ(SECTBB(r, 1, 1, x), 0.0);
         EXPECT_EQ(SECTBC(r, 1, 1, x), 0.0);
         EXPECT_EQ(SECTBD(r, 1, 1, x), 0.0);
     }
