@@ -691,8 +691,6 @@ void Unit::end_record() {
     p_->end_record();
 }
 
-bool Unit::record_open() const { return p_->connected && p_->rec_open; }
-
 void Unit::append_from(const Unit& m) {
     if (!p_->connected || !m.p_->connected || !m.p_->memory) return;
     if (m.p_ == p_) return;

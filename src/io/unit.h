@@ -102,8 +102,6 @@ public:
     void put_blanks(int n);
     /// Ends the current record (an empty record when none is open).
     void end_record();
-    /// True while a record is open (characters written but not ended).
-    bool record_open() const;
     /// Copies the raw bytes of a memory unit (complete records) into this
     /// unit, ending any open record first.
     void append_from(const Unit& memory_unit);

@@ -128,7 +128,6 @@ TEST_F(IoUnitFile, ReopenCloseAndUnconnectedUnits) {
     static const Format F("(I5)");
     units[21].write(F, {5});  // not connected: discarded
     units[200].write(F, {5});  // outside the table: discarded
-    EXPECT_FALSE(units[21].record_open());
     EXPECT_EQ(slurp(file("b.txt")), " x\n");
 }
 
@@ -206,7 +205,7 @@ TEST_F(IoUnitFile, BackslashLeavesTheLineOpenForTheNextWrite) {
               "\n"
               "       ROTATION X     = X \n");
     u.write(FA, {});
-    EXPECT_TRUE(u.record_open());
+    EXPECT_EQ(u.memory_bytes().substr(72), "       DISPLACEMENT X,");  // the open line, without its end
     u.close();  // closing ends the open record
     EXPECT_FALSE(u.is_open());
 }
