@@ -152,6 +152,7 @@ void AXSEGS(AxWork& w) {
         const double d = g.xhead + g.Lv - g.hv / 2.0 - (j - 1) * g.hv;
         w.SAE(j) = PRFAT(w.NPRF, w.PDEP, w.PAE, s);
         w.SPER(j) = PRFAT(w.NPRF, w.PDEP, w.PPER, s);
+        w.SQ(j) = (g.h / 4.0) / w.SAE(j);
         int k = 0, kind = 0;
         double fr = 0.0;
         NODEPAIR(w.c, N + 1, d, N + 2 - j, mono, k, kind, fr);
@@ -171,9 +172,8 @@ bool AXWALK(AxWork& w, double wtip) {
     w.PN(1) = Pb;
     w.WN(1) = wb;
     for (int j = 1; j <= N; ++j) {
-        const double AE = w.SAE(j), C = w.SPER(j), fr = w.SFR(j);
+        const double AE = w.SAE(j), C = w.SPER(j), fr = w.SFR(j), q = w.SQ(j);
         const int k = w.SK(j), kind = w.SKIND(j);
-        const double q = (h / 4.0) / AE;  // middle movement per unit of load
         double wm = wb, Pt = Pb, dP = 0.0;
         for (int it = 1;; ++it) {
             const double t = NODET(w.c, k, kind, fr, wm);

@@ -40,10 +40,11 @@ struct AxWork {
     // Tip curve.
     TipVec WTIP, QTIP;
     // Segments of the walk from the tip upward (segment 1 the lowest):
-    // axial stiffness and perimeter at the middle, and how the unit
+    // axial stiffness and perimeter at the middle, the movement of the
+    // middle per unit of load SQ = (h / 4) / SAE, and how the unit
     // transfer is read there (kind 0: none; 1: node SK alone; 2: between
-    // nodes SK - 1 and SK with weight SFR).
-    Fixed<double, MXNI> SAE, SPER, SFR;
+    // nodes SK - 1 and SK with weight SFR).  They depend only on the depth.
+    Fixed<double, MXNI> SAE, SPER, SQ, SFR;
     Fixed<int, MXNI> SK, SKIND;
     // Load and movement at the nodes of the last walk, from the tip (1) to
     // the head (N + 1).

@@ -1,6 +1,10 @@
 #include "pile/eisecant.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 #include "core/numeric.h"
 #include "pile/nodes.h"
@@ -10,55 +14,84 @@ namespace tolve {
 
 namespace {
 
-/// Secant rigidity of curve c of user set k at curvature phi; false when
-/// the curve gives none (no points, or only zero divisors).
-bool curve_secant(const EchoState& ps, int k, int c, double phi, double& out) {
-    const int n = ps.MCNPT(k, c);
-    if (n < 1) return false;
-    auto cu = [&](int j) { return ps.MCCURV(k, c, j); };
-    auto mo = [&](int j) { return ps.MCMOM(k, c, j); };
-    if (phi <= cu(1)) {
-        if (cu(1) != 0.0) {
-            out = mo(1) / cu(1);
-            return true;
-        }
-        if (n >= 2 && cu(2) != 0.0) {
-            out = mo(2) / cu(2);
-            return true;
-        }
-        return false;
+std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+/// The most points of a curve evaluated by rows (curve_lanes): each point
+/// costs a pass of comparisons over the rows.
+constexpr int kLanePoints = 16;
+
+/// Curve c of set k with its rigidities at or below the first point and
+/// beyond the last.
+EiCurve make_curve(const EchoState& ps, int k, int c) {
+    EiCurve e{};
+    e.n = ps.MCNPT(k, c);
+    if (e.n < 1) {
+        e.n = 0;
+        return e;
     }
-    for (int j = 2; j <= n; ++j) {
-        if (phi <= cu(j)) {
-            const double dc = cu(j) - cu(j - 1);
-            const double m = dc != 0.0 ? mo(j - 1) + (phi - cu(j - 1)) * (mo(j) - mo(j - 1)) / dc
-                                       : mo(j);
+    e.cu = &ps.MCCURV(k, c, 1);
+    e.mo = &ps.MCMOM(k, c, 1);
+    const double* cu = e.cu;
+    const double* mo = e.mo;
+    if (cu[0] != 0.0) {
+        e.low_ok = true;
+        e.low = mo[0] / cu[0];
+    } else if (e.n >= 2 && cu[1] != 0.0) {
+        e.low_ok = true;
+        e.low = mo[1] / cu[1];
+    }
+    if (cu[e.n - 1] != 0.0) {
+        e.high_ok = true;
+        e.high = mo[e.n - 1] / cu[e.n - 1];
+    }
+    e.lanes = e.n >= 2 && e.n <= kLanePoints;
+    for (int j = 1; e.lanes && j < e.n; ++j) e.lanes = cu[j] > cu[j - 1];
+    return e;
+}
+
+/// Secant rigidity of a curve at curvature phi; false when the curve gives
+/// none (no points, or only zero divisors).
+inline bool curve_secant(const EiCurve& c, double phi, double& out) {
+    if (c.n < 1) return false;
+    const double* cu = c.cu;
+    const double* mo = c.mo;
+    if (phi <= cu[0]) {
+        if (!c.low_ok) return false;
+        out = c.low;
+        return true;
+    }
+    for (int j = 1; j < c.n; ++j) {
+        if (phi <= cu[j]) {
+            const double dc = cu[j] - cu[j - 1];
+            const double m =
+                dc != 0.0 ? mo[j - 1] + (phi - cu[j - 1]) * (mo[j] - mo[j - 1]) / dc : mo[j];
             if (phi != 0.0) {
                 out = m / phi;
                 return true;
             }
-            if (cu(j) != 0.0) {
-                out = mo(j) / cu(j);
+            if (cu[j] != 0.0) {
+                out = mo[j] / cu[j];
                 return true;
             }
-            if (cu(j - 1) != 0.0) {
-                out = mo(j - 1) / cu(j - 1);
+            if (cu[j - 1] != 0.0) {
+                out = mo[j - 1] / cu[j - 1];
                 return true;
             }
             return false;
         }
     }
-    if (cu(n) == 0.0) return false;
-    out = mo(n) / cu(n);
+    if (!c.high_ok) return false;
+    out = c.high;
     return true;
 }
 
-}  // namespace
-
-bool EINLSEC(const RunContext& rc, int k, double phi, double& EI, int& F) {
-    const EchoState& ps = rc.echo;
+/// Set k as a family: its limit values at zero axial force (read only for
+/// an elastic-plastic set); its curves are chosen by choose_curves.
+void make_family(const EchoState& ps, int k, EiFamily& f) {
+    f = EiFamily{};
+    f.k = k;
     const int nc = ps.MCNCRV(k);
-    if (nc < 1) return false;
+    if (nc < 1) return;
     auto load = [&](int c) { return ps.MCLOAD(k, c); };
     int lo = 1, hi = 1;
     if (nc == 1 || load(1) >= 0.0) {
@@ -77,120 +110,496 @@ bool EINLSEC(const RunContext& rc, int k, double phi, double& EI, int& F) {
     // the limit values of side s: points 2 (side 1) and 4 (side 2) of the
     // elastic-plastic form
     auto interp = [&](const Array<double, 3>& v, int s) {
-        const int j = s == 1 ? 2 : 4;
+        const int j = s == 0 ? 2 : 4;
         return lo == hi ? v(k, lo, j) : v(k, lo, j) + t * (v(k, hi, j) - v(k, lo, j));
     };
-    auto limit = [&](double C, double M, bool below) {
-        // below: the curvature lies on the elastic side of C
+    for (int s = 0; s < 2; ++s) {
+        f.c[s] = interp(ps.NLCURV, s);
+        f.m[s] = interp(ps.NLMOM, s);
+        f.ratio[s] = f.c[s] != 0.0 ? f.m[s] / f.c[s] : 0.0;
+    }
+}
+
+/// The user curves of a family for the axial force P: the curve o whose
+/// load bracket holds P, and the next one when P lies above its load.
+void choose_curves(const EchoState& ps, double P, EiFamily& f) {
+    if (f.pformed == 1 && f.pbits == bits(P)) return;
+    const int k = f.k;
+    const int nc = ps.MCNCRV(k);
+    int o;
+    if (nc == 1 || P <= ps.MCLOAD(k, 1))
+        o = 1;
+    else if (P >= ps.MCLOAD(k, nc))
+        o = nc;
+    else {
+        o = 1;
+        for (int c = 1; c < nc; ++c)
+            if (ps.MCLOAD(k, c) <= P && P < ps.MCLOAD(k, c + 1)) {
+                o = c;
+                break;
+            }
+    }
+    f.lo = make_curve(ps, k, o);
+    f.two = false;
+    if (o < nc && P > ps.MCLOAD(k, o)) {
+        f.dl = ps.MCLOAD(k, o + 1) - ps.MCLOAD(k, o);
+        f.a = ps.MCLOAD(k, o + 1) - P;
+        if (f.dl > 0.0) {
+            f.two = true;
+            f.hi = make_curve(ps, k, o + 1);
+        }
+    }
+    f.pbits = bits(P);
+    f.pformed = 1;
+}
+
+/// Rigidity and flag of an elastic-plastic family at curvature phi; false
+/// when no rigidity can be formed.
+inline bool section_secant(const EiFamily& f, bool nonsym, double phi, double& EI, int& F) {
+    auto limit = [&](int s, bool below) {
+        // below: the curvature lies on the elastic side of the limit curvature
         if (below) {
-            if (C == 0.0) return false;
-            EI = M / C;
+            if (f.c[s] == 0.0) return false;
+            EI = f.ratio[s];
             F = 0;
         } else {
             if (phi == 0.0) return false;
-            EI = M / phi;
+            EI = f.m[s] / phi;
             F = 1;
         }
         return true;
     };
-    if (rc.inp.c.KNONSYM != 1) {
-        const double C = interp(ps.NLCURV, 1), M = interp(ps.NLMOM, 1);
-        return limit(C, M, phi < C);
-    }
-    if (phi < 0.0) {
-        const double C = interp(ps.NLCURV, 1), M = interp(ps.NLMOM, 1);
-        return limit(C, M, phi > C);
-    }
-    const double C = interp(ps.NLCURV, 2), M = interp(ps.NLMOM, 2);
-    return limit(C, M, C > phi);
+    if (!nonsym) return limit(0, phi < f.c[0]);
+    if (phi < 0.0) return limit(0, phi > f.c[0]);
+    return limit(1, f.c[1] > phi);
 }
 
-void EIUPDIR(const RunContext& rc, int g, int dir, double P, RowVec& EI, const RowVec& Y,
-             RowFlag& F) {
+/// The rows' words of direction dir of group g (pile type t, n increments).
+void form_direction(const RunContext& rc, int g, int t, int n, int dir, EiDirPlan& d) {
     const EchoState& ps = rc.echo;
-    const int t = pile_type(rc, g);
-    const int n = pile_incs(rc, t);
-    if (n < 1 || n > MXNODE - 1) return;
+    d.nfam = 0;
+    for (int i = 4; i <= n + 4; ++i) {
+        const int r = i - 4;
+        const double x = rc.wk.NDIST(g, i - 3);
+        const int k = dir == 0 ? SECIXZ(rc, g, t, x) : SECIXY(rc, g, t, x);
+        d.famof[r] = 0;
+        d.clim[r] = d.mn[r] = 0.0;
+        if (k == 0) {
+            if (SECNLF(rc, g, t, x) == 0) {
+                d.kind[r] = EiRow::Elastic;
+                continue;
+            }
+            d.kind[r] = EiRow::Limit;
+            d.clim[r] = dir == 0 ? SECCRZ(rc, g, t, x) : SECCRY(rc, g, t, x);
+            d.mn[r] = dir == 0 ? SECMNZ(rc, g, t, x) : SECMNY(rc, g, t, x);
+            continue;
+        }
+        // a set without curves gives no rigidity: the section's own stays
+        if (ps.MCNCRV(k) < 1) {
+            d.kind[r] = EiRow::Keep;
+            continue;
+        }
+        d.kind[r] = ps.MCNLSEC(k) == 1 ? EiRow::Section : EiRow::Curves;
+        // one set per section segment: at most MXEIFAM sets along a pile
+        int f = 0;
+        while (f < d.nfam && d.fam[f].k != k) ++f;
+        if (f == d.nfam) make_family(ps, k, d.fam[d.nfam++]);
+        d.famof[r] = static_cast<unsigned char>(f);
+    }
+    // the runs of rows of user curves of one set, and the other rows
+    d.nrun = d.nother = 0;
+    for (int r = 0; r <= n;) {
+        if (d.kind[r] != EiRow::Curves) {
+            d.other[d.nother++] = static_cast<short>(r++);
+            continue;
+        }
+        int r1 = r + 1;
+        while (r1 <= n && d.kind[r1] == EiRow::Curves && d.famof[r1] == d.famof[r]) ++r1;
+        d.run[d.nrun][0] = static_cast<short>(r);
+        d.run[d.nrun][1] = static_cast<short>(r1);
+        ++d.nrun;
+        r = r1;
+    }
+}
+
+/// The axial force's curves of every user set of a direction.
+void choose_direction(const EchoState& ps, double P, EiDirPlan& d) {
+    for (int f = 0; f < d.nfam; ++f)
+        if (ps.MCNLSEC(d.fam[f].k) != 1) choose_curves(ps, P, d.fam[f]);
+}
+
+/// The user curves of a family at one row: curve o, and the interpolation
+/// in the axial force towards curve o + 1; ei the row's rigidity before.
+inline double curves_secant(const EiFamily& fam, double phi, double ei) {
+    double v = ei;
+    curve_secant(fam.lo, phi, v);
+    if (fam.two) {
+        double v2 = v;
+        if (curve_secant(fam.hi, phi, v2)) v = v2 - (v2 - v) * fam.a / fam.dl;
+    }
+    return v;
+}
+
+/// The working rows of one update (on the caller's stack), row i at index
+/// i - 4: the curvature, and curve o's rigidity and status by row.
+struct Lanes {
+    double phi[MXNODE];
+    double vlo[MXNODE];  // curve o's rigidity, or the row's own where it gives none
+    double slo[MXNODE];  // 0 a rigidity, 1 none, 2 left to the row's own evaluation
+};
+
+/// The curvature of rows 0..n (rows 4..n+4): y points at row 4.
+[[gnu::target_clones("avx2", "default")]] void curvatures(const double* y, int n, double h2,
+                                                           bool nonsym, double* phi) {
+    const double tiny = sp(1e-15f);
+    for (int r = 0; r <= n; ++r) {
+        double p = (y[r + 1] - 2.0 * y[r] + y[r - 1]) / h2;
+        if (!nonsym) p = std::fabs(p);
+        phi[r] = std::fabs(p) < tiny ? 0.0 : p;
+    }
+}
+
+/// Four rows at once (GCC's vector types: each lane the operations of the
+/// scalar form, in the same order, so the same bits), and their masks.
+/// Inlined everywhere, so that no call passes them by value: the warning on
+/// the width of such calls (given at the end of the file) does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+using Row4 = double __attribute__((vector_size(32)));
+
+[[gnu::always_inline]] inline Row4 load4(const double* p) {
+    Row4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+[[gnu::always_inline]] inline void store4(double* p, Row4 v) { std::memcpy(p, &v, sizeof v); }
+
+/// The word x of a row (T double) or of four rows (T Row4).
+template <class T>
+[[gnu::always_inline]] inline T splat(double x) {
+    if constexpr (std::is_same_v<T, double>)
+        return x;
+    else
+        return T{x, x, x, x};
+}
+
+/// a where the comparison m holds, else b.
+[[gnu::always_inline]] inline double pick(bool m, double a, double b) { return m ? a : b; }
+template <class M>
+[[gnu::always_inline]] inline Row4 pick(M m, Row4 a, Row4 b) {
+    return m ? a : b;
+}
+
+/// A curve of N points (2 to kLanePoints) whose curvatures rise strictly
+/// (EiCurve::lanes), as one row (T double) or four (T Row4) read it:
+/// segment j's start, moment rise and curvature rise, and the curve's
+/// ends.
+template <int N, class T>
+struct Knots {
+    T cp[N - 1], mp[N - 1], dm[N - 1], dc[N - 1];  // segment j (1..N-1) at j - 1
+    T first, last, low, high, slow, shigh, zero, two;
+
+    explicit Knots(const EiCurve& c) {
+        for (int j = 1; j < N; ++j) {
+            cp[j - 1] = splat<T>(c.cu[j - 1]);
+            mp[j - 1] = splat<T>(c.mo[j - 1]);
+            dm[j - 1] = splat<T>(c.mo[j] - c.mo[j - 1]);
+            dc[j - 1] = splat<T>(c.cu[j] - c.cu[j - 1]);
+        }
+        first = splat<T>(c.cu[0]);
+        last = splat<T>(c.cu[N - 1]);
+        low = splat<T>(c.low);
+        high = splat<T>(c.high);
+        slow = splat<T>(c.low_ok ? 0.0 : 1.0);
+        shigh = splat<T>(c.high_ok ? 0.0 : 1.0);
+        zero = splat<T>(0.0);
+        two = splat<T>(2.0);
+    }
+
+    /// The rigidity v and status s (0 a rigidity, 1 none, 2 zero curvature
+    /// inside the curve: left to curve_secant) at curvature phi: the segment
+    /// chosen by comparisons with the points, the interpolation of
+    /// curve_secant with the same operations, the ends the curve's own.
+    [[gnu::always_inline]] void at(T phi, T& v, T& s) const {
+        T c = cp[0], m = mp[0], d = dm[0], e = dc[0];
+#pragma GCC unroll 16
+        for (int j = 1; j < N - 1; ++j) {
+            const auto past = phi > cp[j];
+            c = pick(past, cp[j], c);
+            m = pick(past, mp[j], m);
+            d = pick(past, dm[j], d);
+            e = pick(past, dc[j], e);
+        }
+        v = (m + (phi - c) * d / e) / phi;
+        s = pick(phi != zero, zero, two);
+        const auto inside = phi <= last;
+        v = pick(inside, v, high);
+        s = pick(inside, s, shigh);
+        const auto below = phi <= first;
+        v = pick(below, low, v);
+        s = pick(below, slow, s);
+    }
+};
+
+/// Curve o of a family at rows r0..r1-1 (ei at row 4): its status into L
+/// and, alone, the rows' rigidities; with an interpolation to come, its
+/// rigidity (the row's own where it gives none) into L.  T: one row or
+/// four.  Returns true when a row is left to its own evaluation (status 2).
+template <int N, class T>
+[[gnu::always_inline]] inline bool lo_rows(const EiCurve& lo, bool two, int r0, int r1, Lanes& L,
+                                           double* ei) {
+    constexpr int w = sizeof(T) / sizeof(double);
+    const Knots<N, T> k(lo);
+    T left = k.zero;
+    for (int r = r0; r + w <= r1; r += w) {
+        T v, s, phi, old;
+        if constexpr (w == 1) {
+            phi = L.phi[r];
+            old = ei[r];
+        } else {
+            phi = load4(&L.phi[r]);
+            old = load4(&ei[r]);
+        }
+        k.at(phi, v, s);
+        const T out = pick(s == k.zero, v, old);
+        left = pick(s == k.two, k.two, left);
+        if constexpr (w == 1) {
+            (two ? L.vlo[r] : ei[r]) = out;
+            L.slo[r] = s;
+        } else {
+            store4(two ? &L.vlo[r] : &ei[r], out);
+            store4(&L.slo[r], s);
+        }
+    }
+    if constexpr (w == 1) {
+        return left != 0.0;
+    } else {
+        bool any = false;
+        for (int i = 0; i < w; ++i) any = any || left[i] != 0.0;
+        return any;
+    }
+}
+
+/// Curve o + 1 of a family at rows r0..r1-1 and the interpolation in the
+/// axial force from curve o's rigidity in L: the rows' rigidities, and
+/// status 2 in L where either curve leaves the row to its own evaluation.
+/// T: one row or four.  Returns true when a row is so left.
+template <int N, class T>
+[[gnu::always_inline]] inline bool hi_rows(const EiFamily& f, int r0, int r1, Lanes& L,
+                                           double* ei) {
+    constexpr int w = sizeof(T) / sizeof(double);
+    const Knots<N, T> k(f.hi);
+    const T a = splat<T>(f.a), dl = splat<T>(f.dl);
+    T left = k.zero;
+    for (int r = r0; r + w <= r1; r += w) {
+        T v2, s2, phi, old, vlo, slo;
+        if constexpr (w == 1) {
+            phi = L.phi[r];
+            old = ei[r];
+            vlo = L.vlo[r];
+            slo = L.slo[r];
+        } else {
+            phi = load4(&L.phi[r]);
+            old = load4(&ei[r]);
+            vlo = load4(&L.vlo[r]);
+            slo = load4(&L.slo[r]);
+        }
+        k.at(phi, v2, s2);
+        const T both = v2 - (v2 - vlo) * a / dl;
+        const T v = pick(s2 == k.zero, both, vlo);
+        // status 2 of either curve: the row's own evaluation
+        const T own = pick(s2 == k.two, k.two, pick(slo == k.two, k.two, k.zero));
+        const T out = pick(own == k.two, old, v);
+        left = pick(own == k.two, k.two, left);
+        if constexpr (w == 1) {
+            ei[r] = out;
+            L.slo[r] = own;
+        } else {
+            store4(&ei[r], out);
+            store4(&L.slo[r], own);
+        }
+    }
+    if constexpr (w == 1) {
+        return left != 0.0;
+    } else {
+        bool any = false;
+        for (int i = 0; i < w; ++i) any = any || left[i] != 0.0;
+        return any;
+    }
+}
+
+/// The rows r0..r1-1 by fours, the rest one by one.
+template <int N>
+struct LoRows {
+    [[gnu::always_inline]] static bool run(const EiCurve& lo, bool two, int r0, int r1, Lanes& L,
+                                           double* ei) {
+        const int r4 = r0 + (r1 - r0) / 4 * 4;
+        const bool a = lo_rows<N, Row4>(lo, two, r0, r4, L, ei);
+        const bool b = lo_rows<N, double>(lo, two, r4, r1, L, ei);
+        return a || b;
+    }
+};
+
+template <int N>
+struct HiRows {
+    [[gnu::always_inline]] static bool run(const EiFamily& f, int r0, int r1, Lanes& L,
+                                           double* ei) {
+        const int r4 = r0 + (r1 - r0) / 4 * 4;
+        const bool a = hi_rows<N, Row4>(f, r0, r4, L, ei);
+        const bool b = hi_rows<N, double>(f, r4, r1, L, ei);
+        return a || b;
+    }
+};
+
+/// Fn<n>::run(args...) for the point count n of a curve (2 to
+/// kLanePoints), inlined into the caller.
+template <template <int> class Fn, int N = 2, class... A>
+[[gnu::always_inline]] inline bool by_points(int n, A&&... args) {
+    if constexpr (N > kLanePoints) {
+        return false;
+    } else {
+        if (n == N) return Fn<N>::run(args...);
+        return by_points<Fn, N + 1>(n, args...);
+    }
+}
+
+/// The user curves of family f at the rows r0..r1-1 (ei at row 4), its
+/// curves evaluated by rows, each in one pass specialised on its points;
+/// rows of zero curvature inside a curve then one by one.
+[[gnu::target_clones("avx2", "default")]] void curves_lanes(const EiFamily& f, int r0, int r1,
+                                                             Lanes& L, double* ei) {
+    bool left = by_points<LoRows>(f.lo.n, f.lo, f.two, r0, r1, L, ei);
+    if (f.two) left = by_points<HiRows>(f.hi.n, f, r0, r1, L, ei);
+    if (left)
+        for (int r = r0; r < r1; ++r)
+            if (L.slo[r] == 2.0) ei[r] = curves_secant(f, L.phi[r], ei[r]);
+}
+
+/// The update of rows 4..n+4 from the words of one direction; lanes: the
+/// user curves by rows where they allow it (curve_lanes), else row by row.
+void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, const RowVec& Y,
+            RowFlag& F, bool lanes) {
     const double h = pile_inc_length(rc, t);
     const double h2 = h * h;
     const bool nonsym = rc.inp.c.KNONSYM == 1;
     bool have_last = false;
     double last = 0.0;
+    Lanes L;
+    curvatures(&Y(4), n, h2, nonsym, L.phi);
 
-    for (int i = 4; i <= n + 4; ++i) {
-        double phi = (Y(i + 1) - 2.0 * Y(i) + Y(i - 1)) / h2;
-        if (!nonsym) phi = std::fabs(phi);
-        if (std::fabs(phi) < sp(1e-15f)) phi = 0.0;
-        const double x = rc.wk.NDIST(g, i - 3);
-        const int k = dir == 0 ? SECIXZ(rc, g, t, x) : SECIXY(rc, g, t, x);
-
-        if (k == 0) {
-            if (SECNLF(rc, g, t, x) == 0) {
-                F(i) = 0;
-                continue;
-            }
-            const double clim = dir == 0 ? SECCRZ(rc, g, t, x) : SECCRY(rc, g, t, x);
-            const double mn = dir == 0 ? SECMNZ(rc, g, t, x) : SECMNY(rc, g, t, x);
-            double div;
-            if (clim > phi) {
-                F(i) = 0;
-                div = clim;
-            } else {
-                F(i) = 1;
-                div = phi;
-            }
-            if (div > 0.0) {
-                EI(i) = mn / div;
-                last = EI(i);
-                have_last = true;
-            } else if (have_last) {
-                EI(i) = last;
-            }
-            continue;
+    // rows of user curves, in runs of one set, by rows; the other rows one
+    // by one (the rows of user curves neither read nor write the last
+    // rigidity formed)
+    for (int u = 0; u < d.nrun; ++u) {
+        const int r = d.run[u][0], r1 = d.run[u][1];
+        const EiFamily& fam = d.fam[d.famof[r]];
+        if (lanes && fam.lo.lanes && (!fam.two || fam.hi.lanes)) {
+            curves_lanes(fam, r, r1, L, &EI(4));
+        } else {
+            for (int k = r; k < r1; ++k) EI(k + 4) = curves_secant(fam, L.phi[k], EI(k + 4));
         }
-
-        // a set without curves gives no rigidity: the section's own stays
-        if (ps.MCNCRV(k) < 1) continue;
-
-        if (ps.MCNLSEC(k) == 1) {
-            double ei = EI(i);
-            int f = F(i);
-            if (EINLSEC(rc, k, phi, ei, f)) {
-                EI(i) = ei;
-                F(i) = f;
-                last = ei;
-                have_last = true;
-            } else if (have_last) {
-                EI(i) = last;
-            }
-            continue;
-        }
-
-        // user moment-curvature curves of set k, by axial force
-        const int nc = ps.MCNCRV(k);
-        int o;
-        if (nc == 1 || P <= ps.MCLOAD(k, 1))
-            o = 1;
-        else if (P >= ps.MCLOAD(k, nc))
-            o = nc;
-        else {
-            o = 1;
-            for (int c = 1; c < nc; ++c)
-                if (ps.MCLOAD(k, c) <= P && P < ps.MCLOAD(k, c + 1)) {
-                    o = c;
-                    break;
-                }
-        }
-        double r = EI(i);
-        if (!curve_secant(ps, k, o, phi, r)) r = EI(i);
-        if (o < nc && P > ps.MCLOAD(k, o)) {
-            double r2 = r;
-            const double dl = ps.MCLOAD(k, o + 1) - ps.MCLOAD(k, o);
-            if (curve_secant(ps, k, o + 1, phi, r2) && dl > 0.0)
-                r = r2 - (r2 - r) * (ps.MCLOAD(k, o + 1) - P) / dl;
-        }
-        EI(i) = r;
     }
+
+    for (int o = 0; o < d.nother; ++o) {
+        const int r = d.other[o];
+        const int i = r + 4;
+        const double phi = L.phi[r];
+        switch (d.kind[r]) {
+            case EiRow::Elastic:
+                F(i) = 0;
+                break;
+            case EiRow::Keep:
+            case EiRow::Curves:
+                break;
+            case EiRow::Limit: {
+                const double clim = d.clim[r];
+                double div;
+                if (clim > phi) {
+                    F(i) = 0;
+                    div = clim;
+                } else {
+                    F(i) = 1;
+                    div = phi;
+                }
+                if (div > 0.0) {
+                    EI(i) = d.mn[r] / div;
+                    last = EI(i);
+                    have_last = true;
+                } else if (have_last) {
+                    EI(i) = last;
+                }
+                break;
+            }
+            case EiRow::Section: {
+                double ei = EI(i);
+                int f = F(i);
+                if (section_secant(d.fam[d.famof[r]], nonsym, phi, ei, f)) {
+                    EI(i) = ei;
+                    F(i) = f;
+                    last = ei;
+                    have_last = true;
+                } else if (have_last) {
+                    EI(i) = last;
+                }
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool EINLSEC(const RunContext& rc, int k, double phi, double& EI, int& F) {
+    if (rc.echo.MCNCRV(k) < 1) return false;
+    EiFamily f;
+    make_family(rc.echo, k, f);
+    return section_secant(f, rc.inp.c.KNONSYM == 1, phi, EI, F);
+}
+
+void EIUPDIR(const RunContext& rc, int g, int dir, double P, RowVec& EI, const RowVec& Y,
+             RowFlag& F) {
+    const int t = pile_type(rc, g);
+    const int n = pile_incs(rc, t);
+    if (n < 1 || n > MXNODE - 1) return;
+    EiDirPlan d;
+    form_direction(rc, g, t, n, dir, d);
+    choose_direction(rc.echo, P, d);
+    update(rc, d, t, n, EI, Y, F, false);
+}
+
+void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan) {
+    const int t = pile_type(rc, g);
+    const int n = pile_incs(rc, t);
+    if (n < 1 || n > MXNODE - 1) {
+        plan.epoch = 0;  // nothing to update: EIUPPLAN leaves the rows alone
+        plan.n = n;
+        return;
+    }
+    const WorkArrays& wk = rc.wk;
+    bool same = plan.epoch == rc.pile.ei_epoch && plan.g == g && plan.t == t && plan.n == n &&
+                bits(plan.head) == bits(wk.GHEAD(g));
+    for (int m = 1; same && m <= n + 1; ++m) same = bits(plan.x[m - 1]) == bits(wk.NDIST(g, m));
+    if (!same) {
+        plan.epoch = rc.pile.ei_epoch;
+        plan.g = g;
+        plan.t = t;
+        plan.n = n;
+        plan.head = wk.GHEAD(g);
+        for (int m = 1; m <= n + 1; ++m) plan.x[m - 1] = wk.NDIST(g, m);
+        plan.formed[0] = plan.formed[1] = 0;
+    }
+    for (int d = 0; d < nd; ++d) {
+        if (plan.formed[d] == 0) {
+            form_direction(rc, g, t, n, d, plan.dir[d]);
+            plan.formed[d] = 1;
+        }
+        choose_direction(rc.echo, P, plan.dir[d]);
+    }
+}
+
+void EIUPPLAN(const RunContext& rc, const EiPlan& plan, int dir, RowVec& EI, const RowVec& Y,
+              RowFlag& F) {
+    if (plan.epoch == 0 || plan.formed[dir] == 0) return;
+    update(rc, plan.dir[dir], plan.t, plan.n, EI, Y, F, true);
 }
 
 }  // namespace tolve

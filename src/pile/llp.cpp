@@ -43,6 +43,7 @@ struct Solve {
     bool nonlin = false;  // moment-curvature data on
     bool axvar = false;   // axial force from the distribution along the pile
     double Ph = 0;        // axial head force
+    const EiPlan* ei = nullptr;  // the rigidity update's words for this solve
 };
 
 /// How one run of the iteration ended.
@@ -185,8 +186,18 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const in
         w.ei[0](r) = w.ein[0](r) = SECEIZ(rc, s.g, s.t, x);
         if (s.nd == 2) w.ei[1](r) = w.ein[1](r) = SECEIY(rc, s.g, s.t, x);
     }
-    if (s.nonlin)
-        for (int d = 0; d < s.nd; ++d) EIUPDIR(rc, s.g, d, s.Ph, w.ei[d], w.y[d], w.flag[d]);
+    if (s.nonlin) {
+        // the group's kept words, brought up to date for this solve (without
+        // a table of them, formed afresh in the thread's storage)
+        EiPlan* plan = s.own.ei_plan();
+        if (plan == nullptr) {
+            plan = &w.ei_plan;
+            plan->epoch = 0;
+        }
+        EIPLAN(rc, s.g, s.nd, s.Ph, *plan);
+        s.ei = plan;
+        for (int d = 0; d < s.nd; ++d) EIUPPLAN(rc, *plan, d, w.ei[d], w.y[d], w.flag[d]);
+    }
     for (int d = 0; d < s.nd; ++d) {
         double a, b;
         BCHEADCOEF(conn[d], yt[d], theta[d], spring[d], w.ei[d](4), s.h, a, b);
@@ -203,13 +214,13 @@ Outcome iterate(Solve& s) {
     for (int it = 1;; ++it) {
         w.iterations = it;
         if (s.nonlin && reuse)
-            for (int d = 0; d < s.nd; ++d) EIUPDIR(rc, s.g, d, s.Ph, w.ei[d], w.y[d], w.flag[d]);
+            for (int d = 0; d < s.nd; ++d) EIUPPLAN(rc, *s.ei, d, w.ei[d], w.y[d], w.flag[d]);
         for (int d = 0; d < s.nd; ++d) {
             for (int r = 4; r <= s.nT; ++r) w.yold[d](r) = w.y[d](r);
             BCSOLVE(s.nT, s.h, w.ei[d], w.p, w.es, w.w[d], w.a[d], w.b[d], w.c[d], w.y[d]);
         }
         if (s.nonlin && !reuse)
-            for (int d = 0; d < s.nd; ++d) EIUPDIR(rc, s.g, d, s.Ph, w.ein[d], w.y[d], w.flag[d]);
+            for (int d = 0; d < s.nd; ++d) EIUPPLAN(rc, *s.ei, d, w.ein[d], w.y[d], w.flag[d]);
 
         bool closed = it != 1;
         for (int d = 0; d < s.nd && closed; ++d)

@@ -51,6 +51,9 @@ struct PileWork {
     RowVec gyz;            // resultant of the global Y and Z displacements
     PileRecord rec;
     int iterations = 0;  // solutions made by the last call (by its last iteration)
+    // the rigidity update's words when the run has no table of them per
+    // group (formed afresh at every solve)
+    EiPlan ei_plan{};
 };
 
 /// The head of a pile in the plane model, as LLP2D is given it.  Lengths

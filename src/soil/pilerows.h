@@ -66,6 +66,10 @@ public:
     PyMemoLayer& memo_layer(int L) { return soil_.memo_layer(g_, L); }
     PyMemoNode& memo_node(int i) { return soil_.memo_node(g_, i); }
 
+    // ---- the lateral pile: the kept words of its rigidity update; null
+    // when the table could not be allocated
+    EiPlan* ei_plan() { return pile_.ei_plan.allocated() ? &pile_.ei_plan(g_) : nullptr; }
+
     // ---- equivalent-stiffness pass: pile-top values, node values
     double& PTEQK(int k) { return wk_.PTEQK(g_, k); }
     double& NDEQK(int m, int k) { return wk_.NDEQK(g_, m, k); }

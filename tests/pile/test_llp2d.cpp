@@ -216,6 +216,7 @@ TEST_F(LongPile, PlasticHingeAtAFixedHead) {
         so.MCFLG(1, 1) = 1;
         so.PHIZT(1, 1) = so.PHIZB(1, 1) = Mn / EI;
         so.MNZT(1, 1) = so.MNZB(1, 1) = Mn;
+        EIMEMOCLR(rc->pile);  // the section table changed
         rc->pile.KSTAT = 1;
         const Out o = solve(yt, 0.0, 0.0);
         ASSERT_EQ(o.kfail, 0) << f;
@@ -224,6 +225,38 @@ TEST_F(LongPile, PlasticHingeAtAFixedHead) {
         EXPECT_EQ(rec(4, 28), 1.0) << f;
         for (int r = 5; r <= n + 4; ++r) ASSERT_EQ(rec(r, 28), 0.0) << f << " " << r;
     }
+}
+
+// A pile on user moment-curvature curves solved under one axial force,
+// another and the first again, as the cap's iterations hand them, keeps
+// its words between the solves: each solve must give what a solve with
+// every word formed afresh gives, bit for bit.
+TEST_F(LongPile, KeptRigidityWordsFollowTheAxialForce) {
+    rc->inp.c.ICTRL9 = 1;
+    rc->ctl.cc.KEIPRV = 1;
+    rc->wk.GCONN(g) = 2;
+    rc->soil.EIXZ(1, 1) = 1;
+    auto& ps = rc->echo;
+    const double cu[4] = {0, 5e-5, 2e-4, 1e-3};
+    const double mo[2][4] = {{0, 4e5, 8e5, 1e6}, {0, 5e5, 1e6, 1.3e6}};
+    ps.MCNCRV(1) = 2;
+    for (int c = 1; c <= 2; ++c) {
+        ps.MCLOAD(1, c) = c == 1 ? 0.0 : 1e5;
+        ps.MCNPT(1, c) = 4;
+        for (int j = 1; j <= 4; ++j) ps.MCCURV(1, c, j) = cu[j - 1], ps.MCMOM(1, c, j) = mo[c - 1][j - 1];
+    }
+    const double forces[] = {2e4, 8e4, 2e4, 3e5, 8e4};
+    Out kept[5];
+    for (int k = 0; k < 5; ++k) kept[k] = solve(0.5, 0.0, forces[k]);
+    for (int k = 0; k < 5; ++k) {
+        EIMEMOCLR(rc->pile);
+        const Out fresh = solve(0.5, 0.0, forces[k]);
+        ASSERT_EQ(kept[k].kfail, 0) << forces[k];
+        EXPECT_EQ(kept[k].Vh, fresh.Vh) << forces[k];
+        EXPECT_EQ(kept[k].Mh, fresh.Mh) << forces[k];
+    }
+    // the forces give different piles
+    EXPECT_GT(std::fabs(kept[1].Mh - kept[0].Mh), 1e-3 * std::fabs(kept[0].Mh));
 }
 
 TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "pile/eisecant.h"
 #include "pile/nodes.h"
@@ -246,6 +247,99 @@ TEST_F(PileEI, NoRigidityCasesKeepARigidity) {
     bend(0);
     EIUPDIR(*rc, g, 0, 0.0, EI, Y, F);
     EXPECT_EQ(EI(6), -1.0);
+}
+
+// The words a pile keeps for its update against a fresh evaluation row by
+// row, call by call, as a run changes what they were formed from: the
+// axial force (up, down, beyond either load and back), the node distances
+// (rows under another section segment), the head, another group of another
+// pile type handed the same plan (a thread's storage), and tables changed
+// and cleared.  The rows' curvatures fall on every branch of the curves:
+// zero, at and between their points, beyond the last.
+TEST_F(PileEI, KeptWordsFollowWhatTheyWereFormedFrom) {
+    const double py = std::ldexp(1.0, -10), pu = std::ldexp(1.0, -8);
+    auto& ps = rc->echo;
+    ps.MCNCRV(1) = 2;
+    for (int c = 1; c <= 2; ++c) {
+        const double cu[4] = {0, py, 2 * py, pu}, mo[4] = {0, 1000, 1300, 1500};
+        ps.MCLOAD(1, c) = c == 1 ? 0.0 : 100.0;
+        ps.MCNPT(1, c) = 4;
+        for (int j = 1; j <= 4; ++j) ps.MCCURV(1, c, j) = cu[j - 1], ps.MCMOM(1, c, j) = c * mo[j - 1];
+    }
+    curve(2, 1, -100.0, py, 800, 2 * py, 800);
+    curve(2, 2, 100.0, py, 1200, 2 * py, 1200);
+    curve(3, 1, 50.0, py, 600, pu, 700);
+    curve(3, 2, 60.0, py, 900, pu, 990);
+    rc->echo.MCNLSEC(2) = 1;
+    // set 1 (about y: 2) above depth 4, set 2 (about y: 3) below; a second
+    // pile type of 4 increments on set 3 with a moment capacity below 2
+    auto& so = rc->soil;
+    so.SEGCNT(1) = 2;
+    so.SEGBOT(1, 1) = 4;
+    so.SEGTOP(1, 2) = 4;
+    so.SEGBOT(1, 2) = n;
+    SECSENT(so, 1);
+    so.EIXZ(1, 1) = 1, so.EIXZ(1, 2) = 2;
+    so.EIXY(1, 1) = 2, so.EIXY(1, 2) = 3;
+    so.SEGCNT(2) = 2, so.INCCNT(2) = 4, so.TYPLEN(2) = 4;
+    so.SEGTOP(2, 1) = 0, so.SEGBOT(2, 1) = 2, so.SEGTOP(2, 2) = 2, so.SEGBOT(2, 2) = 4;
+    SECSENT(so, 2);
+    so.EIXZ(2, 1) = so.EIXY(2, 1) = 3;
+    so.MCFLG(2, 2) = 1;
+    so.PHIZT(2, 2) = so.PHIZB(2, 2) = so.PHIYT(2, 2) = so.PHIYB(2, 2) = 2 * py;
+    so.MNZT(2, 2) = so.MNZB(2, 2) = so.MNYT(2, 2) = so.MNYB(2, 2) = 900;
+    const int g2 = 2;
+    rc->wk.GPROP(g2) = 2;
+    for (int m = 1; m <= 5; ++m) rc->wk.NDIST(g2, m) = m - 1.0;
+
+    auto shift_nodes = [&](double by) {
+        for (int m = 1; m <= n + 1; ++m) rc->wk.NDIST(g, m) += by;
+    };
+    struct Step {
+        const char* what;
+        int group;
+        double P;
+        std::function<void()> change;
+    };
+    const std::function<void()> none = [] {};
+    const Step steps[] = {
+        {"first force", g, 25.0, none},
+        {"another weight", g, 75.0, none},
+        {"above the last load", g, 500.0, none},
+        {"below the first load", g, -50.0, none},
+        {"back to the first force", g, 25.0, none},
+        {"nodes two deeper", g, 25.0, [&] { shift_nodes(2.0); }},
+        {"head two deeper", g, 25.0, [&] { rc->wk.GHEAD(g) = 2.0; }},
+        {"another group and pile type", g2, 55.0, none},
+        {"back to the group", g, 55.0, none},
+        {"sets swapped, tables cleared", g, 55.0,
+         [&] {
+             so.EIXZ(1, 1) = 2, so.EIXZ(1, 2) = 1;
+             EIMEMOCLR(rc->pile);
+         }},
+    };
+    auto plan = std::make_unique<EiPlan>();
+    *plan = EiPlan{};
+    RowVec EIf, EIk, Yc;
+    RowFlag Ff, Fk;
+    // the curvature of rows 4..12 (h = 1, exact in binary)
+    const double phi[9] = {0, py / 2, py, 1.5 * py, 2 * py, 3 * py, pu, 2 * pu, py / 4};
+    Yc.fill(0.0);
+    for (int i = 4; i <= 12; ++i) Yc(i + 1) = 2 * Yc(i) - Yc(i - 1) + phi[i - 4];
+    for (const Step& st : steps) {
+        st.change();
+        EIPLAN(*rc, st.group, 2, st.P, *plan);
+        for (int dir = 0; dir < 2; ++dir) {
+            EIf.fill(-1.0), EIk.fill(-1.0);
+            Ff.fill(-1), Fk.fill(-1);
+            EIUPDIR(*rc, st.group, dir, st.P, EIf, Yc, Ff);
+            EIUPPLAN(*rc, *plan, dir, EIk, Yc, Fk);
+            for (int i = 1; i <= MXNPOS; ++i) {
+                ASSERT_EQ(EIk(i), EIf(i)) << st.what << ", direction " << dir << ", row " << i;
+                ASSERT_EQ(Fk(i), Ff(i)) << st.what << ", direction " << dir << ", row " << i;
+            }
+        }
+    }
 }
 
 }  // namespace
