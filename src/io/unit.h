@@ -5,7 +5,7 @@
 // before and after it).  Opening follows status "UNKNOWN": a missing file is
 // created, an existing one is not emptied and is positioned at its start;
 // once written, the file ends after the last record written (the rest is cut
-// when the unit is closed, rewound, backspaced or flushed); a file the run
+// when the unit is closed, rewound or flushed); a file the run
 // opens and never writes keeps its content.
 //
 // A unit can also live in memory only (open_memory): the per-pile warning
@@ -130,7 +130,6 @@ public:
 
     // ---- positioning
     void rewind();
-    void backspace();
     void flush();
 
     struct Impl;
