@@ -1,6 +1,6 @@
-// Sand by the API method: p = A pu tanh(k z y / (A pu)), with the shallow
-// and deep ultimate resistances from the coefficients C1, C2 and C3 of the
-// friction angle.
+// Sand by the API method on the hyperbolic law (soil/pycurves.h), with the
+// shallow and deep ultimate resistances from the coefficients C1, C2 and C3
+// of the friction angle.
 #include <algorithm>
 #include <cmath>
 
@@ -9,18 +9,11 @@
 #include "io/format.h"
 #include "soil/defaults.h"
 #include "soil/pycrit.h"
+#include "soil/pycurves.h"
 #include "soil/soilprop.h"
 
 namespace tolve::pyf {
 namespace {
-
-/// The hyperbolic curve of one node; none: no curve (zero reaction).
-struct Curve {
-    double apu = 0, yc = 0, kz = 0;
-    bool none = true;
-
-    double at(double yr) const { return none ? 0.0 : apu * std::tanh(yr / yc); }
-};
 
 void print_block(Call& c, const Node& n, double phi, double gam, double a, double pus, double pud,
                  double pi) {
@@ -49,37 +42,22 @@ void PYAPISD(Call& c) {
     const int iunit = rc.inp.c.IUNIT;
     const double pi = full_pi(c);
     const double k0 = sp(0.4f);
-    const double tiny = sp(1e-10f);
     double sum = 0.0;
     Angles an;
-    Memo memo(c, true);
-    // the point loop of a node's curve
-    auto eval = [&](const Node& n, const Curve& cv, const PointOpts& o) {
-        points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.kz; }, o);
-    };
-
-    // a layer whose constants are kept reads them at every node
-    const auto read = [&](const Node& n, const Curve& cv) { eval(n, cv, PointOpts{}); };
-    const bool done = walk<Curve>(c, true, &memo, read, [&](Node& n, bool first) {
+    each_law<ApiSandLaw>(c, true, true, PointOpts{}, [&](Node& n, bool first, ApiSandLaw& cv,
+                                                          PointOpts& o, double* defaults) {
         if (first) sum = 0.0;
         node_width(c, n, true);
-        const double gam = GAMAVG(rc, c.sink, n.X, c.status);
-        if (c.status != 0) return false;
-        const double coh = SOILC(rc, c.sink, n.X, c.status);
-        if (c.status != 0) return false;
-        const double phi = SOILPHI(rc, c.sink, n.X, c.status);
-        if (c.status != 0) return false;
-        if (!first && phi < tiny) {
-            refuse_zero_friction(c, "SAND", kLog, kEcho, kStatusSandFriction);
-            return false;
-        }
+        double gam, coh, phi;
+        if (!friction_soil(c, n, first, "SAND", kLog, kEcho, kStatusSandFriction, gam, coh, phi))
+            return Formed::End;
         an.set(phi, pi);
         const double ka = an.ka;
         double k = SOILK(rc, n.X);
         if (k <= 0.0) KAPISD(phi, gam, k, iunit);
 
         node_depth(c, n, 8);
-        if (n.z < eps6()) return true;
+        if (n.z < eps6()) return Formed::Skip;
         const double tanb = an.tanb, tanp = an.tanp, tana = an.tana;
         const double t2 = tanb * tanb;
         node_eqdepth(c, n, coh, 0.0, gam, phi, an.alpha, an.beta, k0, ka, t2, 0.0, kSandR);
@@ -100,17 +78,13 @@ void PYAPISD(Call& c) {
         const double apu = a * pu;
         sum += apu * tributary(c, n);
         c.own.PUSUM(c.L) = sum;
-        const double kz = k * zeq;
-        // A node without depth, resistance or modulus has no curve (zero
-        // reaction; the hyperbolic tangent would read 0/0 there).
-        const bool none = zeq < tiny || !(apu > 0.0) || !(kz > 0.0);
-        const double yc = none ? 0.0 : apu / kz;
+        cv = api_sand(apu, k * zeq, zeq);
         if (printing(c)) print_block(c, n, phi, gam, a, pus, pud, pi);
         if (c.gen && rc.ctl.cc.KPYPRT == 1) c.sink.unit(kPlotOut).list({n.X});
 
+        const double yc = cv.yc;
         const double y95 = sp(1.8317807f) * yc, y99 = sp(2.646653f) * yc;
         const double y9999 = sp(4.951636f) * yc;
-        double defaults[17];
         defaults[0] = 0.0;
         for (int j = 1; j <= 9; ++j) defaults[j] = j * y95 / 10.0;
         defaults[10] = y95;
@@ -121,15 +95,9 @@ void PYAPISD(Call& c) {
         defaults[15] = y9999;
         defaults[16] = sp(1.2f) * y9999;
         static const io::Format FP("(2X,1PG15.8,2X,1PG15.8)");
-        PointOpts o;
-        o.defaults = defaults;
         o.plot_format = &FP;
-        const Curve cv{apu, yc, kz, none};
-        memo.put(n, cv);
-        eval(n, cv, o);
-        return true;
+        return Formed::Law;
     });
-    if (done) memo.close();
 }
 
 }  // namespace tolve::pyf

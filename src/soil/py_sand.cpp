@@ -2,9 +2,7 @@
 //
 // The ultimate resistance is the smaller of a wedge and a flow-around
 // resistance times an empirical coefficient A of the relative depth; B fixes
-// the resistance pym at ym = b/60.  The curve is the initial line k z y up
-// to yk, a parabola C y^(1/n) up to ym, a straight line to pu at
-// yu = 3b/80, and pu beyond; the initial line bounds it everywhere.
+// the resistance pym at ym = b/60 of the sand law (soil/pycurves.h).
 #include <algorithm>
 #include <cmath>
 
@@ -12,6 +10,7 @@
 #include "io/format.h"
 #include "soil/defaults.h"
 #include "soil/pycrit.h"
+#include "soil/pycurves.h"
 #include "soil/section.h"
 #include "soil/soilprop.h"
 
@@ -40,22 +39,6 @@ void sand_ab(Call& c, const Node& n, bool stat, double zeq, double& a, double& b
 }
 
 namespace {
-
-struct Curve {
-    double ki = 0, ym = 0, yu = 0, pu = 0, pym = 0, m = 0;
-    double rn = 1, cc = 0, yk = 0;  // parabola C y^rn (rn = 1/n) from yk to ym
-
-    double at(double yr) const {
-        double p;
-        if (yr > yk && yr < ym)
-            p = cc * std::pow(yr, rn);
-        else if (yr >= ym)
-            p = yr >= yu ? pu : pym + m * (yr - ym);
-        else
-            p = ki * yr;
-        return std::min(p, ki * yr);
-    }
-};
 
 void print_block(Call& c, const Node& n, double phi, double gam, double a, double bb, double pct,
                  double pcd) {
@@ -87,28 +70,21 @@ void PYSAND(Call& c) {
     const double k0 = sp(0.4f);
     double sum = 0.0;
     Angles an;
-    Memo memo(c, true);
-    // the point loop of a node's curve
-    auto eval = [&](const Node& n, const Curve& cv, const PointOpts& o) {
-        points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.ki; }, o);
-    };
-
-    // a layer whose constants are kept reads them at every node
-    const auto read = [&](const Node& n, const Curve& cv) { eval(n, cv, PointOpts{}); };
-    const bool done = walk<Curve>(c, true, &memo, read, [&](Node& n, bool first) {
+    each_law<SandLaw>(c, true, true, PointOpts{}, [&](Node& n, bool first, SandLaw& cv, PointOpts&,
+                                                       double* defaults) {
         if (first) sum = 0.0;
         node_width(c, n, true);
         const double gam = GAMAVG(rc, c.sink, n.X, c.status);
-        if (c.status != 0) return false;
+        if (c.status != 0) return Formed::End;
         const double phi = SOILPHI(rc, c.sink, n.X, c.status);
-        if (c.status != 0) return false;
+        if (c.status != 0) return Formed::End;
         an.set(phi, rc.inp.k.PI);  // pi: the run constant as it stands
         const double ka = an.ka;
         double k = SOILK(rc, n.X);
         if (k <= 0.0) KAPISD(phi, gam, k, iunit);
 
         node_depth(c, n, 4);
-        if (n.z < eps6()) return true;
+        if (n.z < eps6()) return Formed::Skip;
         const double tanb = an.tanb, tanp = an.tanp, tana = an.tana;
         node_eqdepth(c, n, 0.0, 0.0, gam, phi, an.alpha, an.beta, k0, ka, tanb * tanb, 0.0, kSandR);
 
@@ -126,36 +102,12 @@ void PYSAND(Call& c) {
         double a, bb;
         sand_ab(c, n, kload == 1, zeq, a, bb);
 
-        Curve cv;
-        cv.ki = k * zeq;
-        cv.ym = b / 60.0;
-        cv.yu = 3.0 * b / 80.0;
-        cv.pu = a * ps;
-        cv.pym = bb * ps;
+        cv = sand(ps, a, bb, k * zeq, b, zeq);
         sum += cv.pu * tributary(c, n);
         c.own.PUSUM(c.L) = sum;
-        if (zeq > 0.0) {
-            cv.m = (cv.pu - cv.pym) / (cv.yu - cv.ym);
-            if (cv.pym > 0.0 && cv.ki > 0.0) {
-                // n = pym / (m ym), kept as its inverse: m = 0 is the limit
-                // of a flat parabola (n infinite).
-                cv.rn = cv.m * cv.ym / cv.pym;
-                cv.cc = cv.pym / std::pow(cv.ym, cv.rn);
-                // With n = 1 the parabola is a line through the origin: the
-                // curve is the smaller of the two lines (yk = 0).
-                cv.yk = cv.rn == 1.0 ? 0.0 : std::pow(cv.cc / cv.ki, 1.0 / (1.0 - cv.rn));
-            } else {
-                // No resistance or no initial modulus: no parabola; the
-                // initial line up to ym, then the straight line.
-                cv.yk = cv.ym;
-            }
-        } else {
-            cv.yk = 2.0 * b;
-        }
         if (printing(c)) print_block(c, n, phi, gam, a, bb, pct, pcd);
 
         const double ys = cv.yk <= cv.ym ? cv.yk : cv.ym / 10.0;
-        double defaults[17];
         defaults[0] = 0.0;
         defaults[1] = ys / 2.0;
         defaults[2] = ys;
@@ -165,13 +117,8 @@ void PYSAND(Call& c) {
         defaults[14] = (2.0 * cv.yu + cv.ym) / 3.0;
         defaults[15] = cv.yu;
         defaults[16] = sp(1.2f) * cv.yu;
-        PointOpts o;
-        o.defaults = defaults;
-        memo.put(n, cv);
-        eval(n, cv, o);
-        return true;
+        return Formed::Law;
     });
-    if (done) memo.close();
 }
 
 }  // namespace tolve::pyf

@@ -10,44 +10,17 @@
 // and at 0.6 yp (cyclic) belong to the criterion and are kept.
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "soil/defaults.h"
 #include "soil/pycrit.h"
+#include "soil/pycurves.h"
 #include "soil/soilprop.h"
 
 namespace tolve::pyf {
 namespace {
-
-/// The static curve of a node, bounded by the initial line k z y.
-struct Static {
-    double pc = 0, y50 = 0, as = 0, ki = 0;
-    double ps1 = 0, psr = 0;  // start of the falling line, residual
-
-    double q(double yr) const {
-        const double ay = as * y50;
-        const double para = 0.5 * pc * std::sqrt(yr / y50);
-        if (yr <= ay) return para;
-        if (yr <= 6.0 * ay) return para - sp(0.055f) * pc * std::pow(yr / ay - 1.0, 1.25);
-        if (yr <= 18.0 * ay) return ps1 - sp(0.0625f) * pc * (yr - 6.0 * ay) / y50;
-        return psr;
-    }
-};
-
-/// The cyclic curve of a node (any loading type but static), bounded by the
-/// initial line k z y.
-struct Cyclic {
-    double pc = 0, y50 = 0, ki = 0;
-    double yp = 0, pk = 0, pc1 = 0, pcr = 0;
-
-    double q(double yr) const {
-        const double top = sp(0.45f) * yp;
-        if (yr <= sp(0.6f) * yp) return pk * (1.0 - std::pow(std::fabs((yr - top) / top), 2.5));
-        if (yr <= sp(1.8f) * yp) return pc1 - sp(0.085f) * pc * (yr - sp(0.6f) * yp) / y50;
-        return pcr;
-    }
-};
 
 void print_block(Call& c, const Node& n, double coh, double ca, double gam, double e50, double as,
                  double ac) {
@@ -77,58 +50,31 @@ void print_block(Call& c, const Node& n, double coh, double ca, double gam, doub
 void PYSTCLW(Call& c) {
     const RunContext& rc = c.rc;
     auto& wk = rc.wk;
-    const SoilState& so = rc.soil;
     const int kload = rc.ctl.cc.KLOADT;
     const int iunit = rc.inp.c.IUNIT;
     const bool stat = kload == 1;
     double pc_prev = 0.0, sum = 0.0;
-    double cint = 0.0, c_prev = 0.0, x_prev = 0.0, x_first = 0.0;  // cohesion integral
-    Memo memo(c, true);
-    // the point loop of a node's curve
-    auto eval = [&](const Node& n, const auto& cv, const PointOpts& o) {
-        const double ki = cv.ki;
-        points(
-            c, n,
-            [&](double yr) { return yr < c.eps14 ? ki * yr : std::min(cv.q(yr), ki * yr); },
-            [ki] { return ki; }, o);
-    };
-
-    // a layer whose constants are kept reads them at every node
-    const auto read = [&](const Node& n, const auto& cv) { eval(n, cv, PointOpts{}); };
-    const auto form = [&](Node& n, bool first) {
+    CohesionAbove above;
+    const auto form = [&](Node& n, bool first, auto& cv, PointOpts&, double* defaults) {
         if (first) {
             pc_prev = 0.0;
             sum = 0.0;
         }
         node_width(c, n, true);
         const double coh = SOILC(rc, c.sink, n.X, c.status);
-        if (c.status != 0) return false;
-        // average cohesion above the node
-        if (first) {
-            cint = 0.0;
-            x_first = n.X;
-        } else {
-            cint += (c_prev + coh) / 2.0 * (n.X - x_prev);
-        }
-        c_prev = coh;
-        x_prev = n.X;
+        if (c.status != 0) return Formed::End;
+        above.add(first, n.X, coh);
         double ca;
-        if (c.L == 1) {
-            ca = CAVGDEP(rc, c.sink, n.X, c.status);  // its range error is caught below
-        } else if (rc.cap.KPYGEN == 1) {
-            const double ctop = SOILC(rc, c.sink, so.SLTOP(c.L), c.status);
-            if (c.status != 0) return false;
-            ca = (coh + ctop) / 2.0;
-        } else {
-            ca = n.X > x_first ? cint / (n.X - x_first) : coh;
-        }
+        // (a range error of the profile's average is caught below)
+        const auto profile = [&] { return CAVGDEP(rc, c.sink, n.X, c.status); };
+        if (!above.average(c, n.X, coh, profile, ca)) return Formed::End;
         const double gam = GAMAVG(rc, c.sink, n.X, c.status);
-        if (c.status != 0) return false;
+        if (c.status != 0) return Formed::End;
         double e50 = SOILE50(rc, n.X);
         if (e50 <= 0.0) E50STCL(coh, e50, iunit);
 
         node_depth(c, n, 2);
-        if (n.z < eps6()) return true;
+        if (n.z < eps6()) return Formed::Skip;
         node_eqdepth(c, n, coh, ca, gam, 0.0, 0.0, 0.0, sp(0.4f), 0.0, 0.0, 0.0, nullptr);
 
         const double xc = wk.ZGRND(c.g) + n.zeq;
@@ -144,24 +90,12 @@ void PYSTCLW(Call& c) {
         if (k <= 0.0) KSTCL(coh, k, iunit, kload);
         if (printing(c)) print_block(c, n, coh, ca, gam, e50, as, ac);
 
-        Static cs;
-        Cyclic cv;
-        const double b = n.b;
-        cv.y50 = e50 * b;
-        const double pct = (2.0 * ca + gam * n.zeq) * b + sp(2.83f) * ca * n.zeq;
-        const double pcd = 11.0 * coh * b;
-        cv.pc = std::min(pct, pcd);
-        cv.ki = k * n.zeq;
-        cs.pc = cv.pc;
-        cs.y50 = cv.y50;
-        cs.as = as;
-        cs.ki = cv.ki;
-        cs.ps1 = 0.5 * cv.pc * std::sqrt(6.0 * as) - sp(0.411f) * cv.pc;
-        cs.psr = cs.ps1 - sp(0.75f) * as * cv.pc;
-        cv.yp = sp(4.1f) * as * cv.y50;
-        cv.pk = ac * cv.pc;
-        cv.pc1 = sp(0.936f) * ac * cv.pc;
-        cv.pcr = cv.pc1 - sp(0.102f) * cv.pc * cv.yp / cv.y50;
+        const StiffClaySoil soil{coh, ca, gam, e50, n.b, n.zeq};
+        using Law = std::decay_t<decltype(cv)>;
+        if constexpr (std::is_same_v<Law, StiffClayWaterStatic>)
+            cv = stiff_clay_water_static(soil, as, k * n.zeq, c.eps14);
+        else
+            cv = stiff_clay_water_cyclic(soil, as, ac, k * n.zeq, c.eps14);
         double r = 0.0;
         if (kload == 1)
             r = sp(1.225f) * std::sqrt(as) - sp(0.411f) - sp(0.75f) * as;
@@ -171,7 +105,6 @@ void PYSTCLW(Call& c) {
         c.own.PUSUM(c.L) = sum;
         pc_prev = cv.pc;
 
-        double defaults[17];
         defaults[0] = 0.0;
         if (stat) {
             const double ay = as * cv.y50;
@@ -181,26 +114,19 @@ void PYSTCLW(Call& c) {
             defaults[15] = 18.0 * ay;
             defaults[16] = 26.0 * ay;
         } else {
-            for (int j = 1; j <= 12; ++j) defaults[j] = j * sp(0.05f) * cv.yp;
-            defaults[13] = cv.yp;
-            defaults[14] = sp(1.4f) * cv.yp;
-            defaults[15] = sp(1.8f) * cv.yp;
-            defaults[16] = 10.0 * cv.yp;
+            const double yp = sp(4.1f) * as * cv.y50;
+            for (int j = 1; j <= 12; ++j) defaults[j] = j * sp(0.05f) * yp;
+            defaults[13] = yp;
+            defaults[14] = sp(1.4f) * yp;
+            defaults[15] = sp(1.8f) * yp;
+            defaults[16] = 10.0 * yp;
         }
-        PointOpts o;
-        o.defaults = defaults;
-        if (stat) {
-            memo.put(n, cs);
-            eval(n, cs, o);
-        } else {
-            memo.put(n, cv);
-            eval(n, cv, o);
-        }
-        return true;
+        return Formed::Law;
     };
-    const bool done = stat ? walk<Static>(c, true, &memo, read, form)
-                           : walk<Cyclic>(c, true, &memo, read, form);
-    if (done) memo.close();
+    if (stat)
+        each_law<StiffClayWaterStatic>(c, true, true, PointOpts{}, form);
+    else
+        each_law<StiffClayWaterCyclic>(c, true, true, PointOpts{}, form);
 }
 
 }  // namespace tolve::pyf

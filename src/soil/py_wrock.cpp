@@ -1,8 +1,7 @@
-// Weak rock: a straight line of slope Ei from the origin to yA, then the
-// quarter-power curve (pu / 2) (y / yrm)^(1/4), and pu from 16 yrm on.  The
-// strength is the uniaxial compressive strength reduced by the rock quality
-// designation; depth into the rock is measured from the layer top or the
-// ground line, whichever is nearer.
+// Weak rock on the weak-rock law (soil/pycurves.h).  The strength is the
+// uniaxial compressive strength reduced by the rock quality designation;
+// depth into the rock is measured from the layer top or the ground line,
+// whichever is nearer.
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -11,6 +10,7 @@
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "soil/pycrit.h"
+#include "soil/pycurves.h"
 #include "soil/soilprop.h"
 
 namespace tolve::pyf {
@@ -18,19 +18,6 @@ namespace {
 
 const float kRockFractions[14] = {0.01f, 0.02f, 0.04f, 0.06f, 0.08f, 0.1f, 0.2f,
                                   0.3f,  0.4f,  0.5f,  0.6f,  0.7f,  0.8f, 0.9f};
-
-/// The curve of one node: the initial line of slope ei up to ya, then the
-/// quarter-power curve.
-struct Curve {
-    double ya = 0, ei = 0, pu = 0, yrm = 0;
-
-    double at(double yr) const {
-        if (yr < ya) return ei > 0.0 ? ei * yr : 0.0;
-        if (!(yrm > 0.0)) return pu;
-        return std::min(pu, 0.5 * pu * std::pow(yr / yrm, 0.25));
-    }
-    double e0() const { return ei > 0.0 ? ei : 0.0; }
-};
 
 void rock_block(Call& c, const Node& n, double s, double pu, double gam, double krm) {
     const RunContext& rc = c.rc;
@@ -60,25 +47,17 @@ void PYWROCK(Call& c) {
     double sint = 0.0, s_prev = 0.0, x_prev = 0.0, x_first = 0.0;  // strength integral
     bool started = false;
     double sum = 0.0;
-    Memo memo(c, false);
-    // the point loop of a node's curve
-    auto eval = [&](const Node& n, const Curve& cv, PointOpts o) {
-        o.floor_at = cv.ya;
-        points(c, n, [&](double yr) { return cv.at(yr); }, [&] { return cv.e0(); }, o);
-    };
-
-    // a layer whose constants are kept reads them at every node
-    const auto read = [&](const Node& n, const Curve& cv) { eval(n, cv, PointOpts{}); };
-    const bool done = walk<Curve>(c, false, &memo, read, [&](Node& n, bool first) {
+    each_law<WeakRockLaw>(c, false, false, PointOpts{}, [&](Node& n, bool first, WeakRockLaw& cv,
+                                                             PointOpts& o, double* defaults) {
         if (first) {
             started = false;
             sum = 0.0;
         }
         node_width(c, n, false);
         node_depth(c, n, 9);
-        if (n.z < eps6()) return true;
+        if (n.z < eps6()) return Formed::Skip;
         const double qu = SOILC(rc, c.sink, n.X, c.status);
-        if (c.status != 0) return false;
+        if (c.status != 0) return Formed::End;
         const double s = qu / 2.0;
         const double rqd = SOILRQD(rc, n.X);
         const double ar = 1.0 - rqd * sp(0.006666667f);
@@ -88,10 +67,8 @@ void PYWROCK(Call& c) {
                 "7X,'THE UNIAXIAL COMPRESION STRENGTH IS 0 FOR WEAK ROCK '/"
                 "7X,'ACCORDING TO THE INPUT DATA.'/"
                 "7X,'PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
-            c.sink.unit(kEcho).write(W, {});
-            c.sink.unit(kLog).write(W, {});
-            c.status = kStatusWeakRockCohesion;
-            return false;
+            refuse(c, W, {}, kEcho, kLog, kStatusWeakRockCohesion);
+            return Formed::End;
         }
         // average strength over the rock, from the first node evaluated
         if (!started) {
@@ -106,12 +83,12 @@ void PYWROCK(Call& c) {
         double savg = n.X > x_first ? sint / (n.X - x_first) : s;
         if (rc.cap.KPYGEN == 1) {
             const double stop = SOILC(rc, c.sink, lt, c.status) / 2.0;
-            if (c.status != 0) return false;
+            if (c.status != 0) return Formed::End;
             savg = (s + stop) / 2.0;
         }
         if (c.L == 1) savg = CAVGDEP(rc, c.sink, n.X, c.status) / 2.0;
         const double gam = GAMAVG(rc, c.sink, n.X, c.status);
-        if (c.status != 0) return false;
+        if (c.status != 0) return Formed::End;
         const double krm = SOILE50(rc, n.X);
 
         const double b = n.b;
@@ -122,41 +99,21 @@ void PYWROCK(Call& c) {
         const double kir = xr <= 3.0 * b ? 100.0 + 400.0 * xr / (3.0 * b) : 500.0;
         const double ei = kir * er;
         const double yrm = krm * b;
-        // End of the initial line.  Without a modulus the line is flat (no
-        // resistance); without resistance it ends at the origin; a strain
-        // factor of zero makes the power curve pu at once, which the line
-        // then meets at pu / Ei.
-        double ya;
-        if (!(ei > 0.0))
-            ya = std::numeric_limits<double>::infinity();
-        else if (!(pu > 0.0))
-            ya = 0.0;
-        else if (!(yrm > 0.0))
-            ya = pu / ei;
-        else
-            ya = std::pow(pu / (2.0 * std::pow(yrm, 0.25) * ei), 4.0 / 3.0);
+        cv = weak_rock(pu, ei, yrm);
         sum += pu * tributary(c, n);
         c.own.PUSUM(c.L) = sum;
-
         if (printing(c)) rock_block(c, n, s, pu, gam, krm);
-        const Curve cv{ya, ei, pu, yrm};
-        const double y0 = std::isfinite(ya) ? ya : 0.0;  // first default deflection
-        double defaults[17];
+        const double y0 = std::isfinite(cv.ya) ? cv.ya : 0.0;  // first default deflection
         defaults[0] = y0;
         for (int j = 0; j < 14; ++j) defaults[1 + j] = y0 + sp(kRockFractions[j]) * (16.0 * yrm - y0);
         defaults[15] = 16.0 * yrm;
         defaults[16] = 20.0 * yrm;
         static const io::Format FE("(21X,2E20.3)");
         static const io::Format FP("(2X,1PG15.8,2X,1PG15.8)");
-        PointOpts o;
-        o.defaults = defaults;
         o.echo_format = &FE;
         o.plot_format = &FP;
-        memo.put(n, cv);
-        eval(n, cv, o);
-        return true;
+        return Formed::Law;
     });
-    if (done) memo.close();
 }
 
 }  // namespace tolve::pyf

@@ -9,6 +9,7 @@
 #include <numbers>
 
 #include "soil/pyframe.h"
+#include "soil/soilprop.h"
 
 namespace tolve::pyf {
 
@@ -70,6 +71,105 @@ template <class F>
 inline bool walk(Call& c, bool cap_pass, F&& fn) {
     struct None {};
     return walk<None>(c, cap_pass, nullptr, [](const Node&, const None&) {}, fn);
+}
+
+/// The point loop of node n on its law: the law's curve, and its initial
+/// modulus below the floor deflection (a law with floor_at() ends its
+/// initial line there).
+template <class Law>
+inline void law_points(Call& c, const Node& n, const Law& law, PointOpts o) {
+    if constexpr (requires { law.floor_at(); }) o.floor_at = law.floor_at();
+    points(c, n, [&](double y) { return law.at(y); }, [&] { return law.initial(); }, o);
+}
+
+/// What a criterion made of a node.
+enum class Formed {
+    End,   // the criterion ends (the status is set)
+    Skip,  // no curve of the node's own (above the ground line)
+    Law,   // the node's law is formed
+};
+
+/// The skeleton of a criterion whose node curves are the law Law
+/// (soil/pycurves.h): the memo of the layer's laws, the walk over the
+/// layer's nodes (cap_pass as walk's; eqdepth as Memo's) and the point loop
+/// of each node's law.  At each node that it forms, form(n, first, law, o,
+/// defaults) looks up the node's soil, forms its law, writes its print
+/// block and fills the 17 default deflections of curve generation, and
+/// may add to the point options o; `kept` are the options of every node,
+/// all that a layer whose laws are kept reads them with.
+template <class Law, class Form>
+inline void each_law(Call& c, bool cap_pass, bool eqdepth, const PointOpts& kept, Form&& form) {
+    Memo memo(c, eqdepth);
+    const auto read = [&](const Node& n, const Law& law) { law_points(c, n, law, kept); };
+    const bool done = walk<Law>(c, cap_pass, &memo, read, [&](Node& n, bool first) {
+        Law law{};
+        PointOpts o = kept;
+        double defaults[17];
+        o.defaults = defaults;
+        switch (form(n, first, law, o, defaults)) {
+            case Formed::End: return false;
+            case Formed::Skip: return true;
+            case Formed::Law: break;
+        }
+        memo.put(n, law);
+        law_points(c, n, law, o);
+        return true;
+    });
+    if (done) memo.close();
+}
+
+/// The average cohesion above a node of the stiff clays: in the first
+/// layer the profile's (first_layer()), while the cap's curves are
+/// generated the mean of the node's and the layer top's, otherwise the
+/// running average from the layer's first node down (trapezoids).  add()
+/// takes every node the criterion evaluates, in order.
+struct CohesionAbove {
+    double cint = 0.0, c_prev = 0.0, x_prev = 0.0, x_first = 0.0;
+
+    void add(bool first, double x, double coh) {
+        if (first) {
+            cint = 0.0;
+            x_first = x;
+        } else {
+            cint += (c_prev + coh) / 2.0 * (x - x_prev);
+        }
+        c_prev = coh;
+        x_prev = x;
+    }
+    /// False when a lookup set the status.
+    template <class F>
+    bool average(Call& c, double x, double coh, F&& first_layer, double& ca) const {
+        if (c.L == 1) {
+            ca = first_layer();
+        } else if (c.rc.cap.KPYGEN == 1) {
+            const double ctop = SOILC(c.rc, c.sink, c.rc.soil.SLTOP(c.L), c.status);
+            if (c.status != 0) return false;
+            ca = (coh + ctop) / 2.0;
+        } else {
+            ca = x > x_first ? cint / (x - x_first) : coh;
+        }
+        return true;
+    }
+};
+
+/// The soil of a node of the friction criteria (API sand, silt): the
+/// average unit weight above it, its cohesion and its friction angle; a
+/// friction angle of zero below the layer's first node is refused (soil,
+/// units and code as refuse_zero_friction's).  False when the criterion
+/// ends.
+inline bool friction_soil(Call& c, const Node& n, bool first, const char* soil, int u1, int u2,
+                          int code, double& gam, double& coh, double& phi) {
+    gam = GAMAVG(c.rc, c.sink, n.X, c.status);
+    if (c.status != 0) return false;
+    coh = SOILC(c.rc, c.sink, n.X, c.status);
+    if (c.status != 0) return false;
+    phi = SOILPHI(c.rc, c.sink, n.X, c.status);
+    if (c.status != 0) return false;
+    if (!first && phi < sp(1e-10f)) {
+        refuse_zero_friction(c, soil, u1, u2, code);
+        return false;
+    }
+    return true;
 }
 
 /// The printed report (not the plot data file) is being generated.

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <type_traits>
 
 #include "core/numeric.h"
@@ -49,18 +50,25 @@ struct Call {
     double eps14;
 };
 
+/// Refuses a layer whose soil the criterion cannot use: the warning W with
+/// its items on the two units in the order given, and the status code.
+inline void refuse(Call& c, const io::Format& W, std::initializer_list<io::Item> items, int first,
+                   int second, int code) {
+    c.sink.unit(first).write(W, items);
+    c.sink.unit(second).write(W, items);
+    c.status = code;
+}
+
 /// Refuses a sand or silt layer whose friction angle is zero: a blank line
 /// and the warning's three lines on the two units in the order given (the
 /// sand criterion writes the runtime file first, the silt criterion the
-/// echo first), and the status code.
+/// echo first).
 inline void refuse_zero_friction(Call& c, const char* soil, int first, int second, int code) {
     static const io::Format W(
         "(/7X,'--------------------WARNING----------------------'/"
         "7X,'THE FRICTION ANGLE IS 0 FOR ',A,' ACCORING TO THE INPUT'/"
         "7X,'DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
-    c.sink.unit(first).write(W, {soil});
-    c.sink.unit(second).write(W, {soil});
-    c.status = code;
+    refuse(c, W, {soil}, first, second, code);
 }
 
 /// What the common steps establish at one node.

@@ -118,6 +118,12 @@ void PYREPORT(RunContext& rc, int& status) {
         }
         const int t = wk.GPROP(g);
         const double head = wk.GHEAD(g);
+        // the curve is not generated: the request's depth against the limit at lim
+        const auto not_generated = [&](const char* first, const char* why, double lim) {
+            common_head(e, h, g);
+            depth_message(e, first, xf, why, CVFT(rc, lim), lb.biglen);
+            plot_record(u, h, g, 0);
+        };
 
         // node 1 to the curve's coordinate, node 2 by the same shift
         wk.NDEPTH(g, 2) += x - wk.NDEPTH(g, 1);
@@ -156,43 +162,27 @@ void PYREPORT(RunContext& rc, int& status) {
                 continue;
             }
             case 3:
-                common_head(e, h, g);
-                depth_message(e, kDepth, xf, "IS ABOVE OR EQUAL TO THE SOIL GROUND FOR REQUIRED PILE, ",
-                              CVFT(rc, head + wk.GGRND(g)), lb.biglen);
-                plot_record(u, h, g, 0);
+                not_generated(kDepth, "IS ABOVE OR EQUAL TO THE SOIL GROUND FOR REQUIRED PILE, ",
+                              head + wk.GGRND(g));
                 continue;
             case 4:
-                common_head(e, h, g);
-                depth_message(e, kDepth, xf, "IS BELOW TIP OF REQUIRED PILE, ",
-                              CVFT(rc, head + so.TYPLEN(t)), lb.biglen);
-                plot_record(u, h, g, 0);
+                not_generated(kDepth, "IS BELOW TIP OF REQUIRED PILE, ", head + so.TYPLEN(t));
                 continue;
             case 5:
-                common_head(e, h, g);
-                depth_message(e, kDepth, xf, "IS ABOVE TOP OF PILE CAP, ", CVFT(rc, head - captx),
-                              lb.biglen);
-                plot_record(u, h, g, 0);
+                not_generated(kDepth, "IS ABOVE TOP OF PILE CAP, ", head - captx);
                 continue;
             case 6:
-                common_head(e, h, g);
-                depth_message(e, kDepth, xf, "IS ABOVE TOP OF REQUIRED PILE, ", CVFT(rc, head),
-                              lb.biglen);
-                plot_record(u, h, g, 0);
+                not_generated(kDepth, "IS ABOVE TOP OF REQUIRED PILE, ", head);
                 continue;
             default: break;
         }
         if (nl < 1 || !(x > so.SLTOP(1))) {
-            common_head(e, h, g);
-            depth_message(e, kDepth, xf, "IS ABOVE OR EQUAL TO THE DEFINED SOIL TOP, ",
-                          CVFT(rc, nl >= 1 ? so.SLTOP(1) : 0.0), lb.biglen);
-            plot_record(u, h, g, 0);
+            not_generated(kDepth, "IS ABOVE OR EQUAL TO THE DEFINED SOIL TOP, ",
+                          nl >= 1 ? so.SLTOP(1) : 0.0);
             continue;
         }
         if (!(x < so.SLBOT(nl))) {
-            common_head(e, h, g);
-            depth_message(e, kDepth5, xf, "IS BELOW OR EQUAL TO THE DEFINED SOIL BOTTOM, ",
-                          CVFT(rc, so.SLBOT(nl)), lb.biglen);
-            plot_record(u, h, g, 0);
+            not_generated(kDepth5, "IS BELOW OR EQUAL TO THE DEFINED SOIL BOTTOM, ", so.SLBOT(nl));
             continue;
         }
         if (wk.GPYC(g) > 0 && rc.inp.c.KPYIN > 0) {
