@@ -2,8 +2,11 @@
 // flexural rigidity from moment-curvature data.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "pile/eisecant.h"
 #include "pile/nodes.h"
@@ -340,6 +343,137 @@ TEST_F(PileEI, KeptWordsFollowWhatTheyWereFormedFrom) {
             }
         }
     }
+}
+
+// User curves evaluated four rows at a time against the fresh evaluation
+// row by row, bit for bit.  Runs of rows of one set of every length from 1
+// to 10 (tails of 0 to 3 rows after the fours), broken by other sets and
+// by the limit form; curves of 2, 3, 5 and 16 points and of 17 (beyond the
+// counts evaluated by rows), curves whose curvatures do not rise strictly,
+// curves starting below zero (a straight row inside the curve), and sets
+// of two curves of different point counts interpolated in the axial force.
+// The rows' curvatures fall at, between, below and beyond the points, each
+// on every row of a run in turn.
+TEST_F(PileEI, RowsByFoursAgreeWithRowByRow) {
+    const double u = std::ldexp(1.0, -12);  // the curvatures' grid: every one exact
+    struct Curve {
+        double load;
+        int npt, start, step;  // curvature of point j: (start + (j - 1) step) u
+    };
+    struct Set {
+        std::vector<Curve> curves;
+    };
+    const Set sets[] = {
+        {{{0, 3, 0, 4}, {100, 16, 0, 1}}},  // interpolated: 3 and 16 points
+        {{{0, 2, 0, 8}}},                   // the origin and one point
+        {{{-50, 5, -2, 3}, {50, 2, -4, 16}}},  // below zero at first: 5 and 2 points
+        {{{0, 16, 1, 2}}},                  // first point above zero
+        {{{0, 17, 0, 1}, {10, 3, 0, 4}}},   // 17 points: row by row
+        {{{0, 5, 0, 3}}},                   // a repeated curvature: row by row
+    };
+    constexpr int nset = 6;
+    auto& ps = rc->echo;
+    std::vector<double> cand = {0.0, 1000 * u};  // a straight row; beyond every curve
+    for (int k = 1; k <= nset; ++k) {
+        const Set& s = sets[k - 1];
+        ps.MCNCRV(k) = static_cast<int>(s.curves.size());
+        for (int c = 1; c <= ps.MCNCRV(k); ++c) {
+            const Curve& cv = s.curves[c - 1];
+            ps.MCLOAD(k, c) = cv.load;
+            ps.MCNPT(k, c) = cv.npt;
+            for (int j = 1; j <= cv.npt; ++j) {
+                const double phi = (cv.start + (j - 1) * cv.step) * u;
+                ps.MCCURV(k, c, j) = phi;
+                ps.MCMOM(k, c, j) = (c * 700.0 + k) * (1 - std::ldexp(1.0, -j)) + 3.0 * phi / u;
+                cand.push_back(phi);                  // at the point
+                cand.push_back(phi + cv.step * u / 2);  // between, and beyond the last
+                cand.push_back(phi - u / 4);            // below the first
+            }
+        }
+    }
+    ps.MCCURV(6, 1, 3) = ps.MCCURV(6, 1, 2);
+    const int ncand = static_cast<int>(cand.size());
+    const double loads[] = {-100, 0, 25, 50, 75, 100, 1000};
+
+    auto& so = rc->soil;
+    RowVec EIf, EIk, Yc;
+    RowFlag Ff, Fk;
+    auto plan = std::make_unique<EiPlan>();
+    *plan = EiPlan{};
+    bool tail[4] = {}, two_by_fours = false;
+    // segments: set X, set Y, set X again, the limit form (about z; about y
+    // the run of set X goes on), set Z, set X
+    for (int la = 1; la <= 10; ++la)
+        for (int lb = 1; lb <= 3; ++lb) {
+            const int len[6] = {la, lb, 11 - la, 2, 4 - lb, 3 + la % 4};
+            int n = -1;
+            for (int s = 0; s < 6; ++s) n += len[s];
+            so.INCCNT(1) = n;
+            so.TYPLEN(1) = n;
+            so.SEGCNT(1) = 6;
+            for (int s = 1, top = 0; s <= 6; top += len[s - 1], ++s) {
+                so.SEGTOP(1, s) = top;
+                so.SEGBOT(1, s) = top + len[s - 1];
+                so.MCFLG(1, s) = s == 4;
+                so.PHIZT(1, s) = so.PHIZB(1, s) = so.PHIYT(1, s) = so.PHIYB(1, s) = 5 * u;
+                so.MNZT(1, s) = so.MNZB(1, s) = so.MNYT(1, s) = so.MNYB(1, s) = 900;
+            }
+            SECSENT(so, 1);
+            for (int m = 1; m <= n + 1; ++m) rc->wk.NDIST(g, m) = m - 1.0;
+            for (int a = 0; a < nset; ++a) {
+                const int x = a + 1, y = (a + 1) % nset + 1, z = (a + 2) % nset + 1;
+                const int xs[6] = {x, y, x, 0, z, x};
+                for (int s = 1; s <= 6; ++s) {
+                    so.EIXZ(1, s) = xs[s - 1];
+                    so.EIXY(1, s) = s == 4 ? (x + 2) % nset + 1 : (xs[s - 1] + 2) % nset + 1;
+                }
+                EIMEMOCLR(rc->pile);
+                for (int nonsym = 0; nonsym <= 1; ++nonsym) {
+                    rc->inp.c.KNONSYM = nonsym;
+                    for (double P : loads) {
+                        EIPLAN(*rc, g, 2, P, *plan);
+                        for (int dir = 0; dir < 2; ++dir) {
+                            const EiDirPlan& d = plan->dir[dir];
+                            for (int v = 0; v < d.nrun; ++v) {
+                                const EiFamily& f = d.fam[d.famof[d.run[v][0]]];
+                                if (f.lo.lanes && (!f.two || f.hi.lanes)) {
+                                    tail[(d.run[v][1] - d.run[v][0]) % 4] = true;
+                                    two_by_fours = two_by_fours || f.two;
+                                }
+                            }
+                        }
+                        for (int shift = 0; shift < ncand; shift += 3) {
+                            // the curvature of rows 4..n+4 (h = 1, exact in binary)
+                            Yc.fill(0.0);
+                            for (int i = 4; i <= n + 4; ++i) {
+                                const double phi = cand[(i * 7 + shift) % ncand];
+                                const double sign = nonsym && (i + shift) % 5 == 0 ? -1.0 : 1.0;
+                                Yc(i + 1) = 2 * Yc(i) - Yc(i - 1) + sign * phi;
+                            }
+                            for (int dir = 0; dir < 2; ++dir) {
+                                for (int i = 1; i <= MXNPOS; ++i) EIf(i) = EIk(i) = 1000.0 + i;
+                                Ff.fill(-1), Fk.fill(-1);
+                                EIUPDIR(*rc, g, dir, P, EIf, Yc, Ff);
+                                EIUPPLAN(*rc, *plan, dir, EIk, Yc, Fk);
+                                for (int i = 1; i <= MXNPOS; ++i) {
+                                    ASSERT_EQ(std::bit_cast<std::uint64_t>(EIk(i)),
+                                              std::bit_cast<std::uint64_t>(EIf(i)))
+                                        << "rows " << n + 1 << " (" << la << ", " << lb
+                                        << "), sets from " << x << ", force " << P
+                                        << ", non-symmetric " << nonsym << ", shift " << shift
+                                        << ", direction " << dir << ", row " << i << ": "
+                                        << EIk(i) << " against " << EIf(i);
+                                    ASSERT_EQ(Fk(i), Ff(i)) << "direction " << dir << ", row " << i;
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    rc->inp.c.KNONSYM = 0;
+    for (int r = 0; r < 4; ++r) EXPECT_TRUE(tail[r]) << "no run of rows by fours with a tail of " << r;
+    EXPECT_TRUE(two_by_fours);
 }
 
 }  // namespace
