@@ -56,13 +56,15 @@ struct SoftClay {
         test::pile_type_uniform(rc->soil, 1, L, 200, 24, 1e11, 1e11);
         test::pile_group(rc->wk, 1, 1, 0.0, -1e-3, conn, 0.0);
         test::pile_case(rc->ctl.cc, 1e-5, 100);
-        PILEDIV2D(*rc, tolve::test::Rows(*rc, 1, &sink), sink, 1, st);
+        PILEDIV2D(*rc, tolve::test::Rows(*rc, 1), sink, 1, st);
     }
     // one solve under the axial head force P
     void solve(double P) {
         static const double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-        LLP2D(*rc, tolve::test::Rows(*rc, 1, &sink), *w, sink, kfail, 1, 1.0, 0.0, P, V, M, st,
-              0.0, T3, uax, nax);
+        const PlaneHeadForces f = LLP2D(*rc, tolve::test::Rows(*rc, 1), *w, sink, kfail, st,
+                                        {.g = 1, .yt = 1.0, .Ph = P, .T = T3, .uax = uax, .nax = nax});
+        V = f.Vh;
+        M = f.Mh;
     }
 };
 
@@ -181,11 +183,12 @@ void BM_LayeredPile(benchmark::State& state) {
     test::pile_case(rc->ctl.cc, 1e-5, 100);
     const double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
     int st = 0, kfail = 0;
-    PILEDIV2D(*rc, tolve::test::Rows(*rc, 1, &sink), sink, 1, st);
-    double V = 0, M = 0;
+    PILEDIV2D(*rc, tolve::test::Rows(*rc, 1), sink, 1, st);
+    double V = 0;
     for (auto _ : state) {
-        LLP2D(*rc, tolve::test::Rows(*rc, 1, &sink), *w, sink, kfail, 1, 1.0, 0.0, 0.0, V, M, st,
-              0.0, T3, uax, nax);
+        V = LLP2D(*rc, tolve::test::Rows(*rc, 1), *w, sink, kfail, st,
+                  {.g = 1, .yt = 1.0, .T = T3, .uax = uax, .nax = nax})
+                .Vh;
         benchmark::DoNotOptimize(V);
     }
     state.counters["iterations"] = w->iterations;

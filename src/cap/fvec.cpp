@@ -90,13 +90,14 @@ void PILERESP(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, i
     if (rc.wk.GCONN(IP) == 1 || rc.wk.GCONY(IP) == 1) T = 0.0;
 
     PILEDIV(rc, own, sink, IP, STATUS);
-    double VY = 0.0, VZ = 0.0, MXY = 0.0, MXZ = 0.0;
-    LLP3D(rc, own, tw.pw, sink, kfail, IP, UL[1], -UL[5], UL[2], UL[4], N, T, VY, VZ, MXY, MXZ,
-          STATUS, UL, trott, tw.w1, tw.w2);
+    const SpaceHeadForces H = LLP3D(rc, own, tw.pw, sink, kfail, STATUS,
+                                    {.g = IP, .yt = UL[1], .zt = UL[2], .th1 = -UL[5], .th2 = UL[4],
+                                     .N = N, .T = T, .d6 = UL, .T6 = trott, .uax = tw.w1,
+                                     .nax = tw.w2});
     if (STATUS != 0) return;
 
     const double m = rc.wk.GNPIL(IP);
-    const double FL[6] = {-m * N, -m * VY, -m * VZ, -m * T, m * MXZ, -m * MXY};
+    const double FL[6] = {-m * N, -m * H.Vy, -m * H.Vz, -m * T, m * H.M2, -m * H.M1};
     MATVEC6(F, trott, FL);
 }
 
@@ -238,14 +239,16 @@ void fvec2(RunContext& rc, const double* U, double* F, int& STATUS, bool quiet, 
             const double d[3] = {c * (u - y * th) + sn * (v + x * th),
                                  -sn * (u - y * th) + c * (v + x * th), th};
             const double T[9] = {c, sn, x * sn - y * c, -sn, c, x * c + y * sn, 0.0, 0.0, 1.0};
-            double P = 0.0, V = 0.0, M = 0.0;
+            double P = 0.0;
             AXRESP2D(crc, own, sink, p.kfail, tw.aw, g, P, d, tw.w1, tw.w2, p.status);
             P = P * wk.GFAXL(g);
             PILEDIV2D(crc, own, sink, g, p.status);
-            LLP2D(crc, own, tw.pw, sink, p.kfail, g, d[1], d[2], P, V, M, p.status, d[0], T, tw.w1,
-                  tw.w2);
+            const PlaneHeadForces H =
+                LLP2D(crc, own, tw.pw, sink, p.kfail, p.status,
+                      {.g = g, .yt = d[1], .theta = d[2], .Ph = P, .uh = d[0], .T = T,
+                       .uax = tw.w1, .nax = tw.w2});
             const double n = wk.GNPIL(g);
-            const double fP = n * P, fV = n * V, fM = n * M;
+            const double fP = n * P, fV = n * H.Vh, fM = n * H.Mh;
             double* o = out;
             o[0] = c * fP - sn * fV;
             o[1] = sn * fP + c * fV;

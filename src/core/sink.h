@@ -61,7 +61,6 @@ public:
     explicit Sink(PileBuffer& pile) : units_(nullptr), pile_(&pile) {}
 
     io::Unit& unit(int n) { return pile_ ? pile_->unit(n) : (*units_)[n]; }
-    bool serial() const { return pile_ == nullptr; }
 
 private:
     io::Units* units_;

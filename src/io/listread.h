@@ -62,8 +62,6 @@ public:
     /// found '1.5'" or "line 40: the file ends where more values were
     /// expected"; empty when the status is 0.
     std::string message() const;
-    /// True when a slash ended the READ.
-    bool slashed() const { return slashed_; }
 
 private:
     Unit& u_;

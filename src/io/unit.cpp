@@ -324,45 +324,6 @@ struct Unit::Impl {
         eof_seen = false;
         mode = Mode::Idle;
     }
-
-    bool pread_all(void* out, std::size_t n, long long off) {
-        char* o = static_cast<char*>(out);
-        while (n > 0) {
-            ssize_t k = ::pread(fd, o, n, static_cast<off_t>(off));
-            if (k < 0 && errno == EINTR) continue;
-            if (k <= 0) return false;
-            o += k;
-            n -= static_cast<std::size_t>(k);
-            off += k;
-        }
-        return true;
-    }
-
-    // Makes the read buffer cover [lo, hi) of the content (hi at most the
-    // current position).  A file unit that must reload reads a whole window
-    // ending at hi, so a run of backspaces reads the file in large pieces.
-    bool load(long long lo, long long hi) {
-        if (lo < 0 || hi < lo) return false;
-        if (memory) return hi <= static_cast<long long>(len);
-        if (mode == Mode::Read && lo >= base && hi <= base + static_cast<long long>(len)) return true;
-        const long long window = static_cast<long long>(std::max<std::size_t>(limit, 65536));
-        long long start = std::max(0LL, std::min(lo, hi - window));
-        const std::size_t n = static_cast<std::size_t>(hi - start);
-        reserve(n + 1);
-        if (n > 0 && !pread_all(buf, n, start)) {
-            mode = Mode::Idle;
-            base = hi;
-            len = 0;
-            rpos = 0;
-            return false;
-        }
-        base = start;
-        len = n;
-        rpos = n;
-        mode = Mode::Read;
-        eof_seen = false;
-        return true;
-    }
 };
 
 // ---------------------------------------------------------------- Unit
@@ -691,8 +652,6 @@ void Unit::end_record() {
     p_->end_record();
 }
 
-bool Unit::record_open() const { return p_->connected && p_->rec_open; }
-
 void Unit::append_from(const Unit& m) {
     if (!p_->connected || !m.p_->connected || !m.p_->memory) return;
     if (m.p_ == p_) return;
@@ -826,45 +785,6 @@ void Unit::rewind() {
     }
     u.settle();
     u.seek(0);
-}
-
-void Unit::backspace() {
-    Impl& u = *p_;
-    if (!u.connected) return;
-    if (u.memory) {
-        if (u.rec_open) u.end_record();
-        // a memory unit reads from rpos; backspacing after writing starts at its end
-        if (u.mode != Impl::Mode::Read) {
-            u.mode = Impl::Mode::Read;
-            u.rpos = u.len;
-        }
-    } else if (u.mode == Impl::Mode::Write) {
-        u.settle();  // write out, cut the file after the last record written
-    }
-    const long long p = u.memory ? static_cast<long long>(u.rpos) : u.position();
-    if (p <= 0) return;
-    long long q = 0;
-    if (u.form == Form::Unformatted) {
-        // the length marker after the previous record gives its start
-        if (p < 8 || !u.load(p - 4, p)) return;
-        const unsigned char* t = reinterpret_cast<const unsigned char*>(u.buf + (p - 4 - u.base));
-        const long long n = static_cast<long long>(t[0]) | (static_cast<long long>(t[1]) << 8) |
-                            (static_cast<long long>(t[2]) << 16) | (static_cast<long long>(t[3]) << 24);
-        q = p - 8 - n;
-        if (q < 0 || !u.load(q, p)) return;
-    } else {
-        // back over the line end of the previous record to the line end before it
-        if (!u.load(p - 1, p)) return;
-        long long j = p - 2;  // last character of the previous record
-        for (;;) {
-            while (j >= u.base && u.buf[j - u.base] != '\n') --j;
-            if (j >= u.base || u.base == 0) break;
-            if (!u.load(std::max(0LL, u.base - 65536), p)) return;
-        }
-        q = j + 1;
-    }
-    u.rpos = static_cast<std::size_t>(q - u.base);
-    if (u.recno > 0) --u.recno;
 }
 
 void Unit::flush() {

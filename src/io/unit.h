@@ -5,7 +5,7 @@
 // before and after it).  Opening follows status "UNKNOWN": a missing file is
 // created, an existing one is not emptied and is positioned at its start;
 // once written, the file ends after the last record written (the rest is cut
-// when the unit is closed, rewound, backspaced or flushed); a file the run
+// when the unit is closed, rewound or flushed); a file the run
 // opens and never writes keeps its content.
 //
 // A unit can also live in memory only (open_memory): the per-pile warning
@@ -102,8 +102,6 @@ public:
     void put_blanks(int n);
     /// Ends the current record (an empty record when none is open).
     void end_record();
-    /// True while a record is open (characters written but not ended).
-    bool record_open() const;
     /// Copies the raw bytes of a memory unit (complete records) into this
     /// unit, ending any open record first.
     void append_from(const Unit& memory_unit);
@@ -132,7 +130,6 @@ public:
 
     // ---- positioning
     void rewind();
-    void backspace();
     void flush();
 
     struct Impl;

@@ -423,16 +423,18 @@ bool begin(Solve& s, double Ph, int nd) {
 
 }  // namespace
 
-void LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kfail, int g,
-           double yt, double theta, double Ph, double& Vh, double& Mh, int& status, double uh,
-           const double* T, const RowVec& uax, const RowVec& nax) {
-    Vh = Mh = 0.0;
+PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kfail,
+                      int& status, const PlaneHead& head) {
+    const int g = head.g;
+    const double yt = head.yt, theta = head.theta, Ph = head.Ph, uh = head.uh;
+    const double* T = head.T;
+    PlaneHeadForces out;
     Solve s{rc, own, w, sink, kfail, status};
     s.g = g;
     w.iterations = 0;
-    if (!begin(s, Ph, 1)) return;
-    w.uax = uax;
-    w.nax = nax;
+    if (!begin(s, Ph, 1)) return out;
+    w.uax = head.uax;
+    w.nax = head.nax;
     const int conn[2] = {rc.wk.GCONN(g), 0};
     const double ytv[2] = {yt, 0}, th[2] = {theta, 0}, spring[2] = {rc.wk.GSPRZ(g), 0};
     const bool closed = closes(s, [&] {
@@ -441,17 +443,17 @@ void LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kf
         rigidity_and_head(s, ytv, th, conn, spring);
         return iterate(s);
     });
-    if (!closed) return;
+    if (!closed) return out;
 
     profiles(s);
     section_checks(s);
     const double mh = w.M[0](4);
     const double vh = head_shear(s, 0);
-    Vh = vh;
-    Mh = mh;
+    out.Vh = vh;
+    out.Mh = mh;
 
     const int kstat = rc.pile.KSTAT;
-    if (kstat == 0) return;
+    if (kstat == 0) return out;
     const WorkArrays& wk = rc.wk;
     const double h = s.h;
     if (kstat == 2) {
@@ -463,7 +465,7 @@ void LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kf
             const double y = w.y[0](k + 3);
             own.NDEQK(k, 2) = std::fabs(y) > sp(1e-14f) ? w.ps[0](k + 3) / y : 0.0;
         }
-        return;
+        return out;
     }
 
     // results pass
@@ -499,19 +501,23 @@ void LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kf
                     .mratio = w.mratio, .sratio = w.sratio, .u = u, .pax = nx, .X = w.gx, .Y = w.gy,
                     .Q = w.w[0], .S = w.S[0], .flags = w.flag[0]});
     LLPSTORE(own, nenvan, s.nT, w.rec);
+    return out;
 }
 
-void LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kfail, int g,
-           double yt, double th1, double zt, double th2, double N, double T, double& Vy, double& Vz,
-           double& M1, double& M2, int& status, const double* d6, const double* T6,
-           const RowVec& uax, const RowVec& nax) {
-    Vy = Vz = M1 = M2 = 0.0;
+SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kfail,
+                      int& status, const SpaceHead& head) {
+    const int g = head.g;
+    const double yt = head.yt, th1 = head.th1, zt = head.zt, th2 = head.th2;
+    const double N = head.N, T = head.T;
+    const double* d6 = head.d6;
+    const double* T6 = head.T6;
+    SpaceHeadForces out;
     Solve s{rc, own, w, sink, kfail, status};
     s.g = g;
     w.iterations = 0;
-    if (!begin(s, N, 2)) return;
-    w.uax = uax;
-    w.nax = nax;
+    if (!begin(s, N, 2)) return out;
+    w.uax = head.uax;
+    w.nax = head.nax;
     const WorkArrays& wk = rc.wk;
     const int conn[2] = {wk.GCONN(g), wk.GCONY(g)};
     const double ytv[2] = {yt, zt}, th[2] = {-th1, -th2};
@@ -522,19 +528,16 @@ void LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kf
         rigidity_and_head(s, ytv, th, conn, spring);
         return iterate(s);
     });
-    if (!closed) return;
+    if (!closed) return out;
 
     profiles(s);
     section_checks(s);
     const double vy = head_shear(s, 0), vz = head_shear(s, 1);
     const double m1 = w.M[0](4), m2 = w.M[1](4);
-    Vy = vy;
-    Vz = vz;
-    M1 = m1;
-    M2 = m2;
+    out = {.Vy = vy, .Vz = vz, .M1 = m1, .M2 = m2};
 
     const int kstat = rc.pile.KSTAT;
-    if (kstat == 0) return;
+    if (kstat == 0) return out;
     const double h = s.h;
     const double tiny = sp(1e-14f);
     if (kstat == 2) {
@@ -560,7 +563,7 @@ void LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kf
                 own.NDEQK(m, 2 + d) = std::fabs(y) > tiny ? w.ps[d](m + 3) / y : 0.0;
             }
         }
-        return;
+        return out;
     }
 
     // results pass: head values in both axes
@@ -622,6 +625,7 @@ void LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kf
         &w.w[0],  &w.w[1],  &w.mratio, &w.sratio, &w.S[0],  &w.S[1]};
     LLPCOPY(w.rec, q, w.flag[0], w.flag[1]);
     LLPSTORE(own, nenvan, s.nT, w.rec);
+    return out;
 }
 
 }  // namespace tolve

@@ -56,32 +56,64 @@ struct PileWork {
     EiPlan ei_plan{};
 };
 
-/// Plane model.  g pile group; yt head deflection and theta head rotation
-/// (pile axes); Ph axial head force (already times the group's axial-load
-/// factor).  Returns the lateral head force Vh (the trapezoidal integral of
-/// the net soil reaction) and the head moment Mh = -EI·y'' at the head.
-/// uh axial head displacement; T the 3 by 3 transformation (column by
-/// column) of (axial, lateral, moment) at the head into cap axes; uax, nax
-/// the axial displacement and force along the pile from the axial head
-/// response.  On the result pass (KSTAT 1) and the equivalent-stiffness
-/// pass (KSTAT 2) the group's records are filed into own.
-/// Vh and Mh are 0 whenever the solve ends without closure or on a failure,
-/// and when it is called with a nonzero status (it then returns at once).
-void LLP2D(const RunContext& rc, PileRows& own, PileWork& wk, Sink& sink, int& kfail, int g,
-           double yt, double theta, double Ph, double& Vh, double& Mh, int& status, double uh,
-           const double* T, const RowVec& uax, const RowVec& nax);
+/// The head of a pile in the plane model, as LLP2D is given it.  Lengths
+/// and forces are in the run's internal units (inches and pounds, or metres
+/// and kilonewtons), rotations in radians.
+struct PlaneHead {
+    int g = 0;                 // pile group (a row of identical piles)
+    double yt = 0.0;           // lateral head deflection, pile axes
+    double theta = 0.0;        // head rotation, pile axes
+    double Ph = 0.0;           // axial head force, already times the group's axial-load factor
+    double uh = 0.0;           // axial head displacement: the secant Ph/uh of the
+                               // equivalent-stiffness pass, and the records
+    const double* T = nullptr;  // 3 by 3 transformation, column by column, of (axial,
+                                // lateral, moment) at the head into cap axes (records)
+    const RowVec& uax;  // axial displacement along the pile, rows 4..n+4, and axial
+    const RowVec& nax;  // force, from the axial head response
+};
 
-/// Pile in space.  yt, zt head deflections along local y and z; th1, th2
-/// the prescribed head slopes of the two directions (th1 the negated
-/// rotation about local z, th2 the rotation about local y); N axial head
-/// force; T head torque (carried into the records).  Returns the head
-/// shears Vy, Vz and the head moments M1, M2 of the two directions.  d6 the
-/// six head displacements in pile axes and T6 the 6 by 6 rotation from pile
-/// axes to global axes (for the records); uax, nax as for LLP2D.  The
-/// outputs are 0 whenever the solve does not produce them.
-void LLP3D(const RunContext& rc, PileRows& own, PileWork& wk, Sink& sink, int& kfail, int g,
-           double yt, double th1, double zt, double th2, double N, double T, double& Vy, double& Vz,
-           double& M1, double& M2, int& status, const double* d6, const double* T6,
-           const RowVec& uax, const RowVec& nax);
+/// The head forces LLP2D returns, pile axes: all 0 whenever the solve ends
+/// without closure or on a failure, and when it is called with a nonzero
+/// status (it then returns at once).
+struct PlaneHeadForces {
+    double Vh = 0.0;  // lateral head force: the trapezoidal integral of the net soil reaction
+    double Mh = 0.0;  // head moment, -EI·y'' at the head
+};
+
+/// Plane model: the pile's lateral response to the head movement h, and
+/// its head forces.  On the result pass (KSTAT 1) and the
+/// equivalent-stiffness pass (KSTAT 2) the group's records are filed into
+/// own.
+PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& wk, Sink& sink, int& kfail,
+                      int& status, const PlaneHead& h);
+
+/// The head of a pile in space, as LLP3D is given it; units as PlaneHead's.
+struct SpaceHead {
+    int g = 0;                  // pile group (one pile)
+    double yt = 0.0, zt = 0.0;  // head deflections along local y and z
+    double th1 = 0.0;           // prescribed head slope of the y direction: the negated
+                                // rotation about local z
+    double th2 = 0.0;           // prescribed head slope of the z direction: the rotation
+                                // about local y
+    double N = 0.0;             // axial head force, already times the group's axial-load factor
+    double T = 0.0;             // head torque (carried into the records)
+    const double* d6 = nullptr;  // the six head displacements in pile axes (the
+                                 // equivalent-stiffness pass's secants, the records)
+    const double* T6 = nullptr;  // 6 by 6 rotation from pile axes to global axes (records)
+    const RowVec& uax;  // axial displacement and force along the pile, as
+    const RowVec& nax;  // PlaneHead's
+};
+
+/// The head forces LLP3D returns, pile axes: all 0 whenever the solve does
+/// not produce them.
+struct SpaceHeadForces {
+    double Vy = 0.0, Vz = 0.0;  // head shears of the y and z directions
+    double M1 = 0.0, M2 = 0.0;  // head moments of the y and z directions
+};
+
+/// Pile in space: the lateral response in both directions to the head
+/// movement h, and its head forces.
+SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& wk, Sink& sink, int& kfail,
+                      int& status, const SpaceHead& h);
 
 }  // namespace tolve

@@ -284,7 +284,7 @@ bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, int& irstat) {
 
 }  // namespace
 
-PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
+PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_step) {
     PlateOutcome res;
     if (irstat != 0) return res;
     PlateState& ps = rc.plate;
@@ -377,7 +377,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat) {
             held = !tables;
             if (tables) band = load_band(c);
             if (irstat != 0) break;
-            if (ps.on_step) ps.on_step(ps);
+            if (on_step) on_step(ps);
             ++res.steps;
             res.tlast = c.TCUR;
             res.lambda = LOADFAC(c);

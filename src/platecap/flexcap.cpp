@@ -16,7 +16,8 @@ namespace {
 /// data and log into the run's echo, results and summary files.  Returns
 /// the outcome of the load steps; `handover_failed` tells a pile that did
 /// not close in the hand-over.
-PlateOutcome plate_analysis(RunContext& rc, bool& handover_failed, int& IRSTAT) {
+PlateOutcome plate_analysis(RunContext& rc, bool& handover_failed, int& IRSTAT,
+                            const PlateStepObserver& on_step) {
     PlateState& ps = rc.plate;
     PileLink link(rc);
     io::Units& U = rc.units;
@@ -42,7 +43,7 @@ PlateOutcome plate_analysis(RunContext& rc, bool& handover_failed, int& IRSTAT) 
     U.alias(kPlateStep, 16);
     U.alias(kPlateLog, 18);
     link.reset_attempt();
-    const PlateOutcome o = CAPFEM(rc, IRSTAT);
+    const PlateOutcome o = CAPFEM(rc, IRSTAT, on_step);
     if (IRSTAT == 0 && link.status() != 0) IRSTAT = link.status();
     for (int u : {kPlateOut, kPlateStep, kPlateLog})
         if (U.is_alias(u)) U.close(u);
@@ -54,7 +55,7 @@ PlateOutcome plate_analysis(RunContext& rc, bool& handover_failed, int& IRSTAT) 
 
 }  // namespace
 
-void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT) {
+void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT, const PlateStepObserver& on_step) {
     static const io::Format NP("('     9 ANALYSIS NOT PERFORMED')");
     static const io::Format H1("(/,/,/,17X,'*****',5X,'COMPUTATION RESULTS',5X,'*****',/)");
     static const io::Format H2("(/,/,/,5X,'* TABLE I *   COMPUTATION ON INDIVIDUAL PILE')");
@@ -80,7 +81,7 @@ void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT) {
         return;
     }
     bool handover_failed = false;
-    const PlateOutcome o = plate_analysis(rc, handover_failed, IRSTAT);
+    const PlateOutcome o = plate_analysis(rc, handover_failed, IRSTAT, on_step);
     if (IRSTAT != 0) return;
     plate_completion(rc, o, handover_failed);
 }

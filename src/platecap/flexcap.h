@@ -3,6 +3,7 @@
 #pragma once
 
 #include "frame/context.h"
+#include "platecap/capfem.h"
 #include "platecap/platecap_state.h"
 
 namespace tolve {
@@ -14,8 +15,9 @@ namespace tolve {
 /// output file and the computation headings to the results and summary
 /// files, writes the file list and the plate model data file of the
 /// analysis, and solves the plate coupled to the piles.  A nonzero IRSTAT
-/// on entry does nothing; failures end the run through IRSTAT.
-void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT);
+/// on entry does nothing; failures end the run through IRSTAT.  on_step,
+/// when given, observes the plate's converged load steps.
+void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT, const PlateStepObserver& on_step = {});
 
 /// The numbered completion line of one plate analysis: 6 when a pile did
 /// not close in the hand-over, else 3 when no load step converged, 2 with

@@ -173,10 +173,6 @@ struct PlateState {
     /// not close), which then ends like an attempt out of iterations (the
     /// increment is halved); empty: never.
     std::function<bool(PlateState& ps)> attempt_failed;
-    /// Called after every converged step, once its results are written,
-    /// with the work space as the step left it (reactions in RCTVEC,
-    /// nodal averages in STRNOD); empty: none.
-    std::function<void(const PlateState& ps)> on_step;
 };
 
 }  // namespace tolve

@@ -45,8 +45,6 @@ public:
     PileRows(const PileRows&) = delete;
     PileRows& operator=(const PileRows&) = delete;
 
-    int group() const { return g_; }
-
     // ---- discretisation: node distance and depth, node range of layer L
     double& NDIST(int m) { return wk_.NDIST(g_, m); }
     double& NDEPTH(int m) { return wk_.NDEPTH(g_, m); }

@@ -43,7 +43,7 @@ struct PileLoops : ::testing::Test {
     void SetUp() override { c.linear_soil(); }
     void resp(int g, const double* v, double* F, int& st) {
         int kf = 0;
-        PILERESP(c.ctx(), tolve::test::Rows(c.ctx(), g, &sink), *tw, sink, kf, g, F, v, st);
+        PILERESP(c.ctx(), tolve::test::Rows(c.ctx(), g), *tw, sink, kf, g, F, v, st);
     }
 };
 
@@ -167,7 +167,7 @@ TEST_F(PileLoops, HeadStiffnessOfALinearPileIsItsJacobian) {
     for (int flag : {0, 1}) {
         double KH[36];
         int st = 0, kf = 0;
-        PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1, &sink), *tw, sink, kf, 1, KH, W, DU, 1, flag,
+        PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1), *tw, sink, kf, 1, KH, W, DU, 1, flag,
                 st);
         for (int j = 0; j < 6; ++j) {
             const double d = j < 3 ? 1e-3 : 1e-5;
@@ -198,14 +198,14 @@ TEST_F(PileLoops, GroupStiffnessCarriesTheHeadStiffnessToTheOrigin) {
     STIFF(c.ctx(), K, U, DU, 1, 1, st);
     PILETRAN(c.rc->wk, 1, tofft, toff, trott, trot);
     MATVEC6(v, toff, U);
-    PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1, &sink), *tw, sink, kf, 1, KH, v, DU, 1, 1, st);
+    PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1), *tw, sink, kf, 1, KH, v, DU, 1, 1, st);
     auto kh = [&](int i, int j) { return KH[6 * (j - 1) + i - 1]; };
     const double expect = kh(4, 4) + Y * (kh(3, 4) + kh(4, 3)) + Y * Y * kh(3, 3);
     EXPECT_NEAR(K[6 * 3 + 3], expect, 1e-12 * std::fabs(expect));
     // a pile at the origin: the group matrix is the head matrix
     c.rc->wk.GYCOR(1) = 0.0;
     STIFF(c.ctx(), K, U, DU, 1, 1, st);
-    PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1, &sink), *tw, sink, kf, 1, KH, U, DU, 1, 1, st);
+    PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1), *tw, sink, kf, 1, KH, U, DU, 1, 1, st);
     for (int k = 0; k < 36; ++k) EXPECT_EQ(K[k], KH[k]) << k;
 }
 

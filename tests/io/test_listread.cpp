@@ -99,8 +99,7 @@ TEST_F(IoListRead, SlashNullValuesAndRepeatCounts) {
     {
         ListRead rd(u_);
         rd(a)(b)(c);
-        EXPECT_TRUE(rd.slashed());
-        EXPECT_EQ(rd.finish(), 0);
+        EXPECT_EQ(rd.finish(), 0);  // the slash ended the READ: no error, the items after it kept
     }
     EXPECT_EQ(a, 2);
     EXPECT_EQ(b, -1);

@@ -1,5 +1,5 @@
 // Record files: open status "UNKNOWN", writing and reading lines, records
-// left open, rewind and backspace, unformatted records, memory units, and
+// left open, rewind, unformatted records, memory units, and
 // two threads writing two units at once.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -128,7 +128,6 @@ TEST_F(IoUnitFile, ReopenCloseAndUnconnectedUnits) {
     static const Format F("(I5)");
     units[21].write(F, {5});  // not connected: discarded
     units[200].write(F, {5});  // outside the table: discarded
-    EXPECT_FALSE(units[21].record_open());
     EXPECT_EQ(slurp(file("b.txt")), " x\n");
 }
 
@@ -206,7 +205,7 @@ TEST_F(IoUnitFile, BackslashLeavesTheLineOpenForTheNextWrite) {
               "\n"
               "       ROTATION X     = X \n");
     u.write(FA, {});
-    EXPECT_TRUE(u.record_open());
+    EXPECT_EQ(u.memory_bytes().substr(72), "       DISPLACEMENT X,");  // the open line, without its end
     u.close();  // closing ends the open record
     EXPECT_FALSE(u.is_open());
 }
@@ -228,52 +227,7 @@ TEST(IoItems, KindsThatDoNotSuitTheirDescriptor) {
     EXPECT_EQ(u.memory_bytes(), "   3.0 -0.20E+01     7" "****" "****" "***" "ABC\n");
 }
 
-// ---------------------------------------------------------------- rewind and backspace
-
-TEST_F(IoUnitFile, BackspaceFormatted) {
-    Unit u;
-    ASSERT_EQ(u.open(file("b.txt")), 0);
-    u.backspace();  // at the start: nothing
-    for (const char* s : {"first", "second", "third"}) {
-        u.put(s);
-        u.end_record();
-    }
-    u.backspace();  // writes out and goes back before "third"
-    EXPECT_EQ(slurp(file("b.txt")), "first\nsecond\nthird\n");
-    std::string line;
-    ASSERT_EQ(u.read_line(line), 0);
-    EXPECT_EQ(line, "third");
-    u.backspace();
-    u.backspace();
-    u.put("SECOND");  // overwrites "second" and ends the file there
-    u.end_record();
-    u.rewind();
-    std::vector<std::string> got;
-    while (u.read_line(line) == 0) got.push_back(line);
-    EXPECT_EQ(got, (std::vector<std::string>{"first", "SECOND"}));
-    u.close();
-    EXPECT_EQ(slurp(file("b.txt")), "first\nSECOND\n");
-}
-
-TEST_F(IoUnitFile, BackspaceWalksBackThroughALargeFile) {
-    Unit u;
-    ASSERT_EQ(u.open(file("big.txt"), Form::Formatted, 4096), 0);
-    static const Format F("(1X,'LINE',I7,A)");
-    const int n = 20000;
-    for (int i = 1; i <= n; ++i) u.write(F, {i, i % 7 == 0 ? std::string(300, '.') : std::string()});
-    std::string line;
-    // read the file backwards: backspace, read, backspace
-    for (int i = n; i >= 1; --i) {
-        u.backspace();
-        ASSERT_EQ(u.read_line(line), 0);
-        char want[32];
-        std::snprintf(want, sizeof want, " LINE%7d", i);
-        ASSERT_EQ(line.substr(0, 12), want) << i;
-        u.backspace();
-    }
-    ASSERT_EQ(u.read_line(line), 0);
-    EXPECT_EQ(line, " LINE      1");
-}
+// ---------------------------------------------------------------- unformatted records
 
 TEST_F(IoUnitFile, UnformattedRecordsByteByByte) {
     Unit u;
@@ -310,9 +264,9 @@ TEST_F(IoUnitFile, UnformattedRecordsByteByByte) {
     EXPECT_EQ(u.read_record(r), kEof);
 }
 
-TEST_F(IoUnitFile, UnformattedBackwardReadingAndDamagedFiles) {
-    // the pattern of a frontal solver: write records, then read them back
-    // from the last one with backspace, read, backspace
+TEST_F(IoUnitFile, UnformattedReadingBackAndDamagedFiles) {
+    // the pattern of a scratch file: write records through a small buffer,
+    // one larger than the buffer, then read them back from the start
     Unit u;
     ASSERT_EQ(u.open(file("eq.bin"), Form::Unformatted, 4096), 0);
     const int n = 3000;
@@ -321,20 +275,17 @@ TEST_F(IoUnitFile, UnformattedBackwardReadingAndDamagedFiles) {
         if (i == 1500) row.assign(2000, 1500.0);  // larger than the buffer
         u.write_record(row.data(), row.size() * sizeof(double));
     }
+    u.rewind();
     std::vector<unsigned char> r;
-    for (int i = n - 1; i >= 0; --i) {
-        u.backspace();
+    for (int i = 0; i < n; ++i) {
         ASSERT_EQ(u.read_record(r), 0) << i;
         const std::size_t len = i == 1500 ? 2000 : static_cast<std::size_t>(1 + i % 50);
         ASSERT_EQ(r.size(), len * sizeof(double)) << i;
         double v;
         std::memcpy(&v, r.data() + (len - 1) * sizeof(double), sizeof v);
         ASSERT_EQ(v, static_cast<double>(i));
-        u.backspace();
     }
-    u.rewind();
-    ASSERT_EQ(u.read_record(r), 0);
-    EXPECT_EQ(r.size(), sizeof(double));
+    EXPECT_EQ(u.read_record(r), kEof);
     u.close();
 
     // a record cut short and a trailer that does not match

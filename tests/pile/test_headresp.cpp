@@ -44,16 +44,16 @@ struct PileHead : ::testing::Test {
         double F = -1;
         const double d[6] = {u, 0, 0, 0, 0, 0};
         if (space)
-            AXRESP(*rc, tolve::test::Rows(*rc, g, &sink), sink, kfail, *aw, g, F, d, uax, nax, st);
+            AXRESP(*rc, tolve::test::Rows(*rc, g), sink, kfail, *aw, g, F, d, uax, nax, st);
         else
-            AXRESP2D(*rc, tolve::test::Rows(*rc, g, &sink), sink, kfail, *aw, g, F, d, uax, nax,
+            AXRESP2D(*rc, tolve::test::Rows(*rc, g), sink, kfail, *aw, g, F, d, uax, nax,
                      st);
         return F;
     }
     double torsion(double phi) {
         double T = -1;
         const double d[6] = {0, 0, 0, phi, 0, 0};
-        TORSRESP(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, T, d);
+        TORSRESP(*rc, tolve::test::Rows(*rc, g), sink, g, T, d);
         return T;
     }
     std::string warnings() { return std::string(buf.unit(kWarnScratch).memory_bytes()); }
@@ -196,7 +196,7 @@ TEST_F(PileHead, TorsionFromTheTorqueRotationCurve) {
     rc->wk.GTRC(big) = -4;
     double T = -1;
     const double d[6] = {0, 0, 0, 0.02 * 10, 0, 0};
-    TORSRESP(*rc, tolve::test::Rows(*rc, big, &sink), sink, big, T, d);
+    TORSRESP(*rc, tolve::test::Rows(*rc, big), sink, big, T, d);
     EXPECT_EQ(T, 0.0);
     buf.clear();
     const double d2[6] = {0, 0, 0, 0.02, 0, 0};
@@ -204,7 +204,7 @@ TEST_F(PileHead, TorsionFromTheTorqueRotationCurve) {
     rc->wk.TRTOR(5, 1) = -1, rc->wk.TRTOR(5, 2) = 1;
     rc->wk.TRCNT(5) = 2;
     rc->wk.GTRC(big) = -5;
-    TORSRESP(*rc, tolve::test::Rows(*rc, big, &sink), sink, big, T, d2);
+    TORSRESP(*rc, tolve::test::Rows(*rc, big), sink, big, T, d2);
     EXPECT_EQ(warnings(),
               "\n     ** WARNING **  APPARENT FAILURE IN TORSION       PILE GROUP 1234\n"
               "                    ROTATION =  0.2000D-01 >   0.1000D-01     T. MOMENT=  0.0000D+00\n");
@@ -241,7 +241,7 @@ TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {
 
     // inside the curve: the distribution's head force, its profile scaled
     double d[6] = {0.4 * xn, 0, 0, 0, 0, 0};
-    AXRESP(rc, tolve::test::Rows(rc, 1, &sink), sink, kfail, *aw, 1, F, d, uax, nax, st);
+    AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, F, d, uax, nax, st);
     ASSERT_EQ(st, 0);
     EXPECT_EQ(kfail, 0);
     EXPECT_EQ(nax(4), 0.5 * F);
@@ -252,7 +252,7 @@ TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {
     // beyond the curve, holding: the block carries Y(n), F is then the
     // distribution's head force
     d[0] = 1.5 * xn;
-    AXRESP(rc, tolve::test::Rows(rc, 1, &sink), sink, kfail, *aw, 1, F, d, uax, nax, st);
+    AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, F, d, uax, nax, st);
     const std::string w(buf.unit(kWarnScratch).memory_bytes());
     char yn_text[12];
     io::edit_e(yn_text, 12, 4, yn, 0, 0, 'D');
@@ -264,7 +264,7 @@ TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {
 
     // dropping beyond the curve: F = 0 and no distribution
     rc.inp.c.ICTRL19 = 0;
-    AXRESP(rc, tolve::test::Rows(rc, 1, &sink), sink, kfail, *aw, 1, F, d, uax, nax, st);
+    AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, F, d, uax, nax, st);
     EXPECT_EQ(F, 0.0);
     for (int r = 1; r <= MXNPOS; ++r) ASSERT_EQ(uax(r) + nax(r), 0.0);
 
@@ -275,7 +275,7 @@ TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {
     rc.echo.UAXDSP(1, 1) = -1, rc.echo.UAXDSP(1, 2) = 1;
     rc.echo.UAXLD(1, 1) = -10, rc.echo.UAXLD(1, 2) = 10;
     d[0] = 0.5;
-    AXRESP(rc, tolve::test::Rows(rc, 1, &sink), sink, kfail, *aw, 1, F, d, uax, nax, st);
+    AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, F, d, uax, nax, st);
     EXPECT_EQ(F, 5.0);
     for (int r = 1; r <= MXNPOS; ++r) ASSERT_EQ(uax(r) + nax(r), 0.0);
 }

@@ -36,6 +36,15 @@ struct LongPile : ::testing::Test {
     double Es = 4 * EI * std::pow(beta, 4);
     double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
 
+    // one call of the solver, its head forces into o
+    void llp(Out& o, double yt, double th, double P, double uh) {
+        const PlaneHeadForces f =
+            LLP2D(*rc, test::Rows(*rc, g), *w, sink, o.kfail, o.st,
+                  {.g = g, .yt = yt, .theta = th, .Ph = P, .uh = uh, .T = T3, .uax = uax, .nax = nax});
+        o.Vh = f.Vh;
+        o.Mh = f.Mh;
+    }
+
     void SetUp() override {
         rc->inp.c.IDIM = 2;
         test::soil_layer(rc->soil, 12, -1e-3, L + 10, {1e-3, 0, 0, Es / b}, {1e-3, 0, 0, Es / b});
@@ -52,9 +61,8 @@ struct LongPile : ::testing::Test {
     Out solve(double yt, double th, double P = 0, double tolrel = 1e-6) {
         Out o;
         rc->ctl.cc.TOLPIL = tolrel * std::max(std::fabs(yt), 1e-3);
-        PILEDIV2D(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, o.st);
-        LLP2D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, o.kfail, g, yt, th, P, o.Vh, o.Mh,
-              o.st, 0.0, T3, uax, nax);
+        PILEDIV2D(*rc, tolve::test::Rows(*rc, g), sink, g, o.st);
+        llp(o, yt, th, P, 0.0);
         return o;
     }
     // the stored profiles of the result pass
@@ -257,10 +265,9 @@ TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {
     rc->ctl.cc.MAXITP = 1;
     Out o;
     o.Vh = o.Mh = 99;
-    PILEDIV2D(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, o.st);
+    PILEDIV2D(*rc, tolve::test::Rows(*rc, g), sink, g, o.st);
     rc->ctl.cc.TOLPIL = 0.0;
-    LLP2D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, o.kfail, g, 0.5, 0.0, 0.0, o.Vh, o.Mh,
-          o.st, 0.0, T3, uax, nax);
+    llp(o, 0.5, 0.0, 0.0, 0.0);
     EXPECT_EQ(o.kfail, 1);
     EXPECT_EQ(o.st, 0);
     EXPECT_EQ(o.Vh, 0.0);
@@ -271,8 +278,7 @@ TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {
     // in a flexibility-estimation analysis the report does not get the line
     buf.clear();
     rc->ctl.cc.ANMODE = 3;
-    LLP2D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, o.kfail, g, 0.5, 0.0, 0.0, o.Vh, o.Mh,
-          o.st, 0.0, T3, uax, nax);
+    llp(o, 0.5, 0.0, 0.0, 0.0);
     EXPECT_TRUE(buf.unit(kResults).memory_bytes().empty());
     EXPECT_EQ(std::string(buf.unit(kLog).memory_bytes()), line);
     rc->ctl.cc.ANMODE = 0;
@@ -280,8 +286,7 @@ TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {
     // a tolerance of 0 never closes, whatever the limit
     rc->ctl.cc.MAXITP = 7;
     o.kfail = 0;
-    LLP2D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, o.kfail, g, 0.5, 0.0, 0.0, o.Vh, o.Mh,
-          o.st, 0.0, T3, uax, nax);
+    llp(o, 0.5, 0.0, 0.0, 0.0);
     EXPECT_EQ(o.kfail, 1);
 
     // a nonzero status on entry (a failed discretisation): outputs 0 at once
@@ -291,8 +296,7 @@ TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {
     o.Vh = o.Mh = 99;
     o.st = 13;
     o.kfail = 0;
-    LLP2D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, o.kfail, g, 0.5, 0.0, 0.0, o.Vh, o.Mh,
-          o.st, 0.0, T3, uax, nax);
+    llp(o, 0.5, 0.0, 0.0, 0.0);
     EXPECT_EQ(o.Vh, 0.0);
     EXPECT_EQ(o.Mh, 0.0);
     EXPECT_EQ(o.st, 13);
@@ -304,8 +308,7 @@ TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {
     for (int i = 1; i <= rc->soil.SLNPT; ++i) rc->soil.SLC(i) = 0.0;
     o.st = 0;
     o.Vh = o.Mh = 99;
-    LLP2D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, o.kfail, g, 0.5, 0.0, 0.0, o.Vh, o.Mh,
-          o.st, 0.0, T3, uax, nax);
+    llp(o, 0.5, 0.0, 0.0, 0.0);
     EXPECT_EQ(o.st, 21);
     EXPECT_EQ(o.Vh, 0.0);
     EXPECT_EQ(o.Mh, 0.0);
@@ -320,9 +323,8 @@ TEST_F(LongPile, ZeroHeadDeflectionAndEquivalentStiffnessPass) {
     rc->pile.KSTAT = 2;
     const double yt = 0.4, uh = 0.02, P = 1500;
     o.st = 0;
-    PILEDIV2D(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, o.st);
-    LLP2D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, o.kfail, g, yt, 0.0, P, o.Vh, o.Mh, o.st,
-          uh, T3, uax, nax);
+    PILEDIV2D(*rc, tolve::test::Rows(*rc, g), sink, g, o.st);
+    llp(o, yt, 0.0, P, uh);
     EXPECT_EQ(rc->wk.PTEQK(g, 1), P);
     EXPECT_EQ(rc->wk.PTEQK(g, 2), P / uh);
     EXPECT_EQ(rc->wk.PTEQK(g, 3), h);
@@ -339,10 +341,9 @@ TEST_F(LongPile, ResultPassStoresTopAndProfiles) {
     std::copy(T, T + 9, T3);
     const double yt = 0.3, th = 1e-3, uh = 0.05, P = 2000;
     Out o;
-    PILEDIV2D(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, o.st);
+    PILEDIV2D(*rc, tolve::test::Rows(*rc, g), sink, g, o.st);
     rc->ctl.cc.TOLPIL = 1e-7;
-    LLP2D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, o.kfail, g, yt, th, P, o.Vh, o.Mh, o.st,
-          uh, T3, uax, nax);
+    llp(o, yt, th, P, uh);
     auto& wk = rc->wk;
     EXPECT_EQ(wk.PTCUR1(g, 1), uh * c - yt * s);
     EXPECT_EQ(wk.PTCUR1(g, 2), uh * s + yt * c);

@@ -40,11 +40,21 @@ struct SpacePile : ::testing::Test {
         test::pile_case(rc->ctl.cc, 1e-8, 100);
         for (int i = 0; i < 6; ++i) T6[i * 6 + i] = 1.0;
     }
+    // one call of the solver, its head forces into o
+    void llp(Head3& o, double yt, double th1, double zt, double th2, double N = 0, double T = 0) {
+        const SpaceHeadForces f =
+            LLP3D(*rc, test::Rows(*rc, g), *w, sink, o.kfail, o.st,
+                  {.g = g, .yt = yt, .zt = zt, .th1 = th1, .th2 = th2, .N = N, .T = T, .d6 = d6,
+                   .T6 = T6, .uax = uax, .nax = nax});
+        o.Vy = f.Vy;
+        o.Vz = f.Vz;
+        o.M1 = f.M1;
+        o.M2 = f.M2;
+    }
     Head3 solve3(double yt, double th1, double zt, double th2, double N = 0, double T = 0) {
         Head3 o;
-        PILEDIV(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, o.st);
-        LLP3D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, o.kfail, g, yt, th1, zt, th2, N, T,
-              o.Vy, o.Vz, o.M1, o.M2, o.st, d6, T6, uax, nax);
+        PILEDIV(*rc, tolve::test::Rows(*rc, g), sink, g, o.st);
+        llp(o, yt, th1, zt, th2, N, T);
         return o;
     }
     // the plane solver on direction 1 (EIz, GCONN, GSPRZ) or 2 (EIy, GCONY, GSPRY)
@@ -60,11 +70,11 @@ struct SpacePile : ::testing::Test {
         const int kstat = rc->pile.KSTAT;
         rc->pile.KSTAT = 0;
         int st = 0, kf = 0;
-        double V, M;
         const double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-        PILEDIV2D(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, st);
-        LLP2D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, kf, g, yt, theta, P, V, M, st, 0.0,
-              T3, uax, nax);
+        PILEDIV2D(*rc, tolve::test::Rows(*rc, g), sink, g, st);
+        const auto [V, M] =
+            LLP2D(*rc, test::Rows(*rc, g), *w, sink, kf, st,
+                  {.g = g, .yt = yt, .theta = theta, .Ph = P, .T = T3, .uax = uax, .nax = nax});
         rc->pile.KSTAT = kstat;
         rc->inp.c.IDIM = 3;
         so.EIZT(1, 1) = so.EIZB(1, 1) = EIz;
@@ -151,11 +161,11 @@ struct AgainstTheMovement : SpacePile {
     std::pair<double, double> plane(double yt, double theta) {
         rc->inp.c.IDIM = 2;
         int st = 0, kf = 0;
-        double V = 0, M = 0;
         const double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
-        PILEDIV2D(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, st);
-        LLP2D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, kf, g, yt, theta, 0.0, V, M, st,
-              0.0, T3, uax, nax);
+        PILEDIV2D(*rc, tolve::test::Rows(*rc, g), sink, g, st);
+        const auto [V, M] =
+            LLP2D(*rc, test::Rows(*rc, g), *w, sink, kf, st,
+                  {.g = g, .yt = yt, .theta = theta, .T = T3, .uax = uax, .nax = nax});
         rc->inp.c.IDIM = 3;
         return {V, M};
     }
@@ -417,9 +427,8 @@ TEST_F(SpacePile, FailuresWriteZeroOutputs) {
     rc->ctl.cc.MAXITP = 1;
     Head3 o;
     o.Vy = o.Vz = o.M1 = o.M2 = 5;
-    PILEDIV(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, o.st);
-    LLP3D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, o.kfail, g, 0.3, 0, 0.1, 0, 0, 0, o.Vy,
-          o.Vz, o.M1, o.M2, o.st, d6, T6, uax, nax);
+    PILEDIV(*rc, tolve::test::Rows(*rc, g), sink, g, o.st);
+    llp(o, 0.3, 0, 0.1, 0);
     EXPECT_EQ(o.kfail, 1);
     EXPECT_EQ(o.Vy, 0.0);
     EXPECT_EQ(o.Vz, 0.0);
@@ -432,10 +441,9 @@ TEST_F(SpacePile, FailuresWriteZeroOutputs) {
     test::pile_type_uniform(rc->soil, 1, L + 50, n, b, EIz, EIy);  // below the profile
     o = Head3{};
     o.Vy = 5;
-    PILEDIV(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, o.st);
+    PILEDIV(*rc, tolve::test::Rows(*rc, g), sink, g, o.st);
     EXPECT_EQ(o.st, 3);
-    LLP3D(*rc, tolve::test::Rows(*rc, g, &sink), *w, sink, o.kfail, g, 0.3, 0, 0.1, 0, 0, 0, o.Vy,
-          o.Vz, o.M1, o.M2, o.st, d6, T6, uax, nax);
+    llp(o, 0.3, 0, 0.1, 0);
     EXPECT_EQ(o.Vy, 0.0);
     EXPECT_EQ(o.kfail, 0);
 }

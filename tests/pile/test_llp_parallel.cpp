@@ -75,17 +75,27 @@ struct ManyPiles : ::testing::Test {
             for (int i = 0; i < 6; ++i) T6[7 * i] = 1.0;
             const double d6[6] = {0.001, yt(g), 0.3 * yt(g), 0, 0, 0};
             if (dim == 2) {
-                PILEDIV2D(ctx, tolve::test::Rows(ctx, g, &sink), sink, g, slot.status);
+                PILEDIV2D(ctx, tolve::test::Rows(ctx, g), sink, g, slot.status);
                 test::alloc_count_thread_begin();
-                LLP2D(ctx, tolve::test::Rows(ctx, g, &sink), w, sink, slot.kfail, g, yt(g),
-                      1e-4 * (g % 3), 1e4 * (g % 5), f[0], f[1], slot.status, 0.001, T3, uax, nax);
+                const PlaneHeadForces h =
+                    LLP2D(ctx, tolve::test::Rows(ctx, g), w, sink, slot.kfail, slot.status,
+                          {.g = g, .yt = yt(g), .theta = 1e-4 * (g % 3), .Ph = 1e4 * (g % 5),
+                           .uh = 0.001, .T = T3, .uax = uax, .nax = nax});
+                f[0] = h.Vh;
+                f[1] = h.Mh;
                 allocs += test::alloc_count_thread_end();
             } else {
-                PILEDIV(ctx, tolve::test::Rows(ctx, g, &sink), sink, g, slot.status);
+                PILEDIV(ctx, tolve::test::Rows(ctx, g), sink, g, slot.status);
                 test::alloc_count_thread_begin();
-                LLP3D(ctx, tolve::test::Rows(ctx, g, &sink), w, sink, slot.kfail, g, d6[1],
-                      1e-4 * (g % 3), d6[2], 0.0, 1e4 * (g % 5), 10.0, f[0], f[1], f[2], f[3],
-                      slot.status, d6, T6, uax, nax);
+                const SpaceHeadForces h =
+                    LLP3D(ctx, tolve::test::Rows(ctx, g), w, sink, slot.kfail, slot.status,
+                          {.g = g, .yt = d6[1], .zt = d6[2], .th1 = 1e-4 * (g % 3), .th2 = 0.0,
+                           .N = 1e4 * (g % 5), .T = 10.0, .d6 = d6, .T6 = T6, .uax = uax,
+                           .nax = nax});
+                f[0] = h.Vy;
+                f[1] = h.Vz;
+                f[2] = h.M1;
+                f[3] = h.M2;
                 allocs += test::alloc_count_thread_end();
             }
         }

@@ -53,9 +53,9 @@ TEST_F(PileDiv, TableOfLayerRanges) {
             pile(g, r.head, r.h * r.n, r.n);
             int st = 0;
             if (dim == 2)
-                PILEDIV2D(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, st);
+                PILEDIV2D(*rc, tolve::test::Rows(*rc, g), sink, g, st);
             else
-                PILEDIV(*rc, tolve::test::Rows(*rc, g, &sink), sink, g, st);
+                PILEDIV(*rc, tolve::test::Rows(*rc, g), sink, g, st);
             ASSERT_EQ(st, 0);
             for (int m = 1; m <= r.n + 1; ++m) {
                 EXPECT_EQ(rc->wk.NDEPTH(g, m), r.head + (m - 1) * r.h);
@@ -74,7 +74,7 @@ TEST_F(PileDiv, ThinLayerAndTwoLayerPile) {
     profile({{0, 10}, {10, 11}, {11, 30}});
     pile(1, 0, 20, 5);
     int st = 0;
-    PILEDIV2D(*rc, tolve::test::Rows(*rc, 1, &sink), sink, 1, st);
+    PILEDIV2D(*rc, tolve::test::Rows(*rc, 1), sink, 1, st);
     EXPECT_EQ(st, 0);
     EXPECT_EQ(rc->wk.LNTOP(1, 1), 1);
     EXPECT_EQ(rc->wk.LNTOP(1, 2), 4);
@@ -85,7 +85,7 @@ TEST_F(PileDiv, ThinLayerAndTwoLayerPile) {
 
     profile({{0, 6}, {6, 20}});
     pile(2, 0, 20, 8);
-    PILEDIV(*rc, tolve::test::Rows(*rc, 2, &sink), sink, 2, st);
+    PILEDIV(*rc, tolve::test::Rows(*rc, 2), sink, 2, st);
     EXPECT_EQ(st, 0);
     for (int m = 1; m <= 9; ++m) EXPECT_EQ(rc->wk.NDEPTH(2, m), 2.5 * (m - 1));
     EXPECT_EQ(rc->wk.LNTOP(2, 1), 1);
@@ -103,13 +103,13 @@ TEST_F(PileDiv, PileBelowTheDeepestLayer) {
         "     BOTTOM OF THE DEEPEST LAYER.\n";
     pile(3, 0, 21, 8);
     int st = 0;
-    PILEDIV(*rc, tolve::test::Rows(*rc, 3, &sink), sink, 3, st);
+    PILEDIV(*rc, tolve::test::Rows(*rc, 3), sink, 3, st);
     EXPECT_EQ(st, 3);
     EXPECT_EQ(bytes(16), lines);
     EXPECT_EQ(bytes(10), lines);
     buf.clear();
     st = 0;
-    PILEDIV2D(*rc, tolve::test::Rows(*rc, 3, &sink), sink, 3, st);
+    PILEDIV2D(*rc, tolve::test::Rows(*rc, 3), sink, 3, st);
     EXPECT_EQ(st, 13);
     EXPECT_EQ(bytes(16), lines);
 
@@ -117,7 +117,7 @@ TEST_F(PileDiv, PileBelowTheDeepestLayer) {
     buf.clear();
     st = 0;
     pile(3, 0, 20 + 5e-9, 8);
-    PILEDIV(*rc, tolve::test::Rows(*rc, 3, &sink), sink, 3, st);
+    PILEDIV(*rc, tolve::test::Rows(*rc, 3), sink, 3, st);
     EXPECT_EQ(st, 0);
 
     // the same pile on user p-y curves passes, without layer ranges
@@ -125,7 +125,7 @@ TEST_F(PileDiv, PileBelowTheDeepestLayer) {
     rc->inp.c.KPYIN = 1;
     rc->wk.GPYC(3) = 1;
     pile(3, 0, 21, 8);
-    PILEDIV2D(*rc, tolve::test::Rows(*rc, 3, &sink), sink, 3, st);
+    PILEDIV2D(*rc, tolve::test::Rows(*rc, 3), sink, 3, st);
     EXPECT_EQ(st, 0);
     EXPECT_EQ(rc->wk.NDEPTH(3, 9), 21.0);
     for (int L = 1; L <= 2; ++L) {
@@ -141,7 +141,7 @@ TEST_F(PileDiv, BadIncrementCountsAndLengthsStopCleanly) {
         buf.clear();
         pile(1, 0, len, n);
         int st = 0;
-        PILEDIV(*rc, tolve::test::Rows(*rc, 1, &sink), sink, 1, st);
+        PILEDIV(*rc, tolve::test::Rows(*rc, 1), sink, 1, st);
         EXPECT_EQ(st, 3) << n << " " << len;
         EXPECT_NE(bytes(16).find("**** FATAL ERROR ****"), std::string::npos);
         EXPECT_NE(bytes(10).find("THE INCREMENTS MUST BE 1 TO 200"), std::string::npos);
@@ -150,7 +150,7 @@ TEST_F(PileDiv, BadIncrementCountsAndLengthsStopCleanly) {
     buf.clear();
     pile(1, 0, 50, 200);
     int st = 0;
-    PILEDIV2D(*rc, tolve::test::Rows(*rc, 1, &sink), sink, 1, st);
+    PILEDIV2D(*rc, tolve::test::Rows(*rc, 1), sink, 1, st);
     EXPECT_EQ(st, 0);
     EXPECT_EQ(rc->wk.NDEPTH(1, 201), 50.0);
 }
@@ -163,7 +163,7 @@ TEST_F(PileDiv, FlatPileAndFortyLayersEndCleanly) {
     pile(1, 25, 10, 10);
     rc->wk.GBATR(1) = 1.5707963267948966;
     int st = 0;
-    PILEDIV2D(*rc, tolve::test::Rows(*rc, 1, &sink), sink, 1, st);
+    PILEDIV2D(*rc, tolve::test::Rows(*rc, 1), sink, 1, st);
     EXPECT_EQ(st, 0);
     EXPECT_NEAR(rc->wk.NDEPTH(1, 11), 25.0, 1e-12);
     EXPECT_EQ(rc->wk.NDIST(1, 11), 35.0);
@@ -175,7 +175,7 @@ TEST_F(PileDiv, FlatPileAndFortyLayersEndCleanly) {
     for (int L = 0; L < MXLAY; ++L) forty.push_back({L * 1.0, L + 1.0});
     profile(forty);
     pile(2, 0, 40, 40);
-    PILEDIV(*rc, tolve::test::Rows(*rc, 2, &sink), sink, 2, st);
+    PILEDIV(*rc, tolve::test::Rows(*rc, 2), sink, 2, st);
     EXPECT_EQ(st, 0);
     EXPECT_EQ(rc->wk.LNTOP(2, 1), 1);
     EXPECT_EQ(rc->wk.LNBOT(2, MXLAY), 41);
@@ -183,7 +183,7 @@ TEST_F(PileDiv, FlatPileAndFortyLayersEndCleanly) {
     // no layers at all: nodes only, no length check
     profile({});
     pile(3, 0, 10, 5);
-    PILEDIV(*rc, tolve::test::Rows(*rc, 3, &sink), sink, 3, st);
+    PILEDIV(*rc, tolve::test::Rows(*rc, 3), sink, 3, st);
     EXPECT_EQ(st, 0);
     EXPECT_EQ(rc->wk.NDEPTH(3, 6), 10.0);
     EXPECT_TRUE(buf.empty());

@@ -52,8 +52,9 @@ struct PlateRun {
         rc.units.close_all();
         std::filesystem::remove_all(dir);
     }
-    PlateRun& run() {
-        out = CAPFEM(rc, status);
+    /// The plate model, on_step observing its converged steps.
+    PlateRun& run(const PlateStepObserver& on_step = {}) {
+        out = CAPFEM(rc, status, on_step);
         return *this;
     }
     std::string listing() const { return slurp(dir / "model.lst"); }

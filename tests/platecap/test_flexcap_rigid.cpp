@@ -15,6 +15,7 @@
 #include "io/format.h"
 #include "platecap/capmesh.h"
 #include "platecap/element.h"
+#include "platecap/flexcap.h"
 #include "platecap/pilelink.h"
 
 namespace tolve {
@@ -120,7 +121,7 @@ Heads flexible(int conn, const double* P, const AlongPiles& a) {
     Heads h;
     PlateElemWork w;
     std::string handed;  // the trace lines the hand-over must write
-    c.ctx().plate.on_step = [&](const PlateState& ps) {
+    const PlateStepObserver on_step = [&](const PlateState& ps) {
         io::Unit u;
         u.open_memory();
         u.list({"ITER = ", 0});
@@ -142,8 +143,8 @@ Heads flexible(int conn, const double* P, const AlongPiles& a) {
         handed = std::string(u.memory_bytes());
         handed = handed.substr(handed.find('\n') + 1);  // the iteration count is the solver's
     };
-    const auto o = c.run3(P);
-    h.st = o.st;
+    // the flexible cap's analysis, as the cap solver hands it over whole
+    FLEXCAP(c.ctx(), P, h.st, on_step);
     h.done = c.text(19);
     const std::string log = c.text(18);
     for (std::size_t p = log.find("\nITER ="); p != std::string::npos; p = log.find("\nITER =", p + 1))

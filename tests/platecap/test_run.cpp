@@ -168,8 +168,8 @@ TEST(PlateSteps, PseudoTimeSequences) {
     for (const Case& c : cases) {
         PlateRun r(still_plate(std::string(c.dt) + " 0.0 1.0 0.01 5 1.0E-3"));
         std::vector<double> t;
-        r.rc.plate.on_step = [&t](const PlateState& ps) { t.push_back(ps.c.TCUR); };
-        r.run();
+        const PlateStepObserver on_step = [&t](const PlateState& ps) { t.push_back(ps.c.TCUR); };
+        r.run(on_step);
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.log(), data_file(c.ref)) << c.dt;
         ASSERT_EQ(static_cast<int>(t.size()), c.steps) << c.dt;
@@ -276,9 +276,9 @@ TEST(PlateSteps, AFineIncrementWritesTheTablesOfBoundedSteps) {
             f[j - 1] -= wrong * kp * ue[j - 1];
         };
         int converged = 0;  // a guard against a stepping without end
-        r.rc.plate.on_step = [&converged](const PlateState&) { ++converged; };
+        const PlateStepObserver on_step = [&converged](const PlateState&) { ++converged; };
         r.rc.plate.attempt_failed = [&converged](PlateState&) { return converged > 1000; };
-        r.run();
+        r.run(on_step);
         ASSERT_EQ(r.status, 0);
         ASSERT_EQ(r.out.steps, k.last);
         // the steps written: 1, then the first of each twentieth (the sum
@@ -317,9 +317,9 @@ TEST(PlateSteps, TheStepOfTheWholeLoadIsTheLast) {
         SCOPED_TRACE(k.dt);
         PlateRun r(still_plate(std::string(k.dt) + " 0.0 1.0 0.0004 5 1.0E-3"));
         std::vector<double> t;
-        r.rc.plate.on_step = [&t](const PlateState& ps) { t.push_back(ps.c.TCUR); };
+        const PlateStepObserver on_step = [&t](const PlateState& ps) { t.push_back(ps.c.TCUR); };
         r.rc.plate.attempt_failed = [&t, &k](PlateState&) { return static_cast<int>(t.size()) > k.steps; };
-        r.run();
+        r.run(on_step);
         EXPECT_EQ(r.status, 0);
         ASSERT_EQ(static_cast<int>(t.size()), k.steps);
         EXPECT_EQ(t.back(), 1.0);
@@ -400,7 +400,7 @@ SquareResult solve_square(platetest::SquarePlate& p) {
     SquareResult s;
     const int nc = p.centre();
     const int ne = p.nnode == 4 ? p.at(0, p.n / 2) : p.at(0, p.n);
-    r.rc.plate.on_step = [&](const PlateState& ps) {
+    const PlateStepObserver on_step = [&](const PlateState& ps) {
         s.wc = ps.w.ASDIS[6L * (nc - 1) + 3];
         s.mc = ps.w.STRNOD(4, nc);
         s.medge = ps.w.RCTVEC[6L * (ne - 1) + 4];
@@ -410,7 +410,7 @@ SquareResult solve_square(platetest::SquarePlate& p) {
                 if (!std::isfinite(ps.w.STRNOD(k, n))) s.finite = false;
         }
     };
-    r.run();
+    r.run(on_step);
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out.steps, 1);
     // the largest X-MOMENT of the extreme table: the Gauss point nearest
@@ -471,12 +471,12 @@ TEST(PlateSteps, PrescribedValueAndSpringReaction) {
     m.replace(m.find("2 1 1 1 1 1 1 0 0 0 0 0 0"), 25, "2 1 1 1 1 1 1 0 0 0.01 0 0 0");
     PlateRun r(m);
     std::vector<double> w2, w3, r3;
-    r.rc.plate.on_step = [&](const PlateState& ps) {
+    const PlateStepObserver on_step = [&](const PlateState& ps) {
         w2.push_back(ps.w.ASDIS[6 + 3]);
         w3.push_back(ps.w.ASDIS[12 + 3]);
         r3.push_back(ps.w.RCTVEC[12 + 3]);
     };
-    r.run();
+    r.run(on_step);
     ASSERT_EQ(r.status, 0);
     ASSERT_EQ(w2.size(), 2u);
     EXPECT_NEAR(w2[0], 0.005, 1e-15);

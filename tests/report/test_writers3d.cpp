@@ -42,11 +42,11 @@ std::map<std::string, std::string> sections(const std::string& file) {
     return out;
 }
 
-/// A unit's text as the file holds it after close-down (a line left open
-/// is ended there).
+/// A unit's text as the file holds it after close-down (a line left open,
+/// the memory's bytes ending without a newline, is ended there).
 std::string closed(const RunContext& rc, int unit) {
     std::string t(rc.units[unit].memory_bytes());
-    if (rc.units[unit].record_open()) t += "\n";
+    if (!t.empty() && t.back() != '\n') t += "\n";
     return t;
 }
 
@@ -160,7 +160,7 @@ TEST(Writers3D, LocalStressValueLeftOpenUntilTheNextLine) {
     f.rc.ctl.cc.ICOMB = 1;
     ENVEWR(f.rc, 2, 2);
     const std::string t(f.rc.units[kResults].memory_bytes());
-    EXPECT_TRUE(f.rc.units[kResults].record_open());
+    // the memory holds the open line without its end
     EXPECT_EQ(t.substr(t.size() - 33), "\n     STR,KIP/IN**2\n       10.000");
     // pile group 1's open stress line is ended by the second group's title
     EXPECT_NE(t.find("     STR,KIP/IN**2\n       5.0000\n\n       * PILE GROUP *     2\n"),

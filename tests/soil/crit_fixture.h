@@ -38,7 +38,7 @@ protected:
         int st = 0;
         kfail = 0;
         Sink sink(buf);
-        PYSOIL(*rc, tolve::test::Rows(*rc, g, &sink), sink, rc->wk.GPROP(g), st, g, g,
+        PYSOIL(*rc, tolve::test::Rows(*rc, g), sink, rc->wk.GPROP(g), st, g, g,
                NodeCols::v(cols.y), NodeCols::v(cols.es), NodeCols::v(cols.sa),
                NodeCols::v(cols.sb), NodeCols::v(cols.pm), NodeCols::v(cols.p), kfail);
         return st;

@@ -237,7 +237,7 @@ TEST(PlotFile, NodalSprings) {
         int s = 0, kf = 0;
         PileBuffer buf;
         Sink sink(buf);
-        PYSOIL(rc, tolve::test::Rows(rc, 1, &sink), sink, 1, s, 1, 1, test::NodeCols::v(c.y),
+        PYSOIL(rc, tolve::test::Rows(rc, 1), sink, 1, s, 1, 1, test::NodeCols::v(c.y),
                test::NodeCols::v(c.es), test::NodeCols::v(c.sa), test::NodeCols::v(c.sb),
                test::NodeCols::v(c.pm), test::NodeCols::v(c.p), kf);
         std::vector<double> f(25);

@@ -24,7 +24,7 @@ protected:
         int st = 0;
         kf = 0;
         Sink sink(buf);
-        PYSOIL(*rc, tolve::test::Rows(*rc, g, &sink), sink, rc->wk.GPROP(g), st, g, g,
+        PYSOIL(*rc, tolve::test::Rows(*rc, g), sink, rc->wk.GPROP(g), st, g, g,
                NodeCols::v(c.y), NodeCols::v(c.es), NodeCols::v(c.sa), NodeCols::v(c.sb),
                NodeCols::v(c.pm), NodeCols::v(c.p), kf);
         return st;
