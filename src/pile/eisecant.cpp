@@ -555,17 +555,6 @@ bool EINLSEC(const RunContext& rc, int k, double phi, double& EI, int& F) {
     return section_secant(f, rc.inp.c.KNONSYM == 1, phi, EI, F);
 }
 
-void EIUPDIR(const RunContext& rc, int g, int dir, double P, RowVec& EI, const RowVec& Y,
-             RowFlag& F) {
-    const int t = pile_type(rc, g);
-    const int n = pile_incs(rc, t);
-    if (n < 1 || n > MXNODE - 1) return;
-    EiDirPlan d;
-    form_direction(rc, g, t, n, dir, d);
-    choose_direction(rc.echo, P, d);
-    update(rc, d, t, n, EI, Y, F, false);
-}
-
 void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan) {
     const int t = pile_type(rc, g);
     const int n = pile_incs(rc, t);
@@ -597,9 +586,9 @@ void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan) {
 }
 
 void EIUPPLAN(const RunContext& rc, const EiPlan& plan, int dir, RowVec& EI, const RowVec& Y,
-              RowFlag& F) {
+              RowFlag& F, bool rows_at_once) {
     if (plan.epoch == 0 || plan.formed[dir] == 0) return;
-    update(rc, plan.dir[dir], plan.t, plan.n, EI, Y, F, true);
+    update(rc, plan.dir[dir], plan.t, plan.n, EI, Y, F, rows_at_once);
 }
 
 }  // namespace tolve

@@ -8,23 +8,14 @@
 // formed by EIPLAN once per solve and formed again only where what they
 // were formed from changed) and evaluates only the curvature-dependent part
 // at each iteration, with the same operations on the same operands as the
-// fresh evaluation EIUPDIR, so the rigidities are the same to the last bit.
+// evaluation of every row one by one, so the rigidities are the same to the
+// last bit.
 #pragma once
 
 #include "frame/context.h"
 #include "pile/pile_state.h"
 
 namespace tolve {
-
-/// Rewrites EI(i) and the yield flag F(i) for the rows i = 4..n+4 of group
-/// g from the curvature of Y: dir 0 bending about local z (moment-curvature
-/// set of SECIXZ, limit values about z), 1 about local y.  P is the axial
-/// force that selects and interpolates the user curves.  Where no rigidity
-/// can be formed at a row (no point data, zero divisors) the row keeps the
-/// last rigidity formed in this call, or its own value when there is none.
-/// Forms every word afresh and evaluates the rows one by one.
-void EIUPDIR(const RunContext& rc, int g, int dir, double P, RowVec& EI, const RowVec& Y,
-             RowFlag& F);
 
 /// Brings plan up to date for directions 0..nd-1 of group g under the axial
 /// force P: the rows' words are formed again when the plan was formed for
@@ -33,12 +24,19 @@ void EIUPDIR(const RunContext& rc, int g, int dir, double P, RowVec& EI, const R
 /// again when P differs, bit for bit, from the force they were chosen for.
 void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan);
 
-/// EIUPDIR of direction dir from a plan that EIPLAN brought up to date for
-/// the same group and axial force.  User curves of few points whose
-/// curvatures rise strictly are evaluated over the rows at once (each
-/// row's segment chosen by comparisons, the same operations as row by row).
+/// Rewrites EI(i) and the yield flag F(i) for the rows i = 4..n+4 of group
+/// g from the curvature of Y, with the plan that EIPLAN brought up to date
+/// for the group and its axial force: dir 0 bending about local z
+/// (moment-curvature set of SECIXZ, limit values about z), 1 about local y.
+/// Where no rigidity can be formed at a row (no point data, zero divisors)
+/// the row keeps the last rigidity formed in this call, or its own value
+/// when there is none.  User curves of few points whose curvatures rise
+/// strictly are evaluated over the rows at once (each row's segment chosen
+/// by comparisons, the same operations as row by row); with rows_at_once
+/// false every row is evaluated one by one, the reference the rows at once
+/// agree with bit for bit.
 void EIUPPLAN(const RunContext& rc, const EiPlan& plan, int dir, RowVec& EI, const RowVec& Y,
-              RowFlag& F);
+              RowFlag& F, bool rows_at_once = true);
 
 /// Secant rigidity and yield flag of the computed nonlinear section of
 /// moment-curvature set k at curvature phi (limit values at zero axial

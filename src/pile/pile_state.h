@@ -115,14 +115,10 @@ struct PileState {
     /// written only by the thread that evaluates the group, through its
     /// PileRows.  The section and moment-curvature tables are not part of
     /// what a plan compares: whoever changes them after the input echo
-    /// clears the plans with EIMEMOCLR.
+    /// moves ei_epoch on (serially, outside the loops over piles), which
+    /// puts every plan out of place.  No routine of the run does.
     Array<EiPlan, 1> ei_plan;  // (g)
     int ei_epoch = 1;          // plans of another epoch are not in place
 };
-
-/// Forgets every kept word of the rigidity update (serially, outside the
-/// loops over piles).  No routine of the run changes the section or
-/// moment-curvature tables after the echo, so only the tests call it.
-inline void EIMEMOCLR(PileState& p) { ++p.ei_epoch; }
 
 }  // namespace tolve

@@ -11,6 +11,7 @@
 #include "pile/eisecant.h"
 #include "pile/piledivs.h"
 #include "soil/section.h"
+#include "support/spare_routines.h"
 
 namespace tolve {
 namespace {

@@ -9,6 +9,7 @@
 #include "pile/pile_fixture.h"
 #include "pile/piledivs.h"
 #include "support/rows.h"
+#include "support/spare_routines.h"
 
 namespace tolve {
 namespace {

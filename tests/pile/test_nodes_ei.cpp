@@ -14,6 +14,7 @@
 #include "soil/pysoil.h"
 #include "soil/section.h"
 #include "support/rows.h"
+#include "support/spare_routines.h"
 
 namespace tolve {
 namespace {

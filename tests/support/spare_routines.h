@@ -1,16 +1,21 @@
 // Routines of the system's routine set that no run calls: two conversion
 // factors, the node lookups extrapolated above the head, the text
-// primitives no report uses and the reset of the criteria's kept node
-// constants.  The tests keep them (and their behaviour) here, outside the
+// primitives no report uses, the resets of the criteria's kept node
+// constants and of the rigidity update's kept words, and the rigidity
+// update formed afresh and evaluated row by row, the reference of the
+// kept, rows-at-once update.  The tests keep them (and their behaviour) here, outside the
 // engine.
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "frame/context.h"
 #include "io/unit.h"
+#include "pile/eisecant.h"
+#include "pile/pile_state.h"
 
 namespace tolve {
 
@@ -66,5 +71,19 @@ inline void PUTTEXT(std::string& buf, std::string_view text, int count, int& pos
 /// test changes the soil or section tables, which no run changes after the
 /// echo.
 inline void PYMEMOCLR(SoilState& s) { ++s.memo_epoch; }
+
+/// Forgets every kept word of the rigidity update: after a test changes the
+/// section or moment-curvature tables, which no run changes after the echo.
+inline void EIMEMOCLR(PileState& p) { ++p.ei_epoch; }
+
+/// The rigidity update of group g in direction dir under the axial force
+/// P with every word formed afresh (a plan of its own) and every row
+/// evaluated one by one.
+inline void EIUPDIR(const RunContext& rc, int g, int dir, double P, RowVec& EI, const RowVec& Y,
+                    RowFlag& F) {
+    const auto plan = std::make_unique<EiPlan>();
+    EIPLAN(rc, g, dir + 1, P, *plan);
+    EIUPPLAN(rc, *plan, dir, EI, Y, F, false);
+}
 
 }  // namespace tolve
