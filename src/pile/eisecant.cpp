@@ -340,6 +340,19 @@ struct Knots {
     }
 };
 
+/// Whether any lane of a row's or four rows' status words is nonzero.
+template <class T>
+[[gnu::always_inline]] inline bool any_lane(T left) {
+    constexpr int w = sizeof(T) / sizeof(double);
+    if constexpr (w == 1) {
+        return left != 0.0;
+    } else {
+        bool any = false;
+        for (int i = 0; i < w; ++i) any = any || left[i] != 0.0;
+        return any;
+    }
+}
+
 /// Curve o of a family at rows r0..r1-1 (ei at row 4): its status into L
 /// and, alone, the rows' rigidities; with an interpolation to come, its
 /// rigidity (the row's own where it gives none) into L.  T: one row or
@@ -370,13 +383,7 @@ template <int N, class T>
             store4(&L.slo[r], s);
         }
     }
-    if constexpr (w == 1) {
-        return left != 0.0;
-    } else {
-        bool any = false;
-        for (int i = 0; i < w; ++i) any = any || left[i] != 0.0;
-        return any;
-    }
+    return any_lane(left);
 }
 
 /// Curve o + 1 of a family at rows r0..r1-1 and the interpolation in the
@@ -418,13 +425,7 @@ template <int N, class T>
             store4(&L.slo[r], own);
         }
     }
-    if constexpr (w == 1) {
-        return left != 0.0;
-    } else {
-        bool any = false;
-        for (int i = 0; i < w; ++i) any = any || left[i] != 0.0;
-        return any;
-    }
+    return any_lane(left);
 }
 
 /// The rows r0..r1-1 by fours, the rest one by one.
