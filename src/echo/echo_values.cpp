@@ -1,7 +1,8 @@
 // Values no pile or soil can have, looked at once the working tables stand
 // and before any curve is built from them: a head connection that names
-// nothing, a pile shorter than a foot, a width below an inch, an area or a
-// flexural rigidity of zero or less, a negative multiplier, a factor on the
+// nothing, a pile shorter than a foot, a width below an inch, an area, a
+// flexural rigidity or a nonlinear section's Young's modulus of zero or
+// less, a negative perimeter, a negative multiplier, a factor on the
 // axial load of 0 or less, piles of a row that overlap, a soil layer whose
 // bottom is not below its top or that overlaps the layer above, a negative
 // unit weight, cohesion or subgrade modulus, a friction angle outside 0 to
@@ -138,10 +139,20 @@ bool properties(RunContext& rc, Check& ok) {
                     !ok(v(so.DIAT, so.DIAB) >= wmin, T, P, p, "DIAMETER", CVMM(rc, v(so.DIAT, so.DIAB)), narrow) ||
                     !ok(v(so.DIAT, so.DIAB) <= wmax, T, P, p, "DIAMETER", CVMM(rc, v(so.DIAT, so.DIAB)), below))
                     return false;
-                // nonlinear sections take their rigidity from moment-curvature data
-                if (so.SECKND(p, j) != 0) continue;
+                // every section's area and modulus give the pile its axial
+                // stiffness, its perimeter the side friction (0: none)
                 if (!ok(v(so.AREAT, so.AREAB) > 0.0, T, P, p, "AREA", CVMM2(rc, v(so.AREAT, so.AREAB)), above) ||
-                    !ok(v(so.EIZT, so.EIZB) > 0.0, T, P, p, "EI", v(so.EIZT, so.EIZB), above) ||
+                    !ok(v(so.PERT, so.PERB) >= 0.0, T, P, p, "PERIMETER", CVMM(rc, v(so.PERT, so.PERB)),
+                        "MUST NOT BE NEGATIVE (" + in + ")"))
+                    return false;
+                // nonlinear sections take their rigidity from moment-curvature data
+                if (so.SECKND(p, j) != 0) {
+                    if (!ok(v(so.EMODT, so.EMODB) > 0.0, T, P, p, "YOUNG MODULUS", CVKIP(rc, v(so.EMODT, so.EMODB)),
+                            above))
+                        return false;
+                    continue;
+                }
+                if (!ok(v(so.EIZT, so.EIZB) > 0.0, T, P, p, "EI", v(so.EIZT, so.EIZB), above) ||
                     (space && !ok(v(so.EIYT, so.EIYB) > 0.0, T, P, p, "EIy", v(so.EIYT, so.EIYB), above)))
                     return false;
             }

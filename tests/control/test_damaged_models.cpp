@@ -127,6 +127,17 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "TABLE E, PILE PROPERTY     1: DIAMETER =   0.0000    , MUST BE ABOVE 0 (SECTION RANGE 1)"},
         {"11.5E6 36.91", "11.5E6 0.0 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 29.0E6 0.0 75.40 1 1.381E7 5.537E5 0",
          38, "TABLE E, PILE PROPERTY     1: AREA =   0.0000    , MUST BE ABOVE 0 (SECTION RANGE 1)"},
+        // a nonlinear section's area and modulus are its pile's axial
+        // stiffness: an area of -1 in2 "completed" the mooring dolphin's
+        // first case; a perimeter below 0 made the wharf's piles fail in bearing
+        {"36.0 1017.9 82448.0", "36.0 -1.0 82448.0 82448.0 2.473E11 2.4E7 4.5E5 3.6E6 113.1", 38,
+         "TABLE E, PILE PROPERTY     1: AREA =  -1.0000    , MUST BE ABOVE 0 (SECTION RANGE 2)",
+         "every_section_3d_english"},
+        {"508.0 202500.0", "508.0 202500.0 3.417E9 3.417E9 72000.0 350.0 300.0 0.0 1800.0", 38,
+         "TABLE E, PILE PROPERTY     1: YOUNG MODULUS =   0.0000    , MUST BE ABOVE 0 (SECTION RANGE 1)",
+         "bridge_pier_3d_si"},
+        {"11.5E6 36.91", "11.5E6 36.91 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 29.0E6 0.0 -1.0 1 1.381E7 5.537E5 0",
+         38, "TABLE E, PILE PROPERTY     1: PERIMETER =  -1.0000    , MUST NOT BE NEGATIVE (SECTION RANGE 1)"},
         // a nonlinear section in space: its width builds the torsional head curves
         {"508.0 202500.0", "0.0 202500.0 3.417E9 3.417E9 72000.0 350.0 300.0 30.0E6 1800.0", 38,
          "TABLE E, PILE PROPERTY     1: DIAMETER =   0.0000    , MUST BE ABOVE 0 (SECTION RANGE 1)",

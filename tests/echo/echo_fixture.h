@@ -90,7 +90,8 @@ public:
         }
         return s;
     }
-    /// A nonlinear cross section of the given type (1 to 10).
+    /// A nonlinear cross section of the given type (1 to 10), solid round
+    /// for its area and perimeter.
     int nonlinear(int type, double D, double E) {
         InputData& d = rc_->inp;
         const int s = ++d.NSECT;
@@ -98,7 +99,9 @@ public:
         d.XSNTYPE(s) = type;
         d.XSNAME(s) = "NONLINEAR " + std::to_string(s);
         d.XSR(s, kXsDiameter) = d.XSR(s, xs_bottom(kXsDiameter)) = D;
+        d.XSR(s, kXsArea) = d.XSR(s, xs_bottom(kXsArea)) = 3.14159 * D * D / 4;
         d.XSR(s, kXsModulus) = d.XSR(s, xs_bottom(kXsModulus)) = E;
+        d.XSR(s, kXsPerimeter) = d.XSR(s, xs_bottom(kXsPerimeter)) = 3.14159 * D;
         return s;
     }
     /// A pile type: installation type, length, increments, ranges
