@@ -1,8 +1,9 @@
 // Values no pile or soil can have, looked at once the working tables stand
 // and before any curve is built from them: a head connection that names
-// nothing, a pile shorter than a foot, a width below an inch, an area, a
-// flexural rigidity or a nonlinear section's Young's modulus of zero or
-// less, a negative perimeter, a negative multiplier, a factor on the
+// nothing, a pile type other than driven or drilled, a pile shorter than a
+// foot, a width below an inch, an area, a flexural rigidity or a nonlinear
+// section's Young's modulus of zero or less, a negative perimeter, a
+// negative multiplier, a factor on the
 // axial load of 0 or less, piles of a row that overlap, a soil layer whose
 // bottom is not below its top or that overlaps the layer above, a negative
 // unit weight, cohesion or subgrade modulus, a friction angle outside 0 to
@@ -116,6 +117,12 @@ bool properties(RunContext& rc, Check& ok) {
         bool used = false;
         for (int g = 1; g <= std::clamp(d.NGRP, 0, MXGRP) && !used; ++g) used = rc.wk.GPROP(g) == p;
         if (!used) continue;  // a property no group names is never evaluated
+        // the axial curves and their defaults are those of a driven pile or
+        // of a drilled shaft; another type took some of each
+        if (so.INSTYP(p) != 1 && so.INSTYP(p) != 2) {
+            REFERR(rc, T, P, p, "PILE TYPE", so.INSTYP(p), "NO SUCH PILE TYPE (1 OR 2)", ok.status);
+            return false;
+        }
         const double L = so.TYPLEN(p);
         if (!ok(L > 0.0, T, P, p, "LENGTH", CVFT(rc, L), "A PILE HAS A LENGTH ABOVE 0") ||
             !ok(L >= lmin, T, P, p, "LENGTH", CVFT(rc, L), si ? "MUST BE AT LEAST 0.3 M" : "MUST BE AT LEAST 1 FT"))

@@ -109,6 +109,11 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         {"0.0 6.0 1.0 1.0 1.0", "0.0 6.0 1.0 -1.0 1.0", 38, "TABLE D, PILE GROUP     1: Y-FACTOR ="},
         // pile properties and sections
         {"100 80.0 1", "100 0.0 1", 38, "TABLE E, PILE PROPERTY     1: LENGTH =   0.0000    , A PILE"},
+        // a pile is driven or drilled: another type took the axial defaults
+        // of neither (no side friction) and the tip of a drilled shaft
+        {"100 80.0 1", "100 80.0 0", 38, "TABLE E, PILE PROPERTY     1: PILE TYPE =       0, NO SUCH PILE TYPE (1 OR 2)"},
+        {"120 18.0 1", "120 18.0 3", 38, "TABLE E, PILE PROPERTY     1: PILE TYPE =       3, NO SUCH PILE TYPE (1 OR 2)",
+         "bridge_pier_3d_si"},
         // lengths and widths that divide have a floor: a pile of 1.0E-120 ft
         // printed its cap's out-of-balance moment as Infinity, a pipe of
         // 1.0E-120 mm its plate's norms as NaN
