@@ -110,7 +110,6 @@ struct PileState {
     int KSTAT = 0;  // result-pass word: 0 head forces only, 1 results pass, 2 equivalent stiffness
     int KWARN = 0;  // 1 while head-response warnings are written and counted
 
-
     /// Per pile group: the kept words of its rigidity update (pile/eisecant.h),
     /// written only by the thread that evaluates the group, through its
     /// PileRows.  The section and moment-curvature tables are not part of

@@ -3,7 +3,6 @@
 #include "io/format.h"
 #include "soil/pycrit.h"
 #include "soil/pycurves.h"
-#include "soil/section.h"
 #include "soil/soilprop.h"
 
 namespace tolve::pyf {

@@ -15,7 +15,6 @@
 #include "soil/defaults.h"
 #include "soil/pycrit.h"
 #include "soil/pycurves.h"
-#include "soil/section.h"
 #include "soil/soilprop.h"
 
 namespace tolve::pyf {

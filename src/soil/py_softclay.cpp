@@ -3,13 +3,13 @@
 // soft-clay law (soil/pycurves.h).
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "soil/defaults.h"
 #include "soil/pycrit.h"
 #include "soil/pycurves.h"
-#include "soil/section.h"
 #include "soil/soilprop.h"
 
 namespace tolve::pyf {
@@ -47,6 +47,9 @@ void print_block(Call& c, const Node& n, double coh, double gam, double e50, dou
     c.sink.unit(kPlotOut).list({n.X});
 }
 
+/// The family's walk on the law Law: ModifiedSoftClayLaw for the modified
+/// criterion, else SoftClayLaw.
+template <class Law>
 void soft_family(Call& c, Kind kind) {
     const RunContext& rc = c.rc;
     const int kload = rc.ctl.cc.KLOADT;
@@ -55,8 +58,8 @@ void soft_family(Call& c, Kind kind) {
     bool in_cap = false;  // the pass of the last node: the sum starts again with each pass
     PointOpts kept;
     kept.floor_warning = true;
-    each_law<SoftClayLaw>(c, true, true, kept, [&](Node& n, bool first, SoftClayLaw& sc,
-                                                      PointOpts&, double* defaults) {
+    each_law<Law>(c, true, true, kept, [&](Node& n, bool first, Law& sc, PointOpts&,
+                                           double* defaults) {
         if (first || n.cap != in_cap) sum = 0.0;
         in_cap = n.cap;
         node_width(c, n, true);
@@ -74,7 +77,7 @@ void soft_family(Call& c, Kind kind) {
 
         const SoftClaySoil soil{coh, gam, e50, j, n.b, n.zeq};
         const bool stat = kload == 1;
-        if (kind == Kind::Modified) {
+        if constexpr (std::is_same_v<Law, ModifiedSoftClayLaw>) {
             double k = SOILK(rc, n.X);
             if (k <= 0.0) KSTCL(coh, k, iunit, kload);
             sc = modified_soft_clay(soil, stat, k * n.zeq);
@@ -94,8 +97,8 @@ void soft_family(Call& c, Kind kind) {
 
 }  // namespace
 
-void PYSOFTCL(Call& c) { soft_family(c, Kind::Soft); }
-void PYSCLJ(Call& c) { soft_family(c, Kind::UserJ); }
-void PYMSCLK(Call& c) { soft_family(c, Kind::Modified); }
+void PYSOFTCL(Call& c) { soft_family<SoftClayLaw>(c, Kind::Soft); }
+void PYSCLJ(Call& c) { soft_family<SoftClayLaw>(c, Kind::UserJ); }
+void PYMSCLK(Call& c) { soft_family<ModifiedSoftClayLaw>(c, Kind::Modified); }
 
 }  // namespace tolve::pyf

@@ -79,9 +79,16 @@ inline bool walk(Call& c, bool cap_pass, F&& fn) {
 /// modulus below the floor deflection (a law with floor_at() ends its
 /// initial line there).
 template <class Law>
-inline void law_points(Call& c, const Node& n, const Law& law, PointOpts o) {
-    if constexpr (requires { law.floor_at(); }) o.floor_at = law.floor_at();
-    points(c, n, [&](double y) { return law.at(y); }, [&] { return law.initial(); }, o);
+inline void law_points(Call& c, const Node& n, const Law& law, const PointOpts& o) {
+    const auto curve = [&](double y) { return law.at(y); };
+    const auto initial = [&] { return law.initial(); };
+    if constexpr (requires { law.floor_at(); }) {
+        PointOpts with = o;
+        with.floor_at = law.floor_at();
+        points(c, n, curve, initial, with);
+    } else {
+        points(c, n, curve, initial, o);
+    }
 }
 
 /// What a criterion made of a node.

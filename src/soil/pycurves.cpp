@@ -7,9 +7,9 @@
 namespace tolve::pyf {
 namespace {
 
-/// The soft-clay law's resistances; ki, floor and bounded are the caller's.
-SoftClayLaw soft_clay_resistance(const SoftClaySoil& s, bool stat) {
-    SoftClayLaw sc;
+/// The soft-clay curve's resistances.
+SoftClayCurve soft_clay_resistance(const SoftClaySoil& s, bool stat) {
+    SoftClayCurve sc;
     const double coh = s.c, gam = s.gam, j = s.j, b = s.b, zeq = s.zeq;
     double np = coh > 0.0 ? 3.0 + gam * zeq / coh + j * zeq / b : 0.0;
     np = std::min(np, 9.0);
@@ -29,17 +29,13 @@ SoftClayLaw soft_clay_resistance(const SoftClaySoil& s, bool stat) {
 }  // namespace
 
 SoftClayLaw soft_clay(const SoftClaySoil& s, bool stat, double floor) {
-    SoftClayLaw sc = soft_clay_resistance(s, stat);
-    sc.ki = 0.5 * sc.pu * std::pow(sc.y50 / floor, sp(0.6666667f)) / sc.y50;
-    sc.floor = floor;
-    return sc;
+    const SoftClayCurve cv = soft_clay_resistance(s, stat);
+    const double ki = 0.5 * cv.pu * std::pow(cv.y50 / floor, sp(0.6666667f)) / cv.y50;
+    return {cv, ki, floor};
 }
 
-SoftClayLaw modified_soft_clay(const SoftClaySoil& s, bool stat, double kz) {
-    SoftClayLaw sc = soft_clay_resistance(s, stat);
-    sc.ki = kz;
-    sc.bounded = true;
-    return sc;
+ModifiedSoftClayLaw modified_soft_clay(const SoftClaySoil& s, bool stat, double kz) {
+    return {soft_clay_resistance(s, stat), kz};
 }
 
 StiffClayLaw stiff_clay(const StiffClaySoil& s, bool cyclic, double ncyc, bool bounded, double kz,

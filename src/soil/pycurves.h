@@ -34,20 +34,15 @@ struct SoftClaySoil {
 /// The cube-root soft-clay curve p = 0.5 pu (y / y50)^(1/3), reaching pu at
 /// 8 y50 under static loading; under cyclic loading cut at 0.72 pu from
 /// 3 y50 on and, above the transition depth, falling linearly to a residual
-/// value at 15 y50.  Below its floor deflection the initial line ki y holds
-/// (the curve's own secant there); the modified criterion's initial line
-/// k z y bounds the curve everywhere instead.
-struct SoftClayLaw {
+/// value at 15 y50.  The two laws below differ only in their initial line.
+struct SoftClayCurve {
     double pu = 0;     // ultimate resistance, F/L
     double y50 = 0;    // deflection at half the ultimate resistance, L
     double pcy = 0;    // cyclic plateau, 0.72 pu, F/L
     double pr = 0;     // cyclic residual from 15 y50 on, F/L
     double slope = 0;  // of the cyclic falling line, F/L^2
-    double ki = 0;     // initial modulus, F/L^2
-    double floor = 0;  // floor deflection of the unbounded curve, L
-    bool stat = true;      // static loading
-    bool flat = false;     // cyclic at or below the transition depth: no falling line
-    bool bounded = false;  // the initial line bounds the curve (modified soft clay)
+    bool stat = true;   // static loading
+    bool flat = false;  // cyclic at or below the transition depth: no falling line
 
     double cube(double y) const { return 0.5 * pu * std::pow(y / y50, sp(0.3333333f)); }
     double curve(double y) const {
@@ -57,10 +52,24 @@ struct SoftClayLaw {
         if (y > 15.0 * y50) return pr;
         return pcy + slope * (y - 3.0 * y50);
     }
-    double at(double y) const {
-        if (bounded) return std::min(curve(y), ki * y);
-        return y < floor ? y * ki : curve(y);
-    }
+};
+
+/// Soft clay (and soft clay with a user J): below its floor deflection the
+/// initial line ki y holds, the curve's own secant there.
+struct SoftClayLaw : SoftClayCurve {
+    double ki = 0;     // initial modulus, F/L^2
+    double floor = 0;  // floor deflection, L
+
+    double at(double y) const { return y < floor ? y * ki : curve(y); }
+    double initial() const { return ki; }
+};
+
+/// Modified soft clay: the initial line k z y bounds the curve everywhere.
+/// A type of its own, so that each law's point loop tests no form word.
+struct ModifiedSoftClayLaw : SoftClayCurve {
+    double ki = 0;  // initial modulus k z, F/L^2
+
+    double at(double y) const { return std::min(curve(y), ki * y); }
     double initial() const { return ki; }
 };
 
@@ -68,7 +77,7 @@ struct SoftClayLaw {
 /// initial line the secant of the cube-root curve at the floor deflection.
 SoftClayLaw soft_clay(const SoftClaySoil& s, bool stat, double floor);
 /// The modified soft-clay law: the initial line of modulus kz bounds it.
-SoftClayLaw modified_soft_clay(const SoftClaySoil& s, bool stat, double kz);
+ModifiedSoftClayLaw modified_soft_clay(const SoftClaySoil& s, bool stat, double kz);
 
 // ---- stiff clay without free water
 

@@ -46,7 +46,7 @@ TEST(SoftClayLaw, CubeRootCurveThroughHalfTheResistanceAtY50) {
     EXPECT_NEAR(flat.at(20.0 * y50), 0.72 * 9.0 * 25.0 * 0.6, 1e-6 * flat.pu);  // Np capped at 9
 
     // the modified criterion's line k z y bounds the curve
-    const SoftClayLaw m = modified_soft_clay(kClay, true, 3000.0);
+    const ModifiedSoftClayLaw m = modified_soft_clay(kClay, true, 3000.0);
     EXPECT_EQ(m.at(1e-6), 3000.0 * 1e-6);
     EXPECT_DOUBLE_EQ(m.at(y50), 0.5 * pu);
     EXPECT_EQ(m.initial(), 3000.0);
