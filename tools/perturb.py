@@ -26,6 +26,12 @@ writes. Each run is classified:
     nonfinite NaN or Infinity in a written file
     overflow  a number printed as asterisks in a row of numbers
 
+Before any damaged run, every example is run once as it stands: unless each
+completes (exit status 0 or 3 with its reports, as above), the hunt stops
+with the example and what became of it, its files under OUT/faults/, and
+exit status 2, since a runner that cannot run the models as they stand (a
+build without its shared library) would make every damaged run void.
+
 All (field, value) pairs of the examples take several hours of the debug
 build, so the runs go in three tiers, each in a random but reproducible
 order, until the time budget is spent: first one record of every kind (its
@@ -80,6 +86,7 @@ STARS = re.compile(r"(^|\s)\*{3,}(\s|$)")
 DECIMAL = re.compile(r"\d\.\d")
 WORD = re.compile(r"[A-Za-z]{4,}")  # a line of text, not a row of numbers
 SKIP_OUT = {"Names.dat", "stdout.txt", "stderr.txt"}
+COMPLETED = ("clean-0", "clean-3")  # what every unchanged input must come to
 
 
 def fields_of(path):
@@ -217,7 +224,7 @@ def one(item, runner, timeout, max_bytes, out, texts):
     try:
         inp = os.path.join(d, stem + ".inp")
         with open(inp, "w") as f:
-            f.write(damaged(texts[ex], li, fk, v))
+            f.write("\n".join(texts[ex]) if li is None else damaged(texts[ex], li, fk, v))
         t0 = time.time()
         env = dict(os.environ, OMP_NUM_THREADS="1")  # JOBS runs use JOBS processors
         p = subprocess.Popen([runner, "run", inp], cwd=d, env=env, stdout=subprocess.PIPE,
@@ -238,8 +245,12 @@ def one(item, runner, timeout, max_bytes, out, texts):
         cls = classify(d, p.returncode, timed_out, se)
         last = [l for l in so.split("\n") if l.strip() and ":" not in l[:18]]
         msg = (last[-1].strip() if last else (se.strip().split("\n")[-1] if se.strip() else ""))
-        key = "%s:%d:%d:%s" % (stem, li + 1, fk + 1, v)
-        if not cls.startswith("clean"):
+        if li is None:  # the unchanged input: what went wrong is on the error stream first
+            msg = se.strip().split("\n")[-1] if se.strip() else msg
+            key = stem + ":unchanged"
+        else:
+            key = "%s:%d:%d:%s" % (stem, li + 1, fk + 1, v)
+        if not cls.startswith("clean") or (li is None and cls not in COMPLETED):
             keep = os.path.join(out, "faults", key.replace(":", "_"))
             shutil.rmtree(keep, ignore_errors=True)
             os.makedirs(keep)
@@ -248,7 +259,7 @@ def one(item, runner, timeout, max_bytes, out, texts):
                 if os.path.isfile(p2) and os.path.getsize(p2) < 2_000_000:
                     shutil.copy(p2, keep)
         return (key, tok, cls, p.returncode, "%.1f" % dt, msg[:160],
-                texts[ex][li].split("!")[0].strip()[:80])
+                "" if li is None else texts[ex][li].split("!")[0].strip()[:80])
     finally:
         shutil.rmtree(d, ignore_errors=True)
 
@@ -298,6 +309,21 @@ def main():
             ex, li, fk, tok, v = item
             return "%s:%d:%d:%s" % (os.path.splitext(os.path.basename(ex))[0], li + 1, fk + 1, v)
         todo = [item for item in todo if key(item) not in done_before]
+    # a runner that cannot run the inputs as they stand (a missing shared
+    # library, a wrong build, an input it refuses) would make every damaged
+    # run a fault, or every one clean for the wrong reason: run each once
+    # unchanged first and stop unless it completes with its reports
+    with cf.ThreadPoolExecutor(a.jobs) as pool:
+        checks = list(pool.map(lambda ex: one((ex, None, None, "", ""), runner, a.timeout,
+                                              int(a.max_mb * 2**20), a.out, texts), examples))
+    bad = [(ex, r) for ex, r in zip(examples, checks) if r[2] not in COMPLETED]
+    for ex, r in bad:
+        print("perturb.py: %s unchanged ends %s (exit %s): %s" % (ex, r[2], r[3], r[5] or "no message"),
+              file=sys.stderr)
+    if bad:
+        print("perturb.py: %s does not complete the unchanged inputs above (their files are under "
+              "%s); no damaged run made" % (runner, os.path.join(a.out, "faults")), file=sys.stderr)
+        return 2
     print("%d examples: %d runs cover every kind of record, %d more every record, "
           "%d more every field" % (len(examples), *map(len, tiers)), flush=True)
     deadline = time.time() + a.budget_min * 60
