@@ -32,7 +32,10 @@ std::string group_runs(const std::vector<int>& g) {
         while (j + 1 < g.size() && g[j + 1] == g[j] + 1) ++j;
         if (!s.empty()) s += ", ";
         s += std::to_string(g[i]);
-        if (j > i) s += "-" + std::to_string(g[j]);
+        if (j > i) {
+            s += '-';
+            s += std::to_string(g[j]);
+        }
         i = j + 1;
     }
     return s;

@@ -261,9 +261,9 @@ struct Lanes {
 
 /// Four rows at once (GCC's vector types: each lane the operations of the
 /// scalar form, in the same order, so the same bits), and their masks.
-/// Inlined everywhere, so that no call passes them by value: the warning on
-/// the width of such calls (given at the end of the file) does not apply.
-#pragma GCC diagnostic ignored "-Wpsabi"
+/// Inlined everywhere, so that no call passes them by value: the note on
+/// the width of such calls does not apply (the build turns it off for this
+/// file: a pragma here does not reach it).
 using Row4 = double __attribute__((vector_size(32)));
 
 [[gnu::always_inline]] inline Row4 load4(const double* p) {
