@@ -2,6 +2,7 @@
 // the working p-y curve table that the user-curve criteria read.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "core/numeric.h"
 #include "echo/echo.h"
@@ -131,6 +132,21 @@ void ECHOPY(RunContext& rc, int& status) {
                               : "NO SUCH SET OF INPUT P-Y CURVES",
                    status);
             return;
+        }
+        // a p-y curve gives one resistance for each deflection: its
+        // deflections ascend (a curve that turns back was searched as if
+        // it did not, and analyses on it were reported completed)
+        if (s >= 1 && s <= nsets) {
+            for (int c = 1; c <= so.PYNCW(s); ++c) {
+                for (int k = 2; k <= so.PYNPW(s, c); ++k) {
+                    if (so.PYYW(s, c, k) >= so.PYYW(s, c, k - 1)) continue;
+                    REFERRV(rc, "TABLE G", "P-Y CURVE SET", s, "Y", so.PYYW(s, c, k),
+                            "BELOW THAT OF THE POINT BEFORE IT (CURVE " + std::to_string(c) + ", POINT " +
+                                std::to_string(k) + "): THE DEFLECTIONS MUST ASCEND",
+                            status);
+                    return;
+                }
+            }
         }
         if (d.c.KJ1 == 1 && wk.GRFL(g) > std::clamp(d.NJ1SET, 0, MXJ1S)) {
             REFERR(rc, "TABLE D", "PILE GROUP", g, "R-F-L SET", wk.GRFL(g),

@@ -143,6 +143,12 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "bridge_pier_3d_si"},
         {"11.5E6 36.91", "11.5E6 36.91 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 29.0E6 0.0 -1.0 1 1.381E7 5.537E5 0",
          38, "TABLE E, PILE PROPERTY     1: PERIMETER =  -1.0000    , MUST NOT BE NEGATIVE (SECTION RANGE 1)"},
+        // an input p-y curve whose deflections turn back: analyses on it
+        // were reported completed
+        {"800.0 0.1", "800.0 -1.0", 38,
+         "TABLE G, P-Y CURVE SET     1: Y =  -1.0000    , BELOW THAT OF THE POINT BEFORE IT (CURVE 1, POINT 2): "
+         "THE DEFLECTIONS MUST ASCEND",
+         "every_section_3d_english"},
         // a nonlinear section in space: its width builds the torsional head curves
         {"508.0 202500.0", "0.0 202500.0 3.417E9 3.417E9 72000.0 350.0 300.0 30.0E6 1800.0", 38,
          "TABLE E, PILE PROPERTY     1: DIAMETER =   0.0000    , MUST BE ABOVE 0 (SECTION RANGE 1)",
