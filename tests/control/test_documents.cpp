@@ -1,10 +1,12 @@
 // The figures of the documents against runs: the accuracy tables of the
 // finite differences (docs/ACCURACY.md) are what runs of the page's model
-// print, and their errors are the closed forms'.
+// print, and their errors are the closed forms'; the tests that the
+// verification page (docs/VERIFICATION.md) names are in the suite.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -143,6 +145,47 @@ TEST(Documents, AccuracyTableIsWhatTheRunsGive) {
     }
     EXPECT_EQ(constant, 6);
     EXPECT_EQ(growing, 3);
+}
+
+TEST(Documents, VerificationPageNamesTestsThatExist) {
+    // Every test named in a row of the page (`Suite.Name`) is registered in
+    // this suite (a parametrised one under any instantiation) and stands in
+    // the file the row names as TEST..(Suite, Name).
+    const std::string page = doc("VERIFICATION.md");
+    const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
+    auto registered = [&](const std::string& suite, const std::string& name) {
+        for (int i = 0; i < all.total_test_suite_count(); ++i) {
+            const ::testing::TestSuite& ts = *all.GetTestSuite(i);
+            std::string sn = ts.name();
+            if (const std::size_t slash = sn.find('/'); slash != std::string::npos) sn = sn.substr(slash + 1);
+            if (sn != suite) continue;
+            for (int j = 0; j < ts.total_test_count(); ++j) {
+                const std::string tn = ts.GetTestInfo(j)->name();
+                if (tn == name || tn.rfind(name + "/", 0) == 0) return true;
+            }
+        }
+        return false;
+    };
+    const std::regex test_name("`([A-Za-z0-9]+)\\.([A-Za-z0-9]+)`"), file("\\((tests/[a-z_/0-9]+\\.cpp)\\)");
+    int rows = 0, named = 0;
+    for (const std::string& line : test::lines_of(page)) {
+        if (line.rfind("| ", 0) != 0 || line.find("`") == std::string::npos) continue;
+        SCOPED_TRACE(line);
+        ++rows;
+        std::smatch f;
+        ASSERT_TRUE(std::regex_search(line, f, file));
+        const std::string source = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/" + f[1].str());
+        ASSERT_FALSE(source.empty()) << f[1];
+        for (std::sregex_iterator it(line.begin(), line.end(), test_name), end; it != end; ++it) {
+            const std::string suite = (*it)[1], name = (*it)[2];
+            ++named;
+            EXPECT_TRUE(registered(suite, name)) << suite << "." << name;
+            EXPECT_NE(source.find("(" + suite + ", " + name + ")"), std::string::npos)
+                << suite << "." << name << " not in " << f[1];
+        }
+    }
+    EXPECT_GT(rows, 20);
+    EXPECT_GE(named, rows);
 }
 
 }  // namespace
