@@ -1,7 +1,9 @@
 // The figures of the documents against runs: the accuracy tables of the
 // finite differences (docs/ACCURACY.md) are what runs of the page's model
 // print, and their errors are the closed forms'; the tests that the
-// verification page (docs/VERIFICATION.md) names are in the suite.
+// verification page (docs/VERIFICATION.md) names are in the suite; the
+// plane model's orientation rows of the plot data file are what
+// docs/OUTPUTS.md says.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -145,6 +147,52 @@ TEST(Documents, AccuracyTableIsWhatTheRunsGive) {
     }
     EXPECT_EQ(constant, 6);
     EXPECT_EQ(growing, 3);
+}
+
+TEST(Documents, PlaneOrientationRowsOfThePlotFileAreAsOutputsSays) {
+    // The accuracy page's pile battered 10 degrees (tip towards +Y) under a
+    // vertical and a horizontal load, with the plot data file: the rows
+    // after the head are, in the order (Y, X), the pile axis (sin b, cos b)
+    // and (-cos b, sin b), the opposite of the local y in which the pile-top
+    // table in pile axes gives the head's lateral displacement.
+    std::string model;
+    for (const auto& [tag, lines] : test::fenced(doc("ACCURACY.md")))
+        if (tag == "input") model = variant(lines, "200", "0.0", false);
+    const std::string ctl = "2 2 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0 0", load = "\n0.0 100.0 0.0",
+                      head = "\n0.0 0.0 0.0 0.0 ";
+    ASSERT_NE(model.find(ctl), std::string::npos);
+    ASSERT_NE(model.find(load), std::string::npos);
+    ASSERT_NE(model.find(head), std::string::npos);
+    model.replace(model.find(ctl), ctl.size(), "2 2 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 1 0");
+    model.replace(model.find(load), load.size(), "\n500.0 100.0 0.0");
+    model.replace(model.find(head), head.size(), "\n0.0 0.0 10.0 0.0 ");
+    model += "* PLOT DATA FILE OPTIONS\n4 0 0\n";
+    test::RunDir dir("plot");
+    ASSERT_EQ(dir.run(model), 0) << dir.read(10);
+    const std::vector<std::string> plt = test::lines_of(dir.read(24));
+    ASSERT_GE(plt.size(), 6u);
+    EXPECT_EQ(test::numbers(plt[1]), (std::vector<double>{1, 4, 0}));
+    const std::vector<double> axis = test::numbers(plt[4]), row = test::numbers(plt[5]);
+    ASSERT_EQ(axis.size(), 2u);
+    ASSERT_EQ(row.size(), 2u);
+    const double b = 10.0 * std::numbers::pi / 180.0;  // the batter, converted in single precision
+    EXPECT_NEAR(axis[0], std::sin(b), 1e-5);
+    EXPECT_NEAR(axis[1], std::cos(b), 1e-5);
+    EXPECT_NEAR(row[0], -std::cos(b), 1e-5);
+    EXPECT_NEAR(row[1], std::sin(b), 1e-5);
+    // the head's displacements in global axes (X, Y) and in pile axes (x, y)
+    const std::vector<std::string> node = test::lines_of(dir.read(12));
+    std::vector<double> global, local;
+    for (std::size_t k = 0; k + 1 < node.size(); ++k) {
+        if (node[k].find("PILE TOP DISP. AND REACT. GLOBAL") != std::string::npos) global = test::numbers(node[k + 1]);
+        if (node[k].find("PILE TOP DISP. AND REACT. LOCAL") != std::string::npos) local = test::numbers(node[k + 1]);
+    }
+    ASSERT_GE(global.size(), 2u);
+    ASSERT_GE(local.size(), 2u);
+    ASSERT_GT(std::fabs(global[0]), 1e-5);
+    const double X = global[0], Y = global[1];
+    EXPECT_NEAR(local[0], axis[0] * Y + axis[1] * X, 1e-5 * std::fabs(local[0]));
+    EXPECT_NEAR(local[1], -(row[0] * Y + row[1] * X), 1e-5 * std::fabs(local[1]));
 }
 
 TEST(Documents, VerificationPageNamesTestsThatExist) {
