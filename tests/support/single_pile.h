@@ -25,6 +25,7 @@ struct SinglePile {
     bool cyclic = false;
     int cycles = 0;
     double length = 15.0;
+    int install = 1;  // 1 driven pile, 2 drilled shaft
 
     static std::string num(double v) {
         char b[32];
@@ -51,7 +52,8 @@ struct SinglePile {
             "* LOAD COMBINATIONS\n0 0 0 0 0\n* SETS OF DISTRIBUTED LOAD\n0\n"
             "* SETS OF SOIL MOVEMENT\n0\n"
             "* PILE GROUPS\n1\n2 1 1 0 0 0 1\n0.0 1.8 1.0 1.0 1.0\n0.0 0.0 0.0 0.0\n"
-            "* PILE PROPERTIES\n1\n1 1\n75 " + num(length) + " 1\n0.0 " + num(length) + " 1\n"
+            "* PILE PROPERTIES\n1\n1 1\n75 " + num(length) + " " + std::to_string(install) +
+            "\n0.0 " + num(length) + " 1\n"
             "* CROSS SECTIONS\n1\n1 0 1 0\n'PIPE 610 X 12.7'\n"
             "610.0 584.6 0.0 0.0 0.0 0.0 0.0 12.7\n"
             "77.0E6 23831.0 1.0633E9 1.0633E9 0.0 163740.0 1563.0 2460.0 200.0E6 0.0 1916.0 1 "
