@@ -61,14 +61,13 @@ void cap_group_factors(RunContext& rc, bool twod) {
     }
 }
 
-bool cap_results_pass(RunContext& rc, int kstat, const double* U, bool twod, int& IRSTAT) {
-    rc.pile.KSTAT = kstat;
+bool cap_results_pass(RunContext& rc, PilePass pass, const double* U, bool twod, int& IRSTAT) {
     const bool opened = !rc.files(kRecPileScratch).empty() && rc.units.open(kPileScratch, rc.files(kRecPileScratch)) == 0;
     double F[6];
     if (twod)
-        FVEC2D(rc, U, F, IRSTAT);
+        FVEC2D(rc, U, F, IRSTAT, pass, HeadWarnings::Off);
     else
-        FVEC(rc, F, U, IRSTAT);
+        FVEC(rc, F, U, IRSTAT, pass, HeadWarnings::Off);
     if (opened) rc.units.close(kPileScratch);
     // A pile whose own iteration did not close at the converged
     // displacements gives results that no balance stands behind.

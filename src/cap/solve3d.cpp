@@ -42,11 +42,6 @@ bool cap_steps_valid(RunContext& rc, int& IRSTAT) {
     return false;
 }
 
-void cap_leave(RunContext& rc) {
-    rc.pile.KSTAT = 0;
-    rc.pile.KWARN = 0;
-}
-
 void cap_scale_joint_moments(RunContext& rc, double t) {
     for (int i = 1; i <= cap_nj2(rc); ++i) {
         rc.inp.J2MY(i) = cap_j2my(rc, i) * t;
@@ -111,11 +106,10 @@ void cap_target_point(RunContext& rc, const double* U, const double* Kconv, int 
         cc.KTGSTA = 0;
     }
     cap_eqv_matrix(rc, Kconv, ndof);
-    if (!cap_results_pass(rc, 2, U, ndof == 3, IRSTAT)) return;
+    if (!cap_results_pass(rc, PilePass::EquivalentStiffness, U, ndof == 3, IRSTAT)) return;
     rc.cap.ENVPRT = cc.KPRINT;
     rc.cap.ENVNOD = cc.NPRINT;
     eqstf(rc);
-    rc.pile.KSTAT = 0;
     cap_complete_reached(rc, tprev);
 }
 
@@ -127,7 +121,7 @@ void cap_debug_values(io::Unit& u, const io::Format& f, const double* v, int n) 
 
 void cap_total_results(RunContext& rc, const double* U, bool twod, int& IRSTAT) {
     const CaseRecord& cc = rc.ctl.cc;
-    if (!cap_results_pass(rc, 1, U, twod, IRSTAT)) return;
+    if (!cap_results_pass(rc, PilePass::Results, U, twod, IRSTAT)) return;
     rc.cap.ENVPRT = cc.KPRINT;
     rc.cap.ENVNOD = cc.NPRINT;
     if (twod)
@@ -147,7 +141,7 @@ void cap_pushover_point(RunContext& rc, int ndof, const double* L, const double*
     }
     cap_complete_reached(rc, tprev);
     if (tprev < 1.0 - kCapEps) cap_rescale_node_loads(rc, tprev);
-    if (!cap_results_pass(rc, 1, U, twod, IRSTAT)) return;
+    if (!cap_results_pass(rc, PilePass::Results, U, twod, IRSTAT)) return;
     const int ip = cc.ILOOP;
     const double fac = ip >= 1 && ip <= 24 ? cc.PUSHF[ip] : 0.0;
     CAPOUT(rc, twod ? 2 : 3, ip, fac, FINL, FIND);
@@ -689,7 +683,7 @@ void outcome(Solve3& s) {
 
 }  // namespace
 
-void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FINL, double* FIND,
+void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
              double* PLOAD, const double* PTLOAD, double* PTDISP, const double* PTXYZ,
              const int* PTFLAG) {
     PileState& pl = rc.pile;
@@ -698,11 +692,9 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
     pl.NWBEAR = 0;
     pl.NWPULL = 0;
     pl.NWTORS = 0;
-    pl.KWARN = 0;
     cap.KCAPWID = 0;
     if (cap_kflexcap(rc) > 0) {
         FLEXCAP(rc, PLOAD, IRSTAT);
-        pl.KSTAT = 0;
         return;
     }
     if (IRSTAT != 0) return;
@@ -748,7 +740,6 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                 cap_progress(rc, kcomb, Progress::Iteration, s.nstep, s.TCUR, s.iter, false);
                 if (cap_stop_requested(rc)) {
                     IRSTAT = kStatusUserStop;
-                    cap_leave(rc);
                     return;
                 }
                 if (rc.inp.c.IGRPRED > 0) GRPFACT(rc, s.U, s.PLOAD, s.iter, s.torsonly);
@@ -757,12 +748,9 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                 const double fac = SMRAMP(s.TPREV, s.TCUR, s.iter);
                 SCOPYRES(rc, kPairSoilMove, fac);
 
-                pl.KWARN = 1;
                 scr.wscr.clear_memory();
-                FVEC(rc, s.F, s.U, IRSTAT);
-                pl.KWARN = 0;
+                FVEC(rc, s.F, s.U, IRSTAT, PilePass::HeadForces, HeadWarnings::On);
                 if (IRSTAT != 0) {
-                    cap_leave(rc);
                     return;
                 }
                 cap.KCAPWID = 0;
@@ -772,7 +760,6 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                 }
                 state = newton(s);
                 if (state == 2) {
-                    cap_leave(rc);
                     return;
                 }
             }
@@ -824,7 +811,6 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
     cap_pile_warnings(rc, false);
     if (cap.KFAIL == kFailWarned && cc.KSTEST == 1) cc.KTGSTA = -1;
     outcome(s);
-    cap_leave(rc);
 }
 
 }  // namespace tolve

@@ -126,9 +126,8 @@ void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const doubl
     const int n = so.INCCNT(t);
     const double h = n > 0 ? so.TYPLEN(t) / n : 0.0;
     const UserSet us(so, wk.GPYC(g));
-    const int kprt = rc.ctl.cc.KPYPRT;
-    if (kprt == 0 || kprt == 1) own.ZGRND() = pyf::ground(rc, g);
-    const bool move = kprt == 0 && (rc.inp.NJ2PT > 0 || wk.NSMNOD(g) > 0);
+    own.ZGRND() = pyf::ground(rc, g);
+    const bool move = rc.inp.NJ2PT > 0 || wk.NSMNOD(g) > 0;
     const int icap = rc.inp.c.ICAP;
     const double eps14 = rc.inp.k.EPS14;
     const double pf = wk.PFAC(g), yf = wk.YFAC(g);

@@ -79,7 +79,6 @@ TEST_P(Steps, FactorOneIsOneStepAndThreeTenthsEndExactlyAtFullLoad) {
                   "- ANALYSIS FOR LOAD CASE   1/  1 ( 1/ 8 proc.)\n STEP:    4 TCUR:    1.0000 "
                   "ITERATION:    2\n\n");
     }
-    EXPECT_EQ(c.rc->pile.KSTAT, 0);
     EXPECT_EQ(c.rc->ctl.cc.NENVAN, 3);
 }
 
@@ -242,8 +241,6 @@ TEST_P(Steps, StopFlagEndsTheStepWithoutACompletionLine) {
     EXPECT_EQ(o.st, 4);
     EXPECT_EQ(c.text(19), "");
     EXPECT_EQ(count(c.text(10), "     ITERATION "), 1u);
-    EXPECT_EQ(c.rc->pile.KSTAT, 0);
-    EXPECT_EQ(c.rc->pile.KWARN, 0);
     if (dim == 3) {
         EXPECT_EQ(c.dir.read(13),
                   "- ANALYSIS FOR LOAD CASE   1/  1 ( 1/ 8 proc.)\n STEP:    1 TCUR:    1.0000 "

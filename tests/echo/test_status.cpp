@@ -112,8 +112,8 @@ struct Model {
             std::size_t at = 0;
             for (int k = 0; k < nv; ++k) {
                 const std::size_t next = full.find(' ', at);
-                if (k) row += ' ';
-                row += full.substr(at, next - at);
+                if (k > 0) row += ' ';
+                row.append(full, at, next - at);
                 at = next + 1;
             }
             for (int r = 0; r < rows; ++r) L(nv > 0 ? row : "A LINE THE READER SKIPS");

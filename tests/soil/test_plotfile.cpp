@@ -244,14 +244,12 @@ TEST(PlotFile, NodalSprings) {
                 for (int m = l; m <= rc.soil.SLCNT; ++m) w.LNBOT(1, m) = 1;
                 break;
             }
-        rc.ctl.cc.KPYPRT = 1;
-        rc.ctl.cc.KPYDEST = 1;
         rc.soil.NPYPTS = 25;
         test::NodeCols c;
         int s = 0, kf = 0;
         PileBuffer buf;
         Sink sink(buf);
-        PYSOIL(rc, tolve::test::Rows(rc, 1), sink, 1, s, 1, 1, test::NodeCols::v(c.y),
+        PYSOIL(rc, tolve::test::Rows(rc, 1), sink, PyUse::PlotFile, 1, s, 1, 1, test::NodeCols::v(c.y),
                test::NodeCols::v(c.es), test::NodeCols::v(c.sa), test::NodeCols::v(c.sb),
                test::NodeCols::v(c.pm), test::NodeCols::v(c.p), kf);
         std::vector<double> f(25);
