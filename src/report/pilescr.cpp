@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
-#include <span>
 
 #include "frame/files.h"
 #include "io/format.h"
@@ -25,19 +24,34 @@ int pilescr_open_read(RunContext& rc) {
 
 void pilescr_close(RunContext& rc) { rc.units.close(kPileScratch); }
 
-void pilescr_disp(io::Unit& u, int group, const double* v, int n) {
-    static const io::Format F("(5X,I6,6X,1P,6(G12.5,2X))");
-    io::Item it[7] = {group, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    for (int i = 0; i < n && i < 6; ++i) it[i + 1] = v[i];
-    u.write(F, std::span<const io::Item>(it, static_cast<std::size_t>(std::min(n, 6) + 1)));
+namespace {
+
+/// A record of the pile-top values: 5X,I6,6X,1P, then up to `most`
+/// values in G12.5 two blanks apart.  The file is read back, so a value
+/// whose G12.5 the field cannot hold (-1.23456E+100 needs 13 columns) is
+/// written with one digit fewer (1PE12.4), never as asterisks.
+void top_record(io::Unit& u, int group, const double* v, int n, int most) {
+    char line[17 + 7 * 14];
+    std::memset(line, ' ', 5);
+    io::edit_int(line + 5, 6, -1, group);
+    int len = 11;
+    for (int i = 0; i < std::min(n, most); ++i) {
+        len += i == 0 ? 6 : 2;
+        std::memset(line + len - (i == 0 ? 6 : 2), ' ', i == 0 ? 6 : 2);
+        char* f = line + len;
+        io::edit_g(f, 12, 5, v[i], 1);
+        if (f[0] == '*') io::edit_e(f, 12, 4, v[i], 1);
+        len += 12;
+    }
+    u.put(std::string_view(line, static_cast<std::size_t>(len)));
+    u.end_record();
 }
 
-void pilescr_react(io::Unit& u, int group, const double* v, int n) {
-    static const io::Format F("(5X,I6,6X,1P,3(G12.5,2X),3(G12.5,2X),G12.5)");
-    io::Item it[8] = {group, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    for (int i = 0; i < n && i < 7; ++i) it[i + 1] = v[i];
-    u.write(F, std::span<const io::Item>(it, static_cast<std::size_t>(std::min(n, 7) + 1)));
-}
+}  // namespace
+
+void pilescr_disp(io::Unit& u, int group, const double* v, int n) { top_record(u, group, v, n, 6); }
+
+void pilescr_react(io::Unit& u, int group, const double* v, int n) { top_record(u, group, v, n, 7); }
 
 void pilescr_extremes(io::Unit& u, int group, const double* ext, const double* dep,
                       const std::string& label) {

@@ -109,6 +109,36 @@ TEST(PileScratch, RoundTripAcrossMagnitudes) {
     }
 }
 
+TEST(PileScratch, ThreeDigitExponentsReadBack) {
+    // a negative value of a three-digit exponent does not fit G12.5 with
+    // its letter (-1.23457E+150): written with one digit fewer, it reads
+    // back as its value, never as the zero of a field of asterisks
+    CtlCase c(3);
+    RunContext& rc = c.ctx();
+    ASSERT_EQ(pilescr_open(rc), 0);
+    io::Unit& u = rc.units[kPileScratch];
+    const double v[7] = {-1.2345678e150, 9.8765432e150, -3.3e-200, 7.7e250, -5.0e101, -9.99999e99, 1.0e-120};
+    pilescr_disp(u, 1, v, 6);
+    pilescr_react(u, 1, v, 7);
+    pilescr_disp(u, 1, v, 6);
+    pilescr_react(u, 1, v, 7);
+    double ext[29], dep[29];
+    for (int j = 0; j < 29; ++j) ext[j] = v[j % 7], dep[j] = j;
+    pilescr_extremes(u, 1, ext, dep, "FT");
+    pilescr_extremes(u, 1, ext, dep, "FT");
+    pilescr_close(rc);
+    const std::string all = test::slurp(rc.files(17));
+    EXPECT_EQ(all.find('*'), std::string::npos) << all;
+    ASSERT_EQ(pilescr_open_read(rc), 0);
+    PileScrGroup r;
+    ASSERT_EQ(pilescr_read_group(rc.units[kPileScratch], 3, r), 0);
+    for (int rec = 0; rec < 4; ++rec)
+        for (int k = 0; k < (rec % 2 == 0 ? 6 : 7); ++k)
+            EXPECT_NEAR(r.top[rec][k], v[k], 5e-5 * std::fabs(v[k])) << rec << " " << k;
+    for (int j = 0; j < 29; ++j) EXPECT_NEAR(r.vmin[j], v[j % 7], 5e-5 * std::fabs(v[j % 7])) << j;
+    pilescr_close(rc);
+}
+
 TEST(PileScratch, OpeningForWritingForgetsTheLastCall) {
     CtlCase c(3);
     RunContext& rc = c.ctx();
