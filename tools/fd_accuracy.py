@@ -83,10 +83,10 @@ def tables(runner):
              "|---:|---:|---:|---|---:|---:|---:|---:|---:|",
              f"| closed form | | | at the head | {y0:.5E} | | {m0:.3f} | {math.pi / 4 / beta:.4f} | |"]
     with tempfile.TemporaryDirectory() as d:
-        for ground in ("at the head", "h/2 above"):
+        for ground in ("at the head", "h/2 above", "1 mm above"):
             for n in (50, 100, 200):
                 h = L / n
-                g = "0.0" if ground == "at the head" else f"{-h / 2:g}"
+                g = {"at the head": "0.0", "h/2 above": f"{-h / 2:g}", "1 mm above": "-0.001"}[ground]
                 y, m, x = run(runner, d, f"c{n}{ground[0]}", variant(text, n, g, False))
                 lines.append(f"| {n} | {h:g} | {beta * h:.4f} | {ground} | {y} | {pct(y, y0)} | {m} | {x} | {pct(m, m0)} |")
         nh = KGROW / 60.0 * B

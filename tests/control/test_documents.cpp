@@ -109,11 +109,13 @@ TEST(Documents, AccuracyTableIsWhatTheRunsGive) {
         std::string ground = "0.0";
         if (!grow) {
             EXPECT_NEAR(std::stod(c[2]), beta * h, half_unit(c[2]));
-            ASSERT_TRUE(c[3] == "at the head" || c[3] == "h/2 above");
+            ASSERT_TRUE(c[3] == "at the head" || c[3] == "h/2 above" || c[3] == "1 mm above");
             if (c[3] == "h/2 above") {
                 std::ostringstream g;
                 g << -h / 2;
                 ground = g.str();
+            } else if (c[3] == "1 mm above") {
+                ground = "-0.001";
             }
         } else {
             EXPECT_NEAR(std::stod(c[2]), h / T, half_unit(c[2]));
@@ -145,7 +147,7 @@ TEST(Documents, AccuracyTableIsWhatTheRunsGive) {
         EXPECT_NEAR(std::stod(c[at + 1]), 100.0 * (std::stod(c[at]) / ry - 1.0), 0.005 + 1e-9);
         EXPECT_NEAR(std::stod(c[at + 4]), 100.0 * (std::stod(c[at + 2]) / rm - 1.0), 0.005 + 1e-9);
     }
-    EXPECT_EQ(constant, 6);
+    EXPECT_EQ(constant, 9);
     EXPECT_EQ(growing, 3);
 }
 
