@@ -294,8 +294,10 @@ Law elastic(const Soil& s) {
     };
 }
 
-Law liquefied(double z) {
-    const double t = z + 1;
+/// In a layer below the first the depth term is the overburden pressure
+/// over 10 kN/m3.
+Law liquefied(double z, bool first_layer, double gam) {
+    const double t = (first_layer ? z : gam * z / 10) + 1;
     const double a = 3e-7 * std::pow(t, 6.05), bb = 2.8 * std::pow(t, 0.11), c = 2.85 * std::pow(t, -0.41);
     const double pd = 3.81 * std::log(kB) + 5.6;
     const auto f = [=](double ymm) { return a * std::pow(bb * ymm, c); };
@@ -312,7 +314,8 @@ struct Case {
     double z;
     const char* name;  // the criterion's name in table N
     std::function<Law(const Soil&, double, const Printed&)> law;
-    double tol;  // relative, on the printed digits
+    double tol;        // relative, on the printed digits
+    double top = 0.0;  // of the case's layer; a soft clay of its unit weight above
 };
 
 TEST(SoilsDoc, EveryCriterionMeetsItsPrintedCurve) {
@@ -382,7 +385,11 @@ TEST(SoilsDoc, EveryCriterionMeetsItsPrintedCurve) {
         {"elastic subgrade without a limit", 12, subgrade_free, false, 0, 3.3, "ELASTIC SUBGRADE",
          plain([](const Soil& s, double) { return elastic(s); }), 3e-5},
         {"liquefied sand", 11, loose, false, 0, 3.3, "LIQUEFIED SAND",
-         plain([](const Soil&, double z) { return liquefied(z); }), 3e-5},
+         plain([](const Soil& s, double z) { return liquefied(z, true, s.gam); }), 3e-5},
+        {"liquefied sand below the first layer", 11, loose, false, 0, 3.3, "LIQUEFIED SAND",
+         plain([](const Soil& s, double z) { return liquefied(z, false, s.gam); }), 3e-5, 2.0},
+        {"silt, cyclic near the surface (falling after ym)", 7, silt_s, true, 0, 0.5, "SILT CRITERIA",
+         plain([](const Soil& s, double z) { return silt(s, z, true); }), 3e-5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -390,8 +397,10 @@ TEST(SoilsDoc, EveryCriterionMeetsItsPrintedCurve) {
         Soil s = c.soil;
         // the soil of the case above the tip (at 15 m), soft clay below:
         // the tip curve then reads no e50 of the elastic subgrade
-        m.layers = {{c.type, 0.0, 10.0, s.row(), {}},
+        m.layers = {{c.type, c.top, 10.0, s.row(), {}},
                     {1, 10.0, 30.0, {8.0, 20.0, 0, 0, 0, 0, 0, 0, 0}, {}}};
+        if (c.top > 0.0)
+            m.layers.insert(m.layers.begin(), {1, 0.0, c.top, {s.gam, 20.0, 0, 0, 0, 0, 0, 0, 0}, {}});
         m.cyclic = c.cyclic;
         m.cycles = c.cycles;
         m.curves = {c.z};
@@ -405,10 +414,11 @@ TEST(SoilsDoc, EveryCriterionMeetsItsPrintedCurve) {
         ASSERT_GE(p.pts.size(), 17u) << p.block;
         const Law law = c.law(s, c.z, p);
         for (const auto& [y, pv] : p.pts) {
-            // a point printed on a break of the curve may lie on either
-            // side of it within the rounding of its deflection
+            // the deflection is printed to five or six digits: a point on
+            // a break of the curve, or on a steep part, may lie anywhere
+            // within its rounding
             double want = law(y);
-            for (double f : {1.0 - 5e-6, 1.0 + 5e-6})
+            for (double f : {1.0 - 5e-5, 1.0 - 5e-6, 1.0 + 5e-6, 1.0 + 5e-5})
                 if (std::fabs(law(y * f) - pv) < std::fabs(want - pv)) want = law(y * f);
             EXPECT_NEAR(pv, want, c.tol * std::fabs(want) + 2e-5) << "y = " << y << "\n" << p.block;
         }
