@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -169,6 +170,7 @@ bool cap_complete(RunContext& rc, CompletionCode code, double percent) {
     static const io::Format F3("('    3 NO CONVERGENCE ON PILE CAP')");
     static const io::Format F6("('    6 NO CONVERGENCE ON PILES   ')");
     static const io::Format F7("('    7 SINGULAR STIFFNESS MATRIX ')");
+    static const io::Format F8("('    8 NO STIFFNESS MATRIX, PILES FAILED')");
     static const io::Format F10("('    10 ANALYSIS COMPLETED')");
     static const io::Format FX(
         "(/5X,'**** FATAL ERROR ****'/5X,'AN ANALYSIS ENDED WITH CODE',I6,', WHICH IS NO CODE',"
@@ -180,6 +182,7 @@ bool cap_complete(RunContext& rc, CompletionCode code, double percent) {
         case CompletionCode::NoCapConvergence: f = &F3; break;
         case CompletionCode::NoPileConvergence: f = &F6; break;
         case CompletionCode::SingularStiffness: f = &F7; break;
+        case CompletionCode::NoLevelMatrix: f = &F8; break;
         case CompletionCode::TargetStep: f = &F10; break;
         // (written where the analysis is skipped or left out, never here)
         case CompletionCode::SkippedZeroForce:
@@ -235,6 +238,15 @@ void cap_log_start(RunContext& rc) {
     static const io::Format F("(/'     GLOBAL ITERATIONS')");
     rc.units[kLog].write(F, {});
     rc.units[kLog].flush();
+    CapScratch& s = cap_scratch(rc, 0, 1);
+    s.wacc.clear_memory();
+    s.failed_step = 0.0;
+}
+
+void cap_step_accepted(RunContext& rc) {
+    CapScratch& s = cap_scratch(rc, 0, 1);
+    s.wacc.clear_memory();
+    s.wacc.append_from(s.wscr);
 }
 
 void cap_log_step(RunContext& rc, int nstep, double tcur, double dtcur, bool empty_before) {
@@ -421,12 +433,13 @@ void cap_singular_warning(RunContext& rc) {
     rc.units[kLog].flush();
 }
 
-void cap_minstep_warning(RunContext& rc, int kfail, int maxit) {
+void cap_minstep_warning(RunContext& rc, int kfail, int maxit, double tcur) {
     static const io::Format F1("(//5X,'** WARNING **  ','NO CLOSURE ON LATERAL PILE ANALYSIS    '/)");
     static const io::Format F5(
         "(//5X,'** WARNING **  ','P-Y CURVES DO NOT EXTEND LENGTH OF PILE(S)'/)");
     static const io::Format FX(
         "(//5X,'** WARNING **  ','PILE CAP DISPL DOES NOT CONVERGE AFTER,',I5,2X,'ITERATIONS'/)");
+    cap_scratch(rc, 0, 1).failed_step = tcur;
     if (kfail == kFailSingular) return;
     const CaseRecord& cc = rc.ctl.cc;
     const bool report = cc.ANMODE <= 0 && cc.KPUSHA <= 0;
@@ -441,6 +454,18 @@ void cap_minstep_warning(RunContext& rc, int kfail, int maxit) {
             u.write(FX, {maxit});
     }
     rc.units[kLog].flush();
+}
+
+bool cap_level_failed(const RunContext& rc) {
+    return rc.cap.KFAIL == kFailWarned && rc.inp.c.ICTRL19 != 1;
+}
+
+void cap_no_level_matrix(RunContext& rc) {
+    static const io::Format F(
+        "(/5X,'** WARNING **  ','NO STIFFNESS MATRIX AT THIS LEVEL: PILES FAILED (THE WARNINGS ABOVE)'/)");
+    for (int unit : {kResults, kLog}) rc.units[unit].write(F, {});
+    rc.units[kLog].flush();
+    cap_complete(rc, CompletionCode::NoLevelMatrix);
 }
 
 void cap_passive_note(RunContext& rc, double load, double resistance) {
@@ -462,18 +487,37 @@ namespace {
 /// Notes the pile group of a head-response warning record whose pile lost
 /// its force ("APPARENT FAILURE IN ...", control item 19 = 0); a force held
 /// at the end of its curve is no failure.
-void note_pile_failure(RunContext& rc, std::string_view rec) {
+void note_pile_failure(RunContext& rc, std::string_view rec, const std::string& analysis) {
     static constexpr std::string_view kBanner = "     ** WARNING **  ";
     static constexpr std::string_view kGroup = "PILE GROUP";
+    if (!rec.starts_with(kBanner)) return;
     const std::string_view text = rec.substr(kBanner.size());
-    if (!rec.starts_with(kBanner) || !text.starts_with("APPARENT FAILURE IN ")) return;
+    if (!text.starts_with("APPARENT FAILURE IN ")) return;
     const std::size_t at = text.find(kGroup);
     if (at == std::string_view::npos) return;
     std::string kind(text.substr(0, at));
     while (!kind.empty() && (kind.back() == ' ' || kind.back() == ',')) kind.pop_back();
     long g = 0;
     if (!first_integer(text.substr(at + kGroup.size()), g)) return;
-    rc.outcomes.pile_failed(kind, cap_analysis_name(rc), static_cast<int>(g));
+    rc.outcomes.pile_failed(kind, analysis, static_cast<int>(g));
+}
+
+/// Notes the pile failures of every record of a copy of warning blocks.
+void note_pile_failures(RunContext& rc, std::string_view bytes, const std::string& analysis) {
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find('\n', pos);
+        if (end == std::string_view::npos) end = bytes.size();
+        note_pile_failure(rc, bytes.substr(pos, end - pos), analysis);
+        pos = end + 1;
+    }
+}
+
+/// " 87.50": a load fraction in percent as the completion lines print it.
+std::string percent_text(double fraction) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.2f", 100.0 * fraction);
+    return b;
 }
 }  // namespace
 
@@ -531,10 +575,20 @@ void cap_pile_warnings(RunContext& rc, bool twod) {
     if (nb > 0) warn(B2, B2L, B3, B3R, B3F);
     if (np > 0) warn(P2, P2L, P3, P3R, P3F);
     if (nt > 0) warn(T3, T3, T3, T3R, T3F);  // never in the plane model (nt is 0 there)
+
+    // The failures of the last iteration are the analysis's, or those of
+    // the step that ended it unaccepted, whose state no table reports: the
+    // analysis then reports the last accepted step, with its own.
+    CapScratch& s = cap_scratch(rc, 0, 1);
+    const double failed = s.failed_step;
+    std::string analysis = cap_analysis_name(rc);
+    if (failed > 0.0) {
+        analysis += ", STEP TO " + percent_text(failed) + " % NOT ACCEPTED";
+        if (rc.cap.CAPFRAC > 0.0) note_pile_failures(rc, s.wacc.memory_bytes(), cap_analysis_name(rc));
+    }
     if (rc.cap.KFAIL != kFailWarned) return;
 
     // The scratch file keeps the blocks of the last residual evaluation.
-    CapScratch& s = cap_scratch(rc, 0, 1);
     const std::string_view bytes = s.wscr.memory_bytes();
     if (!rc.files(kRecWarnScratch).empty() && !bytes.empty()) {
         io::Unit& u25 = rc.units[kWarnScratch];
@@ -557,7 +611,7 @@ void cap_pile_warnings(RunContext& rc, bool twod) {
         const std::string_view rec(line, sizeof line);
         if (report) r16.write(A256, {rec});
         r10.write(A256, {rec});
-        note_pile_failure(rc, rec);
+        note_pile_failure(rc, rec, analysis);
     }
     r10.flush();
 }

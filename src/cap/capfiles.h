@@ -40,8 +40,13 @@ void cap_partial_warning(RunContext& rc, double percent);
 /// The pushover lines of a point without solution (summary, results).
 void cap_pushover_fail(RunContext& rc);
 
-/// Runtime-file lines of one case.
+/// Runtime-file lines of one case; the analysis starts with no step
+/// accepted and none failed.
 void cap_log_start(RunContext& rc);
+/// A step was accepted: the warning blocks of its last iteration are kept
+/// (the pile failures of the state the analysis reports when a later step
+/// fails).
+void cap_step_accepted(RunContext& rc);
 void cap_log_step(RunContext& rc, int nstep, double tcur, double dtcur, bool empty_before);
 void cap_log_iteration(RunContext& rc, int iter, const double* dsp, const double* rot);
 
@@ -134,8 +139,18 @@ bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int st
                 int& IRSTAT);
 /// Singular tangent: warnings on the results and runtime files, flushed.
 void cap_singular_warning(RunContext& rc);
-/// Minimum load increment reached: the warning of the failure code.
-void cap_minstep_warning(RunContext& rc, int kfail, int maxit);
+/// Whether the piles failed in the last iteration (warnings counted while
+/// the head curves drop their force beyond their ends, control item 19 not
+/// 1): a level of a stiffness estimation then has no matrix.  Piles that
+/// only reached the ends of their curves and hold them fail nothing.
+bool cap_level_failed(const RunContext& rc);
+/// The level of a stiffness estimation whose piles failed: the warning on
+/// the results and runtime files and completion line 8.
+void cap_no_level_matrix(RunContext& rc);
+/// Minimum load increment reached at the step to the load fraction tcur:
+/// the warning of the failure code; the analysis ends with that step not
+/// accepted.
+void cap_minstep_warning(RunContext& rc, int kfail, int maxit, double tcur);
 /// After the minimum step has failed: the equivalent load of an embedded
 /// cap (its passive resistance) acts in full at any horizontal movement
 /// and not at all without one, so a horizontal load of the step (`load`)
@@ -147,7 +162,11 @@ void cap_passive_note(RunContext& rc, double load, double resistance);
 /// Summary warnings of the pile warnings of the last iteration and the
 /// copy of their blocks from the warning scratch file; KFAIL becomes 3
 /// when any was counted.  The scratch file receives the blocks of the last
-/// residual evaluation.
+/// residual evaluation.  The pile failures among them are noted for the
+/// close-down under the analysis in hand; when the analysis ended at a
+/// step that was not accepted, they are that step's ("..., STEP TO p % NOT
+/// ACCEPTED"), and the failures of the last accepted step, whose state the
+/// analysis reports, are noted under the analysis itself.
 void cap_pile_warnings(RunContext& rc, bool twod);
 
 /// Records of a degree-of-freedom point of the flexibility estimation:

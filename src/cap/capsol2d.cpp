@@ -365,6 +365,7 @@ int iterate(Solve2& s) {
 /// the cap-level soil reads are left as the iteration left them.
 void accepted_cap(Solve2& s) {
     RunContext& rc = s.rc;
+    cap_step_accepted(rc);
     s.Fc = s.Fc_i;
     s.pos = s.pos_i;
     if (!(rc.inp.c.ICAP >= 1 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1))) return;
@@ -628,7 +629,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
                 for (int i = 0; i < 3; ++i) s.U[i] = s.Us[i];
                 if (s.DTCUR < cc.DTFMIN) {
                     s.kfail_failed = cap.KFAIL;
-                    cap_minstep_warning(rc, cap.KFAIL, cc.MAXITF);
+                    cap_minstep_warning(rc, cap.KFAIL, cc.MAXITF, s.TCUR);
                     if (rc.inp.c.ICAP >= 1 && cap_capeql(rc) == 0) {
                         double zg, pc, C[3], f, p;
                         cap_level_means(rc, zg, pc);
@@ -661,7 +662,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
     cap.CAPFRAC = s.TPREV;
     cap.CAPNIT = s.k;
     cap_pile_warnings(rc, true);
-    if (cap.KFAIL == kFailWarned && cc.KSTEST == 1) cc.KTGSTA = -1;
+    if (cap_level_failed(rc) && cc.KSTEST == 1) cc.KTGSTA = -1;
     outcome(s);
 }
 

@@ -31,9 +31,14 @@ struct CapScratch {
     std::vector<double> f;              // 36 values per pile: forces (6 or 3) or a 6 by 6 matrix
     std::vector<std::unique_ptr<ThreadWork>> thr;
     io::Unit wscr;  // warning blocks of the last residual evaluation (the scratch file's content)
+    io::Unit wacc;  // the warning blocks of the last iteration of the last step accepted
     io::Unit text;  // a progress text being composed
+    // the load fraction of the step whose failure ended the analysis (the
+    // warnings of the last iteration are then that step's), 0 otherwise
+    double failed_step = 0.0;
     CapScratch() {
         wscr.open_memory(4096);
+        wacc.open_memory(4096);
         text.open_memory(512);
     }
 };

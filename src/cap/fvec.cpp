@@ -4,6 +4,7 @@
 
 #include <omp.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "cap/capdata.h"
@@ -68,9 +69,13 @@ void book_loop_time(RunContext& rc, PilePass pass, double dt) {
 }  // namespace
 
 int pile_loop_threads(RunContext& rc, int npile) {
-    const int nt = NTHREAD2P(omp_get_num_procs(), rc.ctl.cc.NPROCL, rc.tim.NPCASE, rc.tim.NPRUN,
-                             npile, 0);
-    return loop_team(nt, npile);
+    const int limit = processor_limit(rc.ctl.cc.NPROCL, rc.tim.NPENV);
+    const int team = loop_team(NTHRCOUNT(omp_get_num_procs(), limit, npile, 0), npile);
+    // the team that runs is what the reports print
+    Timing& t = rc.tim;
+    t.NPCASE = std::max(t.NPCASE, team);
+    t.NPRUN = std::max(t.NPRUN, team);
+    return team;
 }
 
 void PILERESP(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, int& kfail, int IP,

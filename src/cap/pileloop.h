@@ -16,8 +16,9 @@
 
 namespace tolve {
 
-/// The team of a loop over npile piles: the thread-count rule's count
-/// (booked as the counts used) cut to the loop's grain (loop_team).
+/// The team of a loop over npile piles: the thread-count rule's count under
+/// the case's processor limit and OMP_NUM_THREADS, cut to the loop's grain
+/// (loop_team); the team is booked as the count used.
 int pile_loop_threads(RunContext& rc, int npile);
 
 /// Runs body(p, thread) for every pile p = 1..npile on nt threads; thread is

@@ -62,10 +62,14 @@ void cap_complete_reached(RunContext& rc, double tprev) {
 }
 
 void cap_complete_total(RunContext& rc, double tprev) {
+    const CaseRecord& cc = rc.ctl.cc;
     if (tprev < 1.0 - kCapEps) {
         cap_partial_warning(rc, 100.0 * tprev);
         cap_complete(rc, CompletionCode::Partial, 100.0 * tprev);
         cap_rescale_node_loads(rc, tprev);
+    } else if (cc.KSTEST == 1 && cc.KTGSTA < 0) {
+        // a level of a stiffness estimation whose piles failed
+        cap_no_level_matrix(rc);
     } else {
         cap_complete(rc, CompletionCode::Completed);
     }
@@ -304,6 +308,7 @@ void passive_printed(const RunContext& rc, const double* Fc, double& y, double& 
 /// the cap-level soil reads are left as the iteration left them.
 void accepted_cap(Solve3& s) {
     RunContext& rc = s.rc;
+    cap_step_accepted(rc);
     s.pasY = s.pasY_i;
     s.pasZ = s.pasZ_i;
     s.pasPos = s.pasPos_i;
@@ -781,7 +786,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
                 s.outcome = -1;
                 if (cc.DTFMIN > s.DTCUR) {
                     s.kfail_failed = cap.KFAIL;
-                    cap_minstep_warning(rc, cap.KFAIL, cc.MAXITF);
+                    cap_minstep_warning(rc, cap.KFAIL, cc.MAXITF, s.TCUR);
                     passive_note(s);
                     s.TCUR = sp(1.1f);
                 } else {
@@ -809,7 +814,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
     cap.CAPFRAC = s.TPREV;
     cap.CAPNIT = s.iter;
     cap_pile_warnings(rc, false);
-    if (cap.KFAIL == kFailWarned && cc.KSTEST == 1) cc.KTGSTA = -1;
+    if (cap_level_failed(rc) && cc.KSTEST == 1) cc.KTGSTA = -1;
     outcome(s);
 }
 

@@ -46,7 +46,8 @@ void cap_rescale_node_loads(RunContext& rc, double t);
 void cap_complete_reached(RunContext& rc, double tprev);
 /// The completion of an analysis under the total load: the partial-load
 /// warning, line 2 and the rescaled node loads when only tprev was
-/// carried, otherwise line 1.
+/// carried; a level of a stiffness estimation whose piles failed says it
+/// has no matrix (line 8); otherwise line 1.
 void cap_complete_total(RunContext& rc, double tprev);
 /// The outcome of a point whose first load step failed: ncomp components
 /// of the flexibility records, kfail the failure code of that iteration.

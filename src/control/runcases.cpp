@@ -442,7 +442,8 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     };
     scale(L.base, lam);
     // the loads given at the point of definition, which the cap tables
-    // print for the prescribed freedoms, are scaled as the base is
+    // print for the prescribed freedoms, are scaled as the base is, and so
+    // are its prescribed displacements (each point starts from them afresh)
     double pld[6];
     if (pod) scale(L.PLD, lam);
     for (int i = 0; i < 6; ++i) pld[i] = L.PLD[i];
@@ -455,13 +456,17 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         cc.IPOINT = p;
         point_loads(L, pod);
         for (int i = 0; i < 6; ++i) L.PLD[i] = pld[i];
+        if (pod) scale(L.PDS, lam);
         if (method == 1) {
             cc.TGFACT = 1.0;
             if (cc.NTGHIS != 1) {
                 TARGFAC(rc);
                 cc.KTGONE = fint(sp.P[12]);
                 scale(L.V, cc.TGFACT);
-                if (pod) scale(L.PLD, cc.TGFACT);
+                if (pod) {
+                    scale(L.PLD, cc.TGFACT);
+                    scale(L.PDS, cc.TGFACT);
+                }
             }
             rc.units[kLog].write(IR, {cc.NTGHIS, cc.TGFACT});
             rc.units[kLog].write(LD, {L.V[0], L.V[1], L.V[2], L.V[3], L.V[4], L.V[5]});

@@ -48,6 +48,27 @@ int NTHREAD2P(int nproc, int limit, int& usedcase, int& usedrun, int count, int 
     return n;
 }
 
+int env_thread_bound(const char* value) {
+    if (!value) return 0;
+    long v = 0;
+    const char* c = value;
+    while (*c == ' ') ++c;
+    if (*c < '0' || *c > '9') return 0;
+    for (; *c >= '0' && *c <= '9'; ++c) {
+        v = v * 10 + (*c - '0');
+        if (v > 1000000) return 0;
+    }
+    while (*c == ' ') ++c;
+    if (*c != '\0' && *c != ',') return 0;
+    return static_cast<int>(v);
+}
+
+int processor_limit(int case_limit, int env_bound) {
+    if (case_limit >= 1 && env_bound >= 1) return std::min(case_limit, env_bound);
+    if (case_limit >= 1) return case_limit;
+    return std::max(env_bound, 0);
+}
+
 int loop_team(int nthreads, int count) {
     return std::max(1, std::min(nthreads, count / kPilesPerThread));
 }

@@ -29,6 +29,16 @@ void NTHREAD2(int limit, int avail, int& usedcase, int& usedrun, int count, int 
 /// Returns the count set.
 int NTHREAD2P(int nproc, int limit, int& usedcase, int& usedrun, int count, int flag);
 
+/// The bound on the threads that OMP_NUM_THREADS (`value`, null when it is
+/// not set) gives: the first entry of its list when that is a positive
+/// integer, else 0 (no bound).
+int env_thread_bound(const char* value);
+
+/// The processor limit of a parallel region: the smaller of the case's
+/// limit (when above 0) and the environment's bound (when above 0), 0 when
+/// neither bounds it.  NTHRCOUNT treats it as the case's limit.
+int processor_limit(int case_limit, int env_bound);
+
 /// Pile groups each thread of a loop over piles gets at the least.
 inline constexpr int kPilesPerThread = 8;
 
@@ -36,8 +46,8 @@ inline constexpr int kPilesPerThread = 8;
 /// `nthreads`: at most one thread per kPilesPerThread groups, at least one.
 /// A small model thus runs its loops on the calling thread: the few threads
 /// it could use would gain it little and cost a shared machine much (every
-/// Newton iteration wakes and parks them). The counts the rule chose (and the
-/// reports print) are unchanged; results do not depend on the team.
+/// Newton iteration wakes and parks them). The reports print the teams that
+/// ran; results do not depend on the team.
 int loop_team(int nthreads, int count);
 
 }  // namespace tolve

@@ -183,6 +183,7 @@ enum class CompletionCode : int {
     SkippedZeroForce = 5, // "5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO" (flexibility point)
     NoPileConvergence = 6,// "6 NO CONVERGENCE ON PILES"
     SingularStiffness = 7,// "7 SINGULAR STIFFNESS MATRIX"
+    NoLevelMatrix = 8,    // "8 NO STIFFNESS MATRIX, PILES FAILED" (a level of a stiffness estimation)
     NotPerformed = 9,     // "9 ANALYSIS NOT PERFORMED" (a case left out, a plate model exported)
     TargetStep = 10,      // "10 ANALYSIS COMPLETED": a step of a stiffness target's search, not its end
 };
@@ -197,6 +198,7 @@ constexpr bool completion_code(int number, CompletionCode& code) {
         case 5: code = CompletionCode::SkippedZeroForce; return true;
         case 6: code = CompletionCode::NoPileConvergence; return true;
         case 7: code = CompletionCode::SingularStiffness; return true;
+        case 8: code = CompletionCode::NoLevelMatrix; return true;
         case 9: code = CompletionCode::NotPerformed; return true;
         case 10: code = CompletionCode::TargetStep; return true;
         default: return false;
@@ -220,7 +222,8 @@ constexpr bool ends_analysis(CompletionCode c) {
         case CompletionCode::Partial:
         case CompletionCode::NoCapConvergence:
         case CompletionCode::NoPileConvergence:
-        case CompletionCode::SingularStiffness: return true;
+        case CompletionCode::SingularStiffness:
+        case CompletionCode::NoLevelMatrix: return true;
         case CompletionCode::SkippedZeroForce:
         case CompletionCode::NotPerformed:
         case CompletionCode::TargetStep: return false;
@@ -235,7 +238,8 @@ constexpr bool ends_short(CompletionCode c) {
         case CompletionCode::Partial:
         case CompletionCode::NoCapConvergence:
         case CompletionCode::NoPileConvergence:
-        case CompletionCode::SingularStiffness: return true;
+        case CompletionCode::SingularStiffness:
+        case CompletionCode::NoLevelMatrix: return true;
         case CompletionCode::Completed:
         case CompletionCode::SkippedZeroForce:
         case CompletionCode::NotPerformed:

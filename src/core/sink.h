@@ -42,6 +42,11 @@ public:
     void replay(io::Units& units) const {
         for (int k = 0; k < used_; ++k) units[num_[k]].append_from(mem_[k]);
     }
+    /// The same for every unit but `kept`, whose lines stay in the buffer.
+    void replay_except(int kept, io::Units& units) const {
+        for (int k = 0; k < used_; ++k)
+            if (num_[k] != kept) units[num_[k]].append_from(mem_[k]);
+    }
     /// Empties the buffers (capacity kept, so a reused buffer does not allocate).
     void clear() {
         for (int k = 0; k < used_; ++k) mem_[k].clear_memory();

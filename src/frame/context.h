@@ -32,7 +32,10 @@ struct FileNames {
 /// Timing record of the run and of the current case (seconds, counts).
 struct Timing {
     double TCASE = 0, TRUN = 0, TPREV = 0, TPAR = 0, TSER = 0, TPRT = 0;
+    // processors the run could use (the machine's, bounded by OMP_NUM_THREADS);
+    // the most threads a parallel region of the case and of the run ran
     int NPAVL = 1, NPCASE = 1, NPRUN = 1;
+    int NPENV = 0;  // the bound OMP_NUM_THREADS sets, 0 when it sets none
 };
 
 /// Solver switches fixed by the set-up and the driver.

@@ -1,7 +1,10 @@
 #include <omp.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 
+#include "core/kernels.h"
 #include "frame/clock.h"
 #include "frame/files.h"
 #include "frame/stages.h"
@@ -34,7 +37,8 @@ void RUNDRV(RunContext& rc, int& irstat) {
     if (irstat == 0) writes_failed(rc, irstat);
 
     // 5. processors, read whatever the status
-    t.NPAVL = omp_get_max_threads();
+    t.NPENV = env_thread_bound(std::getenv("OMP_NUM_THREADS"));
+    t.NPAVL = t.NPENV > 0 ? std::min(t.NPENV, omp_get_num_procs()) : omp_get_num_procs();
     t.NPCASE = 1;
     t.NPRUN = 1;
 

@@ -1,8 +1,10 @@
 #include "platecap/flexcap.h"
 
 #include "cap/capfiles.h"
+#include "cap/capwork.h"
 #include "io/format.h"
 #include "platecap/capfem.h"
+#include "platecap/loadvec.h"
 #include "platecap/phterms.h"
 #include "platecap/pilelink.h"
 #include "platecap/platefiles.h"
@@ -45,6 +47,7 @@ PlateOutcome plate_analysis(RunContext& rc, bool& handover_failed, int& IRSTAT,
     link.reset_attempt();
     const PlateOutcome o = CAPFEM(rc, IRSTAT, on_step);
     if (IRSTAT == 0 && link.status() != 0) IRSTAT = link.status();
+    link.hand_warnings();
     for (int u : {kPlateOut, kPlateStep, kPlateLog})
         if (U.is_alias(u)) U.close(u);
     ps.pile_terms = nullptr;
@@ -83,6 +86,14 @@ void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT, const PlateStepObserv
     bool handover_failed = false;
     const PlateOutcome o = plate_analysis(rc, handover_failed, IRSTAT, on_step);
     if (IRSTAT != 0) return;
+    // The piles' warnings as the rigid caps give them: of the hand-over at
+    // the last converged step, or of the last attempt when none converged,
+    // whose step then was not accepted.
+    CapScratch& s = cap_scratch(rc, 0, 1);
+    s.wacc.clear_memory();
+    s.failed_step = o.steps == 0 ? LOADFAC(rc.plate.c) : 0.0;
+    rc.cap.KFAIL = kFailNone;
+    cap_pile_warnings(rc, false);
     plate_completion(rc, o, handover_failed);
 }
 

@@ -16,13 +16,6 @@ ThreadWork& serial_work(RunContext& rc) { return *cap_scratch(rc, cap_ngrp(rc), 
 
 bool is_pile(const RunContext& rc, int r) { return r >= 1 && r <= cap_ngrp(rc); }
 
-/// The head-response warnings of one serial evaluation into the run's counts.
-void count_warnings(RunContext& rc, const PileRows& own) {
-    rc.pile.NWBEAR += own.warn.bear;
-    rc.pile.NWPULL += own.warn.pull;
-    rc.pile.NWTORS += own.warn.tors;
-}
-
 }  // namespace
 
 void PileLink::stiffness(int r, const double* y, double* S) {
@@ -34,25 +27,48 @@ void PileLink::stiffness(int r, const double* y, double* S) {
     ThreadWork& tw = serial_work(rc);
     PileRows own(rc, r);
     own.run_pi = &rc.inp.k.PI;  // a serial evaluation
-    PHSTIFF(rc, own, tw, sink, kf, r, S, y, du, 1, 1, s);
-    count_warnings(rc, own);
+    PHSTIFF(rc, own, tw, sink, kf, r, S, y, du, 1, 1, s);  // (the warnings are the forces')
     merge_status(st, s);
     merge_kfail(kfail, kf);
+}
+
+PileSlot& PileLink::last_of(int r) {
+    if (!last) {
+        nlast = cap_ngrp(rc);
+        last = std::make_unique<PileSlot[]>(static_cast<std::size_t>(nlast));
+    }
+    return last[r - 1];
 }
 
 void PileLink::forces(int r, const double* y, double* F) {
     for (int k = 0; k < 6; ++k) F[k] = 0.0;
     if (!is_pile(rc, r)) return;
-    Sink sink(rc.units);
-    int s = 0, kf = 0;
+    PileSlot& p = last_of(r);
+    p.reset();
+    Sink sink(p.buf);
+    int s = 0;
     ThreadWork& tw = serial_work(rc);
     PileRows own(rc, r);
     own.run_pi = &rc.inp.k.PI;  // a serial evaluation
     // the cap iteration's forces: head warnings on, as the rigid cap's are
-    PILERESP(rc, own, tw, sink, kf, r, F, y, s, PilePass::HeadForces, HeadWarnings::On);
-    count_warnings(rc, own);
+    PILERESP(rc, own, tw, sink, p.kfail, r, F, y, s, PilePass::HeadForces, HeadWarnings::On);
+    p.warn = own.warn;
+    // its other messages at once, as a serial evaluation writes them
+    p.buf.replay_except(kWarnScratch, rc.units);
     merge_status(st, s);
-    merge_kfail(kfail, kf);
+    merge_kfail(kfail, p.kfail);
+}
+
+void PileLink::hand_warnings() {
+    CapScratch& s = cap_scratch(rc, 0, 1);
+    s.wscr.clear_memory();
+    for (int r = 1; last && r <= nlast; ++r) {
+        const PileSlot& p = last[r - 1];
+        rc.pile.NWBEAR += p.warn.bear;
+        rc.pile.NWPULL += p.warn.pull;
+        rc.pile.NWTORS += p.warn.tors;
+        p.buf.replay(kWarnScratch, s.wscr);
+    }
 }
 
 }  // namespace tolve

@@ -10,9 +10,16 @@
 // ends the run with that status, as it ends the rigid cap's iteration; the
 // pile-level failure code of the evaluations since the last reset tells
 // the plate that the current attempt failed (a pile that did not close, or
-// p-y curves shorter than the pile).
+// p-y curves shorter than the pile).  The head forces the plate balances
+// are evaluated with the head-response warnings on, as the rigid caps
+// evaluate their residual: each pile keeps the warnings of its last
+// evaluation (the hand-over's, once a step has converged), which
+// hand_warnings() gives to the cap's summary of the pile warnings.
 #pragma once
 
+#include <memory>
+
+#include "core/status.h"
 #include "frame/context.h"
 #include "platecap/platecap_state.h"
 
@@ -35,7 +42,16 @@ struct PileLink : PlatePiles {
     int status() const override { return st; }
     /// A pile that did not close (or p-y curves shorter than the pile).
     bool attempt_failed() const override { return is_failure(kfail); }
-    void reset_attempt() override { kfail = 0; }
+    void reset_attempt() override { kfail = kFailNone; }
+
+    /// The warnings of every pile's last force evaluation, in pile order,
+    /// into the cap's warning scratch and the run's warning counters.
+    void hand_warnings();
+
+private:
+    std::unique_ptr<PileSlot[]> last;  // last[r - 1]: pile r's last force evaluation
+    int nlast = 0;
+    PileSlot& last_of(int r);
 };
 
 }  // namespace tolve

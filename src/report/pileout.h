@@ -41,7 +41,7 @@ void pile_regions(RunContext& rc, int idim, int extreme, NodeBlock node_block,
     Timing& tm = rc.tim;
     for (int g = 1; g <= ngrp; ++g) {
         gather_pile(rc, idim, extreme, g, p);
-        NTHREAD2(cc.NPROCL, tm.NPAVL, tm.NPCASE, tm.NPRUN, ngrp, 1);
+        NTHREAD2(processor_limit(cc.NPROCL, tm.NPENV), tm.NPAVL, tm.NPCASE, tm.NPRUN, ngrp, 1);
         const double t0 = wall_clock();
 #pragma omp parallel sections default(shared)
         {

@@ -2,10 +2,12 @@
 // run does not complete, when it cannot be set up, and what --help lists.
 // Each test runs the built runner on a small fixture.
 #include <gtest/gtest.h>
+#include <omp.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,10 +24,11 @@ struct Said {
     std::string out, err;
 };
 
-/// Runs the built runner with `args` (already quoted) in `where`.
-Said runner(const std::string& args, const fs::path& where) {
+/// Runs the built runner with `args` (already quoted) in `where`, with the
+/// environment settings `env` ("NAME=value ...").
+Said runner(const std::string& args, const fs::path& where, const std::string& env = "") {
     const fs::path out = where / "runner.out", err = where / "runner.err";
-    const std::string cmd = "cd '" + where.string() + "' && " + std::string(TOLVE_BINARY_DIR) + "/tolve " + args +
+    const std::string cmd = "cd '" + where.string() + "' && " + env + " " + std::string(TOLVE_BINARY_DIR) + "/tolve " + args +
                             " > '" + out.string() + "' 2> '" + err.string() + "'";
     const int rc = std::system(cmd.c_str());
     Said s;
@@ -178,6 +181,18 @@ TEST(RunnerTerminal, AnalysesWithoutAFullSolutionAreCountedInTheLastBlock) {
     EXPECT_EQ(b[0], "     ANALYSIS COMPLETED");  // the line front ends read stays, but not alone
     EXPECT_EQ(b[1], "     2 OF 3 ANALYSES ENDED WITHOUT A FULL SOLUTION (PART OF THE LOAD OR NONE);");
     EXPECT_EQ(b[2], "     THE COMPLETION-CODE FILE NAMES THEM: " + (dir.dir() / "model.cmp").string());
+    // the piles failed in the step beyond 75 % that was not accepted, not
+    // in the state the analysis reports: the line says which
+    std::vector<std::string> failures;
+    for (const std::string& l : b)
+        if (l.rfind("     PILE FAILURE: ", 0) == 0) failures.push_back(l);
+    ASSERT_EQ(failures.size(), 1u);
+    const std::string lead = "     PILE FAILURE: APPARENT FAILURE IN BEARING; LOAD CASE 1, STEP TO ";
+    EXPECT_EQ(failures[0].rfind(lead, 0), 0u) << failures[0];
+    EXPECT_TRUE(failures[0].ends_with(" % NOT ACCEPTED; PILE GROUPS 1-3")) << failures[0];
+    const double step = std::stod(failures[0].substr(lead.size()));
+    EXPECT_GT(step, 75.0);
+    EXPECT_LE(step, 100.0);
 }
 
 TEST(RunnerTerminal, ACompletedRunWithFailedPilesExitsThree) {
@@ -225,6 +240,149 @@ TEST(RunnerTerminal, ACompletedRunWithFailedPilesExitsThree) {
         EXPECT_EQ(s.exit, 0) << s.out << s.err;
         EXPECT_TRUE(has(s.out, "\nanalysis completed\n")) << s.out;
         EXPECT_EQ(last_block(dir.dir() / "model.run"), std::vector<std::string>{"     ANALYSIS COMPLETED"});
+    }
+}
+
+/// The flexible-cap example with control item 6 = 1, pile 3 on a user
+/// axial curve that ends at 0.001 m and no combination; `rigid` drops the
+/// plate (control item 4 = 0, no plate record): the same piles under a
+/// rigid cap.
+std::string flexible_on_short_curve(bool rigid) {
+    std::string m = example("flexible_cap_3d_si.inp");
+    m = edited(m, "2 3 0 1 0 0 0 0 0 0 0 0 0 0 0 1 ",
+               rigid ? "2 3 0 0 0 1 0 0 0 0 0 0 0 0 0 1 " : "2 3 0 1 0 1 0 0 0 0 0 0 0 0 0 1 ");
+    if (rigid)
+        m = edited(m, "0.0 0.0 4 4 3.0E7 0.2                              ! plate: centred, 4 x 4 elements, E (kPa), Poisson\n",
+                   "");
+    const std::size_t a = m.find("* LOAD COMBINATIONS"), b = m.find("* SETS OF DISTRIBUTED LOAD");
+    m.replace(a, b - a, "* LOAD COMBINATIONS\n0 0 0 0 0\n");
+    m = edited(m, "2 2 1 0 0 0 0 0 1 1\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n0.0 1.3 1.3",
+               "2 2 1 0 1 0 0 0 1 1\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n0.0 1.3 1.3");
+    return edited(m, "* MOMENT-CURVATURE SETS",
+                  "* USER AXIAL LOAD-DISPLACEMENT CURVES\n1\n1 5\n-100 -0.001\n-50 -0.0003\n0 0\n50 0.0003\n"
+                  "100 0.001\n* MOMENT-CURVATURE SETS");
+}
+
+TEST(RunnerTerminal, AFlexibleCapNamesItsPilesFailuresAsTheRigidCapDoes) {
+    // the plate settles beside pile 3 far beyond its curve's end: its
+    // piles have failed as the rigid twin's have, and the run says so
+    const std::vector<std::string> failures = {
+        "APPARENT FAILURE IN BEARING; LOAD CASE 1; PILE GROUP 3",
+        "APPARENT FAILURE IN BEARING; LOAD CASE 2; PILE GROUP 3",
+    };
+    for (const bool rigid : {true, false}) {
+        test::RunDir dir("runner");
+        test::spit(dir.dir() / "model.inp", flexible_on_short_curve(rigid));
+        const Said s = runner("run model.inp", dir.dir());
+        EXPECT_EQ(s.exit, 3) << rigid << s.out << s.err;
+        std::vector<std::string> block = {"     ANALYSIS COMPLETED"};
+        for (const std::string& f : failures) {
+            EXPECT_TRUE(has(s.err, "  " + f + "\n")) << rigid << s.err;
+            block.push_back("     PILE FAILURE: " + f);
+        }
+        EXPECT_EQ(last_block(dir.dir() / "model.run"), block) << rigid;
+        // the summary of bearing on the results report, with the pile's block
+        const std::string out = test::slurp(dir.dir() / "model.out");
+        EXPECT_TRUE(has(out, "** WARNING **  SOME PILES MAY FAIL IN BEARING!")) << rigid;
+        EXPECT_TRUE(has(out, "** WARNING **  APPARENT FAILURE IN BEARING    ,  PILE GROUP    3")) << rigid;
+        EXPECT_TRUE(has(test::slurp(dir.dir() / "model.run"), "** WARNING **  SOME PILES MAY FAIL IN BEARING!"));
+    }
+}
+
+/// The every-section example with case 2's scale factor (its stiffness
+/// estimation at levels 0.25, 0.5 and 1.0) set to `scale`.
+std::string every_section_levels(const char* scale) {
+    return edited(example("every_section_3d_english.inp"), "\n1 1 1.0 0 0.0 0.0 0 0 0 0 0\n",
+                  std::string("\n1 1 ") + scale + " 0 0.0 0.0 0 0 0 0 0\n");
+}
+
+std::size_t occurrences(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
+TEST(RunnerTerminal, AStiffnessLevelWhosePilesAreOnlyHeldHasItsMatrix) {
+    // at scale 9 the piles of level 1.0 reach the ends of their curves and
+    // hold them (control item 19 = 1): no failure, every level's matrix
+    test::RunDir dir("runner");
+    test::spit(dir.dir() / "model.inp", every_section_levels("9.0"));
+    const Said s = runner("run model.inp", dir.dir());
+    EXPECT_EQ(s.exit, 0) << s.out << s.err;
+    EXPECT_EQ(occurrences(test::slurp(dir.dir() / "model.sum"), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 3u);
+    EXPECT_FALSE(has(test::slurp(dir.dir() / "model.cmp"), "NO STIFFNESS MATRIX"));
+}
+
+TEST(RunnerTerminal, AStiffnessLevelWhosePilesFailedSaysItHasNoMatrix) {
+    // the same with control item 19 = 0: the piles of level 1.0 lose their
+    // force beyond the curves; that level says so and ends short
+    test::RunDir dir("runner");
+    test::spit(dir.dir() / "model.inp", edited(every_section_levels("9.0"), "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 1 0 ",
+                                               "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 0 0 "));
+    const Said s = runner("run model.inp", dir.dir());
+    EXPECT_EQ(s.exit, 1) << s.out << s.err;
+    const std::string cmp = test::slurp(dir.dir() / "model.cmp");
+    const std::size_t level3 = cmp.find("STIFFNESS ESTIMATION, POINT :    3/   3");
+    ASSERT_NE(level3, std::string::npos) << cmp;
+    EXPECT_NE(cmp.find("    8 NO STIFFNESS MATRIX, PILES FAILED\n", level3), std::string::npos) << cmp;
+    EXPECT_TRUE(has(s.out, "8 NO STIFFNESS MATRIX, PILES FAILED")) << s.out;
+    EXPECT_TRUE(has(test::slurp(dir.dir() / "model.out"),
+                    "** WARNING **  NO STIFFNESS MATRIX AT THIS LEVEL: PILES FAILED (THE WARNINGS ABOVE)"));
+}
+
+TEST(RunnerTerminal, AStiffnessLevelScalesThePrescribedDisplacementsAsItsLoads) {
+    // case 1 as a stiffness estimation at levels 0.25, 0.5 and 1.0 with the
+    // point of definition's Y displacement prescribed at 0.3 in, no load:
+    // each level prescribes its share, the total load the whole
+    std::string m = example("every_section_3d_english.inp");
+    m = edited(m, "5 0 0 0 0 0 0 1                                    ! load type WT",
+               "5 11 0 0 0 0 0 1                                   ! load type WT");
+    m = edited(m, "2 5 1.0 0 0.0 0.0 1 0 0 1 3 ", "2 5 1.0 0 0.0 0.0 1 0 0 0 0 ");
+    m = edited(m,
+               "! groups 1 to 4, global axes, set 1 in Y\n0\n0 1 1 1 1 1                                        ! "
+               "displacement prescribed along X, loads elsewhere\n0.0 0.0 0.0 3.0E5 0.0 0.0\n",
+               "\n3\n0.25\n0.5\n1.0\n1 0 1 1 1 1\n0.0 0.0 0.3 0.0 0.0 0.0\n");
+    m = edited(m, "3\n0.5\n1.0\n1.5\n0 0 0 0 0 0 1 1", "0\n0 0 0 0 0 0 1 1");
+    test::RunDir dir("runner");
+    test::spit(dir.dir() / "model.inp", m);
+    const Said s = runner("run model.inp", dir.dir());
+    EXPECT_EQ(s.exit, 0) << s.out << s.err;
+    // each level's cap displacements at the origin (its summary row; before
+    // the mend every level held the point at 0.3 in): the
+    // point 2 ft above the origin moves in Y by Y - 24 in x rotation Z
+    std::vector<double> y;
+    for (const std::string& l : test::lines_of(test::slurp(dir.dir() / "model.out"))) {
+        if (l.rfind("   DISP ", 0) != 0 || l.find(" IN ") != std::string::npos) continue;
+        std::istringstream in(l.substr(8));
+        double v[6] = {};
+        for (double& x : v) in >> x;
+        y.push_back(v[1] - 24.0 * v[5]);
+    }
+    ASSERT_GE(y.size(), 3u);  // case 1's three levels first (case 2's follow)
+    EXPECT_NEAR(y[0], 0.075, 1e-4);
+    EXPECT_NEAR(y[1], 0.150, 1e-4);
+    EXPECT_NEAR(y[2], 0.300, 1e-4);
+}
+
+TEST(RunnerTerminal, NumberProcessorsSaysWhatRanAndCouldRunUnderOmpNumThreads) {
+    // the wharf's few piles run every loop on one thread whatever the
+    // machine; OMP_NUM_THREADS bounds what the run could use
+    for (const char* env : {"OMP_NUM_THREADS=1", "OMP_NUM_THREADS=2"}) {
+        test::RunDir dir("runner");
+        test::spit(dir.dir() / "model.inp", example("wharf_bent_2d_english.inp"));
+        const Said s = runner("run model.inp", dir.dir(), env);
+        EXPECT_EQ(s.exit, 0) << s.out << s.err;
+        const int bound = env[16] - '0';
+        std::size_t lines = 0;
+        for (const std::string& l : test::lines_of(test::slurp(dir.dir() / "model.run"))) {
+            if (l.rfind("     Number Processors :", 0) != 0) continue;
+            ++lines;
+            const int used = std::stoi(l.substr(24, 3)), avail = std::stoi(l.substr(28));
+            EXPECT_EQ(avail, std::min(bound, omp_get_num_procs())) << l;
+            EXPECT_GE(used, 1) << l;
+            EXPECT_LE(used, avail) << l;
+        }
+        EXPECT_GE(lines, 2u);
     }
 }
 

@@ -238,6 +238,25 @@ TEST(PileKernelsThreads, CountRuleWithInjectedProcessors) {
     EXPECT_EQ(ucase, automatic);
 }
 
+TEST(PileKernelsThreads, OmpNumThreadsBoundsTheTeamAsTheCasesLimitDoes) {
+    struct Env {
+        const char* value;
+        int bound;
+    } envs[] = {{nullptr, 0}, {"", 0},   {"4", 4},   {" 3 ", 3}, {"2,1", 2},
+                {"0", 0},     {"-2", 0}, {"x", 0},   {"3x", 0},  {"99999999", 0}};
+    for (const Env& e : envs) EXPECT_EQ(env_thread_bound(e.value), e.bound) << (e.value ? e.value : "unset");
+    struct Limit {
+        int case_limit, env, want;
+    } limits[] = {{0, 0, 0}, {-1, 0, 0}, {3, 0, 3}, {0, 2, 2}, {3, 2, 2}, {2, 3, 2}, {-4, 5, 5}};
+    for (const Limit& l : limits)
+        EXPECT_EQ(processor_limit(l.case_limit, l.env), l.want) << l.case_limit << " " << l.env;
+    // on eight processors: the rule's six, or the bound as a case's limit
+    EXPECT_EQ(NTHRCOUNT(8, processor_limit(0, 0), 100, 0), 6);
+    EXPECT_EQ(NTHRCOUNT(8, processor_limit(0, 1), 100, 0), 1);
+    EXPECT_EQ(NTHRCOUNT(8, processor_limit(0, 4), 100, 0), 4);
+    EXPECT_EQ(NTHRCOUNT(8, processor_limit(7, 16), 100, 0), 7);
+}
+
 TEST(PileKernelsThreads, TeamGivesEachThreadItsShareOfPiles) {
     static_assert(kPilesPerThread == 8);
     struct Case {

@@ -85,24 +85,28 @@ TEST_F(Link, FailuresAreKeptNotIgnored) {
 
 // A head beyond its axial and torsional head curves is reported as the
 // rigid cap's iterations report it: one warning block each, counted, from
-// the forces the plate iterates on; the stiffness's perturbed evaluations
-// add none.
+// the forces the plate iterates on; each pile keeps those of its last
+// evaluation (the plate's last iteration, or the hand-over), which the
+// link hands to the cap's summary in pile order; the stiffness's perturbed
+// evaluations add none.
 TEST_F(Link, HeadWarningsOfTheForcesAreWrittenAndCounted) {
-    c.rc->units[kWarnScratch].open_memory();
     PileLink link(c.ctx());
     PileState& pl = c.rc->pile;
     pl.NWBEAR = pl.NWPULL = pl.NWTORS = 0;
     const double y[6] = {2.0, 0, 0, 0.2, 0, 0};
     double F[6], S[36];
     link.forces(1, y, F);
+    link.forces(1, y, F);  // the same pile again: its last evaluation counts
     EXPECT_EQ(link.status(), 0);
+    link.stiffness(1, y, S);
+    link.hand_warnings();
     EXPECT_EQ(pl.NWBEAR, 1);
     EXPECT_EQ(pl.NWPULL, 0);
     EXPECT_EQ(pl.NWTORS, 1);
-    EXPECT_NE(c.text(25).find("** WARNING **  APPARENT FAILURE IN BEARING"), std::string::npos);
-    link.stiffness(1, y, S);
-    EXPECT_EQ(pl.NWBEAR, 1);
-    EXPECT_EQ(pl.NWTORS, 1);
+    const std::string scratch(cap_scratch(c.ctx(), 0, 1).wscr.memory_bytes());
+    const std::size_t at = scratch.find("** WARNING **  APPARENT FAILURE IN BEARING");
+    EXPECT_NE(at, std::string::npos) << scratch;
+    EXPECT_EQ(scratch.find("** WARNING **  APPARENT FAILURE IN BEARING", at + 1), std::string::npos);
 }
 
 }  // namespace
