@@ -55,7 +55,7 @@ void member_moduli(RunContext& rc, const double* W, double* E, int& status) {
     rc.cap.KCAPWID = 1;
     PYSOIL(rc, own, sink, PyUse::Analysis, cap_member_type(rc), st, I, I, W, E, sa, sb, pm, p, kf);
     rc.cap.KCAPWID = 0;
-    if (kf != 0) merge_kfail(rc.cap.KFAIL, kf);
+    if (kf != kFailNone) merge_kfail(rc.cap.KFAIL, kf);
     merge_status(status, st);
 }
 

@@ -154,7 +154,7 @@ CapBalance balance(Solve2& s, bool capon) {
     cap.CAPHMOV = hmov;
     cap.KCAPWID = wid;
     for (int i = 0; i < 3; ++i) R[i] = s.P[i] - F[i];
-    return cap_balance(rc, R, s.P, 3, st == 0 && (kfail & ~4) != 1);
+    return cap_balance(rc, R, s.P, 3, st == 0 && !is_failure(kfail));
 }
 
 /// The largest movement of a pile head (along and across the pile) by the
@@ -190,7 +190,7 @@ int iterate(Solve2& s) {
         s.k = cc.MAXITF + 1;
         return -1;
     };
-    if ((cap.KFAIL & ~4) == 1) return fail();
+    if (is_failure(cap.KFAIL)) return fail();
 
     for (int i = 0; i < 3; ++i) s.P[i] = s.TCUR * s.A[i];
     if (s.pod)
@@ -264,7 +264,7 @@ int iterate(Solve2& s) {
         for (int i = 0; i < 3; ++i)
             s.K[3 * j + i] = (Fp[j][i] - Fm[j][i]) / (2.0 * step) - Cq[3 * j + i];
     }
-    if ((cap.KFAIL & ~4) == 1) return fail();
+    if (is_failure(cap.KFAIL)) return fail();
     if (!cap_finite(rc, s.F, 3, "THE FORCES OF THE PILES AT THE CAP", s.n, s.k, s.IRSTAT) ||
         !cap_finite(rc, s.K, 9, "THE STIFFNESS OF THE PILE GROUP", s.n, s.k, s.IRSTAT))
         return 2;
@@ -322,7 +322,7 @@ int iterate(Solve2& s) {
     }
     if (singular) {
         cap_singular_warning(rc);
-        cap.KFAIL = 2;
+        cap.KFAIL = kFailSingular;
         return fail();
     }
     for (int i = 0; i < 3; ++i) {
@@ -585,7 +585,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
             int state = 0;
             while (state == 0) {
                 ++s.k;
-                cap.KFAIL = 0;
+                cap.KFAIL = kFailNone;
                 pl.NWBEAR = 0;
                 pl.NWPULL = 0;
                 cap_progress(rc, kcomb, Progress::Iteration, s.n, s.TCUR, s.k, true);
@@ -661,7 +661,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
     cap.CAPFRAC = s.TPREV;
     cap.CAPNIT = s.k;
     cap_pile_warnings(rc, true);
-    if (cap.KFAIL == 3 && cc.KSTEST == 1) cc.KTGSTA = -1;
+    if (cap.KFAIL == kFailWarned && cc.KSTEST == 1) cc.KTGSTA = -1;
     outcome(s);
 }
 

@@ -73,7 +73,7 @@ bool cap_results_pass(RunContext& rc, PilePass pass, const double* U, bool twod,
     // displacements gives results that no balance stands behind.
     const CapScratch& s = cap_scratch(rc, 0, 1);
     for (int g = 1; g <= std::min(cap_ngrp(rc), s.npile); ++g)
-        if (s.slot[g - 1].kfail == 1)
+        if (s.slot[g - 1].kfail == kFailNoClosure)
             rc.outcomes.pile_failed("NO CLOSURE OF A LATERALLY LOADED PILE", cap_analysis_name(rc), g);
     return IRSTAT == 0;
 }

@@ -56,25 +56,25 @@ void cap_rescale_node_loads(RunContext& rc, double t) {
 
 void cap_complete_reached(RunContext& rc, double tprev) {
     if (tprev < 1.0 - kCapEps)
-        cap_complete(rc, 2, 100.0 * tprev);
+        cap_complete(rc, CompletionCode::Partial, 100.0 * tprev);
     else
-        cap_complete(rc, 1);
+        cap_complete(rc, CompletionCode::Completed);
 }
 
 void cap_complete_total(RunContext& rc, double tprev) {
     if (tprev < 1.0 - kCapEps) {
         cap_partial_warning(rc, 100.0 * tprev);
-        cap_complete(rc, 2, 100.0 * tprev);
+        cap_complete(rc, CompletionCode::Partial, 100.0 * tprev);
         cap_rescale_node_loads(rc, tprev);
     } else {
-        cap_complete(rc, 1);
+        cap_complete(rc, CompletionCode::Completed);
     }
 }
 
 void cap_first_step_failed(RunContext& rc, int kfail, int ncomp) {
     CaseRecord& cc = rc.ctl.cc;
     if (cc.KPOINT == 2) cap_flex_fail(rc, ncomp);
-    cap_complete(rc, (kfail == 1 || kfail == 5) ? 6 : (kfail == 2 ? 7 : 3));
+    cap_complete(rc, failed_first_step(kfail));
     if (cc.KPUSHA > 0) cap_pushover_fail(rc);
     if (cc.KSTEST == 1) cc.KTGSTA = -1;
 }
@@ -98,7 +98,7 @@ void cap_target_point(RunContext& rc, const double* U, const double* Kconv, int 
     } else if (cc.KTGSTA == 2) {
         rc.units[kLog].write(F2, {comp, tgt, 100.0 * err});
         if (err > cc.TGTOL / 100.0) {
-            cap_complete(rc, 10);
+            cap_complete(rc, CompletionCode::TargetStep);
             return;
         }
         cc.KTGSTA = 0;
@@ -281,7 +281,7 @@ CapBalance balance(Solve3& s) {
     cap.CAPHMOV = hmov;
     cap.KCAPWID = wid;
     for (int i = 0; i < 6; ++i) R[i] = -(s.PLOAD[i] + F[i]);
-    return cap_balance(rc, R, s.PLOAD, 6, st == 0 && (kfail & ~4) != 1);
+    return cap_balance(rc, R, s.PLOAD, 6, st == 0 && !is_failure(kfail));
 }
 
 /// The horizontal forces and the lever of the cap's own contribution Fc
@@ -387,7 +387,7 @@ int newton(Solve3& s) {
 
     if (const int t = tangent(s); t != 0) return t;
     for (int i = 0; i < 6; ++i) s.R[i] = -(s.PLOAD[i] + s.F[i]);
-    if ((cap.KFAIL & ~4) == 1) return -1;
+    if (is_failure(cap.KFAIL)) return -1;
     if (!cap_finite(rc, s.F, 6, "THE FORCES OF THE PILES AT THE CAP", s.nstep, s.iter, s.IRSTAT) ||
         !cap_finite(rc, s.K, 36, "THE STIFFNESS OF THE PILE GROUP", s.nstep, s.iter, s.IRSTAT))
         return 2;
@@ -420,7 +420,7 @@ int newton(Solve3& s) {
     }
     if (sing != 0) {
         cap_singular_warning(rc);
-        cap.KFAIL = 2;
+        cap.KFAIL = kFailSingular;
         return -1;
     }
     if (rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1) && !cap_secant_iteration(s.iter))
@@ -710,7 +710,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
     }
     s.DTCUR = s.TCUR = cc.DTFAC;
     cap_log_start(rc);
-    cap.KFAIL = 0;
+    cap.KFAIL = kFailNone;
     cap.SMFACT = 1.0;
     s.torsonly = TORSONLY(s.P0) ? 1 : 0;
     COPYRES(rc);
@@ -733,7 +733,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
             int state = 0;
             while (state == 0) {
                 ++s.iter;
-                cap.KFAIL = 0;
+                cap.KFAIL = kFailNone;
                 pl.NWBEAR = 0;
                 pl.NWPULL = 0;
                 pl.NWTORS = 0;
@@ -754,7 +754,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
                     return;
                 }
                 cap.KCAPWID = 0;
-                if ((cap.KFAIL & ~4) == 1) {
+                if (is_failure(cap.KFAIL)) {
                     state = -1;
                     break;
                 }
@@ -809,7 +809,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
     cap.CAPFRAC = s.TPREV;
     cap.CAPNIT = s.iter;
     cap_pile_warnings(rc, false);
-    if (cap.KFAIL == 3 && cc.KSTEST == 1) cc.KTGSTA = -1;
+    if (cap.KFAIL == kFailWarned && cc.KSTEST == 1) cc.KTGSTA = -1;
     outcome(s);
 }
 

@@ -10,6 +10,7 @@
 #include "cap/solve3d.h"
 #include "core/run_status.h"
 #include "core/numeric.h"
+#include "echo/echo.h"
 #include "input/eqload.h"
 #include "input/loadtype.h"
 #include "input/nodeload.h"
@@ -725,9 +726,11 @@ bool iteration_limits(RunContext& rc, int& irstat, const char* what, int n, int 
     return irstat == 0;
 }
 
-/// The iterations of a target deflection (the echo prints them in I5).
+/// The iterations of a target deflection: 1 to MXTGIT (the echo prints
+/// only such a count, in I5).
 bool target_iterations(RunContext& rc, int& irstat, const char* what, int n, double iters) {
-    if (fint(iters) >= 1 && fint(iters) <= 19) return true;
+    static_assert(MXTGIT == 19, "the rule below names the bound");
+    if (fint(iters) >= 1 && fint(iters) <= MXTGIT) return true;
     bad_value(rc, irstat, what, n, "ITERATIONS OF THE TARGET DEFLECTION", iters, "MUST BE 1 TO 19");
     return false;
 }

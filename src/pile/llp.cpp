@@ -71,7 +71,7 @@ bool soil_at(Solve& s, const RowVec& ydef, const RowVec& sa, const RowVec& sb) {
                node_view(w.pm.data()), node_view(w.psoil.data()), k);
     }
     if (k != 0) merge_kfail(s.kfail, k);
-    return s.status == 0 && k != 5;
+    return s.status == 0 && k != kFailShortCurves;
 }
 
 /// The soil at the deflections ydef (rows 4..nT) and the pile's soil
@@ -264,7 +264,7 @@ bool closes(Solve& s, Attempt&& attempt) {
         "'PILE GROUP',I5)");
     if (cc.ANMODE <= 0 && cc.KPUSHA <= 0) s.sink.unit(kResults).write(F, {cc.MAXITP, s.g});
     s.sink.unit(kLog).write(F, {cc.MAXITP, s.g});
-    merge_kfail(s.kfail, 1);
+    merge_kfail(s.kfail, kFailNoClosure);
     return false;
 }
 

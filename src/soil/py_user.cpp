@@ -16,8 +16,6 @@
 namespace tolve {
 namespace {
 
-constexpr int kFailCurves = 5;
-
 /// One set of the working p-y curve table.  A set number outside the
 /// table reads as a set without curves.
 struct UserSet {
@@ -82,7 +80,7 @@ void fail(Sink& sink, int g, int& kfail) {
                               "', PILE GROUP = ',I5)");
     sink.unit(kResults).write(F, {g});
     sink.unit(kLog).write(F, {g});
-    kfail = kFailCurves;
+    kfail = kFailShortCurves;
 }
 
 /// Secant moduli, reaction and cap value of one node from one or two curves.
