@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "core/run_status.h"
+#include "core/run_units.h"
 #include "runlog.h"
 
 namespace fs = std::filesystem;
@@ -32,6 +33,13 @@ namespace {
 
 using tolve::runner::Ending;
 using tolve::runner::read_ending;
+using tolve::kRecCompletion;
+using tolve::kRecEcho;
+using tolve::kRecLog;
+using tolve::kRecNodeResults;
+using tolve::kRecResults;
+using tolve::kRecStopFlag;
+using tolve::kRecSummary;
 
 constexpr int kRecords = 28;
 
@@ -255,7 +263,7 @@ int run_dir(const fs::path& dir) {
     if (st != tolve::kStatusOk && st != tolve::kStatusWriteFailed)
         return fail("the engine could not allocate its work arrays (status " + std::to_string(st) + ")");
 
-    Ending end = read_ending(read_lines(rec[10]));
+    Ending end = read_ending(read_lines(rec[kRecLog]));
     // Analyses that ended with partial or no results (the completion codes
     // that end short, and any number that is no completion code), each
     // named by the load case or combination whose heading precedes it and
@@ -264,7 +272,7 @@ int run_dir(const fs::path& dir) {
     {
         std::string where, point;
         bool title = false;  // the next line is the run's title
-        for (const std::string& l : read_lines(rec[11])) {
+        for (const std::string& l : read_lines(rec[kRecCompletion])) {
             if (title || l == "COMPUTATION RESULTS") {
                 title = !title;
                 continue;
@@ -301,12 +309,12 @@ int run_dir(const fs::path& dir) {
         }
     }
 
-    std::printf("runtime file     : %s\n", fs::absolute(rec[10]).c_str());
-    std::printf("echo of input    : %s\n", fs::absolute(rec[6]).c_str());
-    std::printf("results report   : %s\n", fs::absolute(rec[7]).c_str());
-    std::printf("summary report   : %s\n", fs::absolute(rec[8]).c_str());
-    std::printf("per-node results : %s\n", fs::absolute(rec[12]).c_str());
-    std::printf("completion codes : %s\n", fs::absolute(rec[11]).c_str());
+    std::printf("runtime file     : %s\n", fs::absolute(rec[kRecLog]).c_str());
+    std::printf("echo of input    : %s\n", fs::absolute(rec[kRecEcho]).c_str());
+    std::printf("results report   : %s\n", fs::absolute(rec[kRecResults]).c_str());
+    std::printf("summary report   : %s\n", fs::absolute(rec[kRecSummary]).c_str());
+    std::printf("per-node results : %s\n", fs::absolute(rec[kRecNodeResults]).c_str());
+    std::printf("completion codes : %s\n", fs::absolute(rec[kRecCompletion]).c_str());
     if (st == tolve::kStatusWriteFailed && (end.completed || end.message.empty())) {
         // the runtime file lost its completion message, or a write failed
         // after it was written
@@ -317,7 +325,7 @@ int run_dir(const fs::path& dir) {
         std::printf("the analysis did not complete:\n");
         for (const auto& m : end.message) std::printf("%s\n", m.c_str());
         std::fflush(stdout);
-        const std::string log = fs::absolute(rec[10]).string();
+        const std::string log = fs::absolute(rec[kRecLog]).string();
         if (st == tolve::kStatusWriteFailed && end.reason.empty()) {
             // the engine's line above names the file that failed and why
         } else if (end.message.empty())
@@ -325,7 +333,7 @@ int run_dir(const fs::path& dir) {
                                  "completion message\n", log.c_str());
         else if (end.stopped)
             std::fprintf(stderr, "tolve: the analysis was stopped: the user-stop flag file %s holds 1\n",
-                         fs::absolute(rec[18]).c_str());
+                         fs::absolute(rec[kRecStopFlag]).c_str());
         else if (end.reason.empty())
             std::fprintf(stderr, "tolve: the analysis did not complete; the runtime file %s gives no reason "
                                  "beyond its completion message\n", log.c_str());
@@ -345,7 +353,7 @@ int run_dir(const fs::path& dir) {
     }
     if (!end.pile_failures.empty()) {
         std::fprintf(stderr, "tolve: piles failed (kind; analysis; pile groups), from the runtime file %s:\n",
-                     fs::absolute(rec[10]).c_str());
+                     fs::absolute(rec[kRecLog]).c_str());
         for (const auto& m : end.pile_failures) std::fprintf(stderr, "  %s\n", m.c_str());
     }
     const ExitStatus exit = tolve::completed_exit(!failed.empty(), !end.pile_failures.empty());

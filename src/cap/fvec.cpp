@@ -96,13 +96,17 @@ void PILERESP(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, i
 
     PILEDIV(rc, own, sink, IP, STATUS);
     const SpaceHeadForces H = LLP3D(rc, own, tw.pw, sink, kfail, STATUS, pass,
-                                    {.g = IP, .yt = UL[1], .zt = UL[2], .th1 = -UL[5], .th2 = UL[4],
+                                    {.g = IP, .yt = UL[1], .zt = UL[2],
+                                     .slope = to_directions({.y = UL[4], .z = UL[5]}),
                                      .N = N, .T = T, .d6 = UL, .T6 = trott, .uax = tw.w1,
                                      .nax = tw.w2});
     if (STATUS != 0) return;
 
+    // the forces of the pile on the cap: the head forces turned back into the
+    // pile's axes, against the pile, times the piles of the group
     const double m = rc.wk.GNPIL(IP);
-    const double FL[6] = {-m * N, -m * H.Vy, -m * H.Vz, -m * T, m * H.M2, -m * H.M1};
+    const AboutAxes M = H.moments();
+    const double FL[6] = {-m * N, -m * H.Vy, -m * H.Vz, -m * T, -m * M.y, -m * M.z};
     MATVEC6(F, trott, FL);
 }
 

@@ -506,7 +506,7 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
 SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kfail,
                       int& status, PilePass pass, const SpaceHead& head) {
     const int g = head.g;
-    const double yt = head.yt, th1 = head.th1, zt = head.zt, th2 = head.th2;
+    const double yt = head.yt, zt = head.zt;
     const double N = head.N, T = head.T;
     const double* d6 = head.d6;
     const double* T6 = head.T6;
@@ -519,7 +519,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     w.nax = head.nax;
     const WorkArrays& wk = rc.wk;
     const int conn[2] = {wk.GCONN(g), wk.GCONY(g)};
-    const double ytv[2] = {yt, zt}, th[2] = {-th1, -th2};
+    const double ytv[2] = {yt, zt}, th[2] = {head.slope.y, head.slope.z};
     const double spring[2] = {wk.GSPRZ(g), wk.GSPRY(g)};
     const bool closed = closes(s, [&] {
         setup(s);
@@ -565,7 +565,8 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     }
 
     // results pass: head values in both axes
-    const double Fl[6] = {N, vy, vz, T, -m2, m1};
+    const AboutAxes Ml = out.moments();
+    const double Fl[6] = {N, vy, vz, T, Ml.y, Ml.z};
     double Fg[6], Dg[6];
     MATVEC6(Fg, T6, Fl);
     MATVEC6(Dg, T6, d6);

@@ -20,6 +20,7 @@
 
 #include "core/sink.h"
 #include "frame/context.h"
+#include "pile/headaxes.h"
 #include "pile/pile_state.h"
 #include "pile/records.h"
 
@@ -90,10 +91,8 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& wk, Sink& s
 struct SpaceHead {
     int g = 0;                  // pile group (one pile)
     double yt = 0.0, zt = 0.0;  // head deflections along local y and z
-    double th1 = 0.0;           // prescribed head slope of the y direction: the negated
-                                // rotation about local z
-    double th2 = 0.0;           // prescribed head slope of the z direction: the rotation
-                                // about local y
+    OfDirections slope;         // prescribed head slopes of the two bending directions
+                                // (to_directions of the head rotations)
     double N = 0.0;             // axial head force, already times the group's axial-load factor
     double T = 0.0;             // head torque (carried into the records)
     const double* d6 = nullptr;  // the six head displacements in pile axes (the
@@ -108,6 +107,8 @@ struct SpaceHead {
 struct SpaceHeadForces {
     double Vy = 0.0, Vz = 0.0;  // head shears of the y and z directions
     double M1 = 0.0, M2 = 0.0;  // head moments of the y and z directions
+    /// The head moments about the local y and z axes.
+    AboutAxes moments() const { return to_axes({.y = M1, .z = M2}); }
 };
 
 /// Pile in space: the lateral response in both directions to the head

@@ -16,6 +16,7 @@
 #include "cap/piletran.h"
 #include "core/kernels.h"
 #include "core/matrix.h"
+#include "pile/headaxes.h"
 #include "soil/pilearr.h"
 #include "support/rows.h"
 
@@ -165,6 +166,71 @@ TEST_F(PileLoops, ForceVectorKeepsTheFirstFailureInPileOrder) {
 // Up to floating-point error: with the fixed steps (1e-7 in) every entry;
 // with the 1e-11 in steps of the first iterations the rounding of the
 // head curve and of the head moment leave only the diagonal sharp.
+// The turn between a pile's local axes and its bending directions, both
+// ways: each way undoes the other, and a moment does the same work on a
+// rotation in either form.
+TEST(HeadAxes, BothWaysAreOneQuarterTurn) {
+    const AboutAxes v[] = {{1.0, 0.0}, {0.0, 1.0}, {2.5e-4, -3.75e-3}, {-7.0, 11.0}};
+    for (const AboutAxes& a : v) {
+        const OfDirections d = to_directions(a);
+        EXPECT_EQ(to_axes(d).y, a.y);
+        EXPECT_EQ(to_axes(d).z, a.z);
+        const OfDirections e{a.y, a.z};
+        EXPECT_EQ(to_directions(to_axes(e)).y, e.y);
+        EXPECT_EQ(to_directions(to_axes(e)).z, e.z);
+        for (const AboutAxes& m : v) {
+            const OfDirections md = to_directions(m);
+            EXPECT_DOUBLE_EQ(m.y * a.y + m.z * a.z, md.y * d.y + md.z * d.z);
+        }
+    }
+    // right-handed, x down the pile: a rotation about z tilts direction y
+    // forward (dy/dx > 0), one about y tilts direction z back (dz/dx < 0)
+    EXPECT_EQ(to_directions({.y = 0.0, .z = 1.0}).y, 1.0);
+    EXPECT_EQ(to_directions({.y = 1.0, .z = 0.0}).z, -1.0);
+}
+
+// A battered pile with fixed heads (prescribed zero slope) on a linear
+// subgrade, long (beta L = 8): a head translation along a local lateral axis
+// meets the closed-form head shear 4 EI beta^3 y0 against it and the head
+// moment 2 EI beta^2 y0 that holds the head from tilting back down the
+// deflected shape, about the other lateral axis with the sign the statics
+// give: the cap feels -M about z for a push along y, +M about y for one
+// along z.  No axial force, no torque.  And the head stiffness of the
+// linear pile at rest is symmetric: the rotations go in and the moments come
+// out through the same turn.
+TEST_F(PileLoops, BatteredPileHeadForcesMeetTheStatics) {
+    c.pile3(1, 1.5, 20.0, -10.0, 2, test::kHalfPi - 0.3, 0.7);
+    double tofft[36], toff[36], trott[36], trot[36];
+    PILETRAN(c.rc->wk, 1, tofft, toff, trott, trot);
+    auto row = [&](int i, int j) { return trot[6 * j + i]; };  // column by column
+    const double beta = std::pow(c.Es / (4.0 * c.EI), 0.25), y0 = 0.02;
+    const double V = 4.0 * c.EI * beta * beta * beta * y0, M = 2.0 * c.EI * beta * beta * y0;
+    for (int dir : {1, 2}) {
+        double W[6] = {}, F[6], Fl[6];
+        for (int j = 0; j < 3; ++j) W[j] = y0 * row(dir, j);  // along local y or z
+        int st = 0;
+        resp(1, W, F, st);
+        ASSERT_EQ(st, 0);
+        MATVEC6(Fl, trot, F);  // back into the pile's axes
+        EXPECT_NEAR(Fl[dir], -V, 0.02 * V) << dir;
+        EXPECT_NEAR(Fl[dir == 1 ? 5 : 4], dir == 1 ? -M : M, 0.03 * M) << dir;
+        EXPECT_NEAR(Fl[dir == 1 ? 4 : 5], 0.0, 1e-9 * M) << dir;
+        EXPECT_NEAR(Fl[3 - dir], 0.0, 1e-9 * V) << dir;
+        EXPECT_NEAR(Fl[0], 0.0, 1e-9 * V) << dir;
+        EXPECT_NEAR(Fl[3], 0.0, 1e-9 * M) << dir;
+    }
+    const double W0[6] = {}, DU[6] = {};
+    double KH[36];
+    int st = 0, kf = 0;
+    PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1), *tw, sink, kf, 1, KH, W0, DU, 1, 1, st);
+    ASSERT_EQ(st, 0);
+    for (int i = 0; i < 6; ++i)
+        for (int j = 0; j < i; ++j) {
+            const double scale = std::sqrt(std::fabs(KH[7 * i] * KH[7 * j]));
+            EXPECT_NEAR(KH[6 * j + i], KH[6 * i + j], 1e-4 * scale) << i << " " << j;
+        }
+}
+
 TEST_F(PileLoops, HeadStiffnessOfALinearPileIsItsJacobian) {
     c.pile3(1, 0, 0, 0, 2);
     const double W[6] = {0.01, 0.02, -0.015, 1e-4, 2e-4, -3e-4}, DU[6] = {};

@@ -42,20 +42,21 @@ struct SpacePile : ::testing::Test {
         for (int i = 0; i < 6; ++i) T6[i * 6 + i] = 1.0;
     }
     // one call of the solver, its head forces into o
-    void llp(Head3& o, double yt, double th1, double zt, double th2, double N = 0, double T = 0) {
+    // s1, s2: the head slopes of the y and z directions
+    void llp(Head3& o, double yt, double s1, double zt, double s2, double N = 0, double T = 0) {
         const SpaceHeadForces f =
             LLP3D(*rc, test::Rows(*rc, g), *w, sink, o.kfail, o.st, pass,
-                  {.g = g, .yt = yt, .zt = zt, .th1 = th1, .th2 = th2, .N = N, .T = T, .d6 = d6,
+                  {.g = g, .yt = yt, .zt = zt, .slope = {.y = s1, .z = s2}, .N = N, .T = T, .d6 = d6,
                    .T6 = T6, .uax = uax, .nax = nax});
         o.Vy = f.Vy;
         o.Vz = f.Vz;
         o.M1 = f.M1;
         o.M2 = f.M2;
     }
-    Head3 solve3(double yt, double th1, double zt, double th2, double N = 0, double T = 0) {
+    Head3 solve3(double yt, double s1, double zt, double s2, double N = 0, double T = 0) {
         Head3 o;
         PILEDIV(*rc, tolve::test::Rows(*rc, g), sink, g, o.st);
-        llp(o, yt, th1, zt, th2, N, T);
+        llp(o, yt, s1, zt, s2, N, T);
         return o;
     }
     // the plane solver on direction 1 (EIz, GCONN, GSPRZ) or 2 (EIy, GCONY, GSPRY)
@@ -86,22 +87,22 @@ struct SpacePile : ::testing::Test {
 TEST_F(SpacePile, LinearSoilDecouplesTheDirections) {
     struct Case {
         int c1, c2;
-        double k1, k2, yt, th1, zt, th2, N;
+        double k1, k2, yt, s1, zt, s2, N;
     } cases[] = {
         {1, 1, 0, 0, 0.4, 0, -0.25, 0, 0},
-        {2, 3, 0, 3e7, 0.4, 1e-3, 0.3, -2e-3, 0},
-        {3, 2, 5e7, 0, -0.2, 5e-4, 0.1, 1e-3, 2e5},
+        {2, 3, 0, 3e7, 0.4, -1e-3, 0.3, 2e-3, 0},
+        {3, 2, 5e7, 0, -0.2, -5e-4, 0.1, -1e-3, 2e5},
         {1, 2, 0, 0, 0.0, 0, 0.2, 0, -1e5},
     };
     for (const Case& c : cases) {
         auto& wk = rc->wk;
         wk.GCONN(g) = c.c1, wk.GCONY(g) = c.c2;
         wk.GSPRZ(g) = c.k1, wk.GSPRY(g) = c.k2;
-        const Head3 o = solve3(c.yt, c.th1, c.zt, c.th2, c.N);
+        const Head3 o = solve3(c.yt, c.s1, c.zt, c.s2, c.N);
         ASSERT_EQ(o.st, 0);
         ASSERT_EQ(o.kfail, 0);
-        const auto [v1, m1] = solve2(1, c.yt, -c.th1, c.N);
-        const auto [v2, m2] = solve2(2, c.zt, -c.th2, c.N);
+        const auto [v1, m1] = solve2(1, c.yt, c.s1, c.N);
+        const auto [v2, m2] = solve2(2, c.zt, c.s2, c.N);
         const double sv = std::max({std::fabs(v1), std::fabs(v2), 1.0});
         const double sm = std::max({std::fabs(m1), std::fabs(m2), 1.0});
         EXPECT_NEAR(o.Vy, v1, 1e-10 * sv);
@@ -369,7 +370,7 @@ TEST_F(SpacePile, ResultAndStiffnessPasses) {
     const double dl[6] = {0.01, yt, zt, 0.002, 1e-4, -2e-4};
     std::copy(dl, dl + 6, d6);
     pass = PilePass::Results;
-    const Head3 o = solve3(yt, 2e-4, zt, 1e-4, N, T);
+    const Head3 o = solve3(yt, -2e-4, zt, -1e-4, N, T);
     ASSERT_EQ(o.kfail, 0);
     // pile axes: (N, Vy, Vz, T, -M2, M1)
     EXPECT_EQ(wk.PTCUR2(g, 7), N);
@@ -402,17 +403,17 @@ TEST_F(SpacePile, ResultAndStiffnessPasses) {
     rc->ctl.cc.ICOMB = 2;
     auto& so = rc->soil;
     for (int e = 1; e <= 2; ++e) (e == 1 ? so.MNZT : so.MNZB)(1, 1) = (e == 1 ? so.MNYT : so.MNYB)(1, 1) = 4e6, (e == 1 ? so.VNT : so.VNB)(1, 1) = 3e4;
-    solve3(yt, 2e-4, zt, 1e-4, N, T);
+    solve3(yt, -2e-4, zt, -1e-4, N, T);
     EXPECT_DOUBLE_EQ(rec(r, 24), std::fabs(rec(r, 9)) / 4e6 + std::fabs(rec(r, 10)) / 4e6);
     EXPECT_DOUBLE_EQ(rec(r, 25), std::hypot(rec(r, 12), rec(r, 13)) / 3e4);
     rc->ctl.cc.RFBEND = rc->ctl.cc.RFSHEAR = 0.0;
-    solve3(yt, 2e-4, zt, 1e-4, N, T);
+    solve3(yt, -2e-4, zt, -1e-4, N, T);
     EXPECT_EQ(rec(r, 24), 0.0);
     EXPECT_EQ(rec(r, 25), 0.0);
 
     // equivalent stiffness pass: head ratios and node moduli
     pass = PilePass::EquivalentStiffness;
-    solve3(yt, 2e-4, zt, 1e-4, N, T);
+    solve3(yt, -2e-4, zt, -1e-4, N, T);
     EXPECT_EQ(wk.PTEQK(g, 1), N);
     EXPECT_EQ(wk.PTEQK(g, 2), N / 0.01);
     EXPECT_EQ(wk.PTEQK(g, 3), T / 0.002);

@@ -90,7 +90,7 @@ struct ManyPiles : ::testing::Test {
                 const SpaceHeadForces h =
                     LLP3D(ctx, tolve::test::Rows(ctx, g), w, sink, slot.kfail, slot.status,
                           PilePass::Results,
-                          {.g = g, .yt = d6[1], .zt = d6[2], .th1 = 1e-4 * (g % 3), .th2 = 0.0,
+                          {.g = g, .yt = d6[1], .zt = d6[2], .slope = {.y = -1e-4 * (g % 3), .z = -0.0},
                            .N = 1e4 * (g % 5), .T = 10.0, .d6 = d6, .T6 = T6, .uax = uax,
                            .nax = nax});
                 f[0] = h.Vy;
