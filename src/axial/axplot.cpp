@@ -96,7 +96,7 @@ void side_records(RunContext& rc, int p, int& status, bool torsion) {
     const auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     io::Unit& u = rc.units[kPlotData];
-    const bool bin = rc.inp.c.KPLTBIN != 0;
+    const bool bin = rc.inp.c.binary_plot();
     const int iunit = rc.inp.c.IUNIT;
     const int t = wk.GPROP(p);
     const int ninc = std::max(rc.inp.PLTNINC, 0);

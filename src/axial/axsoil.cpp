@@ -33,7 +33,7 @@ void AXGEOM(const RunContext& rc, int g, int p, AxGeom& geo) {
     geo.N = s.INCCNT(p);
     geo.NS = s.SEGCNT(p);
     geo.L = s.TYPLEN(p);
-    geo.Lv = rc.inp.c.KBATTER == 1 ? geo.L * std::cos(rc.wk.GBATR(g)) : geo.L;
+    geo.Lv = rc.inp.c.batter_depth() ? geo.L * std::cos(rc.wk.GBATR(g)) : geo.L;
     geo.h = geo.N > 0 ? geo.L / geo.N : 0.0;
     geo.hv = geo.N > 0 ? geo.Lv / geo.N : 0.0;
     const int ns = geo.NS >= 1 ? geo.NS : 1;
@@ -82,7 +82,7 @@ void TZFRIC(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double x
         switch (code) {
             case 4:
             case 8:
-                if (rc.inp.c.KBATTER == 1) {
+                if (rc.inp.c.batter_depth()) {
                     const double b = rc.wk.GBATR(g);
                     tmax = gam * P * std::tan(ang) * (sp(0.8f) * std::cos(b) + std::sin(b));
                 } else {

@@ -556,7 +556,7 @@ void cap_pile_warnings(RunContext& rc, bool twod) {
     const int nb = rc.pile.NWBEAR, np = rc.pile.NWPULL;
     const int nt = twod ? 0 : rc.pile.NWTORS;
     const bool report = twod || (cc.ANMODE <= 0 && cc.KPUSHA <= 0);
-    const bool hold = rc.inp.c.ICTRL19 == 1;
+    const bool hold = rc.inp.c.hold_curve_end();
     io::Unit& r16 = rc.units[kResults];
     io::Unit& r10 = rc.units[kLog];
     // one kind of pile warning: the plane model's pair, or the long text

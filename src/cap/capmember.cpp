@@ -63,7 +63,7 @@ void member_moduli(RunContext& rc, const double* W, double* E, int& status) {
 
 void CAPCHK(RunContext& rc, int& irstat) {
     if (irstat != 0) return;
-    if (rc.inp.c.ICAP > 0 && cap_capeql(rc) == 1 && !increments_valid(rc)) {
+    if (rc.inp.c.cap_embedded() && cap_capeql(rc) == 1 && !increments_valid(rc)) {
         fatal_increments(rc, cap_capinc(rc));
         irstat = kStatusInputRef;
     }
@@ -84,7 +84,7 @@ void PILEDIV2(RunContext& rc, int& IRSTAT) {
     wk.NDEPTH(I, 1) = wk.NDIST(I, 1) = X0;
 
     const int NL = std::clamp(so.SLCNT, 0, MXLAY);
-    if (rc.inp.c.KPYIN == 1 || NL == 0) {
+    if (rc.inp.c.user_py_curves() || NL == 0) {
         for (int k = 2; k <= NP; ++k) wk.NDEPTH(I, k) = wk.NDIST(I, k) = wk.NDEPTH(I, k - 1) + h;
         return;
     }

@@ -199,7 +199,7 @@ int iterate(Solve2& s) {
     // cap contribution and its difference quotients
     double Cq[9] = {};
     const bool secant = cap_secant_iteration(s.k);
-    const bool capon = rc.inp.c.ICAP >= 1 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1);
+    const bool capon = rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1);
     if (capon) {
         double C[3], Cm[3][3] = {}, Cp[3][3] = {};
         double zg = 0.0, pc = 0.0;
@@ -368,7 +368,7 @@ void accepted_cap(Solve2& s) {
     cap_step_accepted(rc);
     s.Fc = s.Fc_i;
     s.pos = s.pos_i;
-    if (!(rc.inp.c.ICAP >= 1 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1))) return;
+    if (!(rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1))) return;
     CapState& cap = rc.cap;
     const double hmov = cap.CAPHMOV;
     const int wid = cap.KCAPWID;
@@ -486,7 +486,7 @@ void ordinary(Solve2& s) {
 
     CAPENV2D(rc, P, s.U);
     cap_complete_total(rc, s.TPREV);
-    if (rc.inp.c.ICAP >= 1 && cap_capeql(rc) <= 1) {
+    if (rc.inp.c.cap_embedded() && cap_capeql(rc) <= 1) {
         if (cc.KPRINT >= 0) {
             const double v[3] = {CVKIP(rc, s.Fc), CVFT(rc, s.pos), CVFT(rc, cap_width(rc))};
             for (int unit : {kResults, kSummary}) {
@@ -630,7 +630,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
                 if (s.DTCUR < cc.DTFMIN) {
                     s.kfail_failed = cap.KFAIL;
                     cap_minstep_warning(rc, cap.KFAIL, cc.MAXITF, s.TCUR);
-                    if (rc.inp.c.ICAP >= 1 && cap_capeql(rc) == 0) {
+                    if (rc.inp.c.cap_embedded() && cap_capeql(rc) == 0) {
                         double zg, pc, C[3], f, p;
                         cap_level_means(rc, zg, pc);
                         embedded(rc, zg, pc, 1.0, C, f, p);

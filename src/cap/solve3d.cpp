@@ -274,7 +274,7 @@ CapBalance balance(Solve3& s) {
     double F[6], R[6];
     int st = 0, kfail = 0;
     group_forces_quiet(rc, 6, s.U, F, st, kfail);
-    if (st == 0 && rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1)) {
+    if (st == 0 && rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1)) {
         double Fc[6];
         if (cap_capeql(rc) == 0)
             cap_passive_force(rc, Fc, nullptr, s.U);
@@ -312,7 +312,7 @@ void accepted_cap(Solve3& s) {
     s.pasY = s.pasY_i;
     s.pasZ = s.pasZ_i;
     s.pasPos = s.pasPos_i;
-    if (!(rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1))) return;
+    if (!(rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1))) return;
     CapState& cap = rc.cap;
     const double hmov = cap.CAPHMOV;
     const int wid = cap.KCAPWID;
@@ -332,7 +332,7 @@ void accepted_cap(Solve3& s) {
 /// last group force vector left).
 void passive_note(Solve3& s) {
     RunContext& rc = s.rc;
-    if (!(rc.inp.c.ICAP > 0 && cap_capeql(rc) == 0)) return;
+    if (!(rc.inp.c.cap_embedded() && cap_capeql(rc) == 0)) return;
     const double along[6] = {0.0, 1.0, 0.0, 0.0, 0.0, 0.0};
     double Fc[6];
     cap_passive_force(rc, Fc, nullptr, along);
@@ -351,7 +351,7 @@ int tangent(Solve3& s) {
     }
     STIFF(rc, s.K, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
     if (s.IRSTAT != 0) return 2;
-    if (rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1)) {
+    if (rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1)) {
         double Fc[6], Kc[36];
         const bool secant = cap_secant_iteration(s.iter);
         if (cap_capeql(rc) == 0)
@@ -370,7 +370,7 @@ int tangent(Solve3& s) {
         for (int i = 0; i < 6; ++i) s.F[i] += Fc[i];
         for (int k = 0; k < 36; ++k) s.K[k] += Kc[k];
     }
-    if (rc.inp.c.IGRPRED > 0 && s.iter > 10 && (s.iter <= 20 || s.torsonly != 1)) {
+    if (rc.inp.c.group_reduction() && s.iter > 10 && (s.iter <= 20 || s.torsonly != 1)) {
         double Kg[36];
         STIFNUMG(rc, Kg, s.U, s.DU, s.PLOAD, s.iter, s.flag, s.torsonly, s.IRSTAT);
         if (s.IRSTAT != 0) return 2;
@@ -428,7 +428,7 @@ int newton(Solve3& s) {
         cap.KFAIL = kFailSingular;
         return -1;
     }
-    if (rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1) && !cap_secant_iteration(s.iter))
+    if (rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1) && !cap_secant_iteration(s.iter))
         resistance_overshoot(s);
     for (int i = 0; i < 6; ++i) {
         s.U[i] += s.DU[i];
@@ -454,7 +454,7 @@ int newton(Solve3& s) {
     VNORM6(s.DU, d.inc, r.inc);
     VNORM6(s.S, d.tot, r.tot);
     VMAXABS6(s.DU, d.max, r.max);
-    const bool embedded = rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1);
+    const bool embedded = rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1);
     const double before = s.heads;
     s.heads = embedded ? head_movement(rc, s.DU) : -1.0;
     const int state = cap_converged(rc, s.iter, s.sm, d, r, kSpaceFloors, s.heads, before);
@@ -588,7 +588,7 @@ void table_l(Solve3& s, const double* L, const double* U, bool point, const doub
 
 void passive_table(Solve3& s) {
     RunContext& rc = s.rc;
-    if (!(rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1))) return;
+    if (!(rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1))) return;
     static const io::Format H("(//5X,'* PASSIVE RESISTANCE IN PILE CAP *')");
     static const io::Format T(
         "(/5X,8X,'HOR. LOAD Y,',A3,4X,'HOR. LOAD Z,',A3,6X,'POSITION,',A3,6X,'EQ. DIAM,',A3)");
@@ -747,7 +747,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
                     IRSTAT = kStatusUserStop;
                     return;
                 }
-                if (rc.inp.c.IGRPRED > 0) GRPFACT(rc, s.U, s.PLOAD, s.iter, s.torsonly);
+                if (rc.inp.c.group_reduction()) GRPFACT(rc, s.U, s.PLOAD, s.iter, s.torsonly);
                 cap_scale_joint_moments(rc, s.TCUR);
                 SCOPYRES(rc, kPairDistLoad, s.TCUR);
                 const double fac = SMRAMP(s.TPREV, s.TCUR, s.iter);

@@ -614,7 +614,7 @@ void bad_value(RunContext& rc, int& irstat, const char* what, int n, const char*
 /// material must make a plate.  False after the first refusal.
 bool flexcap_data_ok(RunContext& rc, int& irstat) {
     const InputData& d = rc.inp;
-    if (d.c.IDIM != 3 || d.c.IEMBED <= 0) return true;
+    if (d.c.IDIM != 3 || !d.c.flexible_cap()) return true;
     const char* fc = "FLEXIBLE CAP";
     const bool si = d.c.IUNIT == 2;
     const double emin = si ? kMinPlateModulusSI : kMinPlateModulusEnglish;

@@ -92,7 +92,7 @@ void ECHOGF(RunContext& rc) {
     WorkArrays& wk = rc.wk;
     io::Unit& u = rc.units[kEcho];
     const int mode = d.c.IGRPRED;
-    const bool avg = d.c.KAVGDIA != 0;
+    const bool avg = d.c.average_diameter();
     auto sign = [](double v) { return v < 0.0 ? -1.0 : 1.0; };
     auto sign_text = [](double v) { return v < 0.0 ? "(-)" : "(+)"; };
 

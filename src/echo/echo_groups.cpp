@@ -50,7 +50,7 @@ void plane_groups(RunContext& rc) {
     WorkArrays& wk = rc.wk;
     EchoState& e = rc.echo;
     io::Unit& u = rc.units[kEcho];
-    const bool factor = d.c.ICTRL11 != 0;
+    const bool factor = d.c.ICTRL11 == 1;
     u.write(factor ? FT2F : FT2, {});
     d.NGRP = std::clamp(d.NGRP2, 0, MXGRP);
     const int n = d.NGRP;
@@ -140,7 +140,7 @@ void space_groups(RunContext& rc) {
     WorkArrays& wk = rc.wk;
     EchoState& e = rc.echo;
     io::Unit& u = rc.units[kEcho];
-    const bool factor = d.c.ICTRL11 != 0;
+    const bool factor = d.c.ICTRL11 == 1;
     u.write(factor ? FT3F : FT3, {});
     d.NGRP = std::clamp(d.NGRP3, 0, MXGRP);
     const int n = d.NGRP;

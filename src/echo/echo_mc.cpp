@@ -51,9 +51,9 @@ void computed_set(RunContext& rc, int s, int a, int k) {
         }
     }
     e.MCNLSEC(k) = 0;
-    if (d.XSIDEAL(s) != 1 || nc < 1) return;
+    if (!d.section_idealised(s) || nc < 1) return;
     e.MCNLSEC(k) = 1;
-    const bool nonsym = d.c.KNONSYM != 0;
+    const bool nonsym = d.c.nonsymmetric();
     for (int c = 1; c <= nc; ++c) {
         // the idealised curve: points 0 to m, yield index i1, second index i2
         const int m = std::clamp(d.NLBNPT(s, a, c), 0, MXMCP);
@@ -162,7 +162,7 @@ bool check_computed(RunContext& rc, int s, int& status) {
                status);
         return false;
     }
-    if (d.XSIDEAL(s) != 1) return true;
+    if (!d.section_idealised(s)) return true;
     for (int a = 1; a <= naxes; ++a) {
         const int nc = std::clamp(d.NLANC(s, a), 0, MXMCC);
         const int ni = s <= d.NNLB ? d.NLBNC(s, a) : 0;
@@ -174,7 +174,7 @@ bool check_computed(RunContext& rc, int s, int& status) {
         for (int c = 1; c <= nc; ++c) {
             const int m = d.NLBNPT(s, a, c);
             const int idx[2] = {d.NLBI1(s, a, c), d.NLBI2(s, a, c)};
-            for (int i = 0; i < (d.c.KNONSYM != 0 ? 2 : 1); ++i) {
+            for (int i = 0; i < (d.c.nonsymmetric() ? 2 : 1); ++i) {
                 if (idx[i] < 0 || idx[i] > m) {
                     REFERR(rc, table, "CROSS SECTION", s, "YIELD INDEX", idx[i],
                            "OUTSIDE THE POINTS OF IDEALISED CURVE " + std::to_string(c), status);
@@ -213,11 +213,11 @@ void ECHOMC(RunContext& rc, int& status) {
     const InputData& d = rc.inp;
     EchoState& e = rc.echo;
     io::Unit& u = rc.units[kEcho];
-    const bool nonsym = d.c.KNONSYM != 0;
+    const bool nonsym = d.c.nonsymmetric();
 
     // 1 to 3. the user sets, only when the rigidity follows moment-curvature data
     e.MCSETW = std::clamp(d.NMCSET, 0, MXMCS);
-    if (d.c.ICTRL9 >= 1) {
+    if (d.c.nonlinear_ei()) {
         u.write(FJ, {});
         for (int k = 1; k <= e.MCSETW; ++k) {
             const int nc = std::clamp(d.MCNCRV(k), 0, MXMCC);
@@ -272,24 +272,24 @@ void ECHOMC(RunContext& rc, int& status) {
     if (nsect >= 1 && d.NNLA >= 1) {
         const int ne = std::clamp(d.NNLA, 0, MXNLE);
         for (int s = 1; s <= ne; ++s) {
-            if (d.XSKIND(s) != 1 || d.XSNTYPE(s) == 10) continue;
-            if (d.c.ICTRL9 >= 1 && !check_computed(rc, s, status)) return;
+            if (!d.section_nonlinear(s) || d.section_user_ei(s)) continue;
+            if (d.c.nonlinear_ei() && !check_computed(rc, s, status)) return;
             computed_set(rc, s, 1, ++counter);
-            if (d.c.ICTRL9 >= 1 &&
+            if (d.c.nonlinear_ei() &&
                 !check_set(rc, counter, "NONLINEAR SECTION CURVES", "CROSS SECTION", s, "MOMENT ABOUT Z", status))
                 return;
             if (d.c.IDIM == 3) {
                 computed_set(rc, s, 2, ++counter);
-                if (d.c.ICTRL9 >= 1 &&
+                if (d.c.nonlinear_ei() &&
                     !check_set(rc, counter, "NONLINEAR SECTION CURVES", "CROSS SECTION", s, "MOMENT ABOUT Y", status))
                     return;
             }
         }
     }
     // a nonlinear section without its entry of computed curves
-    if (d.c.ICTRL9 >= 1)
+    if (d.c.nonlinear_ei())
         for (int s = std::max(d.NNLA, 0) + 1; s <= nsect; ++s)
-            if (d.XSKIND(s) == 1 && d.XSNTYPE(s) != 10 && !check_computed(rc, s, status)) return;
+            if (d.section_nonlinear(s) && !d.section_user_ei(s) && !check_computed(rc, s, status)) return;
 
     // 5. the listing of the computed curves
     if (counter > e.MCSETW) {
@@ -303,7 +303,7 @@ void ECHOMC(RunContext& rc, int& status) {
     }
 
     // 6. TABLE J1
-    if (d.c.KJ1 == 1) {
+    if (d.c.depth_factors()) {
         u.write(FJ1, {});
         const int ns = std::clamp(d.NJ1SET, 0, MXJ1S);
         if (ns >= 1) {

@@ -74,7 +74,7 @@ void ECHOPY(RunContext& rc, int& status) {
     }
 
     // 2. input p-y curves: the working table and TABLE G
-    if (d.c.KPYIN == 1) {
+    if (d.c.user_py_curves()) {
         const int ns = std::clamp(d.NPYSET, 0, MXPYS);
         so.PYSETW = ns;
         for (int s = 1; s <= ns; ++s) {
@@ -123,10 +123,14 @@ void ECHOPY(RunContext& rc, int& status) {
     // A layer of user p-y curves takes every group's set |GPYC|.
     bool user_layer = false;
     for (int L = 1; L <= std::clamp(d.NLAYER, 0, MXSOIL); ++L) user_layer = user_layer || d.LTYPE(L) == 5;
-    const int nsets = d.c.KPYIN == 1 ? so.PYSETW : 0;
+    // Without the input p-y curves (control item 5 = 0) there is no set to
+    // name, and without the reduction factors along depth (item 21 = 0) no
+    // set of them: a group that names one is refused, not shown and ignored.
+    const int nsets = d.c.user_py_curves() ? so.PYSETW : 0;
+    const int nrfl = d.c.depth_factors() ? std::clamp(d.NJ1SET, 0, MXJ1S) : 0;
     for (int g = 1; g <= ngrp; ++g) {
         const int s = std::abs(wk.GPYC(g));
-        if ((d.c.KPYIN == 1 && s > nsets) || (user_layer && (s < 1 || s > nsets))) {
+        if (s > nsets || (user_layer && s < 1)) {
             REFERR(rc, "TABLE D", "PILE GROUP", g, "P-Y CURVE", wk.GPYC(g),
                    user_layer ? "NO SET OF INPUT P-Y CURVES FOR THE USER-CURVE SOIL LAYER"
                               : "NO SUCH SET OF INPUT P-Y CURVES",
@@ -148,7 +152,7 @@ void ECHOPY(RunContext& rc, int& status) {
                 }
             }
         }
-        if (d.c.KJ1 == 1 && wk.GRFL(g) > std::clamp(d.NJ1SET, 0, MXJ1S)) {
+        if (wk.GRFL(g) > nrfl) {
             REFERR(rc, "TABLE D", "PILE GROUP", g, "R-F-L SET", wk.GRFL(g),
                    "NO SUCH SET OF REDUCTION FACTORS ALONG DEPTH", status);
             return;

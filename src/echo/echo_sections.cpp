@@ -3,6 +3,7 @@
 // own member after the last pile type; TABLE E and PILE SECTIONS.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/numeric.h"
 #include "echo/echo.h"
@@ -14,6 +15,42 @@ namespace tolve {
 
 namespace {
 
+
+/// The switches of the cross sections: each has the values that
+/// InputFields reads (section_nonlinear and its neighbours) or that the
+/// echo of a nonlinear section prints; any other is refused with status 38.
+bool section_switches(RunContext& rc, int& status) {
+    const InputData& d = rc.inp;
+    struct Switch {
+        int value, first, last;
+        const char* name;
+        const char* why;
+    };
+    for (int s = 1; s <= std::clamp(d.NSECT, 0, MXSECT); ++s) {
+        std::vector<Switch> sw{{d.XSKIND(s), 0, 1, "KIND", "MUST BE 0 (ELASTIC) OR 1 (NONLINEAR)"}};
+        if (!d.section_nonlinear(s)) {
+            sw.push_back({d.XSETYPE(s), 0, 5, "SHAPE", "MUST BE 0 TO 5"});
+            sw.push_back({d.XSMOM(s), 0, 1, "MOMENT CAPACITY GIVEN", "MUST BE 0 OR 1"});
+            sw.push_back({d.XSTAPER(s), 0, 1, "TAPERED", "MUST BE 0 OR 1"});
+        } else {
+            sw.push_back({d.XSNTYPE(s), 1, 10, "SECTION TYPE", "MUST BE 1 TO 10"});
+            sw.push_back({d.XSEMB(s), 0, 3, "EMBEDDED STEEL", "MUST BE 0 TO 3"});
+            sw.push_back({d.XSIH(s), 0, 1, "I OR H", "MUST BE 0 (I) OR 1 (H)"});
+            sw.push_back({d.XSLAYR(s), 0, 2, "BAR LAYOUT", "MUST BE 0 TO 2"});
+            sw.push_back({d.XSCONF(s), 0, 1, "CONFINED", "MUST BE 0 OR 1"});
+            sw.push_back({d.XSTRTY(s), 0, 1, "TRANSVERSE TYPE", "MUST BE 0 (SPIRAL) OR 1 (HOOPS)"});
+            sw.push_back({d.XSSLAY(s), 0, 2, "STRAND LAYOUT", "MUST BE 0 TO 2"});
+            sw.push_back({d.XSHARD(s), 0, 1, "STRAIN HARDENING", "MUST BE 0 OR 1"});
+            sw.push_back({d.XSIDEAL(s), 0, 1, "IDEALISED CURVES", "MUST BE 0 OR 1"});
+        }
+        for (const Switch& w : sw) {
+            if (w.value >= w.first && w.value <= w.last) continue;
+            REFERR(rc, "PILE CROSS SECTIONS", "CROSS SECTION", s, w.name, w.value, w.why, status);
+            return false;
+        }
+    }
+    return true;
+}
 
 /// A moment of inertia given as (nearly) zero: 0.0491 D^4 of the same end.
 double inertia(double given, double d) {
@@ -148,11 +185,14 @@ void ECHOSECT(RunContext& rc, int& status) {
                 return;
             }
 
+    // the switches of every cross section
+    if (!section_switches(rc, status)) return;
+
     // 5. set numbers of the nonlinear sections: one computed set per
     // section (two in 3D, z before y), after the input's sets
     int counter = d.NMCSET;
     for (int s = 1; s <= nsect; ++s) {
-        if (d.XSKIND(s) != 1 || d.XSNTYPE(s) == 10) continue;
+        if (!d.section_nonlinear(s) || d.section_user_ei(s)) continue;
         d.XSEIZ(s) = ++counter;
         if (d.c.IDIM == 3) d.XSEIY(s) = ++counter;
     }
@@ -164,7 +204,7 @@ void ECHOSECT(RunContext& rc, int& status) {
             const int s = so.SEGSEC(p, j);
             so.EMODT(p, j) = d.XSR(s, kXsModulus);
             so.EMODB(p, j) = d.XSR(s, xs_bottom(kXsModulus));
-            if (d.XSKIND(s) != 0) {
+            if (d.section_nonlinear(s)) {
                 so.EIXZ(p, j) = d.XSEIZ(s);
                 so.EIXY(p, j) = d.XSEIY(s);
             }
@@ -172,9 +212,9 @@ void ECHOSECT(RunContext& rc, int& status) {
 
     // The set numbers name moment-curvature sets when the rigidity follows
     // the moment-curvature data.
-    if (d.c.ICTRL9 >= 1) {
+    if (d.c.nonlinear_ei()) {
         for (int s = 1; s <= nsect; ++s) {
-            if (d.XSKIND(s) == 0) continue;
+            if (!d.section_nonlinear(s)) continue;
             const int ks[2] = {d.XSEIZ(s), d.XSEIY(s)};
             for (int a = 0; a < (d.c.IDIM == 3 ? 2 : 1); ++a)
                 if (ks[a] < 0 || ks[a] > counter) {
@@ -193,9 +233,9 @@ void ECHOSECT(RunContext& rc, int& status) {
     for (int p = 1; p <= np; ++p)
         for (int j = 1; j <= nseg(p); ++j) {
             const int s = so.SEGSEC(p, j);
-            so.TAPCOD(p, j) = d.XSTAPER(s);
-            so.SECKND(p, j) = d.XSKIND(s);
-            so.MCFLG(p, j) = d.XSMOM(s);
+            so.TAPCOD(p, j) = d.section_tapered(s) ? 1 : 0;
+            so.SECKND(p, j) = d.section_nonlinear(s) ? 1 : 0;
+            so.MCFLG(p, j) = d.section_moment_given(s) ? 1 : 0;
             fill_end(rc, p, j, 1, s);
             fill_end(rc, p, j, 2, s);
         }

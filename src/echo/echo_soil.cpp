@@ -162,6 +162,14 @@ void ECHOSOIL(RunContext& rc, int& status) {
     const double pi = rc.echo.PIVAL;
     const int n = so.SLCNT;
 
+    // every layer is of one of the 14 soil types: another took the soft
+    // clay's p-y curves and no side friction or the sand's along the axis
+    for (int L = 1; L <= n; ++L)
+        if (so.SLTYPE(L) < 1 || so.SLTYPE(L) > 14) {
+            REFERR(rc, "TABLE F", "SOIL LAYER", L, "SOIL TYPE", so.SLTYPE(L), "NO SUCH SOIL TYPE (1 TO 14)", status);
+            return;
+        }
+
     // ---- TABLE F
     io::Unit& u = rc.units[kEcho];
     Rows r{rc, u};

@@ -91,7 +91,7 @@ bool groups(RunContext& rc, Check& ok) {
                        !ok(wk.YFACZ(g) >= 0.0, T, G, g, "Y-FACTOR Z", wk.YFACZ(g), neg)))
             return false;
         // the piles of a closely spaced row stand at least one width apart
-        if (plane && d.c.IGRPRED > 0 && wk.GNPIL(g) > 1.0) {
+        if (plane && d.c.group_reduction() && wk.GNPIL(g) > 1.0) {
             const double b = so.DIAT(wk.GPROP(g), 1);
             if (!ok(wk.GSPAC(g) >= b, T, G, g, "SPACING", CVFT(rc, wk.GSPAC(g)),
                     "THE PILES OF THE ROW OVERLAP: THE SPACING IS LESS THAN THEIR WIDTH"))
@@ -153,7 +153,7 @@ bool properties(RunContext& rc, Check& ok) {
                         "MUST NOT BE NEGATIVE (" + in + ")"))
                     return false;
                 // nonlinear sections take their rigidity from moment-curvature data
-                if (so.SECKND(p, j) != 0) {
+                if (so.SECKND(p, j) == 1) {
                     if (!ok(v(so.EMODT, so.EMODB) > 0.0, T, P, p, "YOUNG MODULUS", CVKIP(rc, v(so.EMODT, so.EMODB)),
                             above))
                         return false;
@@ -285,7 +285,7 @@ bool layers(RunContext& rc, Check& ok) {
 
 bool depth_factors(RunContext& rc, Check& ok) {
     const InputData& d = rc.inp;
-    if (d.c.KJ1 != 1) return true;
+    if (!d.c.depth_factors()) return true;
     const char* neg = "A MULTIPLIER CANNOT BE NEGATIVE";
     for (int s = 1; s <= std::clamp(d.NJ1SET, 0, MXJ1S); ++s)
         for (int k = 1; k <= std::clamp(d.J1NPT(s), 0, MXJ1P); ++k)

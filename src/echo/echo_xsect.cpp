@@ -116,9 +116,9 @@ void elastic(RunContext& rc, int s) {
     auto B = [&](int k) { return d.XSR(s, xs_bottom(k)); };
     const bool three_d = d.c.IDIM == 3;
     const int shape = d.XSETYPE(s);
-    const bool mcap = d.XSMOM(s) == 1;
+    const bool mcap = d.section_moment_given(s);
 
-    if (d.XSMOM(s) != 0) {
+    if (mcap) {
         u.write(FT1, {});
         u.write(FT2, {});
     } else {
@@ -147,7 +147,7 @@ void elastic(RunContext& rc, int s) {
         }
     };
 
-    if (d.XSTAPER(s) != 0) {
+    if (d.section_tapered(s)) {
         shape_line(u, shape);
         u.write(FTP, {});
         int n = 0;
@@ -248,7 +248,7 @@ void elastic_rows(RunContext& rc, io::Unit& u, int s) {
     // the section's value k at its top, or at its bottom
     bool bottom = false;
     auto X = [&](int k) { return d.XSR(s, bottom ? xs_bottom(k) : k); };
-    const bool tapered = d.XSTAPER(s) != 0;
+    const bool tapered = d.section_tapered(s);
     if (d.c.IDIM != 3) {
         static constexpr int kCols[6] = {kXsDiameter, kXsPerimeter, kXsArea, kXsIz, kXsMomentZ, kXsShear};
         auto row = [&](const int (&c)[6]) {
@@ -271,7 +271,7 @@ void elastic_rows(RunContext& rc, io::Unit& u, int s) {
             WRBLANK(u, 5);
         }
         row(kCols);
-        if (d.XSTAPER(s) > 0) {
+        if (tapered) {
             WRBLANK(u, 12);
             u.put("BOT");
             WRBLANK(u, 1);
@@ -304,7 +304,7 @@ void elastic_rows(RunContext& rc, io::Unit& u, int s) {
         WRBLANK(u, 4);
     }
     row(kCols);
-    if (d.XSTAPER(s) > 0) {
+    if (tapered) {
         WRBLANK(u, 9);
         u.put("BOT");
         bottom = true;
@@ -316,7 +316,7 @@ void elastic_rows(RunContext& rc, io::Unit& u, int s) {
 void nonlinear_row(RunContext& rc, io::Unit& u, int s) {
     const InputData& d = rc.inp;
     auto X = [&](int k) { return d.XSR(s, k); };
-    const bool user_ei = d.XSNTYPE(s) == 10;
+    const bool user_ei = d.section_user_ei(s);
     // the record's moment of inertia only for a user-defined EI section of
     // constant rigidity; its set number only for one with a set
     auto inertia = [&](int set, int col) { return user_ei && set == 0 ? X(col) : 0.0; };
@@ -607,7 +607,7 @@ void ECHOXS(RunContext& rc) {
     const int ns = std::clamp(d.NSECT, 0, MXSECT);
     u.write(FH, {});
     for (int s = 1; s <= ns; ++s) {
-        if (d.XSKIND(s) != 0) {
+        if (d.section_nonlinear(s)) {
             ECHONLXS(rc, s);
             continue;
         }
@@ -619,7 +619,7 @@ void ECHOXS(RunContext& rc) {
     const std::string& L = d.ULSECLEN;
     const std::string& F = d.ULRFOR;
     bool any_elastic = false, any_nonlinear = false;
-    for (int s = 1; s <= ns; ++s) (d.XSKIND(s) == 0 ? any_elastic : any_nonlinear) = true;
+    for (int s = 1; s <= ns; ++s) (d.section_nonlinear(s) ? any_nonlinear : any_elastic) = true;
     if (any_elastic) {
         u.write(FEL, {});
         if (d.c.IDIM != 3)
@@ -628,7 +628,7 @@ void ECHOXS(RunContext& rc) {
             u.write(FEL3, {L, L, L, d.ULPOW, d.UL2, L, d.ULPOW, d.UL4, L, d.ULPOW, d.UL4, F,
                            d.ULDASH, d.ULLEN, d.ULPOW, d.UL2, F, d.ULDASH, d.ULLEN, F});
         for (int s = 1; s <= ns; ++s)
-            if (d.XSKIND(s) == 0) elastic_rows(rc, u, s);
+            if (!d.section_nonlinear(s)) elastic_rows(rc, u, s);
     }
     if (any_nonlinear) {
         u.write(FNL, {});
@@ -638,7 +638,7 @@ void ECHOXS(RunContext& rc) {
             u.write(FNL3, {L, L, L, d.ULPOW, d.UL2, L, d.ULPOW, d.UL4, L, d.ULPOW, d.UL4, F,
                            d.ULDASH, d.ULLEN, d.ULPOW, d.UL2, F, d.ULDASH, d.ULLEN, F});
         for (int s = 1; s <= ns; ++s)
-            if (d.XSKIND(s) == 1) nonlinear_row(rc, u, s);
+            if (d.section_nonlinear(s)) nonlinear_row(rc, u, s);
     }
 }
 

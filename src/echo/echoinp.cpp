@@ -11,6 +11,50 @@
 namespace tolve {
 
 namespace {
+
+/// The switches of the control record: each has the values that
+/// ControlRecord reads, and any other is refused with status 38 before a
+/// line of the echo is written (items 1, 2 and 13 are not switches of
+/// this kind: the unit system and the model are looked at by ECHOCAP, 13
+/// is not used).
+bool control_switches(RunContext& rc, int& status) {
+    const ControlRecord& c = rc.inp.c;
+    struct Switch {
+        int item, value, last;
+        const char* name;
+    };
+    const Switch sw[] = {
+        {3, c.ICAP, 3, "PILE CAP"},
+        {4, c.IEMBED, 2, "FLEXIBLE CAP"},
+        {5, c.KPYIN, 1, "INPUT P-Y CURVES"},
+        {6, c.KAXUSR, 1, "USER AXIAL CURVES"},
+        {7, c.KTRUSR, 1, "USER TORQUE CURVES"},
+        {8, c.IGRPRED, 4, "CLOSELY SPACED PILES"},
+        {9, c.ICTRL9, 1, "NONLINEAR EI"},
+        {10, c.KNONSYM, 1, "NON SYMMETRIC SECTIONS"},
+        {11, c.ICTRL11, 1, "FACTOR ON AXIAL LOAD"},
+        {12, c.KPYPRT, 1, "P-Y CURVES TO PRINT"},
+        {14, c.KAVGDIA, 1, "AVERAGE DIAMETER"},
+        {15, c.KBATTER, 1, "BATTER DEPTH"},
+        {16, c.KLAYER, 1, "EQUIVALENT DEPTH"},
+        {17, c.KLAYSUB, 1, "SAME SOIL TYPE DEPTH"},
+        {18, c.KNSYMEI, 1, "GENERATED HEAD CURVES"},
+        {19, c.ICTRL19, 1, "HOLD CURVE END"},
+        {20, c.ICTRL20, 1, "FORCES IN KIPS"},
+        {21, c.KJ1, 1, "FACTORS ALONG DEPTH"},
+        {22, c.KJ2, 1, "SOIL MOVEMENT PROFILE"},
+        {23, c.KPLTOPT, 1, "PLOT DATA FILE"},
+        {24, c.KPLTBIN, 1, "BINARY PLOT FILE"},
+    };
+    for (const Switch& s : sw) {
+        if (s.value >= 0 && s.value <= s.last) continue;
+        REFERR(rc, "CONTROL DATA", "ITEM", s.item, s.name, s.value,
+               s.last == 1 ? "MUST BE 0 OR 1" : "MUST BE 0 TO " + std::to_string(s.last), status);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string fixlen(std::string_view text, std::size_t n) {
@@ -57,6 +101,7 @@ void ECHOCAP(RunContext& rc, int& status) {
     static const io::Format FB10("(5X,'- USE SOIL MODEL FROM SOIL DATA')");
     static const io::Format FB11("(5X,'- USE FHD MODEL BASED ON SOIL ','PARAMETERS')");
     static const io::Format FB12("(5X,'- USE FHD MODEL, PARAMETERS:    ')");
+    static const io::Format FB14("(5X,'  (SHOWN ONLY: THE ANALYSIS DOES NOT USE THE CAP SOIL MODEL)')");
     static const io::Format FB13(
         "(5X,'  K50    (',A3,'/',A2,'/',A2,') = ',1P,G12.4,'   '/5X,'  F ULT  (',A3,'/',A2,')    = ',"
         "G12.4,'   '/5X,'  Y MAX  (',A2,')        = ',G12.4)");
@@ -71,12 +116,21 @@ void ECHOCAP(RunContext& rc, int& status) {
         REFERR(rc, "CONTROL DATA", "ITEM", 2, "MODEL DIMENSION", c.IDIM, "MUST BE 2 (PLANE) OR 3 (SPACE)", status);
         return;
     }
+    if (!control_switches(rc, status)) return;
     // The solvers know two ways of an embedded cap's passive resistance: an
     // equivalent lateral load (0) or lateral springs on the cap's own member
     // (1), which are divided into CAPINC increments.
     if (c.ICAP >= 2 && d.CAPEQL != 0 && d.CAPEQL != 1) {
         REFERR(rc, "TABLE B", "PILE CAP", 1, "EQ. LATERAL SPRINGS", d.CAPEQL,
                "MUST BE 0 (EQUIVALENT LATERAL LOAD) OR 1 (SPRINGS)", status);
+        return;
+    }
+    // The soil model of the cap's face is shown, never used: 0 the soil
+    // data, 1 the FHD model from the soil parameters, 2 the FHD model of
+    // the three values of the record.
+    if (c.ICAP == 3 && (d.CAPSOIL < 0 || d.CAPSOIL > 2)) {
+        REFERR(rc, "TABLE B", "PILE CAP", 1, "SOIL MODEL", d.CAPSOIL,
+               "MUST BE 0 (SOIL DATA), 1 (FHD MODEL) OR 2 (FHD MODEL, PARAMETERS GIVEN)", status);
         return;
     }
     if (c.ICAP >= 2 && d.CAPEQL == 1 && (d.CAPINC < 1 || d.CAPINC > MXINC)) {
@@ -101,12 +155,12 @@ void ECHOCAP(RunContext& rc, int& status) {
 
     // 2. options
     u.write(F3, {c.IDIM});
-    if (c.KBATTER == 1) u.write(F4, {});
+    if (c.batter_depth()) u.write(F4, {});
     if (c.KNSYMEI == 1) {
         u.write(F5, {});
         u.write(F6, {});
     }
-    if (c.KNONSYM == 1) u.write(F7, {});
+    if (c.nonsymmetric()) u.write(F7, {});
     {
         const char* word = c.IUNIT == 1 ? "ENGL" : c.IUNIT == 2 ? "METR" : c.IUNIT == 3 ? "OPEN" : "????";
         u.write(F8, {word});
@@ -153,6 +207,7 @@ void ECHOCAP(RunContext& rc, int& status) {
                     u.write(FB13, {d.ULFOR, d.ULLEN, d.ULLEN, d.CAPK50, d.ULFOR, d.ULLEN, d.CAPFULT,
                                    d.ULLEN, d.CAPYMAX});
                 }
+                u.write(FB14, {});
             }
         }
     }

@@ -76,6 +76,28 @@ struct ControlRecord {
         KLAYER = 0, KLAYSUB = 0, KNSYMEI = 0, ICTRL19 = 0, ICTRL20 = 0, KJ1 = 0, KJ2 = 0,
         KPLTOPT = 0, KPLTBIN = 0;
     double GRPRF1 = 1.0, GRPRF2 = 1.0;
+
+    // The one reading of each switch.  The echo refuses (38) every value
+    // outside those named here (control_switches, echo/echoinp), so the
+    // readers after it see only these; items 11, 13 and 18 are read by the
+    // echo alone.  The reader tests the switches of the optional sections
+    // for 1 to know which sections the file holds.
+    bool cap_embedded() const { return ICAP >= 1; }        // item 3: 0 no, 1 to 3 embedded
+    bool flexible_cap() const { return IEMBED >= 1; }      // item 4: 1 plate, 2 plate files only
+    bool plate_files_only() const { return IEMBED == 2; }
+    bool user_py_curves() const { return KPYIN == 1; }     // item 5
+    bool user_axial_curves() const { return KAXUSR == 1; } // item 6
+    bool user_torque_curves() const { return KTRUSR == 1; }// item 7
+    bool group_reduction() const { return IGRPRED >= 1; }  // item 8: option 1 to 4, 0 none
+    bool nonlinear_ei() const { return ICTRL9 == 1; }      // item 9
+    bool nonsymmetric() const { return KNONSYM == 1; }     // item 10
+    bool average_diameter() const { return KAVGDIA == 1; } // item 14
+    bool batter_depth() const { return KBATTER == 1; }     // item 15
+    bool equivalent_depth() const { return KLAYER == 1; }  // item 16
+    bool same_type_plain() const { return KLAYSUB == 1; }  // item 17
+    bool hold_curve_end() const { return ICTRL19 == 1; }   // item 19
+    bool depth_factors() const { return KJ1 == 1; }        // item 21
+    bool binary_plot() const { return KPLTBIN == 1; }      // item 24
 };
 
 // ---- Named columns of the positional tables of a load case or combination.
@@ -388,10 +410,10 @@ struct InputFields {
     // (section 1..NSECT):
     Fixed<int, MXSECT> XSID;     // first identifying integer, stored
     Fixed<int, MXSECT> XSETYPE;  // shape of an elastic section (0 general .. 5 AISC)
-    Fixed<int, MXSECT> XSKIND;   // 0 elastic, otherwise nonlinear
+    Fixed<int, MXSECT> XSKIND;   // 0 elastic, 1 nonlinear
     Fixed<std::string, MXSECT> XSNAME;  // up to 80 characters
-    // elastic sections: nonzero when the moment capacity is given; above 0
-    // the bottom values are read (tapered), otherwise copied from the top
+    // elastic sections: 1 when the moment capacity is given; 1 the bottom
+    // values are read (tapered), 0 copied from the top
     Fixed<int, MXSECT> XSMOM, XSTAPER;
     Fixed<int, MXSECT> XSAISC, XSAISCD;  // AISC shape family; column 1 is the external diameter
     Fixed<int, MXSECT, 3> XSA44X;        // items 2, 5 and 6 of the AISC record, stored
@@ -413,6 +435,18 @@ struct InputFields {
     // curve family is used too
     Fixed<int, MXSECT> XSEIZ, XSEIY, XSEQD, XSHARD, XSIDEAL;
     Fixed<int, MXSECT, 5> XS59X;  // integers 1, 2, 6, 7 and the middle one of the last record
+
+    // The one reading of the section switches; the echo refuses other
+    // values (section_switches, echo/echo_sections).  Kind: 0 elastic, 1
+    // nonlinear; an elastic section's moment capacity is given (1) or not
+    // (0), and its bottom values are read (1, tapered) or copied (0); a
+    // nonlinear section's type 10 is a user-defined EI, and its idealised
+    // curves of the second family are used (1) or not (0).
+    bool section_nonlinear(int s) const { return XSKIND(s) == 1; }
+    bool section_moment_given(int s) const { return XSMOM(s) == 1; }
+    bool section_tapered(int s) const { return XSTAPER(s) == 1; }
+    bool section_user_ei(int s) const { return XSNTYPE(s) == 10; }
+    bool section_idealised(int s) const { return XSIDEAL(s) == 1; }
 
     // ---- soil layers (layer 1..NLAYER, from the top): number (not used),
     // soil-type code 1..14, property rows and values per row; X of the top

@@ -481,7 +481,7 @@ void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
             RowFlag& F, bool lanes) {
     const double h = pile_inc_length(rc, t);
     const double h2 = h * h;
-    const bool nonsym = rc.inp.c.KNONSYM == 1;
+    const bool nonsym = rc.inp.c.nonsymmetric();
     bool have_last = false;
     double last = 0.0;
     Lanes L;
@@ -553,7 +553,7 @@ bool EINLSEC(const RunContext& rc, int k, double phi, double& EI, int& F) {
     if (rc.echo.MCNCRV(k) < 1) return false;
     EiFamily f;
     make_family(rc.echo, k, f);
-    return section_secant(f, rc.inp.c.KNONSYM == 1, phi, EI, F);
+    return section_secant(f, rc.inp.c.nonsymmetric(), phi, EI, F);
 }
 
 void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan) {

@@ -117,7 +117,7 @@ void axresp(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork&
     const Curve c = axial_curve(rc, g);
     double v = 0.0, xend = 0.0;
     const Side side = on_curve(c, u, v, xend);
-    const bool hold = rc.inp.c.ICTRL19 == 1;
+    const bool hold = rc.inp.c.hold_curve_end();
     if (side == Side::Inside) {
         F = v;
     } else {
@@ -186,7 +186,7 @@ void TORSRESP(const RunContext& rc, PileRows& own, Sink& sink, int g, double& T,
         T = v;
         return;
     }
-    const bool hold = rc.inp.c.ICTRL19 == 1;
+    const bool hold = rc.inp.c.hold_curve_end();
     T = hold ? v : 0.0;
     if (warnings == HeadWarnings::On) {
         const char* text =

@@ -361,24 +361,18 @@ void section_checks(Solve& s) {
     for (int r = 4; r <= s.nT; ++r) {
         const double x = rc.wk.NDIST(s.g, r - 3);
         double sb = 0.0;
+        // the bending stress of an elastic section, M c / I with c the
+        // half diameter (a tapered section's at the node's own diameter)
         if (SECINTB(rc, s.g, s.t, x) == 0) {
             const double iz = SECIZ(rc, s.g, s.t, x);
             const double m1 = w.M[0](r);
-            if (SECINTA(rc, s.g, s.t, x) < 2) {
-                const double D = SECDIAM(rc, s.g, s.t, x);
-                if (s.nd == 1) {
-                    sb = term(std::fabs(m1) * D, 2.0 * iz);
-                } else {
-                    const double b1 = term(m1 * D, 2.0 * iz);
-                    const double b2 = term(w.M[1](r) * D, 2.0 * SECIY(rc, s.g, s.t, x));
-                    sb = std::sqrt(b1 * b1 + b2 * b2);
-                }
+            const double D = SECDIAM(rc, s.g, s.t, x);
+            if (s.nd == 1) {
+                sb = term(std::fabs(m1) * D, 2.0 * iz);
             } else {
-                const double cz = SECTBC(rc, s.g, s.t, x);
-                sb = std::fabs(term(m1 * cz, 2.0 * iz));
-                if (s.nd == 2)
-                    sb += std::fabs(term(w.M[1](r) * SECTBD(rc, s.g, s.t, x),
-                                         2.0 * SECIY(rc, s.g, s.t, x)));
+                const double b1 = term(m1 * D, 2.0 * iz);
+                const double b2 = term(w.M[1](r) * D, 2.0 * SECIY(rc, s.g, s.t, x));
+                sb = std::sqrt(b1 * b1 + b2 * b2);
             }
         }
         w.sigma(r) = sb + term(std::fabs(w.p(r)), SECAREA(rc, s.g, s.t, x));
@@ -414,9 +408,9 @@ bool begin(Solve& s, double Ph, int nd) {
     s.h = pile_inc_length(rc, s.t);
     if (!(s.h > 0.0)) return false;
     s.nT = s.n + 4;
-    s.user = rc.inp.c.KPYIN == 1 && rc.wk.GPYC(s.g) > 0;
+    s.user = rc.inp.c.user_py_curves() && rc.wk.GPYC(s.g) > 0;
     s.move = rc.inp.NJ2PT > 0 || rc.wk.NSMNOD(s.g) > 0;
-    s.nonlin = rc.inp.c.ICTRL9 > 0;
+    s.nonlin = rc.inp.c.nonlinear_ei();
     s.axvar = rc.ctl.cc.KAXVAR == 1 && rc.wk.GLSC(s.g) <= 0;
     return true;
 }

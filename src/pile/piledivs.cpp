@@ -48,12 +48,12 @@ void piledivide(const RunContext& rc, PileRows& own, Sink& sink, int g, int& sta
         return;
     }
     const double h = len / n;
-    const double hv = rc.inp.c.KBATTER == 1 ? h * std::cos(wk.GBATR(g)) : h;
+    const double hv = rc.inp.c.batter_depth() ? h * std::cos(wk.GBATR(g)) : h;
     own.NDIST(1) = own.NDEPTH(1) = head;
 
     // Piles on user p-y curves, and piles in a profile without layers: the
     // nodes only, no layer ranges and no length check.
-    if ((rc.inp.c.KPYIN == 1 && wk.GPYC(g) > 0) || NL == 0) {
+    if ((rc.inp.c.user_py_curves() && wk.GPYC(g) > 0) || NL == 0) {
         for (int m = 2; m <= n + 1; ++m) {
             own.NDIST(m) = own.NDIST(m - 1) + h;
             own.NDEPTH(m) = own.NDEPTH(m - 1) + hv;

@@ -63,7 +63,7 @@ void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT, const PlateStepObserv
     static const io::Format H1("(/,/,/,17X,'*****',5X,'COMPUTATION RESULTS',5X,'*****',/)");
     static const io::Format H2("(/,/,/,5X,'* TABLE I *   COMPUTATION ON INDIVIDUAL PILE')");
     if (IRSTAT != 0) return;
-    if (rc.inp.c.IEMBED == 2) {
+    if (rc.inp.c.plate_files_only()) {
         FEMWRITE(rc, P, IRSTAT);
         if (IRSTAT == 0) rc.units[kCompletion].write(NP, {});
         return;

@@ -94,7 +94,7 @@ void plate_file_error(RunContext& rc, const std::string& path, int& IRSTAT) {
 }
 
 int TSLABDAT(RunContext& rc, std::string& P5, std::string& P9) {
-    const bool exporting = rc.inp.c.IEMBED == 2;
+    const bool exporting = rc.inp.c.plate_files_only();
     P5 = plate_path(rc, exporting ? kPlateExportData : kPlateModelFile);
     P9 = plate_path(rc, kPlateExportKeys);
     io::Unit u;

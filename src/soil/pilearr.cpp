@@ -63,7 +63,7 @@ void arrange(RunContext& rc, double d, bool along_y) {
     }
 
     const double bref = width(1);
-    const bool avg = rc.inp.c.KAVGDIA == 1;
+    const bool avg = rc.inp.c.average_diameter();
     auto& sum = so.arr_sum;
     sum.assign(static_cast<std::size_t>(ngrp) + 1, 0.0);
     const int np = static_cast<int>(piles.size());

@@ -142,7 +142,7 @@ void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const doubl
             const double d = (k - 1) * h;
             bool j1 = false;
             double pj1 = 1.0, yj1 = 1.0;
-            if (rc.inp.c.KJ1 == 1) {
+            if (rc.inp.c.depth_factors()) {
                 int set = 0;
                 PYMFAC(rc, g, set, d, pj1, yj1);
                 j1 = set > 0;
@@ -202,7 +202,7 @@ void PYUSRLY(Call& c) {
             x = 0.99 * wk.GHEAD(c.g);
             nd.j1 = false;
             nd.pj1 = nd.yj1 = 1.0;
-            if (rc.inp.c.KJ1 == 1) {
+            if (rc.inp.c.depth_factors()) {
                 int set = 0;
                 PYMFAC(rc, c.g, set, x, nd.pj1, nd.yj1);
                 nd.j1 = set > 0;

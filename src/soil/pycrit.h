@@ -41,7 +41,7 @@ inline bool walk(Call& c, bool cap_pass, const Memo* memo, R&& read, F&& fn,
     auto& wk = c.rc.wk;
     int i0 = 0, i1 = 0;
     if (!layer_range(c, i0, i1)) return true;
-    const int npass = cap_pass && c.rc.inp.c.ICAP > 0 ? 2 : 1;
+    const int npass = cap_pass && c.rc.inp.c.cap_embedded() ? 2 : 1;
     const double head = wk.GHEAD(c.g), captx = c.rc.inp.CAPTX;
     const double dz = spacing(c);
     for (int pass = 1; pass <= npass; ++pass) {

@@ -276,7 +276,7 @@ public:
         const auto& wk = rc.wk;
         const int g = c_.g, i0 = key_.i0, i1 = key_.i1;
         const double ground = wk.GGRND(g), head = wk.GHEAD(g), above = eps6();
-        const bool j1 = rc.inp.c.KJ1 == 1;
+        const bool j1 = rc.inp.c.depth_factors();
         const double* x = &wk.NDEPTH(g, i0);
         const PyMemoNode* kept = &c_.own.memo_node(i0);
         for (int i = i0; i <= i1; ++i, ++x, ++kept) {

@@ -141,14 +141,14 @@ inline int increments(const RunContext& rc) { return std::max(rc.inp.PLTNINC, 0)
 }  // namespace
 
 void PLTHEAD(RunContext& rc) {
-    plt::triple(rc.units[kPlotData], rc.inp.c.KPLTBIN != 0, rc.inp.NGRP, rc.inp.c.IDIM,
+    plt::triple(rc.units[kPlotData], rc.inp.c.binary_plot(), rc.inp.NGRP, rc.inp.c.IDIM,
                 rc.inp.c.IUNIT);
 }
 
 void PILPLOT(RunContext& rc, int p, int& /*status*/) {
     const auto& wk = rc.wk;
     io::Unit& u = rc.units[kPlotData];
-    const bool bin = rc.inp.c.KPLTBIN != 0;
+    const bool bin = rc.inp.c.binary_plot();
     const int t = wk.GPROP(p);
     const double len = rc.soil.TYPLEN(t);
     const int ninc = increments(rc);

@@ -185,7 +185,7 @@ void PYREPORT(RunContext& rc, int& status) {
             not_generated(kDepth5, "IS BELOW OR EQUAL TO THE DEFINED SOIL BOTTOM, ", so.SLBOT(nl));
             continue;
         }
-        if (wk.GPYC(g) > 0 && rc.inp.c.KPYIN > 0) {
+        if (wk.GPYC(g) > 0 && rc.inp.c.user_py_curves()) {
             static const io::Format F(
                 "(9X,'CURVE NOT GENERATED SINCE A USER DEFINED P-Y CURVE'/"
                 "9X,'IS SET FOR THIS PILE (',I3,')')");

@@ -32,7 +32,7 @@ void node_start(const Call& c, Node& n, int i) {
     n.S = wk.NDIST(c.g, i);
     n.j1 = false;
     n.pj1 = n.yj1 = 1.0;
-    if (c.rc.inp.c.KJ1 == 1) {
+    if (c.rc.inp.c.depth_factors()) {
         int set = 0;
         PYMFAC(c.rc, c.g, set, n.X, n.pj1, n.yj1);
         n.j1 = set > 0;
@@ -67,7 +67,7 @@ void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, doub
     auto& wk = rc.wk;
     if (!c.gen && n.i == layer_first(rc, c.g, L) && wk.EQDPL(c.g, L) < eps6()) {
         const auto& in = rc.inp.c;
-        if (in.KLAYER == 0 || (in.KLAYSUB == 1 && rc.soil.SLTYPE(L - 1) == rc.soil.SLTYPE(L)))
+        if (!in.equivalent_depth() || (in.same_type_plain() && rc.soil.SLTYPE(L - 1) == rc.soil.SLTYPE(L)))
             c.own.EQDPL(L) = rc.soil.SLTOP(L) - ground(rc, c.g);
         else
             EQDEPTH(rc, c.own, c.g, L, c.t,

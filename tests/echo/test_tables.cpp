@@ -200,7 +200,7 @@ TEST(EchoSoilTable, ParametersClearedBySoilType) {
         {4, {0, 1, 1, 0, 0, 0}, 0},  {5, {0, 0, 0, 0, 0, 0}, 0},  {6, {1, 0, 0, 0, 1, 0}, sp(0.0005f)},
         {7, {1, 1, 1, 0, 1, 0}, 7},  {8, {0, 1, 1, 0, 0, 0}, 0},  {9, {1, 0, 0, 1, 1, 1}, 7},
         {10, {1, 0, 1, 0, 1, 0}, 7}, {11, {0, 0, 0, 0, 0, 0}, 0}, {12, {1, 1, 1, 1, 1, 1}, 7},
-        {13, {1, 0, 0, 0, 1, 1}, 7}, {14, {1, 0, 1, 0, 1, 1}, 7}, {0, {1, 1, 1, 1, 1, 1}, 7},
+        {13, {1, 0, 0, 0, 1, 1}, 7}, {14, {1, 0, 1, 0, 1, 1}, 7},
     };
     for (const Case& c : cases) {
         EchoFix f(1, 2);
@@ -224,6 +224,22 @@ TEST(EchoSoilTable, ParametersClearedBySoilType) {
             EXPECT_EQ(so.SLFS(i), 9.0);
             EXPECT_EQ(so.SLQT(i), 10.0);
         }
+    }
+}
+
+TEST(EchoSoilTable, NoSuchSoilTypeIsRefused) {
+    // a type of no criterion: 0 took the soft clay's p-y curves and no side
+    // friction, 15 and above the sand's branch of the axial curves
+    for (int code : {0, 15, -1}) {
+        EchoFix f(1, 2);
+        const Row r{.gam = 1, .c = 2, .phi = 30, .k = 4, .er = 5, .e50 = 7, .rqd = 8, .fs = 9, .qt = 10};
+        f.layer(code, 0, 100, r, r);
+        f.e().PIVAL = 3.141592653589793;
+        f.d().NGRP = 0;
+        int st = 0;
+        soil_layer_table(f.rc());
+        ECHOSOIL(f.rc(), st);
+        EXPECT_EQ(st, 38) << code;
     }
 }
 

@@ -205,7 +205,7 @@ contains
     write(u, '(/5X,''EXTEND INTERPOLATION FOR L-DP (AND T-R) CURVES'')')
     write(u, '(/5X,''UNITS SYSTEM  = '',A4)') 'ENGL'
 
-    ! TABLE B: cap option 3 with the FHD model's parameters
+    ! TABLE B: cap option 3 with the FHD model's parameters (shown, not used)
     write(u, '(///5X,''* TABLE B *  PILE CAP OPTIONS'')')
     write(u, '(/5X,''LENGTH,YY    ( '',A2,'' ) = '',1P,G12.4,''   ''/5X,''WIDTH, ZZ    ( '',A2,'' ) = '','// &
       'G12.4,''   ''/5X,''THICKNESS,XX ( '',A2,'' ) = '',G12.4)') 'FT', 10d0, 'FT', 8d0, 'FT', 3d0
@@ -217,6 +217,7 @@ contains
     write(u, '(5X,''  K50    ('',A3,''/'',A2,''/'',A2,'') = '',1P,G12.4,''   ''/5X,''  F ULT  ('',A3,''/'','// &
       'A2,'')    = '',G12.4,''   ''/5X,''  Y MAX  ('',A2,'')        = '',G12.4)') &
       'LBS', 'IN', 'IN', 500d0, 'LBS', 'IN', 2000d0, 'IN', 0.5d0
+    write(u, '(5X,''  (SHOWN ONLY: THE ANALYSIS DOES NOT USE THE CAP SOIL MODEL)'')')
 
     ! TABLE C
     write(u, '(///5X,''* TABLE C *  LOAD AND CONTROL PARAMETERS'')')

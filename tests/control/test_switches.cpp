@@ -1,0 +1,277 @@
+// Every switch of the control record, the cap record, the cross sections
+// and the soil layers has one reading: the shipped examples run with each
+// value the documents give a switch, and the echo's words and the results
+// follow that value; a value with no meaning ends the echo with status 38
+// and a line naming the record, the item and the value.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "frame/stages.h"
+#include "support/rundir.h"
+#include "support/text.h"
+
+namespace tolve {
+namespace {
+
+constexpr const char* kWharf = "wharf_bent_2d_english";         // plane model
+constexpr const char* kPier = "bridge_pier_3d_si";              // space model
+constexpr const char* kEvery = "every_section_3d_english";      // every optional section on
+
+std::string example(const std::string& stem) {
+    return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + stem + ".inp");
+}
+
+/// The text with the first line that starts with `from` replaced by `to`.
+std::string line_edited(std::string t, const std::string& from, const std::string& to) {
+    const std::size_t at = t.find("\n" + from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at == std::string::npos) return t;
+    const std::size_t end = t.find('\n', at + 1);
+    t.replace(at + 1, end - at - 1, to);
+    return t;
+}
+
+/// The text of an input with item `item` of its control record set to v.
+std::string control_of(std::string t, int item, int v) {
+    const std::size_t title = t.find("* CONTROL DATA\n");
+    EXPECT_NE(title, std::string::npos);
+    const std::size_t at = title + 15, end = t.find('\n', at);
+    std::istringstream in(t.substr(at, end - at));
+    std::vector<int> items(24);
+    for (int& i : items) in >> i;
+    items[item - 1] = v;
+    std::string rec;
+    for (int i : items) rec += std::to_string(i) + " ";
+    t.replace(at, end - at, rec);
+    return t;
+}
+
+/// The example with item `item` (1 to 24) of its control record set to v.
+std::string control(const std::string& stem, int item, int v) { return control_of(example(stem), item, v); }
+
+/// A finished run: its status and the files that tell what it did.
+struct Outcome {
+    std::string log, echo, results, completion;
+};
+
+Outcome run(const std::string& input) {
+    test::RunDir dir("switch");
+    dir.run(input);
+    return {dir.read(10), dir.read(6), dir.read(7), dir.read(11)};
+}
+
+bool has(const std::string& text, const std::string& words) { return text.find(words) != std::string::npos; }
+
+/// The results file from the first line of its first load case on (the
+/// banner and the echoed title lines aside).
+std::string analysed(const Outcome& r) {
+    const std::size_t at = r.results.find("LOAD CASE");
+    return at == std::string::npos ? std::string() : r.results.substr(at);
+}
+
+void expect_refused(const Outcome& r, const std::string& said) {
+    EXPECT_TRUE(has(r.log, "ERROR IN INPUT DATA REFERENCES")) << r.log.substr(r.log.size() > 800 ? r.log.size() - 800 : 0);
+    EXPECT_TRUE(has(r.log, said)) << r.log.substr(r.log.size() > 800 ? r.log.size() - 800 : 0);
+    EXPECT_FALSE(has(r.log, "ANALYSIS COMPLETED"));
+}
+
+void expect_completed(const Outcome& r) {
+    EXPECT_TRUE(has(r.log, "ANALYSIS COMPLETED")) << r.log.substr(r.log.size() > 800 ? r.log.size() - 800 : 0);
+    EXPECT_FALSE(analysed(r).empty());
+}
+
+// ---- values without a meaning: refused by the echo, naming item and value
+
+TEST(Switches, ControlValuesWithoutMeaningAreRefused) {
+    struct Row {
+        int item, value;
+        const char* said;
+    };
+    const Row rows[] = {
+        {3, -1, "CONTROL DATA, ITEM     3: PILE CAP =      -1, MUST BE 0 TO 3"},
+        {4, -1, "CONTROL DATA, ITEM     4: FLEXIBLE CAP =      -1, MUST BE 0 TO 2"},
+        // 2: the echo said a user p-y curve is set, the analysis used the soil
+        {5, 2, "CONTROL DATA, ITEM     5: INPUT P-Y CURVES =       2, MUST BE 0 OR 1"},
+        {6, 2, "CONTROL DATA, ITEM     6: USER AXIAL CURVES =       2, MUST BE 0 OR 1"},
+        {7, 2, "CONTROL DATA, ITEM     7: USER TORQUE CURVES =       2, MUST BE 0 OR 1"},
+        // a negative option: the echo printed option 2's factors, the analysis ran option 0
+        {8, -1, "CONTROL DATA, ITEM     8: CLOSELY SPACED PILES =      -1, MUST BE 0 TO 4"},
+        {8, 5, "CONTROL DATA, ITEM     8: CLOSELY SPACED PILES =       5, MUST BE 0 TO 4"},
+        {9, 2, "CONTROL DATA, ITEM     9: NONLINEAR EI =       2, MUST BE 0 OR 1"},
+        // 2 refused a valid symmetric input with "YIELD INDEX = 0"
+        {10, 2, "CONTROL DATA, ITEM    10: NON SYMMETRIC SECTIONS =       2, MUST BE 0 OR 1"},
+        {11, 2, "CONTROL DATA, ITEM    11: FACTOR ON AXIAL LOAD =       2, MUST BE 0 OR 1"},
+        // 2 printed an empty table N
+        {12, 2, "CONTROL DATA, ITEM    12: P-Y CURVES TO PRINT =       2, MUST BE 0 OR 1"},
+        // 2: the echo said the average diameter is used, the factors took the single one
+        {14, 2, "CONTROL DATA, ITEM    14: AVERAGE DIAMETER =       2, MUST BE 0 OR 1"},
+        {15, 2, "CONTROL DATA, ITEM    15: BATTER DEPTH =       2, MUST BE 0 OR 1"},
+        {16, -1, "CONTROL DATA, ITEM    16: EQUIVALENT DEPTH =      -1, MUST BE 0 OR 1"},
+        {17, 2, "CONTROL DATA, ITEM    17: SAME SOIL TYPE DEPTH =       2, MUST BE 0 OR 1"},
+        {18, 2, "CONTROL DATA, ITEM    18: GENERATED HEAD CURVES =       2, MUST BE 0 OR 1"},
+        {19, 2, "CONTROL DATA, ITEM    19: HOLD CURVE END =       2, MUST BE 0 OR 1"},
+        {20, 2, "CONTROL DATA, ITEM    20: FORCES IN KIPS =       2, MUST BE 0 OR 1"},
+        {21, 2, "CONTROL DATA, ITEM    21: FACTORS ALONG DEPTH =       2, MUST BE 0 OR 1"},
+        {22, 2, "CONTROL DATA, ITEM    22: SOIL MOVEMENT PROFILE =       2, MUST BE 0 OR 1"},
+        {23, 2, "CONTROL DATA, ITEM    23: PLOT DATA FILE =       2, MUST BE 0 OR 1"},
+        {24, 2, "CONTROL DATA, ITEM    24: BINARY PLOT FILE =       2, MUST BE 0 OR 1"},
+    };
+    for (const char* stem : {kWharf, kPier})
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(stem) + ": item " + std::to_string(r.item) + " = " + std::to_string(r.value));
+            expect_refused(run(control(stem, r.item, r.value)), r.said);
+        }
+}
+
+TEST(Switches, ControlValuesWithoutMeaningAreRefusedAfterTheirRecords) {
+    // values above the last that the reader reads as the last: the cap's
+    // longer option record, the plate record (a plate switch of 3 was
+    // solved as 1 without a word)
+    expect_refused(run(control(kEvery, 3, 4)), "CONTROL DATA, ITEM     3: PILE CAP =       4, MUST BE 0 TO 3");
+    expect_refused(run(control("flexible_cap_3d_si", 4, 3)),
+                   "CONTROL DATA, ITEM     4: FLEXIBLE CAP =       3, MUST BE 0 TO 2");
+}
+
+TEST(Switches, RecordValuesWithoutMeaningAreRefused) {
+    struct Row {
+        const char* stem;
+        const char* from;
+        const char* to;
+        const char* said;
+    };
+    const Row rows[] = {
+        // section kind 2 was nonlinear to the reader and the echo's heading,
+        // elastic to the analysis, and missing from the nonlinear table
+        {kEvery, "2 0 0 1 ", "2 0 0 2", "PILE CROSS SECTIONS, CROSS SECTION     2: KIND =       2, MUST BE 0 (ELASTIC) OR 1"},
+        // taper 2 read the bottom record, and the head's stress lost its bending part
+        {kEvery, "1.5E6 1017.9 82448.0 82448.0 0.0 2.473E11 2.0E7 4.0E5 3.6E6 0.0 113.1 1 2.0E7 4.0E5 1",
+         "1.5E6 1017.9 82448.0 82448.0 0.0 2.473E11 2.0E7 4.0E5 3.6E6 0.0 113.1 1 2.0E7 4.0E5 2",
+         "PILE CROSS SECTIONS, CROSS SECTION     1: TAPERED =       2, MUST BE 0 OR 1"},
+        // a plastic moment switch of 2 limited the rigidity, and the echo dropped its lines
+        {kEvery, "1.5E6 1017.9 82448.0 82448.0 0.0 2.473E11 2.0E7 4.0E5 3.6E6 0.0 113.1 1 2.0E7 4.0E5 1",
+         "1.5E6 1017.9 82448.0 82448.0 0.0 2.473E11 2.0E7 4.0E5 3.6E6 0.0 113.1 2 2.0E7 4.0E5 1",
+         "PILE CROSS SECTIONS, CROSS SECTION     1: MOMENT CAPACITY GIVEN =       2, MUST BE 0 OR 1"},
+        {kEvery, "0 0 0 0 12 1.0 1.128 3.0 29.0E6 60000.0 1", "0 0 0 0 12 1.0 1.128 3.0 29.0E6 60000.0 2",
+         "PILE CROSS SECTIONS, CROSS SECTION     2: CONFINED =       2, MUST BE 0 OR 1"},
+        // soil type 0 was soft clay to the p-y curves and took no side
+        // friction; above 14 the axial curves took the sand's branch
+        {kWharf, "1 1                                                ! layer 1: soft clay", "1 0", "TABLE F, SOIL LAYER     1: SOIL TYPE =       0, NO SUCH SOIL TYPE (1 TO 14)"},
+        {kWharf, "1 1                                                ! layer 1: soft clay", "1 15", "TABLE F, SOIL LAYER     1: SOIL TYPE =      15, NO SUCH SOIL TYPE (1 TO 14)"},
+        {kPier, "1 1                                                ! soft clay", "1 0", "TABLE F, SOIL LAYER     1: SOIL TYPE =       0, NO SUCH SOIL TYPE (1 TO 14)"},
+        // a group naming a set of a section the file does not hold was
+        // shown in TABLE D and ignored
+        {kWharf, "2 4 1 0 0 0 1", "2 4 1 1 0 0 1", "TABLE D, PILE GROUP     1: P-Y CURVE =       1, NO SUCH SET"},
+        {kWharf, "2 4 1 0 0 0 1", "2 4 1 0 0 1 1",
+         "TABLE D, PILE GROUP     1: R-F-L SET =       1, NO SUCH SET OF REDUCTION FACTORS ALONG DEPTH"},
+        // the cap's soil model
+        {kEvery, "1 2 4 500.0 2000.0 0.5", "1 3 4 500.0 2000.0 0.5", "TABLE B, PILE CAP     1: SOIL MODEL =       3"},
+        // loading 2 split the criteria between static and cyclic
+        {kWharf, "0 0 0 1 0 100 100", "0 0 0 2 0 100 100",
+         "TABLE C, LOAD CASE     1: LOADING =       2, MUST BE 0 (CYCLIC) OR 1 (STATIC)"},
+        {kEvery, "0 0 0 1 0 100 100\n1.0E-5 1.0E-5 1.0 0.1\nFACTORED", "0 0 0 -1 0 100 100\n1.0E-5 1.0E-5 1.0 0.1\nFACTORED",
+         "TABLE C, LOAD COMBINATION     1: LOADING =      -1, MUST BE 0 (CYCLIC) OR 1 (STATIC)"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.stem) + ": " + r.from + " -> " + r.to);
+        std::string t = example(r.stem);
+        const std::string from = r.from;
+        if (from.find('\n') != std::string::npos) {
+            const std::size_t at = t.find(from);
+            ASSERT_NE(at, std::string::npos);
+            t.replace(at, from.size(), r.to);
+        } else {
+            t = line_edited(t, from, r.to);
+        }
+        expect_refused(run(t), r.said);
+    }
+}
+
+// ---- documented values: the echo's words and the analysis follow them
+
+/// Runs the two inputs; both complete, the echo of the first holds
+/// `words` and that of the second does not (when words is given), and the
+/// analyses differ (or agree, when `same`).
+void two_values(const std::string& a, const std::string& b, const char* words, bool same = false) {
+    const Outcome ra = run(a), rb = run(b);
+    expect_completed(ra);
+    expect_completed(rb);
+    if (words) {
+        EXPECT_TRUE(has(ra.echo, words)) << words;
+        EXPECT_FALSE(has(rb.echo, words)) << words;
+    }
+    // (compared whole; the reports are too long to print)
+    EXPECT_EQ(analysed(ra) == analysed(rb), same);
+}
+
+TEST(Switches, EachControlValueIsReadAsTheEchoSays) {
+    struct Row {
+        const char* stem;
+        int item, on, off;
+        const char* words;  // the echo's words for `on`, absent for `off`
+        bool same;          // the switch leaves the analysis as it was
+    };
+    const Row rows[] = {
+        {kWharf, 15, 1, 0, "ADJUST DEPTH FOR BATTER PILES", false},
+        {kPier, 15, 1, 0, "ADJUST DEPTH FOR BATTER PILES", false},
+        {kWharf, 16, 1, 0, nullptr, false},
+        {kPier, 16, 1, 0, nullptr, false},
+        {kWharf, 20, 1, 0, "KIP", false},
+        {kEvery, 9, 1, 0, nullptr, false},
+        {kEvery, 18, 1, 0, "GENERATE LOAD-DISP (AND T-R) CURVES BASED ON", true},
+        {kEvery, 11, 1, 0, "FACT.AX.LD", true},
+        {kWharf, 11, 1, 0, "FACT. AXIAL LOAD", true},
+        {kPier, 8, 2, 0, nullptr, false},
+        {kWharf, 8, 1, 0, nullptr, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.stem) + ": item " + std::to_string(r.item));
+        two_values(control(r.stem, r.item, r.on), control(r.stem, r.item, r.off), r.words, r.same);
+    }
+    // the average diameter of each pair gives the group factors of option
+    // 1 (the echo said so for 2, and the factors took the first group's)
+    std::string option1 = control(kEvery, 8, 1);
+    const std::size_t dir = option1.find("\n0.8 0.8 ");  // option 3's direction of movement
+    ASSERT_NE(dir, std::string::npos);
+    option1.erase(dir, option1.find('\n', dir + 1) - dir);
+    // the tapered collar of groups 1 and 2 narrower at its top than the shafts of groups 3 and 4
+    option1 = line_edited(option1, "36.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0", "30.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0");
+    two_values(control_of(option1, 14, 1), control_of(option1, 14, 0), "AVERAGE DIAMETER IS USED TO GET RATIO S/B");
+}
+
+TEST(Switches, LoadingIsStaticOrCyclicEverywhere) {
+    for (const char* stem : {kWharf, kPier}) {
+        SCOPED_TRACE(stem);
+        const std::string base = example(stem);
+        const std::string cyclic = line_edited(base, "0 0 0 1 0 100 100", "0 0 0 0 10 100 100");
+        two_values(cyclic, base, nullptr);
+        const auto count = [](const std::string& text, const std::string& words) {
+            int n = 0;
+            for (std::size_t at = text.find(words); at != std::string::npos; at = text.find(words, at + 1)) ++n;
+            return n;
+        };
+        const Outcome c = run(cyclic), b = run(base);
+        EXPECT_EQ(count(c.echo, "* THE LOADING IS CYCLIC *"), count(b.echo, "* THE LOADING IS CYCLIC *") + 1);
+        EXPECT_EQ(count(c.echo, "* THE LOADING IS STATIC *"), count(b.echo, "* THE LOADING IS STATIC *") - 1);
+    }
+}
+
+TEST(Switches, TheCapSoilModelIsShownAndNotUsed) {
+    const std::string base = example(kEvery);
+    const Outcome r = run(base);
+    expect_completed(r);
+    EXPECT_TRUE(has(r.echo, "- USE FHD MODEL, PARAMETERS:"));
+    EXPECT_TRUE(has(r.echo, "SHOWN ONLY: THE ANALYSIS DOES NOT USE THE CAP SOIL MODEL"));
+    for (const char* to : {"1 0 4 500.0 2000.0 0.5", "1 1 4 500.0 2000.0 0.5"}) {
+        const Outcome o = run(line_edited(base, "1 2 4 500.0 2000.0 0.5", to));
+        expect_completed(o);
+        EXPECT_TRUE(has(o.echo, "SHOWN ONLY: THE ANALYSIS DOES NOT USE THE CAP SOIL MODEL"));
+        EXPECT_EQ(analysed(o), analysed(r)) << to;
+    }
+}
+
+}  // namespace
+}  // namespace tolve
