@@ -35,8 +35,9 @@ using tolve::runner::read_ending;
 
 constexpr int kRecords = 28;
 
-// The exit status of a run whose analyses all completed while piles failed.
-constexpr int kExitPilesFailed = 3;
+using tolve::CompletionCode;
+using tolve::ExitStatus;
+using tolve::exit_number;
 
 // The records of the file-name list: what each names, and the ending that
 // `tolve run` gives the file (none for the texts and the input data file).
@@ -129,7 +130,7 @@ std::string line_name(int r) {
 
 int fail(const std::string& msg) {
     std::fprintf(stderr, "tolve: %s\n", msg.c_str());
-    return 2;
+    return exit_number(ExitStatus::NotSetUp);
 }
 
 using Entry = int (*)(int, int);
@@ -255,13 +256,19 @@ int run_dir(const fs::path& dir) {
         return fail("the engine could not allocate its work arrays (status " + std::to_string(st) + ")");
 
     Ending end = read_ending(read_lines(rec[10]));
-    // Analyses that ended with partial or no results (completion codes 2, 3,
-    // 6 and 7), each named by the load case or combination whose heading
-    // precedes it and by the analysis point when the case has several.
+    // Analyses that ended with partial or no results (the completion codes
+    // that end short, and any number that is no completion code), each
+    // named by the load case or combination whose heading precedes it and
+    // by the analysis point when the case has several.
     std::vector<std::string> failed;
     {
         std::string where, point;
+        bool title = false;  // the next line is the run's title
         for (const std::string& l : read_lines(rec[11])) {
+            if (title || l == "COMPUTATION RESULTS") {
+                title = !title;
+                continue;
+            }
             int n = 0;
             if (std::sscanf(l.c_str(), "LOAD CASE : %d", &n) == 1) {
                 where = "load case " + std::to_string(n);
@@ -283,7 +290,8 @@ int run_dir(const fs::path& dir) {
                 }
                 continue;
             }
-            if (code == 2 || code == 3 || code == 6 || code == 7) {
+            CompletionCode c{};
+            if (!tolve::completion_code(code, c) || tolve::ends_short(c)) {
                 std::string text = l.substr(l.find_first_not_of(' '));
                 while (!text.empty() && text.back() == ' ') text.pop_back();
                 std::string name = where.empty() ? std::string("analysis") : where;
@@ -333,24 +341,23 @@ int run_dir(const fs::path& dir) {
                 std::fprintf(stderr, "(and %zu earlier %s in the runtime file)\n", end.earlier_warnings,
                              end.earlier_warnings == 1 ? "warning" : "warnings");
         }
-        return 1;
+        return exit_number(ExitStatus::NotCompleted);
     }
     if (!end.pile_failures.empty()) {
         std::fprintf(stderr, "tolve: piles failed (kind; analysis; pile groups), from the runtime file %s:\n",
                      fs::absolute(rec[10]).c_str());
         for (const auto& m : end.pile_failures) std::fprintf(stderr, "  %s\n", m.c_str());
     }
-    if (!failed.empty()) {
+    const ExitStatus exit = tolve::completed_exit(!failed.empty(), !end.pile_failures.empty());
+    if (exit == ExitStatus::NotCompleted) {
         std::printf("analyses without a full solution:\n");
         for (const auto& m : failed) std::printf("  %s\n", m.c_str());
-        return 1;
-    }
-    if (!end.pile_failures.empty()) {
+    } else if (exit == ExitStatus::PilesFailed) {
         std::printf("analysis completed, but piles failed (listed on standard error)\n");
-        return kExitPilesFailed;
+    } else {
+        std::printf("analysis completed\n");
     }
-    std::printf("analysis completed\n");
-    return 0;
+    return exit_number(exit);
 }
 
 int run_file(const fs::path& file) {
@@ -389,7 +396,7 @@ int run_file(const fs::path& file) {
 int main(int argc, char** argv) {
     if (argc == 2 && (!std::strcmp(argv[1], "--help") || !std::strcmp(argv[1], "-h"))) {
         help(stdout);
-        return 0;
+        return exit_number(ExitStatus::Completed);
     }
     if (argc >= 2 && !std::strcmp(argv[1], "run")) {
         if (argc == 3) return run_file(argv[2]);
@@ -401,5 +408,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tolve: '%s' is not a command or option of tolve\n", argv[1]);
     }
     std::fprintf(stderr, "%s(tolve --help tells more)\n", kUsage);
-    return 2;
+    return exit_number(ExitStatus::NotSetUp);
 }

@@ -39,7 +39,7 @@ void BM_FVEC(benchmark::State& state) {
     double F[6];
     int st = 0;
     for (auto _ : state) {
-        FVEC(c->ctx(), F, kU, st);
+        FVEC(c->ctx(), F, kU, st, PilePass::HeadForces, HeadWarnings::Off);
         benchmark::DoNotOptimize(F[0]);
     }
     state.counters["threads"] = c->rc->tim.NPCASE;

@@ -62,6 +62,7 @@ struct SoftClay {
     void solve(double P) {
         static const double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
         const PlaneHeadForces f = LLP2D(*rc, tolve::test::Rows(*rc, 1), *w, sink, kfail, st,
+                                        PilePass::HeadForces,
                                         {.g = 1, .yt = 1.0, .Ph = P, .T = T3, .uax = uax, .nax = nax});
         V = f.Vh;
         M = f.Mh;
@@ -186,7 +187,7 @@ void BM_LayeredPile(benchmark::State& state) {
     PILEDIV2D(*rc, tolve::test::Rows(*rc, 1), sink, 1, st);
     double V = 0;
     for (auto _ : state) {
-        V = LLP2D(*rc, tolve::test::Rows(*rc, 1), *w, sink, kfail, st,
+        V = LLP2D(*rc, tolve::test::Rows(*rc, 1), *w, sink, kfail, st, PilePass::HeadForces,
                   {.g = 1, .yt = 1.0, .T = T3, .uax = uax, .nax = nax})
                 .Vh;
         benchmark::DoNotOptimize(V);

@@ -44,13 +44,13 @@ void AXDIST(const RunContext& rc, int g, int p, double wh, int& /*status*/, int&
     AXGEOM(rc, g, p, w.geo);
     const int N = w.geo.N;
     if (!AXGEOMOK(w.geo)) {
-        kfail = 4;
+        kfail = kFailTipSearch;
         return;
     }
     AXSEGS(w);
     for (int j = 1; j <= N; ++j) {
         if (!(w.SAE(j) > 0.0)) {  // no axial stiffness: the load-settlement curve refused it
-            kfail = 4;
+            kfail = kFailTipSearch;
             return;
         }
     }
@@ -97,7 +97,7 @@ void AXDIST(const RunContext& rc, int g, int p, double wh, int& /*status*/, int&
         if (!AXWALK(w, aw)) unsettled = true;
         const double W0 = sgn * w.WN(N + 1);
         if (!std::isfinite(W0)) {
-            kfail = 4;
+            kfail = kFailTipSearch;
             return;
         }
         if (beyond) break;
@@ -107,7 +107,7 @@ void AXDIST(const RunContext& rc, int g, int p, double wh, int& /*status*/, int&
             (m > 11 && rel <= sp(1e-3f)))
             break;
         if (m > 25) {
-            kfail = 4;
+            kfail = kFailTipSearch;
             break;
         }
         if (!AXWALK(w, aw - dl)) unsettled = true;

@@ -133,12 +133,17 @@ void TZFRIC(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double x
     phi = SOILBPHI(rc, sink, x, status) * 180.0 / sp(3.1416f);
 }
 
-int TIPCODE(const RunContext& rc, double xt) {
+int TIPLAYER(const RunContext& rc, double xt) {
     const SoilState& s = rc.soil;
     if (s.SLCNT < 1) return 0;
     for (int l = 1; l <= s.SLCNT; ++l)
-        if (s.SLBOT(l) > xt) return s.SLTYPE(l);
-    return s.SLTYPE(s.SLCNT);
+        if (s.SLBOT(l) > xt) return l;
+    return s.SLCNT;
+}
+
+int TIPCODE(const RunContext& rc, double xt) {
+    const int l = TIPLAYER(rc, xt);
+    return l >= 1 ? rc.soil.SLTYPE(l) : 0;
 }
 
 void QWCAP(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double area, AxTip& tip,
@@ -159,7 +164,7 @@ void QWCAP(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double ar
     const double phi = SOILPHI(rc, sink, xt, status);
     if (status != 0) return;
     tip.phi = phi;
-    if (c > sp(0.1f) && phi < sp(0.0001f)) code = 3;  // a cohesive tip is treated as clay
+    if (cohesive_tip(c, phi)) code = 3;
 
     const double tiny = sp(1e-10f);
     const double cap9 = 9.0 * c * area;

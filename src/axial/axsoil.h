@@ -60,6 +60,10 @@ struct AxTip {
 void QWCAP(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double area, AxTip& tip,
            int& status);
 
+/// Soil layer of the tip: the first layer whose bottom lies below xt, or
+/// the last; 0 without layers.
+int TIPLAYER(const RunContext& rc, double xt);
+
 /// Soil-type code at the tip: the code of the first layer whose bottom lies
 /// below xt, or the last layer's; 0 without layers.
 int TIPCODE(const RunContext& rc, double xt);

@@ -163,23 +163,40 @@ bool cap_stop_requested(RunContext& rc) {
     return first_integer(std::string_view(buf, n), v) && v == 1;
 }
 
-void cap_complete(RunContext& rc, int line, double percent) {
+bool cap_complete(RunContext& rc, CompletionCode code, double percent) {
     static const io::Format F1("('    1 ANALYSIS COMPLETED')");
     static const io::Format F2("('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')");
     static const io::Format F3("('    3 NO CONVERGENCE ON PILE CAP')");
     static const io::Format F6("('    6 NO CONVERGENCE ON PILES   ')");
     static const io::Format F7("('    7 SINGULAR STIFFNESS MATRIX ')");
     static const io::Format F10("('    10 ANALYSIS COMPLETED')");
-    io::Unit& u = rc.units[kCompletion];
-    if (line != 10) rc.outcomes.completed(line);
-    switch (line) {
-        case 1: u.write(F1, {}); break;
-        case 2: u.write(F2, {percent}); break;
-        case 3: u.write(F3, {}); break;
-        case 6: u.write(F6, {}); break;
-        case 7: u.write(F7, {}); break;
-        default: u.write(F10, {}); break;
+    static const io::Format FX(
+        "(/5X,'**** FATAL ERROR ****'/5X,'AN ANALYSIS ENDED WITH CODE',I6,', WHICH IS NO CODE',"
+        "' THAT ENDS AN ANALYSIS')");
+    const io::Format* f = nullptr;
+    switch (code) {
+        case CompletionCode::Completed: f = &F1; break;
+        case CompletionCode::Partial: f = &F2; break;
+        case CompletionCode::NoCapConvergence: f = &F3; break;
+        case CompletionCode::NoPileConvergence: f = &F6; break;
+        case CompletionCode::SingularStiffness: f = &F7; break;
+        case CompletionCode::TargetStep: f = &F10; break;
+        // (written where the analysis is skipped or left out, never here)
+        case CompletionCode::SkippedZeroForce:
+        case CompletionCode::NotPerformed: break;
     }
+    if (!f) {
+        rc.units[kLog].write(FX, {completion_number(code)});
+        rc.units[kLog].flush();
+        rc.outcomes.refuse(code);
+        return false;
+    }
+    rc.outcomes.completed(code);
+    if (code == CompletionCode::Partial)
+        rc.units[kCompletion].write(*f, {percent});
+    else
+        rc.units[kCompletion].write(*f, {});
+    return true;
 }
 
 std::string cap_analysis_name(const RunContext& rc) {
@@ -410,15 +427,15 @@ void cap_minstep_warning(RunContext& rc, int kfail, int maxit) {
         "(//5X,'** WARNING **  ','P-Y CURVES DO NOT EXTEND LENGTH OF PILE(S)'/)");
     static const io::Format FX(
         "(//5X,'** WARNING **  ','PILE CAP DISPL DOES NOT CONVERGE AFTER,',I5,2X,'ITERATIONS'/)");
-    if (kfail == 2) return;
+    if (kfail == kFailSingular) return;
     const CaseRecord& cc = rc.ctl.cc;
     const bool report = cc.ANMODE <= 0 && cc.KPUSHA <= 0;
     for (int unit : {kResults, kLog}) {
         if (unit == kResults && !report) continue;
         io::Unit& u = rc.units[unit];
-        if (kfail == 1)
+        if (kfail == kFailNoClosure)
             u.write(F1, {});
-        else if (kfail == 5)
+        else if (kfail == kFailShortCurves)
             u.write(F5, {});
         else
             u.write(FX, {maxit});
@@ -509,12 +526,12 @@ void cap_pile_warnings(RunContext& rc, bool twod) {
             if (report) r16.write(long3, {});
             r10.write(hold ? held3 : free3, {});
         }
-        rc.cap.KFAIL = 3;
+        rc.cap.KFAIL = kFailWarned;
     };
     if (nb > 0) warn(B2, B2L, B3, B3R, B3F);
     if (np > 0) warn(P2, P2L, P3, P3R, P3F);
     if (nt > 0) warn(T3, T3, T3, T3R, T3F);  // never in the plane model (nt is 0 there)
-    if (rc.cap.KFAIL != 3) return;
+    if (rc.cap.KFAIL != kFailWarned) return;
 
     // The scratch file keeps the blocks of the last residual evaluation.
     CapScratch& s = cap_scratch(rc, 0, 1);

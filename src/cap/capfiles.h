@@ -26,8 +26,12 @@ void cap_progress(RunContext& rc, int kcomb, Progress moment, int nstep, double 
 /// is no stop request.
 bool cap_stop_requested(RunContext& rc);
 
-/// Completion line 1, 2 (with the percentage), 3, 6, 7 or 10.
-void cap_complete(RunContext& rc, int line, double percent = 0.0);
+/// The completion line of an analysis: 1, 2 (with the percentage), 3, 6,
+/// 7, or 10 for a step of a stiffness target's search.  Any other code
+/// (5 and 9 have writers of their own; a value cast from a number no code
+/// has) writes no completion line: it is an error on the runtime file,
+/// which the close-down turns into the run's status, and false.
+bool cap_complete(RunContext& rc, CompletionCode code, double percent = 0.0);
 /// The analysis in hand as the close-down names it: the load case or
 /// combination and, in a case of several analyses, the point.
 std::string cap_analysis_name(const RunContext& rc);

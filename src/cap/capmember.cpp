@@ -53,9 +53,9 @@ void member_moduli(RunContext& rc, const double* W, double* E, int& status) {
     PileRows own(rc, I);
     own.run_pi = &rc.inp.k.PI;  // a serial evaluation
     rc.cap.KCAPWID = 1;
-    PYSOIL(rc, own, sink, cap_member_type(rc), st, I, I, W, E, sa, sb, pm, p, kf);
+    PYSOIL(rc, own, sink, PyUse::Analysis, cap_member_type(rc), st, I, I, W, E, sa, sb, pm, p, kf);
     rc.cap.KCAPWID = 0;
-    if (kf != 0) merge_kfail(rc.cap.KFAIL, kf);
+    if (kf != kFailNone) merge_kfail(rc.cap.KFAIL, kf);
     merge_status(status, st);
 }
 
@@ -354,7 +354,7 @@ void STIFNUMS(RunContext& rc, double* K, double* U, const double* D, int ITER, i
         for (int j = 0; j < 6; ++j) {
             for (int i = 0; i < 6; ++i) U[i] = U0[i];
             U[j] = side == 0 ? U0[j] + h[j] : U0[j] - h[j];
-            FVEC(rc, S, U, IRSTAT);
+            FVEC(rc, S, U, IRSTAT, PilePass::HeadForces, HeadWarnings::Off);
             if (IRSTAT == 0) FVECS(rc, G[side][j], U, IRSTAT);
             if (IRSTAT != 0) {
                 done = false;

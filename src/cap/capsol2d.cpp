@@ -154,7 +154,7 @@ CapBalance balance(Solve2& s, bool capon) {
     cap.CAPHMOV = hmov;
     cap.KCAPWID = wid;
     for (int i = 0; i < 3; ++i) R[i] = s.P[i] - F[i];
-    return cap_balance(rc, R, s.P, 3, st == 0 && (kfail & ~4) != 1);
+    return cap_balance(rc, R, s.P, 3, st == 0 && !is_failure(kfail));
 }
 
 /// The largest movement of a pile head (along and across the pile) by the
@@ -190,7 +190,7 @@ int iterate(Solve2& s) {
         s.k = cc.MAXITF + 1;
         return -1;
     };
-    if ((cap.KFAIL & ~4) == 1) return fail();
+    if (is_failure(cap.KFAIL)) return fail();
 
     for (int i = 0; i < 3; ++i) s.P[i] = s.TCUR * s.A[i];
     if (s.pod)
@@ -227,7 +227,7 @@ int iterate(Solve2& s) {
             // own evaluations follow): a pile that fails there ends the
             // step, and its warnings and failure codes reach the runtime
             // file and the counts as they always have.
-            FVEC2D(rc, Up, Ft, s.IRSTAT);
+            FVEC2D(rc, Up, Ft, s.IRSTAT, PilePass::HeadForces, HeadWarnings::Off);
             if (s.IRSTAT != 0) return 2;
             if (cap_capeql(rc) == 0) {
                 double f, p;
@@ -255,7 +255,8 @@ int iterate(Solve2& s) {
         double Up[3], step;
         int j;
         perturbed(s, m, Up, j, step);
-        FVEC2D(rc, Up, m < 3 ? Fm[j] : Fp[j], s.IRSTAT);
+        FVEC2D(rc, Up, m < 3 ? Fm[j] : Fp[j], s.IRSTAT, PilePass::HeadForces,
+               HeadWarnings::Off);
         if (s.IRSTAT != 0) return 2;
     }
     for (int j = 0; j < 3; ++j) {
@@ -263,7 +264,7 @@ int iterate(Solve2& s) {
         for (int i = 0; i < 3; ++i)
             s.K[3 * j + i] = (Fp[j][i] - Fm[j][i]) / (2.0 * step) - Cq[3 * j + i];
     }
-    if ((cap.KFAIL & ~4) == 1) return fail();
+    if (is_failure(cap.KFAIL)) return fail();
     if (!cap_finite(rc, s.F, 3, "THE FORCES OF THE PILES AT THE CAP", s.n, s.k, s.IRSTAT) ||
         !cap_finite(rc, s.K, 9, "THE STIFFNESS OF THE PILE GROUP", s.n, s.k, s.IRSTAT))
         return 2;
@@ -321,7 +322,7 @@ int iterate(Solve2& s) {
     }
     if (singular) {
         cap_singular_warning(rc);
-        cap.KFAIL = 2;
+        cap.KFAIL = kFailSingular;
         return fail();
     }
     for (int i = 0; i < 3; ++i) {
@@ -484,7 +485,6 @@ void ordinary(Solve2& s) {
 
     CAPENV2D(rc, P, s.U);
     cap_complete_total(rc, s.TPREV);
-    rc.pile.KSTAT = 1;
     if (rc.inp.c.ICAP >= 1 && cap_capeql(rc) <= 1) {
         if (cc.KPRINT >= 0) {
             const double v[3] = {CVKIP(rc, s.Fc), CVFT(rc, s.pos), CVFT(rc, cap_width(rc))};
@@ -544,7 +544,7 @@ void outcome(Solve2& s) {
 
 }  // namespace
 
-void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL, double* FIND,
+void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
               const double* A, const double* PTLOAD, double* PTDISP, const double* PTXY,
               const int* PTFLAG) {
     PileState& pl = rc.pile;
@@ -555,13 +555,9 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
         s.A[i] = A[i];
         s.PD0[i] = PTDISP[i];
     }
-    kpyprt = rc.inp.c.KPYPRT;
-    rc.inp.c.KPYPRT = 0;
-    pl.KSTAT = 0;
     pl.NWBEAR = 0;
     pl.NWPULL = 0;
     pl.NWTORS = 0;
-    pl.KWARN = 0;
     if (IRSTAT != 0) return;
     if (!cap_steps_valid(rc, IRSTAT)) return;
     CAPCHK(rc, IRSTAT);
@@ -589,13 +585,12 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
             int state = 0;
             while (state == 0) {
                 ++s.k;
-                cap.KFAIL = 0;
+                cap.KFAIL = kFailNone;
                 pl.NWBEAR = 0;
                 pl.NWPULL = 0;
                 cap_progress(rc, kcomb, Progress::Iteration, s.n, s.TCUR, s.k, true);
                 if (cap_stop_requested(rc)) {
                     IRSTAT = kStatusUserStop;
-                    cap_leave(rc);
                     return;
                 }
                 cap_scale_joint_moments(rc, s.TCUR);
@@ -603,16 +598,12 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
                 SCOPYRES(rc, kPairDistLoad, s.TCUR);
                 SCOPYRES(rc, kPairSoilMove, fac);
                 scr.wscr.clear_memory();
-                pl.KWARN = 1;
-                FVEC2D(rc, s.U, s.F, IRSTAT);
-                pl.KWARN = 0;
+                FVEC2D(rc, s.U, s.F, IRSTAT, PilePass::HeadForces, HeadWarnings::On);
                 if (IRSTAT != 0) {
-                    cap_leave(rc);
                     return;
                 }
                 state = iterate(s);
                 if (state == 2) {
-                    cap_leave(rc);
                     return;
                 }
             }
@@ -670,9 +661,8 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
     cap.CAPFRAC = s.TPREV;
     cap.CAPNIT = s.k;
     cap_pile_warnings(rc, true);
-    if (cap.KFAIL == 3 && cc.KSTEST == 1) cc.KTGSTA = -1;
+    if (cap.KFAIL == kFailWarned && cc.KSTEST == 1) cc.KTGSTA = -1;
     outcome(s);
-    cap_leave(rc);
 }
 
 }  // namespace tolve

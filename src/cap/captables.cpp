@@ -61,20 +61,19 @@ void cap_group_factors(RunContext& rc, bool twod) {
     }
 }
 
-bool cap_results_pass(RunContext& rc, int kstat, const double* U, bool twod, int& IRSTAT) {
-    rc.pile.KSTAT = kstat;
+bool cap_results_pass(RunContext& rc, PilePass pass, const double* U, bool twod, int& IRSTAT) {
     const bool opened = !rc.files(kRecPileScratch).empty() && rc.units.open(kPileScratch, rc.files(kRecPileScratch)) == 0;
     double F[6];
     if (twod)
-        FVEC2D(rc, U, F, IRSTAT);
+        FVEC2D(rc, U, F, IRSTAT, pass, HeadWarnings::Off);
     else
-        FVEC(rc, F, U, IRSTAT);
+        FVEC(rc, F, U, IRSTAT, pass, HeadWarnings::Off);
     if (opened) rc.units.close(kPileScratch);
     // A pile whose own iteration did not close at the converged
     // displacements gives results that no balance stands behind.
     const CapScratch& s = cap_scratch(rc, 0, 1);
     for (int g = 1; g <= std::min(cap_ngrp(rc), s.npile); ++g)
-        if (s.slot[g - 1].kfail == 1)
+        if (s.slot[g - 1].kfail == kFailNoClosure)
             rc.outcomes.pile_failed("NO CLOSURE OF A LATERALLY LOADED PILE", cap_analysis_name(rc), g);
     return IRSTAT == 0;
 }

@@ -11,10 +11,10 @@ namespace tolve {
 /// summary and per-node result files (nothing when the option is off).
 void cap_group_factors(RunContext& rc, bool twod);
 
-/// A results pass at the final displacements: KSTAT = kstat, the pile
-/// result scratch file open around the group force vector.  False when the
-/// run status is then nonzero.
-bool cap_results_pass(RunContext& rc, int kstat, const double* U, bool twod, int& IRSTAT);
+/// A result pass (results or equivalent stiffness) at the final
+/// displacements: the pile result scratch file open around the group force
+/// vector.  False when the run status is then nonzero.
+bool cap_results_pass(RunContext& rc, PilePass pass, const double* U, bool twod, int& IRSTAT);
 
 /// "* EQV. STIFFNESS MATRIX AT ORIGIN *" and the n rows of K (n by n,
 /// column by column) on the equivalent stiffness file.

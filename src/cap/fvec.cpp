@@ -57,9 +57,9 @@ void add_sound_slots(CapScratch& s, int ngrp, double* F, int n) {
     }
 }
 
-/// Books a loop's time: iteration time, or print time in the results pass.
-void book_loop_time(RunContext& rc, double dt) {
-    if (rc.pile.KSTAT == 0)
+/// Books a loop's time: iteration time, or print time in a result pass.
+void book_loop_time(RunContext& rc, PilePass pass, double dt) {
+    if (pass == PilePass::HeadForces)
         rc.tim.TPAR += dt;
     else
         rc.tim.TPRT += dt;
@@ -74,7 +74,7 @@ int pile_loop_threads(RunContext& rc, int npile) {
 }
 
 void PILERESP(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, int& kfail, int IP,
-              double* F, const double* V, int& STATUS) {
+              double* F, const double* V, int& STATUS, PilePass pass, HeadWarnings warnings) {
     double tofft[36], toff[36], trott[36], trot[36];
     PILETRAN(rc.wk, IP, tofft, toff, trott, trot);
     for (int i = 0; i < 6; ++i) F[i] = 0.0;
@@ -82,15 +82,15 @@ void PILERESP(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, i
     MATVEC6(UL, trot, V);
 
     double N = 0.0;
-    AXRESP(rc, own, sink, kfail, tw.aw, IP, N, UL, tw.w1, tw.w2, STATUS);
+    AXRESP(rc, own, sink, kfail, tw.aw, IP, N, UL, tw.w1, tw.w2, STATUS, warnings);
     N = N * rc.wk.GFAXL(IP);
 
     double T = 0.0;
-    TORSRESP(rc, own, sink, IP, T, UL);
+    TORSRESP(rc, own, sink, IP, T, UL, warnings);
     if (rc.wk.GCONN(IP) == 1 || rc.wk.GCONY(IP) == 1) T = 0.0;
 
     PILEDIV(rc, own, sink, IP, STATUS);
-    const SpaceHeadForces H = LLP3D(rc, own, tw.pw, sink, kfail, STATUS,
+    const SpaceHeadForces H = LLP3D(rc, own, tw.pw, sink, kfail, STATUS, pass,
                                     {.g = IP, .yt = UL[1], .zt = UL[2], .th1 = -UL[5], .th2 = UL[4],
                                      .N = N, .T = T, .d6 = UL, .T6 = trott, .uax = tw.w1,
                                      .nax = tw.w2});
@@ -116,7 +116,8 @@ void combine(RunContext& rc, CapScratch& s, int ngrp, int& STATUS, bool quiet, i
     }
 }
 
-void fvec3(RunContext& rc, double* F, const double* U, int& STATUS, bool quiet, int& kfail) {
+void fvec3(RunContext& rc, double* F, const double* U, int& STATUS, PilePass pass,
+           HeadWarnings warnings, bool quiet, int& kfail) {
     for (int i = 0; i < 6; ++i) F[i] = 0.0;
     double u[6];
     for (int i = 0; i < 6; ++i) u[i] = U[i];
@@ -125,12 +126,13 @@ void fvec3(RunContext& rc, double* F, const double* U, int& STATUS, bool quiet, 
     CapScratch& s = cap_scratch(rc, ngrp, nt);
     const double dt =
         over_pile_groups(rc, s, ngrp, nt, STATUS,
-                         [&u](const RunContext& crc, int g, PileSlot& p, double* out, PileRows& own,
+                         [&u, pass, warnings](const RunContext& crc, int g, PileSlot& p, double* out, PileRows& own,
                               Sink& sink, ThreadWork& tw) {
                              double tofft[36], toff[36], trott[36], trot[36], v[6], fh[6];
                              PILETRAN(crc.wk, g, tofft, toff, trott, trot);
                              MATVEC6(v, toff, u);
-                             PILERESP(crc, own, tw, sink, p.kfail, g, fh, v, p.status);
+                             PILERESP(crc, own, tw, sink, p.kfail, g, fh, v, p.status, pass,
+                                      warnings);
                              if (p.status == 0) MATVEC6(out, tofft, fh);
                          });
     rc.tim.TPAR += dt;
@@ -140,9 +142,10 @@ void fvec3(RunContext& rc, double* F, const double* U, int& STATUS, bool quiet, 
 
 }  // namespace
 
-void FVEC(RunContext& rc, double* F, const double* U, int& STATUS) {
+void FVEC(RunContext& rc, double* F, const double* U, int& STATUS, PilePass pass,
+          HeadWarnings warnings) {
     int unused = 0;
-    fvec3(rc, F, U, STATUS, false, unused);
+    fvec3(rc, F, U, STATUS, pass, warnings, false, unused);
 }
 
 void CAPSTEPS(const RunContext& rc, const double* DU, int ITER, int FLAG, double& dt,
@@ -175,15 +178,17 @@ void PHSTIFF(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, in
 
     double f0[6], fp[6][6], fm[6][6];
     // Forces unused: run for the failures at W (STATUS, KFAIL, messages); a failure zeroes KH.
-    PILERESP(rc, own, tw, sink, kfail, IP, f0, w, STATUS);
+    constexpr PilePass pass = PilePass::HeadForces;
+    constexpr HeadWarnings quiet = HeadWarnings::Off;
+    PILERESP(rc, own, tw, sink, kfail, IP, f0, w, STATUS, pass, quiet);
     for (int j = 0; j < 6; ++j) {
         w[j] = W[j] + h[j];
-        PILERESP(rc, own, tw, sink, kfail, IP, fp[j], w, STATUS);
+        PILERESP(rc, own, tw, sink, kfail, IP, fp[j], w, STATUS, pass, quiet);
         w[j] = W[j];
     }
     for (int j = 0; j < 6; ++j) {
         w[j] = W[j] - h[j];
-        PILERESP(rc, own, tw, sink, kfail, IP, fm[j], w, STATUS);
+        PILERESP(rc, own, tw, sink, kfail, IP, fm[j], w, STATUS, pass, quiet);
         w[j] = W[j];
     }
     for (int j = 0; j < 6; ++j)
@@ -211,7 +216,7 @@ void STIFF(RunContext& rc, double* K, const double* U, const double* DU, int ITE
             MATMUL6(tmp, kh, toff);
             MATMUL6(out, tofft, tmp);
         });
-    book_loop_time(rc, dt);
+    book_loop_time(rc, PilePass::HeadForces, dt);
     merge_slots(rc, s, ngrp, STATUS);
     for (int k = 0; k < 36; ++k) K[k] = 0.0;
     for (int g = 1; g <= ngrp; ++g) {
@@ -222,7 +227,8 @@ void STIFF(RunContext& rc, double* K, const double* U, const double* DU, int ITE
 
 namespace {
 
-void fvec2(RunContext& rc, const double* U, double* F, int& STATUS, bool quiet, int& kfail) {
+void fvec2(RunContext& rc, const double* U, double* F, int& STATUS, PilePass pass,
+           HeadWarnings warnings, bool quiet, int& kfail) {
     const double u = U[0], v = U[1], th = U[2];
     for (int i = 0; i < 3; ++i) F[i] = 0.0;
     const int ngrp = cap_ngrp(rc);
@@ -230,7 +236,7 @@ void fvec2(RunContext& rc, const double* U, double* F, int& STATUS, bool quiet, 
     CapScratch& s = cap_scratch(rc, ngrp, nt);
     const double dt = over_pile_groups(
         rc, s, ngrp, nt, STATUS,
-        [u, v, th](const RunContext& crc, int g, PileSlot& p, double* out, PileRows& own,
+        [u, v, th, pass, warnings](const RunContext& crc, int g, PileSlot& p, double* out, PileRows& own,
                    Sink& sink, ThreadWork& tw) {
             const WorkArrays& wk = crc.wk;
             const double beta = wk.GBATR(g);
@@ -240,11 +246,11 @@ void fvec2(RunContext& rc, const double* U, double* F, int& STATUS, bool quiet, 
                                  -sn * (u - y * th) + c * (v + x * th), th};
             const double T[9] = {c, sn, x * sn - y * c, -sn, c, x * c + y * sn, 0.0, 0.0, 1.0};
             double P = 0.0;
-            AXRESP2D(crc, own, sink, p.kfail, tw.aw, g, P, d, tw.w1, tw.w2, p.status);
+            AXRESP2D(crc, own, sink, p.kfail, tw.aw, g, P, d, tw.w1, tw.w2, p.status, warnings);
             P = P * wk.GFAXL(g);
             PILEDIV2D(crc, own, sink, g, p.status);
             const PlaneHeadForces H =
-                LLP2D(crc, own, tw.pw, sink, p.kfail, p.status,
+                LLP2D(crc, own, tw.pw, sink, p.kfail, p.status, pass,
                       {.g = g, .yt = d[1], .theta = d[2], .Ph = P, .uh = d[0], .T = T,
                        .uax = tw.w1, .nax = tw.w2});
             const double n = wk.GNPIL(g);
@@ -254,24 +260,27 @@ void fvec2(RunContext& rc, const double* U, double* F, int& STATUS, bool quiet, 
             o[1] = sn * fP + c * fV;
             o[2] = (x * sn - y * c) * fP + (x * c + y * sn) * fV + fM;
         });
-    book_loop_time(rc, dt);
+    book_loop_time(rc, pass, dt);
     combine(rc, s, ngrp, STATUS, quiet, kfail);
     add_sound_slots(s, ngrp, F, 3);
 }
 
 }  // namespace
 
-void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS) {
+void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS, PilePass pass,
+            HeadWarnings warnings) {
     int unused = 0;
-    fvec2(rc, U, F, STATUS, false, unused);
+    fvec2(rc, U, F, STATUS, pass, warnings, false, unused);
 }
 
 void group_forces_quiet(RunContext& rc, int ndof, const double* U, double* F, int& STATUS,
                         int& kfail) {
+    constexpr PilePass pass = PilePass::HeadForces;
+    constexpr HeadWarnings warnings = HeadWarnings::Off;
     if (ndof == 6)
-        fvec3(rc, F, U, STATUS, true, kfail);
+        fvec3(rc, F, U, STATUS, pass, warnings, true, kfail);
     else
-        fvec2(rc, U, F, STATUS, true, kfail);
+        fvec2(rc, U, F, STATUS, pass, warnings, true, kfail);
 }
 
 }  // namespace tolve

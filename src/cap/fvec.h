@@ -20,19 +20,21 @@ struct ThreadWork;
 /// Forces F (6, global axes) that pile group IP exerts on the cap at its
 /// head, for the head displacements V (6, global axes): axial and
 /// torsional head responses, discretisation, the laterally loaded pile in
-/// space.  F = 0 when STATUS is nonzero after the lateral solve.  STATUS
-/// is never cleared.  Per-pile code: it reads the run through rc and
-/// writes only own (the rows of group IP), its thread's work tw, the sink,
-/// kfail and STATUS.
+/// space, in the pass asked for and with the head warnings on or off.
+/// F = 0 when STATUS is nonzero after the lateral solve.  STATUS is never
+/// cleared.  Per-pile code: it reads the run through rc and writes only own
+/// (the rows of group IP), its thread's work tw, the sink, kfail and STATUS.
 void PILERESP(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, int& kfail, int IP,
-              double* F, const double* V, int& STATUS);
+              double* F, const double* V, int& STATUS, PilePass pass, HeadWarnings warnings);
 
 /// Resultant at the origin of the forces of all piles on the cap for the
 /// cap displacements U (three-dimensional model).  After the loop STATUS
 /// is the first nonzero pile status in pile order (kept when nonzero on
 /// entry), KFAIL merges the piles' codes, messages are written in pile
-/// order; F sums the piles whose evaluation ended with status 0.
-void FVEC(RunContext& rc, double* F, const double* U, int& STATUS);
+/// order; F sums the piles whose evaluation ended with status 0.  Every
+/// pile runs the pass asked for, with the head warnings on or off.
+void FVEC(RunContext& rc, double* F, const double* U, int& STATUS, PilePass pass,
+          HeadWarnings warnings);
 
 /// Perturbation steps of the numerical tangents: dt for translations, dr
 /// for rotations, from the last Newton increment DU (6), the iteration
@@ -42,7 +44,8 @@ void CAPSTEPS(const RunContext& rc, const double* DU, int ITER, int FLAG, double
 
 /// Numerical 6 by 6 head stiffness of pile IP (column by column) by
 /// central differences of PILERESP at the head displacements W: thirteen
-/// evaluations (unperturbed, +1..+6, -1..-6).
+/// evaluations (unperturbed, +1..+6, -1..-6) of the head forces, without
+/// head warnings.
 void PHSTIFF(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, int& kfail, int IP,
              double* KH, const double* W, const double* DU, int ITER, int FLAG, int& STATUS);
 
@@ -53,12 +56,14 @@ void STIFF(RunContext& rc, double* K, const double* U, const double* DU, int ITE
 
 /// Two-dimensional group force vector: vertical force, horizontal force and
 /// moment at the origin for the cap displacement U (u, v, theta), with the
-/// sign of the applied load.
-void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS);
+/// sign of the applied load; pass and warnings as FVEC's.
+void FVEC2D(RunContext& rc, const double* U, double* F, int& STATUS, PilePass pass,
+            HeadWarnings warnings);
 
 /// The group force vector of the space (ndof 6, FVEC) or plane (ndof 3,
-/// FVEC2D) model at U for a check that leaves no trace in the iteration:
-/// the piles' messages and warning counts are dropped, their failure codes
+/// FVEC2D) model at U for a check that leaves no trace in the iteration (the
+/// head forces only, without head warnings): the piles' messages are
+/// dropped, their failure codes
 /// go to kfail instead of KFAIL.  STATUS as FVEC's.
 void group_forces_quiet(RunContext& rc, int ndof, const double* U, double* F, int& STATUS,
                         int& kfail);

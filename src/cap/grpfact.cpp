@@ -85,7 +85,7 @@ void STIFNUMG(RunContext& rc, double* KG, const double* U, const double* DU, con
             for (int i = 0; i < 6; ++i) u[i] = U[i];
             u[j] = side == 0 ? U[j] + h[j] : U[j] - h[j];
             GRPFACT(rc, u, P, ITER, TORSONLY);
-            FVEC(rc, F[side][j], u, STATUS);
+            FVEC(rc, F[side][j], u, STATUS, PilePass::HeadForces, HeadWarnings::Off);
             if (STATUS != 0) return;
         }
     for (int j = 0; j < 6; ++j)
@@ -101,7 +101,7 @@ void cap_passive_secant(RunContext& rc, double* FC, double* KC, const double* U,
     // every pile's cap-level soil words (ZGRND, PCAP), from which the
     // passive force below is formed, and a pile's failure at U.
     double scratch[6];
-    FVEC(rc, scratch, U, STATUS);
+    FVEC(rc, scratch, U, STATUS, PilePass::HeadForces, HeadWarnings::Off);
     rc.cap.CAPHMOV = std::sqrt(U[1] * U[1] + U[2] * U[2]);
     cap_passive_force(rc, FC, KC, U);
 }
@@ -168,7 +168,7 @@ void STIFNUMP(RunContext& rc, double* KC, const double* U, const double* DU, int
             // but what the piles report at u (their warnings and failure
             // codes, on the runtime file and in the counts) comes from both
             // evaluations, as it always has, so it stays.
-            FVEC(rc, s, u, STATUS);
+            FVEC(rc, s, u, STATUS, PilePass::HeadForces, HeadWarnings::Off);
             if (STATUS == 0) CAPPASS(rc, FCs[side][j], u, STATUS);
             if (STATUS != 0) return;
         }

@@ -42,11 +42,6 @@ bool cap_steps_valid(RunContext& rc, int& IRSTAT) {
     return false;
 }
 
-void cap_leave(RunContext& rc) {
-    rc.pile.KSTAT = 0;
-    rc.pile.KWARN = 0;
-}
-
 void cap_scale_joint_moments(RunContext& rc, double t) {
     for (int i = 1; i <= cap_nj2(rc); ++i) {
         rc.inp.J2MY(i) = cap_j2my(rc, i) * t;
@@ -61,25 +56,25 @@ void cap_rescale_node_loads(RunContext& rc, double t) {
 
 void cap_complete_reached(RunContext& rc, double tprev) {
     if (tprev < 1.0 - kCapEps)
-        cap_complete(rc, 2, 100.0 * tprev);
+        cap_complete(rc, CompletionCode::Partial, 100.0 * tprev);
     else
-        cap_complete(rc, 1);
+        cap_complete(rc, CompletionCode::Completed);
 }
 
 void cap_complete_total(RunContext& rc, double tprev) {
     if (tprev < 1.0 - kCapEps) {
         cap_partial_warning(rc, 100.0 * tprev);
-        cap_complete(rc, 2, 100.0 * tprev);
+        cap_complete(rc, CompletionCode::Partial, 100.0 * tprev);
         cap_rescale_node_loads(rc, tprev);
     } else {
-        cap_complete(rc, 1);
+        cap_complete(rc, CompletionCode::Completed);
     }
 }
 
 void cap_first_step_failed(RunContext& rc, int kfail, int ncomp) {
     CaseRecord& cc = rc.ctl.cc;
     if (cc.KPOINT == 2) cap_flex_fail(rc, ncomp);
-    cap_complete(rc, (kfail == 1 || kfail == 5) ? 6 : (kfail == 2 ? 7 : 3));
+    cap_complete(rc, failed_first_step(kfail));
     if (cc.KPUSHA > 0) cap_pushover_fail(rc);
     if (cc.KSTEST == 1) cc.KTGSTA = -1;
 }
@@ -103,7 +98,7 @@ void cap_target_point(RunContext& rc, const double* U, const double* Kconv, int 
     } else if (cc.KTGSTA == 2) {
         rc.units[kLog].write(F2, {comp, tgt, 100.0 * err});
         if (err > cc.TGTOL / 100.0) {
-            cap_complete(rc, 10);
+            cap_complete(rc, CompletionCode::TargetStep);
             return;
         }
         cc.KTGSTA = 0;
@@ -111,11 +106,10 @@ void cap_target_point(RunContext& rc, const double* U, const double* Kconv, int 
         cc.KTGSTA = 0;
     }
     cap_eqv_matrix(rc, Kconv, ndof);
-    if (!cap_results_pass(rc, 2, U, ndof == 3, IRSTAT)) return;
+    if (!cap_results_pass(rc, PilePass::EquivalentStiffness, U, ndof == 3, IRSTAT)) return;
     rc.cap.ENVPRT = cc.KPRINT;
     rc.cap.ENVNOD = cc.NPRINT;
     eqstf(rc);
-    rc.pile.KSTAT = 0;
     cap_complete_reached(rc, tprev);
 }
 
@@ -127,7 +121,7 @@ void cap_debug_values(io::Unit& u, const io::Format& f, const double* v, int n) 
 
 void cap_total_results(RunContext& rc, const double* U, bool twod, int& IRSTAT) {
     const CaseRecord& cc = rc.ctl.cc;
-    if (!cap_results_pass(rc, 1, U, twod, IRSTAT)) return;
+    if (!cap_results_pass(rc, PilePass::Results, U, twod, IRSTAT)) return;
     rc.cap.ENVPRT = cc.KPRINT;
     rc.cap.ENVNOD = cc.NPRINT;
     if (twod)
@@ -147,7 +141,7 @@ void cap_pushover_point(RunContext& rc, int ndof, const double* L, const double*
     }
     cap_complete_reached(rc, tprev);
     if (tprev < 1.0 - kCapEps) cap_rescale_node_loads(rc, tprev);
-    if (!cap_results_pass(rc, 1, U, twod, IRSTAT)) return;
+    if (!cap_results_pass(rc, PilePass::Results, U, twod, IRSTAT)) return;
     const int ip = cc.ILOOP;
     const double fac = ip >= 1 && ip <= 24 ? cc.PUSHF[ip] : 0.0;
     CAPOUT(rc, twod ? 2 : 3, ip, fac, FINL, FIND);
@@ -287,7 +281,7 @@ CapBalance balance(Solve3& s) {
     cap.CAPHMOV = hmov;
     cap.KCAPWID = wid;
     for (int i = 0; i < 6; ++i) R[i] = -(s.PLOAD[i] + F[i]);
-    return cap_balance(rc, R, s.PLOAD, 6, st == 0 && (kfail & ~4) != 1);
+    return cap_balance(rc, R, s.PLOAD, 6, st == 0 && !is_failure(kfail));
 }
 
 /// The horizontal forces and the lever of the cap's own contribution Fc
@@ -393,7 +387,7 @@ int newton(Solve3& s) {
 
     if (const int t = tangent(s); t != 0) return t;
     for (int i = 0; i < 6; ++i) s.R[i] = -(s.PLOAD[i] + s.F[i]);
-    if ((cap.KFAIL & ~4) == 1) return -1;
+    if (is_failure(cap.KFAIL)) return -1;
     if (!cap_finite(rc, s.F, 6, "THE FORCES OF THE PILES AT THE CAP", s.nstep, s.iter, s.IRSTAT) ||
         !cap_finite(rc, s.K, 36, "THE STIFFNESS OF THE PILE GROUP", s.nstep, s.iter, s.IRSTAT))
         return 2;
@@ -426,7 +420,7 @@ int newton(Solve3& s) {
     }
     if (sing != 0) {
         cap_singular_warning(rc);
-        cap.KFAIL = 2;
+        cap.KFAIL = kFailSingular;
         return -1;
     }
     if (rc.inp.c.ICAP > 0 && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1) && !cap_secant_iteration(s.iter))
@@ -689,7 +683,7 @@ void outcome(Solve3& s) {
 
 }  // namespace
 
-void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FINL, double* FIND,
+void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
              double* PLOAD, const double* PTLOAD, double* PTDISP, const double* PTXYZ,
              const int* PTFLAG) {
     PileState& pl = rc.pile;
@@ -698,11 +692,9 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
     pl.NWBEAR = 0;
     pl.NWPULL = 0;
     pl.NWTORS = 0;
-    pl.KWARN = 0;
     cap.KCAPWID = 0;
     if (cap_kflexcap(rc) > 0) {
         FLEXCAP(rc, PLOAD, IRSTAT);
-        pl.KSTAT = 0;
         return;
     }
     if (IRSTAT != 0) return;
@@ -718,7 +710,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
     }
     s.DTCUR = s.TCUR = cc.DTFAC;
     cap_log_start(rc);
-    cap.KFAIL = 0;
+    cap.KFAIL = kFailNone;
     cap.SMFACT = 1.0;
     s.torsonly = TORSONLY(s.P0) ? 1 : 0;
     COPYRES(rc);
@@ -741,14 +733,13 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
             int state = 0;
             while (state == 0) {
                 ++s.iter;
-                cap.KFAIL = 0;
+                cap.KFAIL = kFailNone;
                 pl.NWBEAR = 0;
                 pl.NWPULL = 0;
                 pl.NWTORS = 0;
                 cap_progress(rc, kcomb, Progress::Iteration, s.nstep, s.TCUR, s.iter, false);
                 if (cap_stop_requested(rc)) {
                     IRSTAT = kStatusUserStop;
-                    cap_leave(rc);
                     return;
                 }
                 if (rc.inp.c.IGRPRED > 0) GRPFACT(rc, s.U, s.PLOAD, s.iter, s.torsonly);
@@ -757,22 +748,18 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
                 const double fac = SMRAMP(s.TPREV, s.TCUR, s.iter);
                 SCOPYRES(rc, kPairSoilMove, fac);
 
-                pl.KWARN = 1;
                 scr.wscr.clear_memory();
-                FVEC(rc, s.F, s.U, IRSTAT);
-                pl.KWARN = 0;
+                FVEC(rc, s.F, s.U, IRSTAT, PilePass::HeadForces, HeadWarnings::On);
                 if (IRSTAT != 0) {
-                    cap_leave(rc);
                     return;
                 }
                 cap.KCAPWID = 0;
-                if ((cap.KFAIL & ~4) == 1) {
+                if (is_failure(cap.KFAIL)) {
                     state = -1;
                     break;
                 }
                 state = newton(s);
                 if (state == 2) {
-                    cap_leave(rc);
                     return;
                 }
             }
@@ -822,9 +809,8 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
     cap.CAPFRAC = s.TPREV;
     cap.CAPNIT = s.iter;
     cap_pile_warnings(rc, false);
-    if (cap.KFAIL == 3 && cc.KSTEST == 1) cc.KTGSTA = -1;
+    if (cap.KFAIL == kFailWarned && cc.KSTEST == 1) cc.KTGSTA = -1;
     outcome(s);
-    cap_leave(rc);
 }
 
 }  // namespace tolve

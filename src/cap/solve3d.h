@@ -15,7 +15,6 @@ namespace tolve {
 
 /// Three-dimensional model: six cap displacements at the origin.
 ///  kcomb   0 load case, 1 load combination (no point of definition)
-///  kpyprt  not read
 ///  IRSTAT  run status: 4 on a stop request; any failure of a pile
 ///          evaluation ends the solver at once with it
 ///  FINL, FIND  final loads and displacements (pushover and target points)
@@ -23,14 +22,13 @@ namespace tolve {
 ///  PTLOAD, PTDISP, PTXYZ, PTFLAG  the point of definition: loads, given
 ///          displacements (rescaled in place), coordinates, per-DOF flags
 ///          (0 displacement given, nonzero load given)
-void SOLVE3D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL, double* FIND,
+void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
              double* PLOAD, const double* PTLOAD, double* PTDISP, const double* PTXYZ,
              const int* PTFLAG);
 
 /// Two-dimensional model: vertical, horizontal displacement and rotation.
-/// kpyprt receives the p-y print switch, which is cleared while it runs;
 /// A the applied load (3); PTXY the point's two coordinates.
-void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL, double* FIND,
+void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
               const double* A, const double* PTLOAD, double* PTDISP, const double* PTXY,
               const int* PTFLAG);
 
@@ -40,8 +38,6 @@ bool cap_steps_valid(RunContext& rc, int& IRSTAT);
 
 // Pieces shared by the plane and the three-dimensional solver.
 
-/// Ends a solver: the pile switches back to the iteration state.
-void cap_leave(RunContext& rc);
 /// The joint moments scaled to the load fraction t.
 void cap_scale_joint_moments(RunContext& rc, double t);
 /// The distributed loads and soil movements rescaled to the fraction t.

@@ -64,9 +64,6 @@ struct CaseRecord {
     int NTGHIS = 0;     // points of the search so far
     double TGHDEF[21] = {}, TGHFAC[21] = {};  // (1..20) their computed values and load factors
     double TGDEF0 = 0, TGFAC0 = 0;            // the computed value and factor of the search's first point
-    // ---- flags of the final output steps
-    int KPYPRT = 0;   // print generated p-y curves (0 during the analyses)
-    int KPYDEST = 0;  // 0 the report, 1 the plot data file writers
 };
 
 /// Copies the solution controls of a case or combination into the record
@@ -93,7 +90,6 @@ inline void take_controls(CaseRecord& cc, const SolutionControls& v) {
 
 struct ControlState {
     CaseRecord cc;
-    int KPYOUT = 0;
     /// 1 once an axial resultant of global distributed loads has been
     /// accumulated since DLOADLC or DLOADCB last cleared the tables.
     int DLAXFLG = 0;

@@ -10,6 +10,7 @@
 #include "cap/solve3d.h"
 #include "core/run_status.h"
 #include "core/numeric.h"
+#include "echo/echo.h"
 #include "input/eqload.h"
 #include "input/loadtype.h"
 #include "input/nodeload.h"
@@ -216,9 +217,9 @@ void point_loads(CaseLoads& L, bool pod) {
 
 // ------------------------------------------------------------ the solve
 
-void capsol2d(RunContext& rc, int kcomb, int& kpy, int& st, double* FINL, double* FIND,
-              double* P, const double* PL, double* PD, const double* PX, const int* PF) {
-    CAPSOL2D(rc, kcomb, kpy, st, FINL, FIND, P, PL, PD, PX, PF);
+void capsol2d(RunContext& rc, int kcomb, int& st, double* FINL, double* FIND, double* P,
+              const double* PL, double* PD, const double* PX, const int* PF) {
+    CAPSOL2D(rc, kcomb, st, FINL, FIND, P, PL, PD, PX, PF);
 }
 
 /// One analysis point through the cap solver, between two checks of the
@@ -241,11 +242,8 @@ bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
     }
     irstat = 0;
     if (rc.inp.NJ2PT > 0) CAPLDSC(rc, L.lcnum);
-    // The solver's second argument receives the p-y print word, which is 0
-    // while the analyses run; the run's own print flag is never handed over.
-    int kpy = 0;
     CapSolverFn fn = L.hooks && L.hooks->solver ? L.hooks->solver : (twod ? capsol2d : SOLVE3D);
-    fn(rc, kind, kpy, irstat, L.FINL, L.FIND, L.V, L.PLD, L.PDS, L.PXY, L.FLG);
+    fn(rc, kind, irstat, L.FINL, L.FIND, L.V, L.PLD, L.PDS, L.PXY, L.FLG);
     if (twod && kind == 0) rc.units[kLog].flush();
     if (kind == 0) rc.units.close(kEqStiff);
     if (irstat == 0) point_writes_failed(rc, irstat);
@@ -549,14 +547,10 @@ bool case_loops(RunContext& rc, CaseLoads& L, int& irstat) {
 /// of the soil and axial writers.  A later writer never clears an earlier
 /// writer's error code.
 void plot_data(RunContext& rc, const ControlHooks& hooks, int& irstat) {
-    CaseRecord& cc = rc.ctl.cc;
     const int ngrp = ctl_ngrp(rc);
     note(hooks, rc, "PLOTHEAD", ngrp);
     PLTHEAD(rc);
-    cc.KPYDEST = 1;
-    rc.ctl.KPYOUT = 1;
     if (ngrp < 1) return;
-    cc.KPYPRT = rc.inp.c.KPYPRT = 1;
     auto call = [&](void (*w)(RunContext&, int, int&), const char* what, int p) {
         int st = irstat;
         note(hooks, rc, what, p, 0, st);
@@ -732,9 +726,11 @@ bool iteration_limits(RunContext& rc, int& irstat, const char* what, int n, int 
     return irstat == 0;
 }
 
-/// The iterations of a target deflection (the echo prints them in I5).
+/// The iterations of a target deflection: 1 to MXTGIT (the echo prints
+/// only such a count, in I5).
 bool target_iterations(RunContext& rc, int& irstat, const char* what, int n, double iters) {
-    if (fint(iters) >= 1 && fint(iters) <= 19) return true;
+    static_assert(MXTGIT == 19, "the rule below names the bound");
+    if (fint(iters) >= 1 && fint(iters) <= MXTGIT) return true;
     bad_value(rc, irstat, what, n, "ITERATIONS OF THE TARGET DEFLECTION", iters, "MUST BE 1 TO 19");
     return false;
 }
@@ -1033,15 +1029,10 @@ bool load_combinations(RunContext& rc, CaseLoads& L, int& irstat) {
 /// The printed p-y curves, then the plot data file, after the analyses;
 /// the soil lookups they reach may leave an error code, which is kept for
 /// the completion message.
-void final_outputs(RunContext& rc, const ControlHooks& hooks, int kpyprt, int& irstat) {
+void final_outputs(RunContext& rc, const ControlHooks& hooks, int& irstat) {
     static const io::Format TN("(/////5X,'* TABLE N *   PRINTED P-Y CURVES')");
-    InputData& d = rc.inp;
-    CaseRecord& cc = rc.ctl.cc;
-    ControlState& ctl = rc.ctl;
-    cc.KPYPRT = d.c.KPYPRT = kpyprt;
-    if (cc.KPYPRT != 0) {
-        cc.KPYDEST = 0;
-        ctl.KPYOUT = 0;
+    const InputData& d = rc.inp;
+    if (d.c.KPYPRT != 0) {
         rc.units[kEcho].write(TN, {});
         int st = irstat;
         note(hooks, rc, "PYREPORT", 0, 0, st);
@@ -1049,17 +1040,15 @@ void final_outputs(RunContext& rc, const ControlHooks& hooks, int kpyprt, int& i
         if (irstat == 0) irstat = st;
     }
     if (d.c.KPLTOPT == 1) plot_data(rc, hooks, irstat);
-    if (cc.KPYPRT == 1) cc.KPYPRT = d.c.KPYPRT = 0;
-    rc.pile.KSTAT = 0;
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------- RUNCASES
 
-void RUNCASES(RunContext& rc, int& kpyprt, int& irstat) { RUNCASES(rc, kpyprt, irstat, ControlHooks{}); }
+void RUNCASES(RunContext& rc, int& irstat) { RUNCASES(rc, irstat, ControlHooks{}); }
 
-void RUNCASES(RunContext& rc, int& kpyprt, int& irstat, const ControlHooks& hooks) {
+void RUNCASES(RunContext& rc, int& irstat, const ControlHooks& hooks) {
     InputData& d = rc.inp;
     CaseRecord& cc = rc.ctl.cc;
     const bool twod = d.c.IDIM == 2;
@@ -1094,7 +1083,7 @@ void RUNCASES(RunContext& rc, int& kpyprt, int& irstat, const ControlHooks& hook
         envelopes(rc, hooks, 2);
     }
 
-    final_outputs(rc, hooks, kpyprt, irstat);
+    final_outputs(rc, hooks, irstat);
 }
 
 }  // namespace tolve

@@ -26,7 +26,7 @@ inline constexpr double kMaxLevelFactor = 1000.0;
 /// The cap solver as the analysis control calls it, once per analysis
 /// point (the ten arguments of the three-dimensional solver; the plane
 /// solver receives the first three entries of each vector).
-using CapSolverFn = void (*)(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
+using CapSolverFn = void (*)(RunContext& rc, int kcomb, int& IRSTAT, double* FINL,
                              double* FIND, double* PLOAD, const double* PTLOAD, double* PTDISP,
                              const double* PTXYZ, const int* PTFLAG);
 
@@ -41,7 +41,7 @@ struct ControlHooks {
 };
 
 /// The analysis of the cases and combinations, with the hooks of a test.
-void RUNCASES(RunContext& rc, int& kpyprt, int& irstat, const ControlHooks& hooks);
+void RUNCASES(RunContext& rc, int& irstat, const ControlHooks& hooks);
 
 /// The working data of the analysis control for one case or combination:
 /// the load vector at the origin, the base load vector, the point of

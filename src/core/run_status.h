@@ -85,7 +85,9 @@ inline constexpr const char* kCompletionDepth = "    CURRENT DEPTH IS BEYOND THE
     /* a file of the run lost a write: a write, flush or close failed (a */                                     \
     /* full disk, a read-only file, a device that takes nothing), or a */                                       \
     /* file the run writes could not be opened */                                                               \
-    X(kStatusWriteFailed, 50, kCompletionError, "    A FILE OF THE RUN CANNOT BE WRITTEN")
+    X(kStatusWriteFailed, 50, kCompletionError, "    A FILE OF THE RUN CANNOT BE WRITTEN")            \
+    /* an analysis was ended with a completion code not in its table */                                        \
+    X(kStatusCompletionCode, 51, kCompletionError, "    AN ANALYSIS ENDED WITH AN UNKNOWN COMPLETION CODE")
 
 #define TOLVE_RUN_STATUS_CONSTANT(name, number, ...) inline constexpr int name = number;
 TOLVE_RUN_STATUSES(TOLVE_RUN_STATUS_CONSTANT)
@@ -114,6 +116,158 @@ constexpr bool run_status_numbers_distinct() {
     return true;
 }
 static_assert(run_status_numbers_distinct(), "two run statuses share a number");
+
+// ---- The pile-level failure code (KFAIL)
+//
+// The word every evaluation of the piles leaves behind: each pile writes
+// its own slot inside a parallel loop, the caller merges the slots in pile
+// order (merge_kfail) and the cap solvers read the merged word.  It stays
+// an int word; its values and what they mean are named here, and nothing
+// outside this table computes with them.
+enum PileFail : int {
+    kFailNone = 0,         // no failure
+    kFailNoClosure = 1,    // a laterally loaded pile did not close within its iteration limit
+    kFailSingular = 2,     // the cap's stiffness matrix is singular (set by the cap solvers)
+    kFailWarned = 3,       // head-response warnings were counted in the last evaluation
+    kFailTipSearch = 4,    // the axial tip-movement search failed: informational only
+    kFailShortCurves = 5,  // user p-y curves that do not reach the pile's deepest node
+};
+
+/// Whether a pile code fails the evaluation that raised it, so that the
+/// cap's iteration (or the plate's attempt) is abandoned: a pile that did
+/// not close, or curves shorter than the pile.  A code not in the table
+/// fails too: a new code must be placed here before it can pass.
+constexpr bool is_failure(int kfail) {
+    switch (kfail) {
+        case kFailNone:
+        case kFailSingular:
+        case kFailWarned:
+        case kFailTipSearch: return false;
+        case kFailNoClosure:
+        case kFailShortCurves:
+        default: return true;
+    }
+}
+
+/// The severity that merging keeps: a failure of the piles (curves short
+/// of the pile over a pile that did not close) over the informational tip
+/// search over none, and the cap solvers' own codes (and any code not in
+/// the table) over all of them.  A failure is thus never hidden by an
+/// informational code, and the merged word does not depend on the thread
+/// count or the schedule.
+constexpr int kfail_rank(int kfail) {
+    switch (kfail) {
+        case kFailNone: return 0;
+        case kFailTipSearch: return 1;
+        case kFailNoClosure: return 2;
+        case kFailShortCurves: return 3;
+        default: return 4;
+    }
+}
+
+/// Merges one pile's code into the running value (call in pile order).
+constexpr void merge_kfail(int& into, int pile) {
+    if (kfail_rank(pile) > kfail_rank(into)) into = pile;
+}
+
+// ---- The completion codes of an analysis
+//
+// The number that opens an analysis's line in the completion-code file.
+// The cap solvers and the plate model end an analysis with one of them
+// (cap_complete); the close-down counts them and the runner reads them
+// back to name the analyses without a full solution.
+enum class CompletionCode : int {
+    Completed = 1,        // "1 ANALYSIS COMPLETED"
+    Partial = 2,          // "2 SOLUTION AT p % OF THE TOTAL LOAD"
+    NoCapConvergence = 3, // "3 NO CONVERGENCE ON PILE CAP"
+    SkippedZeroForce = 5, // "5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO" (flexibility point)
+    NoPileConvergence = 6,// "6 NO CONVERGENCE ON PILES"
+    SingularStiffness = 7,// "7 SINGULAR STIFFNESS MATRIX"
+    NotPerformed = 9,     // "9 ANALYSIS NOT PERFORMED" (a case left out, a plate model exported)
+    TargetStep = 10,      // "10 ANALYSIS COMPLETED": a step of a stiffness target's search, not its end
+};
+
+/// The code of a number of the completion-code file; false for a number
+/// that is no completion code.
+constexpr bool completion_code(int number, CompletionCode& code) {
+    switch (number) {
+        case 1: code = CompletionCode::Completed; return true;
+        case 2: code = CompletionCode::Partial; return true;
+        case 3: code = CompletionCode::NoCapConvergence; return true;
+        case 5: code = CompletionCode::SkippedZeroForce; return true;
+        case 6: code = CompletionCode::NoPileConvergence; return true;
+        case 7: code = CompletionCode::SingularStiffness; return true;
+        case 9: code = CompletionCode::NotPerformed; return true;
+        case 10: code = CompletionCode::TargetStep; return true;
+        default: return false;
+    }
+}
+
+constexpr int completion_number(CompletionCode c) { return static_cast<int>(c); }
+
+/// Whether a code is one of the table's (a value cast from elsewhere is not).
+constexpr bool is_known(CompletionCode c) {
+    CompletionCode back{};
+    return completion_code(completion_number(c), back) && back == c;
+}
+
+/// Whether the code ends an analysis that the close-down counts: the
+/// analysis was run to its end, solved or not (not a skipped or left-out
+/// one, nor a step of a target search).
+constexpr bool ends_analysis(CompletionCode c) {
+    switch (c) {
+        case CompletionCode::Completed:
+        case CompletionCode::Partial:
+        case CompletionCode::NoCapConvergence:
+        case CompletionCode::NoPileConvergence:
+        case CompletionCode::SingularStiffness: return true;
+        case CompletionCode::SkippedZeroForce:
+        case CompletionCode::NotPerformed:
+        case CompletionCode::TargetStep: return false;
+    }
+    return true;  // not in the table: an analysis that did not end well
+}
+
+/// Whether the analysis ended short: with part of its load or without a
+/// solution.  A code not in the table ends short: it never reads as solved.
+constexpr bool ends_short(CompletionCode c) {
+    switch (c) {
+        case CompletionCode::Partial:
+        case CompletionCode::NoCapConvergence:
+        case CompletionCode::NoPileConvergence:
+        case CompletionCode::SingularStiffness: return true;
+        case CompletionCode::Completed:
+        case CompletionCode::SkippedZeroForce:
+        case CompletionCode::NotPerformed:
+        case CompletionCode::TargetStep: return false;
+    }
+    return true;
+}
+
+/// The code of an analysis whose iteration failed before any step was
+/// accepted, from the pile code of the iteration that ended it.
+constexpr CompletionCode failed_first_step(int kfail) {
+    if (is_failure(kfail)) return CompletionCode::NoPileConvergence;
+    if (kfail == kFailSingular) return CompletionCode::SingularStiffness;
+    return CompletionCode::NoCapConvergence;
+}
+
+// ---- The runner's exit statuses
+enum class ExitStatus : int {
+    Completed = 0,    // every analysis completed and no pile failed
+    NotCompleted = 1, // the run did not complete, or an analysis ended short
+    NotSetUp = 2,     // the run could not be set up
+    PilesFailed = 3,  // every analysis completed, but piles failed in some
+};
+
+/// The exit status of a run that completed (its completion message says
+/// so): whether some analysis ended short, whether piles failed.
+constexpr ExitStatus completed_exit(bool some_short, bool piles_failed) {
+    if (some_short) return ExitStatus::NotCompleted;
+    return piles_failed ? ExitStatus::PilesFailed : ExitStatus::Completed;
+}
+
+constexpr int exit_number(ExitStatus e) { return static_cast<int>(e); }
 
 /// What an allocation of the array template returns when the heap is
 /// exhausted: the status the reference runtime's ALLOCATE gives (STAT=),

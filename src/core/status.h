@@ -3,32 +3,14 @@
 // Inside a loop over piles every pile writes only its own slot; after the
 // loop the caller merges the slots in pile order:
 //  - the run status word takes the first nonzero status in pile order;
-//  - the pile-level failure code KFAIL takes the most severe code seen:
-//    5 (user curves shorter than the pile) over 1 (a pile did not close)
-//    over 4 (no tip movement matched the head movement, informational) over
-//    0, and any other code (2, 3: the cap solvers' own) over all of them.
-//    A failure is therefore never hidden by an informational 4, and the
-//    merged word is the same whatever the thread count or schedule.
+//  - the pile-level failure code KFAIL takes the most severe code seen
+//    (merge_kfail, with the codes' table in core/run_status.h).
 #pragma once
 
+#include "core/run_status.h"
 #include "core/sink.h"
 
 namespace tolve {
-
-inline int kfail_rank(int k) {
-    switch (k) {
-        case 0: return 0;
-        case 4: return 1;
-        case 1: return 2;
-        case 5: return 3;
-        default: return 4;
-    }
-}
-
-/// Merges one pile's KFAIL into the running value (call in pile order).
-inline void merge_kfail(int& into, int pile) {
-    if (kfail_rank(pile) > kfail_rank(into)) into = pile;
-}
 
 /// Merges one pile's status into the run status (call in pile order).
 inline void merge_status(int& into, int pile) {

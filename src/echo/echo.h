@@ -14,6 +14,10 @@
 
 namespace tolve {
 
+/// The iterations a target deflection may take (1 to this).  The echo
+/// prints a count within them; the case checks refuse any other.
+inline constexpr int MXTGIT = 19;
+
 // ---- the steps of the echo, in their order
 
 /// Header, option lines, TABLE B (pile cap options); then the effective cap

@@ -513,9 +513,13 @@ void stiffness(RunContext& rc, int lc) {
         u.write(FTOL, {});
         WRREAL(u, 12, 4, lev(n - 3));
         WREOL(u);
-        u.write(FIT, {});
-        WRINT(u, 5, fint(lev(n - 2)));
-        WREOL(u);
+        // the count only where the analysis can take it: a count it
+        // refuses (1E+05, which I5 cannot hold) is named by the refusal
+        if (const int iters = fint(lev(n - 2)); iters >= 1 && iters <= MXTGIT) {
+            u.write(FIT, {});
+            WRINT(u, 5, iters);
+            WREOL(u);
+        }
         u.write(FDL, {});
         u.write(FDT, {});
     } else {

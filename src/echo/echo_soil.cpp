@@ -5,11 +5,13 @@
 // input values.
 #include <algorithm>
 
+#include "axial/axsoil.h"
 #include "core/numeric.h"
 #include "echo/echo.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
 #include "soil/defaults.h"
+#include "soil/soilprop.h"
 
 namespace tolve {
 
@@ -47,6 +49,32 @@ struct Rows {
 
 /// The notes of TABLE F, in their printing order.
 enum Note { kE, kK, kC, kP, kS, kR, kT, kNotes };
+
+/// Whether the tip curve of a generated load-settlement curve reads the e50
+/// of layer L: a driven pile's tip lies in the layer and the tip rules take
+/// the soil there as a clay (cohesive_tip).  Only an elastic subgrade with
+/// a stress limit asks this; every other soil type that can be taken so
+/// prints its e50 anyway.  A lookup failure leaves its status.
+bool tip_reads_e50(const RunContext& rc, Sink& sink, int L, int& status) {
+    const WorkArrays& wk = rc.wk;
+    const SoilState& so = rc.soil;
+    const int n = std::clamp(rc.inp.NLSGRP, 0, MXGRP1);
+    for (int r = 1; r <= n; ++r) {
+        const int g = wk.LSGRP(r);
+        if (g < 1 || g > rc.inp.NGRP) continue;  // refused with the curve list
+        AxGeom geo;
+        AXGEOM(rc, g, wk.GPROP(g), geo);
+        if (geo.kinst == 2) continue;  // a drilled shaft's tip curve has no e50
+        const double xt = geo.xhead + geo.Lv;
+        if (TIPLAYER(rc, xt) != L || xt < so.SLTOP(L) || xt > so.SLBOT(L)) continue;
+        const double c = SOILC(rc, sink, xt, status);
+        if (status != 0) return false;
+        const double phi = SOILPHI(rc, sink, xt, status);
+        if (status != 0) return false;
+        if (cohesive_tip(c, phi)) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -312,6 +340,14 @@ void ECHOSOIL(RunContext& rc, int& status) {
             r.label("ELASTIC SUBGRADE MODULUS");
             r.per(d.ULLEN, d.UL3);
             r.values(kip(so.SLK(it)), "", kip(so.SLK(ib)), "");
+            // the tip curve of a driven pile takes the layer as a clay and
+            // reads its e50 (no default: a 0 ends the curve's generation)
+            if (generated && tip_reads_e50(rc, sink, L, status)) {
+                r.label("STRAIN AT 50% STRESS");
+                WRBLANK(u, 12);
+                r.values(so.SLE50(it), "", so.SLE50(ib), "");
+            }
+            if (status != 0) return;
         }
         // 13
         if (ty == 13 || ty == 14) {

@@ -43,13 +43,10 @@ void RUNDRV(RunContext& rc, int& irstat) {
     if (irstat == 0) ECHOINP(rc, irstat);
     if (irstat == 0) writes_failed(rc, irstat);
 
-    // 8, 9. the analysis, with the p-y print flag held back until its end
+    // 8, 9. the analysis, the printed p-y curves at its end
     if (irstat == 0) {
-        int kpyprt = rc.inp.c.KPYPRT;
-        rc.inp.c.KPYPRT = 0;
-        rc.ctl.cc.KPYPRT = 0;
         rc.sw.KFLAG = 0;
-        RUNCASES(rc, kpyprt, irstat);
+        RUNCASES(rc, irstat);
     }
 
     // 10. total elapsed time

@@ -108,6 +108,7 @@ void ENDRUN(RunContext& rc, int& irstat) {
     io::Unit& log = rc.units[kLog];
     log.flush();
     writes_failed(rc, irstat);
+    if (rc.outcomes.refused != 0 && irstat == 0) irstat = kStatusCompletionCode;
     log.list({"    "});
     write_completion(log, irstat);
     write_outcomes(log, rc.outcomes, rc.files(kRecCompletion));

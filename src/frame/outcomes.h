@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/run_status.h"
+
 namespace tolve {
 
 /// The runtime file's last block opens each line of a pile failure with
@@ -23,15 +25,21 @@ struct PileFailure {
 };
 
 struct RunOutcomes {
-    int analyses = 0;  // completion lines 1, 2, 3, 6 and 7 written
-    int unsolved = 0;  // of them 2, 3, 6 and 7: part of the load or no solution
+    int analyses = 0;  // analyses ended with a completion line (ends_analysis)
+    int unsolved = 0;  // of them those that ended short (ends_short)
+    int refused = 0;   // the first code that was no completion code of an analysis, else 0
     std::vector<PileFailure> pile_failures;
 
-    /// Notes a completion line of an analysis (not the intermediate line 10
-    /// of a target search, nor the skipped and not performed ones).
-    void completed(int line) {
+    /// Notes the completion code of an analysis (the intermediate line 10
+    /// of a target search counts no analysis).
+    void completed(CompletionCode code) {
+        if (!ends_analysis(code)) return;
         ++analyses;
-        if (line != 1) ++unsolved;
+        if (ends_short(code)) ++unsolved;
+    }
+    /// Notes a code that cannot end an analysis: the run ends in error.
+    void refuse(CompletionCode code) {
+        if (refused == 0) refused = completion_number(code) != 0 ? completion_number(code) : -1;
     }
     /// Notes that pile group `group` failed by `kind` in `analysis`; the
     /// failures of one kind in one analysis gather in one entry.

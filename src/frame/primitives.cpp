@@ -28,7 +28,7 @@ int truncated_log10(double ax) {
 void edit_real(char* out, int w, int n, double x, int lowexp) {
     const int d = real_decimals(x, n, lowexp);
     if (d < 0)
-        io::edit_e_lettered(out, w, n, x, 1);
+        io::edit_e(out, w, n, x, 1);
     else
         io::edit_f(out, w, d, x == 0.0 || std::fabs(x) < 1e-50 ? 0.0 : x);
 }

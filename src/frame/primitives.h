@@ -11,8 +11,8 @@ namespace tolve {
 
 /// x in w columns: fixed notation with decimals chosen by magnitude, or
 /// exponent notation with one digit before the point and n after it (an
-/// exponent of three digits with its letter, 1.2345E+145, where the field
-/// holds it; io::edit_e_lettered).
+/// exponent of three digits with its letter, 1.2345E+145, or asterisks
+/// where the field cannot hold that; io::edit_e).
 void WRREAL(io::Unit& u, int w, int n, double x);
 void WRINT(io::Unit& u, int w, long i);
 void WRBLANK(io::Unit& u, int count);

@@ -11,7 +11,7 @@ void OPENFILS(RunContext& rc, int& irstat);  // reads the file-name list, opens 
 void READINP(RunContext& rc, int& irstat);   // the report banner and the input data file
 void CONVINP(RunContext& rc);                // the input into internal units
 void ECHOINP(RunContext& rc, int& irstat);   // the input echo and the working tables
-void RUNCASES(RunContext& rc, int& kpyprt, int& irstat);  // the analysis of the cases and combinations
+void RUNCASES(RunContext& rc, int& irstat);  // the analysis of the cases and combinations
 void ENDRUN(RunContext& rc, int& irstat);    // the completion message and the close-down
 void FREEWK(WorkArrays& wk, int& irstat);    // releases the work arrays
 

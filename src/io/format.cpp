@@ -648,6 +648,16 @@ void sig_digits(double ax, int nd, char* digits, int& x10) {
     x10 = ex;
 }
 
+// The digits of the exponent ae (its magnitude) in a field of e exponent
+// digits (0: none given), or 0 when it cannot be written.  Without e an
+// exponent takes two digits, three beyond 99 (as Ew.dE3 writes it: the
+// letter is always written, so 0.7534E+145, never the letterless 0.7534+145
+// that reads as 0.7534 and a stray +145); with e, e digits while it fits.
+inline int exponent_digits(long ae, int e) {
+    if (e > 0) return ae < static_cast<long>(kPow10[e]) ? e : 0;
+    return ae <= 99 ? 2 : ae <= 999 ? 3 : 0;
+}
+
 // Fw.d with scale factor k written straight into the field when the value
 // scaled by 10^(d+k) rounds to an integer below 10^19 and d <= 19; false
 // otherwise (nothing written).
@@ -692,24 +702,14 @@ bool edit_e_fast(char* out, int w, int d, double ax, bool neg, int k, int e, cha
         expo = static_cast<long>(x10) + 1 - k;
     }
     const long ae = expo < 0 ? -expo : expo;
-    int edig = e > 0 ? e : 2;
-    bool with_letter = true;
-    if (e > 0) {
-        if (ae >= static_cast<long>(kPow10[e])) {
-            stars(out, w);
-            return true;
-        }
-    } else if (ae > 999) {
+    const int edig = exponent_digits(ae, e);
+    if (edig == 0) {
         stars(out, w);
         return true;
-    } else if (ae > 99) {
-        edig = 3;
-        with_letter = false;
     }
     const int mant = k <= 0 ? 2 - k + nd : nd + 1;
     bool dropped;
-    char* p = field_lead(out, w, mant + (with_letter ? 1 : 0) + 1 + edig + (neg ? 1 : 0), k <= 0,
-                        neg, dropped);
+    char* p = field_lead(out, w, mant + 2 + edig + (neg ? 1 : 0), k <= 0, neg, dropped);
     if (!p) return true;
     const bool with_zero = k <= 0 && !dropped;
     if (k <= 0) {
@@ -723,7 +723,7 @@ bool edit_e_fast(char* out, int w, int d, double ax, bool neg, int k, int e, cha
         p[k] = '.';
         p += nd + 1;
     }
-    if (with_letter) *p++ = letter;
+    *p++ = letter;
     *p++ = expo < 0 ? '-' : '+';
     put_digits(p, static_cast<std::uint64_t>(ae), edig);
     return true;
@@ -851,19 +851,9 @@ int edit_e(char* out, int w, int d, double x, int k, int e, char letter) {
     }
     // exponent
     const long ae = expo < 0 ? -expo : expo;
-    int edig = e > 0 ? e : 2;
-    if (e > 0) {
-        long lim = 1;
-        for (int i = 0; i < e; ++i) lim *= 10;
-        if (ae >= lim) return stars(out, w);
-        body[b++] = letter;
-    } else if (ae <= 99) {
-        body[b++] = letter;
-    } else if (ae <= 999) {
-        edig = 3;
-    } else {
-        return stars(out, w);
-    }
+    const int edig = exponent_digits(ae, e);
+    if (edig == 0) return stars(out, w);
+    body[b++] = letter;
     body[b++] = expo < 0 ? '-' : '+';
     long t = ae;
     for (int i = edig - 1; i >= 0; --i) {
@@ -872,18 +862,6 @@ int edit_e(char* out, int w, int d, double x, int k, int e, char letter) {
     }
     b += edig;
     return place(out, w, neg, body, b, opt_zero);
-}
-
-int edit_e_lettered(char* out, int w, int d, double x, int k, char letter) {
-    edit_e(out, w, d, x, k, 0, letter);
-    if (!std::isfinite(x) || out[0] == '*' || std::memchr(out, letter, static_cast<std::size_t>(w))) return w;
-    // a field one column too narrow for the letter keeps the value as Ew.d
-    // wrote it rather than asterisks
-    char lettered[160];
-    if (w > static_cast<int>(sizeof lettered)) return w;
-    edit_e(lettered, w, d, x, k, 3, letter);
-    if (lettered[0] != '*') std::memcpy(out, lettered, static_cast<std::size_t>(w));
-    return w;
 }
 
 namespace {
@@ -966,13 +944,13 @@ int g_decimals(double m, int d) {
 
 // G editing with exponent digits e (0: default) and the count of trailing
 // blanks of the fixed form.
-int edit_g_impl(char* out, int w, int d, double x, int k, int e, bool lettered) {
+int edit_g_impl(char* out, int w, int d, double x, int k, int e) {
     if (w <= 0) return 0;
     if (!std::isfinite(x)) return special(out, w, x);
     int nblank = e > 0 ? e + 2 : 4;
     if (nblank >= w) nblank = w - 1;
     const int dec = g_decimals(std::fabs(x), d);
-    if (dec < 0) return lettered && e == 0 ? edit_e_lettered(out, w, d, x, k) : edit_e(out, w, d, x, k, e, 'E');
+    if (dec < 0) return edit_e(out, w, d, x, k, e, 'E');
     const int wf = w - nblank;
     if (wf <= 0) return stars(out, w);
     edit_f(out, wf, dec, x, 0);
@@ -982,11 +960,9 @@ int edit_g_impl(char* out, int w, int d, double x, int k, int e, bool lettered) 
 }
 }  // namespace
 
-int edit_g(char* out, int w, int d, double x, int k) { return edit_g_impl(out, w, d, x, k, 0, false); }
+int edit_g(char* out, int w, int d, double x, int k) { return edit_g_impl(out, w, d, x, k, 0); }
 
-int edit_g(char* out, int w, int d, double x, int k, int e) { return edit_g_impl(out, w, d, x, k, e, false); }
-
-int edit_g_lettered(char* out, int w, int d, double x, int k) { return edit_g_impl(out, w, d, x, k, 0, true); }
+int edit_g(char* out, int w, int d, double x, int k, int e) { return edit_g_impl(out, w, d, x, k, e); }
 
 bool decade_of(double ax, int& k) {
     std::uint64_t m;

@@ -21,10 +21,13 @@
 // rounding, ties to even on the exact binary value; a minus sign for
 // negative zero and for negative values that round to zero (-0.0000); the
 // 0 before the point dropped when the field is one column short (-.1500E+01);
-// three-digit exponents without the letter (0.1000+101) in the kernels, but
-// an E descriptor without an exponent width (Ew.d) writes such a value as
-// Ew.dE3 does (0.1000E+101), so every report reads back; NaN, Inf and
-// Infinity right-justified.  An integer item for F, E or D is edited as
+// NaN, Inf and Infinity right-justified.  One departure: where that runtime
+// writes a three-digit exponent without its letter (Ew.d, Dw.d, ESw.d and
+// the exponent form of Gw.d of 1.0E+100 give 0.1000+101, which a reader
+// takes for 0.1000 and a stray +101), every exponent form here keeps the
+// letter, as Ew.dE3 writes it (0.1000E+101, 0.1000D+101), and a field too
+// narrow for that is written as asterisks, as Ew.dE3 writes it too (E8.2
+// of -1.0E+100: ********, never -.10+101): no field reads as another value.  An integer item for F, E or D is edited as
 // the real of its value, for G as Iw; a real or character item for I, and
 // a number for A, are written as asterisks (a visible fault, never a
 // silently converted value).
@@ -133,18 +136,9 @@ int edit_int(char* out, int w, int m, long v);
 /// Fw.d with scale factor k (kP applies to F as multiplication by 10^k).
 int edit_f(char* out, int w, int d, double x, int k = 0);
 /// Ew.d (letter 'E') or Dw.d (letter 'D') with scale factor k, e exponent
-/// digits (0: default, two digits while they suffice).
+/// digits (0: default, two digits while they suffice, then three, always
+/// after the letter; w asterisks where the field cannot hold them).
 int edit_e(char* out, int w, int d, double x, int k = 0, int e = 0, char letter = 'E');
-/// Ew.d as edit_e writes it, except where Ew.d would write a three-digit
-/// exponent without its letter (0.7534+145): there Ew.dE3 (0.7534E+145,
-/// -.7534E+145 when one column short), a form every reader of numbers
-/// reads back.  Values of two-digit exponents are written exactly as Ew.d,
-/// and so is a value whose lettered form does not fit the field (E8.2 of
-/// -1.0E+100 stays -.10+101), never asterisks.  The FORMAT engine edits
-/// every E, D and ES descriptor without an exponent width so (Dw.d with the
-/// letter D: 0.7534D+145), and the report primitives' exponent form too;
-/// edit_e stays the plain edit of the reference runtime.
-int edit_e_lettered(char* out, int w, int d, double x, int k = 0, char letter = 'E');
 /// Gw.d with scale factor k (the scale factor applies only in E form).
 /// Magnitudes from 0.1 up to 10^d are written in fixed notation with d
 /// significant digits in w - 4 columns and 4 blanks.  Near a bound, the
@@ -154,9 +148,6 @@ int edit_g(char* out, int w, int d, double x, int k = 0);
 /// Gw.dEe: the same with e exponent digits (the fixed form then ends in
 /// e + 2 blanks instead of 4).
 int edit_g(char* out, int w, int d, double x, int k, int e);
-/// Gw.d whose exponent form keeps the letter of a three-digit exponent as
-/// edit_e_lettered does; the fixed form, and every other value, as Gw.d.
-int edit_g_lettered(char* out, int w, int d, double x, int k = 0);
 /// floor(log10(ax)) of a finite ax > 0 without the logarithm: true, with
 /// the decade k, when ax lies more than a billionth (relative) inside it,
 /// so that no rounding of a logarithm could place it elsewhere; false next

@@ -467,27 +467,10 @@ void run_format(Unit::Impl& u, const Format& f, const Item* items, std::size_t n
                     const double x = it.kind() == Item::Kind::Real ? it.as_real() : static_cast<double>(it.as_int());
                     switch (op.code) {
                     case Op::F: edit_f(o, op.a, op.b, x, k); break;
-                    case Op::E:
-                        // Ew.d keeps the letter of a three-digit exponent
-                        if (op.c == 0)
-                            edit_e_lettered(o, op.a, op.b, x, k);
-                        else
-                            edit_e(o, op.a, op.b, x, k, op.c, 'E');
-                        break;
-                    // so do Dw.d, ESw.d and the exponent form of Gw.d
-                    case Op::D: edit_e_lettered(o, op.a, op.b, x, k, 'D'); break;
-                    case Op::ES:
-                        if (op.c == 0)
-                            edit_e_lettered(o, op.a, op.b, x, 1);
-                        else
-                            edit_e(o, op.a, op.b, x, 1, op.c, 'E');
-                        break;
-                    default:
-                        if (op.c == 0)
-                            edit_g_lettered(o, op.a, op.b, x, k);
-                        else
-                            edit_g(o, op.a, op.b, x, k, op.c);
-                        break;
+                    case Op::E: edit_e(o, op.a, op.b, x, k, op.c, 'E'); break;
+                    case Op::D: edit_e(o, op.a, op.b, x, k, 0, 'D'); break;
+                    case Op::ES: edit_e(o, op.a, op.b, x, 1, op.c, 'E'); break;
+                    default: edit_g(o, op.a, op.b, x, k, op.c); break;
                     }
                 } else if (it.kind() == Item::Kind::Int) {  // G edits an integer as Iw
                     edit_int(o, op.a, -1, it.as_int());

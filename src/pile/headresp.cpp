@@ -102,7 +102,8 @@ void curve_slope(const Curve& c, int flag, double& slope) {
 }
 
 void axresp(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork& aw, int g,
-            double& F, const double* d, RowVec& uax, RowVec& nax, int& status, bool space) {
+            double& F, const double* d, RowVec& uax, RowVec& nax, int& status, bool space,
+            HeadWarnings warnings) {
     static const io::Format FW(
         "(/5X,'** WARNING **  ',A,2X,'PILE GROUP',I5/20X,'AX. DISP.=',D12.4,' > ',D12.4,5X,"
         "'AX. FORCE=',D12.4)");
@@ -121,7 +122,7 @@ void axresp(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork&
         F = v;
     } else {
         F = hold ? v : 0.0;
-        if (rc.pile.KWARN == 1) {
+        if (warnings == HeadWarnings::On) {
             const char* text;
             if (side == Side::Below)
                 text = hold ? (space ? "REACHED MAXIMUM LOAD IN PULLOUT  "
@@ -157,20 +158,23 @@ void axresp(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork&
 }  // namespace
 
 void AXRESP(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork& aw, int g,
-            double& F, const double* d, RowVec& uax, RowVec& nax, int& status) {
-    axresp(rc, own, sink, kfail, aw, g, F, d, uax, nax, status, true);
+            double& F, const double* d, RowVec& uax, RowVec& nax, int& status,
+            HeadWarnings warnings) {
+    axresp(rc, own, sink, kfail, aw, g, F, d, uax, nax, status, true, warnings);
 }
 
 void AXRESP2D(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork& aw, int g,
-              double& F, const double* d, RowVec& uax, RowVec& nax, int& status) {
-    axresp(rc, own, sink, kfail, aw, g, F, d, uax, nax, status, false);
+              double& F, const double* d, RowVec& uax, RowVec& nax, int& status,
+              HeadWarnings warnings) {
+    axresp(rc, own, sink, kfail, aw, g, F, d, uax, nax, status, false, warnings);
 }
 
 void AXSLOPE(const RunContext& rc, int g, int flag, double& slope) {
     curve_slope(axial_curve(rc, g), flag, slope);
 }
 
-void TORSRESP(const RunContext& rc, PileRows& own, Sink& sink, int g, double& T, const double* d) {
+void TORSRESP(const RunContext& rc, PileRows& own, Sink& sink, int g, double& T, const double* d,
+              HeadWarnings warnings) {
     static const io::Format FW(
         "(/5X,'** WARNING **  ',A,2X,'PILE GROUP',I5/20X,'ROTATION =',D12.4,' > ',D12.4,5X,"
         "'T. MOMENT=',D12.4)");
@@ -184,7 +188,7 @@ void TORSRESP(const RunContext& rc, PileRows& own, Sink& sink, int g, double& T,
     }
     const bool hold = rc.inp.c.ICTRL19 == 1;
     T = hold ? v : 0.0;
-    if (rc.pile.KWARN == 1) {
+    if (warnings == HeadWarnings::On) {
         const char* text =
             hold ? "MAXIMUM MOMENT REACHED IN TORSION " : "APPARENT FAILURE IN TORSION     ";
         sink.unit(kWarnScratch).write(FW, {text, g, phi, xend, T});

@@ -17,16 +17,18 @@ namespace tolve {
 /// variation of axial load applies to a generated curve, receive the axial
 /// displacement and the axial force (times the axial-load factor) along the
 /// pile.  A displacement beyond the curve writes one warning block to unit
-/// 25 of the sink and counts it in own.warn (bearing or pull-out), only while
-/// KWARN is 1.
+/// 25 of the sink and counts it in own.warn (bearing or pull-out), only with
+/// warnings On.
 /// status and kfail (4: no tip movement matched) are the pile's slots,
 /// handed to the distribution, which works in aw (the caller's, one per
 /// thread).  Three-dimensional model.
 void AXRESP(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork& aw, int g,
-            double& F, const double* d, RowVec& uax, RowVec& nax, int& status);
+            double& F, const double* d, RowVec& uax, RowVec& nax, int& status,
+            HeadWarnings warnings);
 /// The same with the warning texts of the two-dimensional model.
 void AXRESP2D(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork& aw, int g,
-              double& F, const double* d, RowVec& uax, RowVec& nax, int& status);
+              double& F, const double* d, RowVec& uax, RowVec& nax, int& status,
+              HeadWarnings warnings);
 
 /// Slope of group g's axial head curve: flag 0 the secant over the whole
 /// curve, otherwise the segment ending at the first point (from the second
@@ -34,9 +36,10 @@ void AXRESP2D(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWor
 void AXSLOPE(const RunContext& rc, int g, int flag, double& slope);
 
 /// Head torque T of group g for the twist d[3] from its torque-rotation
-/// curve (three-dimensional model); warnings to unit 25, counted in
-/// own.warn.
-void TORSRESP(const RunContext& rc, PileRows& own, Sink& sink, int g, double& T, const double* d);
+/// curve (three-dimensional model); with warnings On, its warnings to unit
+/// 25, counted in own.warn.
+void TORSRESP(const RunContext& rc, PileRows& own, Sink& sink, int g, double& T, const double* d,
+              HeadWarnings warnings);
 
 /// Slope of group g's torque-rotation curve, with the rule of AXSLOPE.
 void TRSLOPE(const RunContext& rc, int g, int flag, double& slope);

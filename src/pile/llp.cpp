@@ -66,12 +66,12 @@ bool soil_at(Solve& s, const RowVec& ydef, const RowVec& sa, const RowVec& sb) {
                 node_view(sa.data()), node_view(sb.data()), node_view(w.pm.data()),
                 node_view(w.psoil.data()), k);
     } else {
-        PYSOIL(s.rc, s.own, s.sink, s.t, s.status, s.g, s.g, node_view(ydef.data()),
+        PYSOIL(s.rc, s.own, s.sink, PyUse::Analysis, s.t, s.status, s.g, s.g, node_view(ydef.data()),
                node_view(w.es.data()), node_view(sa.data()), node_view(sb.data()),
                node_view(w.pm.data()), node_view(w.psoil.data()), k);
     }
     if (k != 0) merge_kfail(s.kfail, k);
-    return s.status == 0 && k != 5;
+    return s.status == 0 && k != kFailShortCurves;
 }
 
 /// The soil at the deflections ydef (rows 4..nT) and the pile's soil
@@ -264,7 +264,7 @@ bool closes(Solve& s, Attempt&& attempt) {
         "'PILE GROUP',I5)");
     if (cc.ANMODE <= 0 && cc.KPUSHA <= 0) s.sink.unit(kResults).write(F, {cc.MAXITP, s.g});
     s.sink.unit(kLog).write(F, {cc.MAXITP, s.g});
-    merge_kfail(s.kfail, 1);
+    merge_kfail(s.kfail, kFailNoClosure);
     return false;
 }
 
@@ -424,7 +424,7 @@ bool begin(Solve& s, double Ph, int nd) {
 }  // namespace
 
 PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kfail,
-                      int& status, const PlaneHead& head) {
+                      int& status, PilePass pass, const PlaneHead& head) {
     const int g = head.g;
     const double yt = head.yt, theta = head.theta, Ph = head.Ph, uh = head.uh;
     const double* T = head.T;
@@ -452,11 +452,10 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     out.Vh = vh;
     out.Mh = mh;
 
-    const int kstat = rc.pile.KSTAT;
-    if (kstat == 0) return out;
+    if (pass == PilePass::HeadForces) return out;
     const WorkArrays& wk = rc.wk;
     const double h = s.h;
-    if (kstat == 2) {
+    if (pass == PilePass::EquivalentStiffness) {
         own.PTEQK(1) = Ph;
         own.PTEQK(2) = std::fabs(uh) > sp(1e-14f) ? Ph / uh : 0.0;
         own.PTEQK(3) = h;
@@ -505,7 +504,7 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
 }
 
 SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& sink, int& kfail,
-                      int& status, const SpaceHead& head) {
+                      int& status, PilePass pass, const SpaceHead& head) {
     const int g = head.g;
     const double yt = head.yt, th1 = head.th1, zt = head.zt, th2 = head.th2;
     const double N = head.N, T = head.T;
@@ -536,11 +535,10 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     const double m1 = w.M[0](4), m2 = w.M[1](4);
     out = {.Vy = vy, .Vz = vz, .M1 = m1, .M2 = m2};
 
-    const int kstat = rc.pile.KSTAT;
-    if (kstat == 0) return out;
+    if (pass == PilePass::HeadForces) return out;
     const double h = s.h;
     const double tiny = sp(1e-14f);
-    if (kstat == 2) {
+    if (pass == PilePass::EquivalentStiffness) {
         own.PTEQK(1) = N;
         double slope;
         if (std::fabs(d6[0]) > tiny) {

@@ -81,11 +81,10 @@ struct PlaneHeadForces {
 };
 
 /// Plane model: the pile's lateral response to the head movement h, and
-/// its head forces.  On the result pass (KSTAT 1) and the
-/// equivalent-stiffness pass (KSTAT 2) the group's records are filed into
-/// own.
+/// its head forces.  On the results pass and the equivalent-stiffness pass
+/// the group's records are filed into own.
 PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& wk, Sink& sink, int& kfail,
-                      int& status, const PlaneHead& h);
+                      int& status, PilePass pass, const PlaneHead& h);
 
 /// The head of a pile in space, as LLP3D is given it; units as PlaneHead's.
 struct SpaceHead {
@@ -112,8 +111,8 @@ struct SpaceHeadForces {
 };
 
 /// Pile in space: the lateral response in both directions to the head
-/// movement h, and its head forces.
+/// movement h, and its head forces; the passes file as LLP2D's.
 SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& wk, Sink& sink, int& kfail,
-                      int& status, const SpaceHead& h);
+                      int& status, PilePass pass, const SpaceHead& h);
 
 }  // namespace tolve

@@ -87,6 +87,20 @@ struct EiPlan {
     EiDirPlan dir[2];
 };
 
+/// What a pile evaluation is asked for besides its head forces: every
+/// caller names the pass it runs, down to the laterally loaded pile.
+enum class PilePass {
+    HeadForces,           // the head forces only (the iterations, their checks and tangents)
+    Results,              // the results pass: the group's result records are filed
+    EquivalentStiffness,  // the equivalent-stiffness pass: the group's secant rows are filed
+};
+
+/// Whether the axial and torsional head responses write their warning
+/// blocks and count them: on for the group force vector of the cap
+/// iterations (rigid and flexible cap alike), off for every other
+/// evaluation (tangents, checks, result passes).
+enum class HeadWarnings { Off, On };
+
 struct PileState {
     PileState() {
         // Left unallocated when the memory cannot be had: each pile then
@@ -104,11 +118,6 @@ struct PileState {
     /// piles' counts (PileRows::warn), added after each loop over piles in
     /// pile order; cleared and read by the cap solvers.
     int NWBEAR = 0, NWPULL = 0, NWTORS = 0;
-
-    // ---- words of the cap solvers that the pile routines read (kept here
-    // until the cap solvers' state carries them):
-    int KSTAT = 0;  // result-pass word: 0 head forces only, 1 results pass, 2 equivalent stiffness
-    int KWARN = 0;  // 1 while head-response warnings are written and counted
 
     /// Per pile group: the kept words of its rigidity update (pile/eisecant.h),
     /// written only by the thread that evaluates the group, through its

@@ -69,7 +69,7 @@ bool sizable(const PlateControl& c) {
 /// three-digit exponent keeps its letter (0.7534E+145 where E11.4 alone
 /// writes 0.7534+145), so the log reads back wherever it diverges.
 std::string_view log_value(char (&b)[11], double x) {
-    io::edit_e_lettered(b, 11, 4, x);
+    io::edit_e(b, 11, 4, x);
     return {b, 11};
 }
 
@@ -243,18 +243,30 @@ bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, int& irstat) {
         FRONT(c, fw, w.FIXINC, w.DSDIS, w.ELFVEC, w.FIXNOD, w.RCTVEC, w.ELKMAT, w.FIXCOD, w.ELNOD, irstat,
               out, &U[kPlateRec]);
         if (irstat != 0) return false;
-        if (ps.trace_tables) trace_vector(tr, "DSDIS", c, w.DSDIS, nullptr);
         VADD(w.TSDIS.data(), w.DSDIS.data(), nv);
-        if (ps.trace_tables) {
-            trace_vector(tr, "TSDIS", c, w.TSDIS, nullptr);
-            trace_vector(tr, "ASDIS + TSDIS", c, w.ASDIS, &w.TSDIS);
-        }
         double D = 0, R = 0, Uu = 0, RU = 0;
         VNORM6N(w.DSDIS.data(), D, R, nv);
         VNORM6N(w.TSDIS.data(), Uu, RU, nv);
         ++c.ITER;
         const double ERR1 = Uu != 0 ? D / Uu : D;
         const double ERR2 = RU != 0 ? R / RU : R;
+        // A norm that is no longer a finite number (the iteration has run
+        // away to overflow, or a NaN came in) fails every test below and
+        // would never pass one: the stepping ends here, with whatever
+        // steps have converged, instead of iterating on NaN to the limit
+        // of every halved attempt.  Tested before anything of the
+        // iteration is written, so that no log or trace shows NaN or
+        // Infinity: the stop line says it.
+        if (!finite_all({ERR1, ERR2, D, R, Uu, RU, RHS, RRHS})) {
+            for (io::Unit* u : {&con, &log, &tr}) u->write(FNAN, {c.ITER});
+            res.diverged = true;
+            return false;
+        }
+        if (ps.trace_tables) {
+            trace_vector(tr, "DSDIS", c, w.DSDIS, nullptr);
+            trace_vector(tr, "TSDIS", c, w.TSDIS, nullptr);
+            trace_vector(tr, "ASDIS + TSDIS", c, w.ASDIS, &w.TSDIS);
+        }
         {
             char b[8][11];
             const std::string_view e1 = log_value(b[0], ERR1), e2 = log_value(b[1], ERR2);
@@ -263,16 +275,6 @@ bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, int& irstat) {
                                       log_value(b[4], RHS), e2, log_value(b[5], R),
                                       log_value(b[6], RU), log_value(b[7], RRHS)};
             for (io::Unit* u : {&log, &tr}) u->write(FLOG, items);
-        }
-        // A norm that is no longer a finite number (the iteration has run
-        // away to overflow, or a NaN came in) fails every test below and
-        // would never pass one: the stepping ends here, with whatever
-        // steps have converged, instead of iterating on NaN to the limit
-        // of every halved attempt.
-        if (!finite_all({ERR1, ERR2, D, R, Uu, RU, RHS, RRHS})) {
-            for (io::Unit* u : {&con, &log}) u->write(FNAN, {c.ITER});
-            res.diverged = true;
-            return false;
         }
         if (c.ITER == 1) continue;
         const bool trans = ERR1 <= c.CNVTOL || D <= small || Uu <= small || RHS <= small;

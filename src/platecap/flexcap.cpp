@@ -88,14 +88,14 @@ void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT, const PlateStepObserv
 
 void plate_completion(RunContext& rc, const PlateOutcome& o, bool handover_failed) {
     if (handover_failed) {
-        cap_complete(rc, 6);
+        cap_complete(rc, CompletionCode::NoPileConvergence);
     } else if (o.steps == 0) {
-        cap_complete(rc, 3);
+        cap_complete(rc, CompletionCode::NoCapConvergence);
     } else if (!o.reached_end) {
         cap_partial_warning(rc, 100.0 * o.lambda);
-        cap_complete(rc, 2, 100.0 * o.lambda);
+        cap_complete(rc, CompletionCode::Partial, 100.0 * o.lambda);
     } else {
-        cap_complete(rc, 1);
+        cap_complete(rc, CompletionCode::Completed);
     }
 }
 

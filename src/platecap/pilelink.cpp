@@ -48,7 +48,8 @@ void PileLink::forces(int r, const double* y, double* F) {
     ThreadWork& tw = serial_work(rc);
     PileRows own(rc, r);
     own.run_pi = &rc.inp.k.PI;  // a serial evaluation
-    PILERESP(rc, own, tw, sink, kf, r, F, y, s);
+    // the cap iteration's forces: head warnings on, as the rigid cap's are
+    PILERESP(rc, own, tw, sink, kf, r, F, y, s, PilePass::HeadForces, HeadWarnings::On);
     count_warnings(rc, own);
     merge_status(st, s);
     merge_kfail(kfail, kf);

@@ -34,7 +34,7 @@ struct PileLink : PlatePiles {
 
     int status() const override { return st; }
     /// A pile that did not close (or p-y curves shorter than the pile).
-    bool attempt_failed() const override { return (kfail & ~4) == 1; }
+    bool attempt_failed() const override { return is_failure(kfail); }
     void reset_attempt() override { kfail = 0; }
 };
 

@@ -199,7 +199,7 @@ void FSLAYER(const RunContext& rc, Sink& sink, int code, double x, int& sflag, d
     const double phi = SOILPHI(rc, sink, x, status);
     if (status) return;
     int kind = code;
-    if (c > sp(0.1f) && phi < sp(0.0001f)) kind = 3;
+    if (cohesive_tip(c, phi)) kind = 3;
     if (kind < 4 || kind == 10 || kind == 13 || kind == 14 || kind == 5 || kind == 6 || kind == 9 ||
         kind == 11) {
         qdrv = 9.0 * c;

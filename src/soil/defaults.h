@@ -7,6 +7,7 @@
 // units lie a little above the nominal values.
 #pragma once
 
+#include "core/numeric.h"
 #include "core/sink.h"
 #include "frame/context.h"
 
@@ -28,6 +29,11 @@ void KAPISD(double phi, double gam, double& k, int iunit);
 /// k of a soil with cohesion and friction: cohesion part by loading type
 /// (0 or 1 only) plus friction part; nothing in another unit system.
 void KCPHI(double gam, double c, double phi, double& k, int iunit, int kload);
+
+/// The tip rules read a tip of cohesion c (internal units) and friction
+/// angle phi (radians) as a clay whatever its soil type: a cohesion (or
+/// stress limit, or rock strength) above 0.1 with no friction.
+inline bool cohesive_tip(double c, double phi) { return c > sp(0.1f) && phi < sp(0.0001f); }
 
 /// The e50 the input echo prints for one end of a layer; est = 1 when estimated.
 void E50DEFIN(double c, double e50in, double& e50, int iunit, int code, int& est);

@@ -80,7 +80,7 @@ void PYAPISD(Call& c) {
         c.own.PUSUM(c.L) = sum;
         cv = api_sand(apu, k * zeq, zeq);
         if (printing(c)) print_block(c, n, phi, gam, a, pus, pud, pi);
-        if (c.gen && rc.ctl.cc.KPYPRT == 1) c.sink.unit(kPlotOut).list({n.X});
+        if (c.gen) c.sink.unit(kPlotOut).list({n.X});
 
         const double yc = cv.yc;
         const double y95 = sp(1.8317807f) * yc, y99 = sp(2.646653f) * yc;

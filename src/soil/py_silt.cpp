@@ -105,7 +105,7 @@ void PYSILT(Call& c) {
         c.own.PUSUM(c.L) = sum;
         apuf_prev = a * puf;
         if (printing(c)) print_block(c, n, phi, gam, a, bb, puc, puf, pi);
-        if (c.gen && rc.ctl.cc.KPYPRT == 1) c.sink.unit(kPlotOut).list({n.X});
+        if (c.gen) c.sink.unit(kPlotOut).list({n.X});
 
         cv.defaults(defaults);
         static const io::Format FP("(2X,1PG15.8,2X,1PG15.8)");

@@ -16,8 +16,6 @@
 namespace tolve {
 namespace {
 
-constexpr int kFailCurves = 5;
-
 /// One set of the working p-y curve table.  A set number outside the
 /// table reads as a set without curves.
 struct UserSet {
@@ -82,7 +80,7 @@ void fail(Sink& sink, int g, int& kfail) {
                               "', PILE GROUP = ',I5)");
     sink.unit(kResults).write(F, {g});
     sink.unit(kLog).write(F, {g});
-    kfail = kFailCurves;
+    kfail = kFailShortCurves;
 }
 
 /// Secant moduli, reaction and cap value of one node from one or two curves.
@@ -128,9 +126,8 @@ void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const doubl
     const int n = so.INCCNT(t);
     const double h = n > 0 ? so.TYPLEN(t) / n : 0.0;
     const UserSet us(so, wk.GPYC(g));
-    const int kprt = rc.ctl.cc.KPYPRT;
-    if (kprt == 0 || kprt == 1) own.ZGRND() = pyf::ground(rc, g);
-    const bool move = kprt == 0 && (rc.inp.NJ2PT > 0 || wk.NSMNOD(g) > 0);
+    own.ZGRND() = pyf::ground(rc, g);
+    const bool move = rc.inp.NJ2PT > 0 || wk.NSMNOD(g) > 0;
     const int icap = rc.inp.c.ICAP;
     const double eps14 = rc.inp.k.EPS14;
     const double pf = wk.PFAC(g), yf = wk.YFAC(g);

@@ -257,7 +257,7 @@ void PYPLOT(RunContext& rc, int p, int& status) {
             PileRows own(rc, p);
             own.plot = &pts;
             own.run_pi = &rc.inp.k.PI;
-            PYSOIL(rc, own, sink, t, status, p, p, node_view(&y(1)), node_view(&es(1)),
+            PYSOIL(rc, own, sink, PyUse::PlotFile, t, status, p, p, node_view(&y(1)), node_view(&es(1)),
                    node_view(&sa(1)), node_view(&sb(1)), node_view(&pm(1)), node_view(&pr(1)),
                    kfail);
             for (int k = 1; k <= n; ++k) {

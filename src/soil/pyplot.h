@@ -14,8 +14,8 @@ namespace tolve {
 
 /// The printed p-y curves: every requested curve on the output echo file
 /// (its heading and points, or why it is not generated) and its record on
-/// the plot output file.  Called with KPYPRT nonzero and the report as the
-/// destination of generated points (KPYDEST = 0).  status: the run status
+/// the plot output file, the curves generated for the report.  Called when
+/// the input asks for printed p-y curves.  status: the run status
 /// word, handed to the criteria (it may receive a lookup's error code).
 void PYREPORT(RunContext& rc, int& status);
 
@@ -29,7 +29,7 @@ void PILPLOT(RunContext& rc, int p, int& status);
 
 /// p-y records of group p: at every plot node the lateral nodal spring (the
 /// half increments above and below it), generated through PYSOIL with the
-/// plot data file as destination (KPYPRT = 1, KPYDEST = 1).  status is
+/// plot data file as destination.  status is
 /// handed to PYSOIL and not tested.
 void PYPLOT(RunContext& rc, int p, int& status);
 

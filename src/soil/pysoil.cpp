@@ -221,16 +221,14 @@ Labels labels(const RunContext& rc) {
 
 }  // namespace pyf
 
-void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, int t, int& status, int g, int gf,
+void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, int& status, int g, int gf,
             const double* y, double* es, const double* sa, const double* sb, double* pm, double* p,
             int& kfail) {
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int n = so.INCCNT(wk.GPROP(g));
-    // Every nonzero print word is curve generation (the input defines 1);
-    // the analysis is KPYPRT = 0.
-    const bool gen = rc.ctl.cc.KPYPRT != 0;
-    const bool plot = gen && rc.ctl.cc.KPYDEST == 1;
+    const bool gen = use != PyUse::Analysis;
+    const bool plot = use == PyUse::PlotFile;
     const bool move = !gen && (rc.inp.NJ2PT > 0 || wk.NSMNOD(g) > 0);
     const double gnd = pyf::ground(rc, g);
     own.ZGRND() = gnd;

@@ -26,8 +26,13 @@ namespace tolve {
 inline double* node_view(double* pos1) { return pos1 + 2; }
 inline const double* node_view(const double* pos1) { return pos1 + 2; }
 
+/// What a p-y evaluation is for: the analysis, at the pile's current
+/// deflected shape (with the soil movement), or the generation of curves
+/// for the printed p-y curves report or for the plot data file.
+enum class PyUse { Analysis, Report, PlotFile };
+
 /// Soil reaction p and secant modulus es at the nodes 1..n+1 of pile group g
-/// (pile type t) for the deflections y.  gf is the group whose P- and
+/// (pile type t) for the deflections y, for the use stated.  gf is the group whose P- and
 /// Y-FACTOR apply in curve generation (callers pass g).  sa, sb: the soil
 /// movement of each node along its deflection y, with its own sign, and
 /// across it (the plane model: SMOVEY and zeros); the curves take the size
@@ -39,7 +44,7 @@ inline const double* node_view(const double* pos1) { return pos1 + 2; }
 /// (5 when user p-y curves do not reach a node).  Nodes above the ground
 /// line end with es = 0; p and pm keep what the caller placed at nodes no
 /// criterion writes.
-void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, int t, int& status, int g, int gf,
+void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, int& status, int g, int gf,
             const double* y, double* es, const double* sa, const double* sb, double* pm, double* p,
             int& kfail);
 
@@ -48,7 +53,8 @@ void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, int t, int& status,
 /// every node is read from the set's curves, whatever the soil layers.  The
 /// arrays are node views as for PYSOIL.  kfail: 5 (with the message on the
 /// output results file and the runtime file) when the set does not reach a
-/// node; the remaining nodes keep their values.
+/// node; the remaining nodes keep their values.  An evaluation of the
+/// analysis.
 void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const double* y, double* es,
              const double* sa, const double* sb, double* pm, double* p, int& kfail);
 

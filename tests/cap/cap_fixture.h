@@ -113,7 +113,7 @@ struct CapCase {
     /// The result of one analysis point.
     struct Outcome {
         double U[6] = {}, FINL[6] = {}, FIND[6] = {}, P[6] = {}, PD[6] = {};
-        int st = 0, kpyprt = 0;
+        int st = 0;
     };
     /// SOLVE3D with origin loads P and, for a load case with a point of
     /// definition, the point's loads, displacements, coordinates and flags.
@@ -131,7 +131,7 @@ struct CapCase {
         }
         for (int i = 0; i < 3; ++i)
             if (ptx) X[i] = ptx[i];
-        SOLVE3D(*rc, kcomb, o.kpyprt, o.st, o.FINL, o.FIND, o.P, PL, o.PD, X, F);
+        SOLVE3D(*rc, kcomb, o.st, o.FINL, o.FIND, o.P, PL, o.PD, X, F);
         for (int i = 0; i < 6; ++i) o.U[i] = rc->cap.CAPDSP(i + 1);
         return o;
     }
@@ -150,7 +150,7 @@ struct CapCase {
         }
         for (int i = 0; i < 2; ++i)
             if (ptx) X[i] = ptx[i];
-        CAPSOL2D(*rc, kcomb, o.kpyprt, o.st, o.FINL, o.FIND, o.P, PL, o.PD, X, F);
+        CAPSOL2D(*rc, kcomb, o.st, o.FINL, o.FIND, o.P, PL, o.PD, X, F);
         for (int i = 0; i < 3; ++i) o.U[i] = rc->cap.CAPDSP(i + 1);
         return o;
     }

@@ -419,7 +419,6 @@ TEST(CapPaths, PushoverTargetAndFlexibleCap) {
     EXPECT_EQ(c.text(16).rfind("\n       N:    2  FACTOR :    0.5000\n", 0), 0u);
     EXPECT_EQ(c.text(16).find("TABLE"), std::string::npos);
     EXPECT_EQ(cc.NENVAN, 1);
-    EXPECT_EQ(r.pile.KSTAT, 0);
     cc.KPUSHA = 0;
     // stiffness-target points: state 2 above the tolerance, within it, state 3
     cc.KSTEST = 1;
@@ -448,7 +447,6 @@ TEST(CapPaths, PushoverTargetAndFlexibleCap) {
         EXPECT_NEAR(cc.TGCOMP, 0.25, 1e-12);
         EXPECT_EQ(c.text(23).empty(), !k.matrix);
         EXPECT_EQ(test::occurrences(c.text(23), "* PILE TOP EQUIVALENT STIFFNESSES"), k.matrix ? 1u : 0u);
-        EXPECT_EQ(r.pile.KSTAT, 0);
     }
     EXPECT_NE(c.text(10).find("\n     STIFFNESS ESTIMATION,  COMPUTED DEF.:      0.2500 TARGET DEF.:"),
               std::string::npos);
@@ -467,27 +465,30 @@ TEST(CapPaths, PushoverTargetAndFlexibleCap) {
     r.inp.c.IEMBED = 2;
     r.inp.FCNEL1 = r.inp.FCNEL2 = 1;
     r.inp.CAPLY = r.inp.CAPWZR = r.inp.CAPTX = 10.0;
-    r.pile.KSTAT = 1;
     const auto fo = c.run3(P);
     EXPECT_EQ(fo.st, 0);
     EXPECT_EQ(c.text(10), "");
     EXPECT_EQ(c.text(16), "");
     EXPECT_EQ(c.text(19), "     9 ANALYSIS NOT PERFORMED\n");
     EXPECT_TRUE(std::filesystem::exists(c.dir.dir() / "plate_export.key"));
-    EXPECT_EQ(r.pile.KSTAT, 0);
 }
 
-TEST(CapPaths, PlaneSolverTakesThePrintSwitch) {
+// The print switch of the input asks for the printed p-y curves after the
+// analyses; the analysis itself evaluates the soil as an analysis whatever
+// the switch, and leaves the switch as read.
+TEST(CapPaths, PlaneSolverIgnoresThePrintSwitch) {
     test::CapCase c(2);
     c.n = 100;
     c.linear_soil();
     c.pile2(1, 0, 0, 1, 2);
+    const double A[3] = {5e4, 2e3, 0};
+    const auto plain = c.run2(A);
+    ASSERT_EQ(plain.st, 0);
     c.rc->inp.c.KPYPRT = 1;
-    const double A[3] = {5e4, 0, 0};
     const auto o = c.run2(A);
-    EXPECT_EQ(o.kpyprt, 1);
-    EXPECT_EQ(c.rc->inp.c.KPYPRT, 0);
-    EXPECT_EQ(c.rc->pile.KSTAT, 0);
+    EXPECT_EQ(o.st, 0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(o.U[i], plain.U[i]) << i;
+    EXPECT_EQ(c.rc->inp.c.KPYPRT, 1);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_P(OnePile, LongPileUnderHorizontalLoad) {
         // the cap moves the head to where the pile returns H
         double F[6];
         int st = 0;
-        FVEC(c.ctx(), F, o.U, st);
+        FVEC(c.ctx(), F, o.U, st, PilePass::HeadForces, HeadWarnings::Off);
         EXPECT_NEAR(F[1], -H, 1e-6 * H);
         EXPECT_NEAR(F[5], 0.0, 1e-6 * H / beta);
         o = c.run3(PZ);
@@ -91,7 +91,7 @@ TEST_P(OnePile, LongPileUnderHorizontalLoad) {
         EXPECT_NEAR(o.U[2], -r0, 5e-3 * r0);
         double F[3];
         int st = 0;
-        FVEC2D(c.ctx(), o.U, F, st);
+        FVEC2D(c.ctx(), o.U, F, st, PilePass::HeadForces, HeadWarnings::Off);
         EXPECT_NEAR(F[1], H, 1e-6 * H);
     }
 }

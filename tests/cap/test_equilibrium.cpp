@@ -242,7 +242,6 @@ TEST(CapFailures, AFailedMemberStopsTheSolver) {
         EXPECT_EQ(o.st, 3) << dim;
         EXPECT_NE(c.text(10).find("BOTTOM OF THE DEEPEST LAYER."), std::string::npos);
         EXPECT_EQ(c.text(19), "") << dim;
-        EXPECT_EQ(c.rc->pile.KSTAT, 0);
     }
 }
 

@@ -43,7 +43,8 @@ struct PileLoops : ::testing::Test {
     void SetUp() override { c.linear_soil(); }
     void resp(int g, const double* v, double* F, int& st) {
         int kf = 0;
-        PILERESP(c.ctx(), tolve::test::Rows(c.ctx(), g), *tw, sink, kf, g, F, v, st);
+        PILERESP(c.ctx(), tolve::test::Rows(c.ctx(), g), *tw, sink, kf, g, F, v, st,
+                 PilePass::HeadForces, HeadWarnings::Off);
     }
 };
 
@@ -95,7 +96,7 @@ TEST_F(PileLoops, ForceVectorMovesTheHeadForcesToTheOrigin) {
     MATVEC6(v, toff, U);
     int st = 0;
     resp(1, v, FL, st);
-    FVEC(c.ctx(), F, U, st);
+    FVEC(c.ctx(), F, U, st, PilePass::HeadForces, HeadWarnings::Off);
     ASSERT_EQ(st, 0);
     auto near = [](double a, double b) { EXPECT_NEAR(a, b, 1e-12 * (std::fabs(b) + 1.0)); };
     for (int i = 0; i < 3; ++i) near(F[i], FL[i]);
@@ -106,7 +107,7 @@ TEST_F(PileLoops, ForceVectorMovesTheHeadForcesToTheOrigin) {
     // no piles: zero; the largest thread counts only grow
     c.rc->tim.NPCASE = 7;
     c.rc->inp.NGRP = 0;
-    FVEC(c.ctx(), F, U, st);
+    FVEC(c.ctx(), F, U, st, PilePass::HeadForces, HeadWarnings::Off);
     for (double f : F) EXPECT_EQ(f, 0.0);
     EXPECT_EQ(c.rc->tim.NPCASE, 7);
 }
@@ -125,13 +126,16 @@ TEST_F(PileLoops, HeadWarningsOfEveryPileReachTheRunCounters) {
         PileState& pl = c.rc->pile;
         pl.NWBEAR = 3;  // the loop adds to what the counters hold
         pl.NWPULL = pl.NWTORS = 0;
-        pl.KWARN = 1;
         int st = 0;
-        FVEC(c.ctx(), F, U, st);
-        pl.KWARN = 0;
+        FVEC(c.ctx(), F, U, st, PilePass::HeadForces, HeadWarnings::On);
         ASSERT_EQ(st, 0);
         EXPECT_EQ(pl.NWBEAR, 3 + n) << threads;
         EXPECT_EQ(pl.NWPULL, 0) << threads;
+        EXPECT_EQ(pl.NWTORS, n) << threads;
+        // the same evaluation without the warnings: nothing more is counted
+        FVEC(c.ctx(), F, U, st, PilePass::HeadForces, HeadWarnings::Off);
+        ASSERT_EQ(st, 0);
+        EXPECT_EQ(pl.NWBEAR, 3 + n) << threads;
         EXPECT_EQ(pl.NWTORS, n) << threads;
     }
 }
@@ -147,7 +151,7 @@ TEST_F(PileLoops, ForceVectorKeepsTheFirstFailureInPileOrder) {
         c.rc->ctl.cc.NPROCL = threads;
         c.clear_units();
         int st = 0;
-        FVEC(c.ctx(), F, U, st);
+        FVEC(c.ctx(), F, U, st, PilePass::HeadForces, HeadWarnings::Off);
         EXPECT_EQ(st, 3);
         const std::string log = c.text(16);
         std::size_t n = 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cap/cap_fixture.h"
+#include "cap/capfiles.h"
 #include "frame/clock.h"
 
 namespace tolve {
@@ -78,7 +79,6 @@ TEST_P(Steps, FactorOneIsOneStepAndThreeTenthsEndExactlyAtFullLoad) {
                   "- ANALYSIS FOR LOAD CASE   1/  1 ( 1/ 8 proc.)\n STEP:    4 TCUR:    1.0000 "
                   "ITERATION:    2\n\n");
     }
-    EXPECT_EQ(c.rc->pile.KSTAT, 0);
     EXPECT_EQ(c.rc->ctl.cc.NENVAN, 3);
 }
 
@@ -241,8 +241,6 @@ TEST_P(Steps, StopFlagEndsTheStepWithoutACompletionLine) {
     EXPECT_EQ(o.st, 4);
     EXPECT_EQ(c.text(19), "");
     EXPECT_EQ(count(c.text(10), "     ITERATION "), 1u);
-    EXPECT_EQ(c.rc->pile.KSTAT, 0);
-    EXPECT_EQ(c.rc->pile.KWARN, 0);
     if (dim == 3) {
         EXPECT_EQ(c.dir.read(13),
                   "- ANALYSIS FOR LOAD CASE   1/  1 ( 1/ 8 proc.)\n STEP:    1 TCUR:    1.0000 "
@@ -263,6 +261,24 @@ TEST_P(Steps, StepFactorsThatWouldNeverEndAreRejected) {
 }
 
 INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, Steps, ::testing::Values(2, 3));
+
+TEST(CompletionLine, ACodeNotInTheTableIsAnErrorNeverACompletedAnalysis) {
+    test::CapCase c{3};
+    RunContext& rc = c.ctx();
+    EXPECT_TRUE(cap_complete(rc, CompletionCode::Partial, 62.5));
+    EXPECT_TRUE(cap_complete(rc, CompletionCode::TargetStep));
+    EXPECT_EQ(c.text(19), "    2 SOLUTION AT    62.50 % OF THE TOTAL LOAD\n    10 ANALYSIS COMPLETED\n");
+    EXPECT_EQ(rc.outcomes.analyses, 1);
+    EXPECT_EQ(rc.outcomes.unsolved, 1);
+    for (int n : {4, 8, 0}) {
+        c.clear_units();
+        EXPECT_FALSE(cap_complete(rc, static_cast<CompletionCode>(n)));
+        EXPECT_EQ(c.text(19), "") << n;  // no line, least of all "10 ANALYSIS COMPLETED"
+        EXPECT_NE(c.text(10).find("**** FATAL ERROR ****"), std::string::npos) << n;
+    }
+    EXPECT_EQ(rc.outcomes.refused, 4);  // the first, which the close-down turns into the run's status
+    EXPECT_EQ(rc.outcomes.analyses, 1);
+}
 
 }  // namespace
 }  // namespace tolve

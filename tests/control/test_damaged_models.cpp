@@ -312,7 +312,8 @@ std::string edited(const std::string& stem, const std::vector<std::pair<std::str
 TEST(DamagedModels, SkippedCasesKeepTheBoundsOfTheirEchoedValues) {
     // A skipped case is not analysed but is echoed: an iteration limit
     // beyond I9 (or the iterations of a target deflection beyond I5) was
-    // printed as asterisks and the run completed.
+    // printed as asterisks and the run completed.  A refused count of
+    // iterations is named by the refusal alone, skipped case or not.
     const std::pair<std::string, std::string> skip_wharf2 = {"2 5 1.0 0 0.0 0.0 0 0 0 0 0", "2 5 1.0 0 0.0 0.0 0 1 0 0 0"};
     const std::pair<std::string, std::string> skip_every2 = {"1 1 1.0 0 0.0 0.0 0 0 0 0 0", "1 1 1.0 0 0.0 0.0 0 1 0 0 0"};
     // a stiffness estimation by target deflection along Y: one level, then
@@ -334,9 +335,12 @@ TEST(DamagedModels, SkippedCasesKeepTheBoundsOfTheirEchoedValues) {
         {{skip_wharf2, {"0 0 0 0 20 100 150", "0 0 0 0 20 100 1001"}}, kWharf,
          "LOAD CASE    2: MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS MUST BE AT MOST 1000"},
         {{skip_every2, target("100000")}, "every_section_3d_english",
-         "LOAD CASE    2: ITERATIONS OF THE TARGET DEFLECTION MUST BE 1 TO 19, NOT"},
+         "LOAD CASE    2: ITERATIONS OF THE TARGET DEFLECTION MUST BE 1 TO 19, NOT  1.00000E+05"},
         {{skip_every2, target("-1.0E10")}, "every_section_3d_english",
-         "LOAD CASE    2: ITERATIONS OF THE TARGET DEFLECTION MUST BE 1 TO 19, NOT"},
+         "LOAD CASE    2: ITERATIONS OF THE TARGET DEFLECTION MUST BE 1 TO 19, NOT -1.00000E+10"},
+        // an analysed case alike
+        {{target("1.0E+05")}, "every_section_3d_english",
+         "LOAD CASE    2: ITERATIONS OF THE TARGET DEFLECTION MUST BE 1 TO 19, NOT  1.00000E+05"},
         // within the bounds a skipped case stays skipped, whatever else it holds
         {{skip_wharf2, {"0 0 0 0 20 100 150", "0 0 0 0 20 1000 1"}}, kWharf, ""},
         {{skip_wharf2, {"1.0E-5 1.0E-5 0.5 0.05", "-1.0 -1.0 1.0E-30 1.0E-30"}}, kWharf, ""},
@@ -358,6 +362,9 @@ TEST(DamagedModels, SkippedCasesKeepTheBoundsOfTheirEchoedValues) {
         EXPECT_NE(log.find("ERROR IN ANALYSIS CONTROL DATA"), std::string::npos) << log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
         EXPECT_NE(log.find(c.said), std::string::npos) << log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
         EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos);
+        // the refusal names the value; the echo printed no count for it
+        // (I5 of 1E+05 was asterisks)
+        EXPECT_EQ(echo.find("ITERATIONS     ="), std::string::npos);
     }
 }
 

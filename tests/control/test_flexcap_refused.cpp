@@ -15,7 +15,7 @@ namespace {
 
 int g_solves = 0;
 
-void count_solve(RunContext&, int, int&, int&, double*, double*, double*, const double*, double*,
+void count_solve(RunContext&, int, int&, double*, double*, double*, const double*, double*,
                  const double*, const int*) {
     ++g_solves;
 }
@@ -73,8 +73,8 @@ TEST(FlexibleCapData, RefusedBeforeTheFirstAnalysis) {
         sound_flexible_cap(k);
         r.set(k.inp());
         g_solves = 0;
-        int s = 0, p = 0;
-        RUNCASES(k.ctx(), p, s, {count_solve});
+        int s = 0;
+        RUNCASES(k.ctx(), s, {count_solve});
         EXPECT_EQ(s, kStatusControlData) << r.name;
         EXPECT_EQ(g_solves, 0) << r.name;
         const std::string log = k.text(10);
@@ -104,8 +104,8 @@ TEST(FlexibleCapData, WhatThePlateTakesRuns) {
         sound_flexible_cap(k);
         r.set(k.inp());
         g_solves = 0;
-        int s = 0, p = 0;
-        RUNCASES(k.ctx(), p, s, {count_solve});
+        int s = 0;
+        RUNCASES(k.ctx(), s, {count_solve});
         EXPECT_EQ(s, 0) << r.name << "\n" << k.text(10);
         EXPECT_EQ(g_solves, r.solves) << r.name;
     }

@@ -25,7 +25,7 @@ using test::CtlCase;
 
 /// One call of the cap solver as the double saw it.
 struct Call {
-    int kind = 0, kpy = -1;
+    int kind = 0;
     int icase = 0, icomb = 0, iloop = 0, ipoint = 0, kpoint = 0, kpusha = 0, kstest = 0;
     int ktgsta = 0, tgdof = 0, ktgone = 0, ntghis = 0, kprint = 0, nprocl = 0;
     double tgfact = 0, tgdefl = 0, tgtol = 0, dtfac = 0, rfbend = 0;
@@ -43,12 +43,11 @@ std::function<void(RunContext&, Call&, int&)> g_act;
 /// update (a solver that does not converge writes neither).
 bool g_tables = true;
 
-void record(RunContext& rc, int kcomb, int& kpy, int& st, double* FINL, double* FIND, double* P,
+void record(RunContext& rc, int kcomb, int& st, double* FINL, double* FIND, double* P,
             const double* PL, double* PD, const double* PX, const int* PF) {
     const CaseRecord& cc = rc.ctl.cc;
     Call c;
     c.kind = kcomb;
-    c.kpy = kpy;
     c.icase = cc.ICASE, c.icomb = cc.ICOMB, c.iloop = cc.ILOOP, c.ipoint = cc.IPOINT;
     c.kpoint = cc.KPOINT, c.kpusha = cc.KPUSHA, c.kstest = cc.KSTEST, c.ktgsta = cc.KTGSTA;
     c.tgdof = cc.TGDOF, c.ktgone = cc.KTGONE, c.ntghis = cc.NTGHIS, c.kprint = cc.KPRINT;
@@ -72,8 +71,6 @@ void record(RunContext& rc, int kcomb, int& kpy, int& st, double* FINL, double* 
     c.u11 = rc.units.is_open(kFlexScratch);
     c.u12 = rc.units.is_open(kPointScratch);
     c.u23 = rc.units.is_open(kEqStiff);
-    // the plane solver hands back the p-y print word, 0 while the analyses run
-    kpy = rc.inp.c.KPYPRT;
     if (g_act) g_act(rc, c, st);
     // as the solvers do after an analysis under the total load that ended
     // with its tables: the envelopes of the series now hold something
@@ -90,7 +87,7 @@ struct Control : ::testing::Test {
     CtlCase c{3};
     RunContext& rc = c.ctx();
     InputData& d = c.inp();
-    int kpy = 0, st = 0;
+    int st = 0;
     ControlHooks hooks;
 
     void SetUp() override {
@@ -101,7 +98,7 @@ struct Control : ::testing::Test {
         hooks = {record, remember};
     }
     void TearDown() override { g_act = nullptr; }
-    void run() { RUNCASES(rc, kpy, st, hooks); }
+    void run() { RUNCASES(rc, st, hooks); }
     std::string file(int rec) const { return test::slurp(c.dir.path(rec)); }
     static int count(const std::string& t, const std::string& what) {
         int n = 0;
@@ -153,7 +150,6 @@ TEST_F(Control, LoadVectorAndPointDataOfEachModel) {
         EXPECT_EQ(b.FLG[0], 1);
         EXPECT_DOUBLE_EQ(b.PXY[0], 2.0);
         EXPECT_DOUBLE_EQ(b.V[idim == 2 ? 2 : 5], 2.0 * 40.0) << "moment of the point load";
-        EXPECT_EQ(a.kpy, 0);
         EXPECT_TRUE(a.u23 && b.u23);
     }
 }
@@ -728,7 +724,7 @@ TEST_F(Control, OrderOfTheFinalSteps) {
         c.combination(1, {{1, 1.0}});
         d.LCENV(1) = d.CBENV(1) = 1;
         d.c.KPLTOPT = 1;
-        kpy = 1;
+        d.c.KPYPRT = 1;
         st = 0;
         // a writer's soil error in group 1 is kept though a later writer clears the word
         hooks.note = [](RunContext&, const char* what, int a, int b, int& status) {
@@ -748,13 +744,9 @@ TEST_F(Control, OrderOfTheFinalSteps) {
             }
         }
         EXPECT_EQ(g_notes, want);
-        // the plane solver's second argument is the analysis word (0), so the
-        // run's print flag survives to the printed p-y curves
-        EXPECT_EQ(g_calls[0].kpy, 0);
         EXPECT_EQ(c.text(32).rfind("\n\n\n\n\n     * TABLE N *   PRINTED P-Y CURVES\n", 0), 0u);
         EXPECT_EQ(c.text(28).rfind("         2         " + std::to_string(idim) + "         1\n", 0), 0u);
-        EXPECT_EQ(rc.ctl.cc.KPYPRT, 0);
-        EXPECT_EQ(rc.ctl.cc.KPYDEST, 1);
+        EXPECT_EQ(d.c.KPYPRT, 1);
     }
 }
 
@@ -836,8 +828,8 @@ TEST_F(Control, ControlDataTheAnalysisCannotUse) {
         k.load_case(1);
         k.combination(1, {{1, 1.0}});
         r.set(x.inp);
-        int s = 0, p = 0;
-        RUNCASES(x, p, s, {record});
+        int s = 0;
+        RUNCASES(x, s, {record});
         EXPECT_EQ(s, 39) << r.name;
         EXPECT_TRUE(g_calls.empty()) << r.name;
         const std::string log = k.text(10);
@@ -851,8 +843,8 @@ TEST_F(Control, ControlDataTheAnalysisCannotUse) {
         k.load_case(1);
         k.load_case(2);
         k.inp().LCREAL(2, 3) = -0.5;
-        int s = 0, p = 0;
-        RUNCASES(k.ctx(), p, s, {record});
+        int s = 0;
+        RUNCASES(k.ctx(), s, {record});
         EXPECT_NE(k.text(10).find("     LOAD CASE    2: FACTOR TO APPLY THE LOAD IN INCREMENTS MUST BE ABOVE 0, NOT     -0.50000 \n"),
                   std::string::npos)
             << k.text(10);
@@ -867,8 +859,8 @@ TEST_F(Control, ControlDataTheAnalysisCannotUse) {
         k.inp().LCSKIP(2) = 1;
         k.inp().LCOPT(1, 3) = -4;
         g_calls.clear();
-        int s = 0, p = 0;
-        RUNCASES(k.ctx(), p, s, {record});
+        int s = 0;
+        RUNCASES(k.ctx(), s, {record});
         EXPECT_EQ(s, 0);
         ASSERT_EQ(g_calls.size(), 1u);
         EXPECT_EQ(g_calls[0].nprocl, 0);
@@ -882,10 +874,10 @@ TEST(ControlSummary, CaseSummaryStartsEmpty) {
     dir.write(26, "     LOAD CASE :    77 FROM AN EARLIER RUN\n");
     auto rc = std::make_unique<RunContext>();
     rc->workdir = dir.dir().string();
-    int st = 0, kpy = 0;
+    int st = 0;
     OPENFILS(*rc, st);
     ASSERT_EQ(st, 0);
-    RUNCASES(*rc, kpy, st);
+    RUNCASES(*rc, st);
     ENDRUN(*rc, st);
     const std::string sum = dir.read(8);
     EXPECT_NE(sum.find("SUMMARY FOR LOAD CASES AND COMBINATIONS"), std::string::npos);

@@ -112,7 +112,8 @@ struct Model {
             std::size_t at = 0;
             for (int k = 0; k < nv; ++k) {
                 const std::size_t next = full.find(' ', at);
-                row += (k ? " " : "") + full.substr(at, next - at);
+                if (k > 0) row += ' ';
+                row.append(full, at, next - at);
                 at = next + 1;
             }
             for (int r = 0; r < rows; ++r) L(nv > 0 ? row : "A LINE THE READER SKIPS");
@@ -279,7 +280,9 @@ TEST(EchoStatus, ValuesThatASoilLayersCountsLeaveOutAreNamed) {
                 l.find("**** WARNING ****") != std::string::npos)
                 said.push_back(l);
         EXPECT_EQ(said, c.said);
-        if (c.status == 0) EXPECT_TRUE(has_line(o.echo, "* TABLE K *"));
+        if (c.status == 0) {
+            EXPECT_TRUE(has_line(o.echo, "* TABLE K *"));
+        }
     }
 }
 

@@ -39,6 +39,10 @@ TEST(Primitives, WrrealChoosesNotationByMagnitude) {
         {12, 4, 0.011, "    0.011000"},     {12, 4, -12345.0, " -1.2345E+04"},
         {10, 4, -12345.0, "**********"},    {12, 4, -0.5, "     -0.5000"},
         {12, 4, 0.1, "    0.100000"},       {12, 4, 99.5, "      99.500"},
+        // three-digit exponents with their letter, or asterisks where the
+        // field cannot hold it (an echo of a modulus of 1.13E-276)
+        {13, 5, -1.07039e282, "-1.07039E+282"}, {12, 5, -1.07039e282, "************"},
+        {12, 5, 1.07039e282, "1.07039E+282"},   {12, 4, -1.0e120, "-1.0000E+120"},
     };
     for (const auto& c : cases) {
         io::Unit u;

@@ -178,7 +178,9 @@ int edit_e(char* out, int w, int d, double x, int k, int e, char letter) {
     } else if (ae <= 99) {
         body[b++] = letter;
     } else if (ae <= 999) {
+        // three digits, the letter kept (as Ew.dE3 writes them)
         edig = 3;
+        body[b++] = letter;
     } else {
         return stars(out, w);
     }

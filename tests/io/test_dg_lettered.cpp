@@ -1,11 +1,12 @@
 // The D, ES and G descriptors without an exponent width, and the exponent
 // form of the report primitives (WRREAL, 1PEw.d), follow the rule of the E
 // descriptors: where the reference compiler writes a three-digit exponent
-// without its letter (0.7534+145), the reports write it with the letter
+// without its letter (0.7534+145), ours write it with the letter
 // (0.7534D+145 in Dw.d, 7.5340E+144 in ESw.d and 1PEw.d, the exponent form
-// of Gw.d as Gw.dE3 writes it); every other value, the fixed form of Gw.d
-// included, is written as the reference writes it, and a field too narrow
-// for the letter keeps the reference's form rather than asterisks.
+// of Gw.d as Gw.dE3 writes it), and a field too narrow for that (1PG15.8
+// of -7.2E-218) as asterisks, as the three-digit form writes it; every
+// other value, the fixed form of Gw.d included, is written as the
+// reference writes it.
 //
 // tests/io/data/dg_lettered.txt holds, per value, its bit pattern and the
 // fields gfortran wrote in each descriptor and with a three-digit exponent
@@ -80,20 +81,28 @@ std::string written(const Desc& desc, double x) {
     return s;
 }
 
+/// True when the field is in exponent form without the letter: a sign
+/// after its first character.
+bool letterless(const Desc& desc, const std::string& s) {
+    const std::size_t lead = s.find_first_not_of(' ');
+    return lead != std::string::npos && !has(s, desc.letter) && !stars(s) &&
+           s.find_first_of("+-", lead + 1) != std::string::npos;
+}
+
 /// What the reports write: the reference's field, or its three-digit form
-/// (with the descriptor's letter) where the reference drops the letter of
-/// an exponent form and the lettered field fits.
+/// (with the descriptor's letter, or asterisks where it does not fit)
+/// where the reference drops the letter of an exponent form.
 std::string wanted(const Desc& desc, const std::string& plain, const std::string& e3) {
-    if (has(plain, desc.letter) || stars(plain) || !has(e3, 'E') || stars(e3)) return plain;
+    if (!letterless(desc, plain)) return plain;
     std::string s = e3;
-    s[s.find('E')] = desc.letter;
+    if (has(s, 'E')) s[s.find('E')] = desc.letter;
     return s;
 }
 
 TEST(IoLetteredExponent, EveryDESAndGOfTheReportsAndThePrimitivesAsTheReference) {
     const std::vector<Line> lines = reference();
     ASSERT_GT(lines.size(), 200u);
-    int lettered = 0, kept_narrow = 0, fixed_g = 0;
+    int lettered = 0, starred = 0, fixed_g = 0;
     for (const Line& l : lines) {
         for (int i = 0; i < kNumDescs; ++i) {
             const Desc& desc = kDescs[i];
@@ -102,18 +111,17 @@ TEST(IoLetteredExponent, EveryDESAndGOfTheReportsAndThePrimitivesAsTheReference)
             SCOPED_TRACE(std::string(desc.format) + " " + std::to_string(desc.w) + "." +
                          std::to_string(desc.d) + " " + l.plain[i]);
             const std::string want = wanted(desc, l.plain[i], l.e3[i]);
-            if (want != l.plain[i]) ++lettered;
-            if (!has(l.plain[i], desc.letter) && !stars(l.plain[i]) && stars(l.e3[i])) ++kept_narrow;
-            if (desc.format[1] == 'G' && !has(l.plain[i], 'E') && !has(l.e3[i], 'E')) ++fixed_g;
+            if (want != l.plain[i]) ++(stars(want) ? starred : lettered);
+            if (desc.format[1] == 'G' && !has(l.plain[i], 'E') && !letterless(desc, l.plain[i])) ++fixed_g;
             EXPECT_EQ(written(desc, l.x), want);
         }
     }
-    EXPECT_GT(lettered, 2000);   // the file covers the three-digit exponents
-    EXPECT_GT(kept_narrow, 10);  // the fields one column short
-    EXPECT_GT(fixed_g, 40);      // and G's fixed form, which stays as Gw.d
+    EXPECT_GT(lettered, 2000);  // the file covers the three-digit exponents
+    EXPECT_GT(starred, 10);     // the fields too narrow for them
+    EXPECT_GT(fixed_g, 40);     // and G's fixed form, which stays as Gw.d
 }
 
-TEST(IoLetteredExponent, ThePlainKernelsStayTheReferencesDAndG) {
+TEST(IoLetteredExponent, TheKernelsWriteWhatTheFormatsWrite) {
     for (const Line& l : reference())
         for (int i = 0; i < kNumDescs; ++i) {
             const Desc& desc = kDescs[i];
@@ -124,7 +132,7 @@ TEST(IoLetteredExponent, ThePlainKernelsStayTheReferencesDAndG) {
                 tolve::io::edit_e(b, desc.w, desc.d, l.x, 0, 0, 'D');
             else
                 tolve::io::edit_g(b, desc.w, desc.d, l.x, scaled ? 1 : 0);
-            EXPECT_EQ(std::string(b, desc.w), l.plain[i]) << desc.format;
+            EXPECT_EQ(std::string(b, desc.w), wanted(desc, l.plain[i], l.e3[i])) << desc.format;
         }
 }
 

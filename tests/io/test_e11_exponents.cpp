@@ -1,9 +1,9 @@
 // The iteration log of the plate model writes its values in E11.4.  Beyond
-// an exponent of 99, E11.4 drops the letter (0.7534+145, as the reference
-// compiler writes it too), a form that hardly any reader reads back.  The
-// log keeps the letter there, as E11.4E3 writes it, and is E11.4 to the
-// byte everywhere else.  tests/io/data/e11_exponents.txt holds, per value,
-// its bit pattern and the fields gfortran wrote in E11.4 and in E11.4E3
+// an exponent of 99, the reference compiler's E11.4 drops the letter
+// (0.7534+145), a form that reads as 0.7534 and a stray +145.  E11.4 here
+// keeps the letter there, as E11.4E3 writes it, and is E11.4 to the byte
+// everywhere else.  tests/io/data/e11_exponents.txt holds, per value, its
+// bit pattern and the fields gfortran wrote in E11.4 and in E11.4E3
 // (generator e11_exponents.f90 beside it).
 #include <gtest/gtest.h>
 
@@ -31,8 +31,6 @@ TEST(IoLetteredExponent, E11FourAsTheReferenceWithTheLetterKept) {
         const std::string e11 = line.substr(17, 11), e11e3 = line.substr(29, 11);
         char b[11];
         tolve::io::edit_e(b, 11, 4, x);
-        EXPECT_EQ(std::string(b, 11), e11) << line;  // the plain edit is the reference's
-        tolve::io::edit_e_lettered(b, 11, 4, x);
         const std::string got(b, 11);
         const bool lettered = e11.find('E') != std::string::npos;
         if (!lettered) ++three_digit;

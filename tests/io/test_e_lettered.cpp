@@ -1,10 +1,10 @@
-// An E descriptor without an exponent width (Ew.d) in a FORMAT text keeps the
-// letter of a three-digit exponent: where Ew.d would write 0.7534+145, a
-// form hardly any reader reads back, the reports write 0.7534E+145, as
-// Ew.dE3 writes it; values of two-digit exponents are written as Ew.d to
-// the byte.  A field too narrow for the lettered form keeps Ew.d's, so no
-// value is lost to asterisks.  The plain kernel edit_e stays the reference
-// compiler's Ew.d.
+// An E descriptor without an exponent width (Ew.d) keeps the letter of a
+// three-digit exponent: where the reference compiler's Ew.d writes
+// 0.7534+145, a form that reads as 0.7534 and a stray +145, ours writes
+// 0.7534E+145 exactly as Ew.dE3 does, and a field too narrow for that
+// (E8.2 of -1.0E+100) is asterisks, as Ew.dE3 writes it; values of
+// two-digit exponents are written as Ew.d to the byte.  The kernel edit_e
+// and the FORMAT engine write the same.
 //
 // tests/io/data/e_lettered.txt holds, per value, its bit pattern and the
 // fields gfortran wrote in Ew.d and in Ew.dE3 for every Ew.d of the
@@ -59,29 +59,23 @@ std::string through_format(const Desc& desc, double x) {
 TEST(IoLetteredExponent, EveryEwdOfTheReportsAsTheReference) {
     const std::vector<Line> lines = reference();
     ASSERT_GT(lines.size(), 200u);
-    int lettered = 0, kept_narrow = 0;
+    int lettered = 0, starred = 0;
     for (const Line& l : lines) {
         for (int i = 0; i < kNumDescs; ++i) {
             const Desc& desc = kDescs[i];
             SCOPED_TRACE(std::string(desc.format) + " " + l.plain[i]);
-            // the kernel is the reference's Ew.d
+            // Ew.d, but Ew.dE3 where Ew.d drops the letter
+            const bool three_digit = l.plain[i].find('E') == std::string::npos && !stars(l.plain[i]);
+            const std::string& want = three_digit ? l.e3[i] : l.plain[i];
+            if (three_digit) ++(stars(want) ? starred : lettered);
             char b[32];
             tolve::io::edit_e(b, desc.w, desc.d, l.x, desc.k);
-            EXPECT_EQ(std::string(b, desc.w), l.plain[i]);
-            // the FORMAT engine: Ew.d with its letter, Ew.dE3 where Ew.d drops it
-            const bool three_digit = l.plain[i].find('E') == std::string::npos && !stars(l.plain[i]);
-            std::string want = l.plain[i];
-            if (three_digit && !stars(l.e3[i])) {
-                want = l.e3[i];
-                ++lettered;
-            } else if (three_digit) {
-                ++kept_narrow;
-            }
+            EXPECT_EQ(std::string(b, desc.w), want);
             EXPECT_EQ(through_format(desc, l.x), want);
         }
     }
     EXPECT_GT(lettered, 1000);  // the file covers the three-digit exponents
-    EXPECT_GT(kept_narrow, 10);  // and the narrow field
+    EXPECT_GT(starred, 10);     // and the field too narrow for them
 }
 
 TEST(IoLetteredExponent, TwoDigitExponentsAreEwdToTheByte) {
@@ -93,8 +87,9 @@ TEST(IoLetteredExponent, TwoDigitExponentsAreEwdToTheByte) {
 }
 
 TEST(IoLetteredExponent, BothFormsReadBackByTheListReader) {
-    // every field the reports write, lettered or not (the kernel's Ew.d),
-    // reads back as its value to the digits shown
+    // every field the reports write, and the reference's letterless Ew.d
+    // (an input file may hold it), reads back as its value to the digits
+    // shown
     std::vector<tolve::test::WrittenField> fields;
     for (const Line& l : reference()) {
         if (!(std::fabs(l.x) < 1e308)) continue;  // the largest double rounds up beyond the range

@@ -41,8 +41,8 @@ TEST(IoEdit, WideFieldsAndManyDigits) {
     EXPECT_EQ(edited(99, [](char* o) { return edit_f(o, 99, 60, 1.0 / 3.0); }),
               std::string(37, ' ') + "0.333333333333333314829616256247390992939472198486328125000000");
     const std::string e = edited(99, [](char* o) { return edit_e(o, 99, 90, -1e-300, 1); });
-    EXPECT_EQ(e.substr(0, 8), "  -1.000");  // 90 digits after the point, a three-digit exponent
-    EXPECT_EQ(e.substr(95), "-300");
+    EXPECT_EQ(e.substr(0, 8), " -1.0000");  // 90 digits after the point, a three-digit exponent
+    EXPECT_EQ(e.substr(94), "E-300");
     EXPECT_EQ(edited(20, [](char* o) { return edit_f(o, 20, 2, 1e300); }), std::string(20, '*'));
     EXPECT_EQ(edited(5, [](char* o) { return edit_g(o, 5, 99, 1.0); }), "*****");
     EXPECT_EQ(edited(3, [](char* o) { return edit_int(o, 3, 5, 7); }), "***");

@@ -3,10 +3,11 @@
 // the fields that gfortran wrote for it in the report FORMATs (generator
 // edit_boundaries.f90 beside it): powers of ten and their neighbours, the
 // bounds of G editing's choice of form, decimal halves, exact binary ties,
-// negative zero and the extremes of the double range.  The kernels write
-// every field as gfortran did; the FORMAT engine too, except that its Ew.d,
-// Dw.d, ESw.d and Gw.d keep the letter of a three-digit exponent (see
-// test_e_lettered.cpp and test_dg_lettered.cpp).
+// negative zero and the extremes of the double range.  The kernels and the
+// FORMAT engine write every field as gfortran did, except that Ew.d, Dw.d,
+// ESw.d and Gw.d keep the letter of a three-digit exponent, or write
+// asterisks where it does not fit (see test_e_lettered.cpp and
+// test_dg_lettered.cpp).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -40,10 +41,8 @@ TEST(IoEditBoundaries, FieldsMatchTheReferenceCompiler) {
         "(\"|\",F10.3,\"|\",F12.5,\"|\",F8.2,\"|\",E12.4,\"|\",E13.5,\"|\",D18.10,\"|\",1P,E12.4,\"|\","
         "E16.7,\"|\",ES12.4,\"|\",0P,G12.4,\"|\",G16.8,\"|\",G12.5,\"|\",1P,G12.4,\"|\",G15.8,\"|\","
         "G12.5,\"|\",0P,E12.4E3)");
-    // the same fields edited by the kernels, which are the reference's
-    // editing to the byte (an Ew.d of the FORMAT engine keeps the letter of
-    // a three-digit exponent: the fields 4, 5, 7 and 8 then differ, and E12.4
-    // is the E12.4E3 of field 16)
+    // the same fields edited by the kernels (E12.4 of a three-digit
+    // exponent is the E12.4E3 of field 16)
     enum Kind { kF, kE, kES, kD, kG };
     const struct {
         Kind kind;
@@ -79,16 +78,16 @@ TEST(IoEditBoundaries, FieldsMatchTheReferenceCompiler) {
             ours += '|';
             ours.append(b, static_cast<std::size_t>(f.w));
         }
-        if (ours != line.substr(16) && ++bad <= 5)
-            ADD_FAILURE() << std::hexfloat << x << "\n  kernels: " << ours << "\n  gfortran: " << line.substr(16);
         // through the FORMAT engine
         u.clear_memory();
         u.write(F, {x, x, x, x, x, x, x, x, x, x, x, x, x, x, x, x});
         std::string got(u.memory_bytes());
         got.pop_back();
         const std::vector<std::string> fmt = fields_of(got);
+        const std::vector<std::string> kern = fields_of(ours);
         ASSERT_EQ(static_cast<int>(fmt.size()), kFields) << got;
         for (int i = 0; i < kFields; ++i) {
+            EXPECT_EQ(kern[i], fmt[i]) << std::hexfloat << x << " field " << i + 1;
             // Ew.d, Dw.d, ESw.d and Gw.d keep the letter of a three-digit
             // exponent that the reference drops (an exponent form: a sign
             // after its first character); G's fixed form is Gw.d's
@@ -102,10 +101,11 @@ TEST(IoEditBoundaries, FieldsMatchTheReferenceCompiler) {
                                  ref[i].find('*') == std::string::npos;
             if (dropped) ++lettered;
             if (dropped && i != 3) {
-                // no three-digit form of the reference: the letter is there,
-                // or the field is one column short of it and keeps the
-                // reference's form
-                EXPECT_TRUE(fmt[i].find(letter) != std::string::npos || fmt[i] == ref[i]) << fmt[i];
+                // no three-digit form of the reference: the letter is
+                // there, or the field is too narrow for it and asterisks
+                EXPECT_TRUE(fmt[i].find(letter) != std::string::npos ||
+                            fmt[i].find_first_not_of('*') == std::string::npos)
+                    << fmt[i];
                 continue;
             }
             const std::string& want = dropped ? ref[15] : ref[i];

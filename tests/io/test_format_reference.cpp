@@ -6,8 +6,9 @@
 // '\' descriptor: its '$' (leave the record open) was used in its place.
 // An Ew.d of a value with a three-digit exponent is written as that
 // compiler's Ew.dE3 writes it (0.1000E+101 where its Ew.d drops the letter,
-// 0.1000+101), so those expected fields were printed with Ew.dE3; an Ew.d
-// too narrow for the letter (E8.2 of -1.0E+100) keeps its Ew.d field.  Dw.d,
+// 0.1000+101), so those expected fields were printed with Ew.dE3, which
+// writes asterisks where the field is too narrow for the letter (E8.2 of
+// -1.0E+100: ********, where Ew.d writes -.10+101).  Dw.d,
 // ESw.d and the exponent form of Gw.d follow the same rule: their expected
 // fields of a three-digit exponent were printed with Ew.dE3 (the letter D
 // for Dw.d, which has no exponent width), ESw.dE3 and Gw.dE3.
@@ -122,7 +123,7 @@ const std::vector<Case> kCases = {
     {"(E13.5)", {{"(E13.5)", {0.000125}}}, "  0.12500E-03\n"},
     {"(E8.2)", {{"(E8.2)", {-1.5}}}, "-.15E+01\n"},
     {"(E8.2)", {{"(E8.2)", {1.5}}}, "0.15E+01\n"},
-    {"(E8.2)", {{"(E8.2)", {-1e+100}}}, "-.10+101\n"},
+    {"(E8.2)", {{"(E8.2)", {-1e+100}}}, "********\n"},
     {"(E7.2)", {{"(E7.2)", {-1.5}}}, "*******\n"},
     {"(E7.2)", {{"(E7.2)", {1.5}}}, ".15E+01\n"},
     {"(E10.4)", {{"(E10.4)", {-1.5}}}, "-.1500E+01\n"},

@@ -20,6 +20,7 @@ struct PileHead : ::testing::Test {
     RowVec uax, nax;
     std::unique_ptr<AxWork> aw = std::make_unique<AxWork>();
     int kfail = 0, st = 0;
+    HeadWarnings warn = HeadWarnings::On;  // the warning mode the calls ask for
     static constexpr int g = 3;
 
     void SetUp() override {
@@ -38,22 +39,21 @@ struct PileHead : ::testing::Test {
         wk.GLSC(g) = -2;
         wk.GTRC(g) = -4;
         wk.GFAXL(g) = 1.0;
-        rc->pile.KWARN = 1;
     }
     double axial(double u, bool space = true) {
         double F = -1;
         const double d[6] = {u, 0, 0, 0, 0, 0};
         if (space)
-            AXRESP(*rc, tolve::test::Rows(*rc, g), sink, kfail, *aw, g, F, d, uax, nax, st);
+            AXRESP(*rc, tolve::test::Rows(*rc, g), sink, kfail, *aw, g, F, d, uax, nax, st, warn);
         else
-            AXRESP2D(*rc, tolve::test::Rows(*rc, g), sink, kfail, *aw, g, F, d, uax, nax,
-                     st);
+            AXRESP2D(*rc, tolve::test::Rows(*rc, g), sink, kfail, *aw, g, F, d, uax, nax, st,
+                     warn);
         return F;
     }
     double torsion(double phi) {
         double T = -1;
         const double d[6] = {0, 0, 0, phi, 0, 0};
-        TORSRESP(*rc, tolve::test::Rows(*rc, g), sink, g, T, d);
+        TORSRESP(*rc, tolve::test::Rows(*rc, g), sink, g, T, d, warn);
         return T;
     }
     std::string warnings() { return std::string(buf.unit(kWarnScratch).memory_bytes()); }
@@ -138,14 +138,14 @@ TEST_F(PileHead, AxialBeyondTheEndsWritesTheBlocks) {
     // without the warning switch: the same forces, nothing written or counted
     buf.clear();
     rc->pile.NWBEAR = rc->pile.NWPULL = 0;
-    rc->pile.KWARN = 0;
+    warn = HeadWarnings::Off;
     EXPECT_EQ(axial(1.5), 9000);
     EXPECT_EQ(axial(-1.5), -9000);
     EXPECT_TRUE(warnings().empty());
     EXPECT_EQ(rc->pile.NWBEAR + rc->pile.NWPULL, 0);
 
     // counts equal blocks over a mixed series
-    rc->pile.KWARN = 1;
+    warn = HeadWarnings::On;
     for (double u : {2.0, -2.0, 0.3, 5.0, -0.95, 0.0}) axial(u);
     EXPECT_EQ(blocks(), rc->pile.NWBEAR + rc->pile.NWPULL);
     EXPECT_EQ(blocks(), 4);
@@ -196,7 +196,7 @@ TEST_F(PileHead, TorsionFromTheTorqueRotationCurve) {
     rc->wk.GTRC(big) = -4;
     double T = -1;
     const double d[6] = {0, 0, 0, 0.02 * 10, 0, 0};
-    TORSRESP(*rc, tolve::test::Rows(*rc, big), sink, big, T, d);
+    TORSRESP(*rc, tolve::test::Rows(*rc, big), sink, big, T, d, warn);
     EXPECT_EQ(T, 0.0);
     buf.clear();
     const double d2[6] = {0, 0, 0, 0.02, 0, 0};
@@ -204,7 +204,7 @@ TEST_F(PileHead, TorsionFromTheTorqueRotationCurve) {
     rc->wk.TRTOR(5, 1) = -1, rc->wk.TRTOR(5, 2) = 1;
     rc->wk.TRCNT(5) = 2;
     rc->wk.GTRC(big) = -5;
-    TORSRESP(*rc, tolve::test::Rows(*rc, big), sink, big, T, d2);
+    TORSRESP(*rc, tolve::test::Rows(*rc, big), sink, big, T, d2, warn);
     EXPECT_EQ(warnings(),
               "\n     ** WARNING **  APPARENT FAILURE IN TORSION       PILE GROUP 1234\n"
               "                    ROTATION =  0.2000D-01 >   0.1000D-01     T. MOMENT=  0.0000D+00\n");
@@ -229,7 +229,6 @@ TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {
     rc.wk.GLSC(1) = -1;
     rc.wk.GFAXL(1) = 0.5;
     rc.ctl.cc.KAXVAR = 1;
-    rc.pile.KWARN = 1;
     rc.inp.c.ICTRL19 = 1;
     auto aw = std::make_unique<AxWork>();
     PileBuffer buf;
@@ -241,7 +240,7 @@ TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {
 
     // inside the curve: the distribution's head force, its profile scaled
     double d[6] = {0.4 * xn, 0, 0, 0, 0, 0};
-    AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, F, d, uax, nax, st);
+    AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, F, d, uax, nax, st, HeadWarnings::On);
     ASSERT_EQ(st, 0);
     EXPECT_EQ(kfail, 0);
     EXPECT_EQ(nax(4), 0.5 * F);
@@ -252,7 +251,7 @@ TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {
     // beyond the curve, holding: the block carries Y(n), F is then the
     // distribution's head force
     d[0] = 1.5 * xn;
-    AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, F, d, uax, nax, st);
+    AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, F, d, uax, nax, st, HeadWarnings::On);
     const std::string w(buf.unit(kWarnScratch).memory_bytes());
     char yn_text[12];
     io::edit_e(yn_text, 12, 4, yn, 0, 0, 'D');
@@ -264,7 +263,7 @@ TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {
 
     // dropping beyond the curve: F = 0 and no distribution
     rc.inp.c.ICTRL19 = 0;
-    AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, F, d, uax, nax, st);
+    AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, F, d, uax, nax, st, HeadWarnings::On);
     EXPECT_EQ(F, 0.0);
     for (int r = 1; r <= MXNPOS; ++r) ASSERT_EQ(uax(r) + nax(r), 0.0);
 
@@ -275,7 +274,7 @@ TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {
     rc.echo.UAXDSP(1, 1) = -1, rc.echo.UAXDSP(1, 2) = 1;
     rc.echo.UAXLD(1, 1) = -10, rc.echo.UAXLD(1, 2) = 10;
     d[0] = 0.5;
-    AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, F, d, uax, nax, st);
+    AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, F, d, uax, nax, st, HeadWarnings::On);
     EXPECT_EQ(F, 5.0);
     for (int r = 1; r <= MXNPOS; ++r) ASSERT_EQ(uax(r) + nax(r), 0.0);
 }

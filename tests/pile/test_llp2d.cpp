@@ -36,11 +36,12 @@ struct LongPile : ::testing::Test {
     double h = L / n;
     double Es = 4 * EI * std::pow(beta, 4);
     double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    PilePass pass = PilePass::HeadForces;  // the pass the calls ask for
 
     // one call of the solver, its head forces into o
     void llp(Out& o, double yt, double th, double P, double uh) {
         const PlaneHeadForces f =
-            LLP2D(*rc, test::Rows(*rc, g), *w, sink, o.kfail, o.st,
+            LLP2D(*rc, test::Rows(*rc, g), *w, sink, o.kfail, o.st, pass,
                   {.g = g, .yt = yt, .theta = th, .Ph = P, .uh = uh, .T = T3, .uax = uax, .nax = nax});
         o.Vh = f.Vh;
         o.Mh = f.Mh;
@@ -92,7 +93,7 @@ struct LongPile : ::testing::Test {
 
 TEST_F(LongPile, FreeHeadConstantModulus) {
     const double yt = 0.5;
-    rc->pile.KSTAT = 1;
+    pass = PilePass::Results;
     const Out o = solve(yt, 0.0);
     ASSERT_EQ(o.st, 0);
     ASSERT_EQ(o.kfail, 0);
@@ -119,7 +120,7 @@ TEST_F(LongPile, FixedHeadPrescribedSlopeAndSpring) {
     // rotational spring k = 2 EI beta: Vh = 3 EI beta^3 yt, Mh = EI beta^2 yt;
     // in general Vh / yt = 4 EI beta^3 (EI beta + k) / (2 EI beta + k)
     rc->wk.GCONN(g) = 3;
-    rc->pile.KSTAT = 1;
+    pass = PilePass::Results;
     for (double k : {2 * EI * beta, 0.7 * EI * beta}) {
         rc->wk.GSPRZ(g) = k;
         o = solve(yt, 0.0);
@@ -187,7 +188,7 @@ TEST_F(LongPile, ModulusGrowingWithDepth) {
         test::soil_layer(rc->soil, 12, 0.0, L + 10, {1e-3, 0, 0, 0}, {1e-3, 0, 0, kb});
         test::pile_type_uniform(rc->soil, 1, L, n, b, EI, EI);
         test::pile_group(rc->wk, g, 1, 0.0, 0.0, 1, 0.0);
-        rc->pile.KSTAT = 1;
+        pass = PilePass::Results;
         const double yt = 0.5;
         Out o = solve(yt, 0.0);
         const double v = o.Vh;
@@ -218,7 +219,7 @@ TEST_F(LongPile, PlasticHingeAtAFixedHead) {
         so.PHIZT(1, 1) = so.PHIZB(1, 1) = Mn / EI;
         so.MNZT(1, 1) = so.MNZB(1, 1) = Mn;
         EIMEMOCLR(rc->pile);  // the section table changed
-        rc->pile.KSTAT = 1;
+        pass = PilePass::Results;
         const Out o = solve(yt, 0.0, 0.0);
         ASSERT_EQ(o.kfail, 0) << f;
         EXPECT_REL(std::fabs(o.Mh), Mn, 1e-3) << f;
@@ -321,7 +322,7 @@ TEST_F(LongPile, ZeroHeadDeflectionAndEquivalentStiffnessPass) {
     EXPECT_EQ(o.Mh, 0.0);
     EXPECT_EQ(o.kfail, 0);
 
-    rc->pile.KSTAT = 2;
+    pass = PilePass::EquivalentStiffness;
     const double yt = 0.4, uh = 0.02, P = 1500;
     o.st = 0;
     PILEDIV2D(*rc, tolve::test::Rows(*rc, g), sink, g, o.st);
@@ -335,7 +336,7 @@ TEST_F(LongPile, ZeroHeadDeflectionAndEquivalentStiffnessPass) {
 }
 
 TEST_F(LongPile, ResultPassStoresTopAndProfiles) {
-    rc->pile.KSTAT = 1;
+    pass = PilePass::Results;
     rc->wk.GBATR(g) = 0.2;
     const double c = std::cos(0.2), s = std::sin(0.2);
     double T[9] = {c, s, 0, -s, c, 0, 0, 0, 1};
@@ -375,7 +376,7 @@ TEST_F(LongPile, SoilMovingWithThePile) {
     rc->wk.NSMNOD(g) = 2;
     rc->wk.SMDEP(g, 1) = 0, rc->wk.SMDEP(g, 2) = L;
     rc->wk.SMVALY(g, 1) = rc->wk.SMVALY(g, 2) = sm;
-    rc->pile.KSTAT = 1;
+    pass = PilePass::Results;
     const Out o = solve(sm, 0.0);
     ASSERT_EQ(o.kfail, 0);
     EXPECT_NEAR(o.Vh, 0.0, 1e-6 * Es * sm / beta);
@@ -394,7 +395,7 @@ TEST_F(LongPile, DegenerateSectionsGiveFiniteResults) {
     // no area and no inertia: the stress terms are 0, not a division by 0
     auto& so = rc->soil;
     for (int e = 1; e <= 2; ++e) (e == 1 ? so.AREAT : so.AREAB)(1, 1) = (e == 1 ? so.IZT : so.IZB)(1, 1) = 0.0;
-    rc->pile.KSTAT = 1;
+    pass = PilePass::Results;
     const Out o = solve(0.5, 0.0, 1e5);
     ASSERT_EQ(o.kfail, 0);
     for (int r = 4; r <= n + 4; ++r) ASSERT_EQ(rec(r, 19), 0.0) << r;

@@ -31,6 +31,7 @@ struct SpacePile : ::testing::Test {
     int n = 200;
     double T6[36] = {};
     double d6[6] = {};
+    PilePass pass = PilePass::HeadForces;  // the pass the calls ask for
 
     void SetUp() override {
         rc->inp.c.IDIM = 3;
@@ -43,7 +44,7 @@ struct SpacePile : ::testing::Test {
     // one call of the solver, its head forces into o
     void llp(Head3& o, double yt, double th1, double zt, double th2, double N = 0, double T = 0) {
         const SpaceHeadForces f =
-            LLP3D(*rc, test::Rows(*rc, g), *w, sink, o.kfail, o.st,
+            LLP3D(*rc, test::Rows(*rc, g), *w, sink, o.kfail, o.st, pass,
                   {.g = g, .yt = yt, .zt = zt, .th1 = th1, .th2 = th2, .N = N, .T = T, .d6 = d6,
                    .T6 = T6, .uax = uax, .nax = nax});
         o.Vy = f.Vy;
@@ -67,15 +68,12 @@ struct SpacePile : ::testing::Test {
         if (dir == 2) wk.GCONN(g) = wk.GCONY(g), wk.GSPRZ(g) = wk.GSPRY(g);
         so.EIZT(1, 1) = so.EIZB(1, 1) = ei;
         rc->inp.c.IDIM = 2;
-        const int kstat = rc->pile.KSTAT;
-        rc->pile.KSTAT = 0;
         int st = 0, kf = 0;
         const double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
         PILEDIV2D(*rc, tolve::test::Rows(*rc, g), sink, g, st);
         const auto [V, M] =
-            LLP2D(*rc, test::Rows(*rc, g), *w, sink, kf, st,
+            LLP2D(*rc, test::Rows(*rc, g), *w, sink, kf, st, PilePass::HeadForces,
                   {.g = g, .yt = yt, .theta = theta, .Ph = P, .T = T3, .uax = uax, .nax = nax});
-        rc->pile.KSTAT = kstat;
         rc->inp.c.IDIM = 3;
         so.EIZT(1, 1) = so.EIZB(1, 1) = EIz;
         wk.GCONN(g) = conn;
@@ -157,14 +155,14 @@ struct AgainstTheMovement : SpacePile {
         rc->ctl.cc.TOLPIL = 1e-9;
         move(1.0, 0.0);
     }
-    // the plane pile (direction 1), through the pass that KSTAT gives
+    // the plane pile (direction 1), through the pass asked for
     std::pair<double, double> plane(double yt, double theta) {
         rc->inp.c.IDIM = 2;
         int st = 0, kf = 0;
         const double T3[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
         PILEDIV2D(*rc, tolve::test::Rows(*rc, g), sink, g, st);
         const auto [V, M] =
-            LLP2D(*rc, test::Rows(*rc, g), *w, sink, kf, st,
+            LLP2D(*rc, test::Rows(*rc, g), *w, sink, kf, st, pass,
                   {.g = g, .yt = yt, .theta = theta, .T = T3, .uax = uax, .nax = nax});
         rc->inp.c.IDIM = 3;
         return {V, M};
@@ -218,7 +216,7 @@ TEST_F(AgainstTheMovement, SpaceTurnsWithTheMovementAndAgreesWithThePlane) {
 TEST_F(AgainstTheMovement, StoredReactionIsThePlanePiles) {
     // the result pass: the reaction on the relative deflection, signed as
     // the plane pile's (positive where the pile lags behind the soil)
-    rc->pile.KSTAT = 1;
+    pass = PilePass::Results;
     rc->wk.GCONN(g) = rc->wk.GCONY(g) = 2;
     plane(-d, 0.0);
     double p2[8];
@@ -237,7 +235,7 @@ TEST_F(AgainstTheMovement, PlanePileMirrorsWithTheMovement) {
     // the plane pile pushed against and along a movement of either sign:
     // the mirror of head and movement mirrors the head forces to the last
     // bit, and the profiles along the pile
-    rc->pile.KSTAT = 1;
+    pass = PilePass::Results;
     const struct {
         int conn;
         double th;
@@ -320,7 +318,7 @@ TEST_F(AgainstTheMovement, ReactionIsTheShearGradient) {
     // direction's reaction has the sign of the relative deflection, as es·y
     // has in unmoving soil, -dV/dx.  The scheme's own error is that of the
     // same pile in unmoving soil.
-    rc->pile.KSTAT = 1;
+    pass = PilePass::Results;
     rc->wk.GCONN(g) = rc->wk.GCONY(g) = 2;
     const double h = L / n;
     // largest difference over the rows of the pile, relative to the largest reaction
@@ -370,7 +368,7 @@ TEST_F(SpacePile, ResultAndStiffnessPasses) {
     const double yt = 0.3, zt = -0.2, N = 1e5, T = 500;
     const double dl[6] = {0.01, yt, zt, 0.002, 1e-4, -2e-4};
     std::copy(dl, dl + 6, d6);
-    rc->pile.KSTAT = 1;
+    pass = PilePass::Results;
     const Head3 o = solve3(yt, 2e-4, zt, 1e-4, N, T);
     ASSERT_EQ(o.kfail, 0);
     // pile axes: (N, Vy, Vz, T, -M2, M1)
@@ -413,7 +411,7 @@ TEST_F(SpacePile, ResultAndStiffnessPasses) {
     EXPECT_EQ(rec(r, 25), 0.0);
 
     // equivalent stiffness pass: head ratios and node moduli
-    rc->pile.KSTAT = 2;
+    pass = PilePass::EquivalentStiffness;
     solve3(yt, 2e-4, zt, 1e-4, N, T);
     EXPECT_EQ(wk.PTEQK(g, 1), N);
     EXPECT_EQ(wk.PTEQK(g, 2), N / 0.01);

@@ -328,12 +328,7 @@ public:
         rc_->tim.NPCASE = rc_->tim.NPRUN = 1;
         if (st_ == 0) CONVINP(*rc_);
         if (st_ == 0) ECHOINP(*rc_, st_);
-        if (st_ == 0) {
-            int kpyprt = rc_->inp.c.KPYPRT;
-            rc_->inp.c.KPYPRT = 0;
-            rc_->ctl.cc.KPYPRT = 0;
-            RUNCASES(*rc_, kpyprt, st_);
-        }
+        if (st_ == 0) RUNCASES(*rc_, st_);
     }
     ~Analysed() {
         int st = st_;

@@ -51,7 +51,6 @@ struct ManyPiles : ::testing::Test {
             rc->wk.GBATR(g) = 0.01 * (g % 5);
         }
         test::pile_case(rc->ctl.cc, 1e-5, 12);
-        rc->pile.KSTAT = 1;
     }
 
     double yt(int g) const { return 0.05 * (1 + g % 9) * (g % 2 ? 1 : -1); }
@@ -79,6 +78,7 @@ struct ManyPiles : ::testing::Test {
                 test::alloc_count_thread_begin();
                 const PlaneHeadForces h =
                     LLP2D(ctx, tolve::test::Rows(ctx, g), w, sink, slot.kfail, slot.status,
+                          PilePass::Results,
                           {.g = g, .yt = yt(g), .theta = 1e-4 * (g % 3), .Ph = 1e4 * (g % 5),
                            .uh = 0.001, .T = T3, .uax = uax, .nax = nax});
                 f[0] = h.Vh;
@@ -89,6 +89,7 @@ struct ManyPiles : ::testing::Test {
                 test::alloc_count_thread_begin();
                 const SpaceHeadForces h =
                     LLP3D(ctx, tolve::test::Rows(ctx, g), w, sink, slot.kfail, slot.status,
+                          PilePass::Results,
                           {.g = g, .yt = d6[1], .zt = d6[2], .th1 = 1e-4 * (g % 3), .th2 = 0.0,
                            .N = 1e4 * (g % 5), .T = 10.0, .d6 = d6, .T6 = T6, .uax = uax,
                            .nax = nax});

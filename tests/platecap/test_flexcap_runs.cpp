@@ -7,6 +7,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -150,24 +151,28 @@ TEST(FlexibleCapExample, APlateThatRunsAwayEndsAtItsFirstNonFiniteNorm) {
                        dir.path(11).string() + "\n     Execution Time    :"),
               std::string::npos)
         << run;
-    // the plate's log (in the summary): one attempt; its last iteration
-    // shows the first non-finite norms and the line that ends it follows
+    // the plate's log (in the summary): one attempt; the line that ends it
+    // follows its last iteration with finite norms, and no line shows a
+    // NaN or an infinity, neither there nor in the plate's trace
     EXPECT_EQ(count_prefix(sum, "STEP "), 1) << sum;
     const std::vector<std::string> l = lines_of(sum);
-    std::size_t first = l.size(), end = l.size();
+    std::size_t last = l.size(), end = l.size();
     for (std::size_t i = 0; i < l.size(); ++i) {
-        const bool iter = l[i].rfind("ITER =", 0) == 0 || l[i].rfind("            ERR2 =", 0) == 0;
-        if (iter && first == l.size() &&
-            (l[i].find("NaN") != std::string::npos || l[i].find("Infinity") != std::string::npos))
-            first = i;
+        if (l[i].rfind("ITER =", 0) == 0) last = i;
         if (l[i].rfind("error, ITERATION", 0) == 0) end = i;
     }
-    ASSERT_LT(first, l.size()) << sum;
+    ASSERT_LT(last, l.size()) << sum;
     ASSERT_LT(end, l.size()) << sum;
-    const std::size_t line1 = l[first].rfind("ITER =", 0) == 0 ? first : first - 1;
-    EXPECT_EQ(end, line1 + 2);
-    EXPECT_EQ(l[end], "error, ITERATION" + l[line1].substr(6, 5) + " DIVERGED: A NORM IS NOT A FINITE NUMBER");
-    EXPECT_EQ(count_prefix(sum, "ITER ="), std::stoi(l[line1].substr(6, 5)));
+    EXPECT_EQ(end, last + 2);
+    const int stopped = std::stoi(l[last].substr(6, 5)) + 1;
+    char at[12];
+    std::snprintf(at, sizeof at, "%5d", stopped);
+    EXPECT_EQ(l[end], "error, ITERATION" + std::string(at) + " DIVERGED: A NORM IS NOT A FINITE NUMBER");
+    EXPECT_EQ(count_prefix(sum, "ITER ="), stopped - 1);
+    const std::string trace = test::slurp(dir.dir() / "fort.9");
+    EXPECT_NE(trace.find(l[end] + "\n"), std::string::npos);
+    for (const std::string& text : {sum, trace})
+        for (const char* word : {"NaN", "Infinity"}) EXPECT_EQ(text.find(word), std::string::npos) << word;
 }
 
 // ------------------------------------------------------ footings of our own

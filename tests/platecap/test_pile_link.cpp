@@ -37,7 +37,8 @@ TEST_F(Link, TheRigidCapsForcesAndStiffness) {
         double F[6], G[6], S[36], K[36];
         link.forces(r, y, F);
         int st = 0, kf = 0;
-        PILERESP(c.ctx(), tolve::test::Rows(c.ctx(), r), *tw, sink, kf, r, G, y, st);
+        PILERESP(c.ctx(), tolve::test::Rows(c.ctx(), r), *tw, sink, kf, r, G, y, st,
+                 PilePass::HeadForces, HeadWarnings::On);
         for (int i = 0; i < 6; ++i) EXPECT_EQ(F[i], G[i]) << r << " " << i;
         link.stiffness(r, y, S);
         const double du[6] = {};
@@ -80,6 +81,28 @@ TEST_F(Link, FailuresAreKeptNotIgnored) {
     double S[36];
     link.stiffness(1, y, S);
     EXPECT_EQ(link.status(), 3);
+}
+
+// A head beyond its axial and torsional head curves is reported as the
+// rigid cap's iterations report it: one warning block each, counted, from
+// the forces the plate iterates on; the stiffness's perturbed evaluations
+// add none.
+TEST_F(Link, HeadWarningsOfTheForcesAreWrittenAndCounted) {
+    c.rc->units[kWarnScratch].open_memory();
+    PileLink link(c.ctx());
+    PileState& pl = c.rc->pile;
+    pl.NWBEAR = pl.NWPULL = pl.NWTORS = 0;
+    const double y[6] = {2.0, 0, 0, 0.2, 0, 0};
+    double F[6], S[36];
+    link.forces(1, y, F);
+    EXPECT_EQ(link.status(), 0);
+    EXPECT_EQ(pl.NWBEAR, 1);
+    EXPECT_EQ(pl.NWPULL, 0);
+    EXPECT_EQ(pl.NWTORS, 1);
+    EXPECT_NE(c.text(25).find("** WARNING **  APPARENT FAILURE IN BEARING"), std::string::npos);
+    link.stiffness(1, y, S);
+    EXPECT_EQ(pl.NWBEAR, 1);
+    EXPECT_EQ(pl.NWTORS, 1);
 }
 
 }  // namespace

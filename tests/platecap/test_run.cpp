@@ -333,7 +333,10 @@ TEST(PlateSteps, TheStepOfTheWholeLoadIsTheLast) {
 // an infinity, or a stiffness so wrong that the iteration runs away by a
 // factor 1e100 an iteration and overflows.  No test can pass on such norms;
 // the stepping ends at the first of them, without repeating the attempt with
-// halved increments, and the outcome is the last converged step.
+// halved increments, and the outcome is the last converged step.  Neither
+// the log, the console nor the trace shows a NaN or an infinity: the
+// iteration is tested before it is written, and the line that ends the
+// stepping says why.
 TEST(PlateSteps, NonFiniteNormsEndTheSteppingAtOnce) {
     struct Case {
         const char* what;
@@ -380,11 +383,22 @@ TEST(PlateSteps, NonFiniteNormsEndTheSteppingAtOnce) {
         const std::string& end = lines[lines.size() - 1];
         EXPECT_EQ(end.substr(0, 18), "error, ITERATION  ");
         EXPECT_EQ(end.substr(21), " DIVERGED: A NORM IS NOT A FINITE NUMBER");
-        const std::string iter_line = lines[lines.size() - 3];
-        EXPECT_EQ(iter_line.substr(0, 6), "ITER =");
-        EXPECT_EQ(iter_line.substr(6, 5), end.substr(16, 5));  // the same iteration
-        const std::string norms = iter_line + lines[lines.size() - 2];
-        EXPECT_TRUE(norms.find("NaN") != std::string::npos || norms.find("Infinity") != std::string::npos) << norms;
+        // after the iterations of the attempt written, whose norms are
+        // finite (none when its first iteration is not)
+        std::size_t step_line = lines.size();
+        int written = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].rfind("STEP ", 0) == 0) step_line = i, written = 0;
+            if (lines[i].rfind("ITER =", 0) == 0) ++written;
+        }
+        ASSERT_LT(step_line, lines.size());
+        EXPECT_EQ(lines.size() - 1, step_line + 1 + 2 * written);
+        EXPECT_EQ(std::stoi(end.substr(16, 5)), written + 1);
+        r.rc.units[kPlateTrace].flush();  // the trace stays open
+        const std::string trace = platetest::slurp(r.dir / "fort.9");
+        EXPECT_EQ(trace.substr(trace.size() - end.size() - 1), end + "\n");
+        for (const std::string& text : {log, r.console(), trace})
+            for (const char* word : {"NaN", "Inf"}) EXPECT_EQ(text.find(word), std::string::npos) << word;
         EXPECT_EQ(r.console().substr(r.console().size() - end.size() - 1), end + "\n");
         EXPECT_EQ(r.steps().substr(r.steps().size() - 14), "END_STEP_DATA\n");
     }

@@ -35,6 +35,10 @@ TEST(NodeFile, GeneralField) {
         {99999999.7, "   1.0000000E+08"},   {123456789.0, "   1.2345679E+08"},
         {0.05, "   5.0000000E-02"},         {-0.05, "  -5.0000000E-02"},
         {-1.0e-50, "  -1.0000000E-50"},     {6.02e23, "   6.0200000E+23"},
+        // three-digit exponents keep their letter (a shear ratio of a
+        // combination with a resistance factor of 1.0E-120)
+        {9.717022e117, "  9.7170220E+117"},  {-9.717022e117, " -9.7170220E+117"},
+        {-7.2e-218, " -7.2000000E-218"},
     };
     for (const Row& r : rows) EXPECT_EQ(field(r.x), r.want) << r.x;
 }

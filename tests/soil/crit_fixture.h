@@ -38,7 +38,7 @@ protected:
         int st = 0;
         kfail = 0;
         Sink sink(buf);
-        PYSOIL(*rc, tolve::test::Rows(*rc, g), sink, rc->wk.GPROP(g), st, g, g,
+        PYSOIL(*rc, tolve::test::Rows(*rc, g), sink, use, rc->wk.GPROP(g), st, g, g,
                NodeCols::v(cols.y), NodeCols::v(cols.es), NodeCols::v(cols.sa),
                NodeCols::v(cols.sb), NodeCols::v(cols.pm), NodeCols::v(cols.p), kfail);
         return st;
@@ -60,8 +60,7 @@ protected:
             }
             if (found) w.LNBOT(1, l) = 1;
         }
-        rc->ctl.cc.KPYPRT = 1;
-        rc->ctl.cc.KPYDEST = plot ? 1 : 0;
+        use = plot ? PyUse::PlotFile : PyUse::Report;
         rc->cap.KPYGEN = 1;
         rc->soil.NPYPTS = npts;
         rc->soil.IPYCRV = 1;
@@ -87,6 +86,7 @@ protected:
     PileBuffer buf;
     NodeCols cols;
     int status = 0, kfail = 0;
+    PyUse use = PyUse::Analysis;  // what the evaluations are for
 };
 
 }  // namespace tolve::test

@@ -82,15 +82,12 @@ public:
         r.units[kPlotData].open_memory();
         r.inp.c.KPLTBIN = bin ? 1 : 0;
         PLTHEAD(r);
-        r.ctl.cc.KPYDEST = 1;
-        r.ctl.cc.KPYPRT = 1;
         for (int p = 1; p <= r.inp.NGRP; ++p) {
             PILPLOT(r, p, status);
             PYPLOT(r, p, status);
             TZPLOT(r, p, status);
             if (r.inp.c.IDIM == 3) TQPLOT(r, p, status);
         }
-        r.ctl.cc.KPYPRT = 0;
         return std::string(r.units[kPlotData].memory_bytes());
     }
 

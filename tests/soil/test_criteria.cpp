@@ -29,7 +29,7 @@ protected:
         c.Y(i) = yv;
         int st = 0, kf = 0;
         Sink sink(buf);
-        PYSOIL(*rc, tolve::test::Rows(*rc, 1), sink, 1, st, 1, 1, NodeCols::v(c.y),
+        PYSOIL(*rc, tolve::test::Rows(*rc, 1), sink, PyUse::Analysis, 1, st, 1, 1, NodeCols::v(c.y),
                NodeCols::v(c.es), NodeCols::v(c.sa), NodeCols::v(c.sb), NodeCols::v(c.pm),
                NodeCols::v(c.p), kf);
         EXPECT_EQ(st, 0);
@@ -203,7 +203,7 @@ TEST(SoilVirtualNodes, HeadBelowTheLayerTopKeepsItsSoil) {
     PileBuffer buf;
     Sink sink(buf);
     int st = 0, kf = 0;
-    PYSOIL(*rc, tolve::test::Rows(*rc, 1), sink, 1, st, 1, 1, NodeCols::v(c.y),
+    PYSOIL(*rc, tolve::test::Rows(*rc, 1), sink, PyUse::Analysis, 1, st, 1, 1, NodeCols::v(c.y),
            NodeCols::v(c.es), NodeCols::v(c.sa), NodeCols::v(c.sb), NodeCols::v(c.pm),
            NodeCols::v(c.p), kf);
     ASSERT_EQ(st, 0);

@@ -164,6 +164,20 @@ std::vector<Curve> curves_of(const test::Records& rs, int pile, int kind) {
     return out;
 }
 
+TEST(PlotFile, ThreeDigitExponentsKeepTheirLetterOrAreAsterisks) {
+    // 1PG15.8 holds 7.20000000E-218 but not its negative (a head coordinate
+    // of -6.0E-219 ft in inches): asterisks, never -7.20000000-218
+    io::Unit u;
+    u.open_memory();
+    const double row[] = {7.2e-218, -7.2e-218, 1.0e100, -1.0e100, -9.9e99};
+    plt::row(u, false, row);
+    plt::point(u, false, 3, -7.2e-218, 7.2e-218);
+    EXPECT_EQ(std::string(u.memory_bytes()),
+              std::string(10, ' ') + " 7.20000000E-218 *************** 1.00000000E+100 *************** "
+                                     "-9.90000000E+99\n"
+                                     "         3 *************** 7.20000000E-218\n");
+}
+
 TEST(PlotFile, StructureOfTheRecords) {
     int st = 0;
     auto r2 = test::english_2d();
@@ -230,14 +244,12 @@ TEST(PlotFile, NodalSprings) {
                 for (int m = l; m <= rc.soil.SLCNT; ++m) w.LNBOT(1, m) = 1;
                 break;
             }
-        rc.ctl.cc.KPYPRT = 1;
-        rc.ctl.cc.KPYDEST = 1;
         rc.soil.NPYPTS = 25;
         test::NodeCols c;
         int s = 0, kf = 0;
         PileBuffer buf;
         Sink sink(buf);
-        PYSOIL(rc, tolve::test::Rows(rc, 1), sink, 1, s, 1, 1, test::NodeCols::v(c.y),
+        PYSOIL(rc, tolve::test::Rows(rc, 1), sink, PyUse::PlotFile, 1, s, 1, 1, test::NodeCols::v(c.y),
                test::NodeCols::v(c.es), test::NodeCols::v(c.sa), test::NodeCols::v(c.sb),
                test::NodeCols::v(c.pm), test::NodeCols::v(c.p), kf);
         std::vector<double> f(25);

@@ -24,7 +24,7 @@ protected:
         int st = 0;
         kf = 0;
         Sink sink(buf);
-        PYSOIL(*rc, tolve::test::Rows(*rc, g), sink, rc->wk.GPROP(g), st, g, g,
+        PYSOIL(*rc, tolve::test::Rows(*rc, g), sink, use, rc->wk.GPROP(g), st, g, g,
                NodeCols::v(c.y), NodeCols::v(c.es), NodeCols::v(c.sa), NodeCols::v(c.sb),
                NodeCols::v(c.pm), NodeCols::v(c.p), kf);
         return st;
@@ -33,6 +33,7 @@ protected:
     std::unique_ptr<RunContext> rc;
     PileBuffer buf;
     int kf = 0;
+    PyUse use = PyUse::Analysis;  // what the evaluations are for
 };
 
 TEST_F(SoilFrame, GroundLineDispatchAndUnreachedLayers) {
@@ -73,8 +74,7 @@ TEST_F(SoilFrame, EveryCodeHasItsCriterion) {
                   {.gam = 0.03, .c = 5, .phi = 0.6, .k = 100, .er = 1e5, .e50 = 0.005, .rqd = 0.5});
         test::setup_pile(*rc, 1, 1, 40, 12.0, 0.0, 0.0, 24.0);
         rc->soil.PYGKIND = -1;
-        rc->ctl.cc.KPYPRT = 1;
-        rc->ctl.cc.KPYDEST = 1;
+        use = PyUse::PlotFile;
         rc->cap.KPYGEN = 1;
         for (int l = 1; l <= MXLAY; ++l) rc->wk.LNTOP(1, l) = rc->wk.LNBOT(1, l) = 0;
         rc->wk.LNTOP(1, 1) = rc->wk.LNBOT(1, 1) = 1;
@@ -297,7 +297,7 @@ protected:
             }
             if (found) w.LNBOT(1, l) = 1;
         }
-        rc->ctl.cc.KPYPRT = 1;
+        if (use == PyUse::Analysis) use = PyUse::Report;
         rc->cap.KPYGEN = 1;
         NodeCols c;
         EXPECT_EQ(run(c), 0);
@@ -352,7 +352,7 @@ TEST_F(SoilGeneration, SoftClayPrintedCurveAndPlotPoints) {
 
     // the plot data file's buffer instead of the report
     buf.clear();
-    rc->ctl.cc.KPYDEST = 1;
+    use = PyUse::PlotFile;
     rc->wk.PFAC(1) = 0.5;
     generate(120.0);
     EXPECT_TRUE(buf.empty());

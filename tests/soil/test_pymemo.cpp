@@ -75,7 +75,7 @@ Outcome evaluate(RunContext& rc, int k, bool move = false, int t = 1, double hel
         if (move) o.cols.SA(i) = 0.002 * i, o.cols.SB(i) = -0.05;
     }
     test::Captured cap;
-    PYSOIL(rc, tolve::test::Rows(rc, 1), cap.sink, t, o.status, 1, 1,
+    PYSOIL(rc, tolve::test::Rows(rc, 1), cap.sink, PyUse::Analysis, t, o.status, 1, 1,
            test::NodeCols::v(o.cols.y), test::NodeCols::v(o.cols.es), test::NodeCols::v(o.cols.sa),
            test::NodeCols::v(o.cols.sb), test::NodeCols::v(o.cols.pm), test::NodeCols::v(o.cols.p),
            o.kfail);

@@ -66,8 +66,6 @@ protected:
         w.GPYC(5) = 2;
         rc->inp.c.KPYIN = 1;
         rc->ctl.cc.KLOADT = 1;
-        rc->ctl.cc.KPYPRT = 1;
-        rc->ctl.cc.KPYDEST = 0;
         rc->units[kEcho].open_memory();
         rc->units[kPlotOut].open_memory();
     }

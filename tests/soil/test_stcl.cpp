@@ -100,7 +100,6 @@ TEST_F(StiffClay, PrintedBlockAndDefaults) {
     ASSERT_EQ(plot.size(), 18u);
     EXPECT_EQ(plot[0], "   120.00000000000000     ");
     // defaults: fractions of yu = 4.8; point 16 is yu itself, where p = pu
-    rc->ctl.cc.KPYDEST = 1;
     ASSERT_EQ(generate(120.0, true), 0);
     const auto pts = points();
     const double yu = 16 * 2.5 * sp(0.005f) * 24;

@@ -129,7 +129,6 @@ TEST_F(StiffClayW, PrintedBlockAndDefaultDeflections) {
     EXPECT_EQ(plot[0], "   120.00000000000000     ");
     EXPECT_NE(plot[17].find(" 2.9520000    "), std::string::npos);  // 10 yp
     // the peak 1375 at 0.45 yp lies between the printed points 9 and 10
-    rc->ctl.cc.KPYDEST = 1;
     ASSERT_EQ(generate(120.0, true), 0);
     EXPECT_NEAR(rc->soil.PYGENY(10), sp(0.45f) * yp, 1e-8);
     EXPECT_NEAR(rc->soil.PYGENP(10), 1375.0, 0.01);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "stiffness/capflex.h"
 #include "stiffness/capstfhd.h"
@@ -103,7 +104,7 @@ void labels(RunContext& rc, const Setting& s) {
     rc.inp.c.IUNIT = s.iunit;
     rc.inp.c.ICTRL20 = s.kips;
     rc.inp.ULRFOR = s.iunit == 2 ? " KN" : (s.kips == 1 ? "KIP" : "LBS");
-    rc.inp.ULLEN = s.iunit == 2 ? " M" : "IN";
+    rc.inp.ULLEN.assign(s.iunit == 2 ? std::string_view(" M") : std::string_view("IN"));
     rc.inp.ULSLASH = "/";
     rc.inp.ULDASH = "-";
     rc.inp.ULRAD = "RAD";
