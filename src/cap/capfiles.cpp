@@ -269,7 +269,7 @@ void cap_log_iteration(RunContext& rc, int iter, const double* dsp, const double
     u.flush();
     u.write(FD, {dsp[0], dsp[1], dsp[2]});
     u.write(FR, {rot[0], rot[1], rot[2]});
-    if (rc.ctl.cc.KALTOL == 1) u.write(FM, {dsp[3], rot[3]});
+    if (rc.ctl.cc.KALTOL) u.write(FM, {dsp[3], rot[3]});
     u.flush();
 }
 
@@ -283,7 +283,7 @@ int cap_converged(RunContext& rc, int iter, int sm, const CapNorms& d, const Cap
 
     if (iter == 1) return 0;
     if (sm == 1 && iter <= 11) return 0;
-    const bool alt = cc.KALTOL == 1;
+    const bool alt = cc.KALTOL;
     const bool late = f.late_after > 0 && iter > f.late_after;
     auto pass = [&](double err, const CapNorms& n, double alt_tol) {
         return err <= cc.TOLCAP || n.inc <= f.floor || n.tot <= f.floor ||

@@ -15,7 +15,7 @@ struct CaseRecord {
     // ---- solution controls, copied by take_controls from the case's or
     // combination's SolutionControls (the name there in brackets)
     double TOLCAP = 0;  // (tolcap) tolerance on the convergence of the cap movement
-    int KALTOL = 0;     // (kalttol) 1: TOLDSP and TOLROT replace TOLCAP
+    bool KALTOL = false;  // (kalttol nonzero) TOLDSP and TOLROT are used beside TOLCAP
     double TOLDSP = 0;  // (alttold) alternate tolerance on the cap deflection (length)
     double TOLROT = 0;  // (alttolr) alternate tolerance on the cap rotation (radians)
     double TOLPIL = 0;  // (tolpile) tolerance on the pile deflections (length)
@@ -24,11 +24,13 @@ struct CaseRecord {
     double DTFAC = 0;   // (dtload) factor to apply the load in increments
     double DTFMIN = 0;  // (dtminld) its minimum, below which halving stops
     int NPROCL = 0;     // (nproclim) processors of the case, as read (below 1: automatic)
-    int KAXVAR = 0;     // (kaxvar) 1: the axial load varies along the piles
-    int KEIPRV = 0;     // (keiprev) 1: flexural rigidity of the previous iteration
+    bool KAXVAR = false;  // (kaxvar nonzero) include the variation of axial load along the piles
+    bool KEIPRV = false;  // (keiprev nonzero) start from the flexural rigidity of the previous iteration
     int KPRINT = 0;     // (iprint) print level: 0 cap only, 1 pile heads, 2 along the piles
+                        // (the echo refuses any other)
     int NPRINT = 0;     // (iprnode) node interval of print level 2
     int KLOADT = 0;     // (kstatic) loading type of the p-y criteria: 1 static, 0 cyclic
+                        // (the echo refuses any other)
     double NCYCLE = 0;  // (ncycles) number of load cycles, a real
     // resistance factors of the combination in hand (1 while the cases run)
     double RFBEND = 0, RFSHEAR = 0;
@@ -65,7 +67,8 @@ struct CaseRecord {
 };
 
 /// Copies the solution controls of a case or combination into the record
-/// (the processor limit as read).
+/// (the processor limit as read): the one place where the switches of the
+/// option record are read.
 inline void take_controls(CaseRecord& cc, const SolutionControls& v) {
     cc.KLOADT = v.kstatic;
     cc.NCYCLE = static_cast<double>(v.ncycles);
@@ -76,11 +79,11 @@ inline void take_controls(CaseRecord& cc, const SolutionControls& v) {
     cc.TOLPIL = v.tolpile;
     cc.DTFAC = v.dtload;
     cc.DTFMIN = v.dtminld;
-    cc.KALTOL = v.kalttol;
+    cc.KALTOL = v.kalttol != 0;
     cc.TOLDSP = v.alttold;
     cc.TOLROT = v.alttolr;
-    cc.KAXVAR = v.kaxvar;
-    cc.KEIPRV = v.keiprev;
+    cc.KAXVAR = v.kaxvar != 0;
+    cc.KEIPRV = v.keiprev != 0;
     cc.KPRINT = v.iprint;
     cc.NPRINT = v.iprnode;
 }

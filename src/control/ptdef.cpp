@@ -7,7 +7,7 @@ namespace {
 /// The slot values of case lc with the flags applied: D displacement, L load.
 struct PointValues {
     double D[7] = {}, L[7] = {};  // stored slots 1..6
-    int flag[7] = {};
+    int flag[7] = {};  // 1 a load is given, 0 a displacement
     double px = 0, py = 0, pz = 0;
 };
 
@@ -19,9 +19,11 @@ PointValues point_values(const RunContext& rc, int lc) {
         const int i = 2 * s - 1;
         v.D[s] = i <= 6 ? d.PTVAL1(lc, i) : d.PTVAL2(lc, i - 6);
         v.L[s] = i + 1 <= 6 ? d.PTVAL1(lc, i + 1) : d.PTVAL2(lc, i + 1 - 6);
-        v.flag[s] = d.PTFLAG(lc, s);
-        if (v.flag[s] == 0) v.L[s] = 0.0;
-        if (v.flag[s] == 1) v.D[s] = 0.0;
+        v.flag[s] = d.point_load(lc, s) ? 1 : 0;
+        if (v.flag[s] == 0)
+            v.L[s] = 0.0;
+        else
+            v.D[s] = 0.0;
     }
     v.px = d.PTCOORD(lc, 1);
     v.py = d.PTCOORD(lc, 2);
@@ -56,7 +58,7 @@ void PTDEF3D(const RunContext& rc, int lc, double* ORG, double* PLD, double* PDS
 void PTDEFLC(const RunContext& rc, int lc, double* ORG, double* PLD, double* PDS, double* PXY,
              int* FLG) {
     for (int i = 0; i < 6; ++i) ORG[i] = PLD[i] = PDS[i] = PXY[i] = 0.0;
-    if (lc < 1 || lc > MXLC || rc.inp.LCSPEC(lc) == 0) return;
+    if (lc < 1 || lc > MXLC || !rc.inp.has_point(lc)) return;
     if (rc.inp.c.IDIM != 2) {
         PTDEF3D(rc, lc, ORG, PLD, PDS, PXY, FLG);
     } else {

@@ -154,7 +154,7 @@ void form_base(RunContext& rc, CaseLoads& L, bool pod) {
     }
 }
 
-bool has_pod(const RunContext& rc, int c) { return c >= 1 && c <= MXLC && rc.inp.LCSPEC(c) == 1; }
+bool has_pod(const RunContext& rc, int c) { return c >= 1 && c <= MXLC && rc.inp.has_point(c); }
 
 void load_vector_lc(RunContext& rc, CaseLoads& L, int c) {
     Fixed<double, 6> r;
@@ -643,7 +643,7 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
             return false;
         }
     for (int c = 1; c <= std::min(d.NLC, MXLC); ++c) {
-        if (d.LCSKIP(c) == 1) continue;
+        if (d.case_skipped(c)) continue;
         if (d.LCMODE(c) >= 1) {
             bad_value(rc, irstat, "LOAD CASE", c, "ANALYSIS MODE", d.LCMODE(c),
                       "MUST BE 0 WITH A FLEXIBLE CAP");
@@ -801,7 +801,7 @@ void check_case_data(RunContext& rc, int& irstat) {
     }
     for (int c = 1; c <= std::min(d.NLC, MXLC); ++c) {
         const char* lc = "LOAD CASE";
-        if (d.LCSKIP(c) == 1) {
+        if (d.case_skipped(c)) {
             // Not analysed, but echoed: the values the echo prints in fixed
             // fields keep their bounds, the iteration limits (I9) and the
             // iterations of a target deflection (I5).
@@ -886,7 +886,7 @@ void check_case_data(RunContext& rc, int& irstat) {
         }
     }
     for (int c = 1; c <= std::min(d.NCOMB, MXCB); ++c) {
-        if (d.CBRFON(c) == 1) continue;
+        if (d.comb_skipped(c)) continue;
         // the demand ratios divide by the resistance factors
         for (int k : {kRfBending, kRfShear})
             if (!(d.CBRF(c, k) > 0.0)) {
@@ -931,7 +931,7 @@ bool load_cases(RunContext& rc, CaseLoads& L, int& irstat) {
         rc.units[kLog].write(HC10, {c, name});
         rc.units[kLog].flush();
         for (int u : {kNodeResults, kCompletion}) rc.units[u].write(SC, {c});
-        if (d.LCSKIP(c) == 1) {
+        if (d.case_skipped(c)) {
             skipped(rc, 0);
             continue;
         }
@@ -1003,7 +1003,7 @@ bool load_combinations(RunContext& rc, CaseLoads& L, int& irstat) {
         for (int u : {kResults, kSummary, kLog}) rc.units[u].write(HB, {c, name});
         rc.units[kLog].flush();
         for (int u : {kNodeResults, kCompletion}) rc.units[u].write(SB, {c});
-        if (d.CBRFON(c) == 1) {
+        if (d.comb_skipped(c)) {
             skipped(rc, 1);
             continue;
         }

@@ -61,16 +61,16 @@ void controls(RunContext& rc, const SolutionControls& v, bool combination) {
         u.write(FCY, {cc.NCYCLE});
     else if (cc.KLOADT == 1)
         u.write(FST, {});
-    if (cc.KALTOL != 0)
+    if (cc.KALTOL)
         u.write(FA1, {cc.TOLCAP, cc.TOLDSP, d.ULLEN3, cc.TOLROT, cc.TOLPIL, d.ULLEN3, cc.MAXITF,
                       cc.MAXITP, cc.DTFAC, cc.DTFMIN});
     else
         u.write(FA0, {cc.TOLCAP, cc.TOLPIL, d.ULLEN3, cc.MAXITF, cc.MAXITP, cc.DTFAC, cc.DTFMIN});
-    if (cc.KAXVAR >= 1) {
+    if (cc.KAXVAR) {
         u.write(FAX1, {});
         u.write(FAX2, {});
     }
-    if (cc.KEIPRV >= 1) u.write(FEI, {});
+    if (cc.KEIPRV) u.write(FEI, {});
     if (cc.KPRINT == 0) {
         u.write(FP0, {});
     } else if (cc.KPRINT == 1) {
@@ -113,7 +113,7 @@ int last_group(int ini, int end, int inc) {
 }
 
 /// The rows of the distributed-load (or soil-movement) entries of case lc.
-/// Returns true when some entry has AXIS = 1.
+/// Returns true when some entry is in global axes.
 bool entries(RunContext& rc, int lc, bool soil_movement) {
     static const io::Format FT2(
         "(5X,'  NL    AXIS    INI_PILE  END_PILE','  INC_PILE    SET_Y ','   FACTOR_Y')");
@@ -132,9 +132,9 @@ bool entries(RunContext& rc, int lc, bool soil_movement) {
     u.write(three_d ? FT3 : FT2, {});
     bool global = false;
     for (int e = 1; e <= n; ++e) {
-        const int axis = ent(lc, e, kEntAxis);
-        if (axis == 1) global = true;
-        const char* word = (axis == 1) != soil_movement ? "GLOBAL" : "LOCAL ";
+        const LoadAxes axes = soil_movement ? d.move_axes(lc, e) : d.dist_axes(lc, e);
+        if (axes == LoadAxes::Global) global = true;
+        const char* word = axes == LoadAxes::Global ? "GLOBAL" : "LOCAL ";
         u.write(FR, {e, word, ent(lc, e, kEntFirst), ent(lc, e, kEntLast), ent(lc, e, kEntStep)});
         WRBLANK(u, 2);
         WRINT(u, 8, ent(lc, e, kEntSetY));
@@ -208,6 +208,72 @@ void check_entries(RunContext& rc, int lc, bool soil_movement, int& status) {
             return;
         }
     }
+}
+
+/// Status 38 for a switch of entry n of TABLE C (a load case, a combination
+/// or the record of envelopes) whose value has no reading: the record and
+/// item, the value and the values that have one are named.  False then.
+bool switch_ok(RunContext& rc, bool ok, const char* entry, int n, const char* item, long value,
+               const char* rule, int& status) {
+    if (!ok) REFERR(rc, "TABLE C", entry, n, item, value, rule, status);
+    return ok;
+}
+
+constexpr const char* k01 = "MUST BE 0 OR 1";
+constexpr const char* kPrintLevels = "MUST BE 0, 1 OR 2";
+constexpr const char* kLoading = "MUST BE 1 (STATIC) OR 0 (CYCLIC)";
+
+/// The switches of load case lc that have readings for some values only.
+bool case_switches(RunContext& rc, int lc, int& status) {
+    const InputData& d = rc.inp;
+    const char* E = "LOAD CASE";
+    const int kstatic = d.LCOPT(lc, kOptStatic), mode = d.LCMODE(lc);
+    if (!switch_ok(rc, kstatic == 0 || kstatic == 1, E, lc, "RECORD A ITEM 4 (LOADING)", kstatic,
+                   kLoading, status) ||
+        !switch_ok(rc, mode >= 0, E, lc, "RECORD D ITEM 2 (ANALYSIS MODE)", mode,
+                   "MUST NOT BE NEGATIVE (0 TOTAL LOAD)", status) ||
+        !switch_ok(rc, d.LCSPEC(lc) == 0 || d.LCSPEC(lc) == 1, E, lc,
+                   "RECORD D ITEM 8 (POINT OF DEFINITION)", d.LCSPEC(lc), k01, status) ||
+        !switch_ok(rc, d.LCPRINT(lc) >= 0 && d.LCPRINT(lc) <= 2, E, lc,
+                   "RECORD E ITEM 1 (PRINT OPTION)", d.LCPRINT(lc), kPrintLevels, status) ||
+        !switch_ok(rc, d.LCSKIP(lc) == 0 || d.LCSKIP(lc) == 1, E, lc, "RECORD E ITEM 8 (SKIP)",
+                   d.LCSKIP(lc), k01, status))
+        return false;
+    // the stiffness estimation's switch of the piles' axial loads, a real
+    const int n = std::clamp(d.NSTLEV(lc), 0, MXSTLV);
+    if (mode >= 11 && n > 12) {
+        const double v = d.STLEV(lc, n - 1);
+        if (v != 0.0 && v != 1.0) {
+            REFERRV(rc, "TABLE C", E, lc, "RECORD J PARAMETER 11 (AXIAL LOADS IN PILES)", v, k01,
+                    status);
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The switches of combination c that have readings for some values only.
+bool comb_switches(RunContext& rc, int c, int& status) {
+    const InputData& d = rc.inp;
+    const char* E = "LOAD COMBINATION";
+    const int kstatic = d.CBOPT(c, kOptStatic);
+    return switch_ok(rc, kstatic == 0 || kstatic == 1, E, c, "RECORD A ITEM 4 (LOADING)", kstatic,
+                     kLoading, status) &&
+           switch_ok(rc, d.CBPRINT(c) >= 0 && d.CBPRINT(c) <= 2, E, c,
+                     "RECORD E ITEM 1 (PRINT OPTION)", d.CBPRINT(c), kPrintLevels, status) &&
+           switch_ok(rc, d.CBSKIP(c) == 0 || d.CBSKIP(c) == 1, E, c, "RECORD E ITEM 7 (SKIP)",
+                     d.CBSKIP(c), k01, status);
+}
+
+/// The print option of the envelopes of the load cases (section 3) or of
+/// the combinations (section 4), when they are asked for.
+bool envelope_switch(RunContext& rc, bool combinations, int& status) {
+    const InputData& d = rc.inp;
+    const auto& env = combinations ? d.CBENV : d.LCENV;
+    if (env(kEnvOn) < 1) return true;
+    return switch_ok(rc, env(kEnvPrint) >= 0 && env(kEnvPrint) <= 2,
+                     combinations ? "LOAD COMBINATIONS, RECORD" : "LOAD CASES, RECORD", 1,
+                     "ITEM 3 (ENVELOPE PRINT OPTION)", env(kEnvPrint), kPrintLevels, status);
 }
 
 /// The slot of the point-of-definition values: 1 to 12, displacement and
@@ -331,7 +397,7 @@ void point_of_definition(RunContext& rc, int lc) {
         const Line& ln = lines[i];
         u.write(FDOF[i], {});
         double v;
-        if (d.PTFLAG(lc, ln.k) != 0) {
+        if (d.point_load(lc, ln.k)) {
             if (ln.moment)
                 u.write(*ln.force, {d.ULRFOR, d.ULDASH, d.ULLEN});
             else
@@ -542,6 +608,7 @@ void ECHOLC(RunContext& rc, int& status) {
         u.write(FN, {d.NLC});
     }
     for (int c = 1; c <= nlc; ++c) {
+        if (!case_switches(rc, c, status)) return;
         // a. header
         const std::string name = fixlen(d.LCNAME(c), 80);
         std::string type;
@@ -551,16 +618,16 @@ void ECHOLC(RunContext& rc, int& status) {
         u.write(FS, {});
         WRREAL(u, 12, 4, d.LCSCALE(c));
         WREOL(u);
-        if (d.LCSKIP(c) == 1) u.write(FSK, {});
+        if (d.case_skipped(c)) u.write(FSK, {});
         // b. concentrated loads
         if (d.NCLOAD(c) >= 1) concentrated(rc, c);
         // c. point of definition
-        if (d.LCSPEC(c) >= 1) point_of_definition(rc, c);
+        if (d.has_point(c)) point_of_definition(rc, c);
         // d. distributed loads
         if (d.NDLENT(c) >= 1) {
             u.write(FDL, {});
             const bool global = entries(rc, c, false);
-            if (global && d.LCDLGAX(c) == 1) u.write(FDN, {});
+            if (global && d.dist_axial_at_heads(c)) u.write(FDN, {});
         }
         // e, f. foundation stiffness, pushover
         stiffness(rc, c);
@@ -583,6 +650,7 @@ void ECHOCB(RunContext& rc, int& status) {
     static const io::Format FCB("(///5X,'** LOAD COMBINATIONS **'/)");
     static const io::Format FN("(/5X,'NUMBER OF LOAD COMB. :',I5)");
     static const io::Format FA("(/5X,'LOAD COMB. : ',I5/5X,'COMB. NAME : ',A80)");
+    static const io::Format FSK("(5X,'NOTE: LOAD COMB. WILL NOT BE ANALYZED')");
     static const io::Format FRF("(5X,'BENDING RF : ',1P,G12.5/5X,'SHEAR RF   : ',1P,G12.5/)");
     static const io::Format FPT(
         "(5X,'  NL     LOAD NUMBER         LOAD NAME','                  LOAD FACTOR')");
@@ -603,6 +671,7 @@ void ECHOCB(RunContext& rc, int& status) {
     const WorkArrays& wk = rc.wk;
     io::Unit& u = rc.units[kEcho];
 
+    if (!envelope_switch(rc, false, status) || !envelope_switch(rc, true, status)) return;
     // 1. envelopes of the load cases
     if (d.LCENV(kEnvOn) >= 1) {
         u.write(FE, {});
@@ -616,9 +685,10 @@ void ECHOCB(RunContext& rc, int& status) {
         u.write(FN, {d.NCOMB});
     }
     for (int c = 1; c <= ncb; ++c) {
+        if (!comb_switches(rc, c, status)) return;
         const std::string name = fixlen(d.CBNAME(c), 80);
         u.write(FA, {c, name});
-        // a combination has no skip switch in its records: it is always analysed
+        if (d.comb_skipped(c)) u.write(FSK, {});
         u.write(FRF, {d.CBRF(c, kRfBending), d.CBRF(c, kRfShear)});
         const int np = std::min(d.NCBLC(c), MXCBLC);
         for (int l = 1; l <= np; ++l) {

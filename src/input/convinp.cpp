@@ -35,7 +35,7 @@ void CONVINP(RunContext& rc) {
             in(d.CLOAD(g, k, kLoadY));
             if (!two_d) in(d.CLOAD(g, k, kLoadZ));
         }
-        if (d.LCSPEC(g) > 0) {
+        if (d.has_point(g)) {
             in(d.PTCOORD(g, 1));
             in(d.PTCOORD(g, 2));
             if (!two_d) in(d.PTCOORD(g, 3));

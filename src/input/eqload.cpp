@@ -36,7 +36,7 @@ bool is_case(const InputData& inp, int lc) { return lc >= 1 && lc <= std::min(in
 
 void EQLOADLC(const InputData& inp, int lc, Fixed<double, 6>& load) {
     load.fill(0.0);
-    if (!is_case(inp, lc) || inp.LCSPEC(lc) == 1) return;
+    if (!is_case(inp, lc) || inp.has_point(lc)) return;
     resultant(inp, lc, inp.LCSCALE(lc), load);
 }
 
@@ -46,7 +46,7 @@ void EQLOADCB(const InputData& inp, int cb, Fixed<double, 6>& load) {
     const int n = std::min(inp.NCBLC(cb), MXCBLC);
     for (int i = 1; i <= n; ++i) {
         const int g = inp.CBLC(cb, i);
-        if (!is_case(inp, g) || inp.LCSPEC(g) == 1) continue;
+        if (!is_case(inp, g) || inp.has_point(g)) continue;
         resultant(inp, g, inp.CBFAC(cb, i) * inp.LCSCALE(g), load);
     }
 }

@@ -128,7 +128,7 @@ enum CaseKind : int {
     kKindMode = 2,           // analysis mode: 0 total load, 1..10 flexibility, 11.. stiffness
     kKindStiffReport = 3,    // 1: the stiffness after a flexibility case is computed and reported
     kKindStiffDiagonal = 4,  // 1: only the diagonal terms of that stiffness
-    kKindDistAxial = 7,      // 1: the axial part of a global distributed load is applied
+    kKindDistAxial = 7,      // read through dist_axial_at_heads
     kNumKinds = 7
 };
 /// Columns of the envelope record (LCENV, CBENV).
@@ -158,7 +158,7 @@ enum LoadPosition : int {
 /// Columns of a distributed-load or soil-movement entry (DLENT, SMENT).
 enum EntryColumn : int {
     kEntNumber = 1,  // "NL", the entry's number (echoed)
-    kEntAxis = 2,    // 1 global axes, otherwise pile axes
+    kEntAxis = 2,    // the entry's axes: read through dist_axes and move_axes
     kEntFirst = 3,   // first, last and step of the groups loaded
     kEntLast = 4,
     kEntStep = 5,
@@ -280,12 +280,16 @@ struct SolutionControls {
     double tolpile;           // real 2: tolerance on the pile deflections
     double dtload;            // real 3: factor to apply the load in increments
     double dtminld;           // real 4: its minimum
-    int kalttol;              // 1: the alternate tolerances below are used
+    int kalttol;              // nonzero: the alternate tolerances below are used
     double alttold, alttolr;  // alternate tolerances: cap deflection, cap rotation
-    int kaxvar;               // axial load variation switch
-    int keiprev;              // 1: flexural rigidity of the previous iteration
-    int iprint, iprnode;      // print option and node interval
+    int kaxvar;               // nonzero: the axial load varies along the piles
+    int keiprev;              // nonzero: flexural rigidity of the previous iteration
+    int iprint, iprnode;      // print option (0, 1 or 2) and node interval
 };
+
+/// The axes in which a distributed-load or soil-movement entry gives its
+/// values.
+enum class LoadAxes { Global, Pile };
 
 /// Everything of the input areas that lives inline: scalars, counts, codes
 /// and the small tables.
@@ -324,9 +328,11 @@ struct InputFields {
     Fixed<int, MXLC, kNumKinds> LCKIND;       // (case, CaseKind)
     Fixed<int, MXLC> LCSPEC;                  // 1: the case has a point of definition
     // (case): print option (0 cap, 1 and heads, 2 and along piles) and its
-    // node interval; 1 alternate tolerances; axial load variation; 1 skip
-    // the case; flexural rigidity of the previous iteration; above 0
-    // pushover, with NPUSH load factors
+    // node interval; nonzero alternate tolerances; nonzero axial load
+    // variation; 1 skip the case (read through case_skipped); nonzero
+    // flexural rigidity of the previous iteration; above 0 pushover, with
+    // NPUSH load factors.  The echo refuses the values these readings leave
+    // without a meaning.
     Fixed<int, MXLC> LCPRINT, LCPRNOD, LCALTOL, LCAXVAR, LCSKIP, LCEIPRV, LCPUSH, NPUSH;
     // (case): scale factor of all loads; alternate tolerances on the cap's
     // deflection (length) and rotation
@@ -352,6 +358,19 @@ struct InputFields {
     /// The switch for the axial part of a global distributed load.
     int LCDLGAX(int g) const { return LCKIND(g, kKindDistAxial); }
 
+    // ---- the readings of the case switches that the analysis and the echo
+    // share (the echo refuses the values with no reading)
+    /// Case g is echoed and not analysed (skip switch 1; 0 analyses it).
+    bool case_skipped(int g) const { return LCSKIP(g) == 1; }
+    /// Case g gives its loads at a point of definition (switch 1; 0 none).
+    bool has_point(int g) const { return LCSPEC(g) == 1; }
+    /// Freedom dof of case g's point of definition takes a load (flag
+    /// nonzero), not a prescribed displacement (flag 0).
+    bool point_load(int g, int dof) const { return PTFLAG(g, dof) != 0; }
+    /// The axial part of case g's distributed loads in global axes acts as
+    /// a force at the pile heads (switch 1); otherwise it is dropped.
+    bool dist_axial_at_heads(int g) const { return LCDLGAX(g) == 1; }
+
     // ---- load combinations (combination 1..NCOMB); as the load cases
     int NCOMB = 0;
     Fixed<int, kNumEnvOptions> CBENV;         // envelopes over the combinations
@@ -361,11 +380,14 @@ struct InputFields {
     Fixed<std::string, MXCB> CBNAME;          // 80 characters each
     Fixed<double, MXCB, 2> CBRF;              // (combination, ResistanceFactor)
     Fixed<int, MXCB> NCBLC;                   // (load case, factor) pairs
-    // (combination): as LCPRINT, LCPRNOD, LCALTOL, LCAXVAR, LCEIPRV; CBRFON
-    // 1: the echo prints the resistance factors
-    Fixed<int, MXCB> CBPRINT, CBPRNOD, CBALTOL, CBAXVAR, CBRFON, CBEIPRV;
+    // (combination): as LCPRINT, LCPRNOD, LCALTOL, LCAXVAR, LCSKIP (read
+    // through comb_skipped), LCEIPRV
+    Fixed<int, MXCB> CBPRINT, CBPRNOD, CBALTOL, CBAXVAR, CBSKIP, CBEIPRV;
     Fixed<double, MXCB> CBTOLD, CBTOLR;       // as LCTOLD, LCTOLR
     Fixed<int, MXCB, 25> CBPRT;               // as LCPRT
+
+    /// Combination c is echoed and not analysed (skip switch 1; 0 analyses it).
+    bool comb_skipped(int c) const { return CBSKIP(c) == 1; }
 
     /// The solution controls of load case c and of combination c.
     SolutionControls case_solution(int c) const {
@@ -541,6 +563,14 @@ struct InputData : InputFields {
     I2 SMSETZ;
     R2 STLEV;    // (case, level 1..NSTLEV): levels of the foundation stiffness estimation
     R2 PUSHF;    // (case, factor 1..NPUSH): pushover load factors
+    /// Axes of distributed-load entry e of case g: 1 global, any other pile axes.
+    LoadAxes dist_axes(int g, int e) const {
+        return DLENT(g, e, kEntAxis) == 1 ? LoadAxes::Global : LoadAxes::Pile;
+    }
+    /// Axes of soil-movement entry e of case g: 1 pile axes, any other global.
+    LoadAxes move_axes(int g, int e) const {
+        return SMENT(g, e, kEntAxis) == 1 ? LoadAxes::Pile : LoadAxes::Global;
+    }
     // load combinations
     I2 CBLC;     // (combination, pair 1..NCBLC): load-case number
     R2 CBFAC;    // (combination, pair): its factor

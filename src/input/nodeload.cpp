@@ -13,8 +13,8 @@ int ctl_ngrp(const RunContext& rc) { return std::clamp(rc.inp.NGRP, 0, MXGRP); }
 namespace {
 
 /// One kind of node table: its input entries and sets, its node columns,
-/// the AXIS code of pile axes and whether global entries have an axial
-/// resultant.
+/// whether it holds soil movements (whose AXIS reads the other way round)
+/// and whether global entries have an axial resultant.
 struct NodeKind {
     const InputData::I3& ent;  // (case, entry, EntryColumn)
     const InputData::R2& facy;
@@ -27,7 +27,7 @@ struct NodeKind {
     RArr2& valy;
     RArr2& valz;
     IArr1& nnod;
-    int local_axis;  // AXIS value that means pile axes
+    bool movement;   // soil movements: axes read by move_axes, else dist_axes
     bool axial;      // global entries feed the axial resultant DLRES
 };
 
@@ -35,14 +35,14 @@ NodeKind dist_kind(RunContext& rc) {
     InputData& d = rc.inp;
     WorkArrays& w = rc.wk;
     return {d.DLENT, d.DLFACY, d.DLFACZ, d.DLSETZ, d.NDLENT, w.SETDL, w.SETDLN,
-            w.DLDEP, w.DLVALY, w.DLVALZ, w.NDLNOD, 0, true};
+            w.DLDEP, w.DLVALY, w.DLVALZ, w.NDLNOD, false, true};
 }
 
 NodeKind move_kind(RunContext& rc) {
     InputData& d = rc.inp;
     WorkArrays& w = rc.wk;
     return {d.SMENT, d.SMFACY, d.SMFACZ, d.SMSETZ, d.NSMENT, w.SETSM, w.SETSMN,
-            w.SMDEP, w.SMVALY, w.SMVALZ, w.NSMNOD, 1, false};
+            w.SMDEP, w.SMVALY, w.SMVALZ, w.NSMNOD, true, false};
 }
 
 bool case_ok(int g) { return g >= 1 && g <= MXLC; }
@@ -66,12 +66,13 @@ void load_pile(RunContext& rc, NodeKind& k, int g, int e, int p, double fy, doub
     const double delta = rc.soil.TYPLEN(t) / n;
     k.nnod(p) = n + 1;
 
-    const int axis = k.ent(g, e, kEntAxis);
+    const InputData& d = rc.inp;
+    const LoadAxes axes = k.movement ? d.move_axes(g, e) : d.dist_axes(g, e);
     const int sety = k.ent(g, e, kEntSetY);
     const int setzn = k.setz(g, e);
     const bool twod = rc.inp.c.IDIM == 2;
-    const bool local = axis == k.local_axis;
-    const bool axial = k.axial && rc.inp.LCDLGAX(g) == 1;
+    const bool local = axes == LoadAxes::Pile;
+    const bool axial = k.axial && d.dist_axial_at_heads(g);
 
     double ca = 0, sa = 0, cb = 0, sb = 0, ct = 0, st = 0;
     if (twod) {

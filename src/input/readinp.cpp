@@ -252,7 +252,7 @@ struct Sections {
             if (!R.line(d.CBNAME(c), "THE NAME OF THE LOAD COMBINATION")) return false;
             if (!R.read(d.CBRF(c, kRfBending), d.CBRF(c, kRfShear), d.NCBLC(c))) return false;
             if (!R.read(d.CBPRINT(c), d.CBPRNOD(c), d.CBALTOL(c), d.CBTOLD(c), d.CBTOLR(c),
-                        d.CBAXVAR(c), d.CBRFON(c), d.CBEIPRV(c)) ||
+                        d.CBAXVAR(c), d.CBSKIP(c), d.CBEIPRV(c)) ||
                 !interval(d.CBPRINT(c), d.CBPRNOD(c)))
                 return false;
             {

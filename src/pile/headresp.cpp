@@ -141,7 +141,7 @@ void axresp(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork&
         }
         if (!hold) return;
     }
-    if (rc.ctl.cc.KAXVAR != 1 || rc.wk.GLSC(g) > 0) return;
+    if (!rc.ctl.cc.KAXVAR || rc.wk.GLSC(g) > 0) return;
     // the load-transfer curves along the pile, the tip curve and the
     // distribution for the head movement u (a failed tip search: KFAIL 4)
     const int p = rc.wk.GPROP(g);

@@ -210,7 +210,7 @@ Outcome iterate(Solve& s) {
     const RunContext& rc = s.rc;
     PileWork& w = s.w;
     const CaseRecord& cc = rc.ctl.cc;
-    const bool reuse = cc.KEIPRV == 1;
+    const bool reuse = cc.KEIPRV;
     for (int it = 1;; ++it) {
         w.iterations = it;
         if (s.nonlin && reuse)
@@ -411,7 +411,7 @@ bool begin(Solve& s, double Ph, int nd) {
     s.user = rc.inp.c.user_py_curves() && rc.wk.GPYC(s.g) > 0;
     s.move = rc.inp.NJ2PT > 0 || rc.wk.NSMNOD(s.g) > 0;
     s.nonlin = rc.inp.c.nonlinear_ei();
-    s.axvar = rc.ctl.cc.KAXVAR == 1 && rc.wk.GLSC(s.g) <= 0;
+    s.axvar = rc.ctl.cc.KAXVAR && rc.wk.GLSC(s.g) <= 0;
     return true;
 }
 
@@ -583,7 +583,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     w.gy.fill(0.0);
     w.gz.fill(0.0);
     w.gyz.fill(0.0);
-    const bool axvar = rc.ctl.cc.KAXVAR != 0 && wk.GLSC(g) <= 0;
+    const bool axvar = rc.ctl.cc.KAXVAR && wk.GLSC(g) <= 0;
     for (int r = 4; r <= s.nT; ++r) {
         w.M[0](r) = -w.M[0](r);
         w.M[1](r) = -w.M[1](r);

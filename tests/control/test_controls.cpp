@@ -33,7 +33,9 @@ TEST(SolutionControls, EveryValueFromItsPosition) {
     d.CBEIPRV(c) = 45, d.CBPRINT(c) = 46, d.CBPRNOD(c) = 47;
 
     struct Expect {
-        int nprocl, kloadt, maxitf, maxitp, kaltol, kaxvar, keiprv, kprint, nprint;
+        int nprocl, kloadt, maxitf, maxitp;
+        bool kaltol, kaxvar, keiprv;  // any value but 0 switches them on
+        int kprint, nprint;
         double ncycle, tolcap, tolpil, dtfac, dtfmin, toldsp, tolrot;
     };
     auto check = [](const CaseRecord& cc, const Expect& e, const char* what) {
@@ -55,10 +57,26 @@ TEST(SolutionControls, EveryValueFromItsPosition) {
         EXPECT_EQ(cc.NPRINT, e.nprint) << what;
     };
     case_controls(*rc, c, 0);
-    check(rc->ctl.cc, {13, 14, 16, 17, 31, 34, 35, 36, 37, 15.0, 1.5, 2.5, 3.5, 4.5, 32.5, 33.5}, "case");
+    check(rc->ctl.cc, {13, 14, 16, 17, true, true, true, 36, 37, 15.0, 1.5, 2.5, 3.5, 4.5, 32.5, 33.5}, "case");
     comb_controls(*rc, c);
-    check(rc->ctl.cc, {23, 24, 26, 27, 41, 44, 45, 46, 47, 25.0, 1.25, 2.25, 3.25, 4.25, 42.5, 43.5},
+    check(rc->ctl.cc, {23, 24, 26, 27, true, true, true, 46, 47, 25.0, 1.25, 2.25, 3.25, 4.25, 42.5, 43.5},
           "combination");
+
+    // each switch from its own position: one at a time off
+    for (int k = 1; k <= 3; ++k) {
+        d.LCALTOL(c) = k == 1 ? 0 : 31, d.LCAXVAR(c) = k == 2 ? 0 : -34, d.LCEIPRV(c) = k == 3 ? 0 : 35;
+        d.CBALTOL(c) = k == 1 ? 0 : 41, d.CBAXVAR(c) = k == 2 ? 0 : 44, d.CBEIPRV(c) = k == 3 ? 0 : -45;
+        for (bool comb : {false, true}) {
+            if (comb)
+                comb_controls(*rc, c);
+            else
+                case_controls(*rc, c, 0);
+            const CaseRecord& cc = rc->ctl.cc;
+            EXPECT_EQ(cc.KALTOL, k != 1) << k << comb;
+            EXPECT_EQ(cc.KAXVAR, k != 2) << k << comb;
+            EXPECT_EQ(cc.KEIPRV, k != 3) << k << comb;
+        }
+    }
 
     // a processor limit below 1 means automatic
     d.LCOPT(c, 3) = -2;

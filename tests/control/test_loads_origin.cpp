@@ -112,7 +112,7 @@ TEST_F(PointDef, DisplacementOrLoadPerSlot) {
 }
 
 TEST_F(PointDef, StoredSlotsAndMomentTransfer) {
-    // loads in every slot at (px, py, pz); a flag of 2 keeps both values
+    // loads in every slot at (px, py, pz); a flag of 2 is a load, as 1 is
     define({1, 1, 1, 2, 1, 1}, {{9, 10}, {9, 20}, {9, 30}, {0.25, 40}, {9, 50}, {9, 60}}, 2, -3, 5,
            2.0);
     run();
@@ -122,10 +122,10 @@ TEST_F(PointDef, StoredSlotsAndMomentTransfer) {
            {2 * Fx, 2 * Fy, 2 * Fz, 2 * (Mx + py * Fz - pz * Fy), 2 * (My + pz * Fx - px * Fz),
             2 * (Mz + px * Fy - py * Fx)},
            "origin");
-    // slot 4 (force Z) keeps its displacement too, scaled, in cap slot 3
-    expect(pds, {0, 0, 0.5, 0, 0, 0}, "displacements");
+    // no displacement is prescribed, slot 4's (force Z) included
+    expect(pds, {0, 0, 0, 0, 0, 0}, "displacements");
     expect(pxy, {2, -3, 5, 0, 0, 0}, "coordinates unscaled");
-    const int want[6] = {1, 1, 2, 1, 1, 1};
+    const int want[6] = {1, 1, 1, 1, 1, 1};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(flg[i], want[i]);
     // a point at the origin: the origin load is the point load
     d.PTCOORD(1, 1) = d.PTCOORD(1, 2) = d.PTCOORD(1, 3) = 0.0;

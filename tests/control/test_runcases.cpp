@@ -453,7 +453,7 @@ TEST_F(Control, LinesOfTheRun) {
     d.LCKIND(3, 1) = 7;
     c.combination(1, {{1, 1.0}});
     c.combination(2, {{3, 1.0}});
-    d.CBRFON(2) = 1;  // the combination's skip flag
+    d.CBSKIP(2) = 1;  // the combination's skip flag
     d.LCENV(1) = 1;
     run();
     ASSERT_EQ(st, 0);
@@ -647,7 +647,7 @@ TEST_F(Control, CombinationNamesTheCasesItLeavesOut) {
         int k = 0;
         for (auto [lc, f] : r.pairs) d.CBLC(1, ++k) = lc, d.CBFAC(1, k) = f;
         d.NCBLC(1) = k;
-        d.CBRFON(1) = r.skipped ? 1 : 0;
+        d.CBSKIP(1) = r.skipped ? 1 : 0;
         run();
         ASSERT_EQ(st, 0);
         for (int u : {16, 18, 10}) {
@@ -696,7 +696,7 @@ TEST_F(Control, EnvelopesOfSkippedMembersHoldNothing) {
         d.LCSKIP(1) = r.skip_case1;
         d.LCSKIP(2) = r.skip_case2;
         c.combination(1, {{1, 1.0}});
-        d.CBRFON(1) = 1;  // the combination skipped
+        d.CBSKIP(1) = 1;  // the combination skipped
         d.LCENV(1) = d.CBENV(1) = 1;
         // an analysis without convergence writes no tables and leaves the envelope
         g_tables = !r.fail_case1;

@@ -397,8 +397,9 @@ TEST(EchoCases, TheMethodLineFollowsTheSwitchsIntegerPart) {
         d.STLEV(1, 2) = k.sw;   // the method switch
         d.STLEV(1, 3) = 1.0;    // displacement X
         d.STLEV(1, 4) = 0.5;    // its target
-        d.STLEV(1, 11) = 5.0;   // tolerance (%)
-        d.STLEV(1, 12) = 10.0;  // iterations
+        d.STLEV(1, 10) = 5.0;   // tolerance (%)
+        d.STLEV(1, 11) = 10.0;  // iterations
+        d.STLEV(1, 12) = 0.0;   // the piles' axial loads not considered
         int st = 0;
         ECHOLC(f.rc(), st);
         ASSERT_EQ(st, 0) << k.sw;

@@ -60,7 +60,7 @@ TEST(InputExamples, WharfBent2DEnglish) {
     ASSERT_EQ(d.NCOMB, 1);
     EXPECT_EQ(d.CBNAME(1), pad80("1.2 DEAD AND LIVE + 1.6 WAVE"));
     EXPECT_DOUBLE_EQ(d.CBRF(1, 2), 0.75);
-    EXPECT_EQ(d.CBRFON(1), 0);  // the combination is analysed
+    EXPECT_EQ(d.CBSKIP(1), 0);  // the combination is analysed
     ASSERT_EQ(d.NCBLC(1), 2);
     EXPECT_EQ(d.CBLC(1, 2), 2);
     EXPECT_DOUBLE_EQ(d.CBFAC(1, 2), 1.6);

@@ -1,0 +1,322 @@
+// The switches of the load cases, the load combinations and their records,
+// one value at a time in a shipped example: every value with a reading runs
+// as that reading (the reports equal those of the value it is read as, and
+// differ from the other reading's), the echo says what the analysis does,
+// and a value without a reading is refused by the echo with status 38 and a
+// line naming the record, the item and the value.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/rundir.h"
+#include "support/text.h"
+
+namespace tolve {
+namespace {
+
+constexpr const char* kWharf = "wharf_bent_2d_english";    // the plane model
+constexpr const char* kCap3d = "embedded_cap_3d_english";  // the space model
+constexpr const char* kEvery = "every_section_3d_english";
+constexpr const char* kPier = "bridge_pier_3d_si";
+
+std::string example(const std::string& stem) {
+    return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + stem + ".inp");
+}
+
+/// One value changed: every line of the example whose text starts with
+/// `line` (or only its `nth` such line, from 1) becomes `to` with its `%`
+/// replaced by `value`; the note after the values stays.
+std::string changed(const std::string& stem, const std::string& line, const std::string& to,
+                    const std::string& value, int nth = 0) {
+    std::string t;
+    int seen = 0, done = 0;
+    for (const std::string& l : test::lines_of(example(stem))) {
+        if (l.rfind(line, 0) != 0 || (nth != 0 && ++seen != nth)) {
+            t += l + "\n";
+            continue;
+        }
+        std::string r = to;
+        r.replace(r.find('%'), 1, value);
+        const std::size_t note = l.find('!');
+        t += r + (note == std::string::npos ? "" : "   " + l.substr(note)) + "\n";
+        ++done;
+    }
+    EXPECT_GT(done, 0) << line;
+    return t;
+}
+
+/// A whole run: the reports that say what the analysis did.
+struct Outputs {
+    std::string echo, results, nodes, completion, log;
+};
+
+/// The text without the lines that differ from run to run: the clock and
+/// the run's folder.
+std::string steady(const std::string& text) {
+    std::string out;
+    for (const std::string& l : test::lines_of(text))
+        if (l.find("Date:") == std::string::npos && l.find("Path to file") == std::string::npos &&
+            l.find("Execution Time") == std::string::npos && l.find("processing :") == std::string::npos)
+            out += l + "\n";
+    return out;
+}
+
+Outputs run(const std::string& input) {
+    test::RunDir dir("switch");
+    Outputs r;
+    dir.run(input);
+    r.echo = steady(dir.read(6));
+    r.results = steady(dir.read(7));
+    r.nodes = steady(dir.read(12));
+    r.completion = steady(dir.read(11));
+    r.log = steady(dir.read(10));
+    return r;
+}
+
+bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
+
+/// A switch with a reading for every value tried: `value` runs as `like`
+/// and not as `unlike`, and the echo says `words` as often for it as for
+/// `like`, and not as often for `unlike`.
+struct Reading {
+    const char* what;
+    const char* stem;
+    const char* line;   // the first words of the record's line
+    const char* to;     // the line, with % for the value
+    int nth;            // which such line (0: every one)
+    const char* value;  // the value tried
+    const char* like;   // the value it must be read as
+    const char* unlike; // a value of the other reading
+    const char* words;  // in the echo
+};
+
+std::string name_of(const char* what) {
+    std::string n;
+    for (const char* p = what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+    return n;
+}
+
+class SwitchReadings : public ::testing::TestWithParam<Reading> {};
+
+TEST_P(SwitchReadings, RunAsTheEchoSays) {
+    const Reading& c = GetParam();
+    const Outputs v = run(changed(c.stem, c.line, c.to, c.value, c.nth));
+    const Outputs l = run(changed(c.stem, c.line, c.to, c.like, c.nth));
+    const Outputs u = run(changed(c.stem, c.line, c.to, c.unlike, c.nth));
+    ASSERT_FALSE(has(v.log, "ERROR IN")) << v.log;
+    ASSERT_FALSE(has(l.log, "ERROR IN")) << l.log;
+    ASSERT_FALSE(has(u.log, "ERROR IN")) << u.log;
+    EXPECT_TRUE(v.results == l.results) << "the results of " << c.value << " differ from those of " << c.like;
+    EXPECT_TRUE(v.nodes == l.nodes) << "the node tables of " << c.value << " differ from those of " << c.like;
+    EXPECT_TRUE(v.completion == l.completion);
+    EXPECT_FALSE(v.results + v.nodes == u.results + u.nodes) << c.value << " runs as " << c.unlike;
+    // the echo says it of the value as of the value it is read as, and
+    // not of the other reading's
+    const int said = test::count_of(v.echo, c.words);
+    EXPECT_EQ(said, test::count_of(l.echo, c.words)) << c.words;
+    EXPECT_NE(said, test::count_of(u.echo, c.words)) << c.words;
+}
+
+// The record lines of the examples that the tables change.
+constexpr const char* kWharfE = "2 5 1.0 0 0.0 0.0 1 0 0 0 0";  // case 1, record e
+constexpr const char* kWharfCombE = "2 5 0 0.0 0.0 1 0 0";      // the combination's record e
+constexpr const char* kCapE = "2 10 1.0 0 0.0 0.0 1 0 0 0 0";   // both cases, record e
+constexpr const char* kEveryCombE = "2 5 0 0.0 0.0 1 0 0";
+constexpr const char* kWharfDl = "1 1 1 1 1 1 1.0 0 0.0";       // case 2's distributed load
+constexpr const char* kWharfFlags = "1 1 1 1 1 1    ";          // case 2's point of definition
+constexpr const char* kAxial = "INCLUDE VARIATION OF AXIAL LOAD AT PILES";
+constexpr const char* kAlt = "ALTER. TOLERANCE CONVERGENCE PILE CAP DEFLECTION";
+
+INSTANTIATE_TEST_SUITE_P(
+    CaseAndCombination, SwitchReadings,
+    ::testing::Values(
+        // axial-load variation: 0 none, any other value included
+        Reading{"axial variation 2, plane", kWharf, kWharfE, "2 5 1.0 0 0.0 0.0 % 0 0 0 0", 0, "2", "1",
+                "0", kAxial},
+        Reading{"axial variation -1, plane", kWharf, kWharfE, "2 5 1.0 0 0.0 0.0 % 0 0 0 0", 0, "-1",
+                "1", "0", kAxial},
+        Reading{"axial variation 2, space", kCap3d, kCapE, "2 10 1.0 0 0.0 0.0 % 0 0 0 0", 0, "2", "1",
+                "0", kAxial},
+        Reading{"axial variation 2, plane combination", kWharf, kWharfCombE, "2 5 0 0.0 0.0 % 0 0", 0,
+                "2", "1", "0", kAxial},
+        Reading{"axial variation 2, space combination", kEvery, kEveryCombE, "2 5 0 0.0 0.0 % 0 0", 0,
+                "2", "1", "0", kAxial},
+        // alternate tolerances: 0 none, any other value used (a tolerance
+        // that the first iterations meet)
+        Reading{"alternate tolerances 2, plane", kWharf, kWharfE, "2 5 1.0 % 1.0 1.0 1 0 0 0 0", 0, "2",
+                "1", "0", kAlt},
+        Reading{"alternate tolerances -1, space", kCap3d, kCapE, "2 10 1.0 % 1.0 1.0 1 0 0 0 0", 0, "-1",
+                "1", "0", kAlt},
+        // distributed-load axes: 1 global, any other pile axes (the rear
+        // row is battered)
+        Reading{"distributed-load axes 2, plane", kWharf, kWharfDl, "1 % 3 3 1 1 1.0 0 0.0", 0, "2", "0",
+                "1", "   LOCAL "},
+        // the point of definition's flags: 0 a displacement, any other a load
+        Reading{"point flag 2, plane", kWharf, kWharfFlags, "% 1 1 1 1 1", 0, "2", "1", "0",
+                "VERT. LOAD,"},
+        Reading{"point flag -1, space", kEvery, "0 1 1 1 1 1", "0 % 1 1 1 1", 0, "-1", "1", "0",
+                "HOR.LOAD Y,"}),
+    [](const ::testing::TestParamInfo<Reading>& i) { return name_of(i.param.what); });
+
+/// The bridge pier with a distributed load on its battered corner pile:
+/// axes 2 are pile axes, as the echo's "LOCAL" says, in the space model too.
+TEST(SwitchReadings, DistributedLoadAxesInSpace) {
+    auto with = [&](const char* axes) {
+        std::string t = example(kPier);
+        const std::string brake = "0.0 600.0 -1800.0 0.0 0.0 0.0 -1.5 0.0 0.0";
+        const std::size_t at = t.find('\n', t.find(brake));
+        EXPECT_EQ(t.compare(at, 3, "\n0\n"), 0) << "the pier's case 1 moved";
+        t.replace(at, 3, std::string("\n1\n1 ") + axes + " 1 0 0 1 1.0 0 0.0\n");
+        const std::string sets = "* SETS OF DISTRIBUTED LOAD\n0\n";
+        EXPECT_NE(t.find(sets), std::string::npos);
+        t.replace(t.find(sets), sets.size(), "* SETS OF DISTRIBUTED LOAD\n1\n2\n0.0 40.0\n6.0 0.0\n");
+        return run(t);
+    };
+    const Outputs two = with("2"), zero = with("0"), one = with("1");
+    ASSERT_FALSE(has(two.log, "ERROR IN")) << two.log;
+    ASSERT_FALSE(has(one.log, "ERROR IN")) << one.log;
+    EXPECT_TRUE(two.results == zero.results);
+    EXPECT_TRUE(two.nodes == zero.nodes);
+    EXPECT_FALSE(two.nodes == one.nodes);
+    EXPECT_TRUE(has(two.echo, "   LOCAL "));
+    EXPECT_TRUE(has(one.echo, "   GLOBAL"));
+}
+
+/// Item 7 of a combination's record e is its skip switch: 1 echoes the
+/// combination as not analysed and analyses nothing of it, 0 analyses it.
+TEST(SwitchReadings, CombinationSkip) {
+    for (const char* stem : {kWharf, kEvery}) {
+        const std::string line = stem == std::string(kWharf) ? kWharfCombE : kEveryCombE;
+        const Outputs skip = run(changed(stem, line, "2 5 0 0.0 0.0 1 % 0", "1"));
+        const Outputs go = run(changed(stem, line, "2 5 0 0.0 0.0 1 % 0", "0"));
+        ASSERT_FALSE(has(skip.log, "ERROR IN")) << skip.log;
+        ASSERT_FALSE(has(go.log, "ERROR IN")) << go.log;
+        EXPECT_TRUE(has(skip.echo, "NOTE: LOAD COMB. WILL NOT BE ANALYZED")) << stem;
+        EXPECT_FALSE(has(go.echo, "NOTE: LOAD COMB. WILL NOT BE ANALYZED")) << stem;
+        // the resistance factors are echoed either way
+        EXPECT_TRUE(has(skip.echo, "BENDING RF :")) << stem;
+        EXPECT_TRUE(has(skip.results, "NOTE: LOAD COMB WILL NOT BE ANALYZED")) << stem;
+        EXPECT_TRUE(has(skip.completion, "9 ANALYSIS NOT PERFORMED")) << stem;
+        EXPECT_FALSE(has(go.completion, "9 ANALYSIS NOT PERFORMED")) << stem;
+    }
+}
+
+/// A case's skip switch: 1 echoed and not analysed, 0 analysed.
+TEST(SwitchReadings, CaseSkip) {
+    const Outputs skip = run(changed(kWharf, kWharfE, "2 5 1.0 0 0.0 0.0 1 % 0 0 0", "1"));
+    const Outputs cap = run(changed(kCap3d, kCapE, "2 10 1.0 0 0.0 0.0 1 % 0 0 0", "1", 1));
+    for (const Outputs* r : {&skip, &cap}) {
+        ASSERT_FALSE(has(r->log, "ERROR IN")) << r->log;
+        EXPECT_EQ(test::count_of(r->echo, "NOTE: LOAD CASE WILL NOT BE ANALYZED"), 1);
+        EXPECT_EQ(test::count_of(r->completion, "9 ANALYSIS NOT PERFORMED"), 1);
+    }
+}
+
+/// Print options 0, 1 and 2: the cap alone, then the piles too, as the
+/// echo's words say.
+TEST(SwitchReadings, PrintOption) {
+    const char* words[3] = {"PRINT RESULTS ONLY AT PILE CAP", "PRINT RESULTS AT PILE CAP AND PILE HEADS",
+                            "PRINT RESULTS AT PILE CAP, PILE HEADS AND ALONG PILES"};
+    for (const char* stem : {kWharf, kCap3d}) {
+        const bool plane = stem == std::string(kWharf);
+        const std::string line = plane ? kWharfE : kCapE;
+        const std::string to = plane ? "% 5 1.0 0 0.0 0.0 1 0 0 0 0" : "% 10 1.0 0 0.0 0.0 1 0 0 0 0";
+        std::size_t size[3];
+        for (int p = 0; p <= 2; ++p) {
+            const Outputs r = run(changed(stem, line, to, std::to_string(p), 1));
+            ASSERT_FALSE(has(r.log, "ERROR IN")) << r.log;
+            EXPECT_TRUE(has(r.echo, words[p])) << stem << p;
+            size[p] = r.results.size();
+        }
+        EXPECT_LT(size[0], size[1]) << stem;
+        EXPECT_LE(size[1], size[2]) << stem;
+    }
+}
+
+/// A value without a reading: status 38, and the runtime file names the
+/// record, the item and the value.
+struct Refusal {
+    const char* what;
+    const char* stem;
+    const char* line;
+    const char* to;
+    int nth;
+    const char* value;
+    const char* message;
+};
+
+class SwitchRefusals : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(SwitchRefusals, NamedAndRefused) {
+    const Refusal& c = GetParam();
+    const Outputs r = run(changed(c.stem, c.line, c.to, c.value, c.nth));
+    EXPECT_TRUE(has(r.log, "ERROR IN INPUT DATA REFERENCES")) << r.log;
+    EXPECT_TRUE(has(r.log, "**** INPUT ERROR ****\n     TABLE C, " + std::string(c.message))) << r.log;
+    EXPECT_FALSE(has(r.completion, "ANALYSIS COMPLETED"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CaseAndCombination, SwitchRefusals,
+    ::testing::Values(
+        Refusal{"loading 2, plane", kWharf, "0 0 0 1 0 100 100", "0 0 0 % 0 100 100", 1, "2",
+                "LOAD CASE     1: RECORD A ITEM 4 (LOADING) =       2, MUST BE 1 (STATIC) OR 0 (CYCLIC)"},
+        Refusal{"loading -1, space", kCap3d, "0 0 0 1 0 100 100", "0 0 0 % 0 100 100", 2, "-1",
+                "LOAD CASE     2: RECORD A ITEM 4 (LOADING) =      -1, MUST BE 1 (STATIC) OR 0 (CYCLIC)"},
+        Refusal{"combination loading 2", kWharf, "0 0 0 1 0 100 100", "0 0 0 % 0 100 100", 2, "2",
+                "LOAD COMBINATION     1: RECORD A ITEM 4 (LOADING) =       2"},
+        Refusal{"analysis mode -1, space", kCap3d, "0 0 0 0 0 0 0 0", "0 % 0 0 0 0 0 0", 3, "-1",
+                "LOAD CASE     2: RECORD D ITEM 2 (ANALYSIS MODE) =      -1, MUST NOT BE NEGATIVE (0 TOTAL LOAD)"},
+        Refusal{"analysis mode -11, plane", kWharf, "4 0 0 0 0 0 0 1", "4 % 0 0 0 0 0 1", 0, "-11",
+                "LOAD CASE     2: RECORD D ITEM 2 (ANALYSIS MODE) =     -11"},
+        // (a switch of 2 reads no records k: a case without a point)
+        Refusal{"point of definition 2", kCap3d, "0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 %", 1, "2",
+                "LOAD CASE     1: RECORD D ITEM 8 (POINT OF DEFINITION) =       2, MUST BE 0 OR 1"},
+        Refusal{"print option -1, plane", kWharf, kWharfE, "% 5 1.0 0 0.0 0.0 1 0 0 0 0", 0, "-1",
+                "LOAD CASE     1: RECORD E ITEM 1 (PRINT OPTION) =      -1, MUST BE 0, 1 OR 2"},
+        Refusal{"print option 3, space", kCap3d, kCapE, "% 10 1.0 0 0.0 0.0 1 0 0 0 0", 2, "3",
+                "LOAD CASE     2: RECORD E ITEM 1 (PRINT OPTION) =       3, MUST BE 0, 1 OR 2"},
+        Refusal{"skip 2, plane", kWharf, kWharfE, "2 5 1.0 0 0.0 0.0 1 % 0 0 0", 0, "2",
+                "LOAD CASE     1: RECORD E ITEM 8 (SKIP) =       2, MUST BE 0 OR 1"},
+        Refusal{"skip -1, space", kCap3d, kCapE, "2 10 1.0 0 0.0 0.0 1 % 0 0 0", 1, "-1",
+                "LOAD CASE     1: RECORD E ITEM 8 (SKIP) =      -1, MUST BE 0 OR 1"},
+        Refusal{"combination print option -1, plane", kWharf, kWharfCombE, "% 5 0 0.0 0.0 1 0 0", 0,
+                "-1", "LOAD COMBINATION     1: RECORD E ITEM 1 (PRINT OPTION) =      -1"},
+        Refusal{"combination print option 3, space", kEvery, kEveryCombE, "% 5 0 0.0 0.0 1 0 0", 0, "3",
+                "LOAD COMBINATION     1: RECORD E ITEM 1 (PRINT OPTION) =       3"},
+        Refusal{"combination skip 2, plane", kWharf, kWharfCombE, "2 5 0 0.0 0.0 1 % 0", 0, "2",
+                "LOAD COMBINATION     1: RECORD E ITEM 7 (SKIP) =       2, MUST BE 0 OR 1"},
+        Refusal{"combination skip -1, space", kEvery, kEveryCombE, "2 5 0 0.0 0.0 1 % 0", 0, "-1",
+                "LOAD COMBINATION     1: RECORD E ITEM 7 (SKIP) =      -1, MUST BE 0 OR 1"},
+        Refusal{"case envelope print option -1", kWharf, "2 1 2 1 0", "2 1 % 1 0", 0, "-1",
+                "LOAD CASES, RECORD     1: ITEM 3 (ENVELOPE PRINT OPTION) =      -1, MUST BE 0, 1 OR 2"},
+        Refusal{"combination envelope print option 4", kEvery, "1 1 2 5 0", "1 1 % 5 0", 0, "4",
+                "LOAD COMBINATIONS, RECORD     1: ITEM 3 (ENVELOPE PRINT OPTION) =       4"}),
+    [](const ::testing::TestParamInfo<Refusal>& i) { return name_of(i.param.what); });
+
+/// The stiffness estimation's switch of the piles' axial loads: 1 said and
+/// considered, 0 neither, any other value refused (every_section's case 2
+/// with the twelve parameters of an estimation by total load).
+TEST(SwitchRefusals, StiffnessAxialLoads) {
+    auto with = [](const char* v) {
+        std::string t = example(kEvery);
+        const std::string levels = "\n3\n0.25\n0.5\n1.0\n";
+        EXPECT_NE(t.find(levels), std::string::npos);
+        t.replace(t.find(levels), levels.size(),
+                  std::string("\n15\n0.25\n0.5\n1.0\n0\n1\n0\n0\n0\n0\n0\n0\n1.0\n5\n") + v + "\n0\n");
+        return run(t);
+    };
+    const Outputs one = with("1.0"), zero = with("0.0");
+    ASSERT_FALSE(has(one.log, "ERROR IN")) << one.log;
+    ASSERT_FALSE(has(zero.log, "ERROR IN")) << zero.log;
+    EXPECT_TRUE(has(one.echo, "- CONSIDER AXIAL LOADS IN PILES"));
+    EXPECT_FALSE(has(zero.echo, "- CONSIDER AXIAL LOADS IN PILES"));
+    for (const char* v : {"2.0", "0.5"}) {
+        const Outputs r = with(v);
+        EXPECT_TRUE(has(r.log, "ERROR IN INPUT DATA REFERENCES")) << v;
+        EXPECT_TRUE(has(r.log, "TABLE C, LOAD CASE     2: RECORD J PARAMETER 11 (AXIAL LOADS IN PILES) =")) << r.log;
+    }
+}
+
+}  // namespace
+}  // namespace tolve
