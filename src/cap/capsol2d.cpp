@@ -6,6 +6,7 @@
 #include "cap/capfiles.h"
 #include "cap/capmember.h"
 #include "cap/captables.h"
+#include "cap/cycle.h"
 #include "cap/capwork.h"
 #include "cap/fvec.h"
 #include "core/matrix.h"
@@ -52,6 +53,7 @@ struct Solve2 {
     double h = 0, e = 0;  // perturbations of the translations and of the rotation
     double heads = -1.0;  // largest pile-head movement by the last increment of the step
     StepBalance kept{};   // the balance of the last converged step
+    CycleWatch cycle{};   // the states of the step, for a cycle at the piles' resolution
     // cap contribution of the iteration: the signed passive force and its position
     double Fc_i = 0, pos_i = 0;
     // the last converged iteration
@@ -353,6 +355,24 @@ int iterate(Solve2& s) {
     const double before = s.heads;
     s.heads = head_movement(rc, s.dU);
     const int state = cap_converged(rc, s.k, s.sm, d, r, kPlaneFloors, s.heads, before);
+    const int period = s.cycle.push(s.dUs, s.dU, [](const double* v, double* out) {
+        DSPNORM(v, out[0], out[1]);
+    });
+    if (state != 1 && period > 0) {
+        double Rb[3];
+        if (s.pod)
+            cap_point_residual(s.R, 3, s.PTXY, s.PTFLAG, Rb);
+        else
+            for (int i = 0; i < 3; ++i) Rb[i] = s.R[i];
+        const CapBalance pre = cap_balance(rc, Rb, s.P, 3, true);
+        if (cap_cycle_closes(rc, s.cycle, period, pre, s.TCUR, s.n, s.kept)) {
+            for (int i = 0; i < 3; ++i) {
+                s.U[i] -= s.dU[i];
+                s.dUs[i] -= s.dU[i];
+            }
+            return 1;
+        }
+    }
     if (state != 1 || s.pod) return state;
     return cap_weigh_step(rc, balance(s, capon), s.TCUR, s.n, s.k, s.kept, s.IRSTAT);
 }
@@ -585,6 +605,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
             for (double& v : s.xs) v = 0.0;
             s.k = 0;
             s.heads = -1.0;
+            s.cycle.start(3);
             cap.KPYGEN = 0;
             int state = 0;
             while (state == 0) {

@@ -8,6 +8,7 @@
 #include "cap/capfiles.h"
 #include "cap/capmember.h"
 #include "cap/captables.h"
+#include "cap/cycle.h"
 #include "cap/capwork.h"
 #include "cap/fvec.h"
 #include "cap/grpfact.h"
@@ -207,6 +208,7 @@ struct Solve3 {
     double htan = 0;      // translation step of the iteration's numerical tangents
     double heads = -1.0;  // largest pile-head movement by the last increment of the step
     StepBalance kept{};   // the balance of the last converged step
+    CycleWatch cycle{};   // the states of the step, for a cycle at the piles' resolution
 };
 
 double lever_default(const RunContext& rc) {
@@ -459,6 +461,24 @@ int newton(Solve3& s) {
     const double before = s.heads;
     s.heads = embedded ? head_movement(rc, s.DU) : -1.0;
     const int state = cap_converged(rc, s.iter, s.sm, d, r, kSpaceFloors, s.heads, before);
+    const int period = s.cycle.push(s.S, s.DU, [](const double* v, double* out) {
+        VNORM6(v, out[0], out[1]);
+    });
+    if (state != 1 && period > 0) {
+        double Rb[6];
+        if (s.pod)
+            cap_point_residual(s.R, 6, s.PTXYZ, s.PTFLAG, Rb);
+        else
+            for (int i = 0; i < 6; ++i) Rb[i] = s.R[i];
+        const CapBalance pre = cap_balance(rc, Rb, s.PLOAD, 6, true);
+        if (cap_cycle_closes(rc, s.cycle, period, pre, s.TCUR, s.nstep, s.kept)) {
+            for (int i = 0; i < 6; ++i) {
+                s.U[i] -= s.DU[i];
+                s.S[i] -= s.DU[i];
+            }
+            return 1;
+        }
+    }
     if (state != 1 || s.pod) return state;
     return cap_weigh_step(rc, balance(s), s.TCUR, s.nstep, s.iter, s.kept, s.IRSTAT);
 }
@@ -738,6 +758,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& /*kpyprt*/, int& IRSTAT, double* FI
             for (double& v : s.xs) v = 0.0;
             s.iter = 0;
             s.heads = -1.0;
+            s.cycle.start(6);
             int state = 0;
             while (state == 0) {
                 ++s.iter;
