@@ -22,6 +22,7 @@
 namespace tolve {
 namespace {
 
+using test::fenced;
 using test::numbers;
 
 /// The analysis blocks of the per-node result file.
@@ -410,22 +411,6 @@ TEST(ShippedExamples, BridgePierCornerPilesBatterOutwards) {
         }
     }
     EXPECT_EQ(seen, 9);
-}
-
-/// The fenced blocks of a Markdown page, by their tag, each a list of lines.
-std::vector<std::pair<std::string, std::vector<std::string>>> fenced(const std::string& page) {
-    std::vector<std::pair<std::string, std::vector<std::string>>> out;
-    std::istringstream in(page);
-    bool open = false;
-    for (std::string line; std::getline(in, line);) {
-        if (line.rfind("```", 0) == 0) {
-            if (!open) out.push_back({line.substr(3), {}});
-            open = !open;
-        } else if (open) {
-            out.back().second.push_back(line);
-        }
-    }
-    return out;
 }
 
 std::string rstrip(std::string s) {

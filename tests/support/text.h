@@ -3,6 +3,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tolve::test {
@@ -31,6 +32,22 @@ inline int count_of(const std::string& text, const std::string& what) {
     int n = 0;
     for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
     return n;
+}
+
+/// The fenced blocks of a Markdown page, by their tag, each a list of lines.
+inline std::vector<std::pair<std::string, std::vector<std::string>>> fenced(const std::string& page) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    std::istringstream in(page);
+    bool open = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("```", 0) == 0) {
+            if (!open) out.push_back({line.substr(3), {}});
+            open = !open;
+        } else if (open) {
+            out.back().second.push_back(line);
+        }
+    }
+    return out;
 }
 
 }  // namespace tolve::test

@@ -1,0 +1,240 @@
+// The figures of the documents against runs: the accuracy tables of the
+// finite differences (docs/ACCURACY.md) are what runs of the page's model
+// print, and their errors are the closed forms'; the tests that the
+// verification page (docs/VERIFICATION.md) names are in the suite; the
+// plane model's orientation rows of the plot data file are what
+// docs/OUTPUTS.md says.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/rundir.h"
+#include "support/text.h"
+
+namespace tolve {
+namespace {
+
+std::string doc(const std::string& name) { return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/docs/" + name); }
+
+/// The cells of a Markdown table row, trimmed.
+std::vector<std::string> cells(const std::string& row) {
+    std::vector<std::string> out;
+    std::istringstream in(row.substr(1));
+    for (std::string c; std::getline(in, c, '|');) {
+        const std::size_t a = c.find_first_not_of(' '), b = c.find_last_not_of(' ');
+        out.push_back(a == std::string::npos ? "" : c.substr(a, b - a + 1));
+    }
+    return out;
+}
+
+/// The page's model with the lines that tools/fd_accuracy.py changes,
+/// found by their notes: the increments, the ground line below the head
+/// and, for a modulus growing with depth, the k of the layer's two rows.
+std::string variant(const std::vector<std::string>& model, const std::string& n, const std::string& ground,
+                    bool grow) {
+    std::string out;
+    for (const std::string& line : model) {
+        const std::size_t bang = line.find('!');
+        const std::string note = bang == std::string::npos ? "" : line.substr(bang);
+        std::istringstream in(line.substr(0, bang));
+        std::vector<std::string> v;
+        for (std::string t; in >> t;) v.push_back(t);
+        if (note.find("increments") != std::string::npos) {
+            v[0] = n;
+        } else if (note.find("ground line") != std::string::npos) {
+            v.back() = ground;
+        } else if (grow && (note.rfind("! top:", 0) == 0 || note.rfind("! bottom", 0) == 0)) {
+            v[3] = note.rfind("! top:", 0) == 0 ? "0.0" : "600000.0";
+        } else {
+            out += line + "\n";
+            continue;
+        }
+        for (const std::string& t : v) out += t + " ";
+        out += note + "\n";
+    }
+    return out;
+}
+
+/// Half a unit of the last digit of a number written as `t`.
+double half_unit(const std::string& t) {
+    const std::size_t e = t.find_first_of("Ee");
+    const std::string mant = t.substr(0, e);
+    const std::size_t dot = mant.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(mant.size() - dot - 1);
+    return 0.5 * std::pow(10.0, (e == std::string::npos ? 0 : std::stoi(t.substr(e + 1))) - decimals);
+}
+
+TEST(Documents, AccuracyTableIsWhatTheRunsGive) {
+    // Every row of both tables: the run of the page's model at that many
+    // increments prints the head deflection, the largest moment and its
+    // depth of the row, and the row's errors are those values against the
+    // closed forms (the beam on an elastic foundation; Matlock and Reese's
+    // coefficients for the modulus growing with depth).
+    const std::string page = doc("ACCURACY.md");
+    std::vector<std::string> model;
+    for (const auto& [tag, lines] : test::fenced(page))
+        if (tag == "input") model = lines;
+    ASSERT_FALSE(model.empty());
+
+    const double EI = 200.0e6 * 1.0633e9 * 1.0e-12, b = 0.61, H = 100.0, L = 30.0;
+    const double Es = 20000.0 * b, beta = std::pow(Es / (4.0 * EI), 0.25);
+    const double y0 = 2.0 * H * beta / Es, m0 = std::exp(-std::numbers::pi / 4) * std::sin(std::numbers::pi / 4) * H / beta;
+    const double T = std::pow(EI / (600000.0 / 60.0 * b), 0.2);
+    const double y1 = 2.435 * H * T * T * T / EI, m1 = 0.772 * H * T;
+
+    int constant = 0, growing = 0;
+    for (const std::string& line : test::lines_of(page)) {
+        if (line.rfind("| ", 0) != 0) continue;
+        const std::vector<std::string> c = cells(line);
+        SCOPED_TRACE(line);
+        if (c[0] == "closed form") {
+            EXPECT_NEAR(std::stod(c[4]), y0, half_unit(c[4]));
+            EXPECT_NEAR(std::stod(c[6]), m0, half_unit(c[6]));
+            EXPECT_NEAR(std::stod(c[7]), std::numbers::pi / 4 / beta, half_unit(c[7]));
+        }
+        if (c[0] == "Matlock-Reese") {
+            EXPECT_NEAR(std::stod(c[3]), y1, half_unit(c[3]));
+            EXPECT_NEAR(std::stod(c[5]), m1, half_unit(c[5]));
+        }
+        if (c[0].empty() || c[0].find_first_not_of("0123456789") != std::string::npos) continue;
+        const int n = std::stoi(c[0]);
+        const double h = L / n;
+        EXPECT_NEAR(std::stod(c[1]), h, half_unit(c[1]));
+        const bool grow = c.size() == 8;
+        std::string ground = "0.0";
+        if (!grow) {
+            EXPECT_NEAR(std::stod(c[2]), beta * h, half_unit(c[2]));
+            ASSERT_TRUE(c[3] == "at the head" || c[3] == "h/2 above");
+            if (c[3] == "h/2 above") {
+                std::ostringstream g;
+                g << -h / 2;
+                ground = g.str();
+            }
+        } else {
+            EXPECT_NEAR(std::stod(c[2]), h / T, half_unit(c[2]));
+        }
+        ++(grow ? growing : constant);
+
+        test::RunDir dir("accuracy");
+        ASSERT_EQ(dir.run(variant(model, c[0], ground, grow)), 0) << dir.read(10);
+        const std::vector<std::string> sum = test::lines_of(dir.read(8));
+        std::string y, m, x;
+        for (std::size_t k = 0; k + 1 < sum.size(); ++k)
+            if (sum[k].find("DISP Y, M") != std::string::npos && y.empty()) {
+                std::istringstream in(sum[k + 1]);
+                in >> y >> y;
+            } else if (sum[k].find("* MAXIMUM VALUES AND LOCATIONS *") != std::string::npos) {
+                for (std::size_t r = k; r + 1 < sum.size() && m.empty(); ++r)
+                    if (sum[r].rfind("        1 ", 0) == 0) {
+                        std::istringstream v(sum[r]), w(sum[r + 1]);
+                        std::string s;
+                        v >> s >> s >> m;
+                        w >> s >> s >> s >> x;
+                    }
+            }
+        const std::size_t at = grow ? 3 : 4;  // the deflection's cell
+        EXPECT_EQ(y, c[at]);
+        EXPECT_EQ(m, c[at + 2]);
+        EXPECT_EQ(x, c[at + 3]);
+        const double ry = grow ? y1 : y0, rm = grow ? m1 : m0;
+        EXPECT_NEAR(std::stod(c[at + 1]), 100.0 * (std::stod(c[at]) / ry - 1.0), 0.005 + 1e-9);
+        EXPECT_NEAR(std::stod(c[at + 4]), 100.0 * (std::stod(c[at + 2]) / rm - 1.0), 0.005 + 1e-9);
+    }
+    EXPECT_EQ(constant, 6);
+    EXPECT_EQ(growing, 3);
+}
+
+TEST(Documents, PlaneOrientationRowsOfThePlotFileAreAsOutputsSays) {
+    // The accuracy page's pile battered 10 degrees (tip towards +Y) under a
+    // vertical and a horizontal load, with the plot data file: the rows
+    // after the head are, in the order (Y, X), the pile axis (sin b, cos b)
+    // and (-cos b, sin b), the opposite of the local y in which the pile-top
+    // table in pile axes gives the head's lateral displacement.
+    std::string model;
+    for (const auto& [tag, lines] : test::fenced(doc("ACCURACY.md")))
+        if (tag == "input") model = variant(lines, "200", "0.0", false);
+    const std::string ctl = "2 2 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0 0", load = "\n0.0 100.0 0.0",
+                      head = "\n0.0 0.0 0.0 0.0 ";
+    ASSERT_NE(model.find(ctl), std::string::npos);
+    ASSERT_NE(model.find(load), std::string::npos);
+    ASSERT_NE(model.find(head), std::string::npos);
+    model.replace(model.find(ctl), ctl.size(), "2 2 0 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 1 0");
+    model.replace(model.find(load), load.size(), "\n500.0 100.0 0.0");
+    model.replace(model.find(head), head.size(), "\n0.0 0.0 10.0 0.0 ");
+    model += "* PLOT DATA FILE OPTIONS\n4 0 0\n";
+    test::RunDir dir("plot");
+    ASSERT_EQ(dir.run(model), 0) << dir.read(10);
+    const std::vector<std::string> plt = test::lines_of(dir.read(24));
+    ASSERT_GE(plt.size(), 6u);
+    EXPECT_EQ(test::numbers(plt[1]), (std::vector<double>{1, 4, 0}));
+    const std::vector<double> axis = test::numbers(plt[4]), row = test::numbers(plt[5]);
+    ASSERT_EQ(axis.size(), 2u);
+    ASSERT_EQ(row.size(), 2u);
+    const double b = 10.0 * std::numbers::pi / 180.0;  // the batter, converted in single precision
+    EXPECT_NEAR(axis[0], std::sin(b), 1e-5);
+    EXPECT_NEAR(axis[1], std::cos(b), 1e-5);
+    EXPECT_NEAR(row[0], -std::cos(b), 1e-5);
+    EXPECT_NEAR(row[1], std::sin(b), 1e-5);
+    // the head's displacements in global axes (X, Y) and in pile axes (x, y)
+    const std::vector<std::string> node = test::lines_of(dir.read(12));
+    std::vector<double> global, local;
+    for (std::size_t k = 0; k + 1 < node.size(); ++k) {
+        if (node[k].find("PILE TOP DISP. AND REACT. GLOBAL") != std::string::npos) global = test::numbers(node[k + 1]);
+        if (node[k].find("PILE TOP DISP. AND REACT. LOCAL") != std::string::npos) local = test::numbers(node[k + 1]);
+    }
+    ASSERT_GE(global.size(), 2u);
+    ASSERT_GE(local.size(), 2u);
+    ASSERT_GT(std::fabs(global[0]), 1e-5);
+    const double X = global[0], Y = global[1];
+    EXPECT_NEAR(local[0], axis[0] * Y + axis[1] * X, 1e-5 * std::fabs(local[0]));
+    EXPECT_NEAR(local[1], -(row[0] * Y + row[1] * X), 1e-5 * std::fabs(local[1]));
+}
+
+TEST(Documents, VerificationPageNamesTestsThatExist) {
+    // Every test named in a row of the page (`Suite.Name`) is registered in
+    // this suite (a parametrised one under any instantiation) and stands in
+    // the file the row names as TEST..(Suite, Name).
+    const std::string page = doc("VERIFICATION.md");
+    const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
+    auto registered = [&](const std::string& suite, const std::string& name) {
+        for (int i = 0; i < all.total_test_suite_count(); ++i) {
+            const ::testing::TestSuite& ts = *all.GetTestSuite(i);
+            std::string sn = ts.name();
+            if (const std::size_t slash = sn.find('/'); slash != std::string::npos) sn = sn.substr(slash + 1);
+            if (sn != suite) continue;
+            for (int j = 0; j < ts.total_test_count(); ++j) {
+                const std::string tn = ts.GetTestInfo(j)->name();
+                if (tn == name || tn.rfind(name + "/", 0) == 0) return true;
+            }
+        }
+        return false;
+    };
+    const std::regex test_name("`([A-Za-z0-9]+)\\.([A-Za-z0-9]+)`"), file("\\((tests/[a-z_/0-9]+\\.cpp)\\)");
+    int rows = 0, named = 0;
+    for (const std::string& line : test::lines_of(page)) {
+        if (line.rfind("| ", 0) != 0 || line.find("`") == std::string::npos) continue;
+        SCOPED_TRACE(line);
+        ++rows;
+        std::smatch f;
+        ASSERT_TRUE(std::regex_search(line, f, file));
+        const std::string source = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/" + f[1].str());
+        ASSERT_FALSE(source.empty()) << f[1];
+        for (std::sregex_iterator it(line.begin(), line.end(), test_name), end; it != end; ++it) {
+            const std::string suite = (*it)[1], name = (*it)[2];
+            ++named;
+            EXPECT_TRUE(registered(suite, name)) << suite << "." << name;
+            EXPECT_NE(source.find("(" + suite + ", " + name + ")"), std::string::npos)
+                << suite << "." << name << " not in " << f[1];
+        }
+    }
+    EXPECT_GT(rows, 20);
+    EXPECT_GE(named, rows);
+}
+
+}  // namespace
+}  // namespace tolve
