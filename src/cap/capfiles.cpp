@@ -358,6 +358,21 @@ void cap_unbalance_warning(RunContext& rc, int step, const CapBalance& b) {
     rc.units[kLog].flush();
 }
 
+void cap_unbalance_fallback(RunContext& rc, int step, const CapBalance& b) {
+    static const io::Format F(
+        "(//5X,'** WARNING **  ','LOAD STEP',I5,' DOES NOT BALANCE ITS LOAD:',"
+        "' RESULTS OF THE LAST STEP THAT DOES'/)");
+    const CaseRecord& cc = rc.ctl.cc;
+    const bool report = cc.ANMODE <= 0 && cc.KPUSHA <= 0;
+    for (int unit : {kResults, kLog}) {
+        if (unit == kResults && !report) continue;
+        io::Unit& u = rc.units[unit];
+        u.write(F, {step});
+        u.write(unbalance_line(), {b.force, b.moment});
+    }
+    rc.units[kLog].flush();
+}
+
 int cap_weigh_step(RunContext& rc, const CapBalance& bal, double tcur, int step, int iter,
                    StepBalance& kept, int& IRSTAT) {
     // A resultant that is no number (the evaluation at the converged

@@ -102,6 +102,10 @@ void cap_log_unbalance(RunContext& rc, const CapBalance& b);
 /// analysis under the total load outside a pushover run).
 void cap_unbalance_warning(RunContext& rc, int step, const CapBalance& b);
 
+/// The same where a step kept before it balanced: the analysis reports
+/// that step instead ("RESULTS OF THE LAST STEP THAT DOES").
+void cap_unbalance_fallback(RunContext& rc, int step, const CapBalance& b);
+
 /// The balance of the last step a cap solver kept.
 struct StepBalance {
     bool unbalanced = false;  // it does not carry its load

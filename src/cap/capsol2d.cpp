@@ -54,6 +54,11 @@ struct Solve2 {
     double heads = -1.0;  // largest pile-head movement by the last increment of the step
     StepBalance kept{};   // the balance of the last converged step
     CycleWatch cycle{};   // the states of the step, for a cycle at the piles' resolution
+    // the last step kept in balance, reported where the analysis ends short
+    // at a step kept out of balance
+    struct Balanced {
+        double TPREV = 0, U[3] = {}, F[3] = {}, K[9] = {}, Fc = 0, pos = 0;
+    } good{};
     // cap contribution of the iteration: the signed passive force and its position
     double Fc_i = 0, pos_i = 0;
     // the last converged iteration
@@ -646,6 +651,16 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
                 }
                 for (int q = 0; q < 9; ++q) s.Kconv[q] = s.Kf[q];
                 accepted_cap(s);
+                if (!s.kept.unbalanced) {
+                    s.good.TPREV = s.TPREV;
+                    for (int i = 0; i < 3; ++i) {
+                        s.good.U[i] = s.Us[i];
+                        s.good.F[i] = s.Fconv[i];
+                    }
+                    for (int q = 0; q < 9; ++q) s.good.K[q] = s.Kconv[q];
+                    s.good.Fc = s.Fc;
+                    s.good.pos = s.pos;
+                }
                 s.TCUR += s.DTCUR;
                 if (s.TCUR > 1.0) {
                     if (s.TPREV < 1.0 - kCapEps)
@@ -675,9 +690,24 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& kpyprt, int& IRSTAT, double* FINL,
         }
     }
 
+    if (s.kept.unbalanced && s.good.TPREV > 0.0) {
+        // the analysis ended short of the load at a step that does not
+        // balance: the last step that did is reported
+        cap_unbalance_fallback(rc, s.kept.step, s.kept.off);
+        s.kept.unbalanced = false;
+        s.TPREV = s.good.TPREV;
+        for (int i = 0; i < 3; ++i) {
+            s.U[i] = s.Us[i] = s.good.U[i];
+            s.Fconv[i] = s.good.F[i];
+        }
+        for (int q = 0; q < 9; ++q) s.Kconv[q] = s.good.K[q];
+        s.Fc = s.good.Fc;
+        s.pos = s.good.pos;
+    }
     if (s.kept.unbalanced) {
         // the analysis ended short of the load at a step that does not
-        // balance: no step is reported, as when none converged
+        // balance, and none before it did: no step is reported, as when
+        // none converged
         cap_unbalance_warning(rc, s.kept.step, s.kept.off);
         s.TPREV = 0.0;
         for (double& v : s.U) v = 0.0;

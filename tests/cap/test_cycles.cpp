@@ -110,5 +110,63 @@ TEST(CapCycles, TheBridgePierCompletesInAHundredIncrements) {
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(u2[i], u1[i], 2e-3 * std::fabs(u1[i]) + 1e-9) << i;
 }
 
+/// The embedded-cap example as a plain group (control item 3 = 0): six
+/// vertical pipe piles in stiff clay, whose p-y curves grow as the quarter
+/// power of the deflection.
+std::string plain_group() {
+    std::string t = with_record("embedded_cap_3d_english", "\n1 3 1 0 0", "\n1 3 0 0 0");
+    return t;
+}
+
+// A vertical load alone on the plain group: the first solve leaves the cap
+// a few billionths of an inch sideways, and the Newton correction formed
+// with the unbounded slope of the p-y curves there threw it three times as
+// far across at every iteration, sideways and in rotation, until the case
+// ended with no convergence on the cap (at 0.3 of the example's vertical
+// load, far within the group's capacity).  Now it completes, and nothing
+// moves the symmetric cap sideways or turns it.
+TEST(CapOvershoot, AVerticalLoadAloneOnAPlainGroupInSpaceCompletes) {
+    std::string t = plain_group();
+    const std::string load = "1.2E6 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0              ! pier load";
+    const std::size_t p = t.find(load);
+    ASSERT_NE(p, std::string::npos);
+    t.replace(p, 5, "361236.0");
+    const std::string y = "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0";
+    const std::size_t q = t.find(y);
+    ASSERT_NE(q, std::string::npos);
+    t.replace(q, y.size(), "0.0 0.0 0.0 0.0 0.0 0.0 -10.0 0.0 0.0");
+    test::RunDir dir("overshoot");
+    ASSERT_EQ(dir.run(t), 0) << dir.read(10);
+    EXPECT_EQ(dir.read(11).find("NO CONVERGENCE"), std::string::npos) << dir.read(11);
+    const std::vector<double> u = after(dir.read(12), "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+    ASSERT_EQ(u.size(), 6u);
+    EXPECT_GT(u[0], 0.0);
+    for (int i = 1; i < 6; ++i) EXPECT_LT(std::fabs(u[i]), 1e-9) << i;
+}
+
+// The same group in flexibility estimation at ten load levels, both cases:
+// 20 of the 62 points ended short, 9 of the 10 vertical ones running away
+// to half an inch.  Every point completes.
+TEST(CapOvershoot, APlainGroupInSpaceSolvesEveryFlexibilityPoint) {
+    std::string t = plain_group();
+    for (int k = 0; k < 2; ++k) {
+        const std::string from = k == 0 ? "0 0 0 0 0 0 0 0                                    ! load type DL"
+                                        : "0 0 0 0 0 0 0 0\n2 10 1.0";
+        const std::size_t p = t.find(from);
+        ASSERT_NE(p, std::string::npos) << k;
+        t.replace(p, 3, "0 10");
+    }
+    test::RunDir dir("overshootflex");
+    ASSERT_EQ(dir.run(t), 0) << dir.read(10);
+    const std::string cmp = dir.read(11);
+    std::size_t n = 0;
+    for (std::size_t p = cmp.find("1 ANALYSIS COMPLETED"); p != std::string::npos;
+         p = cmp.find("1 ANALYSIS COMPLETED", p + 1))
+        ++n;
+    EXPECT_EQ(n, 62u) << cmp;  // 30 points and the whole load of each case
+    EXPECT_EQ(cmp.find("SOLUTION AT"), std::string::npos) << cmp;
+    EXPECT_EQ(cmp.find("NO CONVERGENCE"), std::string::npos) << cmp;
+}
+
 }  // namespace
 }  // namespace tolve
