@@ -327,31 +327,36 @@ double resultant(const double* v, int n) {
 }
 }  // namespace
 
+CapBalance cap_balance_norms(const RunContext& rc, double rf, double rm, double pf, double pm,
+                             bool sound) {
+    const bool si = rc.inp.c.IUNIT == 2;
+    // the arm of the group: its farthest pile head, at least a foot
+    double arm = si ? 0.3048 : 12.0;
+    const WorkArrays& wk = rc.wk;
+    const bool space = rc.inp.c.IDIM == 3;
+    for (int g = 1; g <= cap_ngrp(rc); ++g) {
+        const double x = space ? wk.GXCOR(g) : wk.GHEAD(g);
+        const double y = space ? wk.GYCOR(g) : wk.GYCW(g);
+        const double z = space ? wk.GZCOR(g) : 0.0;
+        arm = std::max(arm, std::sqrt(x * x + y * y + z * z));
+    }
+    const double floor = si ? kBalanceFloorLb * kKnPerLb : kBalanceFloorLb;
+    CapBalance b;
+    b.force = rf;
+    b.moment = rm;
+    b.fscale = kBalanceTol * (pf + pm / arm) + floor;
+    b.mscale = kBalanceTol * (pm + pf * arm) + floor * arm;
+    b.sound = sound;
+    return b;
+}
+
 CapBalance cap_balance(const RunContext& rc, const double* R, const double* P, int ndof,
                        bool sound) {
     const int nf = ndof == 6 ? 3 : 2;
     double pf = 0, pm = 0;
     for (int i = 0; i < ndof; ++i) (i < nf ? pf : pm) += P[i] * P[i];
-    const bool si = rc.inp.c.IUNIT == 2;
-    // the arm of the group: its farthest pile head, at least a foot
-    double arm = si ? 0.3048 : 12.0;
-    const WorkArrays& wk = rc.wk;
-    for (int g = 1; g <= cap_ngrp(rc); ++g) {
-        const double x = ndof == 6 ? wk.GXCOR(g) : wk.GHEAD(g);
-        const double y = ndof == 6 ? wk.GYCOR(g) : wk.GYCW(g);
-        const double z = ndof == 6 ? wk.GZCOR(g) : 0.0;
-        arm = std::max(arm, std::sqrt(x * x + y * y + z * z));
-    }
-    const double floor = si ? kBalanceFloorLb * kKnPerLb : kBalanceFloorLb;
-    pf = std::sqrt(pf);
-    pm = std::sqrt(pm);
-    CapBalance b;
-    b.force = resultant(R, nf);
-    b.moment = resultant(R + nf, ndof - nf);
-    b.fscale = kBalanceTol * (pf + pm / arm) + floor;
-    b.mscale = kBalanceTol * (pm + pf * arm) + floor * arm;
-    b.sound = sound;
-    return b;
+    return cap_balance_norms(rc, resultant(R, nf), resultant(R + nf, ndof - nf), std::sqrt(pf),
+                             std::sqrt(pm), sound);
 }
 
 namespace {
@@ -382,6 +387,21 @@ void cap_unbalance_warning(RunContext& rc, int step, const CapBalance& b) {
     rc.units[kLog].flush();
 }
 
+void cap_unbalance_fallback(RunContext& rc, int step, const CapBalance& b) {
+    static const io::Format F(
+        "(//5X,'** WARNING **  ','LOAD STEP',I5,' DOES NOT BALANCE ITS LOAD:',"
+        "' RESULTS OF THE LAST STEP THAT DOES'/)");
+    const CaseRecord& cc = rc.ctl.cc;
+    const bool report = cc.ANMODE <= 0 && cc.KPUSHA <= 0;
+    for (int unit : {kResults, kLog}) {
+        if (unit == kResults && !report) continue;
+        io::Unit& u = rc.units[unit];
+        u.write(F, {step});
+        u.write(unbalance_line(), {b.force, b.moment});
+    }
+    rc.units[kLog].flush();
+}
+
 int cap_weigh_step(RunContext& rc, const CapBalance& bal, double tcur, int step, int iter,
                    StepBalance& kept, int& IRSTAT) {
     // A resultant that is no number (the evaluation at the converged
@@ -396,6 +416,39 @@ int cap_weigh_step(RunContext& rc, const CapBalance& bal, double tcur, int step,
     }
     cap_log_unbalance(rc, bal);
     return iter <= rc.ctl.cc.MAXITF ? 0 : -1;
+}
+
+void cap_point_residual(const double* R, int ndof, const double* xyz, const int* flags,
+                        double* out) {
+    for (int i = 0; i < ndof; ++i) out[i] = R[i];
+    if (ndof == 6) {
+        const double x = xyz[0], y = xyz[1], z = xyz[2];
+        out[3] -= y * R[2] - z * R[1];
+        out[4] -= z * R[0] - x * R[2];
+        out[5] -= x * R[1] - y * R[0];
+    } else {
+        out[2] -= xyz[0] * R[1] - xyz[1] * R[0];
+    }
+    for (int i = 0; i < ndof; ++i)
+        if (flags[i] == 0) out[i] = 0.0;
+}
+
+bool cap_cycle_closes(RunContext& rc, const CycleWatch& watch, int period, const CapBalance& pre,
+                      double tcur, int step, StepBalance& kept) {
+    if (period == 0) return false;
+    // out of balance, a step on the way to the load once the cycle has
+    // come round without a balanced state
+    if (!pre.holds() && !(tcur < 1.0 - kCapEps && watch.streak() >= period)) return false;
+    static const io::Format F(
+        "(5X,'          ',4X,'- CYCLE OF',I2,' ITERATIONS: STEP CLOSED AT THIS',"
+        "' ITERATION''S STATE')");
+    io::Unit& u = rc.units[kLog];
+    u.write(F, {period});
+    u.flush();
+    kept.unbalanced = !pre.holds();
+    kept.off = pre;
+    kept.step = step;
+    return true;
 }
 
 bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int step, int iter,

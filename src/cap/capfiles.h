@@ -5,6 +5,7 @@
 // exists, so the per-iteration outputs can run in every iteration.
 #pragma once
 
+#include "cap/cycle.h"
 #include "core/run_status.h"
 #include "frame/context.h"
 
@@ -98,12 +99,21 @@ struct CapBalance {
 };
 CapBalance cap_balance(const RunContext& rc, const double* R, const double* P, int ndof,
                        bool sound);
+/// The same test on sizes already formed: rf and rm the force and moment
+/// of the residual, pf and pm those of the load (the plate model of a
+/// flexible cap gives the norms of its nodal vectors).
+CapBalance cap_balance_norms(const RunContext& rc, double rf, double rm, double pf, double pm,
+                             bool sound);
 /// The runtime-file line of a step refused for its out-of-balance.
 void cap_log_unbalance(RunContext& rc, const CapBalance& b);
 /// The warning of an analysis that ended short of its load at a step that
 /// does not balance (runtime file, and first the results report of an
 /// analysis under the total load outside a pushover run).
 void cap_unbalance_warning(RunContext& rc, int step, const CapBalance& b);
+
+/// The same where a step kept before it balanced: the analysis reports
+/// that step instead ("RESULTS OF THE LAST STEP THAT DOES").
+void cap_unbalance_fallback(RunContext& rc, int step, const CapBalance& b);
 
 /// The balance of the last step a cap solver kept.
 struct StepBalance {
@@ -119,6 +129,27 @@ struct StepBalance {
 /// a resultant is not finite (the fatal lines of cap_finite, IRSTAT 49).
 int cap_weigh_step(RunContext& rc, const CapBalance& bal, double tcur, int step, int iter,
                    StepBalance& kept, int& IRSTAT);
+
+/// The residual R of a load case with a point of definition as the balance
+/// weighs it: its forces and its moments about the point, with the
+/// components whose displacement the point prescribes (flag 0) set to 0,
+/// since the reactions that hold those displacements carry them.  `ndof`
+/// is 3 (plane: vertical, horizontal, moment; the point's X and Y) or 6
+/// (space: three forces, three moments; X, Y and Z).
+void cap_point_residual(const double* R, int ndof, const double* xyz, const int* flags,
+                        double* out);
+/// The closure of a step whose iteration cycles (CycleWatch, cap/cycle.h:
+/// `period` the cycle just found, 0 none).  The step closes at the state
+/// the iteration started from (the one whose forces it evaluated; `pre`
+/// their balance) when that state balances its load: no further iteration
+/// comes closer.  A step on the way to the load (`tcur` below 1) also
+/// closes out of balance once the cycle has come round without a balanced
+/// state; `kept` records it as any step kept out of balance (the next step
+/// iterates to its own load, and an analysis that ends there reports no
+/// step).  The step of the whole load closes only in balance.  True when
+/// the step closes (the runtime file says so).
+bool cap_cycle_closes(RunContext& rc, const CycleWatch& watch, int period, const CapBalance& pre,
+                      double tcur, int step, StepBalance& kept);
 
 /// The last iteration of a step in which an embedded cap's own lateral
 /// resistance (its passive resistance or its member on soil springs) enters

@@ -6,6 +6,7 @@
 #include "cap/capfiles.h"
 #include "cap/capmember.h"
 #include "cap/captables.h"
+#include "cap/cycle.h"
 #include "cap/capwork.h"
 #include "cap/fvec.h"
 #include "core/matrix.h"
@@ -52,6 +53,12 @@ struct Solve2 {
     double h = 0, e = 0;  // perturbations of the translations and of the rotation
     double heads = -1.0;  // largest pile-head movement by the last increment of the step
     StepBalance kept{};   // the balance of the last converged step
+    CycleWatch cycle{};   // the states of the step, for a cycle at the piles' resolution
+    // the last step kept in balance, reported where the analysis ends short
+    // at a step kept out of balance
+    struct Balanced {
+        double TPREV = 0, U[3] = {}, F[3] = {}, K[9] = {}, Fc = 0, pos = 0;
+    } good{};
     // cap contribution of the iteration: the signed passive force and its position
     double Fc_i = 0, pos_i = 0;
     // the last converged iteration
@@ -354,6 +361,24 @@ int iterate(Solve2& s) {
     const double before = s.heads;
     s.heads = head_movement(rc, s.dU);
     const int state = cap_converged(rc, s.k, s.sm, d, r, kPlaneFloors, s.heads, before);
+    const int period = s.cycle.push(s.dUs, s.dU, [](const double* v, double* out) {
+        DSPNORM(v, out[0], out[1]);
+    });
+    if (state != 1 && period > 0) {
+        double Rb[3];
+        if (s.pod)
+            cap_point_residual(s.R, 3, s.PTXY, s.PTFLAG, Rb);
+        else
+            for (int i = 0; i < 3; ++i) Rb[i] = s.R[i];
+        const CapBalance pre = cap_balance(rc, Rb, s.P, 3, true);
+        if (cap_cycle_closes(rc, s.cycle, period, pre, s.TCUR, s.n, s.kept)) {
+            for (int i = 0; i < 3; ++i) {
+                s.U[i] -= s.dU[i];
+                s.dUs[i] -= s.dU[i];
+            }
+            return 1;
+        }
+    }
     if (state != 1 || s.pod) return state;
     return cap_weigh_step(rc, balance(s, capon), s.TCUR, s.n, s.k, s.kept, s.IRSTAT);
 }
@@ -582,6 +607,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
             for (double& v : s.xs) v = 0.0;
             s.k = 0;
             s.heads = -1.0;
+            s.cycle.start(3);
             cap.KPYGEN = 0;
             int state = 0;
             while (state == 0) {
@@ -617,6 +643,16 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
                 }
                 for (int q = 0; q < 9; ++q) s.Kconv[q] = s.Kf[q];
                 accepted_cap(s);
+                if (!s.kept.unbalanced) {
+                    s.good.TPREV = s.TPREV;
+                    for (int i = 0; i < 3; ++i) {
+                        s.good.U[i] = s.Us[i];
+                        s.good.F[i] = s.Fconv[i];
+                    }
+                    for (int q = 0; q < 9; ++q) s.good.K[q] = s.Kconv[q];
+                    s.good.Fc = s.Fc;
+                    s.good.pos = s.pos;
+                }
                 s.TCUR += s.DTCUR;
                 if (s.TCUR > 1.0) {
                     if (s.TPREV < 1.0 - kCapEps)
@@ -646,9 +682,24 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
         }
     }
 
+    if (s.kept.unbalanced && s.good.TPREV > 0.0) {
+        // the analysis ended short of the load at a step that does not
+        // balance: the last step that did is reported
+        cap_unbalance_fallback(rc, s.kept.step, s.kept.off);
+        s.kept.unbalanced = false;
+        s.TPREV = s.good.TPREV;
+        for (int i = 0; i < 3; ++i) {
+            s.U[i] = s.Us[i] = s.good.U[i];
+            s.Fconv[i] = s.good.F[i];
+        }
+        for (int q = 0; q < 9; ++q) s.Kconv[q] = s.good.K[q];
+        s.Fc = s.good.Fc;
+        s.pos = s.good.pos;
+    }
     if (s.kept.unbalanced) {
         // the analysis ended short of the load at a step that does not
-        // balance: no step is reported, as when none converged
+        // balance, and none before it did: no step is reported, as when
+        // none converged
         cap_unbalance_warning(rc, s.kept.step, s.kept.off);
         s.TPREV = 0.0;
         for (double& v : s.U) v = 0.0;

@@ -8,6 +8,7 @@
 #include "cap/capfiles.h"
 #include "cap/capmember.h"
 #include "cap/captables.h"
+#include "cap/cycle.h"
 #include "cap/capwork.h"
 #include "cap/fvec.h"
 #include "cap/grpfact.h"
@@ -205,6 +206,12 @@ struct Solve3 {
     double htan = 0;      // translation step of the iteration's numerical tangents
     double heads = -1.0;  // largest pile-head movement by the last increment of the step
     StepBalance kept{};   // the balance of the last converged step
+    CycleWatch cycle{};   // the states of the step, for a cycle at the piles' resolution
+    // the last step kept in balance, reported where the analysis ends short
+    // at a step kept out of balance
+    struct Balanced {
+        double TPREV = 0, U[6] = {}, F[6] = {}, K[36] = {}, pasY = 0, pasZ = 0, pasPos = 0;
+    } good{};
 };
 
 double lever_default(const RunContext& rc) {
@@ -221,9 +228,9 @@ void debug_tangent(RunContext& rc, int iter, const double* K) {
         u.write(SS, {i + 1, K[i], K[6 + i], K[12 + i], K[18 + i], K[24 + i], K[30 + i]});
 }
 
-/// The embedded cap's own lateral resistance (its passive resistance, or
-/// its member on soil springs) follows the p-y curves at cap level, which
-/// in clay grow as a fractional power n of the deflection: its slope is
+/// The piles' own lateral resistance, and an embedded cap's (its passive
+/// resistance, or its member on soil springs), follow p-y curves which in
+/// clay grow as a fractional power n of the deflection: their slope is
 /// unbounded where the cap does not move sideways.  Near such an
 /// equilibrium (a load with no horizontal part, a flexibility point that
 /// loads the vertical alone) a Newton correction formed with that slope
@@ -428,8 +435,10 @@ int newton(Solve3& s) {
         cap.KFAIL = kFailSingular;
         return -1;
     }
-    if (rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1) && !cap_secant_iteration(s.iter))
-        resistance_overshoot(s);
+    // every group, embedded cap or not: the piles' p-y curves alone throw
+    // a plain group across (a vertical load on six piles in stiff clay ran
+    // away sideways and in rotation from the noise of its first solve)
+    if (!cap_secant_iteration(s.iter)) resistance_overshoot(s);
     for (int i = 0; i < 6; ++i) {
         s.U[i] += s.DU[i];
         s.S[i] += s.DU[i];
@@ -458,6 +467,24 @@ int newton(Solve3& s) {
     const double before = s.heads;
     s.heads = embedded ? head_movement(rc, s.DU) : -1.0;
     const int state = cap_converged(rc, s.iter, s.sm, d, r, kSpaceFloors, s.heads, before);
+    const int period = s.cycle.push(s.S, s.DU, [](const double* v, double* out) {
+        VNORM6(v, out[0], out[1]);
+    });
+    if (state != 1 && period > 0) {
+        double Rb[6];
+        if (s.pod)
+            cap_point_residual(s.R, 6, s.PTXYZ, s.PTFLAG, Rb);
+        else
+            for (int i = 0; i < 6; ++i) Rb[i] = s.R[i];
+        const CapBalance pre = cap_balance(rc, Rb, s.PLOAD, 6, true);
+        if (cap_cycle_closes(rc, s.cycle, period, pre, s.TCUR, s.nstep, s.kept)) {
+            for (int i = 0; i < 6; ++i) {
+                s.U[i] -= s.DU[i];
+                s.S[i] -= s.DU[i];
+            }
+            return 1;
+        }
+    }
     if (state != 1 || s.pod) return state;
     return cap_weigh_step(rc, balance(s), s.TCUR, s.nstep, s.iter, s.kept, s.IRSTAT);
 }
@@ -735,6 +762,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
             for (double& v : s.xs) v = 0.0;
             s.iter = 0;
             s.heads = -1.0;
+            s.cycle.start(6);
             int state = 0;
             while (state == 0) {
                 ++s.iter;
@@ -778,6 +806,17 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
                 for (int k = 0; k < 36; ++k) s.Kconv[k] = s.K[k];
                 accepted_cap(s);
                 s.TPREV = s.TCUR;
+                if (!s.kept.unbalanced) {
+                    s.good.TPREV = s.TPREV;
+                    for (int i = 0; i < 6; ++i) {
+                        s.good.U[i] = s.U0[i];
+                        s.good.F[i] = s.Fconv[i];
+                    }
+                    for (int k = 0; k < 36; ++k) s.good.K[k] = s.Kconv[k];
+                    s.good.pasY = s.pasY;
+                    s.good.pasZ = s.pasZ;
+                    s.good.pasPos = s.pasPos;
+                }
                 s.TCUR += s.DTCUR;
                 if (s.TCUR > 1.0 && s.TPREV < 1.0 - kCapEps) s.TCUR = 1.0;
             } else {
@@ -798,9 +837,25 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
         }
     }
 
+    if (s.kept.unbalanced && s.good.TPREV > 0.0) {
+        // the analysis ended short of the load at a step that does not
+        // balance: the last step that did is reported
+        cap_unbalance_fallback(rc, s.kept.step, s.kept.off);
+        s.kept.unbalanced = false;
+        s.TPREV = s.good.TPREV;
+        for (int i = 0; i < 6; ++i) {
+            s.U[i] = s.good.U[i];
+            s.Fconv[i] = s.good.F[i];
+        }
+        for (int k = 0; k < 36; ++k) s.Kconv[k] = s.good.K[k];
+        s.pasY = s.good.pasY;
+        s.pasZ = s.good.pasZ;
+        s.pasPos = s.good.pasPos;
+    }
     if (s.kept.unbalanced) {
         // the analysis ended short of the load at a step that does not
-        // balance: no step is reported, as when none converged
+        // balance, and none before it did: no step is reported, as when
+        // none converged
         cap_unbalance_warning(rc, s.kept.step, s.kept.off);
         s.TPREV = 0.0;
         for (double& v : s.U) v = 0.0;

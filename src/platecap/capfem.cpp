@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "cap/capfiles.h"
+#include "cap/cycle.h"
 #include "core/numeric.h"
 #include "frame/files.h"
 #include "io/format.h"
@@ -182,13 +184,26 @@ bool read_heading(RunContext& rc, int& irstat) {
     return true;
 }
 
+/// The entries of the restrained (prescribed) variables of a nodal vector
+/// set to 0: what is left is the part the free variables must balance.
+void free_part(const PlateControl& c, const PlateWork& w, ColArray<double, 1>& v) {
+    for (int k = 1; k <= c.NVFIX; ++k) {
+        const int n = w.FIXNOD(k);
+        if (n < 1 || n > c.NPOIN) continue;
+        for (int d = 1; d <= c.NDOFN; ++d)
+            if (w.FIXCOD(d, k) == 1) v(6 * (n - 1) + d) = 0.0;
+    }
+}
+
 /// 8, 9: one attempt of the step at TCUR: the iterations from the
 /// displacements of the steps before it, each forming the stiffness and
 /// the loads, solving and testing both norms; true when they converge.  A
 /// failure leaves its status in irstat; a norm that is not a finite number
 /// ends the stepping (res.diverged).  The trace gets the node tables of
-/// the iterations while PlateState::trace_tables is set.
-bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, int& irstat) {
+/// the iterations while PlateState::trace_tables is set.  An iteration
+/// that cycles (`cycle`, see cap/cycle.h) at a state that balances the load
+/// of the step closes the attempt at that state.
+bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch& cycle, int& irstat) {
     static const io::Format FSTEP("(/,'STEP ',I5,'   TCUR   =',F10.4,'  DT = ',F10.4)");
     // the values of the iteration log in 11 columns as E11.4 gives them, a
     // three-digit exponent with its letter (a diverging iteration reaches
@@ -212,6 +227,16 @@ bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, int& irstat) {
     c.ITER = 0;
     for (io::Unit* u : {&con, &log, &tr}) u->write(FSTEP, {c.KSTEP, c.TCUR, c.DTSTEP});
     VFILL(w.TSDIS.data(), nv, 0.0);
+    cycle.start(nv);
+    // the load of the step on the free variables, the scale of its balance
+    double PF = 0, PM = 0;
+    VFILL(w.ELFVEC.data(), static_cast<int>(w.ELFVEC.size()), 0.0);
+    LOADVEC(c, ps.ew, w, irstat, out);
+    if (irstat != 0) return false;
+    VFILL(w.RCTVEC.data(), nv, 0.0);
+    ASSEMV(c, w.ELFVEC, w.RCTVEC, w.ELNOD);
+    free_part(c, w, w.RCTVEC);
+    VNORM6N(w.RCTVEC.data(), PF, PM, nv);
     for (;;) {
         VFILL(w.ELFVEC.data(), static_cast<int>(w.ELFVEC.size()), 0.0);
         VFILL(w.DSDIS.data(), nv, 0.0);
@@ -224,8 +249,10 @@ bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, int& irstat) {
         if (irstat != 0) return false;
         VFILL(w.RCTVEC.data(), nv, 0.0);
         ASSEMV(c, w.ELFVEC, w.RCTVEC, w.ELNOD);
-        double RHS = 0, RRHS = 0;
+        double RHS = 0, RRHS = 0, FRHS = 0, FRRHS = 0;
         VNORM6N(w.RCTVEC.data(), RHS, RRHS, nv);
+        free_part(c, w, w.RCTVEC);
+        VNORM6N(w.RCTVEC.data(), FRHS, FRRHS, nv);
         VFILL(w.RCTVEC.data(), nv, 0.0);
         // a prescribed value is reached, not added again at every
         // iteration: the solver takes what is still missing of it at the
@@ -280,6 +307,17 @@ bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, int& irstat) {
         const bool trans = ERR1 <= c.CNVTOL || D <= small || Uu <= small || RHS <= small;
         const bool rot = ERR2 <= c.CNVTOL || R <= small || RU <= small || RRHS <= small;
         if (trans && rot) return true;
+        const int period = cycle.push(w.TSDIS.data(), w.DSDIS.data(), [nv](const double* v, double* out) {
+            VNORM6N(v, out[0], out[1], nv);
+        });
+        if (period > 0 && cap_balance_norms(rc, FRHS, FRRHS, PF, PM, true).holds()) {
+            // the state this iteration started from carries the load of
+            // the step, and no further iteration comes closer
+            for (long k = 1; k <= nv; ++k) w.TSDIS(k) -= w.DSDIS(k);
+            static const io::Format FCYC("('CYCLE OF',I2,' ITERATIONS: STEP CLOSED AT THE STATE OF ITERATION',I5)");
+            for (io::Unit* u : {&log, &tr}) u->write(FCYC, {period, c.ITER});
+            return true;
+        }
         if (c.ITER > c.MAXITER) return false;
     }
 }
@@ -351,6 +389,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
     // tables of another converged step are held in memory, and those of the
     // last one are written when the stepping ends there (at an increment
     // halved below its minimum, or a diverging iteration).
+    CycleWatch cycle;
     int band = -1;  // the load band of the last step written
     bool held = false;
     io::Unit held_out, held_steps;
@@ -362,7 +401,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
         // 8, 9. an attempt of the step
         const bool tables = tabulated();
         ps.trace_tables = tables;
-        const bool converged = attempt(rc, fw, res, irstat);
+        const bool converged = attempt(rc, fw, res, cycle, irstat);
         if (irstat != 0 || res.diverged) break;
         if (converged) {
             // 9.12 the step is accepted

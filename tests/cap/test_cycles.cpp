@@ -1,0 +1,172 @@
+// An iteration that cycles at the resolution of the piles: the watch that
+// recognises the cycle, and whole runs at fine load increments that once
+// stopped on one.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cap/cycle.h"
+#include "support/rundir.h"
+#include "support/text.h"
+
+namespace tolve {
+namespace {
+
+/// Feeds the increments of a one-unknown iteration to a watch; the period
+/// reported at each push.
+std::vector<int> periods(const std::vector<double>& inc) {
+    CycleWatch w;
+    w.start(1);
+    std::vector<int> out;
+    double s = 0.0;
+    for (double d : inc) {
+        s += d;
+        out.push_back(w.push(&s, &d, [](const double* v, double* o) {
+            o[0] = std::fabs(v[0]);
+            o[1] = 0.0;
+        }));
+    }
+    return out;
+}
+
+TEST(CycleWatch, RecognisesReturnsAndNotConvergence) {
+    struct Row {
+        const char* what;
+        std::vector<double> inc;
+        int last;  // the period found at the last push
+    } rows[] = {
+        {"two states in turn", {1.0, 0.3, -0.3, 0.3, -0.3}, 2},
+        {"three states in turn", {1.0, 0.2, 0.1, -0.3, 0.2, 0.1, -0.3}, 3},
+        {"an alternation shrinking by 0.5 % an iteration", {1.0, 0.3, -0.2985, 0.297, -0.2955}, 2},
+        {"seven states in turn", {1.0, 1, 1, 1, 1, 1, 1, -6, 1, 1, 1, 1, 1, 1, -6}, 7},
+        {"Newton closing", {1.0, 0.1, 0.01, 1e-4, 1e-8}, 0},
+        {"an alternation halving", {1.0, 0.4, -0.2, 0.1, -0.05, 0.025}, 0},
+        {"one return only", {1.0, 0.3, -0.3, 0.5}, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(periods(r.inc).back(), r.last);
+    }
+}
+
+TEST(CycleWatch, AStepStartsAfresh) {
+    CycleWatch w;
+    auto size = [](const double* v, double* o) {
+        o[0] = std::fabs(v[0]);
+        o[1] = 0.0;
+    };
+    w.start(1);
+    double s = 0.0;
+    for (double d : {1.0, 0.3, -0.3, 0.3, -0.3}) {
+        s += d;
+        w.push(&s, &d, size);
+    }
+    EXPECT_EQ(w.streak(), 2);  // found at the last two pushes
+    w.start(1);
+    s = 0.0;
+    for (double d : {1.0, 0.3, -0.3}) {
+        s += d;
+        EXPECT_EQ(w.push(&s, &d, size), 0);
+    }
+}
+
+/// The example with the tolerance record `from` of a load case replaced.
+std::string with_record(const char* stem, const std::string& from, const std::string& to) {
+    std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + stem + ".inp");
+    const std::size_t p = t.find(from);
+    EXPECT_NE(p, std::string::npos) << from;
+    if (p != std::string::npos) t.replace(p, from.size(), to);
+    return t;
+}
+
+/// The numbers on the line after the first line equal to `head`.
+std::vector<double> after(const std::string& text, const std::string& head) {
+    std::size_t p = text.find(head + "\n");
+    if (p == std::string::npos) return {};
+    p += head.size() + 1;
+    return test::numbers(text.substr(p, text.find('\n', p) - p));
+}
+
+// The bridge pier's service case applied in a hundred increments: from its
+// nineteenth the cap iteration alternated between two states 0.74E-06 m
+// apart (the piles are solved to 2.5E-07 m) and the case ended at 18 % of
+// its load.  Both cases complete now, at the displacements the shipped
+// single increment finds.
+TEST(CapCycles, TheBridgePierCompletesInAHundredIncrements) {
+    const char* rec = "1.0E-5 2.5E-7 1.0 0.1 ";
+    test::RunDir one("cycles1");
+    ASSERT_EQ(one.run(with_record("bridge_pier_3d_si", rec, rec)), 0) << one.read(10);
+    test::RunDir fine("cycles100");
+    ASSERT_EQ(fine.run(with_record("bridge_pier_3d_si", rec, "1.0E-5 2.5E-7 0.01 0.1 ")), 0)
+        << fine.read(10);
+    const std::string cmp = fine.read(11);
+    EXPECT_EQ(cmp.find("SOLUTION AT"), std::string::npos) << cmp;
+    const std::string head = "* DISPLACEMENT OF PILE CAP AT ORIGIN *";
+    const std::vector<double> u1 = after(one.read(12), head), u2 = after(fine.read(12), head);
+    ASSERT_EQ(u1.size(), 6u);
+    ASSERT_EQ(u2.size(), 6u);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(u2[i], u1[i], 2e-3 * std::fabs(u1[i]) + 1e-9) << i;
+}
+
+/// The embedded-cap example as a plain group (control item 3 = 0): six
+/// vertical pipe piles in stiff clay, whose p-y curves grow as the quarter
+/// power of the deflection.
+std::string plain_group() {
+    std::string t = with_record("embedded_cap_3d_english", "\n1 3 1 0 0", "\n1 3 0 0 0");
+    return t;
+}
+
+// A vertical load alone on the plain group: the first solve leaves the cap
+// a few billionths of an inch sideways, and the Newton correction formed
+// with the unbounded slope of the p-y curves there threw it three times as
+// far across at every iteration, sideways and in rotation, until the case
+// ended with no convergence on the cap (at 0.3 of the example's vertical
+// load, far within the group's capacity).  Now it completes, and nothing
+// moves the symmetric cap sideways or turns it.
+TEST(CapOvershoot, AVerticalLoadAloneOnAPlainGroupInSpaceCompletes) {
+    std::string t = plain_group();
+    const std::string load = "1.2E6 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0              ! pier load";
+    const std::size_t p = t.find(load);
+    ASSERT_NE(p, std::string::npos);
+    t.replace(p, 5, "361236.0");
+    const std::string y = "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0";
+    const std::size_t q = t.find(y);
+    ASSERT_NE(q, std::string::npos);
+    t.replace(q, y.size(), "0.0 0.0 0.0 0.0 0.0 0.0 -10.0 0.0 0.0");
+    test::RunDir dir("overshoot");
+    ASSERT_EQ(dir.run(t), 0) << dir.read(10);
+    EXPECT_EQ(dir.read(11).find("NO CONVERGENCE"), std::string::npos) << dir.read(11);
+    const std::vector<double> u = after(dir.read(12), "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+    ASSERT_EQ(u.size(), 6u);
+    EXPECT_GT(u[0], 0.0);
+    for (int i = 1; i < 6; ++i) EXPECT_LT(std::fabs(u[i]), 1e-9) << i;
+}
+
+// The same group in flexibility estimation at ten load levels, both cases:
+// 20 of the 62 points ended short, 9 of the 10 vertical ones running away
+// to half an inch.  Every point completes.
+TEST(CapOvershoot, APlainGroupInSpaceSolvesEveryFlexibilityPoint) {
+    std::string t = plain_group();
+    for (int k = 0; k < 2; ++k) {
+        const std::string from = k == 0 ? "0 0 0 0 0 0 0 0                                    ! load type DL"
+                                        : "0 0 0 0 0 0 0 0\n2 10 1.0";
+        const std::size_t p = t.find(from);
+        ASSERT_NE(p, std::string::npos) << k;
+        t.replace(p, 3, "0 10");
+    }
+    test::RunDir dir("overshootflex");
+    ASSERT_EQ(dir.run(t), 0) << dir.read(10);
+    const std::string cmp = dir.read(11);
+    std::size_t n = 0;
+    for (std::size_t p = cmp.find("1 ANALYSIS COMPLETED"); p != std::string::npos;
+         p = cmp.find("1 ANALYSIS COMPLETED", p + 1))
+        ++n;
+    EXPECT_EQ(n, 62u) << cmp;  // 30 points and the whole load of each case
+    EXPECT_EQ(cmp.find("SOLUTION AT"), std::string::npos) << cmp;
+    EXPECT_EQ(cmp.find("NO CONVERGENCE"), std::string::npos) << cmp;
+}
+
+}  // namespace
+}  // namespace tolve
