@@ -569,21 +569,6 @@ void ECHOVAR(RunContext& rc, int flag, std::string_view label) {
     rc.units[kEcho].write(flag != 0 ? FK : FC, {l});
 }
 
-/// The loading of each case or combination is static (1) or cyclic (0);
-/// the p-y criteria read no other value.  Another is refused (38).
-bool loading(RunContext& rc, bool combination, int& status) {
-    const InputData& d = rc.inp;
-    const int n = combination ? std::min(d.NCOMB, MXCB) : std::min(d.NLC, MXLC);
-    for (int c = 1; c <= n; ++c) {
-        const int v = combination ? d.CBOPT(c, kOptStatic) : d.LCOPT(c, kOptStatic);
-        if (v == 0 || v == 1) continue;
-        REFERR(rc, "TABLE C", combination ? "LOAD COMBINATION" : "LOAD CASE", c, "LOADING", v,
-               "MUST BE 0 (CYCLIC) OR 1 (STATIC)", status);
-        return false;
-    }
-    return true;
-}
-
 void ECHOLC(RunContext& rc, int& status) {
     static const io::Format FC("(///5X,'* TABLE C *  LOAD AND CONTROL PARAMETERS')");
     static const io::Format FLC("(//5X,'** LOAD CASES **'/)");
@@ -598,7 +583,6 @@ void ECHOLC(RunContext& rc, int& status) {
         "AT PILE HEAD')");
     static const io::Format FSM("(/5X,'* SOIL MOVEMENT *'/)");
 
-    if (!loading(rc, false, status)) return;
     InputData& d = rc.inp;
     io::Unit& u = rc.units[kEcho];
     u.write(FC, {});
@@ -666,7 +650,6 @@ void ECHOCB(RunContext& rc, int& status) {
     static const io::Format FSST("(5X,'  NL           DEPTH         MOVE ')");
     static const io::Format FSSU("(5X,15X,'(',A2,')',10X,'(',A2,')')");
 
-    if (!loading(rc, true, status)) return;
     const InputData& d = rc.inp;
     const WorkArrays& wk = rc.wk;
     io::Unit& u = rc.units[kEcho];

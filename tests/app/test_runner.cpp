@@ -181,18 +181,23 @@ TEST(RunnerTerminal, AnalysesWithoutAFullSolutionAreCountedInTheLastBlock) {
     EXPECT_EQ(b[0], "     ANALYSIS COMPLETED");  // the line front ends read stays, but not alone
     EXPECT_EQ(b[1], "     2 OF 3 ANALYSES ENDED WITHOUT A FULL SOLUTION (PART OF THE LOAD OR NONE);");
     EXPECT_EQ(b[2], "     THE COMPLETION-CODE FILE NAMES THEM: " + (dir.dir() / "model.cmp").string());
-    // the piles failed in the step beyond 75 % that was not accepted, not
-    // in the state the analysis reports: the line says which
+    // the piles failed in the steps beyond 75 % and 62.5 % that were not
+    // accepted, not in the states the analyses report: the lines say which
     std::vector<std::string> failures;
     for (const std::string& l : b)
         if (l.rfind("     PILE FAILURE: ", 0) == 0) failures.push_back(l);
-    ASSERT_EQ(failures.size(), 1u);
-    const std::string lead = "     PILE FAILURE: APPARENT FAILURE IN BEARING; LOAD CASE 1, STEP TO ";
-    EXPECT_EQ(failures[0].rfind(lead, 0), 0u) << failures[0];
-    EXPECT_TRUE(failures[0].ends_with(" % NOT ACCEPTED; PILE GROUPS 1-3")) << failures[0];
-    const double step = std::stod(failures[0].substr(lead.size()));
-    EXPECT_GT(step, 75.0);
-    EXPECT_LE(step, 100.0);
+    ASSERT_EQ(failures.size(), 2u);
+    const char* const analyses[2] = {"LOAD CASE 1", "LOAD COMB. 1"};
+    const double reached[2] = {75.0, 62.5};
+    for (int k = 0; k < 2; ++k) {
+        const std::string lead =
+            std::string("     PILE FAILURE: APPARENT FAILURE IN BEARING; ") + analyses[k] + ", STEP TO ";
+        EXPECT_EQ(failures[k].rfind(lead, 0), 0u) << failures[k];
+        EXPECT_TRUE(failures[k].ends_with(" % NOT ACCEPTED; PILE GROUPS 1-3")) << failures[k];
+        const double step = std::stod(failures[k].substr(lead.size()));
+        EXPECT_GT(step, reached[k]);
+        EXPECT_LE(step, 100.0);
+    }
 }
 
 TEST(RunnerTerminal, ACompletedRunWithFailedPilesExitsThree) {

@@ -135,14 +135,14 @@ TEST(CapWarnings, BlocksOfTheLastIterationAreCopied) {
     }
     EXPECT_NE(blocks[1].find("PILE GROUP    1"), std::string::npos);
     EXPECT_NE(blocks[7].find("PILE GROUP    3"), std::string::npos);
-    // a stiffness-target point with pile warnings ends as an ordinary analysis
+    // a stiffness-target point whose piles only reached the ends of their
+    // curves (and hold them) fails nothing: the point forms its matrix
     c.clear_units();
     r.ctl.cc.KSTEST = 1;
     r.ctl.cc.KTGSTA = 2;
     c.run3(P);
-    EXPECT_EQ(r.ctl.cc.KTGSTA, -1);
-    EXPECT_NE(c.text(16).find("* TABLE L *"), std::string::npos);
-    EXPECT_EQ(c.text(23), "");
+    EXPECT_NE(r.ctl.cc.KTGSTA, -1);
+    EXPECT_NE(c.text(23).find("* EQV. STIFFNESS MATRIX AT ORIGIN *"), std::string::npos);
 }
 
 TEST(CapWarnings, PlaneModelTextsGoToTheReportInEveryMode) {

@@ -543,8 +543,13 @@ TEST(DamagedModels, StiffnessLevelsPrintTheirShareOfThePointLoads) {
     const std::size_t f = t.find(factors, t.find("! point of definition (ft)"));
     ASSERT_NE(f, std::string::npos);
     t.replace(f, factors.size(), "\n0\n");
-    // a torque at the point turns a pile beyond its torque-rotation curve:
-    // the levels end with pile warnings and print their tables
+    // a torque at the point turns a pile beyond its torque-rotation curve,
+    // which with control item 19 = 0 fails it: the levels form no matrix
+    // and print their tables
+    const std::string control = "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 1 0 1 1 1 0";
+    const std::size_t k19 = t.find(control);
+    ASSERT_NE(k19, std::string::npos);
+    t.replace(k19, control.size(), "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 0 0 1 1 1 0");
     const std::string torque = "0.0 0.0 0.0 0.0 0.0 0.0\n-2.0 0.0 0.0";
     const std::size_t q = t.find(torque);
     ASSERT_NE(q, std::string::npos);

@@ -171,9 +171,9 @@ TEST(Switches, RecordValuesWithoutMeaningAreRefused) {
         {kEvery, "1 2 4 500.0 2000.0 0.5", "1 3 4 500.0 2000.0 0.5", "TABLE B, PILE CAP     1: SOIL MODEL =       3"},
         // loading 2 split the criteria between static and cyclic
         {kWharf, "0 0 0 1 0 100 100", "0 0 0 2 0 100 100",
-         "TABLE C, LOAD CASE     1: LOADING =       2, MUST BE 0 (CYCLIC) OR 1 (STATIC)"},
+         "TABLE C, LOAD CASE     1: RECORD A ITEM 4 (LOADING) =       2, MUST BE 1 (STATIC) OR 0 (CYCLIC)"},
         {kEvery, "0 0 0 1 0 100 100\n1.0E-5 1.0E-5 1.0 0.1\nFACTORED", "0 0 0 -1 0 100 100\n1.0E-5 1.0E-5 1.0 0.1\nFACTORED",
-         "TABLE C, LOAD COMBINATION     1: LOADING =      -1, MUST BE 0 (CYCLIC) OR 1 (STATIC)"},
+         "TABLE C, LOAD COMBINATION     1: RECORD A ITEM 4 (LOADING) =      -1, MUST BE 1 (STATIC) OR 0 (CYCLIC)"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.stem) + ": " + r.from + " -> " + r.to);

@@ -49,7 +49,7 @@ TEST(PileFailCodes, MergingKeepsTheMostSevereWhateverThePileOrder) {
 }
 
 TEST(CompletionCodes, EveryNumberOfTheFileReadsBackAsItsCodeAndNoOtherDoes) {
-    const std::vector<int> known = {1, 2, 3, 5, 6, 7, 9, 10};
+    const std::vector<int> known = {1, 2, 3, 5, 6, 7, 8, 9, 10};
     for (int n = -2; n <= 60; ++n) {
         CompletionCode c{};
         const bool is = std::find(known.begin(), known.end(), n) != known.end();

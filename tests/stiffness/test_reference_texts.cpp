@@ -105,8 +105,8 @@ void labels(RunContext& rc, const Setting& s) {
     rc.inp.c.ICTRL20 = s.kips;
     rc.inp.ULRFOR = s.iunit == 2 ? " KN" : (s.kips == 1 ? "KIP" : "LBS");
     rc.inp.ULLEN.assign(s.iunit == 2 ? std::string_view(" M") : std::string_view("IN"));
-    rc.inp.ULSLASH.assign(std::string_view("/"));
-    rc.inp.ULDASH.assign(std::string_view("-"));
+    rc.inp.ULSLASH = std::string(1, '/');
+    rc.inp.ULDASH = std::string(1, '-');
     rc.inp.ULRAD = "RAD";
 }
 
