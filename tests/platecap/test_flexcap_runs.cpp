@@ -145,12 +145,19 @@ TEST(FlexibleCapExample, APlateThatRunsAwayEndsAtItsFirstNonFiniteNorm) {
               "LOAD CASE :     2\n      ANALYSIS DUE TO TOTAL LOAD\n    3 NO CONVERGENCE ON PILE CAP\n")
         << cmp;
     // the run completes, and its last block counts the analysis without a
-    // solution (the skipped case is none)
-    EXPECT_NE(run.find("     \n     ANALYSIS COMPLETED\n     1 OF 1 ANALYSIS ENDED WITHOUT A FULL SOLUTION (PART "
-                       "OF THE LOAD OR NONE);\n     THE COMPLETION-CODE FILE NAMES IT: " +
-                       dir.path(11).string() + "\n     Execution Time    :"),
-              std::string::npos)
-        << run;
+    // solution (the skipped case is none); the piles that the runaway
+    // attempt failed are named as failed in a step that was not accepted
+    const std::size_t block =
+        run.find("     \n     ANALYSIS COMPLETED\n     1 OF 1 ANALYSIS ENDED WITHOUT A FULL SOLUTION (PART "
+                 "OF THE LOAD OR NONE);\n     THE COMPLETION-CODE FILE NAMES IT: " +
+                 dir.path(11).string() + "\n");
+    ASSERT_NE(block, std::string::npos) << run;
+    const std::size_t end_block = run.find("     Execution Time    :", block);
+    ASSERT_NE(end_block, std::string::npos) << run;
+    for (const std::string& f : lines_of(run.substr(block, end_block - block)))
+        if (f.rfind("     PILE FAILURE: ", 0) == 0) {
+            EXPECT_NE(f.find("; LOAD CASE 2, STEP TO 100.00 % NOT ACCEPTED; "), std::string::npos) << f;
+        }
     // the plate's log (in the summary): one attempt; the line that ends it
     // follows its last iteration with finite norms, and no line shows a
     // NaN or an infinity, neither there nor in the plate's trace
