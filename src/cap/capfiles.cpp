@@ -373,9 +373,12 @@ void cap_log_unbalance(RunContext& rc, const CapBalance& b) {
     u.flush();
 }
 
-void cap_unbalance_warning(RunContext& rc, int step, const CapBalance& b) {
-    static const io::Format F(
-        "(//5X,'** WARNING **  ','LOAD STEP',I5,' DOES NOT BALANCE ITS LOAD: NO RESULTS'/)");
+namespace {
+
+/// A step that does not balance its load: the warning F and the residual,
+/// on the results report of an analysis under the total load and on the
+/// runtime file.
+void unbalance_block(RunContext& rc, const io::Format& F, int step, const CapBalance& b) {
     const CaseRecord& cc = rc.ctl.cc;
     const bool report = cc.ANMODE <= 0 && cc.KPUSHA <= 0;
     for (int unit : {kResults, kLog}) {
@@ -387,19 +390,19 @@ void cap_unbalance_warning(RunContext& rc, int step, const CapBalance& b) {
     rc.units[kLog].flush();
 }
 
+}  // namespace
+
+void cap_unbalance_warning(RunContext& rc, int step, const CapBalance& b) {
+    static const io::Format F(
+        "(//5X,'** WARNING **  ','LOAD STEP',I5,' DOES NOT BALANCE ITS LOAD: NO RESULTS'/)");
+    unbalance_block(rc, F, step, b);
+}
+
 void cap_unbalance_fallback(RunContext& rc, int step, const CapBalance& b) {
     static const io::Format F(
         "(//5X,'** WARNING **  ','LOAD STEP',I5,' DOES NOT BALANCE ITS LOAD:',"
         "' RESULTS OF THE LAST STEP THAT DOES'/)");
-    const CaseRecord& cc = rc.ctl.cc;
-    const bool report = cc.ANMODE <= 0 && cc.KPUSHA <= 0;
-    for (int unit : {kResults, kLog}) {
-        if (unit == kResults && !report) continue;
-        io::Unit& u = rc.units[unit];
-        u.write(F, {step});
-        u.write(unbalance_line(), {b.force, b.moment});
-    }
-    rc.units[kLog].flush();
+    unbalance_block(rc, F, step, b);
 }
 
 int cap_weigh_step(RunContext& rc, const CapBalance& bal, double tcur, int step, int iter,
