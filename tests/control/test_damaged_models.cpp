@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "frame/stages.h"
+#include "support/edit.h"
 #include "support/rundir.h"
 #include "support/text.h"
 
@@ -31,13 +32,7 @@ std::string example(const std::string& stem) {
 
 /// The example with the first line starting with `from` replaced by `to`.
 std::string damaged(const std::string& from, const std::string& to, const std::string& stem = kWharf) {
-    std::string t = example(stem);
-    const std::size_t at = t.find("\n" + from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at == std::string::npos) return t;
-    const std::size_t end = t.find('\n', at + 1);
-    t.replace(at + 1, end - at - 1, to);
-    return t;
+    return test::line_edited(example(stem), from, to);
 }
 
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "frame/stages.h"
+#include "support/edit.h"
 #include "support/rundir.h"
 #include "support/text.h"
 
@@ -25,15 +26,7 @@ std::string example(const std::string& stem) {
     return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + stem + ".inp");
 }
 
-/// The text with the first line that starts with `from` replaced by `to`.
-std::string line_edited(std::string t, const std::string& from, const std::string& to) {
-    const std::size_t at = t.find("\n" + from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at == std::string::npos) return t;
-    const std::size_t end = t.find('\n', at + 1);
-    t.replace(at + 1, end - at - 1, to);
-    return t;
-}
+using test::line_edited;
 
 /// The text of an input with item `item` of its control record set to v.
 std::string control_of(std::string t, int item, int v) {
