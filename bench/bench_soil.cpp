@@ -32,9 +32,7 @@ void time_pysoil_200(benchmark::State& state, RunContext& rc, bool kfail_fails) 
     Sink sink(buf);
     int st = 0, kf = 0;
     for (auto _ : state) {
-        PYSOIL(rc, tolve::test::Rows(rc, 1), sink, PyUse::Analysis, 1, st, 1, 1, test::NodeCols::v(c.y),
-               test::NodeCols::v(c.es), test::NodeCols::v(c.sa), test::NodeCols::v(c.sb),
-               test::NodeCols::v(c.pm), test::NodeCols::v(c.p), kf);
+        PYSOIL(rc, tolve::test::Rows(rc, 1), sink, PyUse::Analysis, 1, 1, c.nodes(), st, kf);
         benchmark::DoNotOptimize(c.es.data());
         benchmark::ClobberMemory();
     }

@@ -53,7 +53,8 @@ void member_moduli(RunContext& rc, const double* W, double* E, int& status) {
     PileRows own(rc, I);
     own.run_pi = &rc.inp.k.PI;  // a serial evaluation
     rc.cap.KCAPWID = 1;
-    PYSOIL(rc, own, sink, PyUse::Analysis, cap_member_type(rc), st, I, I, W, E, sa, sb, pm, p, kf);
+    PYSOIL(rc, own, sink, PyUse::Analysis, cap_member_type(rc), I,
+           {.y = W, .es = E, .sa = sa, .sb = sb, .pm = pm, .p = p}, st, kf);
     rc.cap.KCAPWID = 0;
     if (kf != kFailNone) merge_kfail(rc.cap.KFAIL, kf);
     merge_status(status, st);

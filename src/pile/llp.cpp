@@ -61,15 +61,16 @@ enum class Outcome {
 bool soil_at(Solve& s, const RowVec& ydef, const RowVec& sa, const RowVec& sb) {
     PileWork& w = s.w;
     int k = 0;
-    if (s.user) {
-        PYUSRPL(s.rc, s.own, s.sink, s.g, node_view(ydef.data()), node_view(w.es.data()),
-                node_view(sa.data()), node_view(sb.data()), node_view(w.pm.data()),
-                node_view(w.psoil.data()), k);
-    } else {
-        PYSOIL(s.rc, s.own, s.sink, PyUse::Analysis, s.t, s.status, s.g, s.g, node_view(ydef.data()),
-               node_view(w.es.data()), node_view(sa.data()), node_view(sb.data()),
-               node_view(w.pm.data()), node_view(w.psoil.data()), k);
-    }
+    const PyNodes v{.y = node_view(ydef.data()),
+                    .es = node_view(w.es.data()),
+                    .sa = node_view(sa.data()),
+                    .sb = node_view(sb.data()),
+                    .pm = node_view(w.pm.data()),
+                    .p = node_view(w.psoil.data())};
+    if (s.user)
+        PYUSRPL(s.rc, s.own, s.sink, s.g, v, k);
+    else
+        PYSOIL(s.rc, s.own, s.sink, PyUse::Analysis, s.t, s.g, v, s.status, k);
     if (k != 0) merge_kfail(s.kfail, k);
     return s.status == 0 && k != kFailShortCurves;
 }

@@ -66,7 +66,7 @@ void PYLIQSD(Call& c) {
     // the point of a node during the analysis
     auto eval = [&](const Node& n, const Curve& cv) {
         const int i = n.i;
-        const double pf_ = c.rc.wk.PFAC(c.f), yf_ = c.rc.wk.YFAC(c.f);
+        const double pf_ = c.rc.wk.PFAC(c.g), yf_ = c.rc.wk.YFAC(c.g);
         double s = 0.0, yr;
         if (c.move) {
             yr = relative_deflection(c, i, s);
@@ -125,7 +125,7 @@ void PYLIQSD(Call& c) {
         const Curve cv{a, bb, cc, p150, pd, pu};
         auto curve = [&](double yr) { return cv.at(yr, eng, plb); };
         const int i = n.i;
-        const double pf_ = c.rc.wk.PFAC(c.f), yf_ = c.rc.wk.YFAC(c.f);
+        const double pf_ = c.rc.wk.PFAC(c.g), yf_ = c.rc.wk.YFAC(c.g);
         if (!c.gen) {
             memo.put(n, cv);
             eval(n, cv);
@@ -148,7 +148,7 @@ void PYLIQSD(Call& c) {
             double es = yr == 0.0 || none ? 0.0 : pf / yr / yf_;
             if (n.j1 && !none) es = es * n.pj1 / n.yj1;
             c.es[i] = es;
-            double yg = yr * rc.wk.YFAC(c.gf), pg = pf;
+            double yg = yr * rc.wk.YFAC(c.g), pg = pf;
             if (n.j1) {
                 yg = yg * n.yj1;
                 pg = pg * n.pj1;

@@ -118,8 +118,13 @@ NodeFit fit(const UserSet& us, int ncv, int u, int w, double x, double yr, doubl
 
 }  // namespace
 
-void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const double* y, double* es,
-             const double* sa, const double* sb, double* pm, double* p, int& kfail) {
+void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const PyNodes& v, int& kfail) {
+    const double* y = v.y;
+    const double* sa = v.sa;
+    const double* sb = v.sb;
+    double* es = v.es;
+    double* pm = v.pm;
+    double* p = v.p;
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int t = wk.GPROP(g);
@@ -186,7 +191,7 @@ void PYUSRLY(Call& c) {
     const double h = n > 0 ? so.TYPLEN(wk.GPROP(c.g)) / n : 0.0;
     const UserSet us(so, wk.GPYC(c.g));
     const int icap = rc.inp.c.ICAP;
-    const double pf = wk.PFAC(c.gf), yf = wk.YFAC(c.gf);
+    const double pf = wk.PFAC(c.g), yf = wk.YFAC(c.g);
     double sum = 0.0;
     int ptr = 2;
 

@@ -32,21 +32,22 @@ struct Call {
     const RunContext& rc;
     PileRows& own;
     Sink& sink;
-    int t, L;
-    int& status;
-    int g, gf;
+    int t;  // pile type
+    int L;  // soil layer
+    int g;  // pile group
+    // the node arrays (PyNodes)
     const double* y;
     double* es;
     const double* sa;
     const double* sb;
     double* pm;
     double* p;
+    int& status;
     int& kfail;
 
     bool gen;    // curve generation (the report or the plot data file)
     bool plot;   // generation for the plot data file
     bool move;   // the analysis has soil movement
-    int f;       // group whose factors apply: g in the analysis, gf in generation
     double eps14;
 };
 
@@ -133,11 +134,10 @@ struct PointOpts {
     const io::Format* echo_format = nullptr;
 };
 
-/// The factors of the group whose factors apply (Call::f), read once for a
-/// walk over many nodes.
+/// The factors of the call's group, read once for a walk over many nodes.
 struct GroupFactors {
     double yf, pf;  // Y-FACTOR, P-FACTOR
-    explicit GroupFactors(const Call& c) : yf(c.rc.wk.YFAC(c.f)), pf(c.rc.wk.PFAC(c.f)) {}
+    explicit GroupFactors(const Call& c) : yf(c.rc.wk.YFAC(c.g)), pf(c.rc.wk.PFAC(c.g)) {}
     /// A Y-FACTOR of 0 (of the group or along depth) is no soil resistance
     /// at the node: its modulus and reaction are 0, never a division by 0.
     bool none(const Node& n) const { return yf == 0.0 || (n.j1 && n.yj1 == 0.0); }

@@ -257,9 +257,14 @@ void PYPLOT(RunContext& rc, int p, int& status) {
             PileRows own(rc, p);
             own.plot = &pts;
             own.run_pi = &rc.inp.k.PI;
-            PYSOIL(rc, own, sink, PyUse::PlotFile, t, status, p, p, node_view(&y(1)), node_view(&es(1)),
-                   node_view(&sa(1)), node_view(&sb(1)), node_view(&pm(1)), node_view(&pr(1)),
-                   kfail);
+            PYSOIL(rc, own, sink, PyUse::PlotFile, t, p,
+                   {.y = node_view(&y(1)),
+                    .es = node_view(&es(1)),
+                    .sa = node_view(&sa(1)),
+                    .sb = node_view(&sb(1)),
+                    .pm = node_view(&pm(1)),
+                    .p = node_view(&pr(1))},
+                   status, kfail);
             for (int k = 1; k <= n; ++k) {
                 so.PYGENP(k) = so.PYGENP(k) * (h / 2.0);
                 cy[k - 1] = so.PYGENY(k);

@@ -228,8 +228,14 @@ void PYREPORT(RunContext& rc, int& status) {
         PileRows own(rc, g);
         own.plot = &pts;
         own.run_pi = &rc.inp.k.PI;
-        PYSOIL(rc, own, sink, PyUse::Report, t, status, g, g, node_view(&y(1)), node_view(&es(1)),
-               node_view(&sa(1)), node_view(&sb(1)), node_view(&pm(1)), node_view(&p(1)), kfail);
+        PYSOIL(rc, own, sink, PyUse::Report, t, g,
+               {.y = node_view(&y(1)),
+                .es = node_view(&es(1)),
+                .sa = node_view(&sa(1)),
+                .sb = node_view(&sb(1)),
+                .pm = node_view(&pm(1)),
+                .p = node_view(&p(1))},
+               status, kfail);
     }
 }
 

@@ -173,8 +173,8 @@ void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, dou
     const RunContext& rc = c.rc;
     double yg = yr, pg = pc;
     if (!(n.cap && rc.inp.c.ICAP == 1)) {
-        yg = yr * rc.wk.YFAC(c.gf);
-        pg = pc * rc.wk.PFAC(c.gf);
+        yg = yr * rc.wk.YFAC(c.g);
+        pg = pc * rc.wk.PFAC(c.g);
         if (n.j1) {
             yg = yg * n.yj1;
             pg = pg * n.pj1;
@@ -221,9 +221,8 @@ Labels labels(const RunContext& rc) {
 
 }  // namespace pyf
 
-void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, int& status, int g, int gf,
-            const double* y, double* es, const double* sa, const double* sb, double* pm, double* p,
-            int& kfail) {
+void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, int g,
+            const PyNodes& v, int& status, int& kfail) {
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int n = so.INCCNT(wk.GPROP(g));
@@ -234,8 +233,24 @@ void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, i
     own.ZGRND() = gnd;
     for (int L = 1; L <= so.SLCNT; ++L) {
         if (gen ? wk.LNTOP(g, L) == 0 : (wk.LNTOP(g, L) == 0 && wk.LNBOT(g, L) == 0)) continue;
-        pyf::Call c{rc, own,  sink, t,  L,     status, g, gf, y, es, sa, sb, pm, p, kfail, gen,
-                    plot, move, gen ? gf : g, rc.inp.k.EPS14};
+        pyf::Call c{.rc = rc,
+                    .own = own,
+                    .sink = sink,
+                    .t = t,
+                    .L = L,
+                    .g = g,
+                    .y = v.y,
+                    .es = v.es,
+                    .sa = v.sa,
+                    .sb = v.sb,
+                    .pm = v.pm,
+                    .p = v.p,
+                    .status = status,
+                    .kfail = kfail,
+                    .gen = gen,
+                    .plot = plot,
+                    .move = move,
+                    .eps14 = rc.inp.k.EPS14};
         switch (so.SLTYPE(L)) {
             case 12: pyf::PYELAST(c); break;
             case 13: pyf::PYSCLJ(c); break;
@@ -255,7 +270,7 @@ void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, i
     }
     if (status != 0) return;
     for (int i = 1; i <= n + 1; ++i)
-        if (wk.NDEPTH(g, i) < gnd) es[i] = 0.0;
+        if (wk.NDEPTH(g, i) < gnd) v.es[i] = 0.0;
     own.ZGRND() = gnd - wk.NDEPTH(g, 1);
 }
 

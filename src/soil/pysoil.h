@@ -31,9 +31,20 @@ inline const double* node_view(const double* pos1) { return pos1 + 2; }
 /// for the printed p-y curves report or for the plot data file.
 enum class PyUse { Analysis, Report, PlotFile };
 
+/// The node arrays of one p-y evaluation, node views (node k at [k]):
+/// named, so that a call names each array it hands over.
+struct PyNodes {
+    const double* y;   // deflection of each node
+    double* es;        // secant modulus (written)
+    const double* sa;  // soil movement along the deflection, with its own sign
+    const double* sb;  // soil movement across the deflection
+    double* pm;        // soil-movement term es * sa (written)
+    double* p;         // soil reaction (written)
+};
+
 /// Soil reaction p and secant modulus es at the nodes 1..n+1 of pile group g
-/// (pile type t) for the deflections y, for the use stated.  gf is the group whose P- and
-/// Y-FACTOR apply in curve generation (callers pass g).  sa, sb: the soil
+/// (pile type t) for the deflections y, for the use stated; in curve
+/// generation the group's own P- and Y-FACTOR apply.  sa, sb: the soil
 /// movement of each node along its deflection y, with its own sign, and
 /// across it (the plane model: SMOVEY and zeros); the curves take the size
 /// of the deflection relative to the soil, the vector (y - sa, -sb), and p
@@ -44,9 +55,8 @@ enum class PyUse { Analysis, Report, PlotFile };
 /// (5 when user p-y curves do not reach a node).  Nodes above the ground
 /// line end with es = 0; p and pm keep what the caller placed at nodes no
 /// criterion writes.
-void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, int& status, int g, int gf,
-            const double* y, double* es, const double* sa, const double* sb, double* pm, double* p,
-            int& kfail);
+void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, int g,
+            const PyNodes& v, int& status, int& kfail);
 
 /// Soil reaction and secant modulus of pile group g whose p-y curves are the
 /// whole-pile user set GPYC(g) (the solvers call it in place of PYSOIL):
@@ -55,8 +65,7 @@ void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, i
 /// output results file and the runtime file) when the set does not reach a
 /// node; the remaining nodes keep their values.  An evaluation of the
 /// analysis.
-void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const double* y, double* es,
-             const double* sa, const double* sb, double* pm, double* p, int& kfail);
+void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const PyNodes& v, int& kfail);
 
 /// p- and y-multipliers along depth of group g at coordinate x (TABLE J1);
 /// set returns the group's set number (J1 in force when positive).

@@ -38,9 +38,7 @@ protected:
         int st = 0;
         kfail = 0;
         Sink sink(buf);
-        PYSOIL(*rc, tolve::test::Rows(*rc, g), sink, use, rc->wk.GPROP(g), st, g, g,
-               NodeCols::v(cols.y), NodeCols::v(cols.es), NodeCols::v(cols.sa),
-               NodeCols::v(cols.sb), NodeCols::v(cols.pm), NodeCols::v(cols.p), kfail);
+        PYSOIL(*rc, tolve::test::Rows(*rc, g), sink, use, rc->wk.GPROP(g), g, cols.nodes(), st, kfail);
         return st;
     }
     /// Generates the curve of group 1 at X: printed (plot = false) or into

@@ -101,10 +101,14 @@ struct Captured {
 namespace tolve::test {
 
 /// Node columns of one pile as the solvers hold them: 207 positions, the
-/// pile head at position 4; v() gives the node view PYSOIL takes.
+/// pile head at position 4; v() gives the node view PYSOIL takes, nodes()
+/// the six of them.
 struct NodeCols {
     std::array<double, MXNPOS + 1> y{}, es{}, sa{}, sb{}, pm{}, p{};
     static double* v(std::array<double, MXNPOS + 1>& a) { return a.data() + 1 + 2; }
+    PyNodes nodes() {
+        return {.y = v(y), .es = v(es), .sa = v(sa), .sb = v(sb), .pm = v(pm), .p = v(p)};
+    }
     double& Y(int i) { return y[i + 3]; }
     double& ES(int i) { return es[i + 3]; }
     double& P(int i) { return p[i + 3]; }

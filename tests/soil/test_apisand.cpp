@@ -135,9 +135,7 @@ TEST_F(ApiSand, RunConstantPi) {
     // called serially (curve generation), the full pi is stored as before
     int st = 0, kf = 0;
     Sink serial(rc->units);
-    PYSOIL(*rc, tolve::test::Rows(*rc, 1, test::Caller::Serial), serial, PyUse::Analysis, 1, st, 1, 1, test::NodeCols::v(cols.y),
-           test::NodeCols::v(cols.es), test::NodeCols::v(cols.sa), test::NodeCols::v(cols.sb),
-           test::NodeCols::v(cols.pm), test::NodeCols::v(cols.p), kf);
+    PYSOIL(*rc, tolve::test::Rows(*rc, 1, test::Caller::Serial), serial, PyUse::Analysis, 1, 1, cols.nodes(), st, kf);
     EXPECT_EQ(rc->inp.k.PI, std::numbers::pi);
 }
 

@@ -29,9 +29,7 @@ protected:
         c.Y(i) = yv;
         int st = 0, kf = 0;
         Sink sink(buf);
-        PYSOIL(*rc, tolve::test::Rows(*rc, 1), sink, PyUse::Analysis, 1, st, 1, 1, NodeCols::v(c.y),
-               NodeCols::v(c.es), NodeCols::v(c.sa), NodeCols::v(c.sb), NodeCols::v(c.pm),
-               NodeCols::v(c.p), kf);
+        PYSOIL(*rc, tolve::test::Rows(*rc, 1), sink, PyUse::Analysis, 1, 1, c.nodes(), st, kf);
         EXPECT_EQ(st, 0);
         EXPECT_EQ(kf, 0);
         return {c.P(i), c.ES(i)};
@@ -203,9 +201,7 @@ TEST(SoilVirtualNodes, HeadBelowTheLayerTopKeepsItsSoil) {
     PileBuffer buf;
     Sink sink(buf);
     int st = 0, kf = 0;
-    PYSOIL(*rc, tolve::test::Rows(*rc, 1), sink, PyUse::Analysis, 1, st, 1, 1, NodeCols::v(c.y),
-           NodeCols::v(c.es), NodeCols::v(c.sa), NodeCols::v(c.sb), NodeCols::v(c.pm),
-           NodeCols::v(c.p), kf);
+    PYSOIL(*rc, tolve::test::Rows(*rc, 1), sink, PyUse::Analysis, 1, 1, c.nodes(), st, kf);
     ASSERT_EQ(st, 0);
     for (int i = 1; i <= 6; ++i) EXPECT_DOUBLE_EQ(c.ES(i), 200.0) << "node " << i;
     for (int i = -2; i <= 0; ++i) EXPECT_EQ(c.ES(i), -7.0) << "node " << i;

@@ -105,10 +105,7 @@ struct World {
                 s.reset();
                 Sink sink(s.buf);
                 test::NodeCols& c = cols[g];
-                PYSOIL(r, tolve::test::Rows(r, g), sink, PyUse::Analysis, 1, s.status, g, g,
-                       test::NodeCols::v(c.y), test::NodeCols::v(c.es), test::NodeCols::v(c.sa),
-                       test::NodeCols::v(c.sb), test::NodeCols::v(c.pm), test::NodeCols::v(c.p),
-                       s.kfail);
+                PYSOIL(r, tolve::test::Rows(r, g), sink, PyUse::Analysis, 1, g, c.nodes(), s.status, s.kfail);
             }
             io::Unit rep, lg, ec;
             rep.open_memory();

@@ -249,9 +249,7 @@ TEST(PlotFile, NodalSprings) {
         int s = 0, kf = 0;
         PileBuffer buf;
         Sink sink(buf);
-        PYSOIL(rc, tolve::test::Rows(rc, 1), sink, PyUse::PlotFile, 1, s, 1, 1, test::NodeCols::v(c.y),
-               test::NodeCols::v(c.es), test::NodeCols::v(c.sa), test::NodeCols::v(c.sb),
-               test::NodeCols::v(c.pm), test::NodeCols::v(c.p), kf);
+        PYSOIL(rc, tolve::test::Rows(rc, 1), sink, PyUse::PlotFile, 1, 1, c.nodes(), s, kf);
         std::vector<double> f(25);
         for (int k = 1; k <= 25; ++k) f[k - 1] = rc.soil.PYGENP(k) * h / 2;
         return f;

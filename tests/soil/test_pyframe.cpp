@@ -24,9 +24,7 @@ protected:
         int st = 0;
         kf = 0;
         Sink sink(buf);
-        PYSOIL(*rc, tolve::test::Rows(*rc, g), sink, use, rc->wk.GPROP(g), st, g, g,
-               NodeCols::v(c.y), NodeCols::v(c.es), NodeCols::v(c.sa), NodeCols::v(c.sb),
-               NodeCols::v(c.pm), NodeCols::v(c.p), kf);
+        PYSOIL(*rc, tolve::test::Rows(*rc, g), sink, use, rc->wk.GPROP(g), g, c.nodes(), st, kf);
         return st;
     }
     std::string bytes(int unit) { return std::string(buf.unit(unit).memory_bytes()); }

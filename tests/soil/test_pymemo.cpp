@@ -75,10 +75,7 @@ Outcome evaluate(RunContext& rc, int k, bool move = false, int t = 1, double hel
         if (move) o.cols.SA(i) = 0.002 * i, o.cols.SB(i) = -0.05;
     }
     test::Captured cap;
-    PYSOIL(rc, tolve::test::Rows(rc, 1), cap.sink, PyUse::Analysis, t, o.status, 1, 1,
-           test::NodeCols::v(o.cols.y), test::NodeCols::v(o.cols.es), test::NodeCols::v(o.cols.sa),
-           test::NodeCols::v(o.cols.sb), test::NodeCols::v(o.cols.pm), test::NodeCols::v(o.cols.p),
-           o.kfail);
+    PYSOIL(rc, tolve::test::Rows(rc, 1), cap.sink, PyUse::Analysis, t, 1, o.cols.nodes(), o.status, o.kfail);
     for (int l = 1; l <= MXLAY; ++l) o.pusum[l] = rc.wk.PUSUM(1, l), o.eqdpl[l] = rc.wk.EQDPL(1, l);
     o.pcap = rc.wk.PCAP(1);
     o.report = cap.bytes(16);

@@ -45,9 +45,7 @@ protected:
         for (int i = 1; i <= 5; ++i) cols.Y(i) = yv;
         kfail = 0;
         Sink sink(buf);
-        PYUSRPL(*rc, tolve::test::Rows(*rc, 1), sink, 1, test::NodeCols::v(cols.y),
-                test::NodeCols::v(cols.es), test::NodeCols::v(cols.sa), test::NodeCols::v(cols.sb),
-                test::NodeCols::v(cols.pm), test::NodeCols::v(cols.p), kfail);
+        PYUSRPL(*rc, tolve::test::Rows(*rc, 1), sink, 1, cols.nodes(), kfail);
     }
     void two_curves() {
         curve(1, 1, 10, {{0, 0}, {1, 100}, {2, 150}});
@@ -89,9 +87,7 @@ TEST_F(UserCurves, InterpolationByDepth) {
     cols.Y(3) = 0.2;
     cols.SA(3) = 1.0;  // s = 1: y - s = -0.8
     Sink sink(buf);
-    PYUSRPL(*rc, tolve::test::Rows(*rc, 1), sink, 1, test::NodeCols::v(cols.y),
-            test::NodeCols::v(cols.es), test::NodeCols::v(cols.sa), test::NodeCols::v(cols.sb),
-            test::NodeCols::v(cols.pm), test::NodeCols::v(cols.p), kfail);
+    PYUSRPL(*rc, tolve::test::Rows(*rc, 1), sink, 1, cols.nodes(), kfail);
     EXPECT_DOUBLE_EQ(cols.P(3), 80.0);
     EXPECT_DOUBLE_EQ(cols.PM(3), 100.0 * 1.0);
 }
