@@ -454,6 +454,27 @@ bool cap_cycle_closes(RunContext& rc, const CycleWatch& watch, int period, const
     return true;
 }
 
+bool cap_cycle_step(RunContext& rc, CycleWatch& watch, bool converged, const CapCycleIterate& it,
+                    double tcur, int step, StepBalance& kept) {
+    const int n = it.ndof;
+    const int period = watch.push(it.S, it.dU, [&it](const double* v, double* out) {
+        it.size(v, out[0], out[1]);
+    });
+    if (converged || period == 0) return false;
+    double Rb[6];
+    if (it.point)
+        cap_point_residual(it.R, n, it.point, it.flags, Rb);
+    else
+        for (int i = 0; i < n; ++i) Rb[i] = it.R[i];
+    const CapBalance pre = cap_balance(rc, Rb, it.P, n, true);
+    if (!cap_cycle_closes(rc, watch, period, pre, tcur, step, kept)) return false;
+    for (int i = 0; i < n; ++i) {
+        it.U[i] -= it.dU[i];
+        it.S[i] -= it.dU[i];
+    }
+    return true;
+}
+
 bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int step, int iter,
                 int& IRSTAT) {
     for (int i = 0; i < n; ++i)

@@ -151,6 +151,32 @@ void cap_point_residual(const double* R, int ndof, const double* xyz, const int*
 bool cap_cycle_closes(RunContext& rc, const CycleWatch& watch, int period, const CapBalance& pre,
                       double tcur, int step, StepBalance& kept);
 
+/// What the cycle test reads of a cap solver's iteration, and the
+/// displacements it takes back: `ndof` freedoms, 3 in the plane (vertical,
+/// horizontal, rotation) or 6 in space.
+struct CapCycleIterate {
+    int ndof;
+    /// The two sizes (translations, rotations) of a vector of ndof values:
+    /// DSPNORM in the plane, VNORM6 in space.
+    void (*size)(const double* v, double& t, double& r);
+    const double* R;       // residual of the forces at the state the iteration started from
+    const double* P;       // the step's load
+    const double* point;   // the point of definition's coordinates; null: the origin
+    const int* flags;      // the point's prescribed components (flag 0)
+    double* U;             // the cap's displacements
+    double* S;             // the movement of the step so far
+    const double* dU;      // the iteration's increment
+};
+/// The cycle test of one cap iteration: records the movement of the step
+/// and the increment in `watch`; where the iteration has not converged
+/// (`converged` false) and has come round a cycle, weighs the balance of
+/// the state it started from (the residual at the point of definition, or
+/// at the origin) and closes the step there (cap_cycle_closes): the
+/// iteration's increment is taken back from U and S.  True when the step
+/// closes.
+bool cap_cycle_step(RunContext& rc, CycleWatch& watch, bool converged, const CapCycleIterate& it,
+                    double tcur, int step, StepBalance& kept);
+
 /// The last iteration of a step in which an embedded cap's own lateral
 /// resistance (its passive resistance or its member on soil springs) enters
 /// the tangent by its numerical derivative.  That resistance follows p-y

@@ -361,24 +361,16 @@ int iterate(Solve2& s) {
     const double before = s.heads;
     s.heads = head_movement(rc, s.dU);
     const int state = cap_converged(rc, s.k, s.sm, d, r, kPlaneFloors, s.heads, before);
-    const int period = s.cycle.push(s.dUs, s.dU, [](const double* v, double* out) {
-        DSPNORM(v, out[0], out[1]);
-    });
-    if (state != 1 && period > 0) {
-        double Rb[3];
-        if (s.pod)
-            cap_point_residual(s.R, 3, s.PTXY, s.PTFLAG, Rb);
-        else
-            for (int i = 0; i < 3; ++i) Rb[i] = s.R[i];
-        const CapBalance pre = cap_balance(rc, Rb, s.P, 3, true);
-        if (cap_cycle_closes(rc, s.cycle, period, pre, s.TCUR, s.n, s.kept)) {
-            for (int i = 0; i < 3; ++i) {
-                s.U[i] -= s.dU[i];
-                s.dUs[i] -= s.dU[i];
-            }
-            return 1;
-        }
-    }
+    const CapCycleIterate it{.ndof = 3,
+                             .size = DSPNORM,
+                             .R = s.R,
+                             .P = s.P,
+                             .point = s.pod ? s.PTXY : nullptr,
+                             .flags = s.PTFLAG,
+                             .U = s.U,
+                             .S = s.dUs,
+                             .dU = s.dU};
+    if (cap_cycle_step(rc, s.cycle, state == 1, it, s.TCUR, s.n, s.kept)) return 1;
     if (state != 1 || s.pod) return state;
     return cap_weigh_step(rc, balance(s, capon), s.TCUR, s.n, s.k, s.kept, s.IRSTAT);
 }

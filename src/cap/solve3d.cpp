@@ -467,24 +467,16 @@ int newton(Solve3& s) {
     const double before = s.heads;
     s.heads = embedded ? head_movement(rc, s.DU) : -1.0;
     const int state = cap_converged(rc, s.iter, s.sm, d, r, kSpaceFloors, s.heads, before);
-    const int period = s.cycle.push(s.S, s.DU, [](const double* v, double* out) {
-        VNORM6(v, out[0], out[1]);
-    });
-    if (state != 1 && period > 0) {
-        double Rb[6];
-        if (s.pod)
-            cap_point_residual(s.R, 6, s.PTXYZ, s.PTFLAG, Rb);
-        else
-            for (int i = 0; i < 6; ++i) Rb[i] = s.R[i];
-        const CapBalance pre = cap_balance(rc, Rb, s.PLOAD, 6, true);
-        if (cap_cycle_closes(rc, s.cycle, period, pre, s.TCUR, s.nstep, s.kept)) {
-            for (int i = 0; i < 6; ++i) {
-                s.U[i] -= s.DU[i];
-                s.S[i] -= s.DU[i];
-            }
-            return 1;
-        }
-    }
+    const CapCycleIterate it{.ndof = 6,
+                             .size = VNORM6,
+                             .R = s.R,
+                             .P = s.PLOAD,
+                             .point = s.pod ? s.PTXYZ : nullptr,
+                             .flags = s.PTFLAG,
+                             .U = s.U,
+                             .S = s.S,
+                             .dU = s.DU};
+    if (cap_cycle_step(rc, s.cycle, state == 1, it, s.TCUR, s.nstep, s.kept)) return 1;
     if (state != 1 || s.pod) return state;
     return cap_weigh_step(rc, balance(s), s.TCUR, s.nstep, s.iter, s.kept, s.IRSTAT);
 }

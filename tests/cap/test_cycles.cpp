@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "cap/cap_fixture.h"
+#include "cap/capfiles.h"
 #include "cap/cycle.h"
+#include "cap/pointdef.h"
 #include "support/rundir.h"
 #include "support/text.h"
 
@@ -69,6 +72,83 @@ TEST(CycleWatch, AStepStartsAfresh) {
     for (double d : {1.0, 0.3, -0.3}) {
         s += d;
         EXPECT_EQ(w.push(&s, &d, size), 0);
+    }
+}
+
+// The cycle test of the cap solvers, plane and space: an iteration that
+// alternates between two states closes at the state it started from when
+// the residual there balances the load, weighed at the point of definition
+// where the case has one (its prescribed components carried by the
+// reactions, the moments taken about the point), and the increment is taken
+// back from the displacements and from the movement of the step.  One pile
+// head 50 in from the origin and a load of 1000 lb: 21 lb and 1050 lb-in.
+TEST(CapCycleStep, ClosesABalancedCycleAndTakesTheIncrementBack) {
+    const double pt[3] = {0, 100, 0};
+    const int free6[6] = {1, 1, 1, 1, 1, 1}, held6[6] = {1, 0, 1, 1, 1, 1};
+    const struct {
+        const char* what;
+        int ndof;
+        bool converged;     // the displacement tests accepted the iteration
+        const double* point;
+        const int* flags;
+        double R[6];
+        bool closes;
+    } rows[] = {
+        {"plane, balanced at the origin", 3, false, nullptr, free6, {0, 20, 1000}, true},
+        {"plane, out of balance at the origin", 3, false, nullptr, free6, {0, 30, 0}, false},
+        {"space, balanced at the origin", 6, false, nullptr, free6, {0, 0, 20, 1000, 0, 0}, true},
+        {"space, out of balance at the origin", 6, false, nullptr, free6, {0, 0, 20, 2000, 0, 0}, false},
+        {"space, the same residual balanced about the point", 6, false, pt, free6,
+         {0, 0, 20, 2000, 0, 0}, true},
+        {"space, a force the point's reaction carries", 6, false, pt, held6, {0, 500, 0, 0, 0, 0}, true},
+        {"space, that force with the point free", 6, false, pt, free6, {0, 500, 0, 0, 0, 0}, false},
+        {"a converged iteration is left to the balance test", 6, true, nullptr, free6,
+         {0, 0, 0, 0, 0, 0}, false},
+    };
+    for (const auto& k : rows) {
+        SCOPED_TRACE(k.what);
+        const int n = k.ndof;
+        test::CapCase c(n == 6 ? 3 : 2);
+        RunContext& r = c.ctx();
+        r.inp.c.IUNIT = 1;
+        if (n == 6)
+            c.pile3(1, 0, 30, 40);
+        else
+            c.pile2(1, 30, 40);
+        const double P[6] = {1000, 0, 0, 0, 0, 0};
+        CycleWatch watch;
+        watch.start(n);
+        double U[6] = {5, 5, 5, 5, 5, 5}, S[6] = {}, dU[6] = {};
+        StepBalance kept{};
+        bool closed = false;
+        const double incs[] = {1.0, 0.3, -0.3, 0.3};  // two states in turn from the fourth
+        for (double d : incs) {
+            ASSERT_FALSE(closed) << "closed before the cycle came round";
+            dU[1] = d;
+            U[1] += d;
+            S[1] += d;
+            const CapCycleIterate it{.ndof = n,
+                                     .size = n == 6 ? VNORM6 : DSPNORM,
+                                     .R = k.R,
+                                     .P = P,
+                                     .point = k.point,
+                                     .flags = k.flags,
+                                     .U = U,
+                                     .S = S,
+                                     .dU = dU};
+            closed = cap_cycle_step(r, watch, k.converged, it, 1.0, 4, kept);
+        }
+        EXPECT_EQ(closed, k.closes);
+        // the state the last iteration started from, or the last state
+        const double moved = k.closes ? 1.0 : 1.3;
+        EXPECT_DOUBLE_EQ(U[1], 5 + moved) << "U";
+        EXPECT_DOUBLE_EQ(S[1], moved) << "S";
+        for (int i = 0; i < n; ++i)
+            if (i != 1) {
+                EXPECT_EQ(U[i], 5.0) << i;
+            }
+        EXPECT_EQ(kept.step, k.closes ? 4 : 0);
+        EXPECT_EQ(c.text(10).find("CYCLE OF 2 ITERATIONS") != std::string::npos, k.closes) << c.text(10);
     }
 }
 
