@@ -6,6 +6,7 @@
 #include "axial/axbuild.h"
 #include "core/numeric.h"
 #include "core/run_status.h"
+#include "frame/noderows.h"
 
 namespace tolve {
 
@@ -132,10 +133,11 @@ void AXDIST(const RunContext& rc, int g, int p, double wh, int& /*status*/, int&
     }
     if (unsettled) kfail = 4;
 
-    // Profiles of the last walk: row 4 the head, row 4 + N the tip.
+    // Profiles of the last walk by row: the head row, down to the tip row
+    // N increments below it.
     for (int m = 0; m <= N; ++m) {
-        wmov(4 + m) = sgn * w.WN(N + 1 - m);
-        pload(4 + m) = sgn * w.PN(N + 1 - m);
+        wmov(incs_row(m)) = sgn * w.WN(N + 1 - m);
+        pload(incs_row(m)) = sgn * w.PN(N + 1 - m);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "pile/beamcol.h"
 
+#include "frame/noderows.h"
+
 namespace tolve {
 
 void BCHEADCOEF(int conn, double yt, double theta, double k, double EI4, double h, double& a,
@@ -23,13 +25,12 @@ void BCHEADCOEF(int conn, double yt, double theta, double k, double EI4, double 
 }
 
 void BCHEAD(RowVec& A, RowVec& B, RowVec& C, double yt, double a, double b) {
-    A(1) = B(1) = C(1) = 0.0;
-    A(2) = B(2) = C(2) = 0.0;
-    A(3) = a;
-    B(3) = 0.0;
-    C(3) = b;
-    A(4) = yt;
-    B(4) = C(4) = 0.0;
+    for (int r = 1; r < kAboveHeadRow; ++r) A(r) = B(r) = C(r) = 0.0;
+    A(kAboveHeadRow) = a;
+    B(kAboveHeadRow) = 0.0;
+    C(kAboveHeadRow) = b;
+    A(kHeadRow) = yt;
+    B(kHeadRow) = C(kHeadRow) = 0.0;
 }
 
 void BCSOLVE(int nT, double h, const RowVec& EI, const RowVec& P, const RowVec& Es,
@@ -43,7 +44,7 @@ void BCSOLVE(int nT, double h, const RowVec& EI, const RowVec& P, const RowVec& 
     const double* p = P.data() - 1;
     const double* es = Es.data() - 1;
     const double* q = Q.data() - 1;
-    for (int r = 5; r <= nT; ++r) {
+    for (int r = kHeadRow + 1; r <= nT; ++r) {
         const double D = (b[r - 2] - 2.0) * ei[r - 1] - 2.0 * ei[r] + h2 * p[r];
         const double den = h4 * es[r] + ei[r + 1] + 4.0 * ei[r] + ei[r - 1] - 2.0 * h2 * p[r] +
                            b[r - 1] * D + c[r - 2] * ei[r - 1];

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "core/numeric.h"
+#include "frame/noderows.h"
 #include "pile/nodes.h"
 #include "soil/section.h"
 
@@ -178,9 +179,9 @@ inline bool section_secant(const EiFamily& f, bool nonsym, double phi, double& E
 void form_direction(const RunContext& rc, int g, int t, int n, int dir, EiDirPlan& d) {
     const EchoState& ps = rc.echo;
     d.nfam = 0;
-    for (int i = 4; i <= n + 4; ++i) {
-        const int r = i - 4;
-        const double x = rc.wk.NDIST(g, i - 3);
+    for (int i = kHeadRow; i <= tip_row(n); ++i) {
+        const int r = row_incs(i);
+        const double x = rc.wk.NDIST(g, row_node(i));
         const int k = dir == 0 ? SECIXZ(rc, g, t, x) : SECIXY(rc, g, t, x);
         d.famof[r] = 0;
         d.clim[r] = d.mn[r] = 0.0;
@@ -241,7 +242,7 @@ inline double curves_secant(const EiFamily& fam, double phi, double ei) {
 }
 
 /// The working rows of one update (on the caller's stack), row i at index
-/// i - 4: the curvature, and curve o's rigidity and status by row.
+/// row_incs(i): the curvature, and curve o's rigidity and status by row.
 struct Lanes {
     double phi[MXNODE];
     double vlo[MXNODE];  // curve o's rigidity, or the row's own where it gives none
@@ -485,7 +486,7 @@ void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
     bool have_last = false;
     double last = 0.0;
     Lanes L;
-    curvatures(&Y(4), n, h2, nonsym, L.phi);
+    curvatures(&Y(kHeadRow), n, h2, nonsym, L.phi);
 
     // rows of user curves, in runs of one set, by rows; the other rows one
     // by one (the rows of user curves neither read nor write the last
@@ -494,15 +495,15 @@ void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
         const int r = d.run[u][0], r1 = d.run[u][1];
         const EiFamily& fam = d.fam[d.famof[r]];
         if (lanes && fam.lo.lanes && (!fam.two || fam.hi.lanes)) {
-            curves_lanes(fam, r, r1, L, &EI(4));
+            curves_lanes(fam, r, r1, L, &EI(kHeadRow));
         } else {
-            for (int k = r; k < r1; ++k) EI(k + 4) = curves_secant(fam, L.phi[k], EI(k + 4));
+            for (int k = r; k < r1; ++k) EI(incs_row(k)) = curves_secant(fam, L.phi[k], EI(incs_row(k)));
         }
     }
 
     for (int o = 0; o < d.nother; ++o) {
         const int r = d.other[o];
-        const int i = r + 4;
+        const int i = incs_row(r);
         const double phi = L.phi[r];
         switch (d.kind[r]) {
             case EiRow::Elastic:

@@ -5,6 +5,7 @@
 
 #include "core/numeric.h"
 #include "core/status.h"
+#include "frame/noderows.h"
 
 namespace tolve {
 
@@ -150,7 +151,7 @@ void axresp(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork&
     QWTIP(rc, sink, g, p, u, status, aw);
     AXDIST(rc, g, p, u, status, k, uax, nax, aw);
     if (k != 0) merge_kfail(kfail, k);
-    F = std::fabs(u) < sp(1e-25f) ? u : nax(4);
+    F = std::fabs(u) < sp(1e-25f) ? u : nax(kHeadRow);
     const double fac = rc.wk.GFAXL(g);
     for (int r = 1; r <= MXNPOS; ++r) nax(r) *= fac;
 }

@@ -9,6 +9,7 @@
 #include "core/matrix.h"
 #include "core/numeric.h"
 #include "core/status.h"
+#include "frame/noderows.h"
 #include "io/format.h"
 #include "pile/beamcol.h"
 #include "pile/eisecant.h"
@@ -90,13 +91,13 @@ bool soil(Solve& s, const RowVec& ydef) { return soil_at(s, ydef, s.w.sm[0], s.w
 /// is not formed: the right-hand side takes es·sm of each direction.
 bool soil_relative(Solve& s, const RowVec& u0, const RowVec& u1) {
     PileWork& w = s.w;
-    for (int r = 4; r <= s.nT; ++r) {
+    for (int r = kHeadRow; r <= s.nT; ++r) {
         const double d0 = u0(r) - w.sm[0](r);
         const double d1 = u1(r) - w.sm[1](r);
         w.ydef(r) = std::sqrt(d0 * d0 + d1 * d1);
     }
     if (!soil_at(s, w.ydef, w.zero, w.zero)) return false;
-    for (int r = 4; r <= s.nT; ++r) {
+    for (int r = kHeadRow; r <= s.nT; ++r) {
         const double s0 = w.sm[0](r), s1 = w.sm[1](r);
         const bool behind = s0 != 0.0 || s1 != 0.0
                                 ? (u0(r) - s0) * s0 + (u1(r) - s1) * s1 <= 0.0
@@ -113,14 +114,14 @@ bool soil_relative(Solve& s, const RowVec& u0, const RowVec& u1) {
 void load_with_movement(Solve& s) {
     PileWork& w = s.w;
     for (int d = 0; d < s.nd; ++d)
-        for (int r = 4; r <= s.nT; ++r) w.w[d](r) = w.es(r) * w.sm[d](r) + w.dl[d](r);
+        for (int r = kHeadRow; r <= s.nT; ++r) w.w[d](r) = w.es(r) * w.sm[d](r) + w.dl[d](r);
 }
 
 /// Set-up common to both models: clears, node tables, axial force.
 void setup(Solve& s) {
     const RunContext& rc = s.rc;
     PileWork& w = s.w;
-    const int last = s.n + 7;
+    const int last = s.nT + 3;  // BCSOLVE clears the row below the imaginary ones
     for (int d = 0; d < 2; ++d)
         for (RowVec* v : {&w.y[d], &w.yold[d], &w.ei[d], &w.ein[d], &w.w[d], &w.dl[d], &w.sm[d],
                           &w.a[d], &w.b[d], &w.c[d], &w.S[d], &w.M[d], &w.V[d], &w.ps[d]}) {
@@ -153,15 +154,15 @@ void setup(Solve& s) {
         if (s.nd == 2) PROFNODE(rc, s.g, NodeTable::LoadZ, node_view(w.dl[1].data()));
     }
     for (int d = 0; d < s.nd; ++d)
-        for (int r = 4; r <= s.nT; ++r) w.w[d](r) = w.dl[d](r);
+        for (int r = kHeadRow; r <= s.nT; ++r) w.w[d](r) = w.dl[d](r);
 
     // axial force by row
     if (s.axvar) {
-        w.p(3) = w.nax(4);
-        for (int r = 4; r <= s.nT; ++r) w.p(r) = w.nax(r);
+        w.p(kAboveHeadRow) = w.nax(kHeadRow);
+        for (int r = kHeadRow; r <= s.nT; ++r) w.p(r) = w.nax(r);
         w.p(s.nT + 1) = w.p(s.nT + 2) = w.nax(s.nT);
     } else {
-        for (int r = 3; r <= s.n + 6; ++r) w.p(r) = s.Ph;
+        for (int r = kAboveHeadRow; r <= s.nT + 2; ++r) w.p(r) = s.Ph;
     }
 }
 
@@ -170,7 +171,7 @@ void setup(Solve& s) {
 void straight_line(Solve& s, double yt, RowVec& v) {
     for (int k = 1; k <= s.n + 1; ++k) {
         const float ratio = static_cast<float>(k - 1) / static_cast<float>(s.n);
-        v(k + 3) = yt * (1.0 - static_cast<double>(ratio));
+        v(node_row(k)) = yt * (1.0 - static_cast<double>(ratio));
     }
 }
 void straight_line(Solve& s, double yt) { straight_line(s, yt, s.w.ydef); }
@@ -181,8 +182,8 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const in
                        const double* spring) {
     const RunContext& rc = s.rc;
     PileWork& w = s.w;
-    for (int r = 3; r <= s.n + 6; ++r) {
-        const int m = std::clamp(r - 3, 1, s.n + 1);
+    for (int r = kAboveHeadRow; r <= s.nT + 2; ++r) {
+        const int m = std::clamp(row_node(r), 1, s.n + 1);
         const double x = rc.wk.NDIST(s.g, m);
         w.ei[0](r) = w.ein[0](r) = SECEIZ(rc, s.g, s.t, x);
         if (s.nd == 2) w.ei[1](r) = w.ein[1](r) = SECEIY(rc, s.g, s.t, x);
@@ -201,7 +202,7 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const in
     }
     for (int d = 0; d < s.nd; ++d) {
         double a, b;
-        BCHEADCOEF(conn[d], yt[d], theta[d], spring[d], w.ei[d](4), s.h, a, b);
+        BCHEADCOEF(conn[d], yt[d], theta[d], spring[d], w.ei[d](kHeadRow), s.h, a, b);
         BCHEAD(w.a[d], w.b[d], w.c[d], yt[d], a, b);
     }
 }
@@ -217,7 +218,7 @@ Outcome iterate(Solve& s) {
         if (s.nonlin && reuse)
             for (int d = 0; d < s.nd; ++d) EIUPPLAN(rc, *s.ei, d, w.ei[d], w.y[d], w.flag[d]);
         for (int d = 0; d < s.nd; ++d) {
-            for (int r = 4; r <= s.nT; ++r) w.yold[d](r) = w.y[d](r);
+            for (int r = kHeadRow; r <= s.nT; ++r) w.yold[d](r) = w.y[d](r);
             BCSOLVE(s.nT, s.h, w.ei[d], w.p, w.es, w.w[d], w.a[d], w.b[d], w.c[d], w.y[d]);
         }
         if (s.nonlin && !reuse)
@@ -225,7 +226,7 @@ Outcome iterate(Solve& s) {
 
         bool closed = it != 1;
         for (int d = 0; d < s.nd && closed; ++d)
-            for (int r = 4; r <= s.nT; ++r)
+            for (int r = kHeadRow; r <= s.nT; ++r)
                 if (!(std::fabs(w.yold[d](r) - w.y[d](r)) < cc.TOLPIL)) {
                     closed = false;
                     break;
@@ -238,9 +239,9 @@ Outcome iterate(Solve& s) {
             if (!soil_relative(s, w.y[0], w.y[1])) return Outcome::Ended;
         } else {
             if (s.nd == 1) {
-                for (int r = 4; r <= s.nT; ++r) w.ydef(r) = w.y[0](r);
+                for (int r = kHeadRow; r <= s.nT; ++r) w.ydef(r) = w.y[0](r);
             } else {
-                for (int r = 4; r <= s.nT; ++r)
+                for (int r = kHeadRow; r <= s.nT; ++r)
                     w.ydef(r) = std::sqrt(w.y[0](r) * w.y[0](r) + w.y[1](r) * w.y[1](r));
             }
             if (!soil(s, w.ydef)) return Outcome::Ended;
@@ -248,7 +249,7 @@ Outcome iterate(Solve& s) {
         if (s.move) load_with_movement(s);
         if (s.nonlin)
             for (int d = 0; d < s.nd; ++d)
-                for (int r = 4; r <= s.n + 5; ++r) w.ei[d](r) = w.ein[d](r);
+                for (int r = kHeadRow; r <= s.nT + 1; ++r) w.ei[d](r) = w.ein[d](r);
     }
 }
 
@@ -277,7 +278,7 @@ bool closes(Solve& s, Attempt&& attempt) {
 bool start_plane(Solve& s, double yt) {
     PileWork& w = s.w;
     if (s.user) {
-        for (int r = 4; r <= s.nT; ++r) w.es(r) = (r - 4) * s.h;
+        for (int r = kHeadRow; r <= s.nT; ++r) w.es(r) = row_incs(r) * s.h;
         return true;
     }
     straight_line(s, yt);
@@ -295,7 +296,7 @@ bool start_space(Solve& s, double yt, double zt) {
     const int g = s.g;
     if (s.user) {
         if (s.move) return soil_relative(s, w.zero, w.zero);
-        for (int r = 4; r <= s.nT; ++r) w.ydef(r) = 0.0;
+        for (int r = kHeadRow; r <= s.nT; ++r) w.ydef(r) = 0.0;
         return soil(s, w.ydef);
     }
     bool any = false;
@@ -307,7 +308,7 @@ bool start_space(Solve& s, double yt, double zt) {
             const double z = x - wk.GGRND(g) - wk.GHEAD(g);
             es = SOILKC(rc, s.sink, x) * z;
         }
-        w.es(k + 3) = es;
+        w.es(node_row(k)) = es;
         any = any || es != 0.0;
     }
     // a modulus of zero at every node (k unused by the soil types met)
@@ -329,14 +330,15 @@ void profiles(Solve& s) {
     const double h = s.h, h2 = h * h;
     for (int d = 0; d < s.nd; ++d) {
         const RowVec& y = w.y[d];
-        for (int r = 4; r <= s.n + 5; ++r) {
+        for (int r = kHeadRow; r <= s.nT + 1; ++r) {
             w.S[d](r) = (y(r + 1) - y(r - 1)) / (2.0 * h);
             w.M[d](r) = -w.ei[d](r) * (y(r - 1) - 2.0 * y(r) + y(r + 1)) / h2;
         }
-        w.V[d](4) = w.p(4) * w.S[d](4) - (w.M[d](5) - w.M[d](4)) / h;
-        for (int r = 5; r <= s.nT; ++r)
+        w.V[d](kHeadRow) = w.p(kHeadRow) * w.S[d](kHeadRow) -
+                           (w.M[d](kHeadRow + 1) - w.M[d](kHeadRow)) / h;
+        for (int r = kHeadRow + 1; r <= s.nT; ++r)
             w.V[d](r) = w.p(r) * w.S[d](r) - (w.M[d](r + 1) - w.M[d](r - 1)) / (2.0 * h);
-        for (int r = 4; r <= s.nT; ++r) w.ps[d](r) = w.es(r) * y(r);
+        for (int r = kHeadRow; r <= s.nT; ++r) w.ps[d](r) = w.es(r) * y(r);
     }
 }
 
@@ -345,8 +347,8 @@ void profiles(Solve& s) {
 double head_shear(const Solve& s, int d) {
     const PileWork& w = s.w;
     double sum = 0.0;
-    for (int r = 4; r <= s.nT; ++r) {
-        const double wr = (r == 4 || r == s.nT) ? 0.5 : 1.0;
+    for (int r = kHeadRow; r <= s.nT; ++r) {
+        const double wr = (r == kHeadRow || r == s.nT) ? 0.5 : 1.0;
         sum += wr * (w.ps[d](r) - w.w[d](r));
     }
     return s.h * sum;
@@ -359,8 +361,8 @@ void section_checks(Solve& s) {
     const double tiny = sp(1e-14f);
     const double rfb = rc.ctl.cc.RFBEND, rfs = rc.ctl.cc.RFSHEAR;
     auto term = [](double num, double den) { return den != 0.0 ? num / den : 0.0; };
-    for (int r = 4; r <= s.nT; ++r) {
-        const double x = rc.wk.NDIST(s.g, r - 3);
+    for (int r = kHeadRow; r <= s.nT; ++r) {
+        const double x = rc.wk.NDIST(s.g, row_node(r));
         double sb = 0.0;
         // the bending stress of an elastic section, M c / I with c the
         // half diameter (a tapered section's at the node's own diameter)
@@ -408,7 +410,7 @@ bool begin(Solve& s, double Ph, int nd) {
     if (s.n < 1 || s.n > MXNODE - 1) return false;
     s.h = pile_inc_length(rc, s.t);
     if (!(s.h > 0.0)) return false;
-    s.nT = s.n + 4;
+    s.nT = tip_row(s.n);
     s.user = rc.inp.c.user_py_curves() && rc.wk.GPYC(s.g) > 0;
     s.move = rc.inp.NJ2PT > 0 || rc.wk.NSMNOD(s.g) > 0;
     s.nonlin = rc.inp.c.nonlinear_ei();
@@ -442,7 +444,7 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
 
     profiles(s);
     section_checks(s);
-    const double mh = w.M[0](4);
+    const double mh = w.M[0](kHeadRow);
     const double vh = head_shear(s, 0);
     out.Vh = vh;
     out.Mh = mh;
@@ -456,8 +458,8 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
         own.PTEQK(3) = h;
         for (int k = 1; k <= s.n + 1; ++k) {
             own.NDEQK(k, 1) = (k - 1) * h;
-            const double y = w.y[0](k + 3);
-            own.NDEQK(k, 2) = std::fabs(y) > sp(1e-14f) ? w.ps[0](k + 3) / y : 0.0;
+            const double y = w.y[0](node_row(k));
+            own.NDEQK(k, 2) = std::fabs(y) > sp(1e-14f) ? w.ps[0](node_row(k)) / y : 0.0;
         }
         return out;
     }
@@ -470,13 +472,13 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     const double cb = std::cos(beta), sb = std::sin(beta);
     const double X = uh * cb - yt * sb, Y = uh * sb + yt * cb;
     const int nenvan = pile_nenvan(rc);
-    TOPENV2D(own, nenvan, {X, Y, theta, F[0], F[1], mh}, {uh, yt, theta, Ph, vh, mh}, w.sigma(4));
+    TOPENV2D(own, nenvan, {X, Y, theta, F[0], F[1], mh}, {uh, yt, theta, Ph, vh, mh}, w.sigma(kHeadRow));
 
-    for (int r = 4; r <= s.nT; ++r) w.M[0](r) = -w.M[0](r);
+    for (int r = kHeadRow; r <= s.nT; ++r) w.M[0](r) = -w.M[0](r);
     if (rc.ctl.cc.ICOMB == 0)
-        for (int r = 4; r <= s.nT; ++r) w.mratio(r) = w.sratio(r) = 0.0;
+        for (int r = kHeadRow; r <= s.nT; ++r) w.mratio(r) = w.sratio(r) = 0.0;
     if (s.move)
-        for (int r = 4; r <= s.nT; ++r) {
+        for (int r = kHeadRow; r <= s.nT; ++r) {
             w.ps[0](r) = w.psoil(r);
             w.w[0](r) = w.dl[0](r);
         }
@@ -485,7 +487,7 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     RowVec& nx = w.res[1];
     u.fill(0.0);
     nx.fill(0.0);
-    for (int r = 4; r <= s.nT; ++r) {
+    for (int r = kHeadRow; r <= s.nT; ++r) {
         u(r) = s.axvar ? w.uax(r) : 0.0;
         nx(r) = s.axvar ? w.nax(r) : Ph;
         w.gx(r) = u(r) * cb - w.y[0](r) * sb;
@@ -527,7 +529,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     profiles(s);
     section_checks(s);
     const double vy = head_shear(s, 0), vz = head_shear(s, 1);
-    const double m1 = w.M[0](4), m2 = w.M[1](4);
+    const double m1 = w.M[0](kHeadRow), m2 = w.M[1](kHeadRow);
     out = {.Vy = vy, .Vz = vz, .M1 = m1, .M2 = m2};
 
     if (pass == PilePass::HeadForces) return out;
@@ -552,8 +554,8 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
         for (int m = 1; m <= s.n + 1; ++m) {
             own.NDEQK(m, 1) = (m - 1) * h;
             for (int d = 0; d < 2; ++d) {
-                const double y = w.y[d](m + 3);
-                own.NDEQK(m, 2 + d) = std::fabs(y) > tiny ? w.ps[d](m + 3) / y : 0.0;
+                const double y = w.y[d](node_row(m));
+                own.NDEQK(m, 2 + d) = std::fabs(y) > tiny ? w.ps[d](node_row(m)) / y : 0.0;
             }
         }
         return out;
@@ -566,7 +568,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     MATVEC6(Fg, T6, Fl);
     MATVEC6(Dg, T6, d6);
     const int nenvan = pile_nenvan(rc);
-    PHSTORE(own, nenvan, w.sigma(4), Dg, d6, Fg, Fl);
+    PHSTORE(own, nenvan, w.sigma(kHeadRow), Dg, d6, Fg, Fl);
 
     RowVec& u = w.res[0];  // reuse: axial displacement and force below
     RowVec& nx = w.ydef;
@@ -585,7 +587,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     w.gz.fill(0.0);
     w.gyz.fill(0.0);
     const bool axvar = rc.ctl.cc.KAXVAR && wk.GLSC(g) <= 0;
-    for (int r = 4; r <= s.nT; ++r) {
+    for (int r = kHeadRow; r <= s.nT; ++r) {
         w.M[0](r) = -w.M[0](r);
         w.M[1](r) = -w.M[1](r);
         // where the soil moves, the reaction of each direction lies along
@@ -610,7 +612,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     }
     if (s.move)
         for (int d = 0; d < 2; ++d)
-            for (int r = 4; r <= s.nT; ++r) w.w[d](r) = w.dl[d](r);
+            for (int r = kHeadRow; r <= s.nT; ++r) w.w[d](r) = w.dl[d](r);
 
     const std::array<const RowVec*, 27> q = {
         &u,       &w.y[0],  &w.y[1],  &ry,       &w.gx,     &w.gy,     &w.gz,

@@ -61,7 +61,7 @@ enum class EiRow : signed char {
 };
 
 /// One bending direction of a pile: each row's source (rows 4..n+4 at
-/// index i - 4), the limit form's curvature and moment by row, the sets met.
+/// index row_incs(i)), the limit form's curvature and moment by row, the sets met.
 struct EiDirPlan {
     int nfam;
     EiFamily fam[MXEIFAM];

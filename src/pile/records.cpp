@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/kernels.h"
+#include "frame/noderows.h"
 
 namespace tolve {
 
@@ -17,7 +18,7 @@ void LLPCOPY(PileRecord& rec, const std::array<const RowVec*, 27>& q, const RowF
 
 void LLPSTORE(PileRows& own, int nenvan, int N, const PileRecord& rec) {
     if (N > MXNPOS) N = MXNPOS;
-    for (int r = 4; r <= N; ++r)
+    for (int r = kHeadRow; r <= N; ++r)
         for (int q = 1; q <= NQREC; ++q) {
             const double v = rec(r, q);
             own.NDCUR(r, q) = v;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/noderows.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
 #include "input/nodeload.h"
@@ -13,13 +14,13 @@ namespace {
 void count_hinges(RArr2& marks, IArr1& counts, int q, int ip, int& count, int nn,
                   const PileNodeTable& table) {
     if (ip < 1 || ip > MXGRP1) return;
-    if (nn < 4) {
+    if (nn < kHeadRow) {
         counts(ip) = 0;
         return;
     }
     nn = std::min(nn, MXNPOS);
     bool any = false;
-    for (int k = 4; k <= nn; ++k) {
+    for (int k = kHeadRow; k <= nn; ++k) {
         marks(ip, k) = table(k, q);
         any = any || marks(ip, k) > 0.0;
     }
@@ -29,11 +30,11 @@ void count_hinges(RArr2& marks, IArr1& counts, int q, int ip, int& count, int nn
     }
     count += 1;
     int c = 0, lastk = 0;
-    if (marks(ip, 4) > 0.0) {
+    if (marks(ip, kHeadRow) > 0.0) {
         c = 1;
-        lastk = 4;
+        lastk = kHeadRow;
     }
-    for (int k = 5; k <= nn; ++k) {
+    for (int k = kHeadRow + 1; k <= nn; ++k) {
         if (!(marks(ip, k) > 0.0)) continue;
         if (lastk == k - 1)
             marks(ip, k) = 0.0;
@@ -82,10 +83,10 @@ void hinge_lines(RunContext& rc, int dir) {
         if (counts(p) <= 0) continue;
         const int t = wk.GPROP(p);
         if (t < 1 || t > MXPTYP1) continue;
-        const int last = std::clamp(rc.soil.INCCNT(t), 0, MXNPOS - 4) + 4;
+        const int last = tip_row(std::clamp(rc.soil.INCCNT(t), 0, kMaxRowIncs));
         const double h = rc.pile.INCLEN(t);
-        for (int i = 4; i <= last; ++i)
-            if (marks(p, i) > 0.0) hinge_line(rc, p, text, (i - 4) * h);
+        for (int i = kHeadRow; i <= last; ++i)
+            if (marks(p, i) > 0.0) hinge_line(rc, p, text, row_incs(i) * h);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "frame/noderows.h"
 #include "frame/primitives.h"
 #include "io/format.h"
 
@@ -47,13 +48,13 @@ void PLOTHEAD(io::Unit& u, int last, int lsc, int kaxvar, int icomb, int idim, d
     }
     u.put(std::string_view(line, 10 + 5 * 29));
     u.end_record();
-    if (last < 4) return;
-    const int nrow = std::min(last, MXNPOS) - 4;
+    if (last < kHeadRow) return;
+    const int nrow = row_incs(std::min(last, MXNPOS));
     std::memset(line, ' ', 6);
     for (int i = 0; i <= nrow; ++i) {
         char* p = line + 6;
         p += node_field(p, i * h);
-        const double* row = &table(i + 4, 1);
+        const double* row = &table(incs_row(i), 1);
         for (int k = 0; k < np; ++k) {
             const double v = row[present[k] - 1];
             p += node_field(p, std::fabs(v) < 1.0e-50 ? 0.0 : v);

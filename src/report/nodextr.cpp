@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/noderows.h"
 #include "frame/units_conv.h"
 #include "report/pilescr.h"
 
@@ -10,12 +11,12 @@ namespace tolve {
 void node_extremes(int last, double h, const PileNodeTable& table, double vmin[29],
                    double vmax[29], double dmin[29], double dmax[29]) {
     for (int j = 0; j < 29; ++j) vmin[j] = vmax[j] = dmin[j] = dmax[j] = 0.0;
-    if (last < 4) return;
+    if (last < kHeadRow) return;
     last = std::min(last, MXNPOS);
-    for (int j = 1; j <= 29; ++j) vmin[j - 1] = vmax[j - 1] = table(4, j);
-    for (int i = 1; i <= last - 4; ++i) {
+    for (int j = 1; j <= 29; ++j) vmin[j - 1] = vmax[j - 1] = table(kHeadRow, j);
+    for (int i = 1; i <= row_incs(last); ++i) {
         const double d = i * h;
-        const double* row = &table(i + 4, 1);
+        const double* row = &table(incs_row(i), 1);
         for (int j = 0; j < 29; ++j) {
             const double v = row[j];
             if (v < vmin[j]) {

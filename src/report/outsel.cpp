@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frame/noderows.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
 #include "input/input_data.h"
@@ -61,19 +62,19 @@ void COLHEAD(RunContext& rc, int /*idim*/, int mode, const SelFlags& sel) { COLH
 
 void NODEOUT(RunContext& rc, const SelFlags& sel, int last, int interval, double h,
              const PileNodeTable& table) {
-    if (last < 4) return;
+    if (last < kHeadRow) return;
     last = std::min(last, MXNPOS);
-    const int step = std::min(interval, last - 4);
+    const int step = std::min(interval, row_incs(last));
     io::Unit& u = rc.units[kResults];
     std::string buf;
     buf.reserve(500);
-    int next = 4;
-    for (int k = 4; k <= last; ++k) {
+    int next = kHeadRow;
+    for (int k = kHeadRow; k <= last; ++k) {
         if (k != next) continue;
         buf.clear();
         int pos = 0;
         PADBLANK(buf, 1, pos);
-        FMTREAL(buf, 12, 4, CVFT(rc, (k - 4) * h), pos);
+        FMTREAL(buf, 12, 4, CVFT(rc, row_incs(k) * h), pos);
         for (int j = 1; j <= 29; ++j) {
             if (sel(j) <= 0) continue;
             const double v = table(k, j);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "frame/noderows.h"
 #include "frame/units_conv.h"
 #include "report/nodextr.h"
 #include "report/pilescr.h"
@@ -16,15 +17,15 @@ void gather_pile(const RunContext& rc, int idim, int extreme, int g, PileOut& p)
     p.group = g;
     const int t = wk.GPROP(g);
     const bool typed = t >= 1 && t <= MXPTYP1;
-    const int n = typed ? std::clamp(rc.soil.INCCNT(t), 0, MXNPOS - 4) : -1;
-    p.last = n + 4;
+    const int n = typed ? std::clamp(rc.soil.INCCNT(t), 0, kMaxRowIncs) : -1;
+    p.last = tip_row(n);
     p.h = typed ? rc.pile.INCLEN(t) : 0.0;
     p.lsc = wk.GLSC(g);
     const int ns = idim == 2 ? 3 : 6;  // displacements, then as many reactions
     for (int i = 1; i <= 2 * ns + 1; ++i) p.glob[i - 1] = P1(g, i);
     for (int i = 1; i <= 2 * ns; ++i) p.loc[i - 1] = P2(g, i);
     p.loc[2 * ns] = P1(g, 2 * ns + 1);  // the stress of the global set serves both
-    for (int k = 4; k <= p.last; ++k) std::copy_n(&ND(g, k, 1), NPQ, &p.table(k, 1));
+    for (int k = kHeadRow; k <= p.last; ++k) std::copy_n(&ND(g, k, 1), NPQ, &p.table(k, 1));
 }
 
 void pile_scratch_records(RunContext& rc, io::Unit& u, const PileOut& p, int idim) {

@@ -11,20 +11,16 @@
 //
 // Node arrays are indexed by node number, node 1 being the pile head and
 // node n + 1 the tip: y[i] is the deflection of node i.  Over a solver
-// column of 207 positions whose head is position 4, node_view() gives the
+// column (frame/noderows.h: the head at row kHeadRow), node_view() gives the
 // pointer to hand over.
 #pragma once
 
 #include "core/sink.h"
 #include "frame/context.h"
+#include "frame/noderows.h"
 #include "soil/pilerows.h"
 
 namespace tolve {
-
-/// The node view of a solver column given by the address of its position 1
-/// (position 4 is the pile head, node 1).
-inline double* node_view(double* pos1) { return pos1 + 2; }
-inline const double* node_view(const double* pos1) { return pos1 + 2; }
 
 /// What a p-y evaluation is for: the analysis, at the pile's current
 /// deflected shape (with the soil movement), or the generation of curves

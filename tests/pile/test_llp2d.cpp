@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/sink.h"
+#include "frame/noderows.h"
 #include "pile/llp.h"
 #include "pile/pile_fixture.h"
 #include "pile/piledivs.h"
@@ -333,6 +334,40 @@ TEST_F(LongPile, ZeroHeadDeflectionAndEquivalentStiffnessPass) {
     EXPECT_EQ(rc->wk.NDEQK(g, 3, 1), 2 * h);
     EXPECT_NEAR(rc->wk.NDEQK(g, 3, 2), Es, 1e-9 * Es);  // p / y of the linear soil
     EXPECT_NEAR(rc->wk.NDEQK(g, n + 1, 2), Es, 1e-9 * Es);
+}
+
+// The pile's three numberings meet: the p-y evaluation writes the moduli
+// by node through a node view of the solver's rows, the solver reads them
+// by row, and the equivalent-stiffness pass files them by node again.  With
+// the ground 10.5 increments below the head, nodes 1 to 11 have no soil
+// and node 12 (row node_row(12)) is the first with the modulus; one
+// position off anywhere on the way shifts that edge.  The head row of the
+// filed deflection is the prescribed head deflection, and no row below
+// the tip is filed.
+TEST_F(LongPile, NodesAndRowsMeetAtTheGroundAndTheHead) {
+    rc->wk.GGRND(g) = 10.5 * h;
+    Out o;
+    pass = PilePass::EquivalentStiffness;
+    PILEDIV2D(*rc, tolve::test::Rows(*rc, g), sink, g, o.st);
+    llp(o, 0.4, 0.0, 0.0, 0.02);
+    ASSERT_EQ(o.st, 0);
+    ASSERT_EQ(o.kfail, 0);
+    for (int k : {1, 6, 11}) EXPECT_EQ(rc->wk.NDEQK(g, k, 2), 0.0) << "node " << k;
+    for (int k : {12, 13, n + 1}) EXPECT_NEAR(rc->wk.NDEQK(g, k, 2), Es, 1e-9 * Es) << "node " << k;
+    EXPECT_EQ(w->es(node_row(11)), 0.0);
+    EXPECT_EQ(w->es(node_row(12)), rc->wk.NDEQK(g, 12, 2));
+
+    pass = PilePass::Results;
+    PILEDIV2D(*rc, tolve::test::Rows(*rc, g), sink, g, o.st);
+    llp(o, 0.4, 0.0, 0.0, 0.02);
+    ASSERT_EQ(o.st, 0);
+    EXPECT_EQ(rec(kHeadRow, 2), 0.4);
+    EXPECT_EQ(rec(node_row(1), 2), 0.4);
+    EXPECT_NE(rec(tip_row(n), 2), 0.0);
+    EXPECT_EQ(rec(tip_row(n) + 1, 2), 0.0);
+    // soil reaction by row: none above the ground
+    EXPECT_EQ(rec(node_row(11), 15), 0.0);
+    EXPECT_NE(rec(node_row(12), 15), 0.0);
 }
 
 TEST_F(LongPile, ResultPassStoresTopAndProfiles) {

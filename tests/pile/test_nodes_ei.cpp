@@ -53,29 +53,29 @@ TEST_F(PileNodes, TableInterpolationAtTheNodes) {
     RowVec v;
     PROFNODE(*rc, g, NodeTable::LoadY, node_view(v.data()));
     const double want[7] = {0, 10, 20, 25, 50, 0, 0};
-    for (int m = 1; m <= 7; ++m) EXPECT_NEAR(v(m + 3), want[m - 1], 1e-4) << m;
-    EXPECT_EQ(v(3 + 3), 20);
-    EXPECT_EQ(v(4 + 3), 25);
+    for (int m = 1; m <= 7; ++m) EXPECT_NEAR(v(node_row(m)), want[m - 1], 1e-4) << m;
+    EXPECT_EQ(v(node_row(3)), 20);
+    EXPECT_EQ(v(node_row(4)), 25);
     PROFNODE(*rc, g, NodeTable::LoadZ, node_view(v.data()));
-    EXPECT_EQ(v(4 + 3), -25);
+    EXPECT_EQ(v(node_row(4)), -25);
     PROFNODE(*rc, g, NodeTable::MoveY, node_view(v.data()));
-    EXPECT_EQ(v(3 + 3), 40);
+    EXPECT_EQ(v(node_row(3)), 40);
     PROFNODE(*rc, g, NodeTable::MoveZ, node_view(v.data()));
-    EXPECT_NEAR(v(5 + 3), 150, 1e-3);
+    EXPECT_NEAR(v(node_row(5)), 150, 1e-3);
 
     // no rows: zero; one row: only a node at its depth
     rc->wk.NDLNOD(g) = 0;
     v.fill(7);
     PROFNODE(*rc, g, NodeTable::LoadY, node_view(v.data()));
-    for (int m = 1; m <= 7; ++m) EXPECT_EQ(v(m + 3), 0.0);
+    for (int m = 1; m <= 7; ++m) EXPECT_EQ(v(node_row(m)), 0.0);
     rc->wk.NDLNOD(g) = 1;
     rc->wk.DLDEP(g, 1) = 4;
     PROFNODE(*rc, g, NodeTable::LoadY, node_view(v.data()));
-    EXPECT_EQ(v(5 + 3), 10);
-    EXPECT_EQ(v(3 + 3), 0);
+    EXPECT_EQ(v(node_row(5)), 10);
+    EXPECT_EQ(v(node_row(3)), 0);
 
     NODZERO(*rc, g, node_view(v.data()));
-    for (int m = 1; m <= 7; ++m) EXPECT_EQ(v(m + 3), 0.0);
+    for (int m = 1; m <= 7; ++m) EXPECT_EQ(v(node_row(m)), 0.0);
 }
 
 TEST_F(PileNodes, SoilMovementIntoPileAxes) {

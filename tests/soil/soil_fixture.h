@@ -105,16 +105,16 @@ namespace tolve::test {
 /// the six of them.
 struct NodeCols {
     std::array<double, MXNPOS + 1> y{}, es{}, sa{}, sb{}, pm{}, p{};
-    static double* v(std::array<double, MXNPOS + 1>& a) { return a.data() + 1 + 2; }
+    static double* v(std::array<double, MXNPOS + 1>& a) { return node_view(&a[1]); }
     PyNodes nodes() {
         return {.y = v(y), .es = v(es), .sa = v(sa), .sb = v(sb), .pm = v(pm), .p = v(p)};
     }
-    double& Y(int i) { return y[i + 3]; }
-    double& ES(int i) { return es[i + 3]; }
-    double& P(int i) { return p[i + 3]; }
-    double& PM(int i) { return pm[i + 3]; }
-    double& SA(int i) { return sa[i + 3]; }
-    double& SB(int i) { return sb[i + 3]; }
+    double& Y(int i) { return y[node_row(i)]; }
+    double& ES(int i) { return es[node_row(i)]; }
+    double& P(int i) { return p[node_row(i)]; }
+    double& PM(int i) { return pm[node_row(i)]; }
+    double& SA(int i) { return sa[node_row(i)]; }
+    double& SB(int i) { return sb[node_row(i)]; }
 };
 
 /// Layer node ranges of group g: node i belongs to the first layer whose
