@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -388,6 +389,57 @@ TEST(RunnerTerminal, NumberProcessorsSaysWhatRanAndCouldRunUnderOmpNumThreads) {
             EXPECT_LE(used, avail) << l;
         }
         EXPECT_GE(lines, 2u);
+    }
+}
+
+/// Every file a run writes in `where` (the run's own input aside), with the
+/// lines that carry the clock or the thread count left out.
+std::map<std::string, std::string> outputs(const fs::path& where) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(where)) {
+        const std::string name = e.path().filename().string();
+        if (name == "model.inp") continue;
+        std::string kept;
+        for (const std::string& l : test::lines_of(test::slurp(e.path())))
+            if (!has(l, "Date: ") && !has(l, "Execution Time") && !has(l, "processing :") &&
+                !has(l, "Number Processors") && !has(l, " proc.)"))
+                kept += l + "\n";
+        files[name] = kept;
+    }
+    return files;
+}
+
+TEST(RunnerTerminal, ARefusalInsideTheLoopsOverPilesReachesEveryFileOnAnyThreadCount) {
+    // the pier's API sand with a friction angle of 0: the criterion refuses
+    // it inside the loop over piles of the first cap iteration, on the
+    // runtime file and on the echo
+    std::string m = example("bridge_pier_3d_si.inp");
+    m = edited(m, "9.0 0.0 33.0 24400.0", "9.0 0.0 0.0 24400.0");
+    m = edited(m, "9.5 0.0 35.0 24400.0", "9.5 0.0 0.0 24400.0");
+    const std::string refusal =
+        "       --------------------WARNING----------------------\n"
+        "       THE FRICTION ANGLE IS 0 FOR SAND ACCORING TO THE INPUT\n"
+        "       DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.\n";
+    test::RunDir dir("runner");
+    std::map<std::string, std::string> one;
+    for (const char* env : {"OMP_NUM_THREADS=1", "OMP_NUM_THREADS=4"}) {
+        SCOPED_TRACE(env);
+        for (const auto& e : fs::directory_iterator(dir.dir())) fs::remove_all(e.path());
+        test::spit(dir.dir() / "model.inp", m);
+        const Said s = runner("run model.inp", dir.dir(), env);
+        EXPECT_EQ(s.exit, 1) << s.out << s.err;
+        EXPECT_TRUE(has(s.out, "     SAND, THE FRICTION ANGLE IS ZERO\n")) << s.out;
+        const std::map<std::string, std::string> files = outputs(dir.dir());
+        for (const char* f : {"model.run", "model.echo"}) {
+            ASSERT_TRUE(files.count(f)) << f;
+            EXPECT_TRUE(has(files.at(f), refusal)) << f;
+        }
+        if (one.empty()) {
+            one = files;
+            continue;
+        }
+        ASSERT_EQ(files.size(), one.size());
+        for (const auto& [name, text] : one) EXPECT_EQ(files.at(name), text) << name;
     }
 }
 
