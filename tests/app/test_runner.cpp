@@ -81,7 +81,8 @@ TEST(RunnerTerminal, ARunThatDoesNotCompleteShowsTheRuntimeFilesReason) {
         {"shallow", edited(wharf, "\n45.0 100.0\n", "\n45.0 60.0\n"),
          {"                             **** WARNING ****", "     THE VALUE OF X = 0.960E+03 IS BEYOND THE EXTENT OF",
           "     THE INPUT FOR COHESION", "           6   720.00000000000000     "},
-         "writes no error, but warns before its completion message:"},
+         "stopped on the error CURRENT DEPTH IS BEYOND THE EXTENT OF INPUT CURVE FOR COHESION; the runtime "
+         "file "},
         // a weak rock of zero strength: the rock's curve warns, in its own
         // rule of dashes, at every pile it reaches (the last two shown)
         {"rock", edited(wharf, "2 4                                                ! layer 2: sand", "2 9"),
@@ -91,7 +92,18 @@ TEST(RunnerTerminal, ARunThatDoesNotCompleteShowsTheRuntimeFilesReason) {
           "       --------------------WARNING----------------------",
           "       THE UNIAXIAL COMPRESION STRENGTH IS 0 FOR WEAK ROCK ", "       ACCORDING TO THE INPUT DATA.",
           "       PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.", "(and 1 earlier warning in the runtime file)"},
-         "writes no error, but warns before its completion message:"},
+         "stopped on the error WEAK ROCK, THE COHESIVE STRENGTH IS ZERO; the runtime file "},
+        // an elastic subgrade of some strength and no friction under the
+        // tips, without e50: the tip is clay, and its load-settlement curve
+        // has no e50
+        {"no e50 at the tip",
+         edited(edited(edited(wharf, "3 3                                                ! layer 3: stiff clay without free water",
+                              "3 12"),
+                       "0.005 0.0 1500.0", "0.0 0.0 1500.0"),
+                "0.004 0.0 2000.0", "0.0 0.0 2000.0"),
+         {"                             **** WARNING ****",
+          "     THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE"},
+         "stopped on the error LS CURVE, E50 VALUE IS ZERO; the runtime file "},
         // a torsional rigidity that the torque curve takes as zero: its
         // error line has no banner of stars
         {"no torsional rigidity",
@@ -109,9 +121,11 @@ TEST(RunnerTerminal, ARunThatDoesNotCompleteShowsTheRuntimeFilesReason) {
         const std::vector<std::string> l = test::lines_of(s.err);
         ASSERT_EQ(l.size(), c.said.size() + 1) << s.err;
         const std::string log = (dir.dir() / "model.run").string();
-        EXPECT_EQ(l[0].rfind("tolve: the analysis did not complete; ", 0), 0u) << l[0];
+        EXPECT_EQ(l[0].rfind("tolve: the analysis ", 0), 0u) << l[0];
         EXPECT_TRUE(has(l[0], log)) << l[0];
         EXPECT_TRUE(has(l[0], c.first)) << l[0];
+        // a run that stopped on an error never says the runtime file writes none
+        EXPECT_FALSE(has(l[0], "writes no error")) << l[0];
         for (std::size_t i = 0; i < c.said.size(); ++i) EXPECT_EQ(l[i + 1], c.said[i]);
     }
 }
