@@ -19,6 +19,9 @@ struct Ending {
     bool completed = false;
     bool stopped = false;              // by the user-stop flag file
     std::vector<std::string> message;  // the completion message
+    // the error that the completion message names after its "* ERROR IN
+    // ANALYSIS *" line ("LS CURVE, E50 VALUE IS ZERO"), empty without one
+    std::string error;
     std::vector<std::string> reason;   // the error blocks that precede it, or the last warnings
     bool warned = false;               // the reason is warnings: the run wrote no error block
     std::size_t earlier_warnings = 0;  // warnings before those shown
@@ -67,12 +70,15 @@ inline Ending read_ending(const std::vector<std::string>& log) {
             at = i;
             break;
         }
+    bool named = false;  // the lines that name the error follow
     for (std::size_t i = at + 1; i < log.size(); ++i) {
         if (log[i].rfind("     Execution Time", 0) == 0) break;
         e.message.push_back(log[i]);
         if (log[i] == "     ANALYSIS COMPLETED") e.completed = true;
         if (log[i] == "      *** ANALYSIS STOPPED BY USER ***") e.stopped = true;
         const std::string t = trim(log[i]);
+        if (named && !t.empty()) e.error += (e.error.empty() ? "" : " ") + t;
+        if (t == "* ERROR IN ANALYSIS *") named = true;
         if (t.starts_with(kPileFailureLead)) e.pile_failures.push_back(t.substr(std::strlen(kPileFailureLead)));
     }
     // The reason: every error block written before the completion message;

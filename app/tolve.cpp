@@ -338,7 +338,12 @@ int run_dir(const fs::path& dir) {
             std::fprintf(stderr, "tolve: the analysis did not complete; the runtime file %s gives no reason "
                                  "beyond its completion message\n", log.c_str());
         else {
-            if (end.warned)
+            if (end.warned && !end.error.empty())
+                // a lookup or a curve that refuses the input warns, and the
+                // completion message names the error it stopped on
+                std::fprintf(stderr, "tolve: the analysis stopped on the error %s; the runtime file %s warns of "
+                                     "its cause before its completion message:\n", end.error.c_str(), log.c_str());
+            else if (end.warned)
                 std::fprintf(stderr, "tolve: the analysis did not complete; the runtime file %s writes no error, "
                                      "but warns before its completion message:\n", log.c_str());
             else

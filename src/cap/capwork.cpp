@@ -33,9 +33,7 @@ void merge_slots(RunContext& rc, CapScratch& s, int npile, int& status) {
         rc.pile.NWPULL += p.warn.pull;
         rc.pile.NWTORS += p.warn.tors;
         if (p.buf.empty()) continue;
-        p.buf.replay(kResults, u[kResults]);
-        p.buf.replay(kLog, u[kLog]);
-        p.buf.replay(kWarnScratch, s.wscr);
+        p.buf.replay(u, kWarnScratch, s.wscr);
     }
 }
 

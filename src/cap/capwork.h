@@ -53,8 +53,9 @@ inline double* slot_values(CapScratch& s, int g) { return s.f.data() + 36 * (g -
 /// After a loop over piles 1..npile: the status word takes the first
 /// nonzero status in pile order, KFAIL merges the piles' codes, the
 /// head-response warning counters add the piles' counts, and the
-/// messages of the piles are written in pile order (units 16 and 10 to the
-/// run's units, unit 25 to the warning scratch).
+/// messages of the piles are written in pile order (each to its own unit of
+/// the run: the output results, runtime and echo files, the soil criteria's
+/// refusals among them; unit 25's to the warning scratch).
 void merge_slots(RunContext& rc, CapScratch& s, int npile, int& status);
 
 }  // namespace tolve

@@ -18,12 +18,15 @@ namespace tolve {
 
 class PileBuffer {
 public:
-    static constexpr int kSlots = 4;
+    /// Destinations a pile's routines write to at most: the output results
+    /// file, the runtime file, the output echo file, the warning scratch
+    /// and the stiffness trace, with room to spare.
+    static constexpr int kSlots = 8;
     /// The memory unit collecting lines for real unit n (opened lazily).
     io::Unit& unit(int n) {
         for (int k = 0; k < used_; ++k)
             if (num_[k] == n) return mem_[k];
-        if (used_ == kSlots) return mem_[kSlots - 1];  // more destinations than any routine uses
+        if (used_ == kSlots) return mem_[kSlots - 1];  // more destinations than any routine has
         num_[used_] = n;
         mem_[used_].open_memory();
         return mem_[used_++];
@@ -41,6 +44,10 @@ public:
     /// Appends every collected buffer to its own real unit.
     void replay(io::Units& units) const {
         for (int k = 0; k < used_; ++k) units[num_[k]].append_from(mem_[k]);
+    }
+    /// The same, but what was collected for unit `from` goes to `to` instead.
+    void replay(io::Units& units, int from, io::Unit& to) const {
+        for (int k = 0; k < used_; ++k) (num_[k] == from ? to : units[num_[k]]).append_from(mem_[k]);
     }
     /// The same for every unit but `kept`, whose lines stay in the buffer.
     void replay_except(int kept, io::Units& units) const {

@@ -1,8 +1,9 @@
 // Values no pile or soil can have, looked at once the working tables stand
 // and before any curve is built from them: a head connection that names
 // nothing, a pile type other than driven or drilled, a pile shorter than a
-// foot, a width below an inch, an area, a flexural rigidity or a nonlinear
-// section's Young's modulus of zero or less, a negative perimeter, a
+// foot, a width below an inch, an area, a flexural rigidity or a section's
+// Young's modulus of zero or less, a Young's modulus below 1 psi or above
+// 1.0E+10 psi (not finite among them), a negative perimeter, a
 // negative multiplier, a factor on the
 // axial load of 0 or less, piles of a row that overlap, a soil layer whose
 // bottom is not below its top or that overlaps the layer above, a negative
@@ -42,6 +43,15 @@ constexpr double kMinLengthSI = 0.3;
 constexpr double kMinLengthEnglish = 12.0;
 constexpr double kMinWidthSI = 0.025;
 constexpr double kMinWidthEnglish = 1.0;
+// The range of a section's Young's modulus (internal units: psi, or kPa):
+// from 1 psi, far below the softest plastic a pile is made of (about
+// 1.0E+05 psi; timber 1.0E+06, concrete 3.0E+06 to 5.0E+06, steel
+// 2.9E+07), to 1.0E+10 psi, far above the stiffest solid.  A nonlinear
+// section of 1.13E-276 psi gave displacements of -1.07E+282.
+constexpr double kMinModulusEnglish = 1.0;
+constexpr double kMaxModulusEnglish = 1.0e10;
+constexpr double kMinModulusSI = 6.9;
+constexpr double kMaxModulusSI = 6.9e10;
 
 void warning(RunContext& rc, const std::string& l1, const std::string& l2) {
     static const io::Format F("(/29X,'**** WARNING ****'/5X,A/5X,A)");
@@ -113,6 +123,8 @@ bool properties(RunContext& rc, Check& ok) {
     const double wmax = si ? kMaxWidthSI : kMaxWidthEnglish;
     const double wmin = si ? kMinWidthSI : kMinWidthEnglish;
     const double lmin = si ? kMinLengthSI : kMinLengthEnglish;
+    const double emin = si ? kMinModulusSI : kMinModulusEnglish;
+    const double emax = si ? kMaxModulusSI : kMaxModulusEnglish;
     for (int p = 1; p <= np; ++p) {
         bool used = false;
         for (int g = 1; g <= std::clamp(d.NGRP, 0, MXGRP) && !used; ++g) used = rc.wk.GPROP(g) == p;
@@ -152,13 +164,18 @@ bool properties(RunContext& rc, Check& ok) {
                     !ok(v(so.PERT, so.PERB) >= 0.0, T, P, p, "PERIMETER", CVMM(rc, v(so.PERT, so.PERB)),
                         "MUST NOT BE NEGATIVE (" + in + ")"))
                     return false;
+                // the modulus of either kind of section: above 0, then
+                // within what a pile's material has (named as given, in
+                // psi or kPa)
+                const double E = v(so.EMODT, so.EMODB);
+                if (!ok(E > 0.0, T, P, p, "YOUNG MODULUS", CVKIP(rc, E), above) ||
+                    !ok(std::isfinite(E) && E >= emin && E <= emax, T, P, p, "YOUNG MODULUS", E,
+                        std::string(si ? "MUST BE AT LEAST 6.9 KPA AND AT MOST 6.9E+10 KPA ("
+                                       : "MUST BE AT LEAST 1 PSI AND AT MOST 1.0E+10 PSI (") +
+                            in + ")"))
+                    return false;
                 // nonlinear sections take their rigidity from moment-curvature data
-                if (so.SECKND(p, j) == 1) {
-                    if (!ok(v(so.EMODT, so.EMODB) > 0.0, T, P, p, "YOUNG MODULUS", CVKIP(rc, v(so.EMODT, so.EMODB)),
-                            above))
-                        return false;
-                    continue;
-                }
+                if (so.SECKND(p, j) == 1) continue;
                 if (!ok(v(so.EIZT, so.EIZB) > 0.0, T, P, p, "EI", v(so.EIZT, so.EIZB), above) ||
                     (space && !ok(v(so.EIYT, so.EIYB) > 0.0, T, P, p, "EIy", v(so.EIYT, so.EIYB), above)))
                     return false;

@@ -103,11 +103,12 @@ void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, cons
         Sink sink(b);
         pile_at_origin(crc, sink, p, KAXLD, twod, st.slot.data() + 36 * (p - 1));
     }, 8);
-    // the sum and the trace in pile order, whatever the thread count
+    // the sum, the trace and the piles' other messages in pile order,
+    // whatever the thread count
     for (int p = 1; p <= ngrp; ++p) {
         const double* w = st.slot.data() + 36 * (p - 1);
         for (int k = 0; k < 36; ++k) KEQ[k] += w[k];
-        st.buf[p - 1].replay(kStiffTrace, rc.units[kStiffTrace]);
+        st.buf[p - 1].replay(rc.units);
     }
 
     io::Unit& u24 = rc.units[kCapStiff];

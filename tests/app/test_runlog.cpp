@@ -98,6 +98,12 @@ TEST(RunnerLog, TheCompletionMessageIsTheLastBlock) {
     EXPECT_FALSE(e.completed);
     EXPECT_EQ(e.message, kError);
     EXPECT_TRUE(read_ending({kRead}).message.empty());
+    // the error it names: the lines after its heading, as one text
+    EXPECT_EQ(e.error, "ERROR IN INPUT DATA FILE");
+    EXPECT_EQ(read_ending(cat({{kOpen, "     * ERROR IN ANALYSIS *", "      LS CURVE,", "  E50 VALUE IS ZERO "}, kTimes}))
+                  .error,
+              "LS CURVE, E50 VALUE IS ZERO");
+    EXPECT_EQ(read_ending(cat({{kOpen, "     ANALYSIS COMPLETED"}, kTimes})).error, "");
 }
 
 TEST(RunnerLog, ThePileFailuresAreThoseOfTheLastBlock) {

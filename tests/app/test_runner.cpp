@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -80,7 +81,8 @@ TEST(RunnerTerminal, ARunThatDoesNotCompleteShowsTheRuntimeFilesReason) {
         {"shallow", edited(wharf, "\n45.0 100.0\n", "\n45.0 60.0\n"),
          {"                             **** WARNING ****", "     THE VALUE OF X = 0.960E+03 IS BEYOND THE EXTENT OF",
           "     THE INPUT FOR COHESION", "           6   720.00000000000000     "},
-         "writes no error, but warns before its completion message:"},
+         "stopped on the error CURRENT DEPTH IS BEYOND THE EXTENT OF INPUT CURVE FOR COHESION; the runtime "
+         "file "},
         // a weak rock of zero strength: the rock's curve warns, in its own
         // rule of dashes, at every pile it reaches (the last two shown)
         {"rock", edited(wharf, "2 4                                                ! layer 2: sand", "2 9"),
@@ -90,7 +92,18 @@ TEST(RunnerTerminal, ARunThatDoesNotCompleteShowsTheRuntimeFilesReason) {
           "       --------------------WARNING----------------------",
           "       THE UNIAXIAL COMPRESION STRENGTH IS 0 FOR WEAK ROCK ", "       ACCORDING TO THE INPUT DATA.",
           "       PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.", "(and 1 earlier warning in the runtime file)"},
-         "writes no error, but warns before its completion message:"},
+         "stopped on the error WEAK ROCK, THE COHESIVE STRENGTH IS ZERO; the runtime file "},
+        // an elastic subgrade of some strength and no friction under the
+        // tips, without e50: the tip is clay, and its load-settlement curve
+        // has no e50
+        {"no e50 at the tip",
+         edited(edited(edited(wharf, "3 3                                                ! layer 3: stiff clay without free water",
+                              "3 12"),
+                       "0.005 0.0 1500.0", "0.0 0.0 1500.0"),
+                "0.004 0.0 2000.0", "0.0 0.0 2000.0"),
+         {"                             **** WARNING ****",
+          "     THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE"},
+         "stopped on the error LS CURVE, E50 VALUE IS ZERO; the runtime file "},
         // a torsional rigidity that the torque curve takes as zero: its
         // error line has no banner of stars
         {"no torsional rigidity",
@@ -108,9 +121,11 @@ TEST(RunnerTerminal, ARunThatDoesNotCompleteShowsTheRuntimeFilesReason) {
         const std::vector<std::string> l = test::lines_of(s.err);
         ASSERT_EQ(l.size(), c.said.size() + 1) << s.err;
         const std::string log = (dir.dir() / "model.run").string();
-        EXPECT_EQ(l[0].rfind("tolve: the analysis did not complete; ", 0), 0u) << l[0];
+        EXPECT_EQ(l[0].rfind("tolve: the analysis ", 0), 0u) << l[0];
         EXPECT_TRUE(has(l[0], log)) << l[0];
         EXPECT_TRUE(has(l[0], c.first)) << l[0];
+        // a run that stopped on an error never says the runtime file writes none
+        EXPECT_FALSE(has(l[0], "writes no error")) << l[0];
         for (std::size_t i = 0; i < c.said.size(); ++i) EXPECT_EQ(l[i + 1], c.said[i]);
     }
 }
@@ -388,6 +403,57 @@ TEST(RunnerTerminal, NumberProcessorsSaysWhatRanAndCouldRunUnderOmpNumThreads) {
             EXPECT_LE(used, avail) << l;
         }
         EXPECT_GE(lines, 2u);
+    }
+}
+
+/// Every file a run writes in `where` (the run's own input aside), with the
+/// lines that carry the clock or the thread count left out.
+std::map<std::string, std::string> outputs(const fs::path& where) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(where)) {
+        const std::string name = e.path().filename().string();
+        if (name == "model.inp") continue;
+        std::string kept;
+        for (const std::string& l : test::lines_of(test::slurp(e.path())))
+            if (!has(l, "Date: ") && !has(l, "Execution Time") && !has(l, "processing :") &&
+                !has(l, "Number Processors") && !has(l, " proc.)"))
+                kept += l + "\n";
+        files[name] = kept;
+    }
+    return files;
+}
+
+TEST(RunnerTerminal, ARefusalInsideTheLoopsOverPilesReachesEveryFileOnAnyThreadCount) {
+    // the pier's API sand with a friction angle of 0: the criterion refuses
+    // it inside the loop over piles of the first cap iteration, on the
+    // runtime file and on the echo
+    std::string m = example("bridge_pier_3d_si.inp");
+    m = edited(m, "9.0 0.0 33.0 24400.0", "9.0 0.0 0.0 24400.0");
+    m = edited(m, "9.5 0.0 35.0 24400.0", "9.5 0.0 0.0 24400.0");
+    const std::string refusal =
+        "       --------------------WARNING----------------------\n"
+        "       THE FRICTION ANGLE IS 0 FOR SAND ACCORING TO THE INPUT\n"
+        "       DATA. PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.\n";
+    test::RunDir dir("runner");
+    std::map<std::string, std::string> one;
+    for (const char* env : {"OMP_NUM_THREADS=1", "OMP_NUM_THREADS=4"}) {
+        SCOPED_TRACE(env);
+        for (const auto& e : fs::directory_iterator(dir.dir())) fs::remove_all(e.path());
+        test::spit(dir.dir() / "model.inp", m);
+        const Said s = runner("run model.inp", dir.dir(), env);
+        EXPECT_EQ(s.exit, 1) << s.out << s.err;
+        EXPECT_TRUE(has(s.out, "     SAND, THE FRICTION ANGLE IS ZERO\n")) << s.out;
+        const std::map<std::string, std::string> files = outputs(dir.dir());
+        for (const char* f : {"model.run", "model.echo"}) {
+            ASSERT_TRUE(files.count(f)) << f;
+            EXPECT_TRUE(has(files.at(f), refusal)) << f;
+        }
+        if (one.empty()) {
+            one = files;
+            continue;
+        }
+        ASSERT_EQ(files.size(), one.size());
+        for (const auto& [name, text] : one) EXPECT_EQ(files.at(name), text) << name;
     }
 }
 

@@ -36,6 +36,37 @@ TEST(PileLoop, RunsOnTheTeamItIsGivenWhateverTheDefault) {
         }
 }
 
+/// After a loop over piles every destination a pile wrote reaches its own
+/// unit, in pile order (the warning scratch's lines the cap's warning
+/// blocks): the output results, runtime, echo and plot output files and the
+/// stiffness trace, more destinations than the three opened ahead.
+TEST(PileLoop, EveryUnitAPileWroteIsReplayedInPileOrder) {
+    test::CapCase c{3};
+    RunContext& rc = c.ctx();
+    const int units[] = {kResults, kLog, kEcho, kPlotOut, kStiffTrace, kWarnScratch};
+    for (int u : units)
+        if (u != kWarnScratch) rc.units[u].open_memory();
+    CapScratch& s = cap_scratch(rc, 3, 1);
+    s.wscr.clear_memory();
+    // pile 2 writes nothing; piles 3 and 1 write every unit, 3 in reverse
+    for (int g : {3, 1}) {
+        s.slot[g - 1].buf.clear();
+        for (int k = 0; k < 6; ++k) {
+            const int u = units[g == 3 ? 5 - k : k];
+            s.slot[g - 1].buf.unit(u).put("pile " + std::to_string(g) + " unit " + std::to_string(u));
+            s.slot[g - 1].buf.unit(u).end_record();
+        }
+    }
+    s.slot[1].buf.clear();
+    int status = 0;
+    merge_slots(rc, s, 3, status);
+    EXPECT_EQ(status, 0);
+    for (int u : units) {
+        const std::string want = "pile 1 unit " + std::to_string(u) + "\npile 3 unit " + std::to_string(u) + "\n";
+        EXPECT_EQ(std::string(u == kWarnScratch ? s.wscr.memory_bytes() : rc.units[u].memory_bytes()), want) << u;
+    }
+}
+
 struct PileLoops : ::testing::Test {
     test::CapCase c{3};
     std::unique_ptr<ThreadWork> tw = std::make_unique<ThreadWork>();

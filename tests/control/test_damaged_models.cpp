@@ -293,6 +293,54 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
     }
 }
 
+TEST(DamagedModels, ASectionsYoungModulusBeyondEveryMaterialIsRefused) {
+    // elastic and nonlinear sections, English and SI: below 1 psi (6.9 kPa)
+    // or above 1.0E+10 psi (6.9E+10 kPa) is refused, the bounds themselves
+    // are not (said empty).  A nonlinear section of 1.13E-276 kPa gave
+    // displacements of -1.07E+282.
+    const char* E = "TABLE E, PILE PROPERTY     1: YOUNG MODULUS = ";
+    const std::string psi = ", MUST BE AT LEAST 1 PSI AND AT MOST 1.0E+10 PSI (SECTION RANGE ";
+    const std::string kpa = ", MUST BE AT LEAST 6.9 KPA AND AT MOST 6.9E+10 KPA (SECTION RANGE ";
+    const std::string pier = "508.0 202500.0 3.417E9 3.417E9 72000.0 350.0 300.0 ";  // nonlinear, SI
+    const std::string wharf = "11.5E6 36.91 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 ";  // elastic, English
+    const std::string wharf_end = " 0.0 75.40 1 1.381E7 5.537E5 0";
+    const std::string flex = "7.7E7 23830.0 1.063E9 1.063E9 0.0 1.64E5 1630.0 2460.0 ";  // elastic, SI
+    const std::string flex_end = " 0.0 1916.0 1 1630.0 2460.0 0";
+    const std::string every = "36.0 1017.9 82448.0 82448.0 2.473E11 2.4E7 4.5E5 ";  // nonlinear, English
+    const struct {
+        std::string from, to, said;
+        const char* stem;
+    } cases[] = {
+        {pier, pier + "1.13E-276 1800.0", E + std::string("1.13000E-276") + kpa + "1)", "bridge_pier_3d_si"},
+        {pier, pier + "6.9E10 1800.0", "", "bridge_pier_3d_si"},
+        {pier, pier + "7.0E10 1800.0", E + std::string(" 7.00000E+10") + kpa + "1)", "bridge_pier_3d_si"},
+        {wharf, wharf + "0.5" + wharf_end, E + std::string(" 0.50000    ") + psi + "1)", kWharf},
+        {wharf, wharf + "1.0" + wharf_end, "", kWharf},
+        {wharf, wharf + "1.0E10" + wharf_end, "", kWharf},
+        {wharf, wharf + "2.0E10" + wharf_end, E + std::string(" 2.00000E+10") + psi + "1)", kWharf},
+        {flex, flex + "6.0" + flex_end, E + std::string("  6.0000    ") + kpa + "1)", "flexible_cap_3d_si"},
+        {flex, flex + "6.9" + flex_end, "", "flexible_cap_3d_si"},
+        {every, every + "1.0E-30 113.1", E + std::string(" 1.00000E-30") + psi + "2)", "every_section_3d_english"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.to);
+        test::RunDir dir("modulus");
+        const int st = dir.run(damaged(c.from, c.to, c.stem));
+        const std::string log = dir.read(10);
+        if (c.said.empty()) {
+            EXPECT_EQ(log.find("YOUNG MODULUS"), std::string::npos) << log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
+            EXPECT_EQ(log.find("ERROR IN INPUT DATA REFERENCES"), std::string::npos);
+            continue;
+        }
+        EXPECT_EQ(st, 0);  // a refusal is a clean end of the run
+        EXPECT_NE(log.find("     " + c.said + "\n"), std::string::npos) << log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
+        EXPECT_NE(log.find("ERROR IN INPUT DATA REFERENCES"), std::string::npos);
+        EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos);
+        EXPECT_EQ(nonfinite(dir), "");
+        EXPECT_EQ(stars(dir), "");
+    }
+}
+
 /// An example with each block of text `from` replaced by `to`.
 std::string edited(const std::string& stem, const std::vector<std::pair<std::string, std::string>>& edits) {
     std::string t = example(stem);
