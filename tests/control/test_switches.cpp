@@ -162,6 +162,20 @@ TEST(Switches, RecordValuesWithoutMeaningAreRefused) {
          "TABLE D, PILE GROUP     1: R-F-L SET =       1, NO SUCH SET OF REDUCTION FACTORS ALONG DEPTH"},
         // the cap's soil model
         {kEvery, "1 2 4 500.0 2000.0 0.5", "1 3 4 500.0 2000.0 0.5", "TABLE B, PILE CAP     1: SOIL MODEL =       3"},
+        // the cap record's discarded block: 1 follows, 0 none
+        {kWharf, "30.0 40.0 4.0 0.0 0.0 0", "30.0 40.0 4.0 0.0 0.0 2",
+         "TABLE B, PILE CAP     1: DISCARDED BLOCK =       2, MUST BE 0 OR 1"},
+        {kPier, "5.0 5.0 1.5 0.0 0.0 0", "5.0 5.0 1.5 0.0 0.0 -1",
+         "TABLE B, PILE CAP     1: DISCARDED BLOCK =      -1, MUST BE 0 OR 1"},
+        // the plot data file's deflection lists: 1 follows, 0 none
+        {kWharf, "10 1 0", "10 2 0",
+         "PLOT DATA FILE OPTIONS, RECORD     1: ITEM 2 (FIRST DEFLECTION LIST) =       2, MUST BE 0 OR 1"},
+        {kWharf, "10 1 0", "10 1 2",
+         "PLOT DATA FILE OPTIONS, RECORD     1: ITEM 3 (SECOND DEFLECTION LIST) =       2, MUST BE 0 OR 1"},
+        {kEvery, "20 1 1", "20 1 -1",
+         "PLOT DATA FILE OPTIONS, RECORD     1: ITEM 3 (SECOND DEFLECTION LIST) =      -1, MUST BE 0 OR 1"},
+        {kEvery, "20 1 1", "20 -1 1",
+         "PLOT DATA FILE OPTIONS, RECORD     1: ITEM 2 (FIRST DEFLECTION LIST) =      -1, MUST BE 0 OR 1"},
         // loading 2 split the criteria between static and cyclic
         {kWharf, "0 0 0 1 0 100 100", "0 0 0 2 0 100 100",
          "TABLE C, LOAD CASE     1: RECORD A ITEM 4 (LOADING) =       2, MUST BE 1 (STATIC) OR 0 (CYCLIC)"},
