@@ -266,6 +266,42 @@ TEST(Switches, LoadingIsStaticOrCyclicEverywhere) {
     }
 }
 
+/// The cap record's sixth item: 1 reads the block that follows and
+/// discards it, 0 reads none; the analyses are those of the file without it.
+TEST(Switches, TheDiscardedBlockChangesNothing) {
+    const std::string with = example(kEvery);
+    const std::string block = " 1                           ! cap (ft); the block below is read and discarded\n2\n2\n1.0\n2.0\n1\n3.0\n";
+    const std::size_t at = with.find(block);
+    ASSERT_NE(at, std::string::npos);
+    std::string without = with;
+    without.replace(at, block.size(), " 0\n");
+    const Outcome a = run(with), b = run(without);
+    expect_completed(a);
+    expect_completed(b);
+    EXPECT_EQ(analysed(a), analysed(b));
+}
+
+/// The plot data file's first deflection list: 1 the p-y curves of the
+/// file are written at its deflections (four, mirrored: 7 points), 0 at the
+/// criteria's own 17 (33 points); the second list is read and not used.
+TEST(Switches, ThePlotDeflectionListIsReadAsItsSwitchSays) {
+    auto plot = [](const char* options) {
+        test::RunDir dir("switch");
+        dir.run(line_edited(example(kWharf), "10 1 0", options));
+        EXPECT_TRUE(has(dir.read(10), "ANALYSIS COMPLETED")) << options;
+        return dir.read(24);
+    };
+    const std::string listed = plot("10 1 0"), own = plot("10 0 0");
+    EXPECT_NE(listed, own);
+    // the curve headers: flag 1, the point count, the curve's kind
+    EXPECT_TRUE(has(listed, "\n         1         7")) << listed.substr(0, 400);
+    EXPECT_FALSE(has(listed, "\n         1        33"));
+    EXPECT_TRUE(has(own, "\n         1        33")) << own.substr(0, 400);
+    EXPECT_FALSE(has(own, "\n         1         7"));
+    // a second list, read and not used, leaves the file as it was
+    EXPECT_EQ(plot("10 0 1"), own);
+}
+
 TEST(Switches, TheCapSoilModelIsShownAndNotUsed) {
     const std::string base = example(kEvery);
     const Outcome r = run(base);
