@@ -96,7 +96,7 @@ BENCHMARK(BM_NodeFile2500Piles)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->
 void BM_ResultWriting2500Piles(benchmark::State& st) {
     RunContext& rc = *big().rc;
     rc.ctl.cc.NPROCL = static_cast<int>(st.range(0));
-    rc.cap.ENVPRT = 1;
+    rc.cap.ENVPRT = PrintLevel::AlongPiles;
     rc.cap.ENVNOD = 1;
     for (int j = 1; j <= 25; ++j) rc.inp.CBPRT(1, j) = 1;  // every quantity in the effects tables
     const std::filesystem::path& d = big().dir;
@@ -118,7 +118,8 @@ void BM_ResultWriting2500Piles(benchmark::State& st) {
         bytes = std::filesystem::file_size(rc.files(17));
         for (const File& f : kFiles) bytes += std::filesystem::file_size(d / f.name);
     }
-    rc.cap.ENVPRT = rc.cap.ENVNOD = 0;
+    rc.cap.ENVPRT = PrintLevel::Cap;
+    rc.cap.ENVNOD = 0;
     for (int j = 1; j <= 25; ++j) rc.inp.CBPRT(1, j) = 0;
     st.SetBytesProcessed(static_cast<std::int64_t>(bytes) * st.iterations());
     st.counters["MB"] = static_cast<double>(bytes) / 1e6;

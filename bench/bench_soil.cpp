@@ -19,7 +19,7 @@ void setup(RunContext& rc, int kload, int klayer) {
                     {.gam = 0.032, .c = 12, .rqd = 0.5});
     test::add_layer(rc.soil, 1, 1300, 2600, {.gam = 0.036, .c = 12}, {.gam = 0.036, .c = 16});
     test::setup_pile(rc, 1, 1, 199, 12.0, -6.0, 6.0, 24.0);  // 200 nodes
-    rc.ctl.cc.KLOADT = kload;
+    rc.ctl.cc.STATIC = kload == 1;
     rc.inp.c.KLAYER = klayer;
 }
 
@@ -78,7 +78,7 @@ void setup_code(RunContext& rc, int code) {
             s.PYPW(1, c, k) = 300.0 * c * std::sqrt(0.1 * (k - 1));
         }
     }
-    rc.ctl.cc.KLOADT = 1;
+    rc.ctl.cc.STATIC = true;
     rc.ctl.cc.NCYCLE = 10;
 }
 

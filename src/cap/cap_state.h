@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/array.h"
+#include "input/input_data.h"
 
 namespace tolve {
 
@@ -26,7 +27,8 @@ struct CapState {
     double CAPFRAC = 0;
     int CAPNIT = 0;
 
-    int ENVPRT = 0, ENVNOD = 0;  // print level and node interval of the per-pile writers
+    PrintLevel ENVPRT = PrintLevel::Cap;  // print level of the per-pile writers
+    int ENVNOD = 0;                      // and their node interval
 
     /// Per-pile slots and per-thread work arrays of the parallel loops,
     /// sized once (grown only when a run has more piles or threads).

@@ -53,7 +53,7 @@ struct CapLabels {
 /// reader sets them.
 inline CapLabels cap_labels(const RunContext& rc) {
     if (rc.inp.c.IUNIT == 2) return {"  KN", " KN", " M", " M", "  M"};
-    if (rc.inp.c.ICTRL20 == 1) return {"KIPS", "KIP", "IN", "FT", " FT"};
+    if (rc.inp.c.forces_in_kips()) return {"KIPS", "KIP", "IN", "FT", " FT"};
     return {" LBS", "LBS", "IN", "FT", " FT"};
 }
 

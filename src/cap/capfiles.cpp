@@ -208,7 +208,7 @@ std::string cap_analysis_name(const RunContext& rc) {
     std::string s = "LOAD CASE " + std::to_string(cc.ICASE);
     if (cc.KPOINT == 2)
         s += ", DOF " + std::to_string(cc.ILOOP) + " POINT " + std::to_string(cc.IPOINT);
-    else if (cc.ILOOP < cc.NLOOP && cc.ANMODE >= 11)
+    else if (cc.ILOOP < cc.NLOOP && cc.mode() == AnalysisMode::Stiffness)
         s += ", STIFFNESS ESTIMATION POINT " + std::to_string(cc.ILOOP);
     else if (cc.ILOOP < cc.NLOOP && cc.KPUSHA > 0)
         s += ", PUSHOVER POINT " + std::to_string(cc.ILOOP);
@@ -380,7 +380,7 @@ namespace {
 /// runtime file.
 void unbalance_block(RunContext& rc, const io::Format& F, int step, const CapBalance& b) {
     const CaseRecord& cc = rc.ctl.cc;
-    const bool report = cc.ANMODE <= 0 && cc.KPUSHA <= 0;
+    const bool report = cc.mode() == AnalysisMode::TotalLoad && cc.KPUSHA <= 0;
     for (int unit : {kResults, kLog}) {
         if (unit == kResults && !report) continue;
         io::Unit& u = rc.units[unit];
@@ -519,7 +519,7 @@ void cap_minstep_warning(RunContext& rc, int kfail, int maxit, double tcur) {
     cap_scratch(rc, 0, 1).failed_step = tcur;
     if (kfail == kFailSingular) return;
     const CaseRecord& cc = rc.ctl.cc;
-    const bool report = cc.ANMODE <= 0 && cc.KPUSHA <= 0;
+    const bool report = cc.mode() == AnalysisMode::TotalLoad && cc.KPUSHA <= 0;
     for (int unit : {kResults, kLog}) {
         if (unit == kResults && !report) continue;
         io::Unit& u = rc.units[unit];
@@ -534,7 +534,7 @@ void cap_minstep_warning(RunContext& rc, int kfail, int maxit, double tcur) {
 }
 
 bool cap_level_failed(const RunContext& rc) {
-    return rc.cap.KFAIL == kFailWarned && rc.inp.c.ICTRL19 != 1;
+    return rc.cap.KFAIL == kFailWarned && !rc.inp.c.hold_curve_end();
 }
 
 void cap_no_level_matrix(RunContext& rc) {
@@ -552,7 +552,7 @@ void cap_passive_note(RunContext& rc, double load, double resistance) {
         "' PASSIVE RESISTANCE'/5X,15X,'OF THE EMBEDDED CAP,',E12.4,', WHICH ACTS IN FULL AT ANY',"
         "' HORIZONTAL MOVEMENT:'/5X,15X,'NO STATE OF THE CAP BALANCES THE LOAD'/)");
     const CaseRecord& cc = rc.ctl.cc;
-    const bool report = cc.ANMODE <= 0 && cc.KPUSHA <= 0;
+    const bool report = cc.mode() == AnalysisMode::TotalLoad && cc.KPUSHA <= 0;
     for (int unit : {kResults, kLog}) {
         if (unit == kResults && !report) continue;
         rc.units[unit].write(F, {load, resistance});
@@ -632,7 +632,7 @@ void cap_pile_warnings(RunContext& rc, bool twod) {
     const CaseRecord& cc = rc.ctl.cc;
     const int nb = rc.pile.NWBEAR, np = rc.pile.NWPULL;
     const int nt = twod ? 0 : rc.pile.NWTORS;
-    const bool report = twod || (cc.ANMODE <= 0 && cc.KPUSHA <= 0);
+    const bool report = twod || (cc.mode() == AnalysisMode::TotalLoad && cc.KPUSHA <= 0);
     const bool hold = rc.inp.c.hold_curve_end();
     io::Unit& r16 = rc.units[kResults];
     io::Unit& r10 = rc.units[kLog];

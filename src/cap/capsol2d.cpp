@@ -504,14 +504,12 @@ void ordinary(Solve2& s) {
     CAPENV2D(rc, P, s.U);
     cap_complete_total(rc, s.TPREV);
     if (rc.inp.c.cap_embedded() && cap_capeql(rc) <= 1) {
-        if (cc.KPRINT >= 0) {
-            const double v[3] = {CVKIP(rc, s.Fc), CVFT(rc, s.pos), CVFT(rc, cap_width(rc))};
-            for (int unit : {kResults, kSummary}) {
-                io::Unit& u = rc.units[unit];
-                u.write(PH, {});
-                u.write(PT, {lb.f3, lb.ft3, lb.ft2});
-                cap_values(u, 10, 18, 5, v, 3);
-            }
+        const double v[3] = {CVKIP(rc, s.Fc), CVFT(rc, s.pos), CVFT(rc, cap_width(rc))};
+        for (int unit : {kResults, kSummary}) {
+            io::Unit& u = rc.units[unit];
+            u.write(PH, {});
+            u.write(PT, {lb.f3, lb.ft3, lb.ft2});
+            cap_values(u, 10, 18, 5, v, 3);
         }
         r14.write(PH14, {});
         WRREAL(r14, 18, 8, s.Fc);
@@ -519,7 +517,7 @@ void ordinary(Solve2& s) {
         WRREAL(r14, 18, 8, s.pos);
         WREOL(r14);
     }
-    if (cc.KPRINT >= 1) {
+    if (cc.KPRINT != PrintLevel::Cap) {
         rc.units[kResults].write(M16, {});
         rc.units[kSummary].write(M16, {});
     }

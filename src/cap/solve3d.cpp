@@ -613,15 +613,13 @@ void passive_table(Solve3& s) {
         "(/5X,8X,'HOR. LOAD Y,',A3,4X,'HOR. LOAD Z,',A3,6X,'POSITION,',A3,6X,'EQ. DIAM,',A3)");
     static const io::Format H14("('* PASSIVE RESISTANCE IN PILE CAP *')");
     const CapLabels lb = cap_labels(rc);
-    if (rc.ctl.cc.KPRINT >= 0) {
-        const double v[4] = {CVKIP(rc, s.pasY), CVKIP(rc, s.pasZ), CVFT(rc, s.pasPos),
-                             CVFT(rc, cap_width(rc))};
-        for (int unit : {kResults, kSummary}) {
-            io::Unit& u = rc.units[unit];
-            u.write(H, {});
-            u.write(T, {lb.f3, lb.f3, lb.ft3, lb.ft3});
-            cap_values(u, 5, 19, 5, v, 4);
-        }
+    const double v[4] = {CVKIP(rc, s.pasY), CVKIP(rc, s.pasZ), CVFT(rc, s.pasPos),
+                         CVFT(rc, cap_width(rc))};
+    for (int unit : {kResults, kSummary}) {
+        io::Unit& u = rc.units[unit];
+        u.write(H, {});
+        u.write(T, {lb.f3, lb.f3, lb.ft3, lb.ft3});
+        cap_values(u, 5, 19, 5, v, 4);
     }
     rc.units[kNodeResults].write(H14, {});
     const double w[3] = {s.pasY, s.pasZ, s.pasPos};
@@ -629,7 +627,7 @@ void passive_table(Solve3& s) {
 }
 
 void table_m_headings(RunContext& rc) {
-    if (rc.ctl.cc.KPRINT <= 0) return;
+    if (rc.ctl.cc.KPRINT == PrintLevel::Cap) return;
     static const io::Format M16("(///5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
     static const io::Format M30("(/5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
     rc.units[kResults].write(M16, {});

@@ -15,7 +15,7 @@ struct CaseRecord {
     // ---- solution controls, copied by take_controls from the case's or
     // combination's SolutionControls (the name there in brackets)
     double TOLCAP = 0;  // (tolcap) tolerance on the convergence of the cap movement
-    bool KALTOL = false;  // (kalttol nonzero) TOLDSP and TOLROT are used beside TOLCAP
+    bool KALTOL = false;  // (alt_tolerances) TOLDSP and TOLROT are used beside TOLCAP
     double TOLDSP = 0;  // (alttold) alternate tolerance on the cap deflection (length)
     double TOLROT = 0;  // (alttolr) alternate tolerance on the cap rotation (radians)
     double TOLPIL = 0;  // (tolpile) tolerance on the pile deflections (length)
@@ -24,20 +24,20 @@ struct CaseRecord {
     double DTFAC = 0;   // (dtload) factor to apply the load in increments
     double DTFMIN = 0;  // (dtminld) its minimum, below which halving stops
     int NPROCL = 0;     // (nproclim) processors of the case, as read (below 1: automatic)
-    bool KAXVAR = false;  // (kaxvar nonzero) include the variation of axial load along the piles
-    bool KEIPRV = false;  // (keiprev nonzero) start from the flexural rigidity of the previous iteration
-    int KPRINT = 0;     // (iprint) print level: 0 cap only, 1 pile heads, 2 along the piles
-                        // (the echo refuses any other)
+    bool KAXVAR = false;  // (axial_variation) include the variation of axial load along the piles
+    bool KEIPRV = false;  // (previous_ei) start from the flexural rigidity of the previous iteration
+    PrintLevel KPRINT = PrintLevel::Cap;  // (print) what the reports print
     int NPRINT = 0;     // (iprnode) node interval of print level 2
-    int KLOADT = 0;     // (kstatic) loading type of the p-y criteria: 1 static, 0 cyclic
-                        // (the echo refuses any other)
+    bool STATIC = false;  // (static_loading) the p-y criteria take static loading, else cyclic
     double NCYCLE = 0;  // (ncycles) number of load cycles, a real
     // resistance factors of the combination in hand (1 while the cases run)
     double RFBEND = 0, RFSHEAR = 0;
     // ---- identity of the analysis
     int ICASE = 0;   // number of the case or combination in hand
     int ICOMB = 0;   // the combination in hand (0 while the load cases run)
-    int ANMODE = 0;  // analysis mode: 0 total load, 1-10 flexibility, 11 and up stiffness estimation
+    // The analysis mode as read (the plate model's plot file writes it);
+    // everything else reads it through mode().
+    int ANMODE = 0;
     int NENVAN = 0;  // analysis counter of the envelope series: 1 at the series' first analysis
     // ---- analysis loops and points of the case
     int NLOOP = 0;   // analysis loops of the case (points of an estimation or pushover, plus one)
@@ -64,13 +64,16 @@ struct CaseRecord {
     int NTGHIS = 0;     // points of the search so far
     double TGHDEF[21] = {}, TGHFAC[21] = {};  // (1..20) their computed values and load factors
     double TGDEF0 = 0, TGFAC0 = 0;            // the computed value and factor of the search's first point
+
+    /// The analysis in hand: under the total load, or a point of a
+    /// flexibility or stiffness estimation of the cap.
+    AnalysisMode mode() const { return analysis_mode(ANMODE); }
 };
 
-/// Copies the solution controls of a case or combination into the record
-/// (the processor limit as read): the one place where the switches of the
-/// option record are read.
+/// Copies the solution controls of a case or combination, each switch in
+/// its one reading, into the record (the processor limit as read).
 inline void take_controls(CaseRecord& cc, const SolutionControls& v) {
-    cc.KLOADT = v.kstatic;
+    cc.STATIC = v.static_loading;
     cc.NCYCLE = static_cast<double>(v.ncycles);
     cc.MAXITF = v.maxitcap;
     cc.MAXITP = v.maxitpile;
@@ -79,12 +82,12 @@ inline void take_controls(CaseRecord& cc, const SolutionControls& v) {
     cc.TOLPIL = v.tolpile;
     cc.DTFAC = v.dtload;
     cc.DTFMIN = v.dtminld;
-    cc.KALTOL = v.kalttol != 0;
+    cc.KALTOL = v.alt_tolerances;
     cc.TOLDSP = v.alttold;
     cc.TOLROT = v.alttolr;
-    cc.KAXVAR = v.kaxvar != 0;
-    cc.KEIPRV = v.keiprev != 0;
-    cc.KPRINT = v.iprint;
+    cc.KAXVAR = v.axial_variation;
+    cc.KEIPRV = v.previous_ei;
+    cc.KPRINT = v.print;
     cc.NPRINT = v.iprnode;
 }
 

@@ -288,7 +288,7 @@ bool total_load_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     CaseRecord& cc = rc.ctl.cc;
     const int c = cc.ICASE;
     const bool pod = has_pod(rc, c);
-    const bool stiff = cc.ANMODE >= 11;
+    const bool stiff = cc.mode() == AnalysisMode::Stiffness;
     if (stiff) cc.KSTEST = 0;
     cc.KPUSHA = 0;
     cc.KPOINT = 0;
@@ -516,8 +516,8 @@ bool case_loops(RunContext& rc, CaseLoads& L, int& irstat) {
     static const io::Format F10("(5X,'* PILE CAP FLEXIBILITY ESTIMATION *')");
     static const io::Format S29("(5X,'LOAD CASE=',I5,5X,'NPOINTS=',I5)");
     CaseRecord& cc = rc.ctl.cc;
-    const bool flex = cc.ANMODE >= 1 && cc.ANMODE <= 10;
-    const bool stiff = cc.ANMODE >= 11;
+    const bool flex = cc.mode() == AnalysisMode::Flexibility;
+    const bool stiff = cc.mode() == AnalysisMode::Stiffness;
     const StiffParams sp = stiff_params(cc);
     if (flex && cc.NLOOP > 1) {
         for (int u : {kResults, kSummary}) rc.units[u].write(F16, {});
@@ -528,7 +528,7 @@ bool case_loops(RunContext& rc, CaseLoads& L, int& irstat) {
     if (stiff) rc.units[kStiffTrace].write(S29, {cc.ICASE, cc.NLOOP - 1});
 
     for (cc.ILOOP = 1; cc.ILOOP <= cc.NLOOP; ++cc.ILOOP) {
-        if (cc.ANMODE < 11) cc.KPUSHA = 0;
+        if (!stiff) cc.KPUSHA = 0;
         bool ok = true;
         if (cc.ILOOP == cc.NLOOP) {
             if (flex && cc.NLOOP > 1)
@@ -644,7 +644,7 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
         }
     for (int c = 1; c <= std::min(d.NLC, MXLC); ++c) {
         if (d.case_skipped(c)) continue;
-        if (d.LCMODE(c) >= 1) {
+        if (d.case_mode(c) != AnalysisMode::TotalLoad) {
             bad_value(rc, irstat, "LOAD CASE", c, "ANALYSIS MODE", d.LCMODE(c),
                       "MUST BE 0 WITH A FLEXIBLE CAP");
             return false;
@@ -683,13 +683,13 @@ void case_controls(RunContext& rc, int c, int ncomp) {
     rc.tim.NPCASE = 1;
 
     cc.NLOOP = 1;
-    if (cc.ANMODE > 0) {
+    if (cc.mode() != AnalysisMode::TotalLoad) {
         for (int k = 1; k <= cc.NLEVEL; ++k) cc.STLEV[k] = d.STLEV(c, k);
         // Entries past the case's own values read as zero, never as an
         // earlier case's leftovers (a case without a parameter block).
         for (int k = cc.NLEVEL + 1; k <= 25; ++k) cc.STLEV[k] = 0.0;
         const int levels = cc.NLEVEL > 12 ? cc.NLEVEL - 12 : cc.NLEVEL;
-        cc.NLOOP = cc.ANMODE <= 10 ? ncomp + 1 : levels + 1;
+        cc.NLOOP = cc.mode() == AnalysisMode::Flexibility ? ncomp + 1 : levels + 1;
     }
     if (cc.KPUSH > 0) {
         for (int k = 1; k <= cc.NPUSHF; ++k) cc.PUSHF[k] = d.PUSHF(c, k);
@@ -772,12 +772,12 @@ void check_case_data(RunContext& rc, int& irstat) {
         return irstat == 0;
     };
     // a negative tolerance is never met: the run would end as not converged
-    auto tolerances = [&](const char* what, int n, double cap, double pile, int alt, double dsp,
+    auto tolerances = [&](const char* what, int n, double cap, double pile, bool alt, double dsp,
                           double rot) {
-        if (alt != 0 && !(dsp >= 0.0))
+        if (alt && !(dsp >= 0.0))
             bad_value(rc, irstat, what, n, "ALTER. TOLERANCE CONVERGENCE PILE CAP DEFLECTION", dsp,
                       "MUST NOT BE NEGATIVE");
-        else if (alt != 0 && !(rot >= 0.0))
+        else if (alt && !(rot >= 0.0))
             bad_value(rc, irstat, what, n, "ALTER. TOLERANCE CONVERGENCE PILE CAP ROTATION", rot,
                       "MUST NOT BE NEGATIVE");
         else if (!(cap >= 0.0))
@@ -791,7 +791,7 @@ void check_case_data(RunContext& rc, int& irstat) {
     // the solution controls of a case or combination, in the order above
     auto solution = [&](const char* what, int c, const SolutionControls& v) {
         return steps(what, c, v.dtload, v.dtminld) &&
-               tolerances(what, c, v.tolcap, v.tolpile, v.kalttol, v.alttold, v.alttolr) &&
+               tolerances(what, c, v.tolcap, v.tolpile, v.alt_tolerances, v.alttold, v.alttolr) &&
                bounded(rc, irstat, what, c, v.dtload, v.dtminld, v.maxitcap, v.maxitpile);
     };
     if (d.NJ2PT > MXJ2P) {
@@ -808,19 +808,14 @@ void check_case_data(RunContext& rc, int& irstat) {
             const SolutionControls v = d.case_solution(c);
             if (!iteration_limits(rc, irstat, lc, c, v.maxitcap, v.maxitpile)) return;
             const int n = std::clamp(d.NSTLEV(c), 0, MXSTLV);
-            if (d.LCMODE(c) < 11 || n <= 12 || fint(d.STLEV(c, n - 11)) == 0) continue;
+            if (d.case_mode(c) != AnalysisMode::Stiffness || n <= 12 || fint(d.STLEV(c, n - 11)) == 0) continue;
             if (!target_iterations(rc, irstat, lc, c, d.STLEV(c, n - 2))) return;
             continue;
         }
         if (!solution(lc, c, d.case_solution(c))) return;
-        // Only 1 reads and applies a point of definition; the solver would
-        // take any other positive value for one with nothing prescribed.
-        if (d.LCSPEC(c) != 0 && d.LCSPEC(c) != 1) {
-            bad_value(rc, irstat, lc, c, "POINT OF DEFINITION SWITCH", d.LCSPEC(c), "MUST BE 0 OR 1");
-            return;
-        }
-        const int mode = d.LCMODE(c);
-        if (mode > 0 && d.LCPUSH(c) > 0) {
+        const AnalysisMode mode = d.case_mode(c);
+        const bool flex = mode == AnalysisMode::Flexibility, stiff = mode == AnalysisMode::Stiffness;
+        if (mode != AnalysisMode::TotalLoad && d.LCPUSH(c) > 0) {
             bad_value(rc, irstat, lc, c, "PUSHOVER SWITCH", d.LCPUSH(c),
                       "NOT WITH A CAP FLEXIBILITY OR STIFFNESS ESTIMATION");
             return;
@@ -829,20 +824,20 @@ void check_case_data(RunContext& rc, int& irstat) {
         // The echo reads a list of more than 10 values as levels and a
         // 12-value control block; the analysis of a stiffness case does so
         // only from 13 values on, and a flexibility case never.
-        if (mode >= 1 && mode <= 10 && n > 10) {
+        if (flex && n > 10) {
             bad_value(rc, irstat, lc, c, "NUMBER OF LOAD LEVELS", n,
                       "MUST BE AT MOST 10 IN A FLEXIBILITY ESTIMATION");
             return;
         }
-        if (mode >= 11 && (n == 11 || n == 12)) {
+        if (stiff && (n == 11 || n == 12)) {
             bad_value(rc, irstat, lc, c, "NUMBER OF LOAD LEVELS", n, "MUST NOT BE 11 OR 12");
             return;
         }
         // a level is a fraction of the case's load (the reports print it in
         // F10.4), a pushover factor its multiple (F12.5)
         char name[40];
-        const int nlev = mode >= 11 && n > 12 ? n - 12 : n;
-        for (int k = 1; mode >= 1 && k <= nlev; ++k) {
+        const int nlev = stiff && n > 12 ? n - 12 : n;
+        for (int k = 1; (flex || stiff) && k <= nlev; ++k) {
             const double v = d.STLEV(c, k);
             if (!(v > 0.0 && v <= kMaxLevelFactor)) {
                 std::snprintf(name, sizeof name, "LOAD LEVEL %d", k);
@@ -858,7 +853,7 @@ void check_case_data(RunContext& rc, int& irstat) {
                 return;
             }
         }
-        if (mode < 11 || n <= 12) continue;
+        if (!stiff || n <= 12) continue;
         const int L = n - 12;
         auto P = [&](int k) { return d.STLEV(c, L + k); };
         const double p1 = P(1);
@@ -941,7 +936,7 @@ bool load_cases(RunContext& rc, CaseLoads& L, int& irstat) {
         case_controls(rc, c, L.ncomp);
         L.lcnum = c;
         load_vector_lc(rc, L, c);
-        if (cc.ANMODE <= 0) {
+        if (cc.mode() == AnalysisMode::TotalLoad) {
             DLOADLC(rc, c);
             SMOVLC(rc, c);
         } else {
@@ -1037,14 +1032,14 @@ bool load_combinations(RunContext& rc, CaseLoads& L, int& irstat) {
 void final_outputs(RunContext& rc, const ControlHooks& hooks, int& irstat) {
     static const io::Format TN("(/////5X,'* TABLE N *   PRINTED P-Y CURVES')");
     const InputData& d = rc.inp;
-    if (d.c.KPYPRT != 0) {
+    if (d.c.print_py_curves()) {
         rc.units[kEcho].write(TN, {});
         int st = irstat;
         note(hooks, rc, "PYREPORT", 0, 0, st);
         PYREPORT(rc, st);
         if (irstat == 0) irstat = st;
     }
-    if (d.c.KPLTOPT == 1) plot_data(rc, hooks, irstat);
+    if (d.c.plot_file()) plot_data(rc, hooks, irstat);
 }
 
 }  // namespace

@@ -57,10 +57,10 @@ void controls(RunContext& rc, const SolutionControls& v, bool combination) {
 
     io::Unit& u = rc.units[kEcho];
     const InputData& d = rc.inp;
-    if (cc.KLOADT == 0)
-        u.write(FCY, {cc.NCYCLE});
-    else if (cc.KLOADT == 1)
+    if (cc.STATIC)
         u.write(FST, {});
+    else
+        u.write(FCY, {cc.NCYCLE});
     if (cc.KALTOL)
         u.write(FA1, {cc.TOLCAP, cc.TOLDSP, d.ULLEN3, cc.TOLROT, cc.TOLPIL, d.ULLEN3, cc.MAXITF,
                       cc.MAXITP, cc.DTFAC, cc.DTFMIN});
@@ -71,33 +71,33 @@ void controls(RunContext& rc, const SolutionControls& v, bool combination) {
         u.write(FAX2, {});
     }
     if (cc.KEIPRV) u.write(FEI, {});
-    if (cc.KPRINT == 0) {
+    if (cc.KPRINT == PrintLevel::Cap) {
         u.write(FP0, {});
-    } else if (cc.KPRINT == 1) {
+    } else if (cc.KPRINT == PrintLevel::Heads) {
         u.write(FP1, {});
     } else {
         u.write(FP2, {});
-        if (cc.KPRINT == 2) u.write(combination ? FPNC : FPN, {cc.NPRINT});
+        u.write(combination ? FPNC : FPN, {cc.NPRINT});
     }
 }
 
 /// The print-level lines of an envelope.
-void envelope_print(RunContext& rc, int iprint, int iprnode) {
+void envelope_print(RunContext& rc, PrintLevel level, int iprnode) {
     static const io::Format FP0("(9X,'PRINT RESULTS ONLY AT PILE CAP')");
     static const io::Format FP1("(9X,'PRINT RESULTS AT PILE CAP AND PILE HEADS')");
     static const io::Format FP2("(9X,'PRINT RESULTS AT PILE CAP, PILE HEADS AND',' ALONG PILES')");
     static const io::Format FPN("(9X,'PRINT RESULTS EVERY ',I5,' NODE(S)')");
     CaseRecord& cc = rc.ctl.cc;
-    cc.KPRINT = iprint;
+    cc.KPRINT = level;
     cc.NPRINT = iprnode;
     io::Unit& u = rc.units[kEcho];
-    if (iprint == 0) {
+    if (level == PrintLevel::Cap) {
         u.write(FP0, {});
-    } else if (iprint == 1) {
+    } else if (level == PrintLevel::Heads) {
         u.write(FP1, {});
     } else {
         u.write(FP2, {});
-        if (iprint == 2) u.write(FPN, {iprnode});
+        u.write(FPN, {iprnode});
     }
 }
 
@@ -458,7 +458,7 @@ void stiffness(RunContext& rc, int lc) {
     CaseRecord& cc = rc.ctl.cc;
     io::Unit& u = rc.units[kEcho];
     cc.ANMODE = d.LCMODE(lc);
-    if (d.LCMODE(lc) < 1) {
+    if (d.case_mode(lc) == AnalysisMode::TotalLoad) {
         cc.NLEVEL = d.NSTLEV(lc);
         return;
     }
@@ -658,7 +658,7 @@ void ECHOCB(RunContext& rc, int& status) {
     // 1. envelopes of the load cases
     if (d.LCENV(kEnvOn) >= 1) {
         u.write(FE, {});
-        envelope_print(rc, d.LCENV(kEnvPrint), d.LCENV(kEnvInterval));
+        envelope_print(rc, d.case_envelope_print(), d.LCENV(kEnvInterval));
     }
 
     // 2. combinations
@@ -695,7 +695,7 @@ void ECHOCB(RunContext& rc, int& status) {
     // 3. envelopes of the combinations
     if (d.CBENV(kEnvOn) >= 1) {
         u.write(FCE, {});
-        envelope_print(rc, d.CBENV(kEnvPrint), d.CBENV(kEnvInterval));
+        envelope_print(rc, d.comb_envelope_print(), d.CBENV(kEnvInterval));
     }
 
     // 4. sets of distributed load

@@ -326,7 +326,7 @@ void ECHOMC(RunContext& rc, int& status) {
     }
 
     // 7. TABLE J2
-    if (d.c.KJ2 == 1) {
+    if (d.c.movement_profile()) {
         u.write(FJ2, {});
         const bool three_d = d.c.IDIM == 3;
         if (three_d)

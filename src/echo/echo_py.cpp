@@ -29,7 +29,7 @@ void ECHOPY(RunContext& rc, int& status) {
     const int ngrp = d.NGRP;
 
     // 1. requests of printed p-y curves
-    if (d.c.KPYPRT == 1) {
+    if (d.c.print_py_curves()) {
         u.write(FR, {});
         const int n = std::clamp(d.NPYPRT, 0, MXPYP);
         if (n >= 1) {

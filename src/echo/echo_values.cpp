@@ -318,13 +318,13 @@ bool depth_factors(RunContext& rc, Check& ok) {
 bool deflection_lists(RunContext& rc, Check& ok) {
     const InputData& d = rc.inp;
     const char* why = "A DEFLECTION OF A P-Y CURVE MUST NOT BE NEGATIVE";
-    if (d.c.KPYPRT == 1)
+    if (d.c.print_py_curves())
         for (int r = 1; r <= std::clamp(d.NPYPRT, 0, MXPYP); ++r)
             for (int k = 1; k <= std::clamp(d.PYPNPT(r), 0, MXPYPD); ++k)
                 if (!ok(d.PYPDEF(r, k) >= 0.0, "P-Y CURVES TO PRINT", "CURVE NUMBER", r, "DEFLECTION",
                         d.PYPDEF(r, k), why))
                     return false;
-    if (d.c.KPLTOPT == 1 && d.PLTPYA == 1)
+    if (d.c.plot_file() && d.plot_deflections())
         for (int k = 1; k <= std::clamp(d.PLTNPA, 0, MXPLT); ++k)
             if (!ok(d.PLTYA(k) >= 0.0, "PLOT DATA FILE OPTIONS", "DEFLECTION", k, "DEFLECTION", d.PLTYA(k),
                     why))

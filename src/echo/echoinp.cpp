@@ -1,6 +1,7 @@
 // The frame of the input echo: the header, the option lines, TABLE B with
 // the cap width the analysis uses, and the order of the whole echo.
 #include <cmath>
+#include <utility>
 
 #include "core/numeric.h"
 #include "echo/echo.h"
@@ -117,6 +118,21 @@ void ECHOCAP(RunContext& rc, int& status) {
         return;
     }
     if (!control_switches(rc, status)) return;
+    // The cap record's sixth item: 1 a block followed, which the reader
+    // discarded, 0 none.
+    if (d.CAPBLOCK != 0 && d.CAPBLOCK != 1) {
+        REFERR(rc, "TABLE B", "PILE CAP", 1, "DISCARDED BLOCK", d.CAPBLOCK, "MUST BE 0 OR 1", status);
+        return;
+    }
+    // The plot data file's two deflection lists: 1 the list follows, 0 not.
+    if (c.plot_file())
+        for (const auto& [item, v] : {std::pair{2, d.PLTPYA}, std::pair{3, d.PLTPYB}})
+            if (v != 0 && v != 1) {
+                REFERR(rc, "PLOT DATA FILE OPTIONS", "RECORD", 1,
+                       item == 2 ? "ITEM 2 (FIRST DEFLECTION LIST)" : "ITEM 3 (SECOND DEFLECTION LIST)", v,
+                       "MUST BE 0 OR 1", status);
+                return;
+            }
     // The solvers know two ways of an embedded cap's passive resistance: an
     // equivalent lateral load (0) or lateral springs on the cap's own member
     // (1), which are divided into CAPINC increments.

@@ -131,15 +131,15 @@ void CONVINP(RunContext& rc) {
     }
 
     // 8. the optional sections
-    if (d.c.KPYPRT == 1)
+    if (d.c.print_py_curves())
         for (int i = 1; i <= upto(d.NPYPRT, MXPYP); ++i) in(d.PYPDEP(i));
-    if (d.c.KPYIN == 1)
+    if (d.c.user_py_curves())
         for (int s = 1; s <= upto(d.NPYSET, MXPYS); ++s)
             for (int c = 1; c <= upto(d.PYNCRV(s), MXPYC); ++c) in(d.PYUP(s, c, 0));
-    if (d.c.KJ1 == 1)
+    if (d.c.depth_factors())
         for (int s = 1; s <= upto(d.NJ1SET, MXJ1S); ++s)
             for (int k = 1; k <= upto(d.J1NPT(s), MXJ1P); ++k) in(d.J1DEP(s, k));
-    if (d.c.KJ2 == 1)
+    if (d.c.movement_profile())
         for (int k = 1; k <= upto(d.NJ2PT, MXJ2P); ++k) in(d.J2DEP(k));
 }
 

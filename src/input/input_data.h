@@ -91,12 +91,16 @@ struct ControlRecord {
     bool group_reduction() const { return IGRPRED >= 1; }  // item 8: option 1 to 4, 0 none
     bool nonlinear_ei() const { return ICTRL9 == 1; }      // item 9
     bool nonsymmetric() const { return KNONSYM == 1; }     // item 10
+    bool print_py_curves() const { return KPYPRT == 1; }   // item 12
     bool average_diameter() const { return KAVGDIA == 1; } // item 14
     bool batter_depth() const { return KBATTER == 1; }     // item 15
     bool equivalent_depth() const { return KLAYER == 1; }  // item 16
     bool same_type_plain() const { return KLAYSUB == 1; }  // item 17
     bool hold_curve_end() const { return ICTRL19 == 1; }   // item 19
+    bool forces_in_kips() const { return ICTRL20 == 1; }   // item 20
     bool depth_factors() const { return KJ1 == 1; }        // item 21
+    bool movement_profile() const { return KJ2 == 1; }     // item 22
+    bool plot_file() const { return KPLTOPT == 1; }        // item 23
     bool binary_plot() const { return KPLTBIN == 1; }      // item 24
 };
 
@@ -267,12 +271,31 @@ enum NonlinearValue : int {
 };
 static_assert(kXnStrandEs == NXSN);
 
-/// The solution controls of one load case or combination as read: its
-/// option record (LCOPT / CBOPT), its record of four reals (LCREAL /
-/// CBREAL) and the switches read beside them.
+/// What the reports print of an analysis or of an envelope (print option
+/// 0, 1 or 2; the echo refuses any other): the cap only; also each pile
+/// group's head; also the tables along the piles.
+enum class PrintLevel { Cap, Heads, AlongPiles };
+/// The one reading of a print option.
+constexpr PrintLevel print_level(int option) {
+    return option <= 0 ? PrintLevel::Cap : option == 1 ? PrintLevel::Heads : PrintLevel::AlongPiles;
+}
+
+/// The analysis mode of a load case (record d, item 2; the echo refuses a
+/// negative one): 0 the analysis under the total load, 1 to 10 the
+/// estimation of the cap's flexibility, 11 and above that of its stiffness.
+enum class AnalysisMode { TotalLoad, Flexibility, Stiffness };
+/// The one reading of an analysis mode.
+constexpr AnalysisMode analysis_mode(int mode) {
+    return mode >= 11 ? AnalysisMode::Stiffness : mode >= 1 ? AnalysisMode::Flexibility : AnalysisMode::TotalLoad;
+}
+
+/// The solution controls of one load case or combination: its option
+/// record (LCOPT / CBOPT), its record of four reals (LCREAL / CBREAL) and
+/// the switches read beside them, each switch in its one reading (the echo
+/// refuses the loading and print options that have none).
 struct SolutionControls {
     int nproclim;             // option 3: processors for the case (below 1: automatic)
-    int kstatic;              // option 4: loading, 1 static, 0 cyclic
+    bool static_loading;      // option 4: loading, 1 static, 0 cyclic
     int ncycles;              // option 5: number of load cycles
     int maxitcap;             // option 6: iteration limit of the cap
     int maxitpile;            // option 7: iteration limit of a pile
@@ -280,11 +303,12 @@ struct SolutionControls {
     double tolpile;           // real 2: tolerance on the pile deflections
     double dtload;            // real 3: factor to apply the load in increments
     double dtminld;           // real 4: its minimum
-    int kalttol;              // nonzero: the alternate tolerances below are used
+    bool alt_tolerances;      // switch nonzero: the alternate tolerances below are used
     double alttold, alttolr;  // alternate tolerances: cap deflection, cap rotation
-    int kaxvar;               // nonzero: the axial load varies along the piles
-    int keiprev;              // nonzero: flexural rigidity of the previous iteration
-    int iprint, iprnode;      // print option (0, 1 or 2) and node interval
+    bool axial_variation;     // switch nonzero: the axial load varies along the piles
+    bool previous_ei;         // switch nonzero: flexural rigidity of the previous iteration
+    PrintLevel print;         // print option
+    int iprnode;              // node interval of the tables along the piles
 };
 
 /// The axes in which a distributed-load or soil-movement entry gives its
@@ -308,6 +332,9 @@ struct InputFields {
     double CAPLY = 0, CAPWZ = 0, CAPTX = 0, CAPDEQ = 0;
     double CAPWZR = 0;  // the width as read, kept by the echo before it widens CAPWZ
     double CAPR5 = 0;  // fifth real of the cap record, not used
+    // sixth item of the cap record: 1 a block followed that the reader
+    // discarded, 0 none; read by the echo alone, which refuses other values
+    int CAPBLOCK = 0;
     // cap options: 0 equivalent lateral load, otherwise springs with CAPINC
     // increments; the soil model of the cap's face and its K50, F ULT, Y MAX
     int CAPEQL = 0, CAPINC = 2, CAPSOIL = 0;
@@ -331,8 +358,9 @@ struct InputFields {
     // node interval; nonzero alternate tolerances; nonzero axial load
     // variation; 1 skip the case (read through case_skipped); nonzero
     // flexural rigidity of the previous iteration; above 0 pushover, with
-    // NPUSH load factors.  The echo refuses the values these readings leave
-    // without a meaning.
+    // NPUSH load factors.  The print option and the switches are read
+    // through case_solution; the echo refuses the values these readings
+    // leave without a meaning.
     Fixed<int, MXLC> LCPRINT, LCPRNOD, LCALTOL, LCAXVAR, LCSKIP, LCEIPRV, LCPUSH, NPUSH;
     // (case): scale factor of all loads; alternate tolerances on the cap's
     // deflection (length) and rotation
@@ -354,7 +382,9 @@ struct InputFields {
     // movements
     Fixed<int, MXLC, 8> PUSHVAR;
     int LCTYPE(int g) const { return LCKIND(g, kKindLoadType); }
+    /// The analysis mode as read; the analysis reads it through case_mode.
     int LCMODE(int g) const { return LCKIND(g, kKindMode); }
+    AnalysisMode case_mode(int g) const { return analysis_mode(LCMODE(g)); }
     /// The switch for the axial part of a global distributed load.
     int LCDLGAX(int g) const { return LCKIND(g, kKindDistAxial); }
 
@@ -388,27 +418,30 @@ struct InputFields {
 
     /// Combination c is echoed and not analysed (skip switch 1; 0 analyses it).
     bool comb_skipped(int c) const { return CBSKIP(c) == 1; }
+    /// What the envelopes over the load cases and over the combinations print.
+    PrintLevel case_envelope_print() const { return print_level(LCENV(kEnvPrint)); }
+    PrintLevel comb_envelope_print() const { return print_level(CBENV(kEnvPrint)); }
 
     /// The solution controls of load case c and of combination c.
     SolutionControls case_solution(int c) const {
-        return {LCOPT(c, kOptProcessors),      LCOPT(c, kOptStatic),
+        return {LCOPT(c, kOptProcessors),      LCOPT(c, kOptStatic) == 1,
                 LCOPT(c, kOptCycles),          LCOPT(c, kOptCapIterations),
                 LCOPT(c, kOptPileIterations),  LCREAL(c, kRealCapTolerance),
                 LCREAL(c, kRealPileTolerance), LCREAL(c, kRealLoadStep),
-                LCREAL(c, kRealMinLoadStep),   LCALTOL(c),
+                LCREAL(c, kRealMinLoadStep),   LCALTOL(c) != 0,
                 LCTOLD(c),                     LCTOLR(c),
-                LCAXVAR(c),                    LCEIPRV(c),
-                LCPRINT(c),                    LCPRNOD(c)};
+                LCAXVAR(c) != 0,               LCEIPRV(c) != 0,
+                print_level(LCPRINT(c)),       LCPRNOD(c)};
     }
     SolutionControls comb_solution(int c) const {
-        return {CBOPT(c, kOptProcessors),      CBOPT(c, kOptStatic),
+        return {CBOPT(c, kOptProcessors),      CBOPT(c, kOptStatic) == 1,
                 CBOPT(c, kOptCycles),          CBOPT(c, kOptCapIterations),
                 CBOPT(c, kOptPileIterations),  CBREAL(c, kRealCapTolerance),
                 CBREAL(c, kRealPileTolerance), CBREAL(c, kRealLoadStep),
-                CBREAL(c, kRealMinLoadStep),   CBALTOL(c),
+                CBREAL(c, kRealMinLoadStep),   CBALTOL(c) != 0,
                 CBTOLD(c),                     CBTOLR(c),
-                CBAXVAR(c),                    CBEIPRV(c),
-                CBPRINT(c),                    CBPRNOD(c)};
+                CBAXVAR(c) != 0,               CBEIPRV(c) != 0,
+                print_level(CBPRINT(c)),       CBPRNOD(c)};
     }
 
     // ---- sets of distributed load and of soil movement (the sets: work arrays)
@@ -521,10 +554,13 @@ struct InputFields {
     Fixed<double, MXJ2P> J2DEP, J2MY, J2MZ, J2MY0, J2MZ0, J2MYC, J2MZC;
 
     // ---- plot data file options: depth increments per pile, the switches
-    // and counts of two deflection lists; PLTYA the deflections of the
-    // plotted p-y curves, PLTYB a second list that nothing reads
+    // (1 the list follows, 0 not; the echo refuses other values) and counts
+    // of two deflection lists; PLTYA the deflections of the plotted p-y
+    // curves, PLTYB a second list that nothing reads
     int PLTNINC = 0, PLTPYA = 0, PLTPYB = 0, PLTNPA = 0, PLTNPB = 0;
     Fixed<double, MXPLT> PLTYA, PLTYB;
+    /// The plotted p-y curves take the first list's deflections.
+    bool plot_deflections() const { return PLTPYA == 1; }
 
     // ---- unit labels of the reports (fixed widths), set once by UNITLAB
     // (input/unitlab) after the control record: internal length and force,

@@ -51,9 +51,8 @@ struct Sections {
     // ---------------------------------------------------------- pile cap
     bool cap() {
         if (!R.title("OF THE PILE CAP")) return false;
-        int block = 0;
-        if (!R.read(d.CAPLY, d.CAPWZ, d.CAPTX, d.CAPDEQ, d.CAPR5, block)) return false;
-        if (block == 1) {  // a block that is read and discarded
+        if (!R.read(d.CAPLY, d.CAPWZ, d.CAPTX, d.CAPDEQ, d.CAPR5, d.CAPBLOCK)) return false;
+        if (d.CAPBLOCK == 1) {  // a block that is read and discarded
             int n = 0;
             if (!R.read(n)) return false;
             for (int i = 1; i <= n; ++i) {
@@ -126,11 +125,10 @@ struct Sections {
     bool reference(int n, const char* what) {
         return R.least(n, kMinGroupRef, what) && R.limit(n, kMaxGroupRef, what);
     }
-    /// The node interval of a print level whose tables along the piles
-    /// print from level `from` on (1 for an analysis and the envelopes of the
-    /// load cases, 2 for the envelopes of the combinations).
-    bool interval(int level, int n, int from = 1) {
-        if (level < from) return true;
+    /// The node interval of a print option: used by the tables along the
+    /// piles, which option 2 prints.
+    bool interval(int level, int n) {
+        if (level < 2) return true;
         return R.least(n, 1, "A NODE INTERVAL") && R.limit(n, kMaxNodeInterval, "A NODE INTERVAL");
     }
 
@@ -233,7 +231,7 @@ struct Sections {
                     d.CBENV(kEnvSpare)))
             return false;
         if (!R.count(d.NCOMB, MXCB, "NCOMB")) return false;
-        if (d.CBENV(kEnvOn) > 0 && !interval(d.CBENV(kEnvPrint), d.CBENV(kEnvInterval), 2))
+        if (d.CBENV(kEnvOn) > 0 && !interval(d.CBENV(kEnvPrint), d.CBENV(kEnvInterval)))
             return false;
         if (d.CBENV(kEnvOn) > 0) {
             Rec r(R);

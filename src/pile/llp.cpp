@@ -264,7 +264,7 @@ bool closes(Solve& s, Attempt&& attempt) {
     static const io::Format F(
         "(//5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS',10X,"
         "'PILE GROUP',I5)");
-    if (cc.ANMODE <= 0 && cc.KPUSHA <= 0) s.sink.unit(kResults).write(F, {cc.MAXITP, s.g});
+    if (cc.mode() == AnalysisMode::TotalLoad && cc.KPUSHA <= 0) s.sink.unit(kResults).write(F, {cc.MAXITP, s.g});
     s.sink.unit(kLog).write(F, {cc.MAXITP, s.g});
     merge_kfail(s.kfail, kFailNoClosure);
     return false;

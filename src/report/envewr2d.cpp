@@ -29,17 +29,17 @@ void values_line(RunContext& rc, io::Unit& u, const double* v) {
 
 void pile_tables2d(RunContext& rc, const PileOut& p, int kind) {
     const InputData& d = rc.inp;
-    int level = rc.cap.ENVPRT, interval = rc.cap.ENVNOD, effects_from = 1;
+    PrintLevel level = rc.cap.ENVPRT;
+    int interval = rc.cap.ENVNOD;
     if (kind == 1) {
-        level = d.LCENV(kEnvPrint);
+        level = d.case_envelope_print();
         interval = d.LCENV(kEnvInterval);
     } else if (kind == 2) {
-        level = d.CBENV(kEnvPrint);
+        level = d.comb_envelope_print();
         interval = d.CBENV(kEnvInterval);
-        effects_from = 2;
     }
     io::Unit& u = rc.units[kResults];
-    if (level > 0) {
+    if (level != PrintLevel::Cap) {
         static const io::Format G("(//7X,'* PILE GROUP *',I6)");
         static const io::Format T("(//8X,'* PILE TOP DISPLACEMENTS AND REACTIONS *'/)");
         static const io::Format S1("(/7X,'THE GLOBAL STRUCTURAL COORDINATE SYSTEM'/7X,A/)");
@@ -61,7 +61,7 @@ void pile_tables2d(RunContext& rc, const PileOut& p, int kind) {
         u.write(H2, {L, L, F, F, F, L, F, L});
         values_line(rc, u, p.loc);
     }
-    if (level > effects_from - 1) {
+    if (level == PrintLevel::AlongPiles) {
         static const io::Format E("(//8X,'* EFFECTS FOR LATERALLY LOADED PILE *   '/)");
         u.write(E, {});
         SelFlags sel;
@@ -123,16 +123,17 @@ void ENVEWR2DP(RunContext& rc) {
     SelFlags sel;
     OUTSEL(rc, 0, indicator, cc.KAXVAR, 2, sel);
     const int ngrp = ctl_ngrp(rc);
-    const int level = cc.KPRINT;
+    const PrintLevel level = cc.KPRINT;
+    const bool along = level == PrintLevel::AlongPiles;
     EXTAB2DP(rc, 2, 1, ngrp, sel, level);
     EXTAB2DP(rc, 2, 2, ngrp, sel, level);
     rc.units[kSummary].write(E, {});
-    if (level > 1) rc.units[kResults].write(E, {});
+    if (along) rc.units[kResults].write(E, {});
     EXTAB2DP(rc, 3, 1, ngrp, sel, level);
     EXTAB2DP(rc, 3, 2, ngrp, sel, level);
     if (hz <= 0) return;
     for (int unit : {kSummary, kResults}) {
-        if (unit == kResults && level <= 1) break;
+        if (unit == kResults && !along) break;
         io::Unit& u = rc.units[unit];
         u.write(H, {});
         u.write(rc.inp.c.IUNIT == 1 ? DF : DM, {});

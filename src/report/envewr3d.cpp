@@ -23,15 +23,19 @@ namespace {
 /// Print level and node interval of the writer: the print words of the
 /// analysis, or the envelope options of the load cases or combinations.
 struct PrintWords {
-    int level, interval;
+    PrintLevel level;
+    int interval;
     bool effects;  // the effects table of every pile on the results report
 };
 
 PrintWords print_words(const RunContext& rc, int kind) {
     const InputData& in = rc.inp;
-    if (kind == 1) return {in.LCENV(kEnvPrint), in.LCENV(kEnvInterval), in.LCENV(kEnvPrint) > 0};
-    if (kind == 2) return {in.CBENV(kEnvPrint), in.CBENV(kEnvInterval), in.CBENV(kEnvPrint) > 1};
-    return {rc.cap.ENVPRT, rc.cap.ENVNOD, rc.cap.ENVPRT > 0};
+    const auto words = [](PrintLevel level, int interval) {
+        return PrintWords{level, interval, level == PrintLevel::AlongPiles};
+    };
+    if (kind == 1) return words(in.case_envelope_print(), in.LCENV(kEnvInterval));
+    if (kind == 2) return words(in.comb_envelope_print(), in.CBENV(kEnvInterval));
+    return words(rc.cap.ENVPRT, rc.cap.ENVNOD);
 }
 
 /// Envelope headings, completion line, cap envelope (TABLE L), the TABLE M
@@ -165,7 +169,7 @@ void pile_top_table(RunContext& rc, const PileOut& p) {
 /// file.
 void section_b(RunContext& rc, int kind, const PrintWords& pw, const PileOut& p, SelFlags& sel) {
     static const io::Format EF("(/,/,8X,'* EFFECTS FOR LATERALLY LOADED PILE *   ',/)");
-    if (pw.level > 0) pile_top_table(rc, p);
+    if (pw.level != PrintLevel::Cap) pile_top_table(rc, p);
     if (pw.effects) {
         rc.units[kResults].write(EF, {});
         OUTSEL(rc, kind == 0 ? 0 : 1, p.lsc, rc.ctl.cc.KAXVAR, 3, sel);

@@ -25,7 +25,8 @@ void ENVEWRP(RunContext& rc) {
     const int ngrp = ctl_ngrp(rc);
     const int allls = user_curve_indicator(rc, ngrp);
     const CaseRecord& cc = rc.ctl.cc;
-    const int kprint = cc.KPRINT;
+    const PrintLevel kprint = cc.KPRINT;
+    const bool along = kprint == PrintLevel::AlongPiles;
     io::Unit& u14 = rc.units[kNodeResults];
     u14.write(CI, {});
     int nz = 0, ny = 0;
@@ -36,13 +37,13 @@ void ENVEWRP(RunContext& rc) {
     PTOPSUM(rc, 2, 1, ngrp, 3, sel, kprint);
     PTOPSUM(rc, 2, 2, ngrp, 3, sel, kprint);
     rc.units[kSummary].write(EF, {});
-    if (kprint > 1) rc.units[kResults].write(EF, {});
+    if (along) rc.units[kResults].write(EF, {});
     PTOPSUM(rc, 3, 1, ngrp, 3, sel, kprint);
     PTOPSUM(rc, 3, 2, ngrp, 3, sel, kprint);
     if (nz + ny < 1) return;
     const io::Format& H = rc.inp.c.IUNIT == 1 ? HFT : HM;
     for (int unit : {kSummary, kResults}) {
-        if (unit == kResults && kprint <= 1) break;
+        if (unit == kResults && !along) break;
         rc.units[unit].write(HT, {});
         rc.units[unit].write(H, {});
     }

@@ -298,11 +298,11 @@ void TOPTAB2D(RunContext& rc, int ngrp, const SelFlags& sel) {
     EXTAB2D(rc, 3, 2, ngrp, sel);
 }
 
-void EXTAB2DP(RunContext& rc, int kind, int what, int ngrp, const SelFlags& sel, int kprint) {
+void EXTAB2DP(RunContext& rc, int kind, int what, int ngrp, const SelFlags& sel, PrintLevel level) {
     io::Unit& s18 = rc.units[kSummary];
     io::Unit& r16 = rc.units[kResults];
-    // titles, headings and rows reach the output results file together, from level 2
-    const bool report = kprint >= 2;
+    // titles, headings and rows reach the output results file together, along the piles
+    const bool report = level == PrintLevel::AlongPiles;
     if (kind == 3) {
         if (what == 1) {
             COLHEAD(rc, 4, sel);

@@ -26,6 +26,6 @@ void EXTAB2D(RunContext& rc, int kind, int what, int ngrp, const SelFlags& sel);
 /// The six tables of one analysis with their titles.
 void TOPTAB2D(RunContext& rc, int ngrp, const SelFlags& sel);
 /// The extreme rows of a table of a pushover point.
-void EXTAB2DP(RunContext& rc, int kind, int what, int ngrp, const SelFlags& sel, int kprint);
+void EXTAB2DP(RunContext& rc, int kind, int what, int ngrp, const SelFlags& sel, PrintLevel level);
 
 }  // namespace tolve

@@ -56,7 +56,7 @@ void HINGECNTY(RunContext& rc, int ip, int& count, int nn, const PileNodeTable& 
 }
 
 void hinge_line(RunContext& rc, int p, std::string_view dir, double depth) {
-    const bool both = rc.ctl.cc.KPRINT > 1;
+    const bool both = rc.ctl.cc.KPRINT == PrintLevel::AlongPiles;
     for (int unit : {kSummary, kResults}) {
         if (unit == kResults && !both) break;
         io::Unit& u = rc.units[unit];

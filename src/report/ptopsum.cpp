@@ -11,7 +11,7 @@
 namespace tolve {
 
 void PTOPSUM(RunContext& rc, int kind, int what, int ngrp, int /*idim*/, const SelFlags& sel,
-             int kprint) {
+             PrintLevel level) {
     static const io::Format DISP("(/,7X,'* PILE TOP DISPLACEMENTS, LOCAL *')");
     static const io::Format REAC("(/,7X,'* PILE TOP REACTIONS, LOCAL *')");
     static const io::Format PN("(5X,'  Pile N. ',4X,6(I6,7X),I7)");
@@ -20,7 +20,7 @@ void PTOPSUM(RunContext& rc, int kind, int what, int ngrp, int /*idim*/, const S
         "'MOM y,',A3,A1,A2,1X,'MOM z,',A3,A1,A2)");
     const bool top = kind == 2;
     const bool mn = what == 1;
-    const bool both = kprint > 1;
+    const bool both = level == PrintLevel::AlongPiles;
     io::Unit& u18 = rc.units[kSummary];
     io::Unit& u16 = rc.units[kResults];
 

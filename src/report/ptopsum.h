@@ -12,9 +12,9 @@ namespace tolve {
 
 /// kind 2: pile-top values in pile axes, what 1 displacements, 2 reactions;
 /// kind 3: effects along the piles, what 1 minima, 2 maxima.  Output
-/// summary file always; output results file at print level kprint above 1
+/// summary file always; output results file when the level prints along the piles
 /// (titles, headings and rows alike).  Only the effects tables read sel.
 void PTOPSUM(RunContext& rc, int kind, int what, int ngrp, int idim, const SelFlags& sel,
-             int kprint);
+             PrintLevel level);
 
 }  // namespace tolve

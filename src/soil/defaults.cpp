@@ -57,14 +57,13 @@ void E50STCL(double c, double& e50, int iunit) {
     e50 = sp(v[band4(c, cb1000(iunit))]);
 }
 
-void KSTCL(double c, double& k, int iunit, int kload) {
+void KSTCL(double c, double& k, int iunit, bool stat) {
     if (iunit != 1 && iunit != 2) return;
-    if (kload != 0 && kload != 1) return;
     const int b = band4(c, cb1000(iunit));
     if (iunit == 1)
-        k = kload == 1 ? kStatic1[b] : kCyclic1[b];
+        k = stat ? kStatic1[b] : kCyclic1[b];
     else
-        k = kload == 1 ? kStatic2[b] : kCyclic2[b];
+        k = stat ? kStatic2[b] : kCyclic2[b];
 }
 
 void E50SOIL(double c, double& e50, int code, int iunit) {
@@ -96,7 +95,7 @@ void KAPISD(double phi, double gam, double& k, int iunit) {
     k = iunit == 1 ? v : sp(271.44714f) * v;
 }
 
-void KCPHI(double gam, double c, double phi, double& k, int iunit, int kload) {
+void KCPHI(double gam, double c, double phi, double& k, int iunit, bool stat) {
     if (iunit != 1 && iunit != 2) return;
     static constexpr float kc[2][2][5] = {
         {{0, 100, 200, 400, 800}, {0, 250, 500, 1000, 2000}},
@@ -106,7 +105,7 @@ void KCPHI(double gam, double c, double phi, double& k, int iunit, int kload) {
         {{0, 20, 60, 125}, {0, 25, 90, 225}},
         {{0, 5428.9399f, 16286.830f, 33930.898f}, {0, 6786.1802f, 24430.240f, 61075.602f}}};
     const int u = iunit - 1;
-    if (kload == 0 || kload == 1) k = sp(kc[u][kload][band4(c, cb1000(iunit))]);
+    k = sp(kc[u][stat ? 1 : 0][band4(c, cb1000(iunit))]);
     const double phid = phi * 180.0 / std::numbers::pi;
     const int fc = phid <= 30.0 ? 1 : (phid <= 36.0 ? 2 : 3);
     const bool dry = gam > (iunit == 1 ? sp(0.045f) : sp(12.225f));
@@ -132,14 +131,14 @@ void KDEFIN(double c, double phi, double gam, double kin, double& kst, double& k
     if (kin > 0.0) return;
     est = 1;
     if (code == 2 || code == 10 || code == 14) {
-        KSTCL(c, kst, iunit, 1);
-        KSTCL(c, kcy, iunit, 0);
+        KSTCL(c, kst, iunit, true);
+        KSTCL(c, kcy, iunit, false);
         two = 1;
     } else if (code == 4 || code == 8) {
         KAPISD(phi, gam, kst, iunit);
     } else if (code == 7) {
-        KCPHI(gam, c, phi, kst, iunit, 1);
-        KCPHI(gam, c, phi, kcy, iunit, 0);
+        KCPHI(gam, c, phi, kst, iunit, true);
+        KCPHI(gam, c, phi, kcy, iunit, false);
         two = 1;
     }
 }

@@ -17,18 +17,18 @@ namespace tolve {
 void E50DEF(double c, double& e50, int iunit);
 /// Stiff-clay e50 by bands of 1000 lb/ft2; nothing in another unit system.
 void E50STCL(double c, double& e50, int iunit);
-/// Stiff-clay k by bands of 1000 lb/ft2 and loading type (1 static, 0
-/// cyclic); nothing for another loading type or unit system.
-void KSTCL(double c, double& k, int iunit, int kload);
+/// Stiff-clay k by bands of 1000 lb/ft2 and loading (static or cyclic);
+/// nothing in another unit system.
+void KSTCL(double c, double& k, int iunit, bool stat);
 /// e50 by soil type: codes 1, 7, 13, 14 soft clay; 2, 3, 10 stiff clay;
 /// any other code writes nothing.
 void E50SOIL(double c, double& e50, int code, int iunit);
 /// Sand k from the friction angle (radians) and the average effective unit
 /// weight (dry above 0.045 lb/in3 or 12.225 kN/m3); nothing in another unit system.
 void KAPISD(double phi, double gam, double& k, int iunit);
-/// k of a soil with cohesion and friction: cohesion part by loading type
-/// (0 or 1 only) plus friction part; nothing in another unit system.
-void KCPHI(double gam, double c, double phi, double& k, int iunit, int kload);
+/// k of a soil with cohesion and friction: cohesion part by loading
+/// (static or cyclic) plus friction part; nothing in another unit system.
+void KCPHI(double gam, double c, double phi, double& k, int iunit, bool stat);
 
 /// The tip rules read a tip of cohesion c (internal units) and friction
 /// angle phi (radians) as a clay whatever its soil type: a cohesion (or

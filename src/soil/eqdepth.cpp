@@ -40,7 +40,7 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
     double s = 0.0;
     for (int k = 1; k <= L - 1; ++k) s += wk.PUSUM(g, k);
     const int type = rc.soil.SLTYPE(L);
-    const int kload = rc.ctl.cc.KLOADT;
+    const bool stat = rc.ctl.cc.STATIC;
     const double x0 = pyf::ground(rc, g);
     double zeq = 0.0;
 
@@ -64,7 +64,7 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
             const double dd = tt * tt * (tt + k0 * tanp) - ka;
             const double gg =
                 tanb * (tt * tana + (std::sin(beta) * (1.0 / std::cos(alpha) + 1.0) * tanp - tana) * k0);
-            const double* atab = kload == 1 ? kAStatic : kACyclic;
+            const double* atab = stat ? kAStatic : kACyclic;
             if (type == 4) {
                 const double xt = (dd - tt + ka) * b / gg;
                 const double tbp = std::tan(beta - phi);
@@ -96,7 +96,7 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                     50, xt,
                     [&](double zi, double) {
                         const double zb = zi / b;
-                        const double a = kload == 1 ? std::max(sp(0.9f), 3.0 - sp(0.8f) * zb) : sp(0.9f);
+                        const double a = stat ? std::max(sp(0.9f), 3.0 - sp(0.8f) * zb) : sp(0.9f);
                         return ((tt - ka) * zb + gg * zb * zb) * gam * b * b * (xt / 50) * a;
                     },
                     [&] { return sp(0.88f) * x * dd * gam * b; });
@@ -110,9 +110,9 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                 40, xr,
                 [&](double zi, double xi) {
                     const double u = PYCOF6(rc, g, t, xi), v = PYCOF4(rc, g, t, xi);
-                    if (kload == 1)
+                    if (stat)
                         a = sp(1.225f) * std::sqrt(u) - sp(0.411f) - sp(0.75f) * u;
-                    else if (kload == 0)
+                    else
                         a = sp(0.936f) * v - sp(0.418f) * u;
                     return (xr / 40) * a * ((gam * b + sp(2.83f) * ca) * zi + 2.0 * ca * b);
                 },
@@ -133,7 +133,7 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                 xr = 6.0 * c * b / (0.5 * c + gam * b);
                 fxr = d * xr * xr + cb3 * xr;
             }
-            if (kload == 0 && type != 3 && type != 10) {
+            if (!stat && type != 3 && type != 10) {
                 fxr = sp(0.72f) * fxr;
                 slope = sp(0.72f) * slope;
             }

@@ -38,7 +38,7 @@ void print_block(Call& c, const Node& n, double phi, double gam, double a, doubl
 
 void PYAPISD(Call& c) {
     const RunContext& rc = c.rc;
-    const int kload = rc.ctl.cc.KLOADT;
+    const bool stat = rc.ctl.cc.STATIC;
     const int iunit = rc.inp.c.IUNIT;
     const double pi = full_pi(c);
     const double k0 = sp(0.4f);
@@ -74,7 +74,7 @@ void PYAPISD(Call& c) {
         // unbounded when C3 exceeds C2.
         const bool shallow = c1 > 0.0 ? zeq <= (c3 - c2) * b / c1 : c3 >= c2;
         const double pu = std::max(shallow ? pus : pud, 0.0);  // none below zero
-        const double a = kload == 1 ? std::max(sp(0.9f), 3.0 - sp(0.8f) * zeq / b) : sp(0.9f);
+        const double a = stat ? std::max(sp(0.9f), 3.0 - sp(0.8f) * zeq / b) : sp(0.9f);
         const double apu = a * pu;
         sum += apu * tributary(c, n);
         c.own.PUSUM(c.L) = sum;

@@ -65,7 +65,7 @@ void print_block(Call& c, const Node& n, double phi, double gam, double a, doubl
 
 void PYSAND(Call& c) {
     const RunContext& rc = c.rc;
-    const int kload = rc.ctl.cc.KLOADT;
+    const bool stat = rc.ctl.cc.STATIC;
     const int iunit = rc.inp.c.IUNIT;
     const double k0 = sp(0.4f);
     double sum = 0.0;
@@ -100,7 +100,7 @@ void PYSAND(Call& c) {
         // a negative resistance has no meaning and counts as none.
         const double ps = std::max(std::min(pct, pcd), 0.0);
         double a, bb;
-        sand_ab(c, n, kload == 1, zeq, a, bb);
+        sand_ab(c, n, stat, zeq, a, bb);
 
         cv = sand(ps, a, bb, k * zeq, b, zeq);
         sum += cv.pu * tributary(c, n);

@@ -44,7 +44,7 @@ void print_block(Call& c, const Node& n, double phi, double gam, double a, doubl
 
 void PYSILT(Call& c) {
     const RunContext& rc = c.rc;
-    const int kload = rc.ctl.cc.KLOADT;
+    const bool stat = rc.ctl.cc.STATIC;
     const int iunit = rc.inp.c.IUNIT;
     const double pi = full_pi(c);
     const double k0 = sp(0.4f);
@@ -73,7 +73,7 @@ void PYSILT(Call& c) {
         }
         const double ka = an.ka;
         double k = SOILK(rc, n.X);
-        if (k <= 0.0) KCPHI(gam, coh, phi, k, iunit, kload);
+        if (k <= 0.0) KCPHI(gam, coh, phi, k, iunit, stat);
 
         node_depth(c, n, 7);
         if (n.z < eps6()) return Formed::Skip;
@@ -99,7 +99,7 @@ void PYSILT(Call& c) {
             puc = np < 9.0 ? np * coh * b : 9.0 * coh * b;
         }
         double a, bb;
-        sand_ab(c, n, kload == 1, zeq, a, bb);
+        sand_ab(c, n, stat, zeq, a, bb);
         const SiltShape cv = silt(puf, puc, a, k * zeq, b, zeq);
         sum += (apuf_prev + a * puf) / 2.0 * tributary(c, n);
         c.own.PUSUM(c.L) = sum;

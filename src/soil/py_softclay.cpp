@@ -52,7 +52,7 @@ void print_block(Call& c, const Node& n, double coh, double gam, double e50, dou
 template <class Law>
 void soft_family(Call& c, Kind kind) {
     const RunContext& rc = c.rc;
-    const int kload = rc.ctl.cc.KLOADT;
+    const bool stat = rc.ctl.cc.STATIC;
     const int iunit = rc.inp.c.IUNIT;
     double sum = 0.0;
     bool in_cap = false;  // the pass of the last node: the sum starts again with each pass
@@ -76,18 +76,17 @@ void soft_family(Call& c, Kind kind) {
         if (printing(c)) print_block(c, n, coh, gam, e50, j, kind != Kind::Soft);
 
         const SoftClaySoil soil{coh, gam, e50, j, n.b, n.zeq};
-        const bool stat = kload == 1;
         if constexpr (std::is_same_v<Law, ModifiedSoftClayLaw>) {
             double k = SOILK(rc, n.X);
-            if (k <= 0.0) KSTCL(coh, k, iunit, kload);
+            if (k <= 0.0) KSTCL(coh, k, iunit, stat);
             sc = modified_soft_clay(soil, stat, k * n.zeq);
         } else {
             sc = soft_clay(soil, stat, c.eps14);
         }
         const double l = tributary(c, n);
-        if (kload == 1)
+        if (stat)
             sum += sc.pu * l;
-        else if (kload == 0)
+        else
             sum += sc.pcy * l;
         c.own.PUSUM(c.L) = sum;
         for (int k = 0; k < 17; ++k) defaults[k] = sp(kFractions[k]) * (8.0 * sc.y50);

@@ -43,7 +43,7 @@ void print_block(Call& c, const Node& n, double coh, double ca, double gam, doub
 
 void stiff_dry(Call& c, bool withk) {
     const RunContext& rc = c.rc;
-    const int kload = rc.ctl.cc.KLOADT;
+    const bool stat = rc.ctl.cc.STATIC;
     const int iunit = rc.inp.c.IUNIT;
     // A number of cycles below one (the input gives whole numbers, so zero
     // or less) counts as one cycle: the logarithm stays defined and the
@@ -71,11 +71,11 @@ void stiff_dry(Call& c, bool withk) {
         node_eqdepth(c, n, coh, ca, gam, 0.0, 0.0, 0.0, sp(0.4f), 0.0, 0.0, 0.5, nullptr);
         if (printing(c)) print_block(c, n, coh, ca, gam, e50);
 
-        const bool cyc = kload == 0;
+        const bool cyc = !stat;
         double kz = 0.0;
         if (withk) {
             double k = SOILK(rc, n.X);
-            if (k <= 0.0) KSTCL(coh, k, iunit, kload);
+            if (k <= 0.0) KSTCL(coh, k, iunit, stat);
             kz = k * n.zeq;
         }
         cv = stiff_clay(StiffClaySoil{coh, ca, gam, e50, n.b, n.zeq}, cyc, ncyc, withk, kz, c.eps14);

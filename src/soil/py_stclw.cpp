@@ -50,9 +50,8 @@ void print_block(Call& c, const Node& n, double coh, double ca, double gam, doub
 void PYSTCLW(Call& c) {
     const RunContext& rc = c.rc;
     auto& wk = rc.wk;
-    const int kload = rc.ctl.cc.KLOADT;
+    const bool stat = rc.ctl.cc.STATIC;
     const int iunit = rc.inp.c.IUNIT;
-    const bool stat = kload == 1;
     double pc_prev = 0.0, sum = 0.0;
     CohesionAbove above;
     const auto form = [&](Node& n, bool first, auto& cv, PointOpts&, double* defaults) {
@@ -87,7 +86,7 @@ void PYSTCLW(Call& c) {
             ac = PYCOF4(rc, c.g, c.t, xc);
         }
         double k = SOILK(rc, n.X);
-        if (k <= 0.0) KSTCL(coh, k, iunit, kload);
+        if (k <= 0.0) KSTCL(coh, k, iunit, stat);
         if (printing(c)) print_block(c, n, coh, ca, gam, e50, as, ac);
 
         const StiffClaySoil soil{coh, ca, gam, e50, n.b, n.zeq};
@@ -97,9 +96,9 @@ void PYSTCLW(Call& c) {
         else
             cv = stiff_clay_water_cyclic(soil, as, ac, k * n.zeq, c.eps14);
         double r = 0.0;
-        if (kload == 1)
+        if (stat)
             r = sp(1.225f) * std::sqrt(as) - sp(0.411f) - sp(0.75f) * as;
-        else if (kload == 0)
+        else
             r = sp(0.936f) * ac - sp(0.418f) * as;
         sum += (pc_prev + cv.pc) / 2.0 * r * tributary(c, n);
         c.own.PUSUM(c.L) = sum;

@@ -205,10 +205,10 @@ void PYPLOT(RunContext& rc, int p, int& status) {
     auto& wk = rc.wk;
     SoilState& so = rc.soil;
     io::Unit& u = rc.units[kPlotData];
-    const int form = rc.inp.c.KPLTBIN;
+    const int form = rc.inp.c.binary_plot() ? 1 : 0;
     const int nl = std::clamp(so.SLCNT, 0, MXLAY);
     rc.cap.KPYGEN = 1;
-    so.NPYPTS = rc.inp.PLTPYA >= 1 ? rc.inp.PLTNPA : 0;
+    so.NPYPTS = rc.inp.plot_deflections() ? rc.inp.PLTNPA : 0;
     const int n = so.NPYPTS > 0 ? std::min(so.NPYPTS, MXPYDEF) : 17;
     const int ninc = increments(rc);
     const int nodes = ninc > 0 ? ninc + 1 : 0;

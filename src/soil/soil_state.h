@@ -34,7 +34,7 @@ struct PyMemoLayer {
     int code;    // soil-type code of the layer
     int t;       // pile type
     int i0, i1;  // first and last node of the layer
-    int kload;   // loading type of the case
+    bool stat;   // static loading of the case (else cyclic)
     int kpygen;  // curve-generation word of the cap
     double ncycle, pi, eps14;    // load cycles, the run constants pi and 1e-14
     double head, ground;         // GHEAD and GGRND of the group

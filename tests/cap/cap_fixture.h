@@ -47,7 +47,7 @@ struct CapCase {
         cc.DTFMIN = 0.01;
         cc.TOLPIL = 1e-12;
         cc.MAXITP = 200;
-        cc.KLOADT = 1;
+        cc.STATIC = true;
         cc.RFBEND = cc.RFSHEAR = 1.0;
         cc.NENVAN = 1;
         cc.NLOOP = cc.ILOOP = cc.IPOINT = 1;

@@ -34,7 +34,7 @@ struct Group {
         cc.MAXITF = 12;
         cc.DTFAC = 0.25;
         cc.DTFMIN = 0.1;
-        cc.KPRINT = 2;
+        cc.KPRINT = PrintLevel::AlongPiles;
         for (int g = 1; g <= 64; ++g) {
             const double y = 40.0 * ((g - 1) % 8) - 140.0, z = 40.0 * ((g - 1) / 8) - 140.0;
             const int conn = 1 + g % 3 == 3 ? 2 : 1 + g % 3;

@@ -363,7 +363,7 @@ TEST(CapTables, PassiveTableReductionFactorsAndTableMHeadings) {
         r.wk.PFACS(g) = r.wk.PFACZ(g) = 0.8;
         r.wk.YFACS(g) = r.wk.YFACZ(g) = 1.0;
     }
-    r.ctl.cc.KPRINT = 1;
+    r.ctl.cc.KPRINT = PrintLevel::Heads;
     const double P[6] = {1e4, 2000, 0, 0, 0, 0};
     c.run3(P);
     const std::string s16 = c.text(16);
@@ -383,12 +383,12 @@ TEST(CapTables, PassiveTableReductionFactorsAndTableMHeadings) {
               std::string::npos);
     EXPECT_NE(s16.find("\n\n\n     * TABLE M *   COMPUTATION ON INDIVIDUAL PILE\n"), std::string::npos);
     EXPECT_NE(c.text(30).find("\n     * TABLE M *   COMPUTATION ON INDIVIDUAL PILE\n"), std::string::npos);
-    // a negative print level: the passive block only on the per-node file, no TABLE M
+    // the cap alone: the passive block is a result at the cap, TABLE M is not printed
     c.clear_units();
-    r.ctl.cc.KPRINT = -1;
+    r.ctl.cc.KPRINT = PrintLevel::Cap;
     r.inp.c.IGRPRED = 4;
     c.run3(P);
-    EXPECT_EQ(c.text(16).find("PASSIVE RESISTANCE"), std::string::npos);
+    EXPECT_NE(c.text(16).find("* PASSIVE RESISTANCE IN PILE CAP *"), std::string::npos);
     EXPECT_EQ(c.text(16).find("TABLE M"), std::string::npos);
     EXPECT_NE(c.text(14).find("PASSIVE RESISTANCE"), std::string::npos);
     EXPECT_NE(c.text(16).find("USING A PREDEFINED MOVEMENT"), std::string::npos);

@@ -272,6 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
         // (a switch of 2 reads no records k: a case without a point)
         Refusal{"point of definition 2", kCap3d, "0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 %", 1, "2",
                 "LOAD CASE     1: RECORD D ITEM 8 (POINT OF DEFINITION) =       2, MUST BE 0 OR 1"},
+        Refusal{"point of definition -1, plane", kWharf, "0 0 0 0 0 0 0 0", "0 0 0 0 0 0 0 %", 1, "-1",
+                "LOAD CASE     1: RECORD D ITEM 8 (POINT OF DEFINITION) =      -1, MUST BE 0 OR 1"},
         Refusal{"print option -1, plane", kWharf, kWharfE, "% 5 1.0 0 0.0 0.0 1 0 0 0 0", 0, "-1",
                 "LOAD CASE     1: RECORD E ITEM 1 (PRINT OPTION) =      -1, MUST BE 0, 1 OR 2"},
         Refusal{"print option 3, space", kCap3d, kCapE, "% 10 1.0 0 0.0 0.0 1 0 0 0 0", 2, "3",

@@ -33,14 +33,17 @@ TEST(SolutionControls, EveryValueFromItsPosition) {
     d.CBEIPRV(c) = 45, d.CBPRINT(c) = 46, d.CBPRNOD(c) = 47;
 
     struct Expect {
-        int nprocl, kloadt, maxitf, maxitp;
+        int nprocl;
+        bool stat;  // option 4: 1 static, any other cyclic (the echo refuses all but 0 and 1)
+        int maxitf, maxitp;
         bool kaltol, kaxvar, keiprv;  // any value but 0 switches them on
-        int kprint, nprint;
+        PrintLevel kprint;
+        int nprint;
         double ncycle, tolcap, tolpil, dtfac, dtfmin, toldsp, tolrot;
     };
     auto check = [](const CaseRecord& cc, const Expect& e, const char* what) {
         EXPECT_EQ(cc.NPROCL, e.nprocl) << what;
-        EXPECT_EQ(cc.KLOADT, e.kloadt) << what;
+        EXPECT_EQ(cc.STATIC, e.stat) << what;
         EXPECT_EQ(cc.NCYCLE, e.ncycle) << what;
         EXPECT_EQ(cc.MAXITF, e.maxitf) << what;
         EXPECT_EQ(cc.MAXITP, e.maxitp) << what;
@@ -57,10 +60,20 @@ TEST(SolutionControls, EveryValueFromItsPosition) {
         EXPECT_EQ(cc.NPRINT, e.nprint) << what;
     };
     case_controls(*rc, c, 0);
-    check(rc->ctl.cc, {13, 14, 16, 17, true, true, true, 36, 37, 15.0, 1.5, 2.5, 3.5, 4.5, 32.5, 33.5}, "case");
+    constexpr PrintLevel along = PrintLevel::AlongPiles;
+    check(rc->ctl.cc, {13, false, 16, 17, true, true, true, along, 37, 15.0, 1.5, 2.5, 3.5, 4.5, 32.5, 33.5},
+          "case");
     comb_controls(*rc, c);
-    check(rc->ctl.cc, {23, 24, 26, 27, true, true, true, 46, 47, 25.0, 1.25, 2.25, 3.25, 4.25, 42.5, 43.5},
+    check(rc->ctl.cc, {23, false, 26, 27, true, true, true, along, 47, 25.0, 1.25, 2.25, 3.25, 4.25, 42.5, 43.5},
           "combination");
+    // the loading and the print option from their own positions
+    d.LCOPT(c, 4) = 1, d.LCPRINT(c) = 1, d.CBOPT(c, 4) = 1, d.CBPRINT(c) = 0;
+    case_controls(*rc, c, 0);
+    EXPECT_TRUE(rc->ctl.cc.STATIC);
+    EXPECT_EQ(rc->ctl.cc.KPRINT, PrintLevel::Heads);
+    comb_controls(*rc, c);
+    EXPECT_TRUE(rc->ctl.cc.STATIC);
+    EXPECT_EQ(rc->ctl.cc.KPRINT, PrintLevel::Cap);
 
     // each switch from its own position: one at a time off
     for (int k = 1; k <= 3; ++k) {

@@ -27,7 +27,8 @@ using test::CtlCase;
 struct Call {
     int kind = 0;
     int icase = 0, icomb = 0, iloop = 0, ipoint = 0, kpoint = 0, kpusha = 0, kstest = 0;
-    int ktgsta = 0, tgdof = 0, ktgone = 0, ntghis = 0, kprint = 0, nprocl = 0;
+    int ktgsta = 0, tgdof = 0, ktgone = 0, ntghis = 0, nprocl = 0;
+    PrintLevel kprint = PrintLevel::Cap;
     double tgfact = 0, tgdefl = 0, tgtol = 0, dtfac = 0, rfbend = 0;
     double V[6] = {}, PLD[6] = {}, PDS[6] = {}, PXY[6] = {};
     int FLG[6] = {};
@@ -778,7 +779,6 @@ TEST_F(Control, ControlDataTheAnalysisCannotUse) {
         {"minimum NaN", [&](InputData& d) { d.LCREAL(1, 4) = nan; }, "MINIMUM FACTOR FOR LOAD INCREMENTS"},
         {"combination", [](InputData& d) { d.CBREAL(1, 4) = 0.0; }, "LOAD COMB.    1"},
         {"table J2", [](InputData& d) { d.NJ2PT = 26; }, "NUMBER OF SOIL MOVEMENT POINTS"},
-        {"point of definition 2", [](InputData& d) { d.LCSPEC(1) = 2; }, "POINT OF DEFINITION SWITCH"},
         {"pushover and flexibility", [](InputData& d) { d.LCKIND(1, 2) = 3, d.LCPUSH(1) = 1; }, "PUSHOVER SWITCH"},
         {"method 2", [&](InputData& d) { target(d, {{1, 2.0}}); }, "ESTIMATION METHOD"},
         {"20 iterations", [&](InputData& d) { target(d, {{10, 20.0}}); }, "MUST BE 1 TO 19"},

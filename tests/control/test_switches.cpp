@@ -162,6 +162,20 @@ TEST(Switches, RecordValuesWithoutMeaningAreRefused) {
          "TABLE D, PILE GROUP     1: R-F-L SET =       1, NO SUCH SET OF REDUCTION FACTORS ALONG DEPTH"},
         // the cap's soil model
         {kEvery, "1 2 4 500.0 2000.0 0.5", "1 3 4 500.0 2000.0 0.5", "TABLE B, PILE CAP     1: SOIL MODEL =       3"},
+        // the cap record's discarded block: 1 follows, 0 none
+        {kWharf, "30.0 40.0 4.0 0.0 0.0 0", "30.0 40.0 4.0 0.0 0.0 2",
+         "TABLE B, PILE CAP     1: DISCARDED BLOCK =       2, MUST BE 0 OR 1"},
+        {kPier, "5.0 5.0 1.5 0.0 0.0 0", "5.0 5.0 1.5 0.0 0.0 -1",
+         "TABLE B, PILE CAP     1: DISCARDED BLOCK =      -1, MUST BE 0 OR 1"},
+        // the plot data file's deflection lists: 1 follows, 0 none
+        {kWharf, "10 1 0", "10 2 0",
+         "PLOT DATA FILE OPTIONS, RECORD     1: ITEM 2 (FIRST DEFLECTION LIST) =       2, MUST BE 0 OR 1"},
+        {kWharf, "10 1 0", "10 1 2",
+         "PLOT DATA FILE OPTIONS, RECORD     1: ITEM 3 (SECOND DEFLECTION LIST) =       2, MUST BE 0 OR 1"},
+        {kEvery, "20 1 1", "20 1 -1",
+         "PLOT DATA FILE OPTIONS, RECORD     1: ITEM 3 (SECOND DEFLECTION LIST) =      -1, MUST BE 0 OR 1"},
+        {kEvery, "20 1 1", "20 -1 1",
+         "PLOT DATA FILE OPTIONS, RECORD     1: ITEM 2 (FIRST DEFLECTION LIST) =      -1, MUST BE 0 OR 1"},
         // loading 2 split the criteria between static and cyclic
         {kWharf, "0 0 0 1 0 100 100", "0 0 0 2 0 100 100",
          "TABLE C, LOAD CASE     1: RECORD A ITEM 4 (LOADING) =       2, MUST BE 1 (STATIC) OR 0 (CYCLIC)"},
@@ -250,6 +264,42 @@ TEST(Switches, LoadingIsStaticOrCyclicEverywhere) {
         EXPECT_EQ(count(c.echo, "* THE LOADING IS CYCLIC *"), count(b.echo, "* THE LOADING IS CYCLIC *") + 1);
         EXPECT_EQ(count(c.echo, "* THE LOADING IS STATIC *"), count(b.echo, "* THE LOADING IS STATIC *") - 1);
     }
+}
+
+/// The cap record's sixth item: 1 reads the block that follows and
+/// discards it, 0 reads none; the analyses are those of the file without it.
+TEST(Switches, TheDiscardedBlockChangesNothing) {
+    const std::string with = example(kEvery);
+    const std::string block = " 1                           ! cap (ft); the block below is read and discarded\n2\n2\n1.0\n2.0\n1\n3.0\n";
+    const std::size_t at = with.find(block);
+    ASSERT_NE(at, std::string::npos);
+    std::string without = with;
+    without.replace(at, block.size(), " 0\n");
+    const Outcome a = run(with), b = run(without);
+    expect_completed(a);
+    expect_completed(b);
+    EXPECT_EQ(analysed(a), analysed(b));
+}
+
+/// The plot data file's first deflection list: 1 the p-y curves of the
+/// file are written at its deflections (four, mirrored: 7 points), 0 at the
+/// criteria's own 17 (33 points); the second list is read and not used.
+TEST(Switches, ThePlotDeflectionListIsReadAsItsSwitchSays) {
+    auto plot = [](const char* options) {
+        test::RunDir dir("switch");
+        dir.run(line_edited(example(kWharf), "10 1 0", options));
+        EXPECT_TRUE(has(dir.read(10), "ANALYSIS COMPLETED")) << options;
+        return dir.read(24);
+    };
+    const std::string listed = plot("10 1 0"), own = plot("10 0 0");
+    EXPECT_NE(listed, own);
+    // the curve headers: flag 1, the point count, the curve's kind
+    EXPECT_TRUE(has(listed, "\n         1         7")) << listed.substr(0, 400);
+    EXPECT_FALSE(has(listed, "\n         1        33"));
+    EXPECT_TRUE(has(own, "\n         1        33")) << own.substr(0, 400);
+    EXPECT_FALSE(has(own, "\n         1         7"));
+    // a second list, read and not used, leaves the file as it was
+    EXPECT_EQ(plot("10 0 1"), own);
 }
 
 TEST(Switches, TheCapSoilModelIsShownAndNotUsed) {

@@ -350,7 +350,7 @@ TEST(EchoCases, DefaultLevelsAndFactorsStayInTheCase) {
     EXPECT_EQ(cc.NLEVEL, 10);
     EXPECT_EQ(cc.KPUSH, 1);
     EXPECT_EQ(cc.NPUSHF, 10);
-    EXPECT_EQ(cc.KLOADT, 0);
+    EXPECT_FALSE(cc.STATIC);
     EXPECT_EQ(cc.NCYCLE, 20.0);
     EXPECT_EQ(cc.NPROCL, 2);
     EXPECT_EQ(cc.MAXITF, 30);

@@ -88,7 +88,7 @@ inline void pile_case(CaseRecord& cc, double tol, int maxit) {
     cc.TOLPIL = tol;
     cc.MAXITP = maxit;
     cc.RFBEND = cc.RFSHEAR = 1.0;
-    cc.KLOADT = 1;
+    cc.STATIC = true;
     cc.NENVAN = 1;
 }
 

@@ -99,7 +99,7 @@ TEST(PlasticHinges, ListByPileIncrementAndPrintLevel) {
         for (int level : {1, 2}) {
             CtlCase c(idim);
             RunContext& rc = c.ctx();
-            rc.ctl.cc.KPRINT = level;
+            rc.ctl.cc.KPRINT = print_level(level);
             c.groups(2);
             c.pile_type(1, 120.0, 10);  // h 12 in
             c.pile_type(2, 60.0, 4);    // h 15 in

@@ -367,9 +367,11 @@ TEST(PlaneRuns, FilesByThreadCountAndPrintLevel) {
         for (int r : {12, 17, 26})
             EXPECT_EQ(first_difference(f.at(r), one.at(r)), "") << "level " << level << " record " << r;
         EXPECT_EQ(first_difference(untitled(f.at(8)), untitled(one.at(8))), "") << "level " << level;
-        // the effects tables of an analysis and of a load-case envelope need
-        // level 1 only: the results file then matches level 2
-        EXPECT_EQ(f.at(7) == one.at(7), level == 1) << "level " << level;
+        // level 1 prints the pile heads of an analysis and of a load-case
+        // envelope, level 2 also the effects tables along the piles
+        EXPECT_NE(f.at(7), one.at(7)) << "level " << level;
+        EXPECT_EQ(f.at(7).find("* PILE TOP DISPLACEMENTS AND REACTIONS *") != std::string::npos, level == 1);
+        EXPECT_EQ(f.at(7).find("* EFFECTS FOR LATERALLY LOADED PILE *"), std::string::npos) << "level " << level;
     }
 }
 

@@ -48,7 +48,7 @@ struct SixPiles {
         for (int iy = 0; iy < 2; ++iy)
             for (int iz = 0; iz < 3; ++iz)
                 c.pile3(3 * iy + iz + 1, 0.0, iy ? 1.5 : -1.5, 3.0 * (iz - 1), 1);
-        rc.ctl.cc.KPRINT = 1;
+        rc.ctl.cc.KPRINT = PrintLevel::Heads;
         rc.ctl.cc.NPRINT = 1;
         for (int j = 1; j <= 25; ++j) rc.inp.LCPRT(1, j) = 1;
     }
@@ -165,7 +165,7 @@ struct Three {
         c.pile3(1, 0.0, -1.0, 0.0, 2);
         c.pile3(2, 0.0, 1.0, 1.0, 2, kHalfPi - 0.2, 0.5);
         c.pile3(3, 0.0, 0.5, -1.5, 2);
-        rc.ctl.cc.KPRINT = 2;
+        rc.ctl.cc.KPRINT = PrintLevel::AlongPiles;
         rc.ctl.cc.NPRINT = 1;
         InputData& d = rc.inp;
         for (int j = 1; j <= 25; ++j) d.LCPRT(1, j) = d.CBPRT(1, j) = d.CBPRT(2, j) = 1;
@@ -286,14 +286,14 @@ TEST(Results3D, PrintLevelMatrix) {
         bool top, effects;
     };
     const Row rows[] = {
-        {0, 0, false, false}, {0, 1, true, true},  {0, 2, true, true},
-        {1, 0, false, false}, {1, 1, true, true},  {1, 2, true, true},
+        {0, 0, false, false}, {0, 1, true, false}, {0, 2, true, true},
+        {1, 0, false, false}, {1, 1, true, false}, {1, 2, true, true},
         {2, 0, false, false}, {2, 1, true, false}, {2, 2, true, true},
     };
     std::string others[3];
     for (const Row& r : rows) {
         InputData& d = t.rc.inp;
-        t.rc.cap.ENVPRT = r.level;
+        t.rc.cap.ENVPRT = print_level(r.level);
         d.LCENV(2) = d.CBENV(2) = r.level;
         t.rc.ctl.cc.ICOMB = r.kind == 2 ? 1 : 0;
         t.c.clear_units();
@@ -321,7 +321,7 @@ TEST(Results3D, SameBytesAtProcessorLimitsOneAndEight) {
         t.new_set();
         for (const auto& k : kCases) t.analyse(k);
         t.c.clear_units();
-        t.rc.cap.ENVPRT = 2;
+        t.rc.cap.ENVPRT = PrintLevel::AlongPiles;
         ENVEWR(t.rc, 0, 0);
         for (int kind : {1, 2})
             for (int x : {1, 2}) {

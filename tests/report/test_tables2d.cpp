@@ -78,7 +78,7 @@ void analysis_fixture(CtlCase& c) {
     cc.ICOMB = 0;
     cc.KAXVAR = 1;
     for (int j = 1; j <= 25; ++j) rc.inp.LCPRT(1, j) = 1;
-    rc.cap.ENVPRT = 2;
+    rc.cap.ENVPRT = PrintLevel::AlongPiles;
     rc.cap.ENVNOD = 3;
 }
 
@@ -130,7 +130,7 @@ TEST(PlaneTables, PushoverPointAgainstReferenceTexts) {
         wk.NDCUR(2, 5, 28) = 1.0;
         CaseRecord& cc = rc.ctl.cc;
         cc.ICASE = 1;
-        cc.KPRINT = 2;
+        cc.KPRINT = PrintLevel::AlongPiles;
         cc.KAXVAR = 1;
         for (int j : {2, 9, 12}) rc.inp.LCPRT(1, j) = 1;
         ENVEWR2DP(rc);
@@ -220,10 +220,30 @@ TEST(PlaneTables, PushoverTablesOnTheReportFromLevelTwo) {
     for (int level : {0, 1, 2}) {
         c.clear_units();
         for (int kind : {2, 3})
-            for (int what : {1, 2}) EXTAB2DP(rc, kind, what, 2, sel, level);
+            for (int what : {1, 2}) EXTAB2DP(rc, kind, what, 2, sel, print_level(level));
         EXPECT_EQ(c.text(16).empty(), level < 2) << level;
         EXPECT_NE(c.text(18).find("* PILE TOP REACTIONS, LOCAL *"), std::string::npos);
         if (level == 2) { EXPECT_EQ(c.text(16), c.text(18)); }
+    }
+}
+
+/// One analysis: print option 1 prints each group's head on the results
+/// report, 2 also the effects along its pile, as the echo's words say.
+TEST(PlaneTables, OneAnalysisByPrintLevel) {
+    const struct {
+        PrintLevel level;
+        bool tops, effects;
+    } rows[] = {{PrintLevel::Cap, false, false},
+                {PrintLevel::Heads, true, false},
+                {PrintLevel::AlongPiles, true, true}};
+    for (const auto& r : rows) {
+        CtlCase c(2);
+        analysis_fixture(c);
+        c.ctx().cap.ENVPRT = r.level;
+        ENVEWR2D(c.ctx(), 0, 0);
+        const std::string t16 = c.text(16);
+        EXPECT_EQ(t16.find("* PILE TOP DISPLACEMENTS AND REACTIONS *") != std::string::npos, r.tops);
+        EXPECT_EQ(t16.find("* EFFECTS FOR LATERALLY LOADED PILE *") != std::string::npos, r.effects);
     }
 }
 
@@ -235,8 +255,8 @@ TEST(PlaneTables, EnvelopeRunsByKindAndLevel) {
         int kind, level;
         bool tops, effects;
     };
-    const Row rows[] = {{1, 0, false, false}, {1, 1, true, true}, {2, 1, true, false},
-                        {2, 2, true, true}};
+    const Row rows[] = {{1, 0, false, false}, {1, 1, true, false}, {1, 2, true, true},
+                        {2, 1, true, false}, {2, 2, true, true}};
     for (const Row& r : rows) {
         CtlCase c(2);
         analysis_fixture(c);

@@ -131,7 +131,7 @@ struct Fixture {
         d.CBENV(1) = 1, d.CBENV(2) = 1, d.CBENV(3) = 1;
         rc.ctl.cc.ICASE = 1;
         rc.ctl.cc.KAXVAR = 1;
-        rc.cap.ENVPRT = 0;
+        rc.cap.ENVPRT = PrintLevel::Cap;
         rc.cap.ENVNOD = 1;
     }
 };
@@ -177,7 +177,7 @@ TEST(Writers3D, PushoverExtremesAndHingeTableMatchTheReference) {
                 w.NDCUR(g, pos, 28) = g == 2 && pos >= 5 ? 1.0 : 0.0;  // one hinge about z
                 w.NDCUR(g, pos, 29) = g == 1 && pos == 4 ? 1.0 : 0.0;  // one about y
             }
-        f.rc.ctl.cc.KPRINT = 2;
+        f.rc.ctl.cc.KPRINT = PrintLevel::AlongPiles;
         ENVEWRP(f.rc);
         for (int u : {18, 16})
             EXPECT_EQ(closed(f.rc, u), ref.at(std::string(sys) + " " + std::to_string(u)))

@@ -30,7 +30,7 @@ public:
         ALLOCWK(rc_->wk, st);
         rc_->inp.c.IDIM = idim;
         test::set_units(*rc_, iunit);
-        rc_->ctl.cc.KLOADT = 1;
+        rc_->ctl.cc.STATIC = true;
     }
     RunContext& rc() { return *rc_; }
 

@@ -84,7 +84,7 @@ inline void set_units(RunContext& rc, int iunit, int ictrl20 = 0) {
 inline std::unique_ptr<RunContext> make_context(int ngrp = 4) {
     auto rc = std::make_unique<RunContext>();
     alloc_soil_work(rc->wk, ngrp);
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     set_units(*rc, 1);
     return rc;
 }

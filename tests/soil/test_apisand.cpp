@@ -61,19 +61,19 @@ TEST_F(ApiSand, FactorAAndUltimateResistance) {
         {0, 3, 0.9},  {0, 61, 0.9},
     };
     for (const Case& k : cases) {
-        rc->ctl.cc.KLOADT = k.kload;
+        rc->ctl.cc.STATIC = k.kload == 1;
         const double z = (k.node - 1) * 12.0;
         // the shallow form to z = 13.64 b, the deep form below it
         const double pu = z <= f.cross() * b ? f.wedge(0.0375, b, z) : f.flow(0.0375, b, z);
         EXPECT_NEAR(plateau(k.node), k.a * pu, 1e-5 * pu) << k.kload << " z " << z;
     }
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     EXPECT_NEAR(plateau(64) / f.flow(0.0375, b, 756), sp(0.9f), 1e-6);  // 31.5 b: deep
 }
 
 TEST_F(ApiSand, HyperbolicTangent) {
     make(30);
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     const int node = 11;  // z = 120 in
     const double apu = plateau(node);
     double k = 0;
@@ -141,7 +141,7 @@ TEST_F(ApiSand, RunConstantPi) {
 
 TEST_F(ApiSand, PrintedBlock) {
     make(30);
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     ASSERT_EQ(generate(120.0, false), 0);
     const auto echo = lines(bytes(32));
     ASSERT_EQ(echo.size(), 9u + 17u);

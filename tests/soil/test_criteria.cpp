@@ -52,22 +52,22 @@ TEST_F(SoilCriterion, SoftClayWorkedValues) {
         {0, 9.0, 288.41, 1e-2},     {0, 40.0, 288.41, 1e-2},
     };
     for (const Case& c : cases) {
-        rc->ctl.cc.KLOADT = c.kload;
+        rc->ctl.cc.STATIC = c.kload == 1;
         const auto [p, es] = at(11, c.y);
         EXPECT_NEAR(-p, c.p, c.tol) << c.kload << " y " << c.y;
         EXPECT_NEAR(es, -p / c.y, 1e-9 * std::fabs(p)) << c.y;
     }
     // below the transition depth Np stays at 9: pu = 9 c b, cyclic 0.72 pu
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     EXPECT_NEAR(-at(31, 30.0).first, 9 * 5 * 24.0, 1e-9);  // z = 360 in
-    rc->ctl.cc.KLOADT = 0;
+    rc->ctl.cc.STATIC = false;
     EXPECT_NEAR(-at(31, 30.0).first, sp(0.72f) * 9 * 5 * 24.0, 1e-9);
     EXPECT_TRUE(buf.empty());
 }
 
 TEST_F(SoilCriterion, SoftClayAgainstCubeRootCurve) {
     build(1, {.gam = 0.03, .c = 5});
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     for (int i : {3, 11, 19, 25}) {
         const double z = (i - 1) * 12.0, b = 24.0, c = 5.0;
         const double pu = std::min(3 + 0.03 * z / c + 0.5 * z / b, 9.0) * c * b;
@@ -110,15 +110,12 @@ TEST_F(SoilCriterion, SoftClayFloorAndUserJ) {
 
 TEST_F(SoilCriterion, LayerSumStaticAndCyclic) {
     build(1, {.gam = 0.03, .c = 5});
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     at(11, 1.0);
     const double stat = rc->wk.PUSUM(1, 1);
-    rc->ctl.cc.KLOADT = 0;
+    rc->ctl.cc.STATIC = false;
     at(11, 1.0);
     EXPECT_NEAR(rc->wk.PUSUM(1, 1), sp(0.72f) * stat, 1e-9 * stat);
-    rc->ctl.cc.KLOADT = 2;  // another loading type adds nothing
-    at(11, 1.0);
-    EXPECT_EQ(rc->wk.PUSUM(1, 1), 0.0);
 }
 
 // The soft-clay node of the worked values with an initial line ki y,
@@ -130,7 +127,7 @@ TEST_F(SoilCriterion, ModifiedSoftClayIntersections) {
         double ki, ycross, pcross;
     } cases[] = {{1, 30000, 0.0017912, 53.737}, {0, 12000, 0.0070805, 84.966}};
     for (const Case& c : cases) {
-        rc->ctl.cc.KLOADT = c.kload;
+        rc->ctl.cc.STATIC = c.kload == 1;
         const double cube = [&](double y) { return 0.5 * 746.4 * std::cbrt(y / 0.6); }(c.ycross);
         EXPECT_NEAR(cube, c.pcross, 2e-3);
         EXPECT_NEAR(c.ki * c.ycross, c.pcross, 2e-3);

@@ -47,17 +47,17 @@ TEST(SoilDefaults, StiffClayTablesAndSoilTypeDispatch) {
     for (const auto& k : cases) {
         double e = -1, ks = -1, kc = -1;
         E50STCL(k.c, e, 1);
-        KSTCL(k.c, ks, 1, 1);
-        KSTCL(k.c, kc, 1, 0);
+        KSTCL(k.c, ks, 1, true);
+        KSTCL(k.c, kc, 1, false);
         EXPECT_EQ(e, sp(static_cast<float>(k.e50))) << k.c;
         EXPECT_EQ(ks, k.kst) << k.c;
         EXPECT_EQ(kc, k.kcy) << k.c;
     }
     double k2 = -1;
-    KSTCL(100.0, k2, 2, 0);
+    KSTCL(100.0, k2, 2, false);
     EXPECT_EQ(k2, 108578.84375);
     double k = 7;
-    KSTCL(10.0, k, 1, 2);  // another loading type writes nothing
+    KSTCL(10.0, k, 3, true);  // another unit system writes nothing
     EXPECT_EQ(k, 7);
     double e = -1;
     E50SOIL(10.0, e, 3, 1);
@@ -91,9 +91,9 @@ TEST(SoilDefaults, SandAndSiltModuli) {
     double k = 3;
     KAPISD(0.6, 0.05, k, 3);
     EXPECT_EQ(k, 3);
-    KCPHI(0.04, 10.0, 33 * kDeg, k, 1, 1);
+    KCPHI(0.04, 10.0, 33 * kDeg, k, 1, true);
     EXPECT_DOUBLE_EQ(k, 560.0);
-    KCPHI(0.05, 1.0, 40 * kDeg, k, 1, 0);
+    KCPHI(0.05, 1.0, 40 * kDeg, k, 1, false);
     EXPECT_DOUBLE_EQ(k, 100.0 + 225.0);
 }
 

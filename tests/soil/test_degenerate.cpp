@@ -27,7 +27,7 @@ TEST_F(Degenerate, NoUndefinedValues) {
         for (const test::End& e : ends) {
             for (int kload : {0, 1}) {
                 build(code, e);
-                rc->ctl.cc.KLOADT = kload;
+                rc->ctl.cc.STATIC = kload == 1;
                 rc->ctl.cc.NCYCLE = kload == 0 ? 0 : 10;
                 for (double y : {0.0, 1e-15, 1e-3, 0.4, 5.0}) {
                     cols = test::NodeCols{};

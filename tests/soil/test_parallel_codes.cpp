@@ -98,7 +98,7 @@ struct World {
     void run(int threads) {
         RunContext& r = *rc;
         for (int iter = 0; iter < 3; ++iter) {
-            r.ctl.cc.KLOADT = iter == 1 ? 0 : 1;
+            r.ctl.cc.STATIC = iter != 1;
 #pragma omp parallel for num_threads(threads) schedule(static)
             for (int g = 1; g <= kPiles; ++g) {
                 PileSlot& s = slots[g];

@@ -180,7 +180,7 @@ TEST_F(SoilFrame, EquivalentDepthClosedForm) {
                 {.b = 1.0, .c = 1.0, .ca = 1.0, .gam = 0.5, .k0 = 0.4, .x = 5.0, .j = 0.5});
         EXPECT_NEAR(rc->wk.EQDPL(1, 2), k.zeq, 1e-12) << k.s;
     }
-    rc->ctl.cc.KLOADT = 0;  // cyclic: F(xr) and the slope times 0.72
+    rc->ctl.cc.STATIC = false;  // cyclic: F(xr) and the slope times 0.72
     rc->wk.PUSUM(1, 1) = 45;
     EQDEPTH(*rc, tolve::test::Rows(*rc, 1), 1, 2, 1,
             {.b = 1.0, .c = 1.0, .ca = 1.0, .gam = 0.5, .k0 = 0.4, .x = 5.0, .j = 0.5});

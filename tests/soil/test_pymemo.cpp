@@ -47,7 +47,7 @@ std::unique_ptr<RunContext> world() {
     test::setup_pile(r, 1, 1, kNodes - 1, 11.0, -12.0, 12.0, 20.0);
     test::uniform_pile(r.soil, 2, 770.0, kNodes - 1, 26.0);
     r.inp.c.KLAYER = 1;
-    r.ctl.cc.KLOADT = 1;
+    r.ctl.cc.STATIC = true;
     r.ctl.cc.NCYCLE = 10;
     r.inp.CAPWZ = 60.0;
     return rc;
@@ -119,11 +119,7 @@ TEST(PyMemo, ReadConstantsGiveTheFreshEvaluation) {
         int kept = 13;  // layers whose constants are kept
     } settings[] = {
         {"static", [](RunContext&) {}, false},
-        {"cyclic", [](RunContext& r) { r.ctl.cc.KLOADT = 0; }, false},
-        // soft clay and stiff clay with free water collect no resistance:
-        // the two layers below them have no equivalent depth and are formed
-        // at every evaluation
-        {"neither static nor cyclic", [](RunContext& r) { r.ctl.cc.KLOADT = 2; }, false, 11},
+        {"cyclic", [](RunContext& r) { r.ctl.cc.STATIC = false; }, false},
         {"soil movement", [](RunContext& r) { r.wk.NSMNOD(1) = 1; }, true},
         {"group factors and factors along depth",
          [](RunContext& r) {
@@ -175,7 +171,7 @@ TEST(PyMemo, ANodeOnTheGroundLineIsTreatedAsAFreshEvaluationTreatsIt) {
             if (code == 6 || code == 9) e = {.gam = 0.05, .c = 900, .er = 2e5, .e50 = 0.0005, .rqd = 40};
             test::add_layer(rc->soil, code, 0, 1200, e, e);
             test::setup_pile(*rc, 1, 1, kNodes - 1, 12.0, -12.0, 12.0, 20.0);
-            rc->ctl.cc.KLOADT = 1;
+            rc->ctl.cc.STATIC = true;
             rc->ctl.cc.NCYCLE = 10;
             return rc;
         };
@@ -198,9 +194,9 @@ TEST(PyMemo, ConstantsFormedAgainWhenWhatTheyDependOnChanges) {
         std::function<void(RunContext&)> before = [](RunContext&) {};
         int t = 1;
     } changes[] = {
-        {"loading type of a new case", [](RunContext& r) { r.ctl.cc.KLOADT = 0; }},
+        {"loading type of a new case", [](RunContext& r) { r.ctl.cc.STATIC = false; }},
         {"number of load cycles", [](RunContext& r) { r.ctl.cc.NCYCLE = 100; },
-         [](RunContext& r) { r.ctl.cc.KLOADT = 0; }},
+         [](RunContext& r) { r.ctl.cc.STATIC = false; }},
         {"the run constant pi", [](RunContext& r) { r.inp.k.PI = std::numbers::pi; }},
         {"the pile moved down",
          [](RunContext& r) { test::setup_pile(r, 1, 1, kNodes - 1, 11.0, 30.0, 6.0, 20.0); }},

@@ -65,7 +65,7 @@ protected:
         test::setup_pile(*rc, 6, 1, 60, 10.0, 100.0, -100.0, 24.0);
         w.GPYC(5) = 2;
         rc->inp.c.KPYIN = 1;
-        rc->ctl.cc.KLOADT = 1;
+        rc->ctl.cc.STATIC = true;
         rc->units[kEcho].open_memory();
         rc->units[kPlotOut].open_memory();
     }

@@ -72,7 +72,7 @@ protected:
 
 TEST_F(Sand, UltimateResistanceIsTheSmallerForm) {
     make(35);
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     rc->inp.k.PI = std::numbers::pi;  // the forms below use the full pi
     const ApiForm f(35);
     // z/b of 1..5 on the table points, then both sides of the crossing at 16.96
@@ -98,7 +98,7 @@ TEST_F(Sand, UltimateResistanceIsTheSmallerForm) {
 
 TEST_F(Sand, FourPartsOfTheCurve) {
     make(35);
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     const int node = 21;  // z = 240 in, z/b = 10
     const double b = 24, ym = b / 60, yu = 3 * b / 80, z = 240;
     const ApiForm f(35);
@@ -126,7 +126,7 @@ TEST_F(Sand, FourPartsOfTheCurve) {
 
 TEST_F(Sand, CyclicCoefficientsAndDefaultDeflections) {
     make(35);
-    rc->ctl.cc.KLOADT = 0;
+    rc->ctl.cc.STATIC = false;
     ASSERT_EQ(generate(6.0, true), 0);  // z/b = 0.25
     const double b = 24, ym = b / 60, yu = 3 * b / 80;
     const ApiForm f(35);
@@ -159,7 +159,7 @@ TEST_F(Sand, ZeroFrictionAngle) {
 
 TEST_F(Sand, PrintedBlock) {
     make(35);
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     ASSERT_EQ(generate(120.0, false), 0);
     const auto echo = lines(bytes(32));
     ASSERT_EQ(echo.size(), 8u + 17u);

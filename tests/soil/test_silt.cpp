@@ -36,7 +36,7 @@ protected:
 
 TEST_F(Silt, FrictionPartWithoutCohesion) {
     make(0, 500);
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     const double puf = puf_of(30, 0.04, 24, 24, 24);  // z = b: A = 2.11
     EXPECT_NEAR(p(3, ym), 1.5 * puf, 1e-6 * puf);  // pym = 1.5 Puf
     EXPECT_NEAR(p(3, yu), sp(2.11f) * puf, 1e-6 * puf);
@@ -48,7 +48,7 @@ TEST_F(Silt, FrictionPartWithoutCohesion) {
 TEST_F(Silt, CohesionPartAndItsLimit) {
     // Np = 3 + gamma' z / c + 0.5 z / b reaches 9 at 6 c b / (gamma' b + 0.5 c) = 146.94 in
     make(2, 2000);
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     for (int node : {11, 13, 14, 21}) {  // z = 120, 144, 156, 240
         const double z = (node - 1) * 12.0;
         const double np = std::min(3 + 0.04 * z / 2 + 0.5 * z / 24, 9.0);
@@ -69,7 +69,7 @@ TEST_F(Silt, DeeperLayersTakeTheDepthAsOverburden) {
     test::add_layer(rc->soil, 7, 240, 1200, {.gam = 0.04, .phi = 30 * kDeg, .k = 500},
                     {.gam = 0.04, .phi = 30 * kDeg, .k = 500});
     test::setup_pile(*rc, 1, 1, 100, 12.0, 0.0, 0.0, 24.0);
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     const double big = p(41, 10.0);  // z = 480, z_eq = 240 (z_eq / b = 10: A = 0.88)
     EXPECT_NEAR(rc->wk.EQDPL(1, 2), 0.0, 1e-9);
     const double puf = puf_of(30, 0.04, 24, 480, 240);
@@ -81,7 +81,7 @@ TEST_F(Silt, ThreeShapes) {
     rc = nullptr;
     // shape 2: the initial line meets the line through (ym, pym) at y_int in [ym, yu)
     make(0, 100);
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     {
         const int node = 41;  // z = 480
         const double puf = puf_of(30, 0.04, 24, 480, 480), pu = sp(0.88f) * puf, pym = 1.5 * puf;
@@ -95,7 +95,7 @@ TEST_F(Silt, ThreeShapes) {
     }
     // shape 3: min(pu, k z y)
     make(0, 10);
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     {
         const int node = 11;  // z = 120: pu / Ki = 1.03 >= yu
         const double pu = sp(0.88f) * puf_of(30, 0.04, 24, 120, 120), ki = 1200.0;
@@ -104,7 +104,7 @@ TEST_F(Silt, ThreeShapes) {
     }
     // cyclic at the surface: A = 1.07 < 1.5, so the curve falls from pym to pu
     make(0, 500);
-    rc->ctl.cc.KLOADT = 0;
+    rc->ctl.cc.STATIC = false;
     {
         const double puf = puf_of(30, 0.04, 24, 24, 24);
         EXPECT_NEAR(p(3, ym), 1.5 * puf, 1e-6 * puf);
@@ -117,7 +117,7 @@ TEST_F(Silt, ThreeShapes) {
 TEST_F(Silt, DefaultModulusAndZeroDepthNode) {
     // KCPHI: c = 10 lb/in2 (second band), static, 33 degrees, submerged: 500 + 60
     make(10, 0, 33);
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     EXPECT_DOUBLE_EQ(at(11, 0.0).second, 560.0 * 120);
     // a node whose equivalent depth is 0 has no curve of its own: no reaction
     rc = test::make_context();
@@ -167,7 +167,7 @@ TEST_F(Silt, FrictionAngleChecks) {
 
 TEST_F(Silt, PrintedBlockAndShapeDefaults) {
     make(0, 10);
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     ASSERT_EQ(generate(120.0, false), 0);
     const auto echo = lines(bytes(32));
     ASSERT_EQ(echo.size(), 9u + 17u);

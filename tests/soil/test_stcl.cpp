@@ -20,7 +20,7 @@ protected:
         build2(code, {.gam = 50.0 / 1728, .c = 1500.0 / 144}, {.gam = 50.0 / 1728, .c = 11500.0 / 144});
     }
     double q(int kload, double y, double ncyc = 10) {
-        rc->ctl.cc.KLOADT = kload;
+        rc->ctl.cc.STATIC = kload == 1;
         rc->ctl.cc.NCYCLE = ncyc;
         return at(11, y).first;
     }
@@ -37,8 +37,6 @@ TEST_F(StiffClay, WorkedNode) {
         {0, 10, 1.0, 1151.35}, {0, 10, 7.68, 1916.67}, {0, 10, 30.0, 1916.67},
         // one cycle: the static curve; none (whole numbers below one): one cycle
         {0, 1, 1.0, 1294.90},  {0, 0, 1.0, 1294.90},  {0, -3, 1.0, 1294.90},
-        // a loading type other than 0 and 1: the static curve
-        {2, 10, 1.0, 1294.90},
     };
     for (const Case& k : cases)
         EXPECT_NEAR(q(k.kload, k.y, k.n), k.p, 0.01) << k.kload << " N " << k.n << " y " << k.y;
@@ -53,7 +51,7 @@ TEST_F(StiffClay, WorkedNode) {
 
 TEST_F(StiffClay, FloorModulusAndInitialLine) {
     make(3);
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     const auto [p0, es0] = at(11, 0.0);
     EXPECT_EQ(p0, 0.0);
     EXPECT_NEAR(es0, 0.5 * pu * std::pow(0.3 / 1e-14, 0.75) / 0.3, 1e-6 * es0);
@@ -72,7 +70,7 @@ TEST_F(StiffClay, LayerSumIndependentOfLoading) {
     make(3);
     double sums[2];
     for (int kload : {1, 0}) {
-        rc->ctl.cc.KLOADT = kload;
+        rc->ctl.cc.STATIC = kload == 1;
         cols = test::NodeCols{};
         ASSERT_EQ(run(), 0);
         sums[kload] = rc->wk.PUSUM(1, 1);
@@ -83,7 +81,7 @@ TEST_F(StiffClay, LayerSumIndependentOfLoading) {
 
 TEST_F(StiffClay, PrintedBlockAndDefaults) {
     make(3);
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     ASSERT_EQ(generate(120.0, false), 0);
     const auto echo = lines(bytes(32));
     ASSERT_EQ(echo.size(), 8u + 17u);

@@ -19,7 +19,7 @@ class StiffClayW : public test::CritTest {
 protected:
     void SetUp() override { build(2, kClay); }
     double q(int kload, double y) {
-        rc->ctl.cc.KLOADT = kload;
+        rc->ctl.cc.STATIC = kload == 1;
         return at(11, y).first;
     }
 };
@@ -71,7 +71,7 @@ TEST_F(StiffClayW, FormsOfTheCurve) {
     const double yp = sp(4.1f) * ay;
     EXPECT_NEAR(q(0, sp(1.8f) * yp * (1 - 1e-12)), q(0, sp(1.8f) * yp * (1 + 1e-12)), 1e-4);
     // deflection floor: the modulus is ki, the reaction ki y
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     const auto [p0, es0] = at(11, 0.0);
     EXPECT_EQ(p0, 0.0);
     EXPECT_DOUBLE_EQ(es0, 120000.0);
@@ -88,21 +88,18 @@ TEST_F(StiffClayW, LayerSumRatio) {
     test::setup_pile(*rc, 1, 1, 60, 12.0, 0.0, 0.0, 24.0);
     const double pc = 11 * (2500.0 / 144) * 24;
     for (int kload : {1, 0}) {
-        rc->ctl.cc.KLOADT = kload;
+        rc->ctl.cc.STATIC = kload == 1;
         cols = test::NodeCols{};
         ASSERT_EQ(run(), 0);
         const double ratio = rc->wk.PUSUM(1, 2) / (pc * 12 * 9.5);
         EXPECT_NEAR(ratio, kload == 1 ? 0.087881 : 0.030, 1e-6) << kload;
     }
-    rc->ctl.cc.KLOADT = 2;  // neither static nor cyclic: nothing is collected
-    ASSERT_EQ(run(), 0);
-    EXPECT_EQ(rc->wk.PUSUM(1, 2), 0.0);
 }
 
 TEST_F(StiffClayW, DefaultStrainAtTheBandEdge) {
     // exactly 1000 lb/ft2 lies in the first band: e50 = 0.011, k = 250
     build(2, {.gam = 50.0 / 1728, .c = 1000.0 / 144});
-    rc->ctl.cc.KLOADT = 1;
+    rc->ctl.cc.STATIC = true;
     ASSERT_EQ(generate(120.0, true), 0);
     const double y50 = sp(0.011f) * 24, as = sp(0.6f);
     EXPECT_DOUBLE_EQ(rc->soil.PYGENY(2), 0.5 * as * y50);
@@ -110,7 +107,7 @@ TEST_F(StiffClayW, DefaultStrainAtTheBandEdge) {
 }
 
 TEST_F(StiffClayW, PrintedBlockAndDefaultDeflections) {
-    rc->ctl.cc.KLOADT = 0;
+    rc->ctl.cc.STATIC = false;
     ASSERT_EQ(generate(120.0, false), 0);
     const auto echo = lines(bytes(32));
     ASSERT_EQ(echo.size(), 7u + 17u);
