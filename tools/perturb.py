@@ -210,7 +210,9 @@ def classify(d, rc, timed_out, stderr):
         if b"\0" in data[:4096]:
             continue  # unformatted scratch
         for line in data.decode("latin-1").split("\n"):
-            if NONFINITE.search(line):
+            # the reports print the run's folder, whose random name may
+            # hold a word such as "nan" ("/tmp/perturb-nan2ixrh/")
+            if NONFINITE.search(line.replace(d, "")):
                 return "nonfinite"
             if STARS.search(line) and DECIMAL.search(line) and not WORD.search(line):
                 stars = True
