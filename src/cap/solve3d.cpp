@@ -377,6 +377,15 @@ int tangent(Solve3& s) {
         for (int i = 0; i < 6; ++i) s.F[i] += Fc[i];
         for (int k = 0; k < 36; ++k) s.K[k] += Kc[k];
     }
+    // The group tangent with the closely-spaced factors re-evaluated at each
+    // difference state is the derivative of the whole group force, the
+    // piles' own stiffness included; it is added to the piles' tangent, not
+    // put in its place.  In these iterations the matrix is therefore about
+    // twice the derivative of F and each correction about half a Newton
+    // correction: the residual halves from one iteration to the next (with
+    // fixed direction weights, options 3 and 4, exactly so).  A step with
+    // soil movement, which is not tested before its twelfth iteration,
+    // always meets it.
     if (rc.inp.c.group_reduction() && s.iter > 10 && (s.iter <= 20 || s.torsonly != 1)) {
         double Kg[36];
         STIFNUMG(rc, Kg, s.U, s.DU, s.PLOAD, s.iter, s.flag, s.torsonly, s.IRSTAT);
