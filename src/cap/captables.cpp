@@ -12,8 +12,7 @@
 namespace tolve {
 
 void cap_group_factors(RunContext& rc, bool twod) {
-    const int m = rc.inp.c.IGRPRED;
-    if (m <= 0) return;
+    if (!rc.inp.c.group_reduction()) return;
     static const io::Format H3P(
         "(/7X,'REDUCTION FACTORS FOR CLOSELY-SPACED PILE',1X,'GROUPS, COMBINED Y AND Z "
         "DIRECTIONS'/7X,'USING A PREDEFINED MOVEMENT',7X,'                                 '/7X,"
@@ -33,7 +32,7 @@ void cap_group_factors(RunContext& rc, bool twod) {
         "'                                 '/7X,'     GROUP NO     P-FACTOR     Y-FACTOR        "
         "'/)");
     static const io::Format H14("(7X,'*REDUCTION FACTORS FOR CLOSELY-SPACED PILE*')");
-    const bool predefined = m == 3 || m == 4;
+    const bool predefined = rc.inp.c.group_direction_given();
     const io::Format& H = twod ? (predefined ? H2P : H2E) : (predefined ? H3P : H3E);
     rc.units[kResults].write(H, {});
     rc.units[kSummary].write(H, {});

@@ -25,13 +25,14 @@ void keep_y_factors(RunContext& rc) {
 }  // namespace
 
 void GRPFACT(RunContext& rc, const double* U, const double* P, int ITER, int TORSONLY) {
-    const int m = rc.inp.c.IGRPRED;
-    const double r1 = rc.inp.c.GRPRF1, r2 = rc.inp.c.GRPRF2;
-    if (m == 1) {
+    const ControlRecord& ct = rc.inp.c;
+    const bool led = ct.group_rows_led(), given = ct.group_direction_given();
+    const double r1 = ct.GRPRF1, r2 = ct.GRPRF2;
+    if (led && !given) {
         PILEARR1(rc, sgn(U[1]));
         PILEARR2(rc, sgn(U[2]));
         keep_y_factors(rc);
-    } else if (m == 3) {
+    } else if (led && given) {
         PILEARR1(rc, sgn(r1));
         PILEARR2(rc, sgn(r2));
         keep_y_factors(rc);
@@ -45,18 +46,18 @@ void GRPFACT(RunContext& rc, const double* U, const double* P, int ITER, int TOR
             b = 0.0;
         }
     }
-    if (m == 3 || m == 4) {
+    if (given) {
         a = std::fabs(r1);
         b = std::fabs(r2);
         if (a == 0.0 && b == 0.0) a = b = 1.0;
     }
     if (ITER > 20 && TORSONLY == 1) {
-        if (m == 1) {
+        if (led && !given) {
             PILEARR1(rc, 1.0);
             PILEARR2(rc, 1.0);
             keep_y_factors(rc);
             a = b = 1.0;
-        } else if (m == 2) {
+        } else if (!led && !given) {
             a = b = 1.0;
         }
     }

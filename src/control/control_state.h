@@ -48,17 +48,17 @@ struct CaseRecord {
     double STLEV[26] = {};  // STLEV(1..25): those levels
     int KPUSH = 0, NPUSHF = 0;  // pushover switch of the case and its number of load factors
     double PUSHF[26] = {};  // PUSHF(1..25): the pushover load factors (the input holds up to 25)
-    int PUSHKC[9] = {};     // PUSHKC(1..8): 0 where a pushover scales that load component
+    bool PUSHKC[9] = {};    // PUSHKC(1..8): the item is kept constant (InputData::push_kept)
     int KPUSHA = 0;   // above 0 while the points of a pushover run
-    int KFLXRES = 0;  // the stiffness estimation's report switch (LCKIND kKindStiffReport)
-    int KFLXLAY = 0;  // its diagonal-only switch (LCKIND kKindStiffDiagonal)
+    bool KFLXRES = false;  // the stiffness after a flexibility case is reported (stiffness_report)
+    bool KFLXLAY = false;  // of its diagonal terms alone (stiffness_diagonal)
     // ---- target-deflection search of a stiffness estimation
     int KSTEST = 0;     // 1 during a search
     double TGFACT = 0;  // load factor of the point in hand
     double TGDEFL = 0;  // target value of the degree of freedom TGDOF
     double TGTOL = 0;   // tolerance on it, in percent
     int TGDOF = 0;      // the target degree of freedom
-    int KTGONE = 0;     // 0: the load factor scales every load component, else TGDOF's alone
+    bool KTGONE = false;  // the load factor scales TGDOF's component alone, else every component
     int KTGSTA = 0;     // state set before each call: 1 last point, 2 to be checked, 3 accepted, 0 or less plain
     double TGCOMP = 0;  // computed value of TGDOF, written back by the solver
     int NTGHIS = 0;     // points of the search so far

@@ -262,6 +262,9 @@ struct StiffParams {
     int levels = 0;
     double P[13] = {};
     int method() const { return fint(P[1]); }
+    /// The last parameter: nonzero, a level scales the controlling
+    /// component alone; 0, the whole load.
+    bool target_only() const { return fint(P[12]) != 0; }
 };
 
 StiffParams stiff_params(const CaseRecord& cc) {
@@ -365,12 +368,12 @@ bool pushover_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     const bool pod = has_pod(rc, c);
     point_loads(L, pod);
     for (int i = 0; i < L.ncomp; ++i) {
-        if (cc.PUSHKC[pushkc_of(i, twod)] != 0) continue;
+        if (cc.PUSHKC[pushkc_of(i, twod)]) continue;
         L.V[i] *= f;
         if (pod) L.PDS[i] *= f;
     }
-    if (cc.PUSHKC[7] == 0) SCALRES(rc, kPairDistLoad, f);
-    if (cc.PUSHKC[8] == 0) SCALRES(rc, kPairSoilMove, f);
+    if (!cc.PUSHKC[7]) SCALRES(rc, kPairDistLoad, f);
+    if (!cc.PUSHKC[8]) SCALRES(rc, kPairSoilMove, f);
     rc.units[kLog].write(R, {cc.ILOOP, cc.NLOOP - 1, f});
     rc.units[kLog].flush();
     rc.units[kCompletion].write(C, {cc.ILOOP, cc.NLOOP - 1, f});
@@ -426,7 +429,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     }
     const int d = fint(sp.P[2]);
     cc.TGDOF = twod && d == 6 ? 3 : d;
-    cc.KTGONE = method == 0 ? 0 : fint(sp.P[12]);
+    cc.KTGONE = method != 0 && sp.target_only();
     cc.TGFACT = lam;
     if (d >= 1 && d <= 6)
         cc.TGDEFL = lam * (twod && (d == 3 || d == 6) ? sp.P[8] : sp.P[2 + d]);
@@ -434,7 +437,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         cc.TGDEFL = 0.0;
     // The level scales the whole base load, or its controlling component only.
     auto scale = [&](double* v, double f) {
-        if (cc.KTGONE == 0) {
+        if (!cc.KTGONE) {
             for (int i = 0; i < L.ncomp; ++i) v[i] *= f;
         } else if (cc.TGDOF >= 1 && cc.TGDOF <= L.ncomp) {
             v[cc.TGDOF - 1] *= f;
@@ -461,7 +464,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
             cc.TGFACT = 1.0;
             if (cc.NTGHIS != 1) {
                 TARGFAC(rc);
-                cc.KTGONE = fint(sp.P[12]);
+                cc.KTGONE = sp.target_only();
                 scale(L.V, cc.TGFACT);
                 if (pod) {
                     scale(L.PLD, cc.TGFACT);
@@ -675,8 +678,8 @@ void case_controls(RunContext& rc, int c, int ncomp) {
     cc.NPROCL = std::max(cc.NPROCL, 0);  // a limit below 1 means automatic
     cc.RFBEND = cc.RFSHEAR = 1.0;
     cc.ANMODE = d.LCMODE(c);
-    cc.KFLXRES = d.LCKIND(c, kKindStiffReport);
-    cc.KFLXLAY = d.LCKIND(c, kKindStiffDiagonal);
+    cc.KFLXRES = d.stiffness_report(c);
+    cc.KFLXLAY = d.stiffness_diagonal(c);
     cc.NLEVEL = std::clamp(d.NSTLEV(c), 0, MXSTLV);
     cc.KPUSH = d.LCPUSH(c);
     cc.NPUSHF = std::clamp(d.NPUSH(c), 0, MXPUSH);
@@ -693,7 +696,7 @@ void case_controls(RunContext& rc, int c, int ncomp) {
     }
     if (cc.KPUSH > 0) {
         for (int k = 1; k <= cc.NPUSHF; ++k) cc.PUSHF[k] = d.PUSHF(c, k);
-        for (int k = 1; k <= 8; ++k) cc.PUSHKC[k] = d.PUSHVAR(c, k);
+        for (int k = 1; k <= 8; ++k) cc.PUSHKC[k] = d.push_kept(c, k);
         cc.NLOOP += cc.NPUSHF;
     }
 }
@@ -917,7 +920,7 @@ bool load_cases(RunContext& rc, CaseLoads& L, int& irstat) {
         }
         cc.ICOMB = 0;
         cc.ANMODE = 0;
-        cc.KFLXRES = cc.KFLXLAY = 0;
+        cc.KFLXRES = cc.KFLXLAY = false;
         if (c == 1) phase_start(rc, 0);
         std::string type;
         LOADTYPE(d.LCTYPE(c), type);
@@ -992,7 +995,7 @@ bool load_combinations(RunContext& rc, CaseLoads& L, int& irstat) {
         L.lcnum = 0;
         cc.ICOMB = c;
         cc.ANMODE = 0;
-        cc.KFLXRES = cc.KFLXLAY = 0;
+        cc.KFLXRES = cc.KFLXLAY = false;
         if (c == 1) phase_start(rc, 1);
         const std::string name = fixed(d.CBNAME(c), 80);
         for (int u : {kResults, kSummary, kLog}) rc.units[u].write(HB, {c, name});

@@ -33,7 +33,7 @@ void ECHOLC(RunContext& rc, int& status);
 /// number outside 1 to NLC), envelopes of the combinations, load sets.
 void ECHOCB(RunContext& rc, int& status);
 /// ECHOVAR: one line telling whether a pushover quantity is kept constant.
-void ECHOVAR(RunContext& rc, int flag, std::string_view label);
+void ECHOVAR(RunContext& rc, bool kept, std::string_view label);
 /// TABLE D and the per-group working attributes with the cap's own member,
 /// whose pile property is the row after the input's pile properties.
 void ECHOGRP(RunContext& rc);

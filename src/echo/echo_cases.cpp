@@ -553,7 +553,7 @@ void pushover(RunContext& rc, int lc) {
     u.write(FH, {});
     for (int j = 1; j <= 8; ++j) {
         if (d.c.IDIM != 3 && j >= 4 && j <= 6) continue;
-        ECHOVAR(rc, d.PUSHVAR(lc, j), kLabels[j - 1]);
+        ECHOVAR(rc, d.push_kept(lc, j), kLabels[j - 1]);
     }
     u.write(FF, {});
     u.write(FT, {});
@@ -562,11 +562,11 @@ void pushover(RunContext& rc, int lc) {
 
 }  // namespace
 
-void ECHOVAR(RunContext& rc, int flag, std::string_view label) {
+void ECHOVAR(RunContext& rc, bool kept, std::string_view label) {
     static const io::Format FK("('  -  ',A10,'WILL BE KEPT CONSTANT FOR THE ANALYSIS')");
     static const io::Format FC("('  -  ',A10,'WILL CHANGE FOR THE ANALYSIS')");
     const std::string l = fixlen(label, 10);
-    rc.units[kEcho].write(flag != 0 ? FK : FC, {l});
+    rc.units[kEcho].write(kept ? FK : FC, {l});
 }
 
 void ECHOLC(RunContext& rc, int& status) {

@@ -91,12 +91,12 @@ void ECHOGF(RunContext& rc) {
     const InputData& d = rc.inp;
     WorkArrays& wk = rc.wk;
     io::Unit& u = rc.units[kEcho];
-    const int mode = d.c.IGRPRED;
+    const bool led = d.c.group_rows_led(), given = d.c.group_direction_given();
     const bool avg = d.c.average_diameter();
     auto sign = [](double v) { return v < 0.0 ? -1.0 : 1.0; };
     auto sign_text = [](double v) { return v < 0.0 ? "(-)" : "(+)"; };
 
-    if (mode == 0) {
+    if (!d.c.group_reduction()) {
         u.write(FH, {});
         u.write(FNO, {});
         return;
@@ -108,20 +108,20 @@ void ECHOGF(RunContext& rc) {
 
     if (d.c.IDIM != 3) {
         double dir = sign(r(2));
-        if (mode == 1) {
+        if (led && !given) {
             PILEARR1(rc, dir);
-        } else if (mode == 3) {
+        } else if (led && given) {
             if (d.c.GRPRF1 < 0.0) dir = -1.0;
             PILEARR1(rc, dir);
         }
         u.write(FH, {});
-        if ((mode == 1 || mode == 3) && !avg) diameter_line(rc, true);
+        if (led && !avg) diameter_line(rc, true);
         u.write(F2, {});
         factor_rows(rc, wk.PFAC, wk.YFAC);
         return;
     }
 
-    if (mode == 1) {
+    if (led && !given) {
         PILEARR1(rc, sign(r(2)));
         PILEARR2(rc, sign(r(3)));
         u.write(FH, {});
@@ -137,7 +137,7 @@ void ECHOGF(RunContext& rc) {
         if (wy == 0.0 && wz == 0.0) wy = std::fabs(r(6)), wz = std::fabs(r(5));
         if (wy == 0.0 && wz == 0.0) wy = wz = 1.0;
         GRPCOMB(rc, wy, wz);
-    } else if (mode == 3) {
+    } else if (led && given) {
         PILEARR1(rc, sign(d.c.GRPRF1));
         PILEARR2(rc, sign(d.c.GRPRF2));
         u.write(FH, {});
@@ -150,7 +150,7 @@ void ECHOGF(RunContext& rc) {
         if (wy == 0.0 && wz == 0.0) wy = wz = 1.0;
         GRPCOMB(rc, wy, wz);
     } else {
-        // 2 and 4 (and any other mode): the factors as given, along Y and Z
+        // options 2 and 4: the factors as given, along Y and Z
         u.write(FH, {});
         u.write(FY, {});
         factor_rows(rc, wk.PFACS, wk.YFACS);

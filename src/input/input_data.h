@@ -83,12 +83,21 @@ struct ControlRecord {
     // echo alone.  The reader tests the switches of the optional sections
     // for 1 to know which sections the file holds.
     bool cap_embedded() const { return ICAP >= 1; }        // item 3: 0 no, 1 to 3 embedded
+    // item 3 = 1: an embedded cap without an option record, whose own soil
+    // curve acts at the cap node unreduced by the group factors
+    bool cap_plain() const { return ICAP == 1; }
     bool flexible_cap() const { return IEMBED >= 1; }      // item 4: 1 plate, 2 plate files only
     bool plate_files_only() const { return IEMBED == 2; }
     bool user_py_curves() const { return KPYIN == 1; }     // item 5
     bool user_axial_curves() const { return KAXUSR == 1; } // item 6
     bool user_torque_curves() const { return KTRUSR == 1; }// item 7
     bool group_reduction() const { return IGRPRED >= 1; }  // item 8: option 1 to 4, 0 none
+    // options 1 and 3: the signs of the direction of movement pick the
+    // leading and trailing rows; 2 and 4 take the factors as given
+    bool group_rows_led() const { return IGRPRED == 1 || IGRPRED == 3; }
+    // options 3 and 4: the direction is the extra record's; 1 and 2 follow
+    // the cap's movement
+    bool group_direction_given() const { return IGRPRED == 3 || IGRPRED == 4; }
     bool nonlinear_ei() const { return ICTRL9 == 1; }      // item 9
     bool nonsymmetric() const { return KNONSYM == 1; }     // item 10
     bool print_py_curves() const { return KPYPRT == 1; }   // item 12
@@ -397,6 +406,15 @@ struct InputFields {
     /// Freedom dof of case g's point of definition takes a load (flag
     /// nonzero), not a prescribed displacement (flag 0).
     bool point_load(int g, int dof) const { return PTFLAG(g, dof) != 0; }
+    /// A flexibility case computes and reports the cap stiffness after its
+    /// points (switch 1; any other value not), of its diagonal terms alone
+    /// (switch 1; any other value the full matrix).  The analysis alone
+    /// reads them; the echo does not show them.
+    bool stiffness_report(int g) const { return LCKIND(g, kKindStiffReport) == 1; }
+    bool stiffness_diagonal(int g) const { return LCKIND(g, kKindStiffDiagonal) == 1; }
+    /// Item k (1..8) of case g's pushover keeps its value at every load
+    /// factor (flag nonzero), or is scaled by it (flag 0).
+    bool push_kept(int g, int k) const { return PUSHVAR(g, k) != 0; }
     /// The axial part of case g's distributed loads in global axes acts as
     /// a force at the pile heads (switch 1); otherwise it is dropped.
     bool dist_axial_at_heads(int g) const { return LCDLGAX(g) == 1; }

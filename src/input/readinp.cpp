@@ -838,7 +838,7 @@ void READINP(RunContext& rc, int& irstat) {
         }
         c.GRPRF1 = 1.0;
         c.GRPRF2 = 1.0;
-        if (ok && (c.IGRPRED == 3 || c.IGRPRED == 4)) ok = R.read(c.GRPRF1, c.GRPRF2);
+        if (ok && c.group_direction_given()) ok = R.read(c.GRPRF1, c.GRPRF2);
         if (!ok) {
             irstat = kStatusInput;
             return;

@@ -176,7 +176,7 @@ inline void finish_point(Call& c, const GroupFactors& f, const Node& n, double p
     if (n.j1) pv = pv * n.pj1;
     if (f.none(n)) pv = 0.0;
     c.p[i] = c.y[i] <= s ? pv : -pv;
-    if (n.cap && c.rc.inp.c.ICAP == 1) c.own.PCAP() = pc;
+    if (n.cap && c.rc.inp.c.cap_plain()) c.own.PCAP() = pc;
 }
 
 /// The size of a node's deflection y relative to the soil, which the curves

@@ -62,7 +62,7 @@ void PYREPORT(RunContext& rc, int& status) {
     io::Units& u = rc.units;
     io::Unit& e = u[kEcho];
     const pyf::Labels lb = pyf::labels(rc);
-    const int icap = rc.inp.c.ICAP;
+    const bool embedded = rc.inp.c.cap_embedded(), plain_cap = rc.inp.c.cap_plain();
     const double captx = rc.inp.CAPTX;
     const int ncur = std::clamp(rc.inp.NPYPRT, 0, MXPYPRT);
     const int nl = std::clamp(so.SLCNT, 0, MXLAY);
@@ -82,14 +82,14 @@ void PYREPORT(RunContext& rc, int& status) {
         const double x = rc.inp.PYPDEP(h), head = wk.GHEAD(g);
         if (x - wk.GGRND(g) - head <= sp(1e-6f)) st(h) = 3;
         if (head + so.TYPLEN(wk.GPROP(g)) < x) st(h) = 4;
-        if (icap < 1) {
+        if (!embedded) {
             if (x <= head) st(h) = 6;
         } else if (x <= head - captx) {
             st(h) = 5;
         }
-        if (icap > 0 && st(h) == 0 && x >= head - captx && x <= head) {
+        if (embedded && st(h) == 0 && x >= head - captx && x <= head) {
             ++ncap;
-            st(h) = icap == 1 && ncap >= 2 ? 2 : 1;
+            st(h) = plain_cap && ncap >= 2 ? 2 : 1;
         }
     }
 

@@ -275,11 +275,11 @@ void CAPFLXDF(RunContext& rc, int d, int IDIM, int NL, int ncomp, const double* 
     skipped = 1;
 }
 
-void CAPSTFRS(RunContext& rc, int kprint, int kuncpl, int NL, int ncomp, int /*ld*/,
+void CAPSTFRS(RunContext& rc, bool kprint, bool kuncpl, int NL, int ncomp, int /*ld*/,
               const double* levels) {
-    if (kprint != 1) return;
+    if (!kprint) return;
     const int nc = ncomp == 3 ? 3 : 6;
-    const bool diag = kuncpl == 1;
+    const bool diag = kuncpl;
     rc.units.close(kFlexScratch);
     // a file that lost a write gives no matrices: the run ends at its next
     // check of its writes

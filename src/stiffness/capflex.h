@@ -14,15 +14,15 @@ namespace tolve {
 /// scratch file (unit 11) and a placeholder line on the per-node file.
 void CAPFLXDF(RunContext& rc, int d, int IDIM, int NL, int ncomp, const double* F0, int& skipped);
 
-/// When kprint is 1: the heading and units table of the stiffness
+/// When kprint is set: the heading and units table of the stiffness
 /// estimation, then per load level the flexibility matrix gathered from the
-/// flexibility scratch file (diagonal only when kuncpl is 1), inverted into
+/// flexibility scratch file (diagonal only when kuncpl is set), inverted into
 /// the cap stiffness matrix and printed.  A component whose own record entry
 /// is exactly 1.0 (a unit-vector record, or a record the file lacks) is
 /// named as not estimated.  A singular flexibility matrix prints zeros with
 /// the warning of a zero determinant.  levels is 1-based (L(1..NL)).
 /// Nothing is printed when a write of the scratch file failed.
-void CAPSTFRS(RunContext& rc, int kprint, int kuncpl, int NL, int ncomp, int ld,
+void CAPSTFRS(RunContext& rc, bool kprint, bool kuncpl, int NL, int ncomp, int ld,
               const double* levels);
 
 }  // namespace tolve

@@ -5,6 +5,8 @@
 // and a line naming the record, the item and the value.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <sstream>
 #include <string>
@@ -247,6 +249,79 @@ TEST(Switches, EachControlValueIsReadAsTheEchoSays) {
     // the tapered collar of groups 1 and 2 narrower at its top than the shafts of groups 3 and 4
     option1 = line_edited(option1, "36.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0", "30.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0");
     two_values(control_of(option1, 14, 1), control_of(option1, 14, 0), "AVERAGE DIAMETER IS USED TO GET RATIO S/B");
+}
+
+/// The switches that say which optional sections the file holds: 1 reads
+/// the section (the examples run it), 0 reads the file as holding none, so a
+/// file that holds one anyway is refused at the line the reader cannot take,
+/// never read as the next section's data or ignored.  The same for the
+/// non-symmetric sections' records.
+TEST(Switches, EachSectionSwitchReadsItsSectionOrNone) {
+    struct Row {
+        const char* stem;
+        int item, value;
+        const char* said;  // the reader's words about the line it cannot take
+    };
+    const Row rows[] = {
+        {kEvery, 5, 0, "LINE   168: EXPECTED AN INTEGER (ITEM 1 OF THE RECORD), FOUND '0.0'"},
+        {kEvery, 6, 0, "LINE   197: EXPECTED AN INTEGER (ITEM 1 OF THE RECORD), FOUND '5.0E6'"},
+        {kEvery, 7, 0, "LINE   197: EXPECTED AN INTEGER (ITEM 1 OF THE RECORD), FOUND '5.0E6'"},
+        {kEvery, 10, 0, "LINE   215: EXPECTED AN INTEGER (ITEM 1 OF THE RECORD), FOUND '-2.4E7'"},
+        {kPier, 10, 1, "LINE   131: EXPECTED AN INTEGER (ITEM 1 OF THE RECORD), FOUND '0.0'"},
+        {kEvery, 21, 0, "LINE   263: EXPECTED AN INTEGER (ITEM 1 OF THE RECORD), FOUND '30.0'"},
+        {kEvery, 22, 0, "LINE   266: EXPECTED AN INTEGER (ITEM 2 OF THE RECORD), FOUND '5.0'"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.stem) + ": item " + std::to_string(r.item) + " = " + std::to_string(r.value));
+        const Outcome o = run(control(r.stem, r.item, r.value));
+        EXPECT_TRUE(has(o.log, "**** INPUT ERROR ****")) << o.log.substr(o.log.size() > 800 ? o.log.size() - 800 : 0);
+        EXPECT_TRUE(has(o.log, r.said)) << r.said;
+        EXPECT_FALSE(has(o.log, "ANALYSIS COMPLETED"));
+    }
+}
+
+/// The plot data file: item 23 writes it (1) or not (0), item 24 as text
+/// (0) or binary (1); the analysis is the same either way, in the plane
+/// and the space model.
+TEST(Switches, ThePlotFileSwitchesWriteTheFileAsTheySay) {
+    struct Written {
+        std::string results, plot;
+    };
+    const auto written = [](const std::string& input) {
+        test::RunDir dir("switch");
+        dir.run(input);
+        EXPECT_TRUE(has(dir.read(10), "ANALYSIS COMPLETED"));
+        const std::string out = dir.read(7);
+        const std::size_t at = out.find("LOAD CASE");
+        return Written{at == std::string::npos ? std::string() : out.substr(at), dir.read(kRecPlotData)};
+    };
+    const auto printable = [](const std::string& t) {
+        for (unsigned char ch : t)
+            if (ch != '\n' && (ch < 32 || ch > 126)) return false;
+        return true;
+    };
+    for (const char* stem : {kWharf, kEvery}) {
+        SCOPED_TRACE(stem);
+        const Written text = written(control(stem, 24, 0)), none = written(control(stem, 23, 0)),
+                      binary = written(control(stem, 24, 1));
+        EXPECT_FALSE(text.results.empty());
+        EXPECT_EQ(none.results, text.results);
+        EXPECT_EQ(binary.results, text.results);
+        EXPECT_FALSE(text.plot.empty());
+        EXPECT_TRUE(printable(text.plot));
+        EXPECT_TRUE(none.plot.empty()) << none.plot.size();
+        // the binary file's first record holds the text file's first line,
+        // the three integers, between two length words of 12 bytes
+        std::istringstream first(text.plot.substr(0, text.plot.find('\n')));
+        std::int32_t want[3] = {};
+        first >> want[0] >> want[1] >> want[2];
+        ASSERT_GE(binary.plot.size(), 20u);
+        std::int32_t rec[5];
+        std::memcpy(rec, binary.plot.data(), sizeof rec);
+        EXPECT_EQ(rec[0], 12);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(rec[k + 1], want[k]) << k;
+        EXPECT_EQ(rec[4], 12);
+    }
 }
 
 TEST(Switches, LoadingIsStaticOrCyclicEverywhere) {
