@@ -10,7 +10,6 @@
 #include <cctype>
 #include <filesystem>
 #include <initializer_list>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -52,20 +51,56 @@ std::string first_line(const test::RunDir& dir, Hit hit) {
     return {};
 }
 
-/// The first line of a text file of the run that holds a non-finite number.
-std::string nonfinite(const test::RunDir& dir) {
-    static const std::regex bad("(^|[^a-z])[-+]?(nan|inf|infinity)([^a-z]|$)", std::regex::icase);
-    return first_line(dir, [](const std::string& line) { return std::regex_search(line, bad); });
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+/// The runs of letters on `line`, left to right.
+std::vector<std::string> letter_runs(const std::string& line) {
+    std::vector<std::string> v;
+    for (std::size_t a = 0; a < line.size();) {
+        if (!is_letter(line[a])) {
+            ++a;
+            continue;
+        }
+        std::size_t b = a;
+        while (b < line.size() && is_letter(line[b])) ++b;
+        v.push_back(line.substr(a, b - a));
+        a = b;
+    }
+    return v;
 }
+
+/// Whether `line` holds nan, inf or infinity, in any case, as a word of its
+/// own (a sign, a digit or a blank beside it, never a letter).
+bool holds_nonfinite(const std::string& line) {
+    for (std::string w : letter_runs(line)) {
+        for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (w == "nan" || w == "inf" || w == "infinity") return true;
+    }
+    return false;
+}
+
+/// Whether `line` prints a number as asterisks (a field of three or more,
+/// blanks or the line's ends around it) in a row of numbers (one with a
+/// decimal like 1.5, and no word of four letters or more).
+bool holds_star_field(const std::string& line) {
+    bool field = false, decimal = false;
+    std::istringstream in(line);
+    for (std::string f; in >> f;)
+        field = field || (f.size() >= 3 && f.find_first_not_of('*') == std::string::npos);
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 0; i + 2 < line.size(); ++i)
+        decimal = decimal || (digit(line[i]) && line[i + 1] == '.' && digit(line[i + 2]));
+    for (const std::string& w : letter_runs(line))
+        if (w.size() >= 4) return false;
+    return field && decimal;
+}
+
+/// The first line of a text file of the run that holds a non-finite number.
+std::string nonfinite(const test::RunDir& dir) { return first_line(dir, holds_nonfinite); }
 
 /// The first line of a text file of the run that prints a number as
 /// asterisks in a row of numbers (a line of words aside).
-std::string stars(const test::RunDir& dir) {
-    static const std::regex field("(^|\\s)\\*{3,}(\\s|$)"), decimal("\\d\\.\\d"), word("[A-Za-z]{4,}");
-    return first_line(dir, [](const std::string& line) {
-        return std::regex_search(line, field) && std::regex_search(line, decimal) && !std::regex_search(line, word);
-    });
-}
+std::string stars(const test::RunDir& dir) { return first_line(dir, holds_star_field); }
 
 struct Case {
     const char* from;

@@ -6,11 +6,13 @@
 // docs/OUTPUTS.md says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <numbers>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/rundir.h"
@@ -197,6 +199,38 @@ TEST(Documents, PlaneOrientationRowsOfThePlotFileAreAsOutputsSays) {
     EXPECT_NEAR(local[1], -(row[0] * Y + row[1] * X), 1e-5 * std::fabs(local[1]));
 }
 
+/// The file of the first "(tests/....cpp)" on `line` (lower-case letters,
+/// digits, '_' and '/' in its path), empty if none.
+std::string test_file_on(const std::string& line) {
+    const std::string lead = "(tests/", tail = ".cpp)";
+    for (std::size_t p = line.find(lead); p != std::string::npos; p = line.find(lead, p + 1)) {
+        const std::size_t a = p + lead.size();
+        const std::size_t b = std::min(line.find_first_not_of("abcdefghijklmnopqrstuvwxyz_/0123456789", a), line.size());
+        const std::size_t end = b + tail.size() - 1;  // at the closing parenthesis
+        if (b > a && line.compare(b, tail.size(), tail) == 0) return line.substr(p + 1, end - (p + 1));
+    }
+    return {};
+}
+
+/// The tests named on `line` as `Suite.Name` (letters and digits), as
+/// (suite, name), left to right.
+std::vector<std::pair<std::string, std::string>> tests_on(const std::string& line) {
+    auto word_end = [&line](std::size_t a) {
+        while (a < line.size() && std::isalnum(static_cast<unsigned char>(line[a]))) ++a;
+        return a;
+    };
+    std::vector<std::pair<std::string, std::string>> v;
+    for (std::size_t p = line.find('`'); p != std::string::npos; p = line.find('`', p + 1)) {
+        const std::size_t s = p + 1, dot = word_end(s);
+        if (dot == s || dot >= line.size() || line[dot] != '.') continue;
+        const std::size_t n = dot + 1, end = word_end(n);
+        if (end == n || end >= line.size() || line[end] != '`') continue;
+        v.emplace_back(line.substr(s, dot - s), line.substr(n, end - n));
+        p = end;  // the next name starts past this one's closing quote
+    }
+    return v;
+}
+
 TEST(Documents, VerificationPageNamesTestsThatExist) {
     // Every test named in a row of the page (`Suite.Name`) is registered in
     // this suite (a parametrised one under any instantiation) and stands in
@@ -216,22 +250,20 @@ TEST(Documents, VerificationPageNamesTestsThatExist) {
         }
         return false;
     };
-    const std::regex test_name("`([A-Za-z0-9]+)\\.([A-Za-z0-9]+)`"), file("\\((tests/[a-z_/0-9]+\\.cpp)\\)");
     int rows = 0, named = 0;
     for (const std::string& line : test::lines_of(page)) {
         if (line.rfind("| ", 0) != 0 || line.find("`") == std::string::npos) continue;
         SCOPED_TRACE(line);
         ++rows;
-        std::smatch f;
-        ASSERT_TRUE(std::regex_search(line, f, file));
-        const std::string source = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/" + f[1].str());
-        ASSERT_FALSE(source.empty()) << f[1];
-        for (std::sregex_iterator it(line.begin(), line.end(), test_name), end; it != end; ++it) {
-            const std::string suite = (*it)[1], name = (*it)[2];
+        const std::string file = test_file_on(line);
+        ASSERT_FALSE(file.empty());
+        const std::string source = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/" + file);
+        ASSERT_FALSE(source.empty()) << file;
+        for (const auto& [suite, name] : tests_on(line)) {
             ++named;
             EXPECT_TRUE(registered(suite, name)) << suite << "." << name;
             EXPECT_NE(source.find("(" + suite + ", " + name + ")"), std::string::npos)
-                << suite << "." << name << " not in " << f[1];
+                << suite << "." << name << " not in " << file;
         }
     }
     EXPECT_GT(rows, 20);

@@ -3,10 +3,11 @@
 // values, prescribed values and spring reactions, 9-node averages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/numeric.h"
@@ -19,6 +20,81 @@ namespace {
 
 using platetest::data_file;
 using platetest::PlateRun;
+
+/// A reader of a log line's pieces at a place of a text.
+struct Cursor {
+    const std::string& text;
+    std::size_t at;
+    /// Past `w` if it stands here.
+    bool word(std::string_view w) {
+        if (text.compare(at, w.size(), w) != 0) return false;
+        at += w.size();
+        return true;
+    }
+    /// Past the blanks here, if there are at least `least`.
+    bool blanks(std::size_t least) {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] == ' ') ++at;
+        return at - from >= least;
+    }
+    /// Past the digits here into `n`, if there is one at least.
+    bool number(int& n) {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        if (at == from) return false;
+        n = std::stoi(text.substr(from, at - from));
+        return true;
+    }
+};
+
+/// Every piece of `text` that starts with `lead` and goes on as `rest`
+/// accepts it (reading from a cursor past `lead`), left to right and never
+/// overlapping, as [start, end) to `on`.
+template <class Rest, class On>
+void each_match(const std::string& text, std::string_view lead, Rest rest, On on) {
+    for (std::size_t p = text.find(lead); p != std::string::npos;) {
+        Cursor c{text, p + lead.size()};
+        if (rest(c)) {
+            on(p, c.at);
+            p = text.find(lead, c.at);
+        } else {
+            p = text.find(lead, p + 1);
+        }
+    }
+}
+
+/// The step lines of a log ("STEP  n  TCUR  = ..." to the line's end).
+std::vector<std::string> step_lines(const std::string& log) {
+    std::vector<std::string> v;
+    auto rest = [](Cursor& c) {
+        int n = 0;
+        if (!(c.blanks(1) && c.number(n) && c.blanks(1) && c.word("TCUR") && c.blanks(1) && c.word("="))) return false;
+        c.at = std::min(c.text.find_first_of("\r\n", c.at), c.text.size());
+        return true;
+    };
+    each_match(log, "STEP", rest, [&](std::size_t a, std::size_t b) { v.push_back(log.substr(a, b - a)); });
+    return v;
+}
+
+/// The step numbers of the pieces of `text` that start with `lead` and go
+/// on as `rest` reads them (the step number into its int), in order.
+template <class Rest>
+std::vector<int> step_numbers(const std::string& text, std::string_view lead, Rest rest) {
+    std::vector<int> v;
+    int n = 0;
+    each_match(text, lead, [&](Cursor& c) { return rest(c, n); }, [&](std::size_t, std::size_t) { v.push_back(n); });
+    return v;
+}
+
+/// `text` with one blank after each ERROR where it had several.
+std::string one_blank_after_error(std::string text) {
+    for (std::size_t p = text.find("ERROR "); p != std::string::npos; p = text.find("ERROR ", p + 1)) {
+        std::size_t b = p + 6;
+        while (b < text.size() && text[b] == ' ') ++b;
+        text.erase(p + 6, b - (p + 6));
+    }
+    return text;
+}
 
 /// A valid model: one 4-node unit square clamped along y = 0, a load at
 /// node 3; the parts in braces replace the control records or add sections.
@@ -121,7 +197,7 @@ TEST(PlateChecks, FaultyDataFilesStopWithTheirDiagnoses) {
             why = "\n     PLATE MODEL DATA ERROR: " + c.in_listing.substr(E.size());
         else if (c.status == 46 && !c.in_listing.empty())  // " *** DIAGNOSIS BY CHECKn, ERROR  k"
             why = "\n     PLATE MODEL DATA ERROR: " +
-                  std::regex_replace(c.in_listing.substr(5), std::regex("ERROR +"), "ERROR ");
+                  one_blank_after_error(c.in_listing.substr(5));
         if (!why.empty()) {
             const std::string log = r.runtime();
             const std::size_t at = log.find("\n     **** FATAL ERROR ****\n");
@@ -217,9 +293,7 @@ TEST(PlateSteps, HalvingBelowTheMinimumEndsWithAPartialOutcome) {
     EXPECT_EQ(log.substr(log.size() - msg.size()), msg);
     EXPECT_EQ(r.console().substr(r.console().size() - msg.size()), msg);
     // the attempts: five steps, then step 6 with 0.1 and again with 0.05
-    std::vector<std::string> lines;
-    const std::regex step("STEP +[0-9]+ +TCUR +=.*");
-    for (std::sregex_iterator i(log.begin(), log.end(), step), e; i != e; ++i) lines.push_back(i->str());
+    const std::vector<std::string> lines = step_lines(log);
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[5], "STEP     6   TCUR   =    0.6000  DT =     0.1000");
     EXPECT_EQ(lines[6], "STEP     6   TCUR   =    0.5500  DT =     0.0500");
@@ -227,14 +301,6 @@ TEST(PlateSteps, HalvingBelowTheMinimumEndsWithAPartialOutcome) {
     EXPECT_NE(log.find("ITER =    5"), std::string::npos);
     EXPECT_EQ(log.find("ITER =    6"), std::string::npos);
     EXPECT_EQ(r.steps().substr(r.steps().size() - 14), "END_STEP_DATA\n");
-}
-
-/// The step numbers of the lines of `text` that `re` matches (its first
-/// group), in order.
-std::vector<int> step_numbers(const std::string& text, const std::regex& re) {
-    std::vector<int> v;
-    for (std::sregex_iterator i(text.begin(), text.end(), re), e; i != e; ++i) v.push_back(std::stoi((*i)[1]));
-    return v;
 }
 
 /// The steps whose iterations the trace gives with their node tables.
@@ -258,8 +324,11 @@ std::vector<int> traced_steps(const std::string& trace) {
 // stepping ends short of the load, its last converged step writes its tables
 // too.  The pile of the coupled cantilever is stiff and right up to `ok`.
 TEST(PlateSteps, AFineIncrementWritesTheTablesOfBoundedSteps) {
-    const std::regex listed("   STEP = *([0-9]+)   TIME ="), block("\nSTEP +([0-9]+)\n"),
-        logged("STEP +([0-9]+)   TCUR");
+    // "   STEP = n   TIME =" on the listing, "\nSTEP n\n" on the step data,
+    // "STEP n   TCUR" on the log
+    auto listed = [](Cursor& c, int& n) { return c.blanks(0) && c.number(n) && c.word("   TIME ="); };
+    auto block = [](Cursor& c, int& n) { return c.blanks(1) && c.number(n) && c.word("\n"); };
+    auto logged = [](Cursor& c, int& n) { return c.blanks(1) && c.number(n) && c.word("   TCUR"); };
     const struct {
         const char* what;
         double ok;      // the pile is wrong beyond this pseudo-time
@@ -286,11 +355,11 @@ TEST(PlateSteps, AFineIncrementWritesTheTablesOfBoundedSteps) {
         std::vector<int> want = {1};
         for (int b = 1; b <= 20 && 50 * b <= k.last; ++b) want.push_back(50 * b);
         if (want.back() != k.last) want.push_back(k.last);
-        const std::vector<int> lst = step_numbers(r.listing(), listed);
+        const std::vector<int> lst = step_numbers(r.listing(), "   STEP =", listed);
         ASSERT_EQ(lst.size(), want.size());
         for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(lst[i], want[i], 1) << i;
         EXPECT_EQ(lst.back(), k.last);
-        EXPECT_EQ(step_numbers(r.steps(), block), lst);
+        EXPECT_EQ(step_numbers(r.steps(), "\nSTEP", block), lst);
         EXPECT_EQ(r.steps().substr(r.steps().size() - 14), "END_STEP_DATA\n");
         // the trace: the node tables of the steps written as they converged
         r.rc.units[kPlateTrace].flush();  // the trace stays open from one analysis to the next
@@ -298,7 +367,7 @@ TEST(PlateSteps, AFineIncrementWritesTheTablesOfBoundedSteps) {
         std::vector<int> written(lst.begin(), lst.end() - (k.last == 1000 ? 0 : 1));
         EXPECT_EQ(traced, written);
         // every attempt is logged
-        const std::vector<int> log = step_numbers(r.log(), logged);
+        const std::vector<int> log = step_numbers(r.log(), "STEP", logged);
         EXPECT_EQ(log.back(), k.last + (k.last == 1000 ? 0 : 1));
         EXPECT_GE(static_cast<int>(log.size()), k.last);
     }
@@ -368,9 +437,7 @@ TEST(PlateSteps, NonFiniteNormsEndTheSteppingAtOnce) {
         const std::string log = r.log();
         // one attempt of step 6, whose last iteration line shows the
         // non-finite norms, then the line that ends the stepping
-        const std::regex step("STEP +[0-9]+ +TCUR +=.*");
-        std::vector<std::string> steps;
-        for (std::sregex_iterator i(log.begin(), log.end(), step), e; i != e; ++i) steps.push_back(i->str());
+        const std::vector<std::string> steps = step_lines(log);
         ASSERT_EQ(steps.size(), 6u);
         EXPECT_EQ(steps[5], "STEP     6   TCUR   =    0.6000  DT =     0.1000");
         const std::vector<std::string> lines = [&] {
