@@ -218,7 +218,6 @@ void PYPLOT(RunContext& rc, int p, int& status) {
     plt::triple(u, form != 0, p, nodes, 1);
 
     std::array<double, MXPYDEF> ny{}, nf{}, cy{}, cf{}, sy{}, sf{};
-    Fixed<double, MXNPOS + 1> y, es, sa, sb, pm, pr;
     so.PYGBELOW = 0;
     for (int i = 1; i <= nodes; ++i) {
         const int above = so.PYGBELOW;
@@ -250,21 +249,8 @@ void PYPLOT(RunContext& rc, int p, int& status) {
                 }
                 if (found) wk.LNBOT(p, l) = 1;
             }
-            for (int k = 1; k < MXNPOS + 1; ++k) y(k) = es(k) = sa(k) = sb(k) = pm(k) = pr(k) = 0.0;
             Sink sink(rc.units);
-            int kfail = 0;
-            PlotPoints pts = plot_points(so);
-            PileRows own(rc, p);
-            own.plot = &pts;
-            own.run_pi = &rc.inp.k.PI;
-            PYSOIL(rc, own, sink, PyUse::PlotFile, t, p,
-                   {.y = node_view(&y(1)),
-                    .es = node_view(&es(1)),
-                    .sa = node_view(&sa(1)),
-                    .sb = node_view(&sb(1)),
-                    .pm = node_view(&pm(1)),
-                    .p = node_view(&pr(1))},
-                   status, kfail);
+            generate_py_curves(rc, sink, PyUse::PlotFile, t, p, status);
             for (int k = 1; k <= n; ++k) {
                 so.PYGENP(k) = so.PYGENP(k) * (h / 2.0);
                 cy[k - 1] = so.PYGENY(k);

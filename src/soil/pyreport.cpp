@@ -102,7 +102,6 @@ void PYREPORT(RunContext& rc, int& status) {
 
     static const char* kDepth = "CURVE NOT GENERATED SINCE REQUIRED DEPTH,  ";
     static const char* kDepth5 = "CURVE NOT GENERATED SINCE REQUIRED DEPTH,     ";
-    Fixed<double, MXNPOS + 1> y, es, sa, sb, pm, p;
     for (int h = 1; h <= ncur; ++h) {
         const int g = rc.inp.PYPGRP(h);
         const double x = rc.inp.PYPDEP(h);
@@ -221,21 +220,8 @@ void PYREPORT(RunContext& rc, int& status) {
             static const io::Format F("(/9X,'P-Y CURVE COMPUTED USING ',A)");
             e.write(F, {name});
         }
-        for (int i = 1; i < MXNPOS + 1; ++i) y(i) = es(i) = sa(i) = sb(i) = pm(i) = p(i) = 0.0;
         Sink sink(u);
-        int kfail = 0;
-        PlotPoints pts = plot_points(rc.soil);
-        PileRows own(rc, g);
-        own.plot = &pts;
-        own.run_pi = &rc.inp.k.PI;
-        PYSOIL(rc, own, sink, PyUse::Report, t, g,
-               {.y = node_view(&y(1)),
-                .es = node_view(&es(1)),
-                .sa = node_view(&sa(1)),
-                .sb = node_view(&sb(1)),
-                .pm = node_view(&pm(1)),
-                .p = node_view(&p(1))},
-               status, kfail);
+        generate_py_curves(rc, sink, PyUse::Report, t, g, status);
     }
 }
 

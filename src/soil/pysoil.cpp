@@ -331,4 +331,22 @@ void smove(const RunContext& rc, int g, double* s, const Array<double, 2>& mv) {
 void SMOVEY(const RunContext& rc, int g, double* s) { smove(rc, g, s, rc.wk.SMPRFY); }
 void SMOVEZ(const RunContext& rc, int g, double* s) { smove(rc, g, s, rc.wk.SMPRFZ); }
 
+void generate_py_curves(RunContext& rc, Sink& sink, PyUse use, int t, int g, int& status) {
+    Fixed<double, MXNPOS + 1> y, es, sa, sb, pm, p;
+    for (int i = 1; i < MXNPOS + 1; ++i) y(i) = es(i) = sa(i) = sb(i) = pm(i) = p(i) = 0.0;
+    int kfail = 0;
+    PlotPoints pts = plot_points(rc.soil);
+    PileRows own(rc, g);
+    own.plot = &pts;
+    own.run_pi = &rc.inp.k.PI;
+    PYSOIL(rc, own, sink, use, t, g,
+           {.y = node_view(&y(1)),
+            .es = node_view(&es(1)),
+            .sa = node_view(&sa(1)),
+            .sb = node_view(&sb(1)),
+            .pm = node_view(&pm(1)),
+            .p = node_view(&p(1))},
+           status, kfail);
+}
+
 }  // namespace tolve

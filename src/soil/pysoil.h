@@ -54,6 +54,12 @@ struct PyNodes {
 void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, int g,
             const PyNodes& v, int& status, int& kfail);
 
+/// Curve generation for the printed p-y curves report or the plot data file
+/// (use Report or PlotFile; serial): one call of PYSOIL for pile group g
+/// (pile type t) on zeroed nodes, with the plot points and the run constant
+/// the generating criteria write; messages go to sink.
+void generate_py_curves(RunContext& rc, Sink& sink, PyUse use, int t, int g, int& status);
+
 /// Soil reaction and secant modulus of pile group g whose p-y curves are the
 /// whole-pile user set GPYC(g) (the solvers call it in place of PYSOIL):
 /// every node is read from the set's curves, whatever the soil layers.  The
