@@ -9,7 +9,7 @@ namespace tolve {
 
 namespace {
 
-double offset_e(const RunContext& rc) { return rc.inp.c.IUNIT == 2 ? sp(0.00254f) : sp(0.1f); }
+double offset_e(const RunContext& rc) { return rc.inp.c.si_units() ? sp(0.00254f) : sp(0.1f); }
 
 // One curve of a series: point rules, the near-zero top value, the shape.
 // top: 0 the computed value; 1 near zero unless the code is 0; 2 near zero.

@@ -46,6 +46,7 @@ bool tip_curve(RunContext& rc, Sink& sink, int p, const AxGeom& geo, double dt, 
                int code, double phitip, int& status, TipVec& W, TipVec& Q) {
     const auto& wk = rc.wk;
     const int iunit = rc.inp.c.IUNIT;
+    const bool si = rc.inp.c.si_units();
     const double xt = wk.GXCOR(p) + geo.L;
     const double emb = xt - wk.GGRND(p) - wk.GHEAD(p);
     double e50 = SOILE50(rc, xt);
@@ -73,9 +74,9 @@ bool tip_curve(RunContext& rc, Sink& sink, int p, const AxGeom& geo, double dt, 
             else if (phi < sp(0.5236f))
                 qmax = sp(0.1f);
             else if (phi < sp(0.628f))
-                qmax = area * (iunit == 2 ? 1530.0 : sp(222.2f));
+                qmax = area * (si ? 1530.0 : sp(222.2f));
             else
-                qmax = area * (iunit == 2 ? 3830.0 : sp(555.56f));
+                qmax = area * (si ? 3830.0 : sp(555.56f));
         }
     }
     switch (QWSHAPE(geo.kinst, code, qmax, e50, geo.D, dt, phitip, iunit, W, Q)) {

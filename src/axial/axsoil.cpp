@@ -46,7 +46,7 @@ void AXGEOM(const RunContext& rc, int g, int p, AxGeom& geo) {
 
 void TZFRIC(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double x, double x1,
             int& code, double& tmax, double& phi, int& status) {
-    const int iunit = rc.inp.c.IUNIT;
+    const bool si = rc.inp.c.si_units();
     double P = x - rc.wk.GHEAD(g) - rc.wk.GGRND(g);
     tmax = 0.0;
     phi = 0.0;
@@ -76,7 +76,7 @@ void TZFRIC(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double x
             psi = c > 0.0 ? HUGE_VAL : 0.0;
         if (psi < tiny) psi = tiny;
         double alpha = psi > 1.0 ? 0.5 / std::pow(psi, 0.25) : 0.5 / std::sqrt(psi);
-        const double clim = iunit == 2 ? 24.0 : sp(3.47f);
+        const double clim = si ? 24.0 : sp(3.47f);
         if (alpha < 0.5 && c < clim) alpha = 1.0;
         const double ang = fr - sp(0.087f);
         switch (code) {
@@ -104,7 +104,7 @@ void TZFRIC(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double x
         if (code == 4 || code == 7 || code == 8) {
             gam = GAMAVG(rc, sink, x, status);
             if (status != 0) return;
-            double z = iunit == 2 ? (x - x1) / sp(0.3048f) : (x - x1) / 12.0;
+            double z = si ? (x - x1) / sp(0.3048f) : (x - x1) / 12.0;
             if (z < sp(1e-7f)) z = sp(1e-7f);
             B = sp(1.5f) - sp(0.135f) * std::sqrt(z);
             if (B < 0.25) B = 0.25;
@@ -149,6 +149,7 @@ int TIPCODE(const RunContext& rc, double xt) {
 void QWCAP(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double area, AxTip& tip,
            int& status) {
     const int iunit = rc.inp.c.IUNIT;
+    const bool si = rc.inp.c.si_units();
     tip.xt = geo.xhead + geo.Lv;
     const double xt = tip.xt;
     int code = TIPCODE(rc, xt);
@@ -180,9 +181,9 @@ void QWCAP(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double ar
             } else if (phi < sp(0.5236f)) {
                 qmax = sp(0.1f);
             } else if (phi < sp(0.628f)) {
-                qmax = area * (iunit == 2 ? 1530.0 : sp(222.2f));
+                qmax = area * (si ? 1530.0 : sp(222.2f));
             } else {
-                qmax = area * (iunit == 2 ? 3830.0 : sp(555.56f));
+                qmax = area * (si ? 3830.0 : sp(555.56f));
             }
             if (code == 7) qmax += cap9;
         }

@@ -66,6 +66,7 @@ void LSCURVE(RunContext& rc, int p, int branch, int r, int g, int& status, int& 
     io::Unit& u34 = rc.units[kCurveData];
     const InputData& lab = rc.inp;
     const int iunit = rc.inp.c.IUNIT;
+    const bool si = rc.inp.c.si_units();
     const bool uplift = branch == 1;
 
     auto work = std::make_unique<AxWork>();
@@ -121,8 +122,8 @@ void LSCURVE(RunContext& rc, int p, int branch, int r, int g, int& status, int& 
                                                0.05f,   0.1f,   0.5f,   1.0f};
     HeadVec wt, qt;
     for (int i = 1; i < NHEADPT; ++i)
-        wt(i) = iunit == 2 ? sp(kWt[i - 1]) * sp(0.0254f) : sp(kWt[i - 1]);
-    const double w9 = iunit == 2 ? sp(0.0508f) : 2.0;
+        wt(i) = si ? sp(kWt[i - 1]) * sp(0.0254f) : sp(kWt[i - 1]);
+    const double w9 = si ? sp(0.0508f) : 2.0;
     wt(NHEADPT) = std::fmax(w9, sp(0.05f) * geo.D);
 
     if (uplift) {

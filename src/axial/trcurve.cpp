@@ -110,7 +110,7 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
 
     Sink sink(rc.units);
     const SoilState& ss = rc.soil;
-    const int iunit = rc.inp.c.IUNIT;
+    const bool si = rc.inp.c.si_units();
     auto work = std::make_unique<AxWork>();
     AxWork& w = *work;
     AxGeom& geo = w.geo;
@@ -171,7 +171,7 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
     const double tol = sp(1e-4f);
     HeadVec theta;
     for (int kk = 1; kk <= NHEADPT; ++kk) {
-        const double wtip = iunit == 2 ? sp(kWt[kk - 1]) * sp(0.0254f) : sp(kWt[kk - 1]);
+        const double wtip = si ? sp(kWt[kk - 1]) * sp(0.0254f) : sp(kWt[kk - 1]);
         theta(kk) = wtip / r;
         double T = 0.0, R = theta(kk), est = theta(kk);
         for (int j = 1; j <= N; ++j) {

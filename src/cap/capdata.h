@@ -52,7 +52,7 @@ struct CapLabels {
 /// Labels of the unit system and the report force option, as the input
 /// reader sets them.
 inline CapLabels cap_labels(const RunContext& rc) {
-    if (rc.inp.c.IUNIT == 2) return {"  KN", " KN", " M", " M", "  M"};
+    if (rc.inp.c.si_units()) return {"  KN", " KN", " M", " M", "  M"};
     if (rc.inp.c.forces_in_kips()) return {"KIPS", "KIP", "IN", "FT", " FT"};
     return {" LBS", "LBS", "IN", "FT", " FT"};
 }

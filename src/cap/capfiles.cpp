@@ -329,7 +329,7 @@ double resultant(const double* v, int n) {
 
 CapBalance cap_balance_norms(const RunContext& rc, double rf, double rm, double pf, double pm,
                              bool sound) {
-    const bool si = rc.inp.c.IUNIT == 2;
+    const bool si = rc.inp.c.si_units();
     // the arm of the group: its farthest pile head, at least a foot
     double arm = si ? 0.3048 : 12.0;
     const WorkArrays& wk = rc.wk;

@@ -113,7 +113,7 @@ void PILEDIV2(RunContext& rc, int& IRSTAT) {
             static const io::Format F(
                 "(///5X,'**** FATAL ERROR ****'/5X,'THE PILE LENGTH, ',E10.2,'(',A3,')',"
                 "', EXTENDS BELOW THE'/5X,'BOTTOM OF THE DEEPEST LAYER.')");
-            const char* lab = rc.inp.c.IUNIT == 2 ? "  M" : " IN";
+            const char* lab = rc.inp.c.si_units() ? "  M" : " IN";
             rc.units[kResults].write(F, {cap_capmlen(rc), lab});
             rc.units[kLog].write(F, {cap_capmlen(rc), lab});
             if (IRSTAT == 0) IRSTAT = kStatusPileBelowLayers;
@@ -343,7 +343,7 @@ void STIFNUMS(RunContext& rc, double* K, double* U, const double* D, int ITER, i
               int& IRSTAT) {
     double U0[6];
     for (int i = 0; i < 6; ++i) U0[i] = U[i];
-    double HT = rc.inp.c.IUNIT == 2 ? sp(0.0254f) * sp(1e-7f) : sp(1e-7f);
+    double HT = rc.inp.c.si_units() ? sp(0.0254f) * sp(1e-7f) : sp(1e-7f);
     double HR = sp(1e-4f) * sp(1e-7f);
     PERTSTEP(D, HT, HR, FLAG, ITER);
     const double h[6] = {HT, HT, HT, HR, HR, HR};

@@ -585,7 +585,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
     CapScratch& scr = cap_scratch(rc, cap_ngrp(rc), 1);
     s.DTCUR = s.TCUR = cc.DTFAC;
     s.pod = kcomb == 0 && cap_lcspec(rc, cc.ICASE) > 0;
-    s.h = rc.inp.c.IUNIT == 2 ? sp(2.54e-7f) : sp(1e-5f);
+    s.h = rc.inp.c.si_units() ? sp(2.54e-7f) : sp(1e-5f);
     s.e = sp(1e-8f);
     s.pos = s.pos_i = cap_capeql(rc) == 1 ? last_head(rc, true) : last_head(rc, false);
 

@@ -160,7 +160,7 @@ void FVEC(RunContext& rc, double* F, const double* U, int& STATUS, PilePass pass
 void CAPSTEPS(const RunContext& rc, const double* DU, int ITER, int FLAG, double& dt,
               double& dr) {
     const double e7 = sp(1e-7f), e4 = sp(1e-4f), e2 = sp(1e-2f);
-    const double d0 = rc.inp.c.IUNIT == 2 ? e7 * sp(0.0254f) : e7;
+    const double d0 = rc.inp.c.si_units() ? e7 * sp(0.0254f) : e7;
     const double r11 = e7 * e4;
     if (FLAG == 1) {
         dt = d0;

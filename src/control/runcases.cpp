@@ -619,7 +619,7 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
     const InputData& d = rc.inp;
     if (d.c.IDIM != 3 || !d.c.flexible_cap()) return true;
     const char* fc = "FLEXIBLE CAP";
-    const bool si = d.c.IUNIT == 2;
+    const bool si = d.c.si_units();
     const double emin = si ? kMinPlateModulusSI : kMinPlateModulusEnglish;
     const char* emin_rule = si ? "MUST BE AT LEAST 1.0E+05 KPA" : "MUST BE AT LEAST 14500 PSI";
     const struct {

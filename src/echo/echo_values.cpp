@@ -10,7 +10,8 @@
 // unit weight, cohesion or subgrade modulus, a friction angle outside 0 to
 // 90 degrees, a negative deflection in a list of p-y curve deflections, a
 // value that a soil layer's counts leave out and its criterion cannot use
-// as 0.  Each ends the echo with status 38 and a line naming the table, the
+// as 0, a subgrade modulus or stiff-clay e50 left to a default that a unit
+// system other than English or SI does not have.  Each ends the echo with status 38 and a line naming the table, the
 // entry and the value.  Values that are odd but computable (a gap between
 // soil layers, a left-out value that is merely empty, section ranges that
 // leave part of a pile uncovered) get a warning, and the run goes on.
@@ -119,7 +120,7 @@ bool properties(RunContext& rc, Check& ok) {
     const char* T = "TABLE E";
     const char* P = "PILE PROPERTY";
     // TABLE K prints a width in F10.3 (mm, or inches)
-    const bool si = d.c.IUNIT == 2;
+    const bool si = d.c.si_units();
     const double wmax = si ? kMaxWidthSI : kMaxWidthEnglish;
     const double wmin = si ? kMinWidthSI : kMinWidthEnglish;
     const double lmin = si ? kMinLengthSI : kMinLengthEnglish;
@@ -267,6 +268,24 @@ bool left_out_values(RunContext& rc, int L, int& status) {
     return true;
 }
 
+/// A unit system other than English or SI has no default subgrade modulus
+/// k and no default strain e50 of a stiff clay (their tables are in English
+/// or SI units): a layer whose criterion would take one gives it at both
+/// ends.  The soft clays' default e50 of 0.001 holds in any unit system.
+bool generic_defaults(RunContext& rc, int L, Check& ok) {
+    const SoilState& so = rc.soil;
+    const int type = so.SLTYPE(L);
+    const bool k = type == 2 || type == 4 || type == 7 || type == 8 || type == 10 || type == 14;
+    const bool e50 = type == 2 || type == 3 || type == 10;
+    const std::string why =
+        "UNITS SYSTEM " + std::to_string(rc.inp.c.IUNIT) + " HAS NO DEFAULT FOR IT; GIVE IT ABOVE 0";
+    for (int i = 2 * L - 1; i <= 2 * L; ++i)
+        if ((k && !ok(so.SLK(i) > 0.0, "TABLE F", "SOIL LAYER", L, "K", so.SLK(i), why)) ||
+            (e50 && !ok(so.SLE50(i) > 0.0, "TABLE F", "SOIL LAYER", L, "E50", so.SLE50(i), why)))
+            return false;
+    return true;
+}
+
 bool layers(RunContext& rc, Check& ok) {
     const SoilState& so = rc.soil;
     const char* T = "TABLE F";
@@ -296,6 +315,7 @@ bool layers(RunContext& rc, Check& ok) {
                 return false;
         }
         if (!left_out_values(rc, L, ok.status)) return false;
+        if (rc.inp.c.generic_units() && !generic_defaults(rc, L, ok)) return false;
     }
     return true;
 }

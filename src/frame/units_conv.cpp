@@ -7,7 +7,7 @@
 namespace tolve {
 
 namespace {
-bool si(const RunContext& rc) { return rc.inp.c.IUNIT == 2; }
+bool si(const RunContext& rc) { return rc.inp.c.si_units(); }
 }  // namespace
 
 double CVFT(const RunContext& rc, double x) { return si(rc) ? x : x / 12.0; }
@@ -27,10 +27,10 @@ double CVM4(const RunContext& rc, double x) {
     return si(rc) ? x / 1000.0 / 1000.0 / 1000.0 / 1000.0 : x;
 }
 double CVKIP(const RunContext& rc, double x) {
-    return rc.inp.c.IUNIT == 1 && rc.inp.c.forces_in_kips() ? x / 1000.0 : x;
+    return rc.inp.c.forces_in_kips() ? x / 1000.0 : x;
 }
 double CVLB(const RunContext& rc, double x) {
-    return rc.inp.c.IUNIT == 1 && rc.inp.c.forces_in_kips() ? x * 1000.0 : x;
+    return rc.inp.c.forces_in_kips() ? x * 1000.0 : x;
 }
 
 bool TORSONLY(const double load[6]) {

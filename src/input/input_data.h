@@ -82,6 +82,14 @@ struct ControlRecord {
     // readers after it see only these; items 11, 13 and 18 are read by the
     // echo alone.  The reader tests the switches of the optional sections
     // for 1 to know which sections the file holds.
+    // item 1: 1 English (pounds and inches), 2 SI (kilonewtons and metres).
+    // Any other value computes as English units under generic labels, with
+    // no soil defaults (their tables are English or SI) and no kips; the
+    // echo warns.  The default-parameter kernels (soil/defaults) take the
+    // unit system itself, as their tables are keyed by it.
+    bool si_units() const { return IUNIT == 2; }
+    bool english_units() const { return IUNIT == 1; }
+    bool generic_units() const { return !english_units() && !si_units(); }
     bool cap_embedded() const { return ICAP >= 1; }        // item 3: 0 no, 1 to 3 embedded
     // item 3 = 1: an embedded cap without an option record, whose own soil
     // curve acts at the cap node unreduced by the group factors
@@ -106,7 +114,8 @@ struct ControlRecord {
     bool equivalent_depth() const { return KLAYER == 1; }  // item 16
     bool same_type_plain() const { return KLAYSUB == 1; }  // item 17
     bool hold_curve_end() const { return ICTRL19 == 1; }   // item 19
-    bool forces_in_kips() const { return ICTRL20 == 1; }   // item 20
+    // item 20: reports in kips, in English units only
+    bool forces_in_kips() const { return english_units() && ICTRL20 == 1; }
     bool depth_factors() const { return KJ1 == 1; }        // item 21
     bool movement_profile() const { return KJ2 == 1; }     // item 22
     bool plot_file() const { return KPLTOPT == 1; }        // item 23

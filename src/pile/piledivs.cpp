@@ -12,7 +12,7 @@ namespace tolve {
 namespace {
 
 /// The three-character length label of the unit system.
-const char* length_label3(const RunContext& rc) { return rc.inp.c.IUNIT == 2 ? "  M" : " IN"; }
+const char* length_label3(const RunContext& rc) { return rc.inp.c.si_units() ? "  M" : " IN"; }
 
 void fatal_length(const RunContext& rc, Sink& sink, double len) {
     static const io::Format F(

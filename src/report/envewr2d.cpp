@@ -136,7 +136,7 @@ void ENVEWR2DP(RunContext& rc) {
         if (unit == kResults && !along) break;
         io::Unit& u = rc.units[unit];
         u.write(H, {});
-        u.write(rc.inp.c.IUNIT == 1 ? DF : DM, {});
+        u.write(rc.inp.c.si_units() ? DM : DF, {});
     }
     DIRHEAD(rc);
 }

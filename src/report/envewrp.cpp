@@ -41,7 +41,7 @@ void ENVEWRP(RunContext& rc) {
     PTOPSUM(rc, 3, 1, ngrp, 3, sel, kprint);
     PTOPSUM(rc, 3, 2, ngrp, 3, sel, kprint);
     if (nz + ny < 1) return;
-    const io::Format& H = rc.inp.c.IUNIT == 1 ? HFT : HM;
+    const io::Format& H = rc.inp.c.si_units() ? HM : HFT;
     for (int unit : {kSummary, kResults}) {
         if (unit == kResults && !along) break;
         rc.units[unit].write(HT, {});

@@ -148,7 +148,7 @@ void FSLAYER(const RunContext& rc, Sink& sink, int code, double x, int& sflag, d
     sflag = 0;
     tflag = 0;
     fsdrv = fsdrl = qdrv = qdrl = 0.0;
-    const bool si = rc.inp.c.IUNIT == 2;
+    const bool si = rc.inp.c.si_units();
     double p = x - rc.soil.SLTOP(1);
     double gam = 0.0;
     bool have_gam = false;

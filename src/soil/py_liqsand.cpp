@@ -53,7 +53,7 @@ void print_block(Call& c, const Node& n, double gam, double pu) {
 void PYLIQSD(Call& c) {
     const RunContext& rc = c.rc;
     auto& wk = rc.wk;
-    const bool eng = rc.inp.c.IUNIT == 1;
+    const bool eng = !rc.inp.c.si_units();  // any unit system but SI computes as English
     const double plb = eng ? sp(5.7143f) : 1.0;  // kN/m to lb/in
     double sum = 0.0, pu_prev = 0.0;
     int i1 = 0;

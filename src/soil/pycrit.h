@@ -189,7 +189,7 @@ inline bool printing(const Call& c) { return c.gen && !c.plot; }
 
 /// Force label of the unit system in pounds or kilonewtons (LBS, KN),
 /// whatever the report's force option.
-inline const char* force_label(const RunContext& rc) { return rc.inp.c.IUNIT == 2 ? " KN" : "LBS"; }
+inline const char* force_label(const RunContext& rc) { return rc.inp.c.si_units() ? " KN" : "LBS"; }
 
 /// Full-precision pi.  The API sand and silt criteria work with it and store
 /// it into the run constant only when a serial caller (curve generation,

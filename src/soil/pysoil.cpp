@@ -214,8 +214,8 @@ Labels labels(const RunContext& rc) {
     // and its p-y reports have always been labelled in English units; its
     // stored labels are the generic ones (a blank layout and section length,
     // an unset report force), so those reports keep their English labels.
-    if (d.c.IUNIT != 1 && d.c.IUNIT != 2)
-        return {"FT", "IN", "IN", d.c.forces_in_kips() ? "KIP" : "LBS"};
+    // Its forces are never reported in kips.
+    if (d.c.generic_units()) return {"FT", "IN", "IN", "LBS"};
     return {d.ULBIGLEN.c_str(), d.ULSECLEN.c_str(), d.ULLEN.c_str(), d.ULRFOR.c_str()};
 }
 

@@ -215,7 +215,7 @@ double SOILKC(const RunContext& rc, Sink& sink, double x) {
     const double k = SOILK(rc, x);
     if (std::fabs(k) > sp(1e-4f)) return k;
     double c = cohesion(rc, sink, x, nullptr);
-    const bool si = rc.inp.c.IUNIT == 2;
+    const bool si = rc.inp.c.si_units();
     if (si) c = c / sp(6.895f);
     double kd;
     if (c <= sp(3.47f))

@@ -193,12 +193,13 @@ TEST(EchoStatus, CurveFailuresStopTheEcho) {
         const char* last_table;  // the last table written
         const char* missing;     // the first table not written
     } cases[] = {
-        {"no e50 default in generic units", {.iunit = 3, .e50 = 0.0}, 32, "     LS CURVE, E50 VALUE IS ZERO",
+        {"a subgrade tip with cohesion and no e50", {.tip_code = 12, .e50 = 0.0}, 32, "     LS CURVE, E50 VALUE IS ZERO",
          "* TABLE H *", "* TABLE K *"},
         {"no cohesion at the tip", {.tip_code = 1, .c = 0.0, .qt = 0.0}, 33, "      LS CURVE, COHESION VALUE IS ZERO",
          "* TABLE H *", "* TABLE K *"},
-        {"torque curve without e50", {.iunit = 3, .idim = 3, .e50 = 0.0, .user_axial = true}, 34,
-         "     TORQUE CURVE, E50 VALUE IS ZERO", "* TABLE I *", "* TABLE K *"},
+        // (a torque curve's tip without e50 is reached only in a unit system
+        // without soil defaults, whose echo refuses such a layer first; the
+        // curve's own test covers its status)
         {"torque curve without cohesion", {.idim = 3, .tip_code = 1, .c = 0.0, .user_axial = true}, 35,
          "     TORQUE CURVE, COHESION VALUE IS ZERO", "* TABLE I *", "* TABLE K *"},
         {"torque curve without GJ", {.idim = 3, .gj = 0.0, .user_axial = true}, 40,
@@ -216,7 +217,7 @@ TEST(EchoStatus, CurveFailuresStopTheEcho) {
         EXPECT_FALSE(has_line(o.echo, "GENERATED INTERNALLY"));  // the failed table's curves
     }
     // the axial failure closed the curve data file after its records
-    const Outcome o = run(Model{.iunit = 3, .e50 = 0.0});
+    const Outcome o = run(Model{.tip_code = 12, .e50 = 0.0});
     ASSERT_GE(o.curve_data.size(), 2u);
     EXPECT_EQ(o.curve_data[1], "           1           1           1");
 }
@@ -289,7 +290,7 @@ TEST(EchoStatus, ValuesThatASoilLayersCountsLeaveOutAreNamed) {
 TEST(EchoStatus, TheRunnerExitsNonzero) {
     RunDir dir("runner");
     const std::string file = (dir.dir() / "model.inp").string();
-    test::spit(file, Model{.iunit = 3, .e50 = 0.0}.text());
+    test::spit(file, Model{.tip_code = 12, .e50 = 0.0}.text());
     const std::string cmd = std::string(TOLVE_BINARY_DIR) + "/tolve run " + file + " > /dev/null";
     const int rc = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(rc));

@@ -93,14 +93,18 @@ TEST(PlaneTables, OneAnalysisAgainstReferenceTexts) {
 
 /// Two pile groups of 10 and 4 increments with hinge marks (a run of three
 /// adjacent nodes and one apart on the first, one on the second), print
-/// level 2, in English units (feet) and in SI (metres).
+/// level 2, in English units (feet) and in SI (metres).  A unit system
+/// other than these computes as English units: its hinge depths are the
+/// English run's, in feet, under the feet heading.
 TEST(PlaneTables, PushoverPointAgainstReferenceTexts) {
-    for (int si : {0, 1}) {
+    std::string english_hinges;
+    for (int sys : {1, 2, 3}) {
+        const bool si = sys == 2;
         CtlCase c(2);
         RunContext& rc = c.ctx();
-        rc.inp.c.IUNIT = si ? 2 : 1;
+        rc.inp.c.IUNIT = sys;
         rc.inp.c.ICTRL20 = 0;
-        UNITLAB(rc, si ? -1 : 1, 0);
+        UNITLAB(rc, si ? -1 : (sys == 1 ? 1 : 0), 0);
         COLTITL(rc, 2);
         c.groups(2);
         c.pile_type(1, 120.0, 10);
@@ -134,6 +138,14 @@ TEST(PlaneTables, PushoverPointAgainstReferenceTexts) {
         cc.KAXVAR = 1;
         for (int j : {2, 9, 12}) rc.inp.LCPRT(1, j) = 1;
         ENVEWR2DP(rc);
+        const std::string t16 = c.text(16);
+        const std::string hinges = t16.substr(std::min(t16.find("DEPTH  ("), t16.size()));
+        if (sys == 1) english_hinges = hinges;
+        if (sys == 3) {
+            EXPECT_FALSE(hinges.empty());
+            EXPECT_EQ(hinges, english_hinges);
+            continue;
+        }
         const std::string stem = si ? "push2d_m" : "push2d_ft";
         EXPECT_EQ(c.text(16), reference(stem + ".16")) << stem;
         EXPECT_EQ(c.text(18), reference(stem + ".18")) << stem;

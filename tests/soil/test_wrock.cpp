@@ -113,7 +113,8 @@ TEST_F(WeakRock, GeneratedCurve) {
 /// The unit lines of the printed block in every unit system: the labels the
 /// input reader stores for English runs (pounds or kips) and SI runs, and
 /// the English labels that a run in a unit system of its own has always
-/// printed here (its stored labels are generic).
+/// printed here (its stored labels are generic), with forces in pounds:
+/// such a run reports no force in kips.
 TEST_F(WeakRock, UnitLinesOfEveryUnitSystem) {
     const std::string eng = "                FT       IN    LBS/IN**2 LBS/IN    LBS/FT**3 ";
     const std::string kip = "                FT       IN    KIP/IN**2 KIP/IN    KIP/FT**3 ";
@@ -128,7 +129,7 @@ TEST_F(WeakRock, UnitLinesOfEveryUnitSystem) {
         {2, 0, si, pad + " M" + gap + " KN/ M"},
         {2, 1, si, pad + " M" + gap + " KN/ M"},
         {3, 0, eng, pad + "IN" + gap + "LBS/IN"},
-        {0, 1, kip, pad + "IN" + gap + "KIP/IN"},
+        {0, 1, eng, pad + "IN" + gap + "LBS/IN"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.iunit) + " " + std::to_string(c.ictrl20));
