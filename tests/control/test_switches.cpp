@@ -341,6 +341,70 @@ TEST(Switches, TheHeadCurvesHoldTheirEndOrLetTheForceFall) {
     }
 }
 
+/// The text with the piece from `from` up to `to` (which stays) replaced
+/// by `put`.
+std::string replaced(std::string t, const std::string& from, const std::string& to, const std::string& put) {
+    const std::size_t a = t.find(from), b = a == std::string::npos ? a : t.find(to, a);
+    EXPECT_NE(b, std::string::npos) << from;
+    if (b != std::string::npos) t.replace(a, b - a, put);
+    return t;
+}
+
+/// The switches of a cross section, each documented value: the kind (1
+/// nonlinear, 0 elastic), the moment capacity given (1 or 0; the rigidity
+/// stops at the limit curvature under nonlinear EI, control item 9) and
+/// the taper (1 the bottom record follows, 0 none).  The echo says it of
+/// the section, and the analysis follows.
+TEST(Switches, EachSectionValueIsReadAsTheEchoSays) {
+    const std::string every = example(kEvery), wharf = example(kWharf);
+    // every_section's nonlinear shaft as an elastic section of its own
+    // stiffness, without its curves
+    const std::string shaft = "2 0 0 1                                            ! section 2";
+    std::string elastic = replaced(every, shaft, "0 0 0 0 12 1.0 1.128",
+                                   "2 0 0 0\n'DRILLED SHAFT 36 IN'\n36.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+                                   "1.5E6 1017.9 82448.0 82448.0 0.0 2.473E11 2.4E7 4.5E5 3.6E6 0.0 113.1 0 "
+                                   "2.4E7 4.5E5 0\n0 0 0.0 0 0 0\n'NONE'\n");
+    elastic = replaced(elastic, "0 0 0 0 12 1.0 1.128", "* SOIL LAYERS", "");
+    elastic = replaced(elastic, "2 1                                                ! section 2, bending about z",
+                       "* NONLINEAR SECTION CURVES, SECOND FAMILY", "2 0\n2 0\n");
+    elastic = replaced(elastic, "2 1\n0.0\n0.0\n-2.3E7", "* REDUCTION FACTORS ALONG DEPTH", "2 0\n2 0\n");
+    // the collar with its capacity given or not, tapered or not
+    const std::string collar = "1.5E6 1017.9 82448.0 82448.0 0.0 2.473E11 2.0E7 4.0E5 3.6E6 0.0 113.1 ";
+    const std::string not_given = line_edited(every, collar, collar + "0 2.0E7 4.0E5 1");
+    const std::string uniform = replaced(line_edited(every, collar, collar + "1 2.0E7 4.0E5 0"),
+                                         "30.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 ", "0 0 0.0 0 0 0", "");
+    // the wharf's lighter pipe tapering to the heavier
+    const std::string pipe = "11.5E6 36.91 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 29.0E6 0.0 75.40 1 ";
+    const std::string tapered =
+        line_edited(wharf, pipe,
+                    pipe + "1.381E7 5.537E5 1\n24.0 22.5 0.0 0.0 0.0 0.0 0.0 0.75\n"
+                           "11.5E6 54.78 3705.5 3705.5 0.0 8.523E10 2.028E7 8.217E5 29.0E6 0.0 75.40 2.028E7 8.217E5");
+    // the wharf's heavier pipe with a capacity its piles reach, under nonlinear EI
+    const std::string heavy = "11.5E6 54.78 3705.5 3705.5 0.0 8.523E10 ", capped = control_of(wharf, 9, 1);
+    const auto capacity = [&](const char* given) {
+        return line_edited(capped, heavy, heavy + "1.0E6 8.217E5 29.0E6 0.0 75.40 " + given + " 1.0E6 8.217E5 0");
+    };
+    struct Row {
+        std::string on, off;
+        const char* words;  // said once more of `on` than of `off`
+    };
+    const Row rows[] = {
+        {every, elastic, "TYPE                :  NONLINEAR"},
+        {every, not_given, "SPEC. MOMENT CAPACITY"},
+        {capacity("1"), capacity("0"), "SPEC. MOMENT CAPACITY"},
+        {every, uniform, "TAPERED SECTION"},
+        {tapered, wharf, "TAPERED SECTION"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.on.substr(0, r.on.find('\n')) + ": " + r.words);
+        const Outcome on = run(r.on), off = run(r.off);
+        expect_completed(on);
+        expect_completed(off);
+        EXPECT_EQ(test::count_of(on.echo, r.words), test::count_of(off.echo, r.words) + 1);
+        EXPECT_NE(analysed(on), analysed(off));
+    }
+}
+
 /// The switches that say which optional sections the file holds: 1 reads
 /// the section (the examples run it), 0 reads the file as holding none, so a
 /// file that holds one anyway is refused at the line the reader cannot take,
