@@ -163,7 +163,9 @@ bool check_list(RunContext& rc, const IArr1& list, int n, const char* what, int&
 /// (at most MXGRP1) copied into work and their count into count, each
 /// checked to name a pile group (false with status 38 where one does not),
 /// then each group without a user curve (curve 0) given -r, r its
-/// generated curve.
+/// generated curve.  A group whose generated curve number is 0 or below
+/// keeps 0, which the check of the references refuses with the number as
+/// given: negated, it would name a user curve.
 bool generated_list(RunContext& rc, int given, const IArr1& list, IArr1& work, int& count,
                     IArr1& curve, const IArr1& generated, const char* what, int& status) {
     const int n = std::clamp(given, 0, MXGRP1);
@@ -171,7 +173,7 @@ bool generated_list(RunContext& rc, int given, const IArr1& list, IArr1& work, i
     count = n;
     if (!check_list(rc, work, n, what, status)) return false;
     for (int g = 1; g <= rc.inp.NGRP; ++g)
-        if (curve(g) == 0) curve(g) = -generated(g);
+        if (curve(g) == 0 && generated(g) > 0) curve(g) = -generated(g);
     return true;
 }
 

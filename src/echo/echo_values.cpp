@@ -175,6 +175,11 @@ bool properties(RunContext& rc, Check& ok) {
                                        : "MUST BE AT LEAST 1 PSI AND AT MOST 1.0E+10 PSI (") +
                             in + ")"))
                     return false;
+                // the torsional rigidity builds the torque-rotation curves in
+                // space; 0 is left to those curves, which name it
+                if (space && !ok(v(so.GJT, so.GJB) >= 0.0, T, P, p, "GJ", v(so.GJT, so.GJB),
+                                 "MUST NOT BE NEGATIVE (" + in + ")"))
+                    return false;
                 // nonlinear sections take their rigidity from moment-curvature data
                 if (so.SECKND(p, j) == 1) continue;
                 if (!ok(v(so.EIZT, so.EIZB) > 0.0, T, P, p, "EI", v(so.EIZT, so.EIZB), above) ||

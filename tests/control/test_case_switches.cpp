@@ -6,7 +6,9 @@
 // line naming the record, the item and the value.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/rundir.h"
@@ -27,11 +29,11 @@ std::string example(const std::string& stem) {
 /// One value changed: every line of the example whose text starts with
 /// `line` (or only its `nth` such line, from 1) becomes `to` with its `%`
 /// replaced by `value`; the note after the values stays.
-std::string changed(const std::string& stem, const std::string& line, const std::string& to,
-                    const std::string& value, int nth = 0) {
+std::string changed_text(const std::string& text, const std::string& line, const std::string& to,
+                         const std::string& value, int nth = 0) {
     std::string t;
     int seen = 0, done = 0;
-    for (const std::string& l : test::lines_of(example(stem))) {
+    for (const std::string& l : test::lines_of(text)) {
         if (l.rfind(line, 0) != 0 || (nth != 0 && ++seen != nth)) {
             t += l + "\n";
             continue;
@@ -44,6 +46,11 @@ std::string changed(const std::string& stem, const std::string& line, const std:
     }
     EXPECT_GT(done, 0) << line;
     return t;
+}
+
+std::string changed(const std::string& stem, const std::string& line, const std::string& to,
+                    const std::string& value, int nth = 0) {
+    return changed_text(example(stem), line, to, value, nth);
 }
 
 /// A whole run: the reports that say what the analysis did.
@@ -89,6 +96,9 @@ struct Reading {
     const char* like;   // the value it must be read as
     const char* unlike; // a value of the other reading
     const char* words;  // in the echo
+    // the model: the example with every line that starts so ...
+    const char* every = nullptr;
+    const char* every_to = nullptr;  // ... reading so
 };
 
 std::string name_of(const char* what) {
@@ -101,9 +111,10 @@ class SwitchReadings : public ::testing::TestWithParam<Reading> {};
 
 TEST_P(SwitchReadings, RunAsTheEchoSays) {
     const Reading& c = GetParam();
-    const Outputs v = run(changed(c.stem, c.line, c.to, c.value, c.nth));
-    const Outputs l = run(changed(c.stem, c.line, c.to, c.like, c.nth));
-    const Outputs u = run(changed(c.stem, c.line, c.to, c.unlike, c.nth));
+    const std::string model = c.every ? changed_text(example(c.stem), c.every, "%", c.every_to) : example(c.stem);
+    const Outputs v = run(changed_text(model, c.line, c.to, c.value, c.nth));
+    const Outputs l = run(changed_text(model, c.line, c.to, c.like, c.nth));
+    const Outputs u = run(changed_text(model, c.line, c.to, c.unlike, c.nth));
     ASSERT_FALSE(has(v.log, "ERROR IN")) << v.log;
     ASSERT_FALSE(has(l.log, "ERROR IN")) << l.log;
     ASSERT_FALSE(has(u.log, "ERROR IN")) << u.log;
@@ -156,7 +167,16 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"point flag 2, plane", kWharf, kWharfFlags, "% 1 1 1 1 1", 0, "2", "1", "0",
                 "VERT. LOAD,"},
         Reading{"point flag -1, space", kEvery, "0 1 1 1 1 1", "0 % 1 1 1 1", 0, "-1", "1", "0",
-                "HOR.LOAD Y,"}),
+                "HOR.LOAD Y,"},
+        // the rigidity of the previous iteration: 0 no, any other value
+        // yes.  Each solve's rigidity follows the deflection of the one
+        // before either way; the yielded flags, and so the plastic hinges,
+        // are those of the last update: the deflection before the last
+        // solve (yes) or after it (no).  Case 1 at twice its loads yields
+        // the nonlinear shafts, and a loose tolerance on the pile
+        // deflections leaves the two apart.
+        Reading{"previous EI 2, space", kEvery, "2 5 1.0 0 0.0 0.0 1 0 0 1 3", "2 5 2.0 0 0.0 0.0 1 0 % 1 3", 0,
+                "2", "1", "0", "USE EI FROM PREVIOUS ITERATION", "1.0E-5 1.0E-5 1.0 0.1", "1.0E-5 0.5 1.0 0.1"}),
     [](const ::testing::TestParamInfo<Reading>& i) { return name_of(i.param.what); });
 
 /// The bridge pier with a distributed load on its battered corner pile:
@@ -318,6 +338,96 @@ TEST(SwitchRefusals, StiffnessAxialLoads) {
         EXPECT_TRUE(has(r.log, "ERROR IN INPUT DATA REFERENCES")) << v;
         EXPECT_TRUE(has(r.log, "TABLE C, LOAD CASE     2: RECORD J PARAMETER 11 (AXIAL LOADS IN PILES) =")) << r.log;
     }
+}
+
+/// True when `with` is `without` with one piece of text put in, and that
+/// piece holds `words`.
+bool put_in(const std::string& with, const std::string& without, const std::string& words) {
+    if (with.size() <= without.size()) return false;
+    std::size_t p = 0, q = 0;
+    while (p < without.size() && with[p] == without[p]) ++p;
+    while (q < without.size() - p && with[with.size() - 1 - q] == without[without.size() - 1 - q]) ++q;
+    return p + q == without.size() && with.substr(p, with.size() - without.size()).find(words) != std::string::npos;
+}
+
+/// Items 3 and 4 of a flexibility case's record d (every_section's case 2
+/// in analysis mode 1): 1 writes the stiffness estimation after the
+/// case's flexibility points, to the results, the summary and the per-node
+/// files, any other value nothing else changed; the layout is the diagonal
+/// for 1, the full matrix for any other value.
+TEST(SwitchReadings, StiffnessReportAndItsLayout) {
+    const auto with = [](const char* report, const char* diagonal) {
+        return run(changed(kEvery, "1 11 1 0 0 0 0 0", std::string("1 1 % ") + diagonal + " 0 0 0 0", report));
+    };
+    const std::string title = "PILE CAP STIFFNESS ESTIMATION", full = "\n    DOF          1              2",
+                      diagonal = "\n                K11            K22            K33";
+    const Outputs shown = with("1", "0");
+    ASSERT_FALSE(has(shown.log, "ERROR IN")) << shown.log;
+    EXPECT_TRUE(has(shown.results, full));
+    EXPECT_FALSE(has(shown.results, diagonal));
+    struct Row {
+        const char *report, *diagonal;
+        bool shown, diagonal_only;
+    };
+    const Row rows[] = {
+        {"1", "1", true, true}, {"1", "2", true, false}, {"1", "-1", true, false},
+        {"0", "0", false, false}, {"2", "0", false, false}, {"0", "1", false, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.report) + " " + r.diagonal);
+        const Outputs o = with(r.report, r.diagonal);
+        ASSERT_FALSE(has(o.log, "ERROR IN")) << o.log;
+        if (!r.shown) {
+            EXPECT_TRUE(put_in(shown.results, o.results, title));
+            EXPECT_TRUE(o.echo == shown.echo && o.completion == shown.completion);
+            EXPECT_TRUE(put_in(shown.nodes, o.nodes, title));
+            continue;
+        }
+        EXPECT_EQ(has(o.results, diagonal), r.diagonal_only);
+        EXPECT_EQ(has(o.results, full), !r.diagonal_only);
+        if (!r.diagonal_only) {
+            EXPECT_TRUE(o.results == shown.results && o.nodes == shown.nodes);
+        }
+    }
+}
+
+/// The stiffness estimation by target deflection (every_section's case 2
+/// with the twelve parameters, the target a Y displacement): a last
+/// parameter of 0 scales every component of the load by the factor, any
+/// other value the controlling one alone (the moment about Z keeps its
+/// 1.0E+05 lb-in).  The runtime file shows each load the cap takes.
+TEST(SwitchReadings, StiffnessTargetScalesItsComponentOrAll) {
+    const auto with = [](const char* v) {
+        std::string t = example(kEvery);
+        const std::string levels = "\n3\n0.25\n0.5\n1.0\n";
+        EXPECT_NE(t.find(levels), std::string::npos);
+        t.replace(t.find(levels), levels.size(),
+                  std::string("\n15\n0.25\n0.5\n1.0\n1\n2\n0\n0.5\n0\n0\n0\n0\n5.0\n5\n1.0\n") + v + "\n");
+        return run(t);
+    };
+    // the loads of the runtime file: Y and the moment about Z
+    const auto loads = [](const Outputs& o) {
+        std::vector<std::pair<std::string, std::string>> v;
+        for (const std::string& l : test::lines_of(o.log)) {
+            if (l.rfind("     LOAD : ", 0) != 0) continue;
+            std::istringstream in(l.substr(12));
+            std::string w[6];
+            for (std::string& x : w) in >> x;
+            v.emplace_back(w[1], w[5]);
+        }
+        return v;
+    };
+    const Outputs all = with("0"), one = with("1"), two = with("2");
+    for (const Outputs* o : {&all, &one, &two}) ASSERT_FALSE(has(o->log, "ERROR IN")) << o->log;
+    const auto a = loads(all), b = loads(one);
+    ASSERT_GT(a.size(), 3u);
+    ASSERT_GT(b.size(), 3u);
+    for (const auto& [y, mz] : a) EXPECT_EQ(mz, y);
+    for (const auto& [y, mz] : b) EXPECT_EQ(mz, "0.10000E+06") << y;
+    EXPECT_TRUE(two.results == one.results && two.nodes == one.nodes);
+    EXPECT_FALSE(all.results == one.results);
+    // the echo does not show the component switch
+    EXPECT_TRUE(all.echo == one.echo);
 }
 
 }  // namespace

@@ -173,6 +173,11 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "bridge_pier_3d_si"},
         {"11.5E6 36.91", "11.5E6 36.91 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 29.0E6 0.0 -1.0 1 1.381E7 5.537E5 0",
          38, "TABLE E, PILE PROPERTY     1: PERIMETER =  -1.0000    , MUST NOT BE NEGATIVE (SECTION RANGE 1)"},
+        // a negative torsional rigidity in space ended the run on a torque
+        // curve "GJ IS ZERO", naming no section
+        {"11.5E6 36.91", "11.5E6 36.91 2549.4 2549.4 0.0 -1.0 1.381E7 5.537E5 29.0E6 0.0 75.40 1 1.381E7 5.537E5 0",
+         38, "TABLE E, PILE PROPERTY     1: GJ =  -1.0000    , MUST NOT BE NEGATIVE (SECTION RANGE 1)",
+         "embedded_cap_3d_english"},
         // an input p-y curve whose deflections turn back: analyses on it
         // were reported completed
         {"800.0 0.1", "800.0 -1.0", 38,

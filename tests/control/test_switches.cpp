@@ -203,8 +203,8 @@ TEST(Switches, RecordValuesWithoutMeaningAreRefused) {
 
 /// Runs the two inputs; both complete, the echo of the first holds
 /// `words` and that of the second does not (when words is given), and the
-/// analyses differ (or agree, when `same`).
-void two_values(const std::string& a, const std::string& b, const char* words, bool same = false) {
+/// analyses differ (or agree, when `same`).  Returns the first's analysis.
+std::string two_values(const std::string& a, const std::string& b, const char* words, bool same = false) {
     const Outcome ra = run(a), rb = run(b);
     expect_completed(ra);
     expect_completed(rb);
@@ -214,32 +214,27 @@ void two_values(const std::string& a, const std::string& b, const char* words, b
     }
     // (compared whole; the reports are too long to print)
     EXPECT_EQ(analysed(ra) == analysed(rb), same);
+    return analysed(ra);
+}
+
+/// The example with its layers below the first turned into the first's
+/// soil type: the plane model's sand and stiff clay become soft clay, the
+/// space model's API sand and stiff clay too.
+std::string one_soil_type(const char* stem) {
+    std::string t = example(stem);
+    if (stem == std::string(kWharf)) {
+        t = line_edited(t, "2 4      ", "2 1");
+        t = line_edited(t, "60.0 0.0 34.0 90.0", "60.0 1200.0 0.0 30.0 0.0 0.01 0.0 800.0 80000.0");
+        t = line_edited(t, "62.0 0.0 36.0 90.0", "62.0 1600.0 0.0 30.0 0.0 0.01 0.0 1400.0 120000.0");
+    } else {
+        t = line_edited(t, "2 8      ", "2 1");
+        t = line_edited(t, "9.0 0.0 33.0 24400.0", "8.0 50.0 0.0 8000.0 0.0 0.01 0.0 40.0 4000.0");
+        t = line_edited(t, "9.5 0.0 35.0 24400.0", "8.5 70.0 0.0 8000.0 0.0 0.01 0.0 70.0 6000.0");
+    }
+    return line_edited(t, "3 3      ", "3 1");
 }
 
 TEST(Switches, EachControlValueIsReadAsTheEchoSays) {
-    struct Row {
-        const char* stem;
-        int item, on, off;
-        const char* words;  // the echo's words for `on`, absent for `off`
-        bool same;          // the switch leaves the analysis as it was
-    };
-    const Row rows[] = {
-        {kWharf, 15, 1, 0, "ADJUST DEPTH FOR BATTER PILES", false},
-        {kPier, 15, 1, 0, "ADJUST DEPTH FOR BATTER PILES", false},
-        {kWharf, 16, 1, 0, nullptr, false},
-        {kPier, 16, 1, 0, nullptr, false},
-        {kWharf, 20, 1, 0, "KIP", false},
-        {kEvery, 9, 1, 0, nullptr, false},
-        {kEvery, 18, 1, 0, "GENERATE LOAD-DISP (AND T-R) CURVES BASED ON", true},
-        {kEvery, 11, 1, 0, "FACT.AX.LD", true},
-        {kWharf, 11, 1, 0, "FACT. AXIAL LOAD", true},
-        {kPier, 8, 2, 0, nullptr, false},
-        {kWharf, 8, 1, 0, nullptr, false},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(r.stem) + ": item " + std::to_string(r.item));
-        two_values(control(r.stem, r.item, r.on), control(r.stem, r.item, r.off), r.words, r.same);
-    }
     // the average diameter of each pair gives the group factors of option
     // 1 (the echo said so for 2, and the factors took the first group's)
     std::string option1 = control(kEvery, 8, 1);
@@ -248,7 +243,166 @@ TEST(Switches, EachControlValueIsReadAsTheEchoSays) {
     option1.erase(dir, option1.find('\n', dir + 1) - dir);
     // the tapered collar of groups 1 and 2 narrower at its top than the shafts of groups 3 and 4
     option1 = line_edited(option1, "36.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0", "30.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0");
-    two_values(control_of(option1, 14, 1), control_of(option1, 14, 0), "AVERAGE DIAMETER IS USED TO GET RATIO S/B");
+    // every layer of one soil type, with equivalent depths (item 16)
+    const std::string clay2 = control_of(one_soil_type(kWharf), 16, 1), clay3 = control_of(one_soil_type(kPier), 16, 1);
+    struct Row {
+        std::string model;
+        int item, on, off;
+        const char* words;  // the echo's words for `on`, absent for `off`
+        bool same;          // the switch leaves the analysis as it was
+        int as_item = 0;    // `on` runs as the model with this item ...
+        int as_value = 0;   // ... set to this value
+    };
+    const Row rows[] = {
+        {example(kWharf), 15, 1, 0, "ADJUST DEPTH FOR BATTER PILES", false},
+        {example(kPier), 15, 1, 0, "ADJUST DEPTH FOR BATTER PILES", false},
+        {example(kWharf), 16, 1, 0, nullptr, false},
+        {example(kPier), 16, 1, 0, nullptr, false},
+        // a layer of the soil type of the layer above keeps its plain
+        // depth: with every layer of one type, as without equivalent depths
+        {clay2, 17, 1, 0, nullptr, false, 16, 0},
+        {clay3, 17, 1, 0, nullptr, false, 16, 0},
+        {example(kWharf), 20, 1, 0, "KIP", false},
+        {example(kEvery), 9, 1, 0, nullptr, false},
+        {example(kEvery), 18, 1, 0, "GENERATE LOAD-DISP (AND T-R) CURVES BASED ON", true},
+        {example(kEvery), 11, 1, 0, "FACT.AX.LD", true},
+        {example(kWharf), 11, 1, 0, "FACT. AXIAL LOAD", true},
+        {example(kPier), 8, 2, 0, nullptr, false},
+        {example(kWharf), 8, 1, 0, nullptr, false},
+        {option1, 14, 1, 0, "AVERAGE DIAMETER IS USED TO GET RATIO S/B", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.model.substr(0, r.model.find('\n')) + ": item " + std::to_string(r.item));
+        const std::string on = control_of(r.model, r.item, r.on);
+        const std::string was = two_values(on, control_of(r.model, r.item, r.off), r.words, r.same);
+        if (r.as_item) {
+            EXPECT_EQ(analysed(run(control_of(on, r.as_item, r.as_value))), was);
+        }
+    }
+}
+
+/// The numbers of group g's head forces in pile axes in the first table M
+/// of a results file: the line after the heading that holds `heading`.
+std::vector<double> head_forces(const std::string& results, int g, const std::string& heading) {
+    std::string group = std::to_string(g);
+    group = "* PILE GROUP *" + std::string(6 - group.size(), ' ') + group;
+    std::size_t at = results.find(group);
+    if (at != std::string::npos) at = results.find("THE PILE COORDINATE SYSTEM", at);
+    if (at != std::string::npos) at = results.find(heading, at);
+    if (at == std::string::npos) return {};
+    for (at = results.find('\n', at); at != std::string::npos; at = results.find('\n', at + 1)) {
+        const std::vector<double> v = test::numbers(results.substr(at + 1, results.find('\n', at + 1) - at - 1));
+        if (!v.empty()) return v;
+    }
+    return {};
+}
+
+/// Past the end of a head curve, control item 19: 1 holds the curve's last
+/// force, 0 lets the force fall to nothing and the pile fails.  The plane
+/// model's front row on a short user axial curve, the space model's third
+/// shaft on a short torque curve, both run past their ends by the
+/// examples' own loads.
+TEST(Switches, TheHeadCurvesHoldTheirEndOrLetTheForceFall) {
+    std::string plane = line_edited(control(kWharf, 6, 1), "2 4 1 0 0 0 1", "2 4 1 0 1 0 1");
+    const std::string mc = "\n* MOMENT-CURVATURE SETS\n";
+    ASSERT_NE(plane.find(mc), std::string::npos);
+    plane.replace(plane.find(mc), mc.size(),
+                  "\n* USER AXIAL LOAD-DISPLACEMENT CURVES\n1\n1 3\n-1.0E5 -0.5\n0.0 0.0\n5.0E4 0.02" + mc);
+    const std::string space =
+        line_edited(line_edited(example(kEvery), "5.0E6 0.002", "2.0E4 0.000005"), "8.0E6 0.01", "3.0E4 0.00001");
+    struct Row {
+        std::string model;
+        int group;
+        const char* heading;  // the head's forces in pile axes follow it
+        int column;           // the curve's quantity on that line
+        double end;           // the curve's last force (kip, lb-in)
+        const char *held, *fell;
+    };
+    const Row rows[] = {
+        {plane, 1, "AXIAL,KIP", 3, 50.0, "MAXIMUM LOAD REACHED IN BEARING", "APPARENT FAILURE IN BEARING"},
+        {space, 3, "MOM x,LBS-IN", 3, 3.0E4, "MAXIMUM MOMENT REACHED IN TORSION", "APPARENT FAILURE IN TORSION"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.held);
+        const Outcome hold = run(control_of(r.model, 19, 1)), fall = run(control_of(r.model, 19, 0));
+        EXPECT_TRUE(has(hold.log, "ANALYSIS COMPLETED"));
+        EXPECT_TRUE(has(hold.log, r.held));
+        EXPECT_FALSE(has(hold.log, r.fell));
+        EXPECT_FALSE(has(hold.log, "PILE FAILURE: "));
+        EXPECT_TRUE(has(fall.log, r.fell));
+        EXPECT_FALSE(has(fall.log, r.held));
+        EXPECT_TRUE(has(fall.log, std::string("PILE FAILURE: ") + r.fell));
+        const std::vector<double> held = head_forces(hold.results, r.group, r.heading),
+                                  fell = head_forces(fall.results, r.group, r.heading);
+        ASSERT_GT(held.size(), std::size_t(r.column));
+        ASSERT_GT(fell.size(), std::size_t(r.column));
+        EXPECT_EQ(held[r.column], r.end);
+        EXPECT_EQ(fell[r.column], 0.0);
+    }
+}
+
+/// The text with the piece from `from` up to `to` (which stays) replaced
+/// by `put`.
+std::string replaced(std::string t, const std::string& from, const std::string& to, const std::string& put) {
+    const std::size_t a = t.find(from), b = a == std::string::npos ? a : t.find(to, a);
+    EXPECT_NE(b, std::string::npos) << from;
+    if (b != std::string::npos) t.replace(a, b - a, put);
+    return t;
+}
+
+/// The switches of a cross section, each documented value: the kind (1
+/// nonlinear, 0 elastic), the moment capacity given (1 or 0; the rigidity
+/// stops at the limit curvature under nonlinear EI, control item 9) and
+/// the taper (1 the bottom record follows, 0 none).  The echo says it of
+/// the section, and the analysis follows.
+TEST(Switches, EachSectionValueIsReadAsTheEchoSays) {
+    const std::string every = example(kEvery), wharf = example(kWharf);
+    // every_section's nonlinear shaft as an elastic section of its own
+    // stiffness, without its curves
+    const std::string shaft = "2 0 0 1                                            ! section 2";
+    std::string elastic = replaced(every, shaft, "0 0 0 0 12 1.0 1.128",
+                                   "2 0 0 0\n'DRILLED SHAFT 36 IN'\n36.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+                                   "1.5E6 1017.9 82448.0 82448.0 0.0 2.473E11 2.4E7 4.5E5 3.6E6 0.0 113.1 0 "
+                                   "2.4E7 4.5E5 0\n0 0 0.0 0 0 0\n'NONE'\n");
+    elastic = replaced(elastic, "0 0 0 0 12 1.0 1.128", "* SOIL LAYERS", "");
+    elastic = replaced(elastic, "2 1                                                ! section 2, bending about z",
+                       "* NONLINEAR SECTION CURVES, SECOND FAMILY", "2 0\n2 0\n");
+    elastic = replaced(elastic, "2 1\n0.0\n0.0\n-2.3E7", "* REDUCTION FACTORS ALONG DEPTH", "2 0\n2 0\n");
+    // the collar with its capacity given or not, tapered or not
+    const std::string collar = "1.5E6 1017.9 82448.0 82448.0 0.0 2.473E11 2.0E7 4.0E5 3.6E6 0.0 113.1 ";
+    const std::string not_given = line_edited(every, collar, collar + "0 2.0E7 4.0E5 1");
+    const std::string uniform = replaced(line_edited(every, collar, collar + "1 2.0E7 4.0E5 0"),
+                                         "30.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 ", "0 0 0.0 0 0 0", "");
+    // the wharf's lighter pipe tapering to the heavier
+    const std::string pipe = "11.5E6 36.91 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 29.0E6 0.0 75.40 1 ";
+    const std::string tapered =
+        line_edited(wharf, pipe,
+                    pipe + "1.381E7 5.537E5 1\n24.0 22.5 0.0 0.0 0.0 0.0 0.0 0.75\n"
+                           "11.5E6 54.78 3705.5 3705.5 0.0 8.523E10 2.028E7 8.217E5 29.0E6 0.0 75.40 2.028E7 8.217E5");
+    // the wharf's heavier pipe with a capacity its piles reach, under nonlinear EI
+    const std::string heavy = "11.5E6 54.78 3705.5 3705.5 0.0 8.523E10 ", capped = control_of(wharf, 9, 1);
+    const auto capacity = [&](const char* given) {
+        return line_edited(capped, heavy, heavy + "1.0E6 8.217E5 29.0E6 0.0 75.40 " + given + " 1.0E6 8.217E5 0");
+    };
+    struct Row {
+        std::string on, off;
+        const char* words;  // said once more of `on` than of `off`
+    };
+    const Row rows[] = {
+        {every, elastic, "TYPE                :  NONLINEAR"},
+        {every, not_given, "SPEC. MOMENT CAPACITY"},
+        {capacity("1"), capacity("0"), "SPEC. MOMENT CAPACITY"},
+        {every, uniform, "TAPERED SECTION"},
+        {tapered, wharf, "TAPERED SECTION"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.on.substr(0, r.on.find('\n')) + ": " + r.words);
+        const Outcome on = run(r.on), off = run(r.off);
+        expect_completed(on);
+        expect_completed(off);
+        EXPECT_EQ(test::count_of(on.echo, r.words), test::count_of(off.echo, r.words) + 1);
+        EXPECT_NE(analysed(on), analysed(off));
+    }
 }
 
 /// The switches that say which optional sections the file holds: 1 reads

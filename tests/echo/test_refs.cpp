@@ -125,6 +125,23 @@ TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
          "TABLE D, PILE GROUP     2: L-S CURVE =       2, NO SUCH GENERATED CURVE"},
         {"group left with curve 0", 2, [](EchoFix& f) { f.wk().GRPINT2(2, 7) = 0; },
          "TABLE D, PILE GROUP     2: L-S CURVE =       0, NO SUCH GENERATED CURVE"},
+        // a negative generated curve number is refused as given, and does
+        // not turn into a reference to the user curve of that number
+        {"generated curve -1", 2, [](EchoFix& f) { f.wk().GRPINT2(2, 7) = -1; },
+         "TABLE D, PILE GROUP     2: L-S CURVE =      -1, NO SUCH GENERATED CURVE"},
+        {"generated curve -1 beside user curve 1", 2,
+         [](EchoFix& f) {
+             InputData& d = f.d();
+             d.c.KAXUSR = 1;
+             d.NAXCRV = 1;
+             d.UAXNPT(1) = 2;
+             d.UAXD(1, 1) = 0, d.UAXP(1, 1) = 0;
+             d.UAXD(1, 2) = 1, d.UAXP(1, 2) = 100;
+             f.wk().GRPINT2(2, 7) = -1;
+         },
+         "TABLE D, PILE GROUP     2: L-S CURVE =      -1, NO SUCH GENERATED CURVE"},
+        {"generated torsional curve -1", 3, [](EchoFix& f) { f.wk().GRPINT3(2, 10) = -1; },
+         "TABLE D, PILE GROUP     2: T-R CURVE =      -1, NO SUCH GENERATED CURVE"},
         {"no soil layers to generate from", 2, [](EchoFix& f) { f.d().NLAYER = 0; },
          "TABLE D, PILE GROUP     1: L-S CURVE =       1, NO SOIL LAYERS TO GENERATE THE CURVE FROM"},
         {"curve list names group 7", 2, [](EchoFix& f) { f.wk().LSGRP(1) = 7; },
