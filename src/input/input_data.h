@@ -492,7 +492,10 @@ struct InputFields {
     Fixed<double, MXPROP, MXRANGE> PPFROM, PPTO;
     Fixed<int, MXPROP, MXRANGE> PPSECT;
 
-    // ---- cross sections (the real tables XSR, XSN and the lists: below)
+    // ---- cross sections (the real tables XSR, XSN and the lists: below).
+    // The echo alone reads the integers of a section's records: it builds
+    // the section's rigidities and capacities from them, through the
+    // readings below for the switches it shares with the reader.
     int NSECT = 0;
     // (section 1..NSECT):
     Fixed<int, MXSECT> XSID;     // first identifying integer, stored
