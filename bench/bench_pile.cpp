@@ -27,7 +27,7 @@ void BM_Elimination200(benchmark::State& state) {
     for (int r = 1; r <= MXNPOS; ++r) w->ei[0](r) = EI;
     for (int r = 4; r <= n + 4; ++r) w->es(r) = 400.0;
     double a, b;
-    BCHEADCOEF(1, 0.5, 0.0, 0.0, EI, h, a, b);
+    BCHEADCOEF(HeadConnection::Free, 0.5, 0.0, 0.0, EI, h, a, b);
     BCHEAD(w->a[0], w->b[0], w->c[0], 0.5, a, b);
     for (auto _ : state) {
         BCSOLVE(n + 4, h, w->ei[0], w->p, w->es, w->w[0], w->a[0], w->b[0], w->c[0], w->y[0]);

@@ -14,12 +14,8 @@ inline int cap_ngrp(const RunContext& rc) { return std::clamp(rc.inp.NGRP, 0, MX
 inline int cap_member(const RunContext& rc) { return cap_ngrp(rc) + 1; }
 /// Pile property of the cap's own member, as the echo gave it.
 inline int cap_member_type(const RunContext& rc) { return rc.wk.GPROP(cap_member(rc)); }
-/// Flexible-cap option (control item 4).
-inline int cap_kflexcap(const RunContext& rc) { return rc.inp.c.IEMBED; }
 inline double cap_thickness(const RunContext& rc) { return rc.inp.CAPTX; }
-/// Cap model switch (0 equivalent lateral load, 1 springs), increments and
-/// length of the cap's own member.
-inline int cap_capeql(const RunContext& rc) { return rc.inp.CAPEQL; }
+/// Increments and length of the cap's own member.
 inline int cap_capinc(const RunContext& rc) { return rc.inp.CAPINC; }
 inline double cap_capmlen(const RunContext& rc) { return rc.echo.CAPTHK; }
 /// Numbers of load cases and of load combinations.
@@ -29,9 +25,9 @@ inline int cap_ncomb(const RunContext& rc) { return rc.inp.NCOMB; }
 inline double cap_j2my(const RunContext& rc, int i) { return rc.inp.J2MYC(i); }
 inline double cap_j2mz(const RunContext& rc, int i) { return rc.inp.J2MZC(i); }
 inline double cap_width(const RunContext& rc) { return rc.inp.CAPWZ; }
-/// 1 when load case c has a point of definition.
-inline int cap_lcspec(const RunContext& rc, int c) {
-    return c >= 1 && c <= 100 ? rc.inp.LCSPEC(c) : 0;
+/// Load case c has a point of definition.
+inline bool cap_has_point(const RunContext& rc, int c) {
+    return c >= 1 && c <= MXLC && rc.inp.has_point(c);
 }
 /// Number of TABLE J2 points in force, within the tables' extent.
 inline int cap_nj2(const RunContext& rc) { return std::clamp(rc.inp.NJ2PT, 0, 25); }

@@ -333,7 +333,7 @@ CapBalance cap_balance_norms(const RunContext& rc, double rf, double rm, double 
     // the arm of the group: its farthest pile head, at least a foot
     double arm = si ? 0.3048 : 12.0;
     const WorkArrays& wk = rc.wk;
-    const bool space = rc.inp.c.IDIM == 3;
+    const bool space = rc.inp.c.space();
     for (int g = 1; g <= cap_ngrp(rc); ++g) {
         const double x = space ? wk.GXCOR(g) : wk.GHEAD(g);
         const double y = space ? wk.GYCOR(g) : wk.GYCW(g);

@@ -64,7 +64,7 @@ void member_moduli(RunContext& rc, const double* W, double* E, int& status) {
 
 void CAPCHK(RunContext& rc, int& irstat) {
     if (irstat != 0) return;
-    if (rc.inp.c.cap_embedded() && cap_capeql(rc) == 1 && !increments_valid(rc)) {
+    if (rc.inp.c.cap_embedded() && rc.inp.cap_springs() && !increments_valid(rc)) {
         fatal_increments(rc, cap_capinc(rc));
         irstat = kStatusInputRef;
     }

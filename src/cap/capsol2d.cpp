@@ -129,7 +129,7 @@ void member_printed(const RunContext& rc, const double* C, double& fc, double& p
 /// with the cap-level means that the last group force vector left), with
 /// the force and position that the passive-resistance table prints.
 void cap_resistance(RunContext& rc, const double* U, double* C, double& fc, double& pos, int& st) {
-    if (cap_capeql(rc) == 0) {
+    if (!rc.inp.cap_springs()) {
         double zg, pc;
         cap_level_means(rc, zg, pc);
         embedded(rc, zg, pc, U[1], C, fc, pos);
@@ -206,11 +206,11 @@ int iterate(Solve2& s) {
     // cap contribution and its difference quotients
     double Cq[9] = {};
     const bool secant = cap_secant_iteration(s.k);
-    const bool capon = rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1);
+    const bool capon = rc.inp.c.cap_embedded();
     if (capon) {
         double C[3], Cm[3][3] = {}, Cp[3][3] = {};
         double zg = 0.0, pc = 0.0;
-        if (cap_capeql(rc) == 0) {
+        if (!rc.inp.cap_springs()) {
             cap_level_means(rc, zg, pc);
             cap.CAPHMOV = std::fabs(s.U[1]);
             embedded(rc, zg, pc, s.U[1], C, s.Fc_i, s.pos_i);
@@ -236,7 +236,7 @@ int iterate(Solve2& s) {
             // file and the counts as they always have.
             FVEC2D(rc, Up, Ft, s.IRSTAT, PilePass::HeadForces, HeadWarnings::Off);
             if (s.IRSTAT != 0) return 2;
-            if (cap_capeql(rc) == 0) {
+            if (!rc.inp.cap_springs()) {
                 double f, p;
                 embedded(rc, zg, pc, Up[1], Cx, f, p);
             } else {
@@ -385,7 +385,7 @@ void accepted_cap(Solve2& s) {
     cap_step_accepted(rc);
     s.Fc = s.Fc_i;
     s.pos = s.pos_i;
-    if (!(rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1))) return;
+    if (!rc.inp.c.cap_embedded()) return;
     CapState& cap = rc.cap;
     const double hmov = cap.CAPHMOV;
     const int wid = cap.KCAPWID;
@@ -503,7 +503,7 @@ void ordinary(Solve2& s) {
 
     CAPENV2D(rc, P, s.U);
     cap_complete_total(rc, s.TPREV);
-    if (rc.inp.c.cap_embedded() && cap_capeql(rc) <= 1) {
+    if (rc.inp.c.cap_embedded()) {
         const double v[3] = {CVKIP(rc, s.Fc), CVFT(rc, s.pos), CVFT(rc, cap_width(rc))};
         for (int unit : {kResults, kSummary}) {
             io::Unit& u = rc.units[unit];
@@ -584,10 +584,10 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
     PROFCOPY(rc, s.sm);
     CapScratch& scr = cap_scratch(rc, cap_ngrp(rc), 1);
     s.DTCUR = s.TCUR = cc.DTFAC;
-    s.pod = kcomb == 0 && cap_lcspec(rc, cc.ICASE) > 0;
+    s.pod = kcomb == 0 && cap_has_point(rc, cc.ICASE);
     s.h = rc.inp.c.si_units() ? sp(2.54e-7f) : sp(1e-5f);
     s.e = sp(1e-8f);
-    s.pos = s.pos_i = cap_capeql(rc) == 1 ? last_head(rc, true) : last_head(rc, false);
+    s.pos = s.pos_i = rc.inp.cap_springs() ? last_head(rc, true) : last_head(rc, false);
 
     if (cc.DTFAC <= 1.0) {
         while (s.TCUR <= 1.0) {
@@ -656,7 +656,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
                 if (s.DTCUR < cc.DTFMIN) {
                     s.kfail_failed = cap.KFAIL;
                     cap_minstep_warning(rc, cap.KFAIL, cc.MAXITF, s.TCUR);
-                    if (rc.inp.c.cap_embedded() && cap_capeql(rc) == 0) {
+                    if (rc.inp.c.cap_embedded() && !rc.inp.cap_springs()) {
                         double zg, pc, C[3], f, p;
                         cap_level_means(rc, zg, pc);
                         embedded(rc, zg, pc, 1.0, C, f, p);

@@ -92,7 +92,7 @@ void PILERESP(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, i
 
     double T = 0.0;
     TORSRESP(rc, own, sink, IP, T, UL, warnings);
-    if (rc.wk.GCONN(IP) == 1 || rc.wk.GCONY(IP) == 1) T = 0.0;
+    if (rc.wk.head_z(IP) == HeadConnection::Free || rc.wk.head_y(IP) == HeadConnection::Free) T = 0.0;
 
     PILEDIV(rc, own, sink, IP, STATUS);
     const SpaceHeadForces H = LLP3D(rc, own, tw.pw, sink, kfail, STATUS, pass,

@@ -281,9 +281,9 @@ CapBalance balance(Solve3& s) {
     double F[6], R[6];
     int st = 0, kfail = 0;
     group_forces_quiet(rc, 6, s.U, F, st, kfail);
-    if (st == 0 && rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1)) {
+    if (st == 0 && rc.inp.c.cap_embedded()) {
         double Fc[6];
-        if (cap_capeql(rc) == 0)
+        if (!rc.inp.cap_springs())
             cap_passive_force(rc, Fc, nullptr, s.U);
         else
             cap_member_secant(rc, Fc, nullptr, s.U, st);
@@ -319,13 +319,13 @@ void accepted_cap(Solve3& s) {
     s.pasY = s.pasY_i;
     s.pasZ = s.pasZ_i;
     s.pasPos = s.pasPos_i;
-    if (!(rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1))) return;
+    if (!rc.inp.c.cap_embedded()) return;
     CapState& cap = rc.cap;
     const double hmov = cap.CAPHMOV;
     const int wid = cap.KCAPWID;
     double Fc[6];
     int st = 0;
-    if (cap_capeql(rc) == 0)
+    if (!rc.inp.cap_springs())
         cap_passive_force(rc, Fc, nullptr, s.U);
     else
         cap_member_secant(rc, Fc, nullptr, s.U, st);
@@ -339,7 +339,7 @@ void accepted_cap(Solve3& s) {
 /// last group force vector left).
 void passive_note(Solve3& s) {
     RunContext& rc = s.rc;
-    if (!(rc.inp.c.cap_embedded() && cap_capeql(rc) == 0)) return;
+    if (!(rc.inp.c.cap_embedded() && !rc.inp.cap_springs())) return;
     const double along[6] = {0.0, 1.0, 0.0, 0.0, 0.0, 0.0};
     double Fc[6];
     cap_passive_force(rc, Fc, nullptr, along);
@@ -358,17 +358,17 @@ int tangent(Solve3& s) {
     }
     STIFF(rc, s.K, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
     if (s.IRSTAT != 0) return 2;
-    if (rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1)) {
+    if (rc.inp.c.cap_embedded()) {
         double Fc[6], Kc[36];
         const bool secant = cap_secant_iteration(s.iter);
-        if (cap_capeql(rc) == 0)
+        if (!rc.inp.cap_springs())
             cap_passive_secant(rc, Fc, secant ? Kc : nullptr, s.U, s.IRSTAT);
         else
             cap_member_secant(rc, Fc, secant ? Kc : nullptr, s.U, s.IRSTAT);
         if (s.IRSTAT != 0) return 2;
         passive_printed(rc, Fc, s.pasY_i, s.pasZ_i, s.pasPos_i);
         if (!secant) {
-            if (cap_capeql(rc) == 0)
+            if (!rc.inp.cap_springs())
                 STIFNUMP(rc, Kc, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
             else
                 STIFNUMS(rc, Kc, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
@@ -472,7 +472,7 @@ int newton(Solve3& s) {
     VNORM6(s.DU, d.inc, r.inc);
     VNORM6(s.S, d.tot, r.tot);
     VMAXABS6(s.DU, d.max, r.max);
-    const bool embedded = rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1);
+    const bool embedded = rc.inp.c.cap_embedded();
     const double before = s.heads;
     s.heads = embedded ? head_movement(rc, s.DU) : -1.0;
     const int state = cap_converged(rc, s.iter, s.sm, d, r, kSpaceFloors, s.heads, before);
@@ -616,7 +616,7 @@ void table_l(Solve3& s, const double* L, const double* U, bool point, const doub
 
 void passive_table(Solve3& s) {
     RunContext& rc = s.rc;
-    if (!(rc.inp.c.cap_embedded() && (cap_capeql(rc) == 0 || cap_capeql(rc) == 1))) return;
+    if (!rc.inp.c.cap_embedded()) return;
     static const io::Format H("(//5X,'* PASSIVE RESISTANCE IN PILE CAP *')");
     static const io::Format T(
         "(/5X,8X,'HOR. LOAD Y,',A3,4X,'HOR. LOAD Z,',A3,6X,'POSITION,',A3,6X,'EQ. DIAM,',A3)");
@@ -724,7 +724,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
     pl.NWPULL = 0;
     pl.NWTORS = 0;
     cap.KCAPWID = 0;
-    if (cap_kflexcap(rc) > 0) {
+    if (rc.inp.c.flexible_cap()) {
         FLEXCAP(rc, PLOAD, IRSTAT);
         return;
     }
@@ -746,7 +746,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
     s.torsonly = TORSONLY(s.P0) ? 1 : 0;
     COPYRES(rc);
     PROFCOPY(rc, s.sm);
-    s.pod = kcomb == 0 && cap_lcspec(rc, cc.ICASE) > 0;
+    s.pod = kcomb == 0 && cap_has_point(rc, cc.ICASE);
     s.flag = cap_nj2(rc) > 0 ? 1 : (s.pod ? 1 : 0);
     s.pasPos = s.pasPos_i = lever_default(rc);
 

@@ -46,7 +46,8 @@ struct CaseRecord {
     int KPOINT = 0;  // point class: 2 a degree-of-freedom point of the flexibility estimation, else 0
     int NLEVEL = 0;  // load levels of the stiffness estimation
     double STLEV[26] = {};  // STLEV(1..25): those levels
-    int KPUSH = 0, NPUSHF = 0;  // pushover switch of the case and its number of load factors
+    bool KPUSH = false;  // the case runs a pushover (InputData::case_pushover)
+    int NPUSHF = 0;      // its number of load factors
     double PUSHF[26] = {};  // PUSHF(1..25): the pushover load factors (the input holds up to 25)
     bool PUSHKC[9] = {};    // PUSHKC(1..8): the item is kept constant (InputData::push_kept)
     int KPUSHA = 0;   // above 0 while the points of a pushover run

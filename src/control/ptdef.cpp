@@ -59,7 +59,7 @@ void PTDEFLC(const RunContext& rc, int lc, double* ORG, double* PLD, double* PDS
              int* FLG) {
     for (int i = 0; i < 6; ++i) ORG[i] = PLD[i] = PDS[i] = PXY[i] = 0.0;
     if (lc < 1 || lc > MXLC || !rc.inp.has_point(lc)) return;
-    if (rc.inp.c.IDIM != 2) {
+    if (rc.inp.c.space()) {
         PTDEF3D(rc, lc, ORG, PLD, PDS, PXY, FLG);
     } else {
         const PointValues v = point_values(rc, lc);

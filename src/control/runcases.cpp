@@ -102,7 +102,7 @@ void phase_start(RunContext& rc, int comb) {
     for (int u : {kResults, kSummary}) rc.units[u].write(comb ? B : C, {});
     for (int u : {kNodeResults, kCompletion}) rc.units[u].write(comb ? BS : CS, {});
     rc.ctl.cc.NENVAN = 1;
-    if (rc.inp.c.IDIM == 2)
+    if (rc.inp.c.plane())
         ENVCLR2D(rc);
     else
         ENVCLR3D(rc);
@@ -139,7 +139,7 @@ void finish(RunContext& rc, int comb, int n, int count) {
 /// displacements (the plane model's moment, rotation and flag moved from
 /// slot 6 to slot 3).
 void form_base(RunContext& rc, CaseLoads& L, bool pod) {
-    const bool twod = rc.inp.c.IDIM == 2;
+    const bool twod = rc.inp.c.plane();
     for (int i = 0; i < 6; ++i) L.base[i] = L.V[i];
     if (twod) {
         L.base[2] = L.V[5];
@@ -228,7 +228,7 @@ void capsol2d(RunContext& rc, int kcomb, int& st, double* FINL, double* FIND, do
 bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
     static const io::Format LC("('LOAD CASE : ',I5)");
     CaseRecord& cc = rc.ctl.cc;
-    const bool twod = rc.inp.c.IDIM == 2;
+    const bool twod = rc.inp.c.plane();
     // A file of the run that lost a write (a scratch file above all, whose
     // records a later step would read back) ends the case and the run
     // before the point and after it: no further point is analysed.
@@ -262,6 +262,12 @@ struct StiffParams {
     int levels = 0;
     double P[13] = {};
     int method() const { return fint(P[1]); }
+    /// Method 1 searches the level that gives the target deflection; 0
+    /// scales the load by the levels (the control refuses other methods).
+    bool target_search() const { return method() == 1; }
+    /// Parameter 11: 1.0 the axial loads in the piles are considered in
+    /// their stiffness, 0.0 not (the echo refuses other values).
+    bool axial_loads() const { return P[11] > 0.0; }
     /// The last parameter: nonzero, a level scales the controlling
     /// component alone; 0, the whole load.
     bool target_only() const { return fint(P[12]) != 0; }
@@ -356,7 +362,7 @@ bool pushover_loop(RunContext& rc, CaseLoads& L, int& irstat) {
         "(6X,'INCREMENTAL/PUSHOVER ANALYSIS, ','POINT : ',I4,'/',I4,' FACTOR : ',F12.5)");
     static const io::Format T("(5X,'POINT=',I5)");
     CaseRecord& cc = rc.ctl.cc;
-    const bool twod = rc.inp.c.IDIM == 2;
+    const bool twod = rc.inp.c.plane();
     const int c = cc.ICASE;
     const double f = cc.PUSHF[std::clamp(cc.ILOOP, 1, 25)];
     cc.KPUSHA = 1;
@@ -397,10 +403,10 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     static const io::Format FAIL("(4X,'   -1','   N:',I5,'  FACTOR :',F10.4)");
     static const io::Format T("(5X,'POINT=',I5)");
     CaseRecord& cc = rc.ctl.cc;
-    const bool twod = rc.inp.c.IDIM == 2;
+    const bool twod = rc.inp.c.plane();
     const int c = cc.ICASE;
     const bool pod = has_pod(rc, c);
-    const int method = sp.method();
+    const bool search = sp.target_search();
     const double lam = cc.STLEV[std::clamp(cc.ILOOP, 1, 25)];
 
     cc.KPOINT = 0;
@@ -408,13 +414,13 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     int npts = 1;
     if (cc.ILOOP == 1) {
         cc.KSTEST = 0;
-        CAPSTFHD(rc, method, rc.inp.c.IDIM);
+        CAPSTFHD(rc, sp.method(), rc.inp.c.IDIM);
         // the case's anchor pair starts at the origin, never at a pair of
         // an earlier case (the first solve of this case may fail)
         cc.TGDEF0 = cc.TGFAC0 = 0.0;
     }
     cc.KSTEST = 1;
-    if (method == 1) {
+    if (search) {
         npts = fint(sp.P[10]);
         cc.TGTOL = sp.P[9];
     } else {
@@ -429,7 +435,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     }
     const int d = fint(sp.P[2]);
     cc.TGDOF = twod && d == 6 ? 3 : d;
-    cc.KTGONE = method != 0 && sp.target_only();
+    cc.KTGONE = search && sp.target_only();
     cc.TGFACT = lam;
     if (d >= 1 && d <= 6)
         cc.TGDEFL = lam * (twod && (d == 3 || d == 6) ? sp.P[8] : sp.P[2 + d]);
@@ -460,7 +466,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         point_loads(L, pod);
         for (int i = 0; i < 6; ++i) L.PLD[i] = pld[i];
         if (pod) scale(L.PDS, lam);
-        if (method == 1) {
+        if (search) {
             cc.TGFACT = 1.0;
             if (cc.NTGHIS != 1) {
                 TARGFAC(rc);
@@ -479,7 +485,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         }
         rc.units[kCompletion].write(IC, {cc.NTGHIS, cc.TGFACT});
         if (npts < 2)
-            cc.KTGSTA = method == 0 ? 3 : 0;
+            cc.KTGSTA = search ? 0 : 3;
         else
             cc.KTGSTA = p < npts ? 2 : 1;
         if (!solve(rc, L, 0, irstat)) return false;
@@ -509,7 +515,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         return true;
     }
     rc.units[kStiffTrace].write(T, {cc.ILOOP});
-    CAPTSTF(rc, sp.P[11] > 0.0 ? 1 : 0, sp.levels, cc.ILOOP, lam, L.FINL, L.FIND, L.EQK);
+    CAPTSTF(rc, sp.axial_loads() ? 1 : 0, sp.levels, cc.ILOOP, lam, L.FINL, L.FIND, L.EQK);
     return true;
 }
 
@@ -542,7 +548,7 @@ bool case_loops(RunContext& rc, CaseLoads& L, int& irstat) {
             ok = flexibility_loop(rc, L, irstat);
         } else if (stiff) {
             ok = stiffness_loop(rc, L, sp, irstat);
-        } else if (cc.KPUSH > 0) {
+        } else if (cc.KPUSH) {
             ok = pushover_loop(rc, L, irstat);
         }
         if (!ok) return false;
@@ -569,15 +575,15 @@ void plot_data(RunContext& rc, const ControlHooks& hooks, int& irstat) {
         call(PILPLOT, "PILPLOT", p);
         call(PYPLOT, "PYPLOT", p);
         call(TZPLOT, "TZPLOT", p);
-        if (rc.inp.c.IDIM != 2) call(TQPLOT, "TQPLOT", p);
+        if (rc.inp.c.space()) call(TQPLOT, "TQPLOT", p);
     }
 }
 
 void envelopes(RunContext& rc, const ControlHooks& hooks, int set) {
     for (int side : {1, 2}) {
-        note(hooks, rc, rc.inp.c.IDIM == 2 ? "ENVEWR2D" : "ENVEWR", set, side);
+        note(hooks, rc, rc.inp.c.plane() ? "ENVEWR2D" : "ENVEWR", set, side);
         if (envelope_empty(rc, set, side)) continue;
-        if (rc.inp.c.IDIM == 2)
+        if (rc.inp.c.plane())
             ENVEWR2D(rc, set, side);
         else
             ENVEWR(rc, set, side);
@@ -617,7 +623,7 @@ void bad_value(RunContext& rc, int& irstat, const char* what, int n, const char*
 /// material must make a plate.  False after the first refusal.
 bool flexcap_data_ok(RunContext& rc, int& irstat) {
     const InputData& d = rc.inp;
-    if (d.c.IDIM != 3 || !d.c.flexible_cap()) return true;
+    if (d.c.plane() || !d.c.flexible_cap()) return true;
     const char* fc = "FLEXIBLE CAP";
     const bool si = d.c.si_units();
     const double emin = si ? kMinPlateModulusSI : kMinPlateModulusEnglish;
@@ -652,13 +658,13 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
                       "MUST BE 0 WITH A FLEXIBLE CAP");
             return false;
         }
-        if (d.LCSPEC(c) != 0) {
+        if (d.has_point(c)) {
             bad_value(rc, irstat, "LOAD CASE", c, "POINT OF DEFINITION SWITCH", d.LCSPEC(c),
                       "MUST BE 0 WITH A FLEXIBLE CAP");
             return false;
         }
         // the plate takes the whole load at once: no pushover points
-        if (d.LCPUSH(c) > 0) {
+        if (d.case_pushover(c)) {
             bad_value(rc, irstat, "LOAD CASE", c, "PUSHOVER SWITCH", d.LCPUSH(c),
                       "MUST BE 0 WITH A FLEXIBLE CAP");
             return false;
@@ -681,7 +687,7 @@ void case_controls(RunContext& rc, int c, int ncomp) {
     cc.KFLXRES = d.stiffness_report(c);
     cc.KFLXLAY = d.stiffness_diagonal(c);
     cc.NLEVEL = std::clamp(d.NSTLEV(c), 0, MXSTLV);
-    cc.KPUSH = d.LCPUSH(c);
+    cc.KPUSH = d.case_pushover(c);
     cc.NPUSHF = std::clamp(d.NPUSH(c), 0, MXPUSH);
     rc.tim.NPCASE = 1;
 
@@ -694,7 +700,7 @@ void case_controls(RunContext& rc, int c, int ncomp) {
         const int levels = cc.NLEVEL > 12 ? cc.NLEVEL - 12 : cc.NLEVEL;
         cc.NLOOP = cc.mode() == AnalysisMode::Flexibility ? ncomp + 1 : levels + 1;
     }
-    if (cc.KPUSH > 0) {
+    if (cc.KPUSH) {
         for (int k = 1; k <= cc.NPUSHF; ++k) cc.PUSHF[k] = d.PUSHF(c, k);
         for (int k = 1; k <= 8; ++k) cc.PUSHKC[k] = d.push_kept(c, k);
         cc.NLOOP += cc.NPUSHF;
@@ -764,7 +770,7 @@ bool bounded(RunContext& rc, int& irstat, const char* what, int n, double dt, do
 void check_case_data(RunContext& rc, int& irstat) {
     const InputData& d = rc.inp;
     if (!flexcap_data_ok(rc, irstat)) return;
-    const bool twod = d.c.IDIM == 2;
+    const bool twod = d.c.plane();
     auto steps = [&](const char* what, int n, double dt, double dtmin) {
         if (!(dt > 0.0))
             bad_value(rc, irstat, what, n, "FACTOR TO APPLY THE LOAD IN INCREMENTS", dt,
@@ -818,7 +824,7 @@ void check_case_data(RunContext& rc, int& irstat) {
         if (!solution(lc, c, d.case_solution(c))) return;
         const AnalysisMode mode = d.case_mode(c);
         const bool flex = mode == AnalysisMode::Flexibility, stiff = mode == AnalysisMode::Stiffness;
-        if (mode != AnalysisMode::TotalLoad && d.LCPUSH(c) > 0) {
+        if (mode != AnalysisMode::TotalLoad && d.case_pushover(c)) {
             bad_value(rc, irstat, lc, c, "PUSHOVER SWITCH", d.LCPUSH(c),
                       "NOT WITH A CAP FLEXIBILITY OR STIFFNESS ESTIMATION");
             return;
@@ -848,7 +854,7 @@ void check_case_data(RunContext& rc, int& irstat) {
                 return;
             }
         }
-        for (int k = 1; d.LCPUSH(c) > 0 && k <= std::clamp(d.NPUSH(c), 0, MXPUSH); ++k) {
+        for (int k = 1; d.case_pushover(c) && k <= std::clamp(d.NPUSH(c), 0, MXPUSH); ++k) {
             const double v = d.PUSHF(c, k);
             if (!(std::fabs(v) <= kMaxLevelFactor)) {
                 std::snprintf(name, sizeof name, "PUSHOVER LOAD FACTOR %d", k);
@@ -1054,7 +1060,7 @@ void RUNCASES(RunContext& rc, int& irstat) { RUNCASES(rc, irstat, ControlHooks{}
 void RUNCASES(RunContext& rc, int& irstat, const ControlHooks& hooks) {
     InputData& d = rc.inp;
     CaseRecord& cc = rc.ctl.cc;
-    const bool twod = d.c.IDIM == 2;
+    const bool twod = d.c.plane();
 
     check_case_data(rc, irstat);
     if (irstat != 0) return;
@@ -1069,16 +1075,16 @@ void RUNCASES(RunContext& rc, int& irstat, const ControlHooks& hooks) {
     if (!load_cases(rc, L, irstat)) return;
     rc.units.close(kCapStiff);
 
-    if (d.LCENV(kEnvOn) > 0) envelopes(rc, hooks, 1);
+    if (d.case_envelopes()) envelopes(rc, hooks, 1);
 
     if (!load_combinations(rc, L, irstat)) return;
     const int ncb = std::clamp(d.NCOMB, 0, MXCB);
-    if (d.CBENV(kEnvOn) > 0) {
+    if (d.comb_envelopes()) {
         // With no combination the store still holds the load cases' envelope:
         // the combination envelope starts from an empty store instead.
         if (ncb <= 0) {
             cc.NENVAN = 1;
-            if (d.c.IDIM == 2)
+            if (d.c.plane())
                 ENVCLR2D(rc);
             else
                 ENVCLR3D(rc);

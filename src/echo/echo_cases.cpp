@@ -270,7 +270,7 @@ bool comb_switches(RunContext& rc, int c, int& status) {
 bool envelope_switch(RunContext& rc, bool combinations, int& status) {
     const InputData& d = rc.inp;
     const auto& env = combinations ? d.CBENV : d.LCENV;
-    if (env(kEnvOn) < 1) return true;
+    if (!(combinations ? d.comb_envelopes() : d.case_envelopes())) return true;
     return switch_ok(rc, env(kEnvPrint) >= 0 && env(kEnvPrint) <= 2,
                      combinations ? "LOAD COMBINATIONS, RECORD" : "LOAD CASES, RECORD", 1,
                      "ITEM 3 (ENVELOPE PRINT OPTION)", env(kEnvPrint), kPrintLevels, status);
@@ -539,8 +539,8 @@ void pushover(RunContext& rc, int lc) {
     InputData& d = rc.inp;
     CaseRecord& cc = rc.ctl.cc;
     io::Unit& u = rc.units[kEcho];
-    cc.KPUSH = d.LCPUSH(lc);
-    if (d.LCPUSH(lc) < 1) {
+    cc.KPUSH = d.case_pushover(lc);
+    if (!cc.KPUSH) {
         cc.NPUSHF = d.NPUSH(lc);
         return;
     }
@@ -656,7 +656,7 @@ void ECHOCB(RunContext& rc, int& status) {
 
     if (!envelope_switch(rc, false, status) || !envelope_switch(rc, true, status)) return;
     // 1. envelopes of the load cases
-    if (d.LCENV(kEnvOn) >= 1) {
+    if (d.case_envelopes()) {
         u.write(FE, {});
         envelope_print(rc, d.case_envelope_print(), d.LCENV(kEnvInterval));
     }
@@ -693,7 +693,7 @@ void ECHOCB(RunContext& rc, int& status) {
     }
 
     // 3. envelopes of the combinations
-    if (d.CBENV(kEnvOn) >= 1) {
+    if (d.comb_envelopes()) {
         u.write(FCE, {});
         envelope_print(rc, d.comb_envelope_print(), d.CBENV(kEnvInterval));
     }

@@ -80,6 +80,19 @@ enum GroupReal3 : int {
     kNumG3Reals = 14
 };
 
+/// How a pile head is joined to the cap in one bending plane (the group
+/// records' connection codes 1, 2 and 3; the echo refuses any other, and a
+/// code no record gave, as the plane model's GCONY, reads as 2).
+enum class HeadConnection {
+    Free,    // 1: the head turns freely, carrying no moment
+    Fixed,   // 2: the head keeps a prescribed slope
+    Spring,  // 3: the head turns against a rotational spring
+};
+/// The one reading of a connection code.
+constexpr HeadConnection head_connection_of(int code) {
+    return code == 1 ? HeadConnection::Free : code == 3 ? HeadConnection::Spring : HeadConnection::Fixed;
+}
+
 struct WorkArrays {
     // ---- results of the last analysis (the result writers and envelopes read them)
     // Pile-top records (group, slot 1..13): set 1 in global axes, set 2 in
@@ -183,7 +196,11 @@ struct WorkArrays {
     // Working copies (curve 1..NLSGRP / NTRGRP) of LSGRP and TRGRP made by
     // the echo's curve step (echo/echo_curves): the group each curve is for.
     IArr1 LSGRPW, TRGRPW;
-    IArr1 GCONN, GCONY;  // head connection types about z and y (plane: GCONN only)
+    // head connection codes about z and y (plane: GCONN only), as the echo
+    // copied them from the group records; read through head_z and head_y
+    IArr1 GCONN, GCONY;
+    HeadConnection head_z(int g) const { return head_connection_of(GCONN(g)); }
+    HeadConnection head_y(int g) const { return head_connection_of(GCONY(g)); }
     // Rows of the node load tables above (NDLNOD distributed load, NSMNOD
     // soil movement; 0 when the case loads no node), written with them.
     IArr1 NDLNOD, NSMNOD;

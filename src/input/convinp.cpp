@@ -19,7 +19,7 @@ int upto(int n, int cap) { return std::clamp(n, 0, cap); }
 void CONVINP(RunContext& rc) {
     InputData& d = rc.inp;
     WorkArrays& wk = rc.wk;
-    const bool two_d = d.c.IDIM == 2;
+    const bool two_d = d.c.plane();
     auto in = [&rc](double& x) { x = CVIN(rc, x); };
 
     // 1. the pile cap

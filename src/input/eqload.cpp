@@ -9,7 +9,7 @@ namespace {
 /// The unscaled resultant of the concentrated loads of case lc, added to r.
 void resultant(const InputData& inp, int lc, double f, Fixed<double, 6>& r) {
     const int n = std::min(inp.NCLOAD(lc), MXCLD);
-    const bool two_d = inp.c.IDIM == 2;
+    const bool two_d = inp.c.plane();
     double s[7] = {0, 0, 0, 0, 0, 0, 0};
     for (int i = 1; i <= n; ++i) {
         const double fx = inp.CLOAD(lc, i, kLoadFX), fy = inp.CLOAD(lc, i, kLoadFY);

@@ -90,6 +90,8 @@ struct ControlRecord {
     bool si_units() const { return IUNIT == 2; }
     bool english_units() const { return IUNIT == 1; }
     bool generic_units() const { return !english_units() && !si_units(); }
+    bool plane() const { return IDIM == 2; }               // item 2: 2 plane, 3 space
+    bool space() const { return IDIM == 3; }
     bool cap_embedded() const { return ICAP >= 1; }        // item 3: 0 no, 1 to 3 embedded
     // item 3 = 1: an embedded cap without an option record, whose own soil
     // curve acts at the cap node unreduced by the group factors
@@ -353,10 +355,16 @@ struct InputFields {
     // sixth item of the cap record: 1 a block followed that the reader
     // discarded, 0 none; read by the echo alone, which refuses other values
     int CAPBLOCK = 0;
-    // cap options: 0 equivalent lateral load, otherwise springs with CAPINC
-    // increments; the soil model of the cap's face and its K50, F ULT, Y MAX
+    // cap options: 0 equivalent lateral load, 1 springs with CAPINC
+    // increments (read through cap_springs); the soil model of the cap's
+    // face and its K50, F ULT, Y MAX, which the echo alone reads: it shows
+    // them (the analysis does not use them) and refuses other models than 0 to 2
     int CAPEQL = 0, CAPINC = 2, CAPSOIL = 0;
     double CAPK50 = 0, CAPFULT = 0, CAPYMAX = 0;
+    /// An embedded cap's passive resistance acts through lateral springs on
+    /// the cap's own member (option 1), or as an equivalent lateral load (0,
+    /// and every cap without an option record); the echo refuses other values.
+    bool cap_springs() const { return CAPEQL == 1; }
     // plate model of a flexible cap: plan position of the mesh, elements
     // along the two plan directions, the plate's two material constants
     double FCPOS1 = 0, FCPOS2 = 0;
@@ -427,6 +435,10 @@ struct InputFields {
     /// The axial part of case g's distributed loads in global axes acts as
     /// a force at the pile heads (switch 1); otherwise it is dropped.
     bool dist_axial_at_heads(int g) const { return LCDLGAX(g) == 1; }
+    /// Case g runs the points of a pushover (switch above 0; 0 or less none).
+    bool case_pushover(int g) const { return LCPUSH(g) >= 1; }
+    /// Envelopes over the load cases are written (switch above 0).
+    bool case_envelopes() const { return LCENV(kEnvOn) >= 1; }
 
     // ---- load combinations (combination 1..NCOMB); as the load cases
     int NCOMB = 0;
@@ -445,6 +457,8 @@ struct InputFields {
 
     /// Combination c is echoed and not analysed (skip switch 1; 0 analyses it).
     bool comb_skipped(int c) const { return CBSKIP(c) == 1; }
+    /// Envelopes over the combinations are written (switch above 0).
+    bool comb_envelopes() const { return CBENV(kEnvOn) >= 1; }
     /// What the envelopes over the load cases and over the combinations print.
     PrintLevel case_envelope_print() const { return print_level(LCENV(kEnvPrint)); }
     PrintLevel comb_envelope_print() const { return print_level(CBENV(kEnvPrint)); }
@@ -487,7 +501,10 @@ struct InputFields {
     Fixed<double, MXPROP, MXRANGE> PPFROM, PPTO;
     Fixed<int, MXPROP, MXRANGE> PPSECT;
 
-    // ---- cross sections (the real tables XSR, XSN and the lists: below)
+    // ---- cross sections (the real tables XSR, XSN and the lists: below).
+    // The echo alone reads the integers of a section's records: it builds
+    // the section's rigidities and capacities from them, through the
+    // readings below for the switches it shares with the reader.
     int NSECT = 0;
     // (section 1..NSECT):
     Fixed<int, MXSECT> XSID;     // first identifying integer, stored

@@ -70,7 +70,7 @@ void load_pile(RunContext& rc, NodeKind& k, int g, int e, int p, double fy, doub
     const LoadAxes axes = k.movement ? d.move_axes(g, e) : d.dist_axes(g, e);
     const int sety = k.ent(g, e, kEntSetY);
     const int setzn = k.setz(g, e);
-    const bool twod = rc.inp.c.IDIM == 2;
+    const bool twod = rc.inp.c.plane();
     const bool local = axes == LoadAxes::Pile;
     const bool axial = k.axial && d.dist_axial_at_heads(g);
 
@@ -219,7 +219,7 @@ void DLAXEQ(RunContext& rc, double* V) {
     const int n = ctl_ngrp(rc);
     if (rc.ctl.DLAXFLG <= 0 || n < 1) return;
     const WorkArrays& wk = rc.wk;
-    if (rc.inp.c.IDIM == 2) {
+    if (rc.inp.c.plane()) {
         for (int p = 1; p <= n; ++p) {
             const double R = wk.DLRES(p);
             const double a = std::numbers::pi / 2.0 - wk.GBATR(p);

@@ -4,12 +4,12 @@
 
 namespace tolve {
 
-void BCHEADCOEF(int conn, double yt, double theta, double k, double EI4, double h, double& a,
+void BCHEADCOEF(HeadConnection conn, double yt, double theta, double k, double EI4, double h, double& a,
                 double& b) {
-    if (conn == 1) {
+    if (conn == HeadConnection::Free) {
         b = -1.0;
         a = 2.0 * yt;
-    } else if (conn == 2) {
+    } else if (conn == HeadConnection::Fixed) {
         b = 1.0;
         a = -2.0 * h * theta;
     } else {

@@ -6,16 +6,17 @@
 // recursion y(r) = A(r) + B(r)·y(r+1) + C(r)·y(r+2).
 #pragma once
 
+#include "frame/workarrays.h"
 #include "pile/pile_state.h"
 
 namespace tolve {
 
 /// Row-3 condition y(3) = a + b·y(5) of the pile head, for the head slope
-/// convention theta = (y(5) - y(3)) / (2h): conn 1 moment-free head, 2
-/// prescribed slope theta, any other value a rotational spring of stiffness
-/// k against EI4 = EI(4).  A spring whose 2·EI4 + h·k is exactly 0 leaves
+/// convention theta = (y(5) - y(3)) / (2h): a moment-free head, a
+/// prescribed slope theta, or a rotational spring of stiffness k against
+/// EI4 = EI(4).  A spring whose 2·EI4 + h·k is exactly 0 leaves
 /// the head moment-free.
-void BCHEADCOEF(int conn, double yt, double theta, double k, double EI4, double h, double& a,
+void BCHEADCOEF(HeadConnection conn, double yt, double theta, double k, double EI4, double h, double& a,
                 double& b);
 
 /// Starting coefficients of the recursion: rows 1 and 2 zero, row 3

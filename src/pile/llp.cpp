@@ -178,7 +178,7 @@ void straight_line(Solve& s, double yt) { straight_line(s, yt, s.w.ydef); }
 
 /// Section rigidities by row (rows 3..n+6), the update from the zero
 /// deflection, and the head coefficients of each direction.
-void rigidity_and_head(Solve& s, const double* yt, const double* theta, const int* conn,
+void rigidity_and_head(Solve& s, const double* yt, const double* theta, const HeadConnection* conn,
                        const double* spring) {
     const RunContext& rc = s.rc;
     PileWork& w = s.w;
@@ -432,7 +432,7 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     if (!begin(s, Ph, 1)) return out;
     w.uax = head.uax;
     w.nax = head.nax;
-    const int conn[2] = {rc.wk.GCONN(g), 0};
+    const HeadConnection conn[2] = {rc.wk.head_z(g), HeadConnection::Free};
     const double ytv[2] = {yt, 0}, th[2] = {theta, 0}, spring[2] = {rc.wk.GSPRZ(g), 0};
     const bool closed = closes(s, [&] {
         setup(s);
@@ -515,7 +515,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     w.uax = head.uax;
     w.nax = head.nax;
     const WorkArrays& wk = rc.wk;
-    const int conn[2] = {wk.GCONN(g), wk.GCONY(g)};
+    const HeadConnection conn[2] = {wk.head_z(g), wk.head_y(g)};
     const double ytv[2] = {yt, zt}, th[2] = {head.slope.y, head.slope.z};
     const double spring[2] = {wk.GSPRZ(g), wk.GSPRY(g)};
     const bool closed = closes(s, [&] {

@@ -64,7 +64,7 @@ void DLOADLOC(const RunContext& rc, PileRows& own, int g) {
     for (int j = 1; j <= np; ++j) {
         own.SMPRFD(j) = in.J2DEP(j);
         const double my = in.J2MY(j), mz = in.J2MZ(j);
-        if (rc.inp.c.IDIM == 2) {
+        if (rc.inp.c.plane()) {
             own.SMPRFY(j) = my * std::sin(pi / 2.0 - wk.GBATR(g));
         } else {
             const double a = wk.GALPHA(g), b = wk.GBETA(g), t = wk.GTHETA(g);

@@ -41,7 +41,7 @@ Load9 pile_head(const RunContext& rc, int p) {
     const double d1 = small0(std::fabs(std::cos(wk.GALPHA(p))));
     const double d2 = small0(std::fabs(std::cos(wk.GANG4(p)) * std::cos(wk.GBETA(p))));
     const double d3 = small0(std::fabs(std::sin(wk.GANG4(p)) * std::cos(wk.GBETA(p))));
-    const double r = wk.GCONN(p) == 1 ? 0.0 : 1.0;
+    const double r = wk.head_z(p) == HeadConnection::Free ? 0.0 : 1.0;
     return {{wk.GXCOR(p), wk.GYCOR(p), wk.GZCOR(p), d1, d2, d3, r, r, r}};
 }
 

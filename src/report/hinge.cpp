@@ -77,7 +77,7 @@ void hinge_lines(RunContext& rc, int dir) {
     const RArr2& marks = dir == 2 ? wk.HINGY : wk.HINGZ;
     const IArr1& counts = dir == 2 ? wk.NHINGY : wk.NHINGZ;
     const std::string_view text =
-        rc.inp.c.IDIM == 2 ? "     " : (dir == 2 ? "Y-DIR" : "Z-DIR");
+        rc.inp.c.plane() ? "     " : (dir == 2 ? "Y-DIR" : "Z-DIR");
     const int ngrp = ctl_ngrp(rc);
     for (int p = 1; p <= ngrp; ++p) {
         if (counts(p) <= 0) continue;

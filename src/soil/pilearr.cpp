@@ -37,7 +37,7 @@ void arrange(RunContext& rc, double d, bool along_y) {
     SoilState& so = rc.soil;
     const int ngrp = rc.inp.NGRP;
     if (ngrp < 1) return;
-    const bool two_d = rc.inp.c.IDIM != 3;
+    const bool two_d = rc.inp.c.plane();
     auto width = [&](int g) { return so.DIAT(wk.GPROP(g), 1); };
 
     auto& piles = so.arr_piles;

@@ -156,7 +156,7 @@ void PILPLOT(RunContext& rc, int p, int& /*status*/) {
     plt::triple(u, bin, p, ninc, 0);
     const double one[1] = {len};
     plt::row(u, bin, one);
-    if (rc.inp.c.IDIM == 3) {
+    if (rc.inp.c.space()) {
         const double a = wk.GALPHA(p), b = wk.GBETA(p);
         const double r2[3] = {x0, wk.GYCOR(p), wk.GZCOR(p)};
         const double r3[3] = {std::sin(b), std::cos(b) * std::cos(a), std::cos(b) * std::sin(a)};
@@ -175,7 +175,7 @@ void PILPLOT(RunContext& rc, int p, int& /*status*/) {
     for (int i = 1; i <= ninc; ++i) {
         const double xm = x0 + (i - 0.5) * h;
         plt::node(u, bin, i, xm);
-        if (rc.inp.c.IDIM == 3) {
+        if (rc.inp.c.space()) {
             const double v[6] = {SECDIAM(rc, p, t, xm), SECAREA(rc, p, t, xm), SECIZ(rc, p, t, xm),
                                  SECIY(rc, p, t, xm),   SECEMOD(rc, p, t, xm), SECGJ(rc, p, t, xm)};
             plt::row(u, bin, v);

@@ -81,7 +81,7 @@ void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, cons
     static const io::Format DOF("(2X,'  DOF',6(I11,4X))");
     static const io::Format D14("(5X,5X,2X,\\)");
     static const io::Format R14("(5X,I5,2X,\\)");
-    const bool twod = rc.inp.c.IDIM == 2;
+    const bool twod = rc.inp.c.plane();
     const int n = twod ? 3 : 6;
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) KEQ[6 * j + i] = 0.0;

@@ -10,7 +10,7 @@ namespace tolve {
 bool EQSTFRD(RunContext& rc) {
     if (rc.units.open_read_back(kEqStiff, rc.files(kRecEqStiff)) != 0) return false;
     io::Unit& u = rc.units[kEqStiff];
-    const bool twod = rc.inp.c.IDIM == 2;
+    const bool twod = rc.inp.c.plane();
     std::string line;
     auto skip = [&](int n) {
         for (int i = 0; i < n; ++i)

@@ -47,9 +47,9 @@ void zero_row_col(double* K, int n, int t) {
 
 }  // namespace
 
-void head_connection(double* K, int n, int t, int r, int code, double S) {
+void head_connection(double* K, int n, int t, int r, HeadConnection code, double S) {
     auto at = [K, n](int i, int j) -> double& { return K[(j - 1) * n + (i - 1)]; };
-    if (code == 1 || (code == 3 && S == 0.0)) {
+    if (code == HeadConnection::Free || (code == HeadConnection::Spring && S == 0.0)) {
         const double ktt = at(t, t);
         if (ktt == 0.0) {
             zero_row_col(K, n, t);
@@ -66,7 +66,7 @@ void head_connection(double* K, int n, int t, int r, int code, double S) {
         zero_row_col(K, n, t);
         return;
     }
-    if (code == 3) {
+    if (code == HeadConnection::Spring) {
         const double d = 1.0 + at(t, t) / S;
         if (S * d == 0.0) {
             zero_row_col(K, n, t);
@@ -106,7 +106,7 @@ void PILEST2(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K) {
         int ierr = 0;
         CONDENS(E, KC, 6, 3, ierr);
     }
-    head_connection(KC, 3, 3, 2, wk.GCONN(p), wk.GSPRZ(p));
+    head_connection(KC, 3, 3, 2, wk.head_z(p), wk.GSPRZ(p));
     for (int k = 0; k < 9; ++k) K[k] = KC[k];
     K[0] = wk.EQKAX(p);
 }
@@ -146,8 +146,8 @@ void PILEST3(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K) {
         int ierr = 0;
         CONDENS(E, KC, 12, 6, ierr);
     }
-    head_connection(KC, 6, 6, 2, wk.GCONN(p), wk.GSPRZ(p));
-    head_connection(KC, 6, 5, 3, wk.GCONY(p), wk.GSPRY(p));
+    head_connection(KC, 6, 6, 2, wk.head_z(p), wk.GSPRZ(p));
+    head_connection(KC, 6, 5, 3, wk.head_y(p), wk.GSPRY(p));
     for (int k = 0; k < 36; ++k) K[k] = KC[k];
     K[0] = wk.EQKAX(p);
     K[3 * 6 + 3] = wk.EQKTOR(p);

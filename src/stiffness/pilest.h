@@ -20,10 +20,10 @@ void PILEST2(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K);
 void PILEST3(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K);
 
 /// The head connection on one bending plane of the n by n head matrix K:
-/// rotation degree t, transverse degree r; code 1 (or 3 with S exactly 0)
-/// frees the rotation, 3 puts the spring S in series with it, any other code
-/// leaves the head turning with the cap.  A rotation term that leaves no
+/// rotation degree t, transverse degree r; a free head (or a spring S of
+/// exactly 0) frees the rotation, a spring puts S in series with it, a
+/// fixed head leaves it turning with the cap.  A rotation term that leaves no
 /// stiffness to divide by (exactly 0) drops the rotation's row and column.
-void head_connection(double* K, int n, int t, int r, int code, double S);
+void head_connection(double* K, int n, int t, int r, HeadConnection code, double S);
 
 }  // namespace tolve

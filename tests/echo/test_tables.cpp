@@ -348,7 +348,7 @@ TEST(EchoCases, DefaultLevelsAndFactorsStayInTheCase) {
     ECHOLC(f.rc(), st);
     EXPECT_EQ(cc.ANMODE, 11);
     EXPECT_EQ(cc.NLEVEL, 10);
-    EXPECT_EQ(cc.KPUSH, 1);
+    EXPECT_TRUE(cc.KPUSH);
     EXPECT_EQ(cc.NPUSHF, 10);
     EXPECT_FALSE(cc.STATIC);
     EXPECT_EQ(cc.NCYCLE, 20.0);

@@ -19,7 +19,7 @@ struct Beam {
     }
     void solve(int conn, double yt, double theta, double k) {
         double ah, bh;
-        BCHEADCOEF(conn, yt, theta, k, ei(4), h, ah, bh);
+        BCHEADCOEF(head_connection_of(conn), yt, theta, k, ei(4), h, ah, bh);
         BCHEAD(a, b, c, yt, ah, bh);
         BCSOLVE(n + 4, h, ei, p, es, q, a, b, c, y);
     }
