@@ -18,6 +18,17 @@ namespace tolve {
 /// prints a count within them; the case checks refuse any other.
 inline constexpr int MXTGIT = 19;
 
+/// The soil types whose criteria read a subgrade modulus k, a default
+/// standing in for one not given (TABLE F's row of k and its estimates).
+inline bool soil_reads_k(int type) {
+    return type == 2 || type == 4 || type == 7 || type == 8 || type == 10 || type == 14;
+}
+/// The soil types whose criteria read a strain at 50 percent stress e50, a
+/// default standing in for one not given (TABLE F's row of e50).
+inline bool soil_reads_e50(int type) {
+    return type == 1 || type == 2 || type == 3 || type == 7 || type == 10 || type == 13 || type == 14;
+}
+
 // ---- the steps of the echo, in their order
 
 /// Header, option lines, TABLE B (pile cap options); then the effective cap

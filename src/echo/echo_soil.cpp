@@ -278,7 +278,7 @@ void ECHOSOIL(RunContext& rc, int& status) {
             r.values(so.SLPHI(it) * 180.0 / pi, "", so.SLPHI(ib) * 180.0 / pi, "");
         }
         // 6: k with its defaults, a second line of cyclic values for the clays and silt
-        if (any_of(ty, {2, 4, 7, 8, 10, 14})) {
+        if (soil_reads_k(ty)) {
             double kst[2], kcy[2];
             int est[2], two[2];
             for (int e = 0; e < 2; ++e) {
@@ -313,7 +313,7 @@ void ECHOSOIL(RunContext& rc, int& status) {
             }
         }
         // 7: e50 with its defaults
-        if (any_of(ty, {1, 2, 3, 7, 10, 13, 14})) {
+        if (soil_reads_e50(ty)) {
             double v[2];
             int est[2];
             for (int e = 0; e < 2; ++e) {

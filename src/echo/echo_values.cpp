@@ -1,20 +1,20 @@
-// Values no pile or soil can have, looked at once the working tables stand
-// and before any curve is built from them: a head connection that names
-// nothing, a pile type other than driven or drilled, a pile shorter than a
-// foot, a width below an inch, an area, a flexural rigidity or a section's
-// Young's modulus of zero or less, a Young's modulus below 1 psi or above
-// 1.0E+10 psi (not finite among them), a negative perimeter, a
-// negative multiplier, a factor on the
+// Values no pile or soil can have, looked at once the working tables stand and
+// before any curve is built from them: a head connection that names nothing, a
+// pile type other than driven or drilled, a pile shorter than a foot, a width
+// below an inch, an area, a flexural rigidity or a section's Young's modulus of
+// zero or less, a Young's modulus below 1 psi or above 1.0E+10 psi (not finite
+// among them), a negative perimeter, a negative multiplier, a factor on the
 // axial load of 0 or less, piles of a row that overlap, a soil layer whose
-// bottom is not below its top or that overlaps the layer above, a negative
-// unit weight, cohesion or subgrade modulus, a friction angle outside 0 to
-// 90 degrees, a negative deflection in a list of p-y curve deflections, a
-// value that a soil layer's counts leave out and its criterion cannot use
-// as 0, a subgrade modulus or stiff-clay e50 left to a default that a unit
-// system other than English or SI does not have.  Each ends the echo with status 38 and a line naming the table, the
-// entry and the value.  Values that are odd but computable (a gap between
-// soil layers, a left-out value that is merely empty, section ranges that
-// leave part of a pile uncovered) get a warning, and the run goes on.
+// bottom is not below its top or that overlaps the layer above, a negative unit
+// weight, cohesion or subgrade modulus, a friction angle outside 0 to 90
+// degrees, a negative deflection in a list of p-y curve deflections, a value
+// that a soil layer's counts leave out and its criterion cannot use as 0, a
+// subgrade modulus or stiff-clay e50 left to a default that a unit system other
+// than English or SI does not have.  Each ends the echo with status 38 and a
+// line naming the table, the entry and the value.  Values that are odd but
+// computable (a gap between soil layers, a left-out value that is merely empty,
+// section ranges that leave part of a pile uncovered) get a warning, and the
+// run goes on.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -23,6 +23,7 @@
 #include "echo/echo.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
+#include "soil/defaults.h"
 
 namespace tolve {
 
@@ -275,19 +276,27 @@ bool left_out_values(RunContext& rc, int L, int& status) {
 
 /// A unit system other than English or SI has no default subgrade modulus
 /// k and no default strain e50 of a stiff clay (their tables are in English
-/// or SI units): a layer whose criterion would take one gives it at both
-/// ends.  The soft clays' default e50 of 0.001 holds in any unit system.
+/// or SI units): where a layer's criterion reads one and the defaults leave
+/// it at 0 or below, the layer gives it at both ends.
 bool generic_defaults(RunContext& rc, int L, Check& ok) {
     const SoilState& so = rc.soil;
-    const int type = so.SLTYPE(L);
-    const bool k = type == 2 || type == 4 || type == 7 || type == 8 || type == 10 || type == 14;
-    const bool e50 = type == 2 || type == 3 || type == 10;
+    const int type = so.SLTYPE(L), iunit = rc.inp.c.IUNIT;
     const std::string why =
-        "UNITS SYSTEM " + std::to_string(rc.inp.c.IUNIT) + " HAS NO DEFAULT FOR IT; GIVE IT ABOVE 0";
-    for (int i = 2 * L - 1; i <= 2 * L; ++i)
-        if ((k && !ok(so.SLK(i) > 0.0, "TABLE F", "SOIL LAYER", L, "K", so.SLK(i), why)) ||
-            (e50 && !ok(so.SLE50(i) > 0.0, "TABLE F", "SOIL LAYER", L, "E50", so.SLE50(i), why)))
-            return false;
+        "UNITS SYSTEM " + std::to_string(iunit) + " HAS NO DEFAULT FOR IT; GIVE IT ABOVE 0";
+    for (int i = 2 * L - 1; i <= 2 * L; ++i) {
+        if (soil_reads_k(type)) {
+            double kst = 0.0, kcy = 0.0;
+            int est = 0, two = 0;
+            KDEFIN(so.SLC(i), so.SLPHI(i), so.SLGAM(i), so.SLK(i), kst, kcy, iunit, type, est, two);
+            if (!ok(kst > 0.0, "TABLE F", "SOIL LAYER", L, "K", so.SLK(i), why)) return false;
+        }
+        if (soil_reads_e50(type)) {
+            double e50 = 0.0;
+            int est = 0;
+            E50DEFIN(so.SLC(i), so.SLE50(i), e50, iunit, type, est);
+            if (!ok(e50 > 0.0, "TABLE F", "SOIL LAYER", L, "E50", so.SLE50(i), why)) return false;
+        }
+    }
     return true;
 }
 
