@@ -518,20 +518,22 @@ struct InputFields {
     Fixed<int, MXSECT, 3> XSA44X;        // items 2, 5 and 6 of the AISC record, stored
     Fixed<std::string, MXSECT> XSAISCN;  // AISC section name
     // nonlinear sections: type 1..10; embedded steel section (0 none, 1
-    // pipe, 2 I or H, 3 AISC), 0 I / otherwise H, its AISC family and name
+    // pipe, 2 I or H, 3 AISC), 0 I / 1 H, its AISC family and name
     Fixed<int, MXSECT> XSNTYPE, XSEMB, XSIH, XSEMBF;
     Fixed<std::string, MXSECT> XSEMBN;
     // bar layout (0 circular, 1 rectangular, 2 by coordinates), bars in
-    // XSBAR, above 0 confined
+    // XSBAR, 1 confined / 0 not
     Fixed<int, MXSECT> XSLAYR, XSNBAR, XSCONF;
-    // transverse reinforcement: type (0 spiral, otherwise hoops), bars, legs in y and z
+    // transverse reinforcement: type (0 spiral, 1 hoops), bars, legs in y and z
     Fixed<int, MXSECT> XSTRTY, XSNTR, XSLEGY, XSLEGZ;
-    // strands: type (0 user .. 9), layout (0 circular, 1 square, 2 by coordinates), count
+    // strands: type (1 .. 9 named, 0 or any other user-defined), layout (0
+    // circular, 1 square, 2 by coordinates), count
     Fixed<int, MXSECT> XSSTTY, XSSLAY, XSNSTR;
     Fixed<int, MXSECT, 3> XS58I;  // the three integers of the spare record (the first counts XS58V)
     // EI indices about z and y of a user-EI section; fifth integer of the
-    // last record (echoed only); above 0 strain hardening; 1 the second
-    // curve family is used too
+    // last record (echoed only); 1 strain hardening / 0 not; 1 the section
+    // bends by the elastic-plastic form of its second curve family, 0 by
+    // its first family
     Fixed<int, MXSECT> XSEIZ, XSEIY, XSEQD, XSHARD, XSIDEAL;
     Fixed<int, MXSECT, 5> XS59X;  // integers 1, 2, 6, 7 and the middle one of the last record
 

@@ -474,8 +474,8 @@ struct Sections {
             r(d.XSN(s, kXnFuFy))(d.XSN(s, kXnLossFraction))(d.XSN(s, kXnStrandEs))(d.XSIDEAL(s));
             if (!r.end()) return false;
             // a user-defined EI section prints its two set numbers
-            if (d.XSNTYPE(s) == 10 && (!reference(d.XSEIZ(s), "A MOMENT-CURVATURE SET NUMBER (ITEM 3)") ||
-                                       !reference(d.XSEIY(s), "A MOMENT-CURVATURE SET NUMBER (ITEM 4)")))
+            if (d.section_user_ei(s) && (!reference(d.XSEIZ(s), "A MOMENT-CURVATURE SET NUMBER (ITEM 3)") ||
+                                         !reference(d.XSEIY(s), "A MOMENT-CURVATURE SET NUMBER (ITEM 4)")))
                 return false;
         }
         return true;

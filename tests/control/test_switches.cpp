@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "control/switch_runs.h"
 #include "frame/stages.h"
 #include "support/edit.h"
 #include "support/rundir.h"
@@ -20,15 +21,18 @@
 namespace tolve {
 namespace {
 
-constexpr const char* kWharf = "wharf_bent_2d_english";         // plane model
-constexpr const char* kPier = "bridge_pier_3d_si";              // space model
-constexpr const char* kEvery = "every_section_3d_english";      // every optional section on
-
-std::string example(const std::string& stem) {
-    return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + stem + ".inp");
-}
-
+using test::analysed;
+using test::example;
+using test::expect_completed;
+using test::expect_refused;
+using test::has;
+using test::kEvery;
+using test::kPier;
+using test::kWharf;
 using test::line_edited;
+using test::Outcome;
+using test::replaced;
+using test::run;
 
 /// The text of an input with item `item` of its control record set to v.
 std::string control_of(std::string t, int item, int v) {
@@ -47,37 +51,6 @@ std::string control_of(std::string t, int item, int v) {
 
 /// The example with item `item` (1 to 24) of its control record set to v.
 std::string control(const std::string& stem, int item, int v) { return control_of(example(stem), item, v); }
-
-/// A finished run: its status and the files that tell what it did.
-struct Outcome {
-    std::string log, echo, results, completion;
-};
-
-Outcome run(const std::string& input) {
-    test::RunDir dir("switch");
-    dir.run(input);
-    return {dir.read(10), dir.read(6), dir.read(7), dir.read(11)};
-}
-
-bool has(const std::string& text, const std::string& words) { return text.find(words) != std::string::npos; }
-
-/// The results file from the first line of its first load case on (the
-/// banner and the echoed title lines aside).
-std::string analysed(const Outcome& r) {
-    const std::size_t at = r.results.find("LOAD CASE");
-    return at == std::string::npos ? std::string() : r.results.substr(at);
-}
-
-void expect_refused(const Outcome& r, const std::string& said) {
-    EXPECT_TRUE(has(r.log, "ERROR IN INPUT DATA REFERENCES")) << r.log.substr(r.log.size() > 800 ? r.log.size() - 800 : 0);
-    EXPECT_TRUE(has(r.log, said)) << r.log.substr(r.log.size() > 800 ? r.log.size() - 800 : 0);
-    EXPECT_FALSE(has(r.log, "ANALYSIS COMPLETED"));
-}
-
-void expect_completed(const Outcome& r) {
-    EXPECT_TRUE(has(r.log, "ANALYSIS COMPLETED")) << r.log.substr(r.log.size() > 800 ? r.log.size() - 800 : 0);
-    EXPECT_FALSE(analysed(r).empty());
-}
 
 // ---- values without a meaning: refused by the echo, naming item and value
 
@@ -339,15 +312,6 @@ TEST(Switches, TheHeadCurvesHoldTheirEndOrLetTheForceFall) {
         EXPECT_EQ(held[r.column], r.end);
         EXPECT_EQ(fell[r.column], 0.0);
     }
-}
-
-/// The text with the piece from `from` up to `to` (which stays) replaced
-/// by `put`.
-std::string replaced(std::string t, const std::string& from, const std::string& to, const std::string& put) {
-    const std::size_t a = t.find(from), b = a == std::string::npos ? a : t.find(to, a);
-    EXPECT_NE(b, std::string::npos) << from;
-    if (b != std::string::npos) t.replace(a, b - a, put);
-    return t;
 }
 
 /// The switches of a cross section, each documented value: the kind (1
