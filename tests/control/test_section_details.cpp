@@ -31,6 +31,7 @@ constexpr const char* kBars = "0 0 0 0 12 1.0 1.128";              // bar layout
 constexpr const char* kTransverse = "0 0 0 1 0 0 0.31";            // transverse type, ...
 constexpr const char* kNoStrands = "0 0 0 0 0 0.0 0.0 0.0 0.0 0.0";  // strand type, ..., layout, count
 constexpr const char* kLast = "0 0 0 0 1 0 0 1 0.01";              // EI indices, strain hardening, idealised
+constexpr const char* kControl = "1 3 3 0 1 1 1 3 1";              // item 9 (index 8): nonlinear EI
 
 /// One integer of a record: item `item` (from 0) of the line that starts
 /// with `line`.
@@ -113,6 +114,11 @@ TEST(SectionDetails, EachValueIsReadAsTheEchoSays) {
         replaced(user_ei, "0 4\n0.0 0.0 ", "* NONLINEAR SECTION CURVES, FIRST FAMILY",
                        "0 5\n-1.9E7 -1.0E-3\n-1.9E7 -9.0E-5\n0.0 0.0\n1.9E7 9.0E-5\n1.9E7 1.0E-3\n");
 
+    const std::string elastic = with(every, {{kControl, 8, 0}});
+    // the AISC name line, and the equivalent diameter after it
+    constexpr const char* kAiscDiameter = "AISC SECTION NAME   : NONE                            \n"
+                                          "      EQUIVALENT DIAMETER";
+
     struct Row {
         std::string input;
         const char* said;    // the echo's words for the value
@@ -130,12 +136,16 @@ TEST(SectionDetails, EachValueIsReadAsTheEchoSays) {
         {with(every, {{kType, 0, 6}}), "CROSS SECTION TYPE  : OCTOGONAL PRESTRESSED PILE", "ROUND CONCRETE SHAFT", true},
         {with(every, {{kType, 0, 7}}), "CROSS SECTION TYPE  : STEEL PIPE PILE", "ROUND CONCRETE SHAFT", true},
         {steel_i, "CROSS SECTION TYPE  : STEEL I SECTION PILE", "STEEL H SECTION PILE", true},
-        {with(every, {{kType, 0, 9}}), "CROSS SECTION TYPE  : STEEL AISC SECTION PILE", "ROUND CONCRETE SHAFT", true},
+        {with(every, {{kType, 0, 9}}), "CROSS SECTION TYPE  : STEEL AISC SECTION PILE", kAiscDiameter, true},
         // without sets (indices 0): the section's modulus and moments of inertia
         {with(every, {{kType, 0, 10}}), "CROSS SECTION TYPE  : USER DEFINED EI", "ROUND CONCRETE SHAFT", false},
         {user_ei, "CROSS SECTION TYPE  : USER DEFINED EI", "ROUND CONCRETE SHAFT", true},
         // I or H, of a steel pile and of the steel in a cased shaft
         {with(steel_i, {{kSteel, 7, 1}}), "CROSS SECTION TYPE  : STEEL H SECTION PILE", "STEEL I SECTION PILE", true},
+        // an AISC pile: its equivalent diameter shown (0) or not; a family
+        // of 12 and above shown as a pipe
+        {with(every, {{kType, 0, 9}, {kLast, 4, 0}}), kAiscDiameter, nullptr, true},
+        {with(every, {{kType, 0, 9}, {kSteel, 8, 12}}), "DIAMETER STEEL", "FLANGE THICKNESS", true},
         // embedded steel of a cased shaft
         {cased, "EMBEDDED STEEL SECT : NONE", "DIAMETER STEEL", true},
         {with(cased, {{kSteel, 6, 1}}), "EMBEDDED STEEL SECT : PIPE", "EMBEDDED STEEL SECT : NONE", true},
@@ -173,6 +183,10 @@ TEST(SectionDetails, EachValueIsReadAsTheEchoSays) {
         // limit points of the second family's elastic-plastic form
         {every, nullptr, nullptr, true},
         {with(every, {{kLast, 15, 1}}), nullptr, nullptr, false, user_form},
+        // without nonlinear EI (control item 9 = 0) no section reads its
+        // curves or sets: type 10 and idealised 1 run as the shaft does
+        {with(every, {{kControl, 8, 0}, {kType, 0, 10}}), "USER DEFINED EI", nullptr, false, elastic},
+        {with(every, {{kControl, 8, 0}, {kLast, 15, 1}}), nullptr, nullptr, false, elastic},
     };
     // each input run once
     std::map<std::string, Outcome> runs;
