@@ -101,8 +101,8 @@ TEST(SectionDetails, EachValueIsReadAsTheEchoSays) {
     const std::string steel_i = with(every, {{kType, 0, 8}});
     std::string prestressed = with(every, {{kType, 0, 4}});
     prestressed = line_edited(prestressed, kNoStrands,
-                                    "0 0 0 0 2 0.153 0.5 3.0 270000.0 20000.0\n"
-                                    "1 0.153 10.0 0.0 0.5\n2 0.153 -10.0 0.0 0.5");
+                              "0 0 0 0 2 0.153 0.5 3.0 270000.0 20000.0\n"
+                              "1 0.153 10.0 0.0 0.5\n2 0.153 -10.0 0.0 0.5");
     constexpr const char* kStrands = "0 0 0 0 2 0.153";
     // a user-defined EI from the user's set 1 about z and about y, which
     // holds the curve of the shaft's own first family
@@ -112,9 +112,10 @@ TEST(SectionDetails, EachValueIsReadAsTheEchoSays) {
     // positive yield point and plateau
     const std::string user_form =
         replaced(user_ei, "0 4\n0.0 0.0 ", "* NONLINEAR SECTION CURVES, FIRST FAMILY",
-                       "0 5\n-1.9E7 -1.0E-3\n-1.9E7 -9.0E-5\n0.0 0.0\n1.9E7 9.0E-5\n1.9E7 1.0E-3\n");
+                 "0 5\n-1.9E7 -1.0E-3\n-1.9E7 -9.0E-5\n0.0 0.0\n1.9E7 9.0E-5\n1.9E7 1.0E-3\n");
 
-    const std::string elastic = with(every, {{kControl, 8, 0}});
+    // every_section without nonlinear EI
+    const std::string plain_ei = with(every, {{kControl, 8, 0}});
     // the AISC name line, and the equivalent diameter after it
     constexpr const char* kAiscDiameter = "AISC SECTION NAME   : NONE                            \n"
                                           "      EQUIVALENT DIAMETER";
@@ -185,8 +186,8 @@ TEST(SectionDetails, EachValueIsReadAsTheEchoSays) {
         {with(every, {{kLast, 15, 1}}), nullptr, nullptr, false, user_form},
         // without nonlinear EI (control item 9 = 0) no section reads its
         // curves or sets: type 10 and idealised 1 run as the shaft does
-        {with(every, {{kControl, 8, 0}, {kType, 0, 10}}), "USER DEFINED EI", nullptr, false, elastic},
-        {with(every, {{kControl, 8, 0}, {kLast, 15, 1}}), nullptr, nullptr, false, elastic},
+        {with(every, {{kControl, 8, 0}, {kType, 0, 10}}), "USER DEFINED EI", nullptr, false, plain_ei},
+        {with(every, {{kControl, 8, 0}, {kLast, 15, 1}}), nullptr, nullptr, false, plain_ei},
     };
     // each input run once
     std::map<std::string, Outcome> runs;
@@ -198,7 +199,7 @@ TEST(SectionDetails, EachValueIsReadAsTheEchoSays) {
     const std::string shipped = analysed(ran(every));
     ASSERT_FALSE(shipped.empty());
     for (const Row& r : rows) {
-        SCOPED_TRACE(r.said ? r.said : r.unsaid ? r.unsaid : "idealised");
+        SCOPED_TRACE("row " + std::to_string(&r - rows) + ": " + (r.said ? r.said : r.unsaid ? r.unsaid : ""));
         const Outcome& o = ran(r.input);
         expect_completed(o);
         if (r.said) {
