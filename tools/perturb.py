@@ -40,7 +40,9 @@ repeats per load case, layer or group are one kind) with every damage value,
 the field damaged turning round the record's fields from value to value;
 then every other record the same way; then every remaining pair.
 
-Results: OUT/results.tsv (one line per run), OUT/summary.txt (counts per
+Results: OUT/results.tsv (one line per run; its message column holds the
+runner's whole reason for a run that did not complete, its lines joined by
+" / "), OUT/summary.txt (counts per
 class, the runs that completed with 0 or -1 in a field, for review), and for
 every run that is not clean its damaged input and outputs under OUT/faults/.
 
@@ -247,6 +249,12 @@ def one(item, runner, timeout, max_bytes, out, texts):
         cls = classify(d, p.returncode, timed_out, se)
         last = [l for l in so.split("\n") if l.strip() and ":" not in l[:18]]
         msg = (last[-1].strip() if last else (se.strip().split("\n")[-1] if se.strip() else ""))
+        # the reason the runner gives on its error stream, whole: a refusal
+        # may take two lines ("... = value," then the rule)
+        why = [l.strip() for l in se.split("\n")[1:]
+               if l.strip() and "**** INPUT ERROR ****" not in l and not l.startswith("(and ")]
+        if p.returncode != 0 and se.startswith("tolve:") and why:
+            msg = " / ".join(why)
         if li is None:  # the unchanged input: what went wrong is on the error stream first
             msg = se.strip().split("\n")[-1] if se.strip() else msg
             key = stem + ":unchanged"
