@@ -42,9 +42,9 @@ then every other record the same way; then every remaining pair.
 
 Results: OUT/results.tsv (one line per run; its message column holds the
 runner's whole reason for a run that did not complete, its lines joined by
-" / "), OUT/summary.txt (counts per
-class, the runs that completed with 0 or -1 in a field, for review), and for
-every run that is not clean its damaged input and outputs under OUT/faults/.
+" / "), OUT/summary.txt (counts per class, the runs that completed with 0 or
+-1 in a field, for review), and for every run that is not clean its damaged
+input and outputs under OUT/faults/.
 
 Usage (from the top of the work tree, after
 `cmake --preset debug && cmake --build --preset debug -j4`):
