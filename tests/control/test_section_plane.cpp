@@ -119,15 +119,18 @@ TEST(SectionShapes, EachShapeIsEchoedAndLeavesTheAnalysisAsItWas) {
 /// upper 30 ft) as a nonlinear section of the same E and I, with its
 /// curves; control item 9 on.  The curves yield below the moments the rear
 /// row's heads carry in load case 2.  With item 10 = 1 the first family's
-/// curve runs through negative curvatures to a weaker negative side (yield
-/// 300 kip-in, 600 positive), and the idealised curve yields at -400
+/// curve runs through negative curvatures, the positive side's mirror up to
+/// the yield at 600 kip-in and weaker past it (650 at the curvature where
+/// the positive side carries 800), and the idealised curve yields at -400
 /// kip-in (500 positive); with 0 both are the positive side alone.  Type
 /// 10 takes its rigidity from moment-curvature set 1 of section 17 (yield
 /// 500 kip-in, hardening to 700), the other types from the first family.
 struct Nonlinear {
     int item9 = 1, item10 = 0;
     int type = 7;  // steel pipe
+    int set = 1;   // type 10's set about z (0: a constant rigidity)
     int idealised = 0;
+    bool other_negative = false;  // item 10 = 1: other negative moment records
 };
 
 std::string plane_nonlinear(const Nonlinear& n) {
@@ -146,14 +149,16 @@ std::string plane_nonlinear(const Nonlinear& n) {
                      "0 0 0 0 0 0.0 0.0 0.0 0.0 0.0\n"
                      "0 0 0 0.0 0.0\n"
                      "0 0 " +
-                     std::string(n.type == 10 ? "1" : "0") + " 0 0 0 0 0 0.0 0.0 0.0 0 0.0 0.0 0.0 " +
+                     std::to_string(n.type == 10 ? n.set : 0) + " 0 0 0 0 0 0.0 0.0 0.0 0 0.0 0.0 0.0 " +
                      std::to_string(n.idealised) + "\n");
     const std::string first =
-        n.item10 == 1 ? "2 1\n0.0\n0.0\n-6.0E5\n1 7\n-6.0E5 -1.0E-4\n-5.0E5 -2.0E-5\n-3.0E5 -2.7918E-6\n"
-                        "0.0 0.0\n6.0E5 5.5835E-6\n8.0E5 2.0E-5\n9.0E5 1.0E-4\n"
+        n.item10 == 1 ? "2 1\n0.0\n0.0\n" + std::string(n.other_negative ? "-9.9E5" : "-6.0E5") +
+                            "\n1 7\n-7.0E5 -1.0E-4\n-6.5E5 -2.0E-5\n-6.0E5 -5.5835E-6\n"
+                            "0.0 0.0\n6.0E5 5.5835E-6\n8.0E5 2.0E-5\n9.0E5 1.0E-4\n"
                       : "2 1\n0.0\n0.0\n1 4\n0.0 0.0\n6.0E5 5.5835E-6\n8.0E5 2.0E-5\n9.0E5 1.0E-4\n";
     const std::string second = n.item10 == 1
-                                   ? "2 1\n0.0\n0.0\n-4.0E5\n1\n3\n1 4\n-4.0E5 -3.7223E-6\n0.0 0.0\n"
+                                   ? "2 1\n0.0\n0.0\n" + std::string(n.other_negative ? "-1.0E3" : "-4.0E5") +
+                                         "\n1\n3\n1 4\n-4.0E5 -3.7223E-6\n0.0 0.0\n"
                                      "5.0E5 4.653E-6\n5.0E5 1.0E-4\n"
                                    : "2 1\n0.0\n0.0\n2\n1 3\n0.0 0.0\n5.0E5 4.653E-6\n5.0E5 1.0E-4\n";
     return replaced(t, "* MOMENT-CURVATURE SETS\n", "* PLOT DATA FILE OPTIONS",
@@ -181,8 +186,10 @@ TEST(SectionPlane, EachNonlinearSwitchIsReadAsTheEchoSays) {
     user.type = 10;
     ideal_nonsym.item10 = 1;
     ideal_nonsym.idealised = 1;
-    Nonlinear user_ideal = user;
+    Nonlinear user_ideal = user, constant = user, moved = nonsym, ideal_moved = ideal_nonsym;
     user_ideal.idealised = 1;
+    constant.set = 0;
+    moved.other_negative = ideal_moved.other_negative = true;
     struct Row {
         const char* what;
         std::string on, off;
@@ -208,6 +215,14 @@ TEST(SectionPlane, EachNonlinearSwitchIsReadAsTheEchoSays) {
         // family's; a user-defined EI has no computed curves to idealise
         {"idealised 1 vs 0", plane_nonlinear(ideal), plane_nonlinear(base), nullptr, false},
         {"idealised 1 vs 0, type 10", plane_nonlinear(user_ideal), plane_nonlinear(user), nullptr, true},
+        // a user-defined EI without a set keeps E I, as every section does
+        // without item 9
+        {"type 10 without a set vs item 9 = 0", plane_nonlinear(constant), plane_nonlinear(off9),
+         "CROSS SECTION TYPE  : USER DEFINED EI", true},
+        // the negative moment records of item 10 = 1: read, not used
+        {"negative moment records", plane_nonlinear(moved), plane_nonlinear(nonsym), nullptr, true},
+        {"negative moment records, idealised", plane_nonlinear(ideal_moved), plane_nonlinear(ideal_nonsym), nullptr,
+         true},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
