@@ -2,8 +2,9 @@
 // example: the shape of an elastic section (in the plane and the space
 // model), and the nonlinear section's kind, type and idealised curves with
 // control items 9 and 10 in the plane model, on the wharf with its upper
-// rear section made nonlinear.  The echo says what the analysis does; a
-// value without a meaning is refused by the echo with status 38.
+// rear section made nonlinear; item 10 with an elastic section's given
+// moment capacity in both models.  The echo says what the analysis does;
+// a value without a meaning is refused by the echo with status 38.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -172,6 +173,26 @@ std::string wharf_item9() {
     return line_edited(example(kWharf), "1 2 0 0 0 0 0 1 0 0 ", "1 2 0 0 0 0 0 1 1 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0");
 }
 
+/// The wharf with control items 9 and 10 set and its heavier pipe
+/// (section 2, elastic) given a moment capacity of 1000 kip-in, which the
+/// rear row's heads reach in load case 2.
+std::string wharf_capacity(int item10) {
+    const std::string heavy = "11.5E6 54.78 3705.5 3705.5 0.0 8.523E10 ";
+    std::string t = line_edited(example(kWharf), "1 2 0 0 0 0 0 1 0 0 ",
+                                "1 2 0 0 0 0 0 1 1 " + std::to_string(item10) + " 1 0 0 0 1 1 0 0 0 1 0 0 1 0");
+    return line_edited(t, heavy, heavy + "1.0E6 8.217E5 29.0E6 0.0 75.40 1 1.0E6 8.217E5 0");
+}
+
+/// The space model's pipe piles (embedded_cap_3d_english) with control
+/// items 9 and 10 set and a moment capacity of 1000 kip-in about both axes,
+/// which their heads reach.
+std::string space_capacity(int item10) {
+    std::string t = line_edited(example("embedded_cap_3d_english"), "1 3 1 0 0 0 0 0 0 0 ",
+                                "1 3 1 0 0 0 0 0 1 " + std::to_string(item10) + " 0 0 0 0 0 0 0 0 0 1 0 0 0 0");
+    return line_edited(t, "11.5E6 36.91 2549.4 2549.4 0.0 5.864E10 ",
+                       "11.5E6 36.91 2549.4 2549.4 0.0 5.864E10 1.0E6 5.537E5 29.0E6 0.0 75.40 1 1.0E6 5.537E5 0");
+}
+
 /// Each value of the switches that bear on a nonlinear section, against
 /// another, in the plane model: the echo says it once more of `on` than of
 /// `off` (or, for a switch the echo does not show, the echoes are the
@@ -219,6 +240,12 @@ TEST(SectionPlane, EachNonlinearSwitchIsReadAsTheEchoSays) {
         // without item 9
         {"type 10 without a set vs item 9 = 0", plane_nonlinear(constant), plane_nonlinear(off9),
          "CROSS SECTION TYPE  : USER DEFINED EI", true},
+        // an elastic section's given capacity yields both ways, whatever
+        // item 10 says (with 1 the negative side never yielded)
+        {"item 10 = 1 vs 0, elastic capacity", wharf_capacity(1), wharf_capacity(0),
+         "CONSIDER NON SYMMETRIC SECTIONS FOR NONLINEAR EI", true},
+        {"item 10 = 1 vs 0, elastic capacity in space", space_capacity(1), space_capacity(0),
+         "CONSIDER NON SYMMETRIC SECTIONS FOR NONLINEAR EI", true},
         // the negative moment records of item 10 = 1: read, not used
         {"negative moment records", plane_nonlinear(moved), plane_nonlinear(nonsym), nullptr, true},
         {"negative moment records, idealised", plane_nonlinear(ideal_moved), plane_nonlinear(ideal_nonsym), nullptr,
@@ -257,19 +284,33 @@ double head_moment(const std::string& results, int lc, int g) {
     return 0.0;
 }
 
-/// An idealised curve is elastic-plastic: the head of the rear row, bent
-/// past its yield in load case 2, carries the plateau's moment, the
-/// positive side's 500 kip-in with item 10 = 0, the negative side's 400
-/// with item 10 = 1 (the head bends that way).
-TEST(SectionPlane, TheIdealisedCurveHoldsTheHeadAtItsPlateau) {
-    Nonlinear n;
-    n.idealised = 1;
-    for (int item10 : {0, 1}) {
-        SCOPED_TRACE(item10);
-        n.item10 = item10;
-        const Outcome o = run(plane_nonlinear(n));
+/// Elastic-plastic sections hold a node bent past its yield at their
+/// plastic moment: the head of the rear row in load case 2, bent that way,
+/// carries an idealised curve's plateau, the positive side's 500 kip-in
+/// with item 10 = 0, the negative side's 400 with item 10 = 1; and an
+/// elastic section's given capacity, 1000 kip-in, whatever item 10 says
+/// (the capacity is one value for both sides: with 1 the negative side
+/// never yielded, and the head carried 1196 kip-in).
+TEST(SectionPlane, AnElasticPlasticSectionHoldsTheHeadAtItsPlasticMoment) {
+    Nonlinear ideal, ideal_nonsym;
+    ideal.idealised = ideal_nonsym.idealised = 1;
+    ideal_nonsym.item10 = 1;
+    struct Row {
+        const char* what;
+        std::string input;
+        double moment;  // kip-in
+    };
+    const Row rows[] = {
+        {"idealised, item 10 = 0", plane_nonlinear(ideal), 500.0},
+        {"idealised, item 10 = 1", plane_nonlinear(ideal_nonsym), 400.0},
+        {"capacity, item 10 = 0", wharf_capacity(0), 1000.0},
+        {"capacity, item 10 = 1", wharf_capacity(1), 1000.0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const Outcome o = run(r.input);
         expect_completed(o);
-        EXPECT_NEAR(std::abs(head_moment(o.results, 2, 3)), item10 == 1 ? 400.0 : 500.0, 0.5);
+        EXPECT_NEAR(std::abs(head_moment(o.results, 2, 3)), r.moment, r.moment * 1e-3);
     }
 }
 
