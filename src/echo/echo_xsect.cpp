@@ -157,16 +157,19 @@ void elastic(RunContext& rc, int s) {
     static const Dim d5[] = {{"EQUIVALENT DIAMETER", kXsDiameter},
                              {"INTERNAL DIAMETER", kXsInnerDiameter},
                              {"THICKNESS", kXsPipeWall}};
-    const Dim* dm = d3;
+    const Dim* dm = d3;  // I, H and the rolled AISC shapes
     int n = 5;
-    switch (shape) {
-        case 0: dm = d0, n = 1; break;
-        case 1: dm = d1, n = 2; break;
-        case 2: dm = d2, n = 5; break;
-        case 5:
-            if (d.XSAISC(s) >= 12) dm = d5, n = 3;
-            break;
-        default: break;
+    if (shape == 0) {
+        dm = d0;
+        n = 1;
+    } else if (shape == 1) {
+        dm = d1;
+        n = 2;
+    } else if (shape == 2) {
+        dm = d2;
+    } else if (shape == 5 && d.XSAISC(s) >= 12) {
+        dm = d5;
+        n = 3;
     }
     auto label = [&](int i) {
         return shape == 5 && i == 0 && d.XSAISCD(s) != 0 ? "EXTERNAL DIAMETER" : dm[i].label;

@@ -84,31 +84,50 @@ std::string shape_line(const std::string& echo, int s) {
 
 /// Each shape of an elastic section runs the analysis of the given area,
 /// inertia and capacities, whatever the shape: the results equal the
-/// example's, and the echo names the shape given (an AISC section its
-/// family, from record 4.4: the wharf's pipe family, the collar's W).  The
-/// plane model's pipe is uniform, the space model's collar tapered.
+/// example's, and the echo names the shape given; an AISC section its
+/// family, from record 4.4 (each family in the plane model, the rolled W
+/// and the pipe, whose dimensions differ, in the space model).  The plane
+/// model's pipe is uniform, the space model's collar tapered.
 TEST(SectionShapes, EachShapeIsEchoedAndLeavesTheAnalysisAsItWas) {
     struct Model {
         const char* stem;
-        const char* record;  // the first record of section 1, without its shape
+        const char* record;  // section 1's first record (the shape its third item)
+        const char* aisc;    // section 1's record 4.4 (the AISC family its first item)
     };
-    const Model models[] = {{kWharf, "1 0 1 0      "}, {kEvery, "1 0 0 0      "}};
-    const char* const words[] = {"GENERAL SECTION", "CIRCULAR PIPE", "RECTANGULAR PIPE", "I SECTION", "H SECTION"};
+    const Model models[] = {{kWharf, "1 0 1 0      ", "12 0 0.5 1 0 0"}, {kEvery, "1 0 0 0      ", "0 0 0.0 0 0 0"}};
+    struct Shape {
+        int shape, family;
+        const char* said;
+        bool plane_only;
+    };
+    const Shape shapes[] = {
+        {0, 0, "GENERAL SECTION", false},
+        {1, 0, "CIRCULAR PIPE", false},
+        {2, 0, "RECTANGULAR PIPE", false},
+        {3, 0, "I SECTION", false},
+        {4, 0, "H SECTION", false},
+        {5, 0, "AISC SECTION (W)", false},
+        {5, 1, "AISC SECTION (M)", true},
+        {5, 2, "AISC SECTION (S)", true},
+        {5, 3, "AISC SECTION (HP)", true},
+        {5, 11, "AISC SECTION (HSS)", true},
+        {5, 12, "AISC SECTION (PIPE)", false},
+        {5, 13, "AISC SECTION", true},
+    };
     for (const Model& m : models) {
         const std::string base = example(m.stem);
         const Outcome given = run(base);
         expect_completed(given);
-        for (int shape = 0; shape <= 5; ++shape) {
-            SCOPED_TRACE(std::string(m.stem) + ": shape " + std::to_string(shape));
-            const std::string first = std::string(m.record).substr(0, 4) + std::to_string(shape) + " 0";
-            const Outcome o = run(line_edited(base, m.record, first));
+        for (const Shape& sh : shapes) {
+            if (sh.plane_only && m.stem != std::string(kWharf)) continue;
+            SCOPED_TRACE(std::string(m.stem) + ": " + sh.said);
+            std::string t =
+                line_edited(base, m.record, std::string(m.record).substr(0, 4) + std::to_string(sh.shape) + " 0");
+            t = line_edited(t, m.aisc,
+                            std::to_string(sh.family) + std::string(m.aisc).substr(std::string(m.aisc).find(' ')));
+            const Outcome o = run(t);
             expect_completed(o);
-            std::string said = "CROSS SECTION TYPE  : ";
-            if (shape < 5)
-                said += words[shape];
-            else
-                said += m.stem == std::string(kWharf) ? "AISC SECTION (PIPE)" : "AISC SECTION (W)";
-            EXPECT_EQ(shape_line(o.echo, 1), said);
+            EXPECT_EQ(shape_line(o.echo, 1), std::string("CROSS SECTION TYPE  : ") + sh.said);
             EXPECT_EQ(analysed(o), analysed(given));
         }
     }
@@ -136,9 +155,9 @@ struct Nonlinear {
 
 std::string plane_nonlinear(const Nonlinear& n) {
     std::string t = example(kWharf);
-    t = line_edited(t, "1 2 0 0 0 0 0 1 0 0 ",
-                    "1 2 0 0 0 0 0 1 " + std::to_string(n.item9) + " " + std::to_string(n.item10) +
-                        " 1 0 0 0 1 1 0 0 0 1 0 0 1 0");
+    t = line_edited(
+        t, "1 2 0 0 0 0 0 1 0 0 ",
+        "1 2 0 0 0 0 0 1 " + std::to_string(n.item9) + " " + std::to_string(n.item10) + " 1 0 0 0 1 1 0 0 0 1 0 0 1 0");
     t = replaced(t, "2 0 1 0 ", "* SOIL LAYERS",
                  "2 0 0 1\n'PIPE 24 X 0.75'\n"
                  "24.0 54.78 3705.5 3705.5 0.0 2.028E7 8.217E5 29.0E6 75.40\n" +
@@ -152,16 +171,15 @@ std::string plane_nonlinear(const Nonlinear& n) {
                      "0 0 " +
                      std::to_string(n.type == 10 ? n.set : 0) + " 0 0 0 0 0 0.0 0.0 0.0 0 0.0 0.0 0.0 " +
                      std::to_string(n.idealised) + "\n");
-    const std::string first =
-        n.item10 == 1 ? "2 1\n0.0\n0.0\n" + std::string(n.other_negative ? "-9.9E5" : "-6.0E5") +
-                            "\n1 7\n-7.0E5 -1.0E-4\n-6.5E5 -2.0E-5\n-6.0E5 -5.5835E-6\n"
-                            "0.0 0.0\n6.0E5 5.5835E-6\n8.0E5 2.0E-5\n9.0E5 1.0E-4\n"
-                      : "2 1\n0.0\n0.0\n1 4\n0.0 0.0\n6.0E5 5.5835E-6\n8.0E5 2.0E-5\n9.0E5 1.0E-4\n";
-    const std::string second = n.item10 == 1
-                                   ? "2 1\n0.0\n0.0\n" + std::string(n.other_negative ? "-1.0E3" : "-4.0E5") +
-                                         "\n1\n3\n1 4\n-4.0E5 -3.7223E-6\n0.0 0.0\n"
-                                     "5.0E5 4.653E-6\n5.0E5 1.0E-4\n"
-                                   : "2 1\n0.0\n0.0\n2\n1 3\n0.0 0.0\n5.0E5 4.653E-6\n5.0E5 1.0E-4\n";
+    const std::string first = n.item10 == 1
+                                  ? "2 1\n0.0\n0.0\n" + std::string(n.other_negative ? "-9.9E5" : "-6.0E5") +
+                                        "\n1 7\n-7.0E5 -1.0E-4\n-6.5E5 -2.0E-5\n-6.0E5 -5.5835E-6\n"
+                                        "0.0 0.0\n6.0E5 5.5835E-6\n8.0E5 2.0E-5\n9.0E5 1.0E-4\n"
+                                  : "2 1\n0.0\n0.0\n1 4\n0.0 0.0\n6.0E5 5.5835E-6\n8.0E5 2.0E-5\n9.0E5 1.0E-4\n";
+    const std::string second = n.item10 == 1 ? "2 1\n0.0\n0.0\n" + std::string(n.other_negative ? "-1.0E3" : "-4.0E5") +
+                                                   "\n1\n3\n1 4\n-4.0E5 -3.7223E-6\n0.0 0.0\n"
+                                                   "5.0E5 4.653E-6\n5.0E5 1.0E-4\n"
+                                             : "2 1\n0.0\n0.0\n2\n1 3\n0.0 0.0\n5.0E5 4.653E-6\n5.0E5 1.0E-4\n";
     return replaced(t, "* MOMENT-CURVATURE SETS\n", "* PLOT DATA FILE OPTIONS",
                     "* MOMENT-CURVATURE SETS\n1\n1 1\n0.0\n0 3\n0.0 0.0\n5.0E5 4.653E-6\n7.0E5 1.0E-4\n"
                     "* NONLINEAR SECTION CURVES, FIRST FAMILY\n2\n1 0\n" +
@@ -221,8 +239,7 @@ TEST(SectionPlane, EachNonlinearSwitchIsReadAsTheEchoSays) {
         // section kind 1 against an elastic section of the same E and I
         {"kind 1 vs 0", plane_nonlinear(base), wharf_item9(), "TYPE                :  NONLINEAR", false},
         // control item 9: the rigidity follows the curves, or stays E I
-        {"item 9 = 1 vs 0", plane_nonlinear(base), plane_nonlinear(off9), "* TABLE J *   MOMENT CURVATURE SETS",
-         false},
+        {"item 9 = 1 vs 0", plane_nonlinear(base), plane_nonlinear(off9), "* TABLE J *   MOMENT CURVATURE SETS", false},
         // control item 10: the curvature keeps its sign, the negative side
         // its own curve (first family) or yield point (idealised)
         {"item 10 = 1 vs 0", plane_nonlinear(nonsym), plane_nonlinear(base),
@@ -230,8 +247,7 @@ TEST(SectionPlane, EachNonlinearSwitchIsReadAsTheEchoSays) {
         {"item 10 = 1 vs 0, idealised", plane_nonlinear(ideal_nonsym), plane_nonlinear(ideal),
          "CONSIDER NON SYMMETRIC SECTIONS FOR NONLINEAR EI", false},
         // type 10: the user's set of section 17 instead of the first family
-        {"type 10 vs 7", plane_nonlinear(user), plane_nonlinear(base), "CROSS SECTION TYPE  : USER DEFINED EI",
-         false},
+        {"type 10 vs 7", plane_nonlinear(user), plane_nonlinear(base), "CROSS SECTION TYPE  : USER DEFINED EI", false},
         // the idealised curves of the second family instead of the first
         // family's; a user-defined EI has no computed curves to idealise
         {"idealised 1 vs 0", plane_nonlinear(ideal), plane_nonlinear(base), nullptr, false},
@@ -335,7 +351,8 @@ TEST(SectionPlane, SectionValuesWithoutMeaningAreRefused) {
          "PILE CROSS SECTIONS, CROSS SECTION     2: KIND =       2, MUST BE 0 (ELASTIC) OR 1 (NONLINEAR)"},
         {line_edited(plane, "7 0.0 0.0 24.0", "11 0.0 0.0 24.0 0.0 0.0 0.0 0.0 0.0 0.0 24.0"),
          "PILE CROSS SECTIONS, CROSS SECTION     2: SECTION TYPE =      11, MUST BE 1 TO 10"},
-        {line_edited(plane, "0 0 0 0 0 0 0 0 0.0 0.0 0.0 0 0.0 0.0 0.0 0", "0 0 0 0 0 0 0 0 0.0 0.0 0.0 0 0.0 0.0 0.0 2"),
+        {line_edited(plane, "0 0 0 0 0 0 0 0 0.0 0.0 0.0 0 0.0 0.0 0.0 0",
+                     "0 0 0 0 0 0 0 0 0.0 0.0 0.0 0 0.0 0.0 0.0 2"),
          "PILE CROSS SECTIONS, CROSS SECTION     2: IDEALISED CURVES =       2, MUST BE 0 OR 1"},
     };
     for (const Row& r : rows) {
