@@ -83,7 +83,8 @@ struct Lines {
     }
 };
 
-/// The shape line of an elastic section.
+/// The shape line of an elastic section of shape 0 to 4 (the echo refuses
+/// any other before; an AISC section's is its family's, aisc_lines).
 void shape_line(io::Unit& u, int shape) {
     static const io::Format F0("(5X,' CROSS SECTION TYPE  :',' GENERAL SECTION  ')");
     static const io::Format F1("(5X,' CROSS SECTION TYPE  :',' CIRCULAR PIPE    ')");
@@ -94,12 +95,8 @@ void shape_line(io::Unit& u, int shape) {
     u.write(shape >= 0 && shape <= 3 ? *f[shape] : F4, {});
 }
 
-void elastic(RunContext& rc, int s) {
-    static const io::Format FT1("(5X,' TYPE',16X,': ',' ELASTIC WITH')");
-    static const io::Format FT2("(5X,5X,16X,2X,' SPEC. MOMENT CAPACITY')");
-    static const io::Format FT0("(5X,' TYPE                : ',' ELASTIC')");
-    static const io::Format FTP(
-        "(5X,' TAPERED SECTION       ','         TOP                  BOTTOM')");
+/// The family line and the designation line of an AISC section (shape 5).
+void aisc_lines(io::Unit& u, const InputData& d, int s) {
     static const io::Format FA0("(5X,' CROSS SECTION TYPE  :',' AISC SECTION (W) ')");
     static const io::Format FA1("(5X,' CROSS SECTION TYPE  :',' AISC SECTION (M) ')");
     static const io::Format FA2("(5X,' CROSS SECTION TYPE  :',' AISC SECTION (S) ')");
@@ -108,7 +105,24 @@ void elastic(RunContext& rc, int s) {
     static const io::Format FA12("(5X,' CROSS SECTION TYPE  :',' AISC SECTION (PIPE)')");
     static const io::Format FAX("(5X,' CROSS SECTION TYPE  :',' AISC SECTION       ')");
     static const io::Format FAN("(5X,' AISC SECTION NAME   : ',A32)");
+    switch (d.XSAISC(s)) {
+        case 0: u.write(FA0, {}); break;
+        case 1: u.write(FA1, {}); break;
+        case 2: u.write(FA2, {}); break;
+        case 3: u.write(FA3, {}); break;
+        case 11: u.write(FA11, {}); break;
+        case 12: u.write(FA12, {}); break;
+        default: u.write(FAX, {}); break;
+    }
+    u.write(FAN, {fixlen(d.XSAISCN(s), 32)});
+}
 
+void elastic(RunContext& rc, int s) {
+    static const io::Format FT1("(5X,' TYPE',16X,': ',' ELASTIC WITH')");
+    static const io::Format FT2("(5X,5X,16X,2X,' SPEC. MOMENT CAPACITY')");
+    static const io::Format FT0("(5X,' TYPE                : ',' ELASTIC')");
+    static const io::Format FTP(
+        "(5X,' TAPERED SECTION       ','         TOP                  BOTTOM')");
     const InputData& d = rc.inp;
     io::Unit& u = rc.units[kEcho];
     Lines L{rc, u};
@@ -125,7 +139,9 @@ void elastic(RunContext& rc, int s) {
         u.write(FT0, {});
     }
 
-    // the dimension lines of the general, pipe, rectangular and I/H shapes
+    // the dimension lines of each shape; an AISC section's by its family,
+    // a pipe's (12 and above) or a rolled shape's, the first labelled by
+    // XSAISCD
     struct Dim {
         const char* label;
         int col;
@@ -138,65 +154,47 @@ void elastic(RunContext& rc, int s) {
     static const Dim d3[] = {{"EQUIVALENT DIAMETER", kXsDiameter}, {"EXTERNAL WIDTH", kXsWidth},
                              {"EXTERNAL DEPTH", kXsDepth},         {"FLANGE THICKNESS", kXsFlange},
                              {"WEB THICKNESS", kXsWeb}};
-    auto dims = [&](int sh, int& n) -> const Dim* {
-        switch (sh) {
-            case 0: n = 1; return d0;
-            case 1: n = 2; return d1;
-            case 2: n = 5; return d2;
-            default: n = 5; return d3;
-        }
+    static const Dim d5[] = {{"EQUIVALENT DIAMETER", kXsDiameter},
+                             {"INTERNAL DIAMETER", kXsInnerDiameter},
+                             {"THICKNESS", kXsPipeWall}};
+    const Dim* dm = d3;  // I, H and the rolled AISC shapes
+    int n = 5;
+    if (shape == 0) {
+        dm = d0;
+        n = 1;
+    } else if (shape == 1) {
+        dm = d1;
+        n = 2;
+    } else if (shape == 2) {
+        dm = d2;
+    } else if (shape == 5 && d.XSAISC(s) >= 12) {
+        dm = d5;
+        n = 3;
+    }
+    auto label = [&](int i) {
+        return shape == 5 && i == 0 && d.XSAISCD(s) != 0 ? "EXTERNAL DIAMETER" : dm[i].label;
     };
 
-    if (d.section_tapered(s)) {
+    // the shape, then every value at the top and, of a tapered section, at
+    // its bottom (an AISC pipe's wall thickness has one value)
+    const bool tapered = d.section_tapered(s);
+    auto line = [&](const char* text, int col, Unit k) {
+        if (tapered)
+            L.pair(text, X(col), xs_bottom(col) != 0 ? B(col) : X(col), k);
+        else
+            L.value(text, X(col), k);
+    };
+    if (shape == 5)
+        aisc_lines(u, d, s);
+    else
         shape_line(u, shape);
-        u.write(FTP, {});
-        int n = 0;
-        const Dim* dm = dims(shape, n);
-        for (int i = 0; i < n; ++i) L.pair(dm[i].label, X(dm[i].col), B(dm[i].col), Unit::Length);
-        L.pair("YOUNG MODULUS", X(kXsModulus), B(kXsModulus), Unit::Stress);
-        if (three_d && shape != 0)
-            L.pair("SHEAR MODULUS", X(kXsShearModulus), B(kXsShearModulus), Unit::Stress);
-        if (mcap) {
-            L.pair(three_d ? "PLASTIC MOMENT ZZ" : "PLASTIC MOMENT", X(kXsMomentZ), B(kXsMomentZ),
-                   Unit::Moment);
-            if (three_d) L.pair("PLASTIC MOMENT YY", X(kXsMomentY), B(kXsMomentY), Unit::Moment);
-        }
-        return;
-    }
-
-    if (shape >= 0 && shape <= 4) {
-        shape_line(u, shape);
-        int n = 0;
-        const Dim* dm = dims(shape, n);
-        for (int i = 0; i < n; ++i) L.value(dm[i].label, X(dm[i].col), Unit::Length);
-    } else if (shape == 5) {
-        switch (d.XSAISC(s)) {
-            case 0: u.write(FA0, {}); break;
-            case 1: u.write(FA1, {}); break;
-            case 2: u.write(FA2, {}); break;
-            case 3: u.write(FA3, {}); break;
-            case 11: u.write(FA11, {}); break;
-            case 12: u.write(FA12, {}); break;
-            default: u.write(FAX, {}); break;
-        }
-        u.write(FAN, {fixlen(d.XSAISCN(s), 32)});
-        L.value(d.XSAISCD(s) != 0 ? "EXTERNAL DIAMETER" : "EQUIVALENT DIAMETER", X(kXsDiameter),
-                Unit::Length);
-        if (d.XSAISC(s) >= 12) {
-            L.value("INTERNAL DIAMETER", X(kXsInnerDiameter), Unit::Length);
-            L.value("THICKNESS", X(kXsPipeWall), Unit::Length);
-        } else {
-            L.value("EXTERNAL WIDTH", X(kXsWidth), Unit::Length);
-            L.value("EXTERNAL DEPTH", X(kXsDepth), Unit::Length);
-            L.value("FLANGE THICKNESS", X(kXsFlange), Unit::Length);
-            L.value("WEB THICKNESS", X(kXsWeb), Unit::Length);
-        }
-    }
-    L.value("YOUNG MODULUS", X(kXsModulus), Unit::Stress);
-    if (three_d && shape != 0) L.value("SHEAR MODULUS", X(kXsShearModulus), Unit::Stress);
+    if (tapered) u.write(FTP, {});
+    for (int i = 0; i < n; ++i) line(label(i), dm[i].col, Unit::Length);
+    line("YOUNG MODULUS", kXsModulus, Unit::Stress);
+    if (three_d && shape != 0) line("SHEAR MODULUS", kXsShearModulus, Unit::Stress);
     if (mcap) {
-        L.value(three_d ? "PLASTIC MOMENT ZZ" : "PLASTIC MOMENT", X(kXsMomentZ), Unit::Moment);
-        if (three_d) L.value("PLASTIC MOMENT YY", X(kXsMomentY), Unit::Moment);
+        line(three_d ? "PLASTIC MOMENT ZZ" : "PLASTIC MOMENT", kXsMomentZ, Unit::Moment);
+        if (three_d) line("PLASTIC MOMENT YY", kXsMomentY, Unit::Moment);
     }
 }
 

@@ -513,14 +513,17 @@ void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
             case EiRow::Curves:
                 break;
             case EiRow::Limit: {
-                const double clim = d.clim[r];
+                // a specified moment capacity is one value for both sides:
+                // the curvature's size, whatever sign non-symmetric
+                // sections keep for their curves
+                const double clim = d.clim[r], size = std::fabs(phi);
                 double div;
-                if (clim > phi) {
+                if (clim > size) {
                     F(i) = 0;
                     div = clim;
                 } else {
                     F(i) = 1;
-                    div = phi;
+                    div = size;
                 }
                 if (div > 0.0) {
                     EI(i) = d.mn[r] / div;

@@ -310,10 +310,14 @@ TEST(RunnerTerminal, AFlexibleCapNamesItsPilesFailuresAsTheRigidCapDoes) {
 }
 
 /// The every-section example with case 2's scale factor (its stiffness
-/// estimation at levels 0.25, 0.5 and 1.0) set to `scale`.
+/// estimation at levels 0.25, 0.5 and 1.0) set to `scale`, and its collar
+/// without a moment capacity: at nine times the loads the collar's heads
+/// would turn into hinges, and no cap movement balance the loads beyond
+/// 37.5 % of them, before any pile reached the end of its curves.
 std::string every_section_levels(const char* scale) {
-    return edited(example("every_section_3d_english.inp"), "\n1 1 1.0 0 0.0 0.0 0 0 0 0 0\n",
-                  std::string("\n1 1 ") + scale + " 0 0.0 0.0 0 0 0 0 0\n");
+    const std::string m = edited(example("every_section_3d_english.inp"), "\n1 1 1.0 0 0.0 0.0 0 0 0 0 0\n",
+                                 std::string("\n1 1 ") + scale + " 0 0.0 0.0 0 0 0 0 0\n");
+    return edited(m, "113.1 1 2.0E7 4.0E5 1", "113.1 0 2.0E7 4.0E5 1");
 }
 
 std::size_t occurrences(const std::string& text, const std::string& what) {
