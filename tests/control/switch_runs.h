@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/rundir.h"
+#include "support/text.h"
 
 namespace tolve::test {
 
@@ -61,6 +63,28 @@ inline std::string replaced(std::string t, const std::string& from, const std::s
     EXPECT_NE(b, std::string::npos) << from;
     if (b != std::string::npos) t.replace(a, b - a, put);
     return t;
+}
+
+/// The numbers of group g's head forces in pile axes in the first table M
+/// of a results file (of load case lc, when given): the line after the
+/// heading that holds `heading`.
+inline std::vector<double> head_forces(const std::string& results, int g, const std::string& heading, int lc = 0) {
+    std::size_t at = 0;
+    if (lc > 0) {
+        const std::string c = std::to_string(lc);
+        at = results.find("LOAD CASE :" + std::string(6 - c.size(), ' ') + c + "\n");
+    }
+    std::string group = std::to_string(g);
+    group = "* PILE GROUP *" + std::string(6 - group.size(), ' ') + group;
+    if (at != std::string::npos) at = results.find(group, at);
+    if (at != std::string::npos) at = results.find("THE PILE COORDINATE SYSTEM", at);
+    if (at != std::string::npos) at = results.find(heading, at);
+    if (at == std::string::npos) return {};
+    for (at = results.find('\n', at); at != std::string::npos; at = results.find('\n', at + 1)) {
+        const std::vector<double> v = numbers(results.substr(at + 1, results.find('\n', at + 1) - at - 1));
+        if (!v.empty()) return v;
+    }
+    return {};
 }
 
 }  // namespace tolve::test

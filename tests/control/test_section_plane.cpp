@@ -11,58 +11,28 @@
 #include <string>
 #include <vector>
 
+#include "control/switch_runs.h"
 #include "support/edit.h"
-#include "support/rundir.h"
 #include "support/text.h"
 
 namespace tolve {
 namespace {
 
+using test::analysed;
+using test::example;
+using test::expect_completed;
+using test::has;
+using test::kEvery;
+using test::kWharf;
 using test::line_edited;
-
-constexpr const char* kWharf = "wharf_bent_2d_english";     // plane model
-constexpr const char* kEvery = "every_section_3d_english";  // space model, its collar tapered
-
-std::string example(const std::string& stem) {
-    return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + stem + ".inp");
-}
-
-/// A finished run: its status and the files that tell what it did.
-struct Outcome {
-    std::string log, echo, results;
-};
-
-Outcome run(const std::string& input) {
-    test::RunDir dir("section");
-    dir.run(input);
-    return {dir.read(10), dir.read(6), dir.read(7)};
-}
-
-bool has(const std::string& text, const std::string& words) { return text.find(words) != std::string::npos; }
-
-/// The results from the first load case on (the banner and the file names aside).
-std::string analysed(const Outcome& r) {
-    const std::size_t at = r.results.find("LOAD CASE");
-    return at == std::string::npos ? std::string() : r.results.substr(at);
-}
+using test::Outcome;
+using test::replaced;
+using test::run;
 
 /// The echo from its input information on (the file names and the clock aside).
 std::string echoed(const Outcome& r) {
     const std::size_t at = r.echo.find("INPUT INFORMATION");
     return at == std::string::npos ? std::string() : r.echo.substr(at);
-}
-
-void expect_completed(const Outcome& r) {
-    EXPECT_TRUE(has(r.log, "ANALYSIS COMPLETED")) << r.log.substr(r.log.size() > 800 ? r.log.size() - 800 : 0);
-    EXPECT_FALSE(analysed(r).empty());
-}
-
-/// The text with the piece from `from` up to `to` (which stays) replaced by `put`.
-std::string replaced(std::string t, const std::string& from, const std::string& to, const std::string& put) {
-    const std::size_t a = t.find(from), b = a == std::string::npos ? a : t.find(to, a);
-    EXPECT_NE(b, std::string::npos) << from;
-    if (b != std::string::npos) t.replace(a, b - a, put);
-    return t;
 }
 
 /// The shape line of cross section s in an echo, without its leading and
@@ -283,19 +253,8 @@ TEST(SectionPlane, EachNonlinearSwitchIsReadAsTheEchoSays) {
 /// The bending moment at the head of a pile of group g in the pile's axes,
 /// in the first table of load case lc of a plane results file.
 double head_moment(const std::string& results, int lc, int g) {
-    std::string c = std::to_string(lc), group = std::to_string(g);
-    c = "LOAD CASE :" + std::string(6 - c.size(), ' ') + c + "\n";
-    group = "* PILE GROUP *" + std::string(6 - group.size(), ' ') + group;
-    std::size_t at = results.find(c);
-    if (at != std::string::npos) at = results.find(group, at);
-    if (at != std::string::npos) at = results.find("THE PILE COORDINATE SYSTEM", at);
-    if (at != std::string::npos) at = results.find("BM,KIP-IN", at);
-    for (at = at == std::string::npos ? at : results.find('\n', at); at != std::string::npos;
-         at = results.find('\n', at + 1)) {
-        const std::vector<double> v = test::numbers(results.substr(at + 1, results.find('\n', at + 1) - at - 1));
-        if (v.size() >= 6) return v[5];
-        if (!v.empty()) break;
-    }
+    const std::vector<double> v = test::head_forces(results, g, "BM,KIP-IN", lc);
+    if (v.size() >= 6) return v[5];
     ADD_FAILURE() << "no head moment of group " << g << " in load case " << lc;
     return 0.0;
 }
@@ -357,10 +316,7 @@ TEST(SectionPlane, SectionValuesWithoutMeaningAreRefused) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.said);
-        const Outcome o = run(r.input);
-        EXPECT_TRUE(has(o.log, "ERROR IN INPUT DATA REFERENCES"));
-        EXPECT_TRUE(has(o.log, r.said)) << o.log.substr(o.log.size() > 800 ? o.log.size() - 800 : 0);
-        EXPECT_FALSE(has(o.log, "ANALYSIS COMPLETED"));
+        test::expect_refused(run(r.input), r.said);
     }
 }
 

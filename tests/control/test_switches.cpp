@@ -26,6 +26,7 @@ using test::example;
 using test::expect_completed;
 using test::expect_refused;
 using test::has;
+using test::head_forces;
 using test::kEvery;
 using test::kPier;
 using test::kWharf;
@@ -273,22 +274,6 @@ TEST(Switches, EachControlValueIsReadAsTheEchoSays) {
             EXPECT_EQ(analysed(run(control_of(on, r.as_item, r.as_value))), was);
         }
     }
-}
-
-/// The numbers of group g's head forces in pile axes in the first table M
-/// of a results file: the line after the heading that holds `heading`.
-std::vector<double> head_forces(const std::string& results, int g, const std::string& heading) {
-    std::string group = std::to_string(g);
-    group = "* PILE GROUP *" + std::string(6 - group.size(), ' ') + group;
-    std::size_t at = results.find(group);
-    if (at != std::string::npos) at = results.find("THE PILE COORDINATE SYSTEM", at);
-    if (at != std::string::npos) at = results.find(heading, at);
-    if (at == std::string::npos) return {};
-    for (at = results.find('\n', at); at != std::string::npos; at = results.find('\n', at + 1)) {
-        const std::vector<double> v = test::numbers(results.substr(at + 1, results.find('\n', at + 1) - at - 1));
-        if (!v.empty()) return v;
-    }
-    return {};
 }
 
 /// Past the end of a head curve, control item 19: 1 holds the curve's last
