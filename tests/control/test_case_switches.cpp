@@ -542,10 +542,10 @@ TEST(SwitchReadings, EnvelopesAboveZero) {
 /// changes.
 TEST(SwitchReadings, LoadTypeNamesTheCaseOnly) {
     const std::pair<const char*, const char*> types[] = {
-        {"-1", "Special, Sp"}, {"0", "Dead, DL"},       {"1", "Live, LL"},          {"2", "Seismic, EQ"},
-        {"3", "Impact, IM"},   {"4", "Wind, WN"},       {"5", "Water, WT"},         {"6", "Ice, IC"},
-        {"7", "Soils, Hsl"},   {"8", "Roof Live, Lr"},  {"9", "Rain, Rn"},          {"10", "Snow, Sn"},
-        {"11", "Temperature, Tm"}, {"12", "Special, Sp"},
+        {"-1", "Special, Sp"}, {"0", "Dead, DL"},      {"1", "Live, LL"},  {"2", "Seismic, EQ"},
+        {"3", "Impact, IM"},   {"4", "Wind, WN"},      {"5", "Water, WT"}, {"6", "Ice, IC"},
+        {"7", "Soils, Hsl"},   {"8", "Roof Live, Lr"}, {"9", "Rain, Rn"},  {"10", "Snow, Sn"},
+        {"11", "Temperature, Tm"},                     {"12", "Special, Sp"},
     };
     // the reports without the lines that name the type
     const auto untyped = [](const std::string& text) {
