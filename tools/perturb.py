@@ -17,7 +17,8 @@ writes. Each run is classified:
                         failed piles)
     crash     a signal, an abort, an exit status other than 0 to 3, or an
               index-fault or sanitizer report on the error stream
-    hang      still running at the time limit
+    hang      still running at the time limit, and again when run once more
+              with four times the limit
     mismatch  exit status 0 or 3 without the reports, without the runtime file's
               completion message, or with an analysis that the completion-code
               file gives as short of its load or without a solution
@@ -40,9 +41,11 @@ repeats per load case, layer or group are one kind) with every damage value,
 the field damaged turning round the record's fields from value to value;
 then every other record the same way; then every remaining pair.
 
-Results: OUT/results.tsv (one line per run), OUT/summary.txt (counts per
-class, the runs that completed with 0 or -1 in a field, for review), and for
-every run that is not clean its damaged input and outputs under OUT/faults/.
+Results: OUT/results.tsv (one line per run; its message column holds the
+runner's whole reason for a run that did not complete, its lines joined by
+" / "), OUT/summary.txt (counts per class, the runs that completed with 0 or
+-1 in a field, for review), and for every run that is not clean its damaged
+input and outputs under OUT/faults/.
 
 Usage (from the top of the work tree, after
 `cmake --preset debug && cmake --build --preset debug -j4`):
@@ -227,18 +230,28 @@ def one(item, runner, timeout, max_bytes, out, texts):
         inp = os.path.join(d, stem + ".inp")
         with open(inp, "w") as f:
             f.write("\n".join(texts[ex]) if li is None else damaged(texts[ex], li, fk, v))
-        t0 = time.time()
         env = dict(os.environ, OMP_NUM_THREADS="1")  # JOBS runs use JOBS processors
-        p = subprocess.Popen([runner, "run", inp], cwd=d, env=env, stdout=subprocess.PIPE,
-                             stderr=subprocess.PIPE, preexec_fn=limits(max_bytes))
-        timed_out = False
-        try:
-            so, se = p.communicate(timeout=timeout)
-        except subprocess.TimeoutExpired:
-            timed_out = True
-            os.killpg(p.pid, signal.SIGKILL)
-            so, se = p.communicate()
-        dt = time.time() - t0
+        # a run still going at the limit goes once more, from a clean folder,
+        # with four times the limit: a slow valid run on a loaded machine is
+        # not a hang
+        for limit in (timeout, 4 * timeout):
+            for name in os.listdir(d):
+                if name != os.path.basename(inp):
+                    q = os.path.join(d, name)
+                    shutil.rmtree(q) if os.path.isdir(q) else os.remove(q)
+            t0 = time.time()
+            p = subprocess.Popen([runner, "run", inp], cwd=d, env=env, stdout=subprocess.PIPE,
+                                 stderr=subprocess.PIPE, preexec_fn=limits(max_bytes))
+            timed_out = False
+            try:
+                so, se = p.communicate(timeout=limit)
+            except subprocess.TimeoutExpired:
+                timed_out = True
+                os.killpg(p.pid, signal.SIGKILL)
+                so, se = p.communicate()
+            dt = time.time() - t0
+            if not timed_out:
+                break
         so = so.decode("latin-1")
         se = se.decode("latin-1")
         for name, text in (("stdout.txt", so), ("stderr.txt", se)):
@@ -247,6 +260,12 @@ def one(item, runner, timeout, max_bytes, out, texts):
         cls = classify(d, p.returncode, timed_out, se)
         last = [l for l in so.split("\n") if l.strip() and ":" not in l[:18]]
         msg = (last[-1].strip() if last else (se.strip().split("\n")[-1] if se.strip() else ""))
+        # the reason the runner gives on its error stream, whole: a refusal
+        # may take two lines ("... = value," then the rule)
+        why = [l.strip() for l in se.split("\n")[1:]
+               if l.strip() and "**** INPUT ERROR ****" not in l and not l.startswith("(and ")]
+        if p.returncode != 0 and se.startswith("tolve:") and why:
+            msg = " / ".join(why)
         if li is None:  # the unchanged input: what went wrong is on the error stream first
             msg = se.strip().split("\n")[-1] if se.strip() else msg
             key = stem + ":unchanged"

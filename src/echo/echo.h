@@ -11,6 +11,7 @@
 
 #include "core/run_status.h"
 #include "frame/context.h"
+#include "input/refusal.h"
 
 namespace tolve {
 
@@ -86,15 +87,6 @@ void ECHOGF(RunContext& rc);
 void GRPCOMB(RunContext& rc, double wy, double wz);
 
 // ---- helpers shared by the steps
-
-/// Ends the echo for a reference fault: writes on the runtime file the
-/// table, the entry and the value, and sets status 38.
-void REFERR(RunContext& rc, std::string_view table, std::string_view entry, long index,
-            std::string_view field, long value, std::string_view why, int& status);
-
-/// REFERR for a real value.
-void REFERRV(RunContext& rc, std::string_view table, std::string_view entry, long index,
-             std::string_view field, double value, std::string_view why, int& status);
 
 /// The text cut or blank-filled to n characters (the character variables
 /// of fixed length that A editing expects).

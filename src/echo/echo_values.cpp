@@ -368,15 +368,6 @@ bool deflection_lists(RunContext& rc, Check& ok) {
 
 }  // namespace
 
-void REFERRV(RunContext& rc, std::string_view table, std::string_view entry, long index,
-             std::string_view field, double value, std::string_view why, int& status) {
-    static const io::Format F(
-        "(5X,'**** INPUT ERROR ****'/5X,A,', ',A,I6,': ',A,' =',1PG13.5,', ',A)");
-    rc.units[kLog].write(F, {table, entry, index, field, value, why});
-    rc.units[kLog].flush();
-    status = kStatusInputRef;
-}
-
 void ECHOVAL(RunContext& rc, int& status) {
     if (status != 0) return;
     Check ok{rc, status};

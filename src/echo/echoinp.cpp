@@ -11,68 +11,10 @@
 
 namespace tolve {
 
-namespace {
-
-/// The switches of the control record: each has the values that
-/// ControlRecord reads, and any other is refused with status 38 before a
-/// line of the echo is written (items 1, 2 and 13 are not switches of
-/// this kind: the unit system and the model are looked at by ECHOCAP, 13
-/// is not used).
-bool control_switches(RunContext& rc, int& status) {
-    const ControlRecord& c = rc.inp.c;
-    struct Switch {
-        int item, value, last;
-        const char* name;
-    };
-    const Switch sw[] = {
-        {3, c.ICAP, 3, "PILE CAP"},
-        {4, c.IEMBED, 2, "FLEXIBLE CAP"},
-        {5, c.KPYIN, 1, "INPUT P-Y CURVES"},
-        {6, c.KAXUSR, 1, "USER AXIAL CURVES"},
-        {7, c.KTRUSR, 1, "USER TORQUE CURVES"},
-        {8, c.IGRPRED, 4, "CLOSELY SPACED PILES"},
-        {9, c.ICTRL9, 1, "NONLINEAR EI"},
-        {10, c.KNONSYM, 1, "NON SYMMETRIC SECTIONS"},
-        {11, c.ICTRL11, 1, "FACTOR ON AXIAL LOAD"},
-        {12, c.KPYPRT, 1, "P-Y CURVES TO PRINT"},
-        {14, c.KAVGDIA, 1, "AVERAGE DIAMETER"},
-        {15, c.KBATTER, 1, "BATTER DEPTH"},
-        {16, c.KLAYER, 1, "EQUIVALENT DEPTH"},
-        {17, c.KLAYSUB, 1, "SAME SOIL TYPE DEPTH"},
-        {18, c.KNSYMEI, 1, "GENERATED HEAD CURVES"},
-        {19, c.ICTRL19, 1, "HOLD CURVE END"},
-        {20, c.ICTRL20, 1, "FORCES IN KIPS"},
-        {21, c.KJ1, 1, "FACTORS ALONG DEPTH"},
-        {22, c.KJ2, 1, "SOIL MOVEMENT PROFILE"},
-        {23, c.KPLTOPT, 1, "PLOT DATA FILE"},
-        {24, c.KPLTBIN, 1, "BINARY PLOT FILE"},
-    };
-    for (const Switch& s : sw) {
-        if (s.value >= 0 && s.value <= s.last) continue;
-        REFERR(rc, "CONTROL DATA", "ITEM", s.item, s.name, s.value,
-               s.last == 1 ? "MUST BE 0 OR 1" : "MUST BE 0 TO " + std::to_string(s.last), status);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 std::string fixlen(std::string_view text, std::size_t n) {
     std::string s(text.substr(0, std::min(text.size(), n)));
     s.resize(n, ' ');
     return s;
-}
-
-void REFERR(RunContext& rc, std::string_view table, std::string_view entry, long index,
-            std::string_view field, long value, std::string_view why, int& status) {
-    static const io::Format F("(5X,'**** INPUT ERROR ****'/5X,A,', ',A,I6,': ',A,' =',I8,', ',A)");
-    // a value beyond the I8 field in I11, which holds any int
-    static const io::Format W("(5X,'**** INPUT ERROR ****'/5X,A,', ',A,I6,': ',A,' =',I11,', ',A)");
-    const bool fits = value >= -9999999 && value <= 99999999;
-    rc.units[kLog].write(fits ? F : W, {table, entry, index, field, value, why});
-    rc.units[kLog].flush();
-    status = kStatusInputRef;
 }
 
 void ECHOCAP(RunContext& rc, int& status) {
@@ -111,12 +53,9 @@ void ECHOCAP(RunContext& rc, int& status) {
     const ControlRecord& c = d.c;
     io::Unit& u = rc.units[kEcho];
 
-    // The model is plane or spatial: the reader took the groups of neither
-    // for another dimension, and "ANALYSIS TYPE" prints it in I1.
-    if (c.IDIM != 2 && c.IDIM != 3) {
-        REFERR(rc, "CONTROL DATA", "ITEM", 2, "MODEL DIMENSION", c.IDIM, "MUST BE 2 (PLANE) OR 3 (SPACE)", status);
-        return;
-    }
+    // The reader refuses these before it reads past the control record; a
+    // control record set up any other way is checked here as well, so that
+    // "ANALYSIS TYPE" prints a model of 2 or 3 in I1.
     if (!control_switches(rc, status)) return;
     // The cap record's sixth item: 1 a block followed, which the reader
     // discarded, 0 none.

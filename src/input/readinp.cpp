@@ -7,6 +7,7 @@
 
 #include "input/inpread.h"
 #include "input/readinp.h"
+#include "input/refusal.h"
 #include "io/format.h"
 
 namespace tolve {
@@ -836,6 +837,9 @@ void READINP(RunContext& rc, int& irstat) {
             r(c.KPLTOPT)(c.KPLTBIN);
             ok = r.end();
         }
+        // The switches decide which records follow: one without a meaning
+        // is named here, before a later record is read as something else.
+        if (ok && !control_switches(rc, irstat)) return;
         c.GRPRF1 = 1.0;
         c.GRPRF2 = 1.0;
         if (ok && c.group_direction_given()) ok = R.read(c.GRPRF1, c.GRPRF2);

@@ -13,7 +13,8 @@ namespace tolve {
 /// Writes the report banner, clears the input areas, reads the whole input
 /// data file (unit 15) and leaves 0 in `irstat`; on a fault it writes the
 /// explanation on the runtime file and leaves kStatusInput (or the status of
-/// an allocation or of the plot data file's open).
+/// an allocation or of the plot data file's open, or kStatusInputRef for a
+/// control switch without a meaning, refused before the records it steers).
 void READINP(RunContext& rc, int& irstat);
 /// Converts the input areas in place into internal units.
 void CONVINP(RunContext& rc);

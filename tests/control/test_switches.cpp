@@ -122,13 +122,34 @@ TEST(Switches, ControlValuesWithoutMeaningAreRefused) {
         }
 }
 
-TEST(Switches, ControlValuesWithoutMeaningAreRefusedAfterTheirRecords) {
-    // values above the last that the reader reads as the last: the cap's
-    // longer option record, the plate record (a plate switch of 3 was
-    // solved as 1 without a word)
-    expect_refused(run(control(kEvery, 3, 4)), "CONTROL DATA, ITEM     3: PILE CAP =       4, MUST BE 0 TO 3");
-    expect_refused(run(control("flexible_cap_3d_si", 4, 3)),
-                   "CONTROL DATA, ITEM     4: FLEXIBLE CAP =       3, MUST BE 0 TO 2");
+/// The switches that decide which records follow (the model, the cap and
+/// plate records, the direction record of the closely spaced piles, the
+/// optional sections) are refused as soon as the control record is read:
+/// the refusal names the switch, never a later line that the reader took
+/// for another record (a cap option of 5 was "LINE 7: EXPECTED AN INTEGER",
+/// a plate switch of 3 was solved as 1 without a word).
+TEST(Switches, ControlValuesThatSteerTheReaderAreRefusedBeforeTheRecordsTheySteer) {
+    struct Row {
+        const char* stem;
+        int item, value;
+        const char* said;
+    };
+    const Row rows[] = {
+        {kPier, 2, 5, "CONTROL DATA, ITEM     2: MODEL DIMENSION =       5, MUST BE 2 (PLANE) OR 3 (SPACE)"},
+        {kEvery, 3, 4, "CONTROL DATA, ITEM     3: PILE CAP =       4, MUST BE 0 TO 3"},
+        {"embedded_cap_springs_3d_english", 3, 99999999, "CONTROL DATA, ITEM     3: PILE CAP =99999999, MUST BE 0 TO 3"},
+        {"flexible_cap_3d_si", 4, 3, "CONTROL DATA, ITEM     4: FLEXIBLE CAP =       3, MUST BE 0 TO 2"},
+        {kEvery, 8, 5, "CONTROL DATA, ITEM     8: CLOSELY SPACED PILES =       5, MUST BE 0 TO 4"},
+        {kEvery, 10, -1, "CONTROL DATA, ITEM    10: NON SYMMETRIC SECTIONS =      -1, MUST BE 0 OR 1"},
+        {kEvery, 22, 5, "CONTROL DATA, ITEM    22: SOIL MOVEMENT PROFILE =       5, MUST BE 0 OR 1"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.stem) + ": item " + std::to_string(r.item) + " = " + std::to_string(r.value));
+        const Outcome o = run(control(r.stem, r.item, r.value));
+        expect_refused(o, r.said);
+        EXPECT_FALSE(has(o.log, "EXPECTED")) << o.log.substr(o.log.size() > 800 ? o.log.size() - 800 : 0);
+        EXPECT_FALSE(has(o.log, "READING * PILE CAP"));
+    }
 }
 
 TEST(Switches, RecordValuesWithoutMeaningAreRefused) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "input/readinp.h"
 #include "input_support.h"
@@ -41,10 +44,7 @@ TEST(InputSections, ControlRecordSwitchesSections) {
         {"factors along depth", Ctl().set(21, 1), 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 17, 18, 19, 20}},
         {"soil movement", Ctl().set(22, 1), 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 17, 18, 19, 21}},
         {"plot options", Ctl().set(23, 1), 2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 17, 18, 19, 22}},
-        {"a switch of 2 is off", Ctl().set(5, 2).set(6, 2).set(7, 2).set(12, 2).set(21, 2).set(22, 2).set(23, 2),
-         2, base},
         {"no cross sections: no nonlinear-section families", Ctl(), 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 17}},
-        {"another model dimension", Ctl().set(2, 4), 2, base},
         {"everything on", Ctl::all_on(), 2,
          {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22}},
     };
@@ -58,6 +58,14 @@ TEST(InputSections, ControlRecordSwitchesSections) {
         EXPECT_EQ(titles.front(), "* TITLE AND VERSION");
         EXPECT_EQ(numbers(titles), c.want);
     }
+    // a switch of a value without a meaning, or another model dimension, is
+    // refused with the control record: no record it steers is read
+    for (const auto& [item, value] : {std::pair{2, 4}, {3, 4}, {4, -1}, {5, 2}, {8, 5}, {10, 2}, {12, 2}, {21, 2},
+                                      {22, 2}, {23, 2}, {24, 2}}) {
+        SCOPED_TRACE("item " + std::to_string(item) + " = " + std::to_string(value));
+        EXPECT_EQ(run.read(build_file(Ctl().set(item, value), 2).text()), kStatusInputRef);
+        EXPECT_EQ(numbers(run.sections_read()), std::vector<int>{1});
+    }
 }
 
 TEST(InputSections, CloselySpacedGroupFactors) {
@@ -67,8 +75,8 @@ TEST(InputSections, CloselySpacedGroupFactors) {
         EXPECT_DOUBLE_EQ(run.d().c.GRPRF1, 0.5);
         EXPECT_DOUBLE_EQ(run.d().c.GRPRF2, 0.6);
     }
-    // option 5 reads no factor record and both factors stay 1.0
-    ASSERT_EQ(run.read(build_file(Ctl().set(8, 5)).text()), 0);
+    // options 1 and 2 read no factor record and both factors stay 1.0
+    ASSERT_EQ(run.read(build_file(Ctl().set(8, 2)).text()), 0);
     EXPECT_EQ(run.d().c.GRPRF1, 1.0);
     EXPECT_EQ(run.d().c.GRPRF2, 1.0);
 }
@@ -78,7 +86,7 @@ TEST(InputSections, PlotDataFileForm) {
     ASSERT_EQ(run.read(build_file(Ctl()).text()), 0);
     EXPECT_TRUE(run.rc().units.is_open(kPlotData));
     EXPECT_EQ(run.rc().units[kPlotData].form(), io::Form::Formatted);
-    ASSERT_EQ(run.read(build_file(Ctl().set(24, 2)).text()), 0);
+    ASSERT_EQ(run.read(build_file(Ctl().set(24, 1)).text()), 0);
     EXPECT_EQ(run.rc().units[kPlotData].form(), io::Form::Unformatted);
     EXPECT_EQ(run.rc().units[kPlotData].path(), run.dir().path(24).string());
     EXPECT_EQ(run.d().MODE, 1);
