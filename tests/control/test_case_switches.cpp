@@ -99,6 +99,10 @@ struct Reading {
     // the model: the example with every line that starts so ...
     const char* every = nullptr;
     const char* every_to = nullptr;  // ... reading so
+    std::string (*model)() = nullptr;  // or a model built of an example
+    // where the words stand; a switch that the echo does not show leaves
+    // it the same for every value
+    std::string Outputs::*in = &Outputs::echo;
 };
 
 std::string name_of(const char* what) {
@@ -111,7 +115,8 @@ class SwitchReadings : public ::testing::TestWithParam<Reading> {};
 
 TEST_P(SwitchReadings, RunAsTheEchoSays) {
     const Reading& c = GetParam();
-    const std::string model = c.every ? changed_text(example(c.stem), c.every, "%", c.every_to) : example(c.stem);
+    const std::string base = c.model ? c.model() : example(c.stem);
+    const std::string model = c.every ? changed_text(base, c.every, "%", c.every_to) : base;
     const Outputs v = run(changed_text(model, c.line, c.to, c.value, c.nth));
     const Outputs l = run(changed_text(model, c.line, c.to, c.like, c.nth));
     const Outputs u = run(changed_text(model, c.line, c.to, c.unlike, c.nth));
@@ -122,11 +127,14 @@ TEST_P(SwitchReadings, RunAsTheEchoSays) {
     EXPECT_TRUE(v.nodes == l.nodes) << "the node tables of " << c.value << " differ from those of " << c.like;
     EXPECT_TRUE(v.completion == l.completion);
     EXPECT_FALSE(v.results + v.nodes == u.results + u.nodes) << c.value << " runs as " << c.unlike;
-    // the echo says it of the value as of the value it is read as, and
-    // not of the other reading's
-    const int said = test::count_of(v.echo, c.words);
-    EXPECT_EQ(said, test::count_of(l.echo, c.words)) << c.words;
-    EXPECT_NE(said, test::count_of(u.echo, c.words)) << c.words;
+    // the echo (or the report that shows the switch) says it of the value
+    // as of the value it is read as, and not of the other reading's
+    const int said = test::count_of(v.*c.in, c.words);
+    EXPECT_EQ(said, test::count_of(l.*c.in, c.words)) << c.words;
+    EXPECT_NE(said, test::count_of(u.*c.in, c.words)) << c.words;
+    if (c.in != &Outputs::echo) {
+        EXPECT_TRUE(v.echo == l.echo && v.echo == u.echo);
+    }
 }
 
 // The record lines of the examples that the tables change.
@@ -136,8 +144,58 @@ constexpr const char* kCapE = "2 10 1.0 0 0.0 0.0 1 0 0 0 0";   // both cases, r
 constexpr const char* kEveryCombE = "2 5 0 0.0 0.0 1 0 0";
 constexpr const char* kWharfDl = "1 1 1 1 1 1 1.0 0 0.0";       // case 2's distributed load
 constexpr const char* kWharfFlags = "1 1 1 1 1 1    ";          // case 2's point of definition
+constexpr const char* kWharfPushE = "2 5 1.0 0 0.0 0.0 1 0 0 1 2";  // wharf_pushover, case 1
+constexpr const char* kEveryPushE = "2 5 1.0 0 0.0 0.0 1 0 0 1 3";  // case 1, record e
+constexpr const char* kSelections = "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0";  // the wharf's
+constexpr const char* kAllSelected = "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1";
 constexpr const char* kAxial = "INCLUDE VARIATION OF AXIAL LOAD AT PILES";
 constexpr const char* kAlt = "ALTER. TOLERANCE CONVERGENCE PILE CAP DEFLECTION";
+constexpr const char* kPushover = "DATA FOR INCREMENTAL/PUSHOVER ANALYSIS";
+constexpr const char* kAxialAtHeads = "AXIAL COMPONENT IS CONSIDERED AS CONCENTRATED LOAD AT PILE HEAD";
+constexpr const char* kStressColumn = "   TOTAL  ";  // the heading of selection 19
+
+/// `text` with its one `from` replaced by `to`.
+std::string swapped(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+/// The wharf with case 1 a pushover at the factors 0.5 and 1.0, every
+/// load scaled.
+std::string wharf_pushover() {
+    const std::string none = "0" + std::string(50, ' ') + "! no pushover factors\n0 0 0 0 0 0 0 0\n";
+    return swapped(changed(kWharf, kWharfE, "2 5 1.0 0 0.0 0.0 1 0 0 1 %", "2"), none,
+                   "2\n0.5\n1.0\n0 0 0 0 0 0 0 0\n");
+}
+
+/// The wharf with a soil movement on its battered rear row in case 1, in
+/// pile axes.
+std::string wharf_soil_movement() {
+    const std::string none = "0" + std::string(50, ' ') + "! no soil-movement entries";
+    return swapped(swapped(example(kWharf), none, "1\n1 1 3 3 1 1 1.0 0 0.0"), "* SETS OF SOIL MOVEMENT\n0\n",
+                   "* SETS OF SOIL MOVEMENT\n1\n2\n5.0 1.0\n20.0 0.0\n");
+}
+
+/// The bridge pier with a soil movement on its battered corner pile in
+/// case 1, in pile axes.
+std::string pier_soil_movement() {
+    return swapped(swapped(example(kPier), "0 0 0 0 0 0 0 0\n0\n", "0 0 0 0 0 0 0 0\n1\n1 1 1 1 1 1 1.0 0 0.0\n"),
+                   "* SETS OF SOIL MOVEMENT\n0\n", "* SETS OF SOIL MOVEMENT\n1\n2\n0.0 0.02\n6.0 0.0\n");
+}
+
+/// The bridge pier with a distributed load on its battered corner pile in
+/// case 1, in the given axes.
+std::string pier_distributed(const char* axes) {
+    std::string t = example(kPier);
+    const std::string brake = "0.0 600.0 -1800.0 0.0 0.0 0.0 -1.5 0.0 0.0";
+    const std::size_t at = t.find('\n', t.find(brake));
+    EXPECT_EQ(t.compare(at, 3, "\n0\n"), 0) << "the pier's case 1 moved";
+    t.replace(at, 3, std::string("\n1\n1 ") + axes + " 1 0 0 1 1.0 0 0.0\n");
+    return swapped(t, "* SETS OF DISTRIBUTED LOAD\n0\n", "* SETS OF DISTRIBUTED LOAD\n1\n2\n0.0 40.0\n6.0 0.0\n");
+}
+std::string pier_global_distributed() { return pier_distributed("1"); }
 
 INSTANTIATE_TEST_SUITE_P(
     CaseAndCombination, SwitchReadings,
@@ -176,23 +234,53 @@ INSTANTIATE_TEST_SUITE_P(
         // the nonlinear shafts, and a loose tolerance on the pile
         // deflections leaves the two apart.
         Reading{"previous EI 2, space", kEvery, "2 5 1.0 0 0.0 0.0 1 0 0 1 3", "2 5 2.0 0 0.0 0.0 1 0 % 1 3", 0,
-                "2", "1", "0", "USE EI FROM PREVIOUS ITERATION", "1.0E-5 1.0E-5 1.0 0.1", "1.0E-5 0.5 1.0 0.1"}),
+                "2", "1", "0", "USE EI FROM PREVIOUS ITERATION", "1.0E-5 1.0E-5 1.0 0.1", "1.0E-5 0.5 1.0 0.1"},
+        // pushover: above 0 yes
+        Reading{"pushover 2, plane", kWharf, kWharfPushE, "2 5 1.0 0 0.0 0.0 1 0 0 % 2", 0, "2", "1", "0",
+                kPushover, nullptr, nullptr, wharf_pushover},
+        Reading{"pushover -1, plane", kWharf, kWharfPushE, "2 5 1.0 0 0.0 0.0 1 0 0 % 2", 0, "-1", "0", "1",
+                kPushover, nullptr, nullptr, wharf_pushover},
+        Reading{"pushover 2, space", kEvery, kEveryPushE, "2 5 1.0 0 0.0 0.0 1 0 0 % 3", 0, "2", "1", "0",
+                kPushover},
+        Reading{"pushover -1, space", kEvery, kEveryPushE, "2 5 1.0 0 0.0 0.0 1 0 0 % 3", 0, "-1", "0", "1",
+                kPushover},
+        // what a pushover keeps: 0 scaled by the factor, any other value kept
+        Reading{"pushover keeps X -1, plane", kWharf, "0 0 0 0 0 0 0 0", "% 0 0 0 0 0 0 0", 2, "-1", "1", "0",
+                "UX, FX    WILL BE KEPT CONSTANT", nullptr, nullptr, wharf_pushover},
+        Reading{"pushover keeps Y 2, space", kEvery, "0 0 0 0 0 0 1 1", "0 % 0 0 0 0 1 1", 0, "2", "1", "0",
+                "UY, FY    WILL BE KEPT CONSTANT"},
+        Reading{"pushover keeps distributed loads -1, space", kEvery, "0 0 0 0 0 0 1 1", "0 0 0 0 0 0 % 1", 0,
+                "-1", "1", "0", "D. LOAD   WILL BE KEPT CONSTANT"},
+        // soil-movement axes: 1 pile, any other global (on a battered pile)
+        Reading{"soil-movement axes 2, plane", kWharf, "1 1 3 3 1 1 1.0 0 0.0", "1 % 3 3 1 1 1.0 0 0.0", 0, "2",
+                "0", "1", "   LOCAL ", nullptr, nullptr, wharf_soil_movement},
+        Reading{"soil-movement axes 2, space", kPier, "1 1 1 1 1 1 1.0 0 0.0", "1 % 1 1 1 1 1.0 0 0.0", 0, "2",
+                "0", "1", "   LOCAL ", nullptr, nullptr, pier_soil_movement},
+        // the axial part of a distributed load in global axes on a battered
+        // pile: 1 at the heads, any other value dropped
+        Reading{"distributed axial part 2, plane", kWharf, "4 0 0 0 0 0 0 1", "4 0 0 0 0 0 % 1", 0, "2", "0", "1",
+                kAxialAtHeads, "1 1 1 1 1 1 1.0 0 0.0", "1 1 3 3 1 1 1.0 0 0.0"},
+        Reading{"distributed axial part 2, space", kPier, "0 0 0 0 0 0 0 0", "0 0 0 0 0 0 % 0", 1, "2", "0", "1",
+                kAxialAtHeads, nullptr, nullptr, pier_global_distributed},
+        // the print selections of record g and of the envelopes (record 2):
+        // above 0 the quantity is shown (selection 19, the total stress)
+        Reading{"selection 2, plane case", kWharf, kSelections, "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 % 1 1 1 1 0 0",
+                2, "2", "1", "0", kStressColumn, nullptr, nullptr, nullptr, &Outputs::results},
+        Reading{"selection -1, plane envelopes", kWharf, kSelections,
+                "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 % 1 1 1 1 0 0", 1, "-1", "0", "1", kStressColumn, nullptr,
+                nullptr, nullptr, &Outputs::results},
+        Reading{"selection -1, space case", kPier, kAllSelected,
+                "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 % 1 1 1 1 1 1", 1, "-1", "0", "1", kStressColumn, nullptr,
+                nullptr, nullptr, &Outputs::results},
+        Reading{"selection 2, space combination envelopes", kEvery, kAllSelected,
+                "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 % 1 1 1 1 1 1", 4, "2", "1", "0", kStressColumn, nullptr,
+                nullptr, nullptr, &Outputs::results}),
     [](const ::testing::TestParamInfo<Reading>& i) { return name_of(i.param.what); });
 
 /// The bridge pier with a distributed load on its battered corner pile:
 /// axes 2 are pile axes, as the echo's "LOCAL" says, in the space model too.
 TEST(SwitchReadings, DistributedLoadAxesInSpace) {
-    auto with = [&](const char* axes) {
-        std::string t = example(kPier);
-        const std::string brake = "0.0 600.0 -1800.0 0.0 0.0 0.0 -1.5 0.0 0.0";
-        const std::size_t at = t.find('\n', t.find(brake));
-        EXPECT_EQ(t.compare(at, 3, "\n0\n"), 0) << "the pier's case 1 moved";
-        t.replace(at, 3, std::string("\n1\n1 ") + axes + " 1 0 0 1 1.0 0 0.0\n");
-        const std::string sets = "* SETS OF DISTRIBUTED LOAD\n0\n";
-        EXPECT_NE(t.find(sets), std::string::npos);
-        t.replace(t.find(sets), sets.size(), "* SETS OF DISTRIBUTED LOAD\n1\n2\n0.0 40.0\n6.0 0.0\n");
-        return run(t);
-    };
+    auto with = [](const char* axes) { return run(pier_distributed(axes)); };
     const Outputs two = with("2"), zero = with("0"), one = with("1");
     ASSERT_FALSE(has(two.log, "ERROR IN")) << two.log;
     ASSERT_FALSE(has(one.log, "ERROR IN")) << one.log;
@@ -350,43 +438,142 @@ bool put_in(const std::string& with, const std::string& without, const std::stri
     return p + q == without.size() && with.substr(p, with.size() - without.size()).find(words) != std::string::npos;
 }
 
-/// Items 3 and 4 of a flexibility case's record d (every_section's case 2
-/// in analysis mode 1): 1 writes the stiffness estimation after the
-/// case's flexibility points, to the results, the summary and the per-node
-/// files, any other value nothing else changed; the layout is the diagonal
-/// for 1, the full matrix for any other value.
+/// Items 3 and 4 of a flexibility case's record d (the wharf's case 1 and
+/// every_section's case 2 in analysis mode 1): 1 writes the stiffness
+/// estimation after the case's flexibility points, to the results, the
+/// summary and the per-node files, any other value nothing else changed;
+/// the layout is the diagonal for 1, the full matrix for any other value.
 TEST(SwitchReadings, StiffnessReportAndItsLayout) {
-    const auto with = [](const char* report, const char* diagonal) {
-        return run(changed(kEvery, "1 11 1 0 0 0 0 0", std::string("1 1 % ") + diagonal + " 0 0 0 0", report));
+    struct Model {
+        const char *stem, *line, *to;  // to: % the report switch, then the layout switch
+        int nth;
+        const char *full, *diagonal;   // the first row of each layout
     };
-    const std::string title = "PILE CAP STIFFNESS ESTIMATION", full = "\n    DOF          1              2",
-                      diagonal = "\n                K11            K22            K33";
-    const Outputs shown = with("1", "0");
-    ASSERT_FALSE(has(shown.log, "ERROR IN")) << shown.log;
-    EXPECT_TRUE(has(shown.results, full));
-    EXPECT_FALSE(has(shown.results, diagonal));
-    struct Row {
-        const char *report, *diagonal;
-        bool shown, diagonal_only;
+    const Model models[] = {
+        {kWharf, "0 0 0 0 0 0 0 0", "0 1 % ", 1, "\n      DOF             1                 2                 3",
+         "\n                    K11               K22               K33"},
+        {kEvery, "1 11 1 0 0 0 0 0", "1 1 % ", 0, "\n    DOF          1              2",
+         "\n                K11            K22            K33"},
     };
-    const Row rows[] = {
-        {"1", "1", true, true}, {"1", "2", true, false}, {"1", "-1", true, false},
-        {"0", "0", false, false}, {"2", "0", false, false}, {"0", "1", false, false},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(r.report) + " " + r.diagonal);
-        const Outputs o = with(r.report, r.diagonal);
-        ASSERT_FALSE(has(o.log, "ERROR IN")) << o.log;
-        if (!r.shown) {
-            EXPECT_TRUE(put_in(shown.results, o.results, title));
-            EXPECT_TRUE(o.echo == shown.echo && o.completion == shown.completion);
-            EXPECT_TRUE(put_in(shown.nodes, o.nodes, title));
-            continue;
+    for (const Model& m : models) {
+        SCOPED_TRACE(m.stem);
+        const auto with = [&](const char* report, const char* diagonal) {
+            return run(changed(m.stem, m.line, std::string(m.to) + diagonal + " 0 0 0 0", report, m.nth));
+        };
+        const std::string title = "PILE CAP STIFFNESS ESTIMATION";
+        const Outputs shown = with("1", "0");
+        ASSERT_FALSE(has(shown.log, "ERROR IN")) << shown.log;
+        EXPECT_TRUE(has(shown.results, m.full));
+        EXPECT_FALSE(has(shown.results, m.diagonal));
+        struct Row {
+            const char *report, *diagonal;
+            bool shown, diagonal_only;
+        };
+        const Row rows[] = {
+            {"1", "1", true, true}, {"1", "2", true, false}, {"1", "-1", true, false},
+            {"0", "0", false, false}, {"2", "0", false, false}, {"0", "1", false, false},
+        };
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.report) + " " + r.diagonal);
+            const Outputs o = with(r.report, r.diagonal);
+            ASSERT_FALSE(has(o.log, "ERROR IN")) << o.log;
+            if (!r.shown) {
+                EXPECT_TRUE(put_in(shown.results, o.results, title));
+                EXPECT_TRUE(o.echo == shown.echo && o.completion == shown.completion);
+                EXPECT_TRUE(put_in(shown.nodes, o.nodes, title));
+                continue;
+            }
+            EXPECT_EQ(has(o.results, m.diagonal), r.diagonal_only);
+            EXPECT_EQ(has(o.results, m.full), !r.diagonal_only);
+            if (!r.diagonal_only) {
+                EXPECT_TRUE(o.results == shown.results && o.nodes == shown.nodes);
+            }
         }
-        EXPECT_EQ(has(o.results, diagonal), r.diagonal_only);
-        EXPECT_EQ(has(o.results, full), !r.diagonal_only);
-        if (!r.diagonal_only) {
-            EXPECT_TRUE(o.results == shown.results && o.nodes == shown.nodes);
+    }
+}
+
+/// Envelopes over the cases or the combinations (record 1, item 2): above 0
+/// they are written (their selections, record 2, follow), 0 or less not;
+/// the envelopes are put into the echo, the results, the per-node and the
+/// completion files, and nothing else changes.
+TEST(SwitchReadings, EnvelopesAboveZero) {
+    struct Model {
+        const char *stem, *line, *to, *selections;  // record 1, with % the switch; record 2
+    };
+    const Model models[] = {
+        {kWharf, "2 1 2 1 0", "2 % 2 1 0", kSelections},
+        {kEvery, "2 1 2 5 0", "2 % 2 5 0", kAllSelected},
+        {kEvery, "1 1 2 5 0", "1 % 2 5 0", kAllSelected},
+    };
+    for (const Model& m : models) {
+        SCOPED_TRACE(std::string(m.stem) + ", " + m.line);
+        // the example with the switch, and without the selections when it
+        // asks for no envelopes
+        const auto with = [&](const char* value, bool on) {
+            std::string text = changed(m.stem, m.line, m.to, value);
+            if (!on) {
+                std::string record = m.to;
+                record.replace(record.find('%'), 1, value);
+                const std::size_t next = text.find('\n', text.find("\n" + record) + 1) + 1;
+                EXPECT_EQ(text.compare(next, std::string(m.selections).size(), m.selections), 0);
+                text.erase(next, text.find('\n', next) + 1 - next);
+            }
+            return run(text);
+        };
+        const Outputs one = with("1", true), zero = with("0", false);
+        ASSERT_FALSE(has(one.log, "ERROR IN")) << one.log;
+        ASSERT_FALSE(has(zero.log, "ERROR IN")) << zero.log;
+        EXPECT_TRUE(put_in(one.echo, zero.echo, "ENVELOPES **"));
+        EXPECT_TRUE(put_in(one.results, zero.results, "MINIMUM ENVELOPE"));
+        EXPECT_TRUE(put_in(one.nodes, zero.nodes, "ENV : 2"));
+        EXPECT_TRUE(put_in(one.completion, zero.completion, "CALCULATED AND PRINTED"));
+        for (const auto& [value, on] : {std::pair{"2", true}, std::pair{"-1", false}}) {
+            SCOPED_TRACE(value);
+            const Outputs o = with(value, on);
+            const Outputs& like = on ? one : zero;
+            EXPECT_TRUE(o.echo == like.echo && o.results == like.results);
+            EXPECT_TRUE(o.nodes == like.nodes && o.completion == like.completion);
+        }
+    }
+}
+
+/// The load type (record d, item 1) names the case in the echo and the
+/// reports: 0 to 11 their loads, any other value "Special"; nothing else
+/// changes.
+TEST(SwitchReadings, LoadTypeNamesTheCaseOnly) {
+    const std::pair<const char*, const char*> types[] = {
+        {"-1", "Special, Sp"}, {"0", "Dead, DL"},      {"1", "Live, LL"},  {"2", "Seismic, EQ"},
+        {"3", "Impact, IM"},   {"4", "Wind, WN"},      {"5", "Water, WT"}, {"6", "Ice, IC"},
+        {"7", "Soils, Hsl"},   {"8", "Roof Live, Lr"}, {"9", "Rain, Rn"},  {"10", "Snow, Sn"},
+        {"11", "Temperature, Tm"},                     {"12", "Special, Sp"},
+    };
+    // the reports without the lines that name the type
+    const auto untyped = [](const std::string& text) {
+        std::string out;
+        for (const std::string& l : test::lines_of(text))
+            if (l.find("LOAD TYPE") == std::string::npos) out += l + "\n";
+        return out;
+    };
+    // the first line of the text that holds `what`
+    const auto line_of = [](const std::string& text, const std::string& what) {
+        for (const std::string& l : test::lines_of(text))
+            if (l.find(what) != std::string::npos) return l;
+        return std::string();
+    };
+    for (const char* stem : {kWharf, kPier}) {
+        SCOPED_TRACE(stem);
+        const Outputs base = run(example(stem));  // case 1 of type 0
+        for (const auto& [code, name] : types) {
+            SCOPED_TRACE(code);
+            const Outputs o = run(changed(stem, "0 0 0 0 0 0 0 0", "% 0 0 0 0 0 0 0", code, 1));
+            ASSERT_FALSE(has(o.log, "ERROR IN")) << o.log;
+            std::string padded = name;
+            padded.resize(32, ' ');
+            EXPECT_EQ(line_of(o.echo, "LOAD TYPE"), "     LOAD TYPE    : " + padded);
+            EXPECT_EQ(line_of(o.results, "LOAD TYPE"), "     LOAD TYPE : " + padded);
+            EXPECT_TRUE(untyped(o.echo) == untyped(base.echo));
+            EXPECT_TRUE(untyped(o.results) == untyped(base.results));
+            EXPECT_TRUE(o.nodes == base.nodes && o.completion == base.completion);
         }
     }
 }
