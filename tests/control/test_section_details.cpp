@@ -90,11 +90,14 @@ TEST(SectionDetails, ValuesWithoutMeaningAreRefused) {
     }
 }
 
-/// Each value of each integer, one row: the run completes, the echo holds
-/// the value's words (and not the words of another value), and the results
-/// are those of every_section as shipped (`same`) or differ from them; where
-/// `as` is given, they are those of that input.
-TEST(SectionDetails, EachValueIsReadAsTheEchoSays) {
+/// The runs the rows build on: every_section as shipped, its shaft as other
+/// section types that show switches of their own, user-defined EI sets, and
+/// the example without nonlinear EI.
+struct Bases {
+    std::string every, cased, steel_i, prestressed, user_ei, user_form, plain_ei;
+};
+
+Bases bases() {
     const std::string every = example(kEvery);
     // the shaft as other section types that show the switches of their own
     const std::string cased = with(every, {{kType, 0, 3}});
@@ -103,7 +106,6 @@ TEST(SectionDetails, EachValueIsReadAsTheEchoSays) {
     prestressed = line_edited(prestressed, kNoStrands,
                               "0 0 0 0 2 0.153 0.5 3.0 270000.0 20000.0\n"
                               "1 0.153 10.0 0.0 0.5\n2 0.153 -10.0 0.0 0.5");
-    constexpr const char* kStrands = "0 0 0 0 2 0.153";
     // a user-defined EI from the user's set 1 about z and about y, which
     // holds the curve of the shaft's own first family
     const std::string user_ei = with(every, {{kType, 0, 10}, {kLast, 2, 1}, {kLast, 3, 1}});
@@ -116,18 +118,61 @@ TEST(SectionDetails, EachValueIsReadAsTheEchoSays) {
 
     // every_section without nonlinear EI
     const std::string plain_ei = with(every, {{kControl, 8, 0}});
-    // the AISC name line, and the equivalent diameter after it
-    constexpr const char* kAiscDiameter = "AISC SECTION NAME   : NONE                            \n"
-                                          "      EQUIVALENT DIAMETER";
+    return {every, cased, steel_i, prestressed, user_ei, user_form, plain_ei};
+}
 
-    struct Row {
-        std::string input;
-        const char* said;    // the echo's words for the value
-        const char* unsaid;  // words of another value, absent
-        bool same;
-        std::string as{};
+constexpr const char* kStrands = "0 0 0 0 2 0.153";
+// the AISC name line, and the equivalent diameter after it
+constexpr const char* kAiscDiameter = "AISC SECTION NAME   : NONE                            \n"
+                                      "      EQUIVALENT DIAMETER";
+
+/// One value of one integer: the echo's words for it, words of another
+/// value that must be absent, and whether the results are those of
+/// every_section as shipped (`same`); where `as` is given, they are those
+/// of that input.
+struct Row {
+    std::string input;
+    const char* said;    // the echo's words for the value
+    const char* unsaid;  // words of another value, absent
+    bool same;
+    std::string as{};
+};
+
+/// Each row: the run completes, the echo holds the value's words (and not
+/// the words of another value), and the results are as the row says.
+void expect_rows(const std::string& every, const std::vector<Row>& rows) {
+    // each input run once
+    std::map<std::string, Outcome> runs;
+    const auto ran = [&](const std::string& input) -> const Outcome& {
+        auto it = runs.find(input);
+        if (it == runs.end()) it = runs.emplace(input, run(input)).first;
+        return it->second;
     };
-    const Row rows[] = {
+    const std::string shipped = analysed(ran(every));
+    ASSERT_FALSE(shipped.empty());
+    for (const Row& r : rows) {
+        SCOPED_TRACE("row " + std::to_string(&r - rows.data()) + ": " + (r.said ? r.said : r.unsaid ? r.unsaid : ""));
+        const Outcome& o = ran(r.input);
+        expect_completed(o);
+        if (r.said) {
+            EXPECT_TRUE(has(o.echo, r.said)) << r.said;
+        }
+        if (r.unsaid) {
+            EXPECT_FALSE(has(o.echo, r.unsaid)) << r.unsaid;
+        }
+        // (compared whole; the reports are too long to print)
+        EXPECT_EQ(analysed(o) == shipped, r.same);
+        if (!r.as.empty()) {
+            EXPECT_TRUE(analysed(o) == analysed(ran(r.as)));
+        }
+    }
+}
+
+/// Each value of section type: 1 to 9 the shaft's own curves, 10 the sets named, one row.
+TEST(SectionDetails, TheSectionTypeIsReadAsTheEchoSays) {
+    const Bases b = bases();
+    const auto& [every, cased, steel_i, prestressed, user_ei, user_form, plain_ei] = b;
+    expect_rows(every, {
         // section type: 1 to 9 the shaft's own curves, 10 the sets named
         {with(every, {{kType, 0, 1}}), "CROSS SECTION TYPE  : RECTANGULAR CONCRETE PILE", "ROUND CONCRETE SHAFT", true},
         {every, "CROSS SECTION TYPE  : ROUND CONCRETE SHAFT", "USER DEFINED EI", true},
@@ -141,6 +186,14 @@ TEST(SectionDetails, EachValueIsReadAsTheEchoSays) {
         // without sets (indices 0): the section's modulus and moments of inertia
         {with(every, {{kType, 0, 10}}), "CROSS SECTION TYPE  : USER DEFINED EI", "ROUND CONCRETE SHAFT", false},
         {user_ei, "CROSS SECTION TYPE  : USER DEFINED EI", "ROUND CONCRETE SHAFT", true},
+    });
+}
+
+/// Each value of the I or H switch, an AISC pile's family and diameter, the embedded steel, one row.
+TEST(SectionDetails, TheSteelIntegersAreReadAsTheEchoSays) {
+    const Bases b = bases();
+    const auto& [every, cased, steel_i, prestressed, user_ei, user_form, plain_ei] = b;
+    expect_rows(every, {
         // I or H, of a steel pile and of the steel in a cased shaft
         {with(steel_i, {{kSteel, 7, 1}}), "CROSS SECTION TYPE  : STEEL H SECTION PILE", "STEEL I SECTION PILE", true},
         // an AISC pile: its equivalent diameter shown (0) or not; a family
@@ -153,6 +206,14 @@ TEST(SectionDetails, EachValueIsReadAsTheEchoSays) {
         {with(cased, {{kSteel, 6, 2}}), "EMBEDDED STEEL SECT : I   ", "EMBEDDED STEEL SECT : H", true},
         {with(cased, {{kSteel, 6, 2}, {kSteel, 7, 1}}), "EMBEDDED STEEL SECT : H   ", "EMBEDDED STEEL SECT : I", true},
         {with(cased, {{kSteel, 6, 3}}), "EMBEDDED STEEL SECT : AISC", "EMBEDDED STEEL SECT : NONE", true},
+    });
+}
+
+/// Each value of the bar layout, the confinement, its transverse type and strain hardening, one row.
+TEST(SectionDetails, TheReinforcementIsReadAsTheEchoSays) {
+    const Bases b = bases();
+    const auto& [every, cased, steel_i, prestressed, user_ei, user_form, plain_ei] = b;
+    expect_rows(every, {
         // bar layout
         {every, "REINF. LAYOUT       :       CIRCULAR", "REINF. A , D, COORDS", true},
         {with(every, {{kBars, 1, 1}}), "REINF. LAYOUT       :       RECTANGULAR", "CIRCULAR", true},
@@ -164,6 +225,14 @@ TEST(SectionDetails, EachValueIsReadAsTheEchoSays) {
         {with(every, {{kTransverse, 0, 1}}), "TRANSV. REINF. TYPE :       HOOP", "SPIRAL", true},
         {every, "USE STRAIN HARDENING MODEL", nullptr, true},
         {with(every, {{kLast, 7, 0}}), nullptr, "USE STRAIN HARDENING MODEL", true},
+    });
+}
+
+/// Each value of the strand layout and type of a prestressed pile, one row.
+TEST(SectionDetails, TheStrandsAreReadAsTheEchoSays) {
+    const Bases b = bases();
+    const auto& [every, cased, steel_i, prestressed, user_ei, user_form, plain_ei] = b;
+    expect_rows(every, {
         // strand layout and type of a prestressed pile (any type beyond 9: user-defined)
         {prestressed, "STRAND LAYOUT       :       CIRCULAR", "STRAND A , D, COORDS", true},
         {with(prestressed, {{kStrands, 2, 1}}), "STRAND LAYOUT       :       SQUARE", "CIRCULAR", true},
@@ -180,6 +249,14 @@ TEST(SectionDetails, EachValueIsReadAsTheEchoSays) {
         {with(prestressed, {{kStrands, 0, 9}}), "STRAND TYPE         :       CARBON FIBER COMPOSITE CABLE(CFCC)", "USER-DEFINED",
          true},
         {with(prestressed, {{kStrands, 0, 10}}), "STRAND TYPE         :       USER-DEFINED", "LO-LAX", true},
+    });
+}
+
+/// Each value of the idealised curves, with and without nonlinear EI, one row.
+TEST(SectionDetails, TheIdealisedSwitchIsReadAsItsCurvesSay) {
+    const Bases b = bases();
+    const auto& [every, cased, steel_i, prestressed, user_ei, user_form, plain_ei] = b;
+    expect_rows(every, {
         // idealised curves: 0 the first family's curves as given, 1 the
         // limit points of the second family's elastic-plastic form
         {every, nullptr, nullptr, true},
@@ -188,32 +265,7 @@ TEST(SectionDetails, EachValueIsReadAsTheEchoSays) {
         // curves or sets: type 10 and idealised 1 run as the shaft does
         {with(every, {{kControl, 8, 0}, {kType, 0, 10}}), "USER DEFINED EI", nullptr, false, plain_ei},
         {with(every, {{kControl, 8, 0}, {kLast, 15, 1}}), nullptr, nullptr, false, plain_ei},
-    };
-    // each input run once
-    std::map<std::string, Outcome> runs;
-    const auto ran = [&](const std::string& input) -> const Outcome& {
-        auto it = runs.find(input);
-        if (it == runs.end()) it = runs.emplace(input, run(input)).first;
-        return it->second;
-    };
-    const std::string shipped = analysed(ran(every));
-    ASSERT_FALSE(shipped.empty());
-    for (const Row& r : rows) {
-        SCOPED_TRACE("row " + std::to_string(&r - rows) + ": " + (r.said ? r.said : r.unsaid ? r.unsaid : ""));
-        const Outcome& o = ran(r.input);
-        expect_completed(o);
-        if (r.said) {
-            EXPECT_TRUE(has(o.echo, r.said)) << r.said;
-        }
-        if (r.unsaid) {
-            EXPECT_FALSE(has(o.echo, r.unsaid)) << r.unsaid;
-        }
-        // (compared whole; the reports are too long to print)
-        EXPECT_EQ(analysed(o) == shipped, r.same);
-        if (!r.as.empty()) {
-            EXPECT_TRUE(analysed(o) == analysed(ran(r.as)));
-        }
-    }
+    });
 }
 
 }  // namespace
