@@ -11,20 +11,22 @@
 #include <utility>
 #include <vector>
 
+#include "control/switch_runs.h"
+#include "support/edit.h"
 #include "support/rundir.h"
 #include "support/text.h"
 
 namespace tolve {
 namespace {
 
-constexpr const char* kWharf = "wharf_bent_2d_english";    // the plane model
-constexpr const char* kCap3d = "embedded_cap_3d_english";  // the space model
-constexpr const char* kEvery = "every_section_3d_english";
-constexpr const char* kPier = "bridge_pier_3d_si";
+using test::example;
+using test::has;
+using test::kEvery;
+using test::kPier;
+using test::kWharf;
+using test::swapped;
 
-std::string example(const std::string& stem) {
-    return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + stem + ".inp");
-}
+constexpr const char* kCap3d = "embedded_cap_3d_english";  // the space model
 
 /// One value changed: every line of the example whose text starts with
 /// `line` (or only its `nth` such line, from 1) becomes `to` with its `%`
@@ -80,8 +82,6 @@ Outputs run(const std::string& input) {
     r.log = steady(dir.read(10));
     return r;
 }
-
-bool has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
 /// A switch with a reading for every value tried: `value` runs as `like`
 /// and not as `unlike`, and the echo says `words` as often for it as for
@@ -153,14 +153,6 @@ constexpr const char* kAlt = "ALTER. TOLERANCE CONVERGENCE PILE CAP DEFLECTION";
 constexpr const char* kPushover = "DATA FOR INCREMENTAL/PUSHOVER ANALYSIS";
 constexpr const char* kAxialAtHeads = "AXIAL COMPONENT IS CONSIDERED AS CONCENTRATED LOAD AT PILE HEAD";
 constexpr const char* kStressColumn = "   TOTAL  ";  // the heading of selection 19
-
-/// `text` with its one `from` replaced by `to`.
-std::string swapped(std::string text, const std::string& from, const std::string& to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
 
 /// The wharf with case 1 a pushover at the factors 0.5 and 1.0, every
 /// load scaled.
@@ -404,17 +396,19 @@ INSTANTIATE_TEST_SUITE_P(
                 "LOAD COMBINATIONS, RECORD     1: ITEM 3 (ENVELOPE PRINT OPTION) =       4"}),
     [](const ::testing::TestParamInfo<Refusal>& i) { return name_of(i.param.what); });
 
+/// every_section with its case 2 a stiffness estimation of fifteen
+/// parameters: its three load levels, then `rest`, the other twelve one a
+/// line.
+std::string every_estimation(const std::string& rest) {
+    return swapped(example(kEvery), "\n3\n0.25\n0.5\n1.0\n", "\n15\n0.25\n0.5\n1.0\n" + rest);
+}
+
 /// The stiffness estimation's switch of the piles' axial loads: 1 said and
 /// considered, 0 neither, any other value refused (every_section's case 2
 /// with the twelve parameters of an estimation by total load).
 TEST(SwitchRefusals, StiffnessAxialLoads) {
     auto with = [](const char* v) {
-        std::string t = example(kEvery);
-        const std::string levels = "\n3\n0.25\n0.5\n1.0\n";
-        EXPECT_NE(t.find(levels), std::string::npos);
-        t.replace(t.find(levels), levels.size(),
-                  std::string("\n15\n0.25\n0.5\n1.0\n0\n1\n0\n0\n0\n0\n0\n0\n1.0\n5\n") + v + "\n0\n");
-        return run(t);
+        return run(every_estimation(std::string("0\n1\n0\n0\n0\n0\n0\n0\n1.0\n5\n") + v + "\n0\n"));
     };
     const Outputs one = with("1.0"), zero = with("0.0");
     ASSERT_FALSE(has(one.log, "ERROR IN")) << one.log;
@@ -585,12 +579,7 @@ TEST(SwitchReadings, LoadTypeNamesTheCaseOnly) {
 /// 1.0E+05 lb-in).  The runtime file shows each load the cap takes.
 TEST(SwitchReadings, StiffnessTargetScalesItsComponentOrAll) {
     const auto with = [](const char* v) {
-        std::string t = example(kEvery);
-        const std::string levels = "\n3\n0.25\n0.5\n1.0\n";
-        EXPECT_NE(t.find(levels), std::string::npos);
-        t.replace(t.find(levels), levels.size(),
-                  std::string("\n15\n0.25\n0.5\n1.0\n1\n2\n0\n0.5\n0\n0\n0\n0\n5.0\n5\n1.0\n") + v + "\n");
-        return run(t);
+        return run(every_estimation(std::string("1\n2\n0\n0.5\n0\n0\n0\n0\n5.0\n5\n1.0\n") + v + "\n"));
     };
     // the loads of the runtime file: Y and the moment about Z
     const auto loads = [](const Outputs& o) {

@@ -184,9 +184,7 @@ TEST(Switches, RecordValuesWithoutMeaningAreRefused) {
         std::string t = example(r.stem);
         const std::string from = r.from;
         if (from.find('\n') != std::string::npos) {
-            const std::size_t at = t.find(from);
-            ASSERT_NE(at, std::string::npos);
-            t.replace(at, from.size(), r.to);
+            t = test::swapped(t, from, r.to);
         } else {
             t = line_edited(t, from, r.to);
         }

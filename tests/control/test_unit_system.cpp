@@ -9,16 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "control/switch_runs.h"
 #include "support/edit.h"
-#include "support/rundir.h"
 #include "support/text.h"
 
 namespace tolve {
 namespace {
 
-std::string wharf() {
-    return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/wharf_bent_2d_english.inp");
-}
+using test::analysed;
+using test::example;
+using test::has;
+using test::kWharf;
+using test::Outcome;
+using test::run;
 
 /// The wharf's control record with the unit system and the kips switch set.
 std::string units(std::string t, int system, int kips) {
@@ -37,22 +40,6 @@ std::string line_with(std::string t, const std::string& marker, const std::strin
     return t;
 }
 
-struct Outcome {
-    std::string log, results;
-};
-
-Outcome run(const std::string& input) {
-    test::RunDir dir("units");
-    dir.run(input);
-    return {dir.read(10), dir.read(7)};
-}
-
-/// The results from the first load case on (the title lines aside).
-std::string analysed(const Outcome& r) {
-    const std::size_t at = r.results.find("LOAD CASE");
-    return at == std::string::npos ? std::string() : r.results.substr(at);
-}
-
 /// Every number of a report in order, its words and unit labels aside.
 std::vector<std::string> numbers_of(const std::string& text) {
     std::vector<std::string> v;
@@ -66,12 +53,12 @@ std::vector<std::string> numbers_of(const std::string& text) {
     return v;
 }
 
-bool completed(const Outcome& r) { return r.log.find("ANALYSIS COMPLETED") != std::string::npos; }
+bool completed(const Outcome& r) { return has(r.log, "ANALYSIS COMPLETED"); }
 
 TEST(UnitSystem, AnyOtherValueComputesAsEnglishUnitsWithoutKips) {
     // the wharf as shipped, and with its sand liquefied (a curve fitted in
     // metric units, converted for English units)
-    const std::string base = wharf();
+    const std::string base = example(kWharf);
     const std::string liquefied = line_with(base, "! layer 2: sand", "2 11");
     for (const std::string* model : {&base, &liquefied}) {
         SCOPED_TRACE(model == &base ? "as shipped" : "liquefied sand");
@@ -105,7 +92,7 @@ TEST(UnitSystem, AnyOtherValueGivesNoSubgradeModulusOrStiffClayStrain) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.to);
-        const std::string input = test::line_edited(wharf(), r.from, r.to);
+        const std::string input = test::line_edited(example(kWharf), r.from, r.to);
         EXPECT_TRUE(completed(run(units(input, 1, 0))));
         const Outcome generic = run(units(input, 3, 0));
         if (!r.refused) {
