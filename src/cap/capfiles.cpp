@@ -101,21 +101,24 @@ bool first_integer(std::string_view s, long& v) {
 
 }  // namespace
 
-void cap_progress(RunContext& rc, int kcomb, Progress moment, int nstep, double t, int iter,
-                  bool twod) {
+void cap_progress(RunContext& rc, int kcomb, const CapRole& role, Progress moment, int nstep,
+                  double t, int iter, bool twod) {
     const CaseRecord& cc = rc.ctl.cc;
     int form = kPlain, second = 0;
-    if (!(cc.NLOOP == 1 || cc.ILOOP == cc.NLOOP)) {
-        if (cc.KSTEST == 1) {
+    switch (role.kind) {
+        case CapRoleKind::TotalLoad: break;
+        case CapRoleKind::Stiffness:
             form = kPoint;
-            second = cc.KPUSHA > 0 ? cc.NLOOP - 1 : cc.IPOINT;
-        } else if (cc.KPUSHA > 0) {
+            second = role.point;
+            break;
+        case CapRoleKind::Pushover:
             form = kPoint;
             second = cc.NLOOP - 1;
-        } else {
+            break;
+        case CapRoleKind::Flexibility:
             form = twod && moment == Progress::Iteration ? kDof2D : kDof;
-            second = cc.IPOINT;
-        }
+            second = role.point;
+            break;
     }
     const io::Format& F =
         *progress_formats().f[kcomb == 1 ? 1 : 0][static_cast<int>(moment)][form];
@@ -133,11 +136,11 @@ void cap_progress(RunContext& rc, int kcomb, Progress moment, int nstep, double 
             u.write(F, {cc.ICASE, ncase, tm.NPCASE, tm.NPAVL, nstep, t, iter});
     } else {
         if (moment == Progress::Final)
-            u.write(F, {cc.ICASE, ncase, tm.NPCASE, tm.NPAVL, cc.ILOOP, second, nstep});
+            u.write(F, {cc.ICASE, ncase, tm.NPCASE, tm.NPAVL, role.loop, second, nstep});
         else if (moment == Progress::Step)
-            u.write(F, {cc.ICASE, ncase, tm.NPCASE, tm.NPAVL, cc.ILOOP, second, nstep, t});
+            u.write(F, {cc.ICASE, ncase, tm.NPCASE, tm.NPAVL, role.loop, second, nstep, t});
         else
-            u.write(F, {cc.ICASE, ncase, tm.NPCASE, tm.NPAVL, cc.ILOOP, second, nstep, t, iter});
+            u.write(F, {cc.ICASE, ncase, tm.NPCASE, tm.NPAVL, role.loop, second, nstep, t, iter});
     }
     const std::string& path = rc.files(kRecProgress);
     if (path.empty()) return;
@@ -202,19 +205,29 @@ bool cap_complete(RunContext& rc, CompletionCode code, double percent) {
     return true;
 }
 
-std::string cap_analysis_name(const RunContext& rc) {
+std::string cap_analysis_name(const RunContext& rc, const CapRole& role) {
     const CaseRecord& cc = rc.ctl.cc;
     if (cc.ICOMB > 0) return "LOAD COMB. " + std::to_string(cc.ICOMB);
     std::string s = "LOAD CASE " + std::to_string(cc.ICASE);
-    if (cc.KPOINT == 2)
-        s += ", DOF " + std::to_string(cc.ILOOP) + " POINT " + std::to_string(cc.IPOINT);
-    else if (cc.ILOOP < cc.NLOOP && cc.mode() == AnalysisMode::Stiffness)
-        s += ", STIFFNESS ESTIMATION POINT " + std::to_string(cc.ILOOP);
-    else if (cc.ILOOP < cc.NLOOP && cc.KPUSHA > 0)
-        s += ", PUSHOVER POINT " + std::to_string(cc.ILOOP);
-    else if (cc.NLOOP > 1)
-        s += ", TOTAL LOAD";
+    switch (role.kind) {
+        case CapRoleKind::Flexibility:
+            s += ", DOF " + std::to_string(role.loop) + " POINT " + std::to_string(role.point);
+            break;
+        case CapRoleKind::Stiffness:
+            s += ", STIFFNESS ESTIMATION POINT " + std::to_string(role.loop);
+            break;
+        case CapRoleKind::Pushover:
+            s += ", PUSHOVER POINT " + std::to_string(role.loop);
+            break;
+        case CapRoleKind::TotalLoad:
+            if (cc.NLOOP > 1) s += ", TOTAL LOAD";
+            break;
+    }
     return s;
+}
+
+bool cap_reported(const RunContext& rc, const CapRole& role) {
+    return rc.ctl.cc.mode() == AnalysisMode::TotalLoad && !role.is(CapRoleKind::Pushover);
 }
 
 void cap_partial_warning(RunContext& rc, double percent) {
@@ -224,12 +237,10 @@ void cap_partial_warning(RunContext& rc, double percent) {
     for (int unit : {kLog, kResults, kSummary}) rc.units[unit].write(F, {percent});
 }
 
-void cap_pushover_fail(RunContext& rc) {
+void cap_pushover_fail(RunContext& rc, const CapRole& role) {
     static const io::Format F1("(/4X,'   N:',I5,'  FACTOR :',F10.4)");
     static const io::Format F2("('    ** SOLUTION NOT ACHIEVED '/'    ** NO CONVERGENCE ON PILE CAP')");
-    const CaseRecord& cc = rc.ctl.cc;
-    const double fac = cc.ILOOP >= 1 && cc.ILOOP <= 24 ? cc.PUSHF[cc.ILOOP] : 0.0;
-    rc.units[kSummary].write(F1, {cc.ILOOP, fac});
+    rc.units[kSummary].write(F1, {role.loop, role.factor});
     rc.units[kSummary].write(F2, {});
     rc.units[kResults].write(F2, {});
 }
@@ -378,9 +389,9 @@ namespace {
 /// A step that does not balance its load: the warning F and the residual,
 /// on the results report of an analysis under the total load and on the
 /// runtime file.
-void unbalance_block(RunContext& rc, const io::Format& F, int step, const CapBalance& b) {
-    const CaseRecord& cc = rc.ctl.cc;
-    const bool report = cc.mode() == AnalysisMode::TotalLoad && cc.KPUSHA <= 0;
+void unbalance_block(RunContext& rc, const CapRole& role, const io::Format& F, int step,
+                     const CapBalance& b) {
+    const bool report = cap_reported(rc, role);
     for (int unit : {kResults, kLog}) {
         if (unit == kResults && !report) continue;
         io::Unit& u = rc.units[unit];
@@ -392,17 +403,17 @@ void unbalance_block(RunContext& rc, const io::Format& F, int step, const CapBal
 
 }  // namespace
 
-void cap_unbalance_warning(RunContext& rc, int step, const CapBalance& b) {
+void cap_unbalance_warning(RunContext& rc, const CapRole& role, int step, const CapBalance& b) {
     static const io::Format F(
         "(//5X,'** WARNING **  ','LOAD STEP',I5,' DOES NOT BALANCE ITS LOAD: NO RESULTS'/)");
-    unbalance_block(rc, F, step, b);
+    unbalance_block(rc, role, F, step, b);
 }
 
-void cap_unbalance_fallback(RunContext& rc, int step, const CapBalance& b) {
+void cap_unbalance_fallback(RunContext& rc, const CapRole& role, int step, const CapBalance& b) {
     static const io::Format F(
         "(//5X,'** WARNING **  ','LOAD STEP',I5,' DOES NOT BALANCE ITS LOAD:',"
         "' RESULTS OF THE LAST STEP THAT DOES'/)");
-    unbalance_block(rc, F, step, b);
+    unbalance_block(rc, role, F, step, b);
 }
 
 int cap_weigh_step(RunContext& rc, const CapBalance& bal, double tcur, int step, int iter,
@@ -510,7 +521,7 @@ void cap_singular_warning(RunContext& rc) {
     rc.units[kLog].flush();
 }
 
-void cap_minstep_warning(RunContext& rc, int kfail, int maxit, double tcur) {
+void cap_minstep_warning(RunContext& rc, const CapRole& role, int kfail, int maxit, double tcur) {
     static const io::Format F1("(//5X,'** WARNING **  ','NO CLOSURE ON LATERAL PILE ANALYSIS    '/)");
     static const io::Format F5(
         "(//5X,'** WARNING **  ','P-Y CURVES DO NOT EXTEND LENGTH OF PILE(S)'/)");
@@ -518,8 +529,7 @@ void cap_minstep_warning(RunContext& rc, int kfail, int maxit, double tcur) {
         "(//5X,'** WARNING **  ','PILE CAP DISPL DOES NOT CONVERGE AFTER,',I5,2X,'ITERATIONS'/)");
     cap_scratch(rc, 0, 1).failed_step = tcur;
     if (kfail == kFailSingular) return;
-    const CaseRecord& cc = rc.ctl.cc;
-    const bool report = cc.mode() == AnalysisMode::TotalLoad && cc.KPUSHA <= 0;
+    const bool report = cap_reported(rc, role);
     for (int unit : {kResults, kLog}) {
         if (unit == kResults && !report) continue;
         io::Unit& u = rc.units[unit];
@@ -545,14 +555,13 @@ void cap_no_level_matrix(RunContext& rc) {
     cap_complete(rc, CompletionCode::NoLevelMatrix);
 }
 
-void cap_passive_note(RunContext& rc, double load, double resistance) {
+void cap_passive_note(RunContext& rc, const CapRole& role, double load, double resistance) {
     if (!(load < resistance)) return;
     static const io::Format F(
         "(5X,'** WARNING **  ','THE HORIZONTAL LOAD OF THE STEP,',1P,E12.4,', IS BELOW THE',"
         "' PASSIVE RESISTANCE'/5X,15X,'OF THE EMBEDDED CAP,',E12.4,', WHICH ACTS IN FULL AT ANY',"
         "' HORIZONTAL MOVEMENT:'/5X,15X,'NO STATE OF THE CAP BALANCES THE LOAD'/)");
-    const CaseRecord& cc = rc.ctl.cc;
-    const bool report = cc.mode() == AnalysisMode::TotalLoad && cc.KPUSHA <= 0;
+    const bool report = cap_reported(rc, role);
     for (int unit : {kResults, kLog}) {
         if (unit == kResults && !report) continue;
         rc.units[unit].write(F, {load, resistance});
@@ -598,7 +607,7 @@ std::string percent_text(double fraction) {
 }
 }  // namespace
 
-void cap_pile_warnings(RunContext& rc, bool twod) {
+void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod) {
     static const io::Format B3(
         "(/5X,'** WARNING **  ','SOME PILES MAY FAIL IN BEARING!'/5X,15X,"
         "'AXIAL DISPLACEMENT ESTIMATED IS LARGER THAN'/5X,15X,'MAXIMUM DISPLACEMENT DEFINED',"
@@ -629,10 +638,9 @@ void cap_pile_warnings(RunContext& rc, bool twod) {
     static const io::Format P2L("(/5X,'** WARNING **  ','SOME PILES, MAY FAIL IN PULL OUT!')");
     static const io::Format A256("(A256)");
 
-    const CaseRecord& cc = rc.ctl.cc;
     const int nb = rc.pile.NWBEAR, np = rc.pile.NWPULL;
     const int nt = twod ? 0 : rc.pile.NWTORS;
-    const bool report = twod || (cc.mode() == AnalysisMode::TotalLoad && cc.KPUSHA <= 0);
+    const bool report = twod || cap_reported(rc, role);
     const bool hold = rc.inp.c.hold_curve_end();
     io::Unit& r16 = rc.units[kResults];
     io::Unit& r10 = rc.units[kLog];
@@ -658,10 +666,10 @@ void cap_pile_warnings(RunContext& rc, bool twod) {
     // analysis then reports the last accepted step, with its own.
     CapScratch& s = cap_scratch(rc, 0, 1);
     const double failed = s.failed_step;
-    std::string analysis = cap_analysis_name(rc);
+    std::string analysis = cap_analysis_name(rc, role);
     if (failed > 0.0) {
         analysis += ", STEP TO " + percent_text(failed) + " % NOT ACCEPTED";
-        if (rc.cap.CAPFRAC > 0.0) note_pile_failures(rc, s.wacc.memory_bytes(), cap_analysis_name(rc));
+        if (rc.cap.CAPFRAC > 0.0) note_pile_failures(rc, s.wacc.memory_bytes(), cap_analysis_name(rc, role));
     }
     if (rc.cap.KFAIL != kFailWarned) return;
 
@@ -693,9 +701,10 @@ void cap_pile_warnings(RunContext& rc, bool twod) {
     r10.flush();
 }
 
-void cap_flex_records(RunContext& rc, int ncomp, double Pk, const double* U, bool useU) {
+void cap_flex_records(RunContext& rc, const CapRole& role, int ncomp, double Pk, const double* U,
+                      bool useU) {
     static const io::Format F("(5X,I5,2X,1P,7(G18.8,3X))");
-    const int N = rc.ctl.cc.IPOINT;
+    const int N = role.point;
     io::Item a[8] = {N, Pk, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     for (int i = 0; i < ncomp; ++i) a[2 + i] = U[i];
     rc.units[kPointScratch].write(F, std::span<const io::Item>(a, 2 + ncomp));
@@ -705,16 +714,15 @@ void cap_flex_records(RunContext& rc, int ncomp, double Pk, const double* U, boo
     rc.units[kFlexScratch].write(F, std::span<const io::Item>(b, 1 + ncomp));
 }
 
-void cap_flex_fail(RunContext& rc, int ncomp) {
+void cap_flex_fail(RunContext& rc, const CapRole& role, int ncomp) {
     static const io::Format F12("(5X,I5,1P,2X,7(G18.8,3X))");
     static const io::Format F11("(5X,I5,2X,1P,7(G18.8,3X))");
-    const CaseRecord& cc = rc.ctl.cc;
-    const int N = cc.IPOINT;
+    const int N = role.point;
     const io::Item z[8] = {-N, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
     rc.units[kPointScratch].write(F12, std::span<const io::Item>(z, 2 + ncomp));
     rc.units[kPointScratch].write(F12, std::span<const io::Item>(z, 1 + ncomp));
     io::Item e[7] = {N, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-    for (int i = 1; i <= ncomp; ++i) e[i] = i == cc.ILOOP ? 1.0 : 0.0;
+    for (int i = 1; i <= ncomp; ++i) e[i] = i == role.loop ? 1.0 : 0.0;
     rc.units[kFlexScratch].write(F11, std::span<const io::Item>(e, 1 + ncomp));
 }
 

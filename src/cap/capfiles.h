@@ -6,6 +6,7 @@
 #pragma once
 
 #include "cap/cycle.h"
+#include "cap/caprole.h"
 #include "core/run_status.h"
 #include "frame/context.h"
 
@@ -15,11 +16,11 @@ namespace tolve {
 enum class Progress { Iteration, Step, Final };
 
 /// Rewrites the progress file with the text of the moment: the case or
-/// combination (kcomb 1), processors, the point or DOF field when the
-/// analysis point asks for it, the step number, the load fraction t and
+/// combination (kcomb 1), processors, the loop and point or DOF field of a
+/// point of an estimation or a pushover (role), the step number, the load fraction t and
 /// the iteration.  twod selects the F10.4 fraction of the DOF form of the
 /// plane solver.  A file that cannot be opened is skipped.
-void cap_progress(RunContext& rc, int kcomb, Progress moment, int nstep, double t, int iter,
+void cap_progress(RunContext& rc, int kcomb, const CapRole& role, Progress moment, int nstep, double t, int iter,
                   bool twod);
 
 /// Reads the user-stop flag file: true when its first value is exactly 1.
@@ -34,12 +35,16 @@ bool cap_stop_requested(RunContext& rc);
 /// which the close-down turns into the run's status, and false.
 bool cap_complete(RunContext& rc, CompletionCode code, double percent = 0.0);
 /// The analysis in hand as the close-down names it: the load case or
-/// combination and, in a case of several analyses, the point.
-std::string cap_analysis_name(const RunContext& rc);
+/// combination and, in a case of several analyses, the point (role).
+std::string cap_analysis_name(const RunContext& rc, const CapRole& role);
+/// Whether the warnings of an analysis go to the results report as well
+/// as to the runtime file: an analysis under the total load of a case
+/// that estimates nothing, outside a pushover point.
+bool cap_reported(const RunContext& rc, const CapRole& role);
 /// The partial-load warning on the runtime, results and summary files.
 void cap_partial_warning(RunContext& rc, double percent);
 /// The pushover lines of a point without solution (summary, results).
-void cap_pushover_fail(RunContext& rc);
+void cap_pushover_fail(RunContext& rc, const CapRole& role);
 
 /// Runtime-file lines of one case; the analysis starts with no step
 /// accepted and none failed.
@@ -108,12 +113,12 @@ CapBalance cap_balance_norms(const RunContext& rc, double rf, double rm, double 
 void cap_log_unbalance(RunContext& rc, const CapBalance& b);
 /// The warning of an analysis that ended short of its load at a step that
 /// does not balance (runtime file, and first the results report of an
-/// analysis under the total load outside a pushover run).
-void cap_unbalance_warning(RunContext& rc, int step, const CapBalance& b);
+/// analysis under the total load outside a pushover run: cap_reported).
+void cap_unbalance_warning(RunContext& rc, const CapRole& role, int step, const CapBalance& b);
 
 /// The same where a step kept before it balanced: the analysis reports
 /// that step instead ("RESULTS OF THE LAST STEP THAT DOES").
-void cap_unbalance_fallback(RunContext& rc, int step, const CapBalance& b);
+void cap_unbalance_fallback(RunContext& rc, const CapRole& role, int step, const CapBalance& b);
 
 /// The balance of the last step a cap solver kept.
 struct StepBalance {
@@ -206,15 +211,15 @@ bool cap_level_failed(const RunContext& rc);
 void cap_no_level_matrix(RunContext& rc);
 /// Minimum load increment reached at the step to the load fraction tcur:
 /// the warning of the failure code; the analysis ends with that step not
-/// accepted.
-void cap_minstep_warning(RunContext& rc, int kfail, int maxit, double tcur);
+/// accepted.  The results report has it too where the role is reported.
+void cap_minstep_warning(RunContext& rc, const CapRole& role, int kfail, int maxit, double tcur);
 /// After the minimum step has failed: the equivalent load of an embedded
 /// cap (its passive resistance) acts in full at any horizontal movement
 /// and not at all without one, so a horizontal load of the step (`load`)
 /// below that resistance has no balanced state.  Says so, with both
-/// values, on the results file (analyses under the total load) and the
+/// values, on the results file (where the role is reported) and the
 /// runtime file; nothing when the load is not below it.
-void cap_passive_note(RunContext& rc, double load, double resistance);
+void cap_passive_note(RunContext& rc, const CapRole& role, double load, double resistance);
 
 /// Summary warnings of the pile warnings of the last iteration and the
 /// copy of their blocks from the warning scratch file; KFAIL becomes 3
@@ -224,13 +229,14 @@ void cap_passive_note(RunContext& rc, double load, double resistance);
 /// step that was not accepted, they are that step's ("..., STEP TO p % NOT
 /// ACCEPTED"), and the failures of the last accepted step, whose state the
 /// analysis reports, are noted under the analysis itself.
-void cap_pile_warnings(RunContext& rc, bool twod);
+void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod);
 
-/// Records of a degree-of-freedom point of the flexibility estimation:
-/// ncomp components, Pk the point's load, U the displacements; useU
-/// writes U itself in the second and third records.
-void cap_flex_records(RunContext& rc, int ncomp, double Pk, const double* U, bool useU);
+/// Records of a degree-of-freedom point of the flexibility estimation
+/// (role): ncomp components, Pk the point's load, U the displacements;
+/// useU writes U itself in the second and third records.
+void cap_flex_records(RunContext& rc, const CapRole& role, int ncomp, double Pk, const double* U,
+                      bool useU);
 /// The same for a point whose first load step failed.
-void cap_flex_fail(RunContext& rc, int ncomp);
+void cap_flex_fail(RunContext& rc, const CapRole& role, int ncomp);
 
 }  // namespace tolve

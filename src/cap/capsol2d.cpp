@@ -34,6 +34,7 @@ constexpr CapFloors kPlaneFloors{sp(1e-10f), 0.0, 0};
 struct Solve2 {
     RunContext& rc;
     int kcomb;
+    const CapRole& role;
     int& IRSTAT;
     double* FINL;
     double* FIND;
@@ -50,6 +51,7 @@ struct Solve2 {
     double TCUR = 0, DTCUR = 0, TPREV = 0;
     int n = 0, k = 0, exitflag = 0;
     int kfail_failed = 0;
+    CapResult res{};      // what the analysis found
     double h = 0, e = 0;  // perturbations of the translations and of the rotation
     double heads = -1.0;  // largest pile-head movement by the last increment of the step
     StepBalance kept{};   // the balance of the last converged step
@@ -191,7 +193,7 @@ void perturbed(const Solve2& s, int m, double* Up, int& j, double& step) {
 /// on, -1 step failed, 2 the run status ends the solver.
 int iterate(Solve2& s) {
     RunContext& rc = s.rc;
-    CaseRecord& cc = rc.ctl.cc;
+    const CaseRecord& cc = rc.ctl.cc;
     CapState& cap = rc.cap;
     auto fail = [&] {
         s.k = cc.MAXITF + 1;
@@ -432,7 +434,7 @@ void point_blocks(Solve2& s, const double* Pp, const double* Up) {
 
 void ordinary(Solve2& s) {
     RunContext& rc = s.rc;
-    CaseRecord& cc = rc.ctl.cc;
+    const CaseRecord& cc = rc.ctl.cc;
     const CapLabels lb = cap_labels(rc);
     static const io::Format T16("(///5X,'* TABLE L *   COMPUTATION ON PILE CAP')");
     static const io::Format T14("(5X,'* TABLE L *   COMPUTATION ON PILE CAP')");
@@ -489,7 +491,8 @@ void ordinary(Solve2& s) {
     r30.write(DT30, {lb.len, lb.len, lb.rad});
     cap_values(r30, 7, 15, 5, s.U, 3);
 
-    if (cc.TGDOF >= 1 && cc.TGDOF <= 3) cc.TGCOMP = s.U[cc.TGDOF - 1];
+    if (s.role.is(CapRoleKind::Stiffness) && s.role.dof >= 1 && s.role.dof <= 3)
+        s.res.computed = s.U[s.role.dof - 1];
 
     rc.units[kSummary].write(T16, {});
     origin(rc.units[kSummary]);
@@ -502,7 +505,7 @@ void ordinary(Solve2& s) {
     cap_values14(r14, s.U, 3);
 
     CAPENV2D(rc, P, s.U);
-    cap_complete_total(rc, s.TPREV);
+    cap_complete_total(rc, s.TPREV, s.res.state == TargetState::Failed);
     if (rc.inp.c.cap_embedded()) {
         const double v[3] = {CVKIP(rc, s.Fc), CVFT(rc, s.pos), CVFT(rc, cap_width(rc))};
         for (int unit : {kResults, kSummary}) {
@@ -521,37 +524,37 @@ void ordinary(Solve2& s) {
         rc.units[kResults].write(M16, {});
         rc.units[kSummary].write(M16, {});
     }
-    cap_total_results(rc, s.U, true, s.IRSTAT);
+    cap_total_results(rc, s.role, s.U, true, s.IRSTAT);
 }
 
 void outcome(Solve2& s) {
     RunContext& rc = s.rc;
-    CaseRecord& cc = rc.ctl.cc;
+    const CapRole& role = s.role;
 
     if ((s.n == 1 && s.exitflag == -1) || s.kept.unbalanced) {
-        cap_first_step_failed(rc, s.kfail_failed, 3);
+        cap_first_step_failed(rc, role, s.res, s.kfail_failed, 3);
         return;
     }
-    if (cc.KPOINT == 2) {
-        const int m = cc.ILOOP;
+    if (role.is(CapRoleKind::Flexibility)) {
+        const int m = role.loop;
         const double Am = m >= 1 && m <= 3 ? s.A[m - 1] : 0.0;
         const double Pm = s.TPREV * Am;
-        cap_flex_records(rc, 3, Pm, s.U, std::fabs(Am) < sp(1e-14f) || Pm == 0.0);
+        cap_flex_records(rc, role, 3, Pm, s.U, std::fabs(Am) < sp(1e-14f) || Pm == 0.0);
         cap_complete_reached(rc, s.TPREV);
         return;
     }
     double P[3];
     for (int i = 0; i < 3; ++i) P[i] = s.TPREV * s.A[i];
-    if (cc.KPUSHA > 0) {
+    if (role.is(CapRoleKind::Pushover)) {
         if (s.pod) COPY3(s.Fconv, P);
-        cap_pushover_point(rc, 3, P, s.U, s.TPREV, s.FINL, s.FIND, s.IRSTAT);
+        cap_pushover_point(rc, role, 3, P, s.U, s.TPREV, s.FINL, s.FIND, s.IRSTAT);
         return;
     }
-    if (cc.KSTEST == 1) {
+    if (role.is(CapRoleKind::Stiffness)) {
         COPY3(P, s.FINL);
         COPY3(s.U, s.FIND);
-        if (cc.KTGSTA > 0) {
-            cap_target_point(rc, s.U, s.Kconv, 3, s.TPREV, s.IRSTAT, EQSTF2D);
+        if (forms_stiffness(s.res.state)) {
+            cap_target_point(rc, role, s.res, s.U, s.Kconv, 3, s.TPREV, s.IRSTAT, EQSTF2D);
             return;
         }
     }
@@ -560,13 +563,14 @@ void outcome(Solve2& s) {
 
 }  // namespace
 
-void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
-              const double* A, const double* PTLOAD, double* PTDISP, const double* PTXY,
-              const int* PTFLAG) {
+CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, double* FINL,
+                   double* FIND, const double* A, const double* PTLOAD, double* PTDISP,
+                   const double* PTXY, const int* PTFLAG) {
     PileState& pl = rc.pile;
     CapState& cap = rc.cap;
-    CaseRecord& cc = rc.ctl.cc;
-    Solve2 s{rc, kcomb, IRSTAT, FINL, FIND, PTLOAD, PTDISP, PTXY, PTFLAG};
+    const CaseRecord& cc = rc.ctl.cc;
+    Solve2 s{rc, kcomb, role, IRSTAT, FINL, FIND, PTLOAD, PTDISP, PTXY, PTFLAG};
+    s.res.state = role.state;
     for (int i = 0; i < 3; ++i) {
         s.A[i] = A[i];
         s.PD0[i] = PTDISP[i];
@@ -574,15 +578,16 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
     pl.NWBEAR = 0;
     pl.NWPULL = 0;
     pl.NWTORS = 0;
-    if (IRSTAT != 0) return;
-    if (!cap_steps_valid(rc, IRSTAT)) return;
+    if (IRSTAT != 0) return s.res;
+    if (!cap_steps_valid(rc, IRSTAT)) return s.res;
     CAPCHK(rc, IRSTAT);
-    if (IRSTAT != 0) return;
+    if (IRSTAT != 0) return s.res;
     cap_log_start(rc);
     cap.SMFACT = 1.0;
     COPYRES(rc);
     PROFCOPY(rc, s.sm);
     CapScratch& scr = cap_scratch(rc, cap_ngrp(rc), 1);
+    scr.reports = cap_reported(rc, role);
     s.DTCUR = s.TCUR = cc.DTFAC;
     s.pod = kcomb == 0 && cap_has_point(rc, cc.ICASE);
     s.h = rc.inp.c.si_units() ? sp(2.54e-7f) : sp(1e-5f);
@@ -605,10 +610,10 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
                 cap.KFAIL = kFailNone;
                 pl.NWBEAR = 0;
                 pl.NWPULL = 0;
-                cap_progress(rc, kcomb, Progress::Iteration, s.n, s.TCUR, s.k, true);
+                cap_progress(rc, kcomb, role, Progress::Iteration, s.n, s.TCUR, s.k, true);
                 if (cap_stop_requested(rc)) {
                     IRSTAT = kStatusUserStop;
-                    return;
+                    return s.res;
                 }
                 cap_scale_joint_moments(rc, s.TCUR);
                 const double fac = SMRAMP(s.TPREV, s.TCUR, s.k);
@@ -617,11 +622,11 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
                 scr.wscr.clear_memory();
                 FVEC2D(rc, s.U, s.F, IRSTAT, PilePass::HeadForces, HeadWarnings::On);
                 if (IRSTAT != 0) {
-                    return;
+                    return s.res;
                 }
                 state = iterate(s);
                 if (state == 2) {
-                    return;
+                    return s.res;
                 }
             }
             if (state == 1) {
@@ -655,12 +660,12 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
                 for (int i = 0; i < 3; ++i) s.U[i] = s.Us[i];
                 if (s.DTCUR < cc.DTFMIN) {
                     s.kfail_failed = cap.KFAIL;
-                    cap_minstep_warning(rc, cap.KFAIL, cc.MAXITF, s.TCUR);
+                    cap_minstep_warning(rc, role, cap.KFAIL, cc.MAXITF, s.TCUR);
                     if (rc.inp.c.cap_embedded() && !rc.inp.cap_springs()) {
                         double zg, pc, C[3], f, p;
                         cap_level_means(rc, zg, pc);
                         embedded(rc, zg, pc, 1.0, C, f, p);
-                        cap_passive_note(rc, s.TCUR * std::fabs(s.A[1]), std::fabs(f));
+                        cap_passive_note(rc, role, s.TCUR * std::fabs(s.A[1]), std::fabs(f));
                     }
                     s.TCUR = sp(1.1f);
                     s.exitflag = -1;
@@ -675,7 +680,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
     if (s.kept.unbalanced && s.good.TPREV > 0.0) {
         // the analysis ended short of the load at a step that does not
         // balance: the last step that did is reported
-        cap_unbalance_fallback(rc, s.kept.step, s.kept.off);
+        cap_unbalance_fallback(rc, role, s.kept.step, s.kept.off);
         s.kept.unbalanced = false;
         s.TPREV = s.good.TPREV;
         for (int i = 0; i < 3; ++i) {
@@ -690,7 +695,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
         // the analysis ended short of the load at a step that does not
         // balance, and none before it did: no step is reported, as when
         // none converged
-        cap_unbalance_warning(rc, s.kept.step, s.kept.off);
+        cap_unbalance_warning(rc, role, s.kept.step, s.kept.off);
         s.TPREV = 0.0;
         for (double& v : s.U) v = 0.0;
         s.kfail_failed = 0;
@@ -702,9 +707,10 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
     }
     cap.CAPFRAC = s.TPREV;
     cap.CAPNIT = s.k;
-    cap_pile_warnings(rc, true);
-    if (cap_level_failed(rc) && cc.KSTEST == 1) cc.KTGSTA = -1;
+    cap_pile_warnings(rc, role, true);
+    if (cap_level_failed(rc) && role.is(CapRoleKind::Stiffness)) s.res.state = TargetState::Failed;
     outcome(s);
+    return s.res;
 }
 
 }  // namespace tolve

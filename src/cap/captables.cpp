@@ -60,7 +60,8 @@ void cap_group_factors(RunContext& rc, bool twod) {
     }
 }
 
-bool cap_results_pass(RunContext& rc, PilePass pass, const double* U, bool twod, int& IRSTAT) {
+bool cap_results_pass(RunContext& rc, const CapRole& role, PilePass pass, const double* U,
+                      bool twod, int& IRSTAT) {
     const bool opened = !rc.files(kRecPileScratch).empty() && rc.units.open(kPileScratch, rc.files(kRecPileScratch)) == 0;
     double F[6];
     if (twod)
@@ -73,7 +74,7 @@ bool cap_results_pass(RunContext& rc, PilePass pass, const double* U, bool twod,
     const CapScratch& s = cap_scratch(rc, 0, 1);
     for (int g = 1; g <= std::min(cap_ngrp(rc), s.npile); ++g)
         if (s.slot[g - 1].kfail == kFailNoClosure)
-            rc.outcomes.pile_failed("NO CLOSURE OF A LATERALLY LOADED PILE", cap_analysis_name(rc), g);
+            rc.outcomes.pile_failed("NO CLOSURE OF A LATERALLY LOADED PILE", cap_analysis_name(rc, role), g);
     return IRSTAT == 0;
 }
 

@@ -3,6 +3,7 @@
 // matrix, the value lines of the cap tables.
 #pragma once
 
+#include "cap/caprole.h"
 #include "frame/context.h"
 
 namespace tolve {
@@ -11,10 +12,12 @@ namespace tolve {
 /// summary and per-node result files (nothing when the option is off).
 void cap_group_factors(RunContext& rc, bool twod);
 
-/// A result pass (results or equivalent stiffness) at the final
-/// displacements: the pile result scratch file open around the group force
-/// vector.  False when the run status is then nonzero.
-bool cap_results_pass(RunContext& rc, PilePass pass, const double* U, bool twod, int& IRSTAT);
+/// A result pass (results or equivalent stiffness) of the analysis of the
+/// role at the final displacements: the pile result scratch file open
+/// around the group force vector.  False when the run status is then
+/// nonzero.
+bool cap_results_pass(RunContext& rc, const CapRole& role, PilePass pass, const double* U,
+                      bool twod, int& IRSTAT);
 
 /// "* EQV. STIFFNESS MATRIX AT ORIGIN *" and the n rows of K (n by n,
 /// column by column) on the equivalent stiffness file.

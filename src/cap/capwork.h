@@ -36,6 +36,9 @@ struct CapScratch {
     // the load fraction of the step whose failure ended the analysis (the
     // warnings of the last iteration are then that step's), 0 otherwise
     double failed_step = 0.0;
+    // whether the piles of the loops copy their warnings to the results
+    // report: set by the solver from the role of its analysis (cap_reported)
+    bool reports = true;
     CapScratch() {
         wscr.open_memory(4096);
         wacc.open_memory(4096);

@@ -35,11 +35,12 @@ double over_pile_groups(RunContext& rc, CapScratch& s, int ngrp, int nt, int STA
     WorkArrays& wk = rc.wk;
     SoilState& so = rc.soil;
     PileState& pl = rc.pile;
-    over_piles(ngrp, nt, [&crc, &wk, &so, &pl, &s, STATUS, &body](int g, int thread) {
+    const bool reports = s.reports;
+    over_piles(ngrp, nt, [&crc, &wk, &so, &pl, &s, STATUS, reports, &body](int g, int thread) {
         PileSlot& p = s.slot[g - 1];
         p.reset();
         p.status = STATUS;
-        Sink sink(p.buf);
+        Sink sink(p.buf, reports);
         PileRows own(wk, so, pl, g);
         ThreadWork& tw = *s.thr[static_cast<std::size_t>(thread)];
         body(crc, g, p, slot_values(s, g), own, sink, tw);

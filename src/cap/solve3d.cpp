@@ -62,56 +62,61 @@ void cap_complete_reached(RunContext& rc, double tprev) {
         cap_complete(rc, CompletionCode::Completed);
 }
 
-void cap_complete_total(RunContext& rc, double tprev) {
-    const CaseRecord& cc = rc.ctl.cc;
+void cap_complete_total(RunContext& rc, double tprev, bool level_failed) {
     if (tprev < 1.0 - kCapEps) {
         cap_partial_warning(rc, 100.0 * tprev);
         cap_complete(rc, CompletionCode::Partial, 100.0 * tprev);
         cap_rescale_node_loads(rc, tprev);
-    } else if (cc.KSTEST == 1 && cc.KTGSTA < 0) {
-        // a level of a stiffness estimation whose piles failed
+    } else if (level_failed) {
         cap_no_level_matrix(rc);
     } else {
         cap_complete(rc, CompletionCode::Completed);
     }
 }
 
-void cap_first_step_failed(RunContext& rc, int kfail, int ncomp) {
-    CaseRecord& cc = rc.ctl.cc;
-    if (cc.KPOINT == 2) cap_flex_fail(rc, ncomp);
+void cap_first_step_failed(RunContext& rc, const CapRole& role, CapResult& res, int kfail,
+                           int ncomp) {
+    if (role.is(CapRoleKind::Flexibility)) cap_flex_fail(rc, role, ncomp);
     cap_complete(rc, failed_first_step(kfail));
-    if (cc.KPUSHA > 0) cap_pushover_fail(rc);
-    if (cc.KSTEST == 1) cc.KTGSTA = -1;
+    if (role.is(CapRoleKind::Pushover)) cap_pushover_fail(rc, role);
+    if (role.is(CapRoleKind::Stiffness)) res.state = TargetState::Failed;
 }
 
-void cap_target_point(RunContext& rc, const double* U, const double* Kconv, int ndof,
-                      double tprev, int& IRSTAT, void (*eqstf)(RunContext&)) {
-    CaseRecord& cc = rc.ctl.cc;
-    const int d = cc.TGDOF;
+void cap_target_point(RunContext& rc, const CapRole& role, CapResult& res, const double* U,
+                      const double* Kconv, int ndof, double tprev, int& IRSTAT,
+                      void (*eqstf)(RunContext&)) {
+    const CaseRecord& cc = rc.ctl.cc;
+    const int d = role.dof;
     const double comp = d >= 1 && d <= ndof ? U[d - 1] : 0.0;
-    const double tgt = cc.TGDEFL;
+    const double tgt = role.target;
     const double err = tgt != 0.0 ? std::fabs((comp - tgt) / tgt) : std::fabs(comp - tgt);
-    cc.TGCOMP = comp;
+    res.computed = comp;
     static const io::Format F1(
         "(/5X,'STIFFNESS ESTIMATION, ',' MAX. ITER. REACHED, ',' COMPUTED DEF.: ',F11.4,"
         "' TARGET DEF.: ',F11.4,' ERROR(%): ',F11.4)");
     static const io::Format F2(
         "(/5X,'STIFFNESS ESTIMATION, ',' COMPUTED DEF.: ',F11.4,' TARGET DEF.: ',F11.4,"
         "' ERROR(%): ',F11.4)");
-    if (cc.KTGSTA == 1) {
-        rc.units[kLog].write(F1, {comp, tgt, 100.0 * err});
-    } else if (cc.KTGSTA == 2) {
-        rc.units[kLog].write(F2, {comp, tgt, 100.0 * err});
-        if (err > cc.TGTOL / 100.0) {
-            cap_complete(rc, CompletionCode::TargetStep);
-            return;
-        }
-        cc.KTGSTA = 0;
-    } else if (cc.KTGSTA == 3) {
-        cc.KTGSTA = 0;
+    switch (res.state) {
+        case TargetState::Last:
+            rc.units[kLog].write(F1, {comp, tgt, 100.0 * err});
+            break;
+        case TargetState::Check:
+            rc.units[kLog].write(F2, {comp, tgt, 100.0 * err});
+            if (err > role.tolerance / 100.0) {
+                cap_complete(rc, CompletionCode::TargetStep);
+                return;
+            }
+            res.state = TargetState::Plain;
+            break;
+        case TargetState::Single:
+            res.state = TargetState::Plain;
+            break;
+        case TargetState::Plain:
+        case TargetState::Failed: break;
     }
     cap_eqv_matrix(rc, Kconv, ndof);
-    if (!cap_results_pass(rc, PilePass::EquivalentStiffness, U, ndof == 3, IRSTAT)) return;
+    if (!cap_results_pass(rc, role, PilePass::EquivalentStiffness, U, ndof == 3, IRSTAT)) return;
     rc.cap.ENVPRT = cc.KPRINT;
     rc.cap.ENVNOD = cc.NPRINT;
     eqstf(rc);
@@ -124,21 +129,21 @@ void cap_debug_values(io::Unit& u, const io::Format& f, const double* v, int n) 
     u.write(f, std::span<const io::Item>(it, static_cast<std::size_t>(n)));
 }
 
-void cap_total_results(RunContext& rc, const double* U, bool twod, int& IRSTAT) {
+void cap_total_results(RunContext& rc, const CapRole& role, const double* U, bool twod,
+                       int& IRSTAT) {
     const CaseRecord& cc = rc.ctl.cc;
-    if (!cap_results_pass(rc, PilePass::Results, U, twod, IRSTAT)) return;
+    if (!cap_results_pass(rc, role, PilePass::Results, U, twod, IRSTAT)) return;
     rc.cap.ENVPRT = cc.KPRINT;
     rc.cap.ENVNOD = cc.NPRINT;
     if (twod)
         ENVEWR2D(rc, 0, 0);
     else
         ENVEWR(rc, 0, 0);
-    if (cc.KPOINT == 0) rc.ctl.cc.NENVAN += 1;
+    rc.ctl.cc.NENVAN += 1;
 }
 
-void cap_pushover_point(RunContext& rc, int ndof, const double* L, const double* U,
-                        double tprev, double* FINL, double* FIND, int& IRSTAT) {
-    const CaseRecord& cc = rc.ctl.cc;
+void cap_pushover_point(RunContext& rc, const CapRole& role, int ndof, const double* L,
+                        const double* U, double tprev, double* FINL, double* FIND, int& IRSTAT) {
     const bool twod = ndof == 3;
     for (int i = 0; i < ndof; ++i) {
         FINL[i] = L[i];
@@ -146,10 +151,8 @@ void cap_pushover_point(RunContext& rc, int ndof, const double* L, const double*
     }
     cap_complete_reached(rc, tprev);
     if (tprev < 1.0 - kCapEps) cap_rescale_node_loads(rc, tprev);
-    if (!cap_results_pass(rc, PilePass::Results, U, twod, IRSTAT)) return;
-    const int ip = cc.ILOOP;
-    const double fac = ip >= 1 && ip <= 24 ? cc.PUSHF[ip] : 0.0;
-    CAPOUT(rc, twod ? 2 : 3, ip, fac, FINL, FIND);
+    if (!cap_results_pass(rc, role, PilePass::PointResults, U, twod, IRSTAT)) return;
+    CAPOUT(rc, twod ? 2 : 3, role.loop, role.factor, FINL, FIND);
     if (twod)
         ENVEWR2DP(rc);
     else
@@ -178,6 +181,7 @@ constexpr CapFloors kSpaceFloors{sp(1e-12f), sp(1e-8f), 40};
 struct Solve3 {
     RunContext& rc;
     int kcomb;
+    const CapRole& role;
     int& IRSTAT;
     double* FINL;
     double* FIND;
@@ -197,6 +201,7 @@ struct Solve3 {
     double TCUR = 0, DTCUR = 0, TPREV = 0;
     int nstep = 0, iter = 0, outcome = 0;
     int kfail_failed = 0;  // KFAIL of the iteration that ended the analysis
+    CapResult res{};       // what the analysis found
     // the last converged iteration: force vector, tangent, passive force
     double Fconv[6] = {}, Kconv[36] = {};
     double pasY = 0, pasZ = 0, pasPos = 0;
@@ -343,7 +348,7 @@ void passive_note(Solve3& s) {
     const double along[6] = {0.0, 1.0, 0.0, 0.0, 0.0, 0.0};
     double Fc[6];
     cap_passive_force(rc, Fc, nullptr, along);
-    cap_passive_note(rc, s.TCUR * std::hypot(s.P0[1], s.P0[2]), std::fabs(Fc[1]));
+    cap_passive_note(rc, s.role, s.TCUR * std::hypot(s.P0[1], s.P0[2]), std::fabs(Fc[1]));
 }
 
 /// The iteration's tangent at U (the piles' numerical tangent and the
@@ -665,76 +670,80 @@ void ordinary(Solve3& s) {
     for (int i = 0; i < 6; ++i) s.PLOAD[i] = L[i];
     table_l(s, L, s.U, res == 1, DP, FP);
     CAPENV(rc, L, s.U);
-    cap_complete_total(rc, s.TPREV);
+    cap_complete_total(rc, s.TPREV, s.res.state == TargetState::Failed);
     passive_table(s);
     table_m_headings(rc);
-    cap_total_results(rc, s.U, false, s.IRSTAT);
+    cap_total_results(rc, s.role, s.U, false, s.IRSTAT);
 }
 
 /// Outcome of the analysis point after the step loop.
 void outcome(Solve3& s) {
     RunContext& rc = s.rc;
-    CaseRecord& cc = rc.ctl.cc;
+    const CapRole& role = s.role;
 
     if ((s.nstep == 1 && s.outcome == -1) || s.kept.unbalanced) {
-        cap_first_step_failed(rc, s.kfail_failed, 6);
+        cap_first_step_failed(rc, role, s.res, s.kfail_failed, 6);
         return;
     }
 
-    if (cc.KPOINT == 2) {
-        const int k = cc.ILOOP;
-        const double Pk = k >= 1 && k <= 6 ? s.TPREV * s.P0[k - 1] : 0.0;
-        cap_flex_records(rc, 6, Pk, s.U, std::fabs(Pk) < sp(1e-14f));
-        cap_complete_reached(rc, s.TPREV);
-        return;
-    }
-
-    if (cc.KPUSHA > 0) {
-        if (s.pod)
-            VNEG6(s.Fconv, s.PLOAD);
-        else
-            for (int i = 0; i < 6; ++i) s.PLOAD[i] = s.TPREV * s.P0[i];
-        cap_pushover_point(rc, 6, s.PLOAD, s.U, s.TPREV, s.FINL, s.FIND, s.IRSTAT);
-        return;
-    }
-
-    if (cc.KSTEST == 1) {
-        for (int i = 0; i < 6; ++i) {
-            s.PLOAD[i] = s.TPREV * s.P0[i];
-            s.FINL[i] = s.PLOAD[i];
-            s.FIND[i] = s.U[i];
-        }
-        if (cc.KTGSTA > 0) {
-            cap_target_point(rc, s.U, s.Kconv, 6, s.TPREV, s.IRSTAT, EQSTFOUT);
+    switch (role.kind) {
+        case CapRoleKind::Flexibility: {
+            const int k = role.loop;
+            const double Pk = k >= 1 && k <= 6 ? s.TPREV * s.P0[k - 1] : 0.0;
+            cap_flex_records(rc, role, 6, Pk, s.U, std::fabs(Pk) < sp(1e-14f));
+            cap_complete_reached(rc, s.TPREV);
             return;
         }
+        case CapRoleKind::Pushover:
+            if (s.pod)
+                VNEG6(s.Fconv, s.PLOAD);
+            else
+                for (int i = 0; i < 6; ++i) s.PLOAD[i] = s.TPREV * s.P0[i];
+            cap_pushover_point(rc, role, 6, s.PLOAD, s.U, s.TPREV, s.FINL, s.FIND, s.IRSTAT);
+            return;
+        case CapRoleKind::Stiffness:
+            for (int i = 0; i < 6; ++i) {
+                s.PLOAD[i] = s.TPREV * s.P0[i];
+                s.FINL[i] = s.PLOAD[i];
+                s.FIND[i] = s.U[i];
+            }
+            if (forms_stiffness(s.res.state)) {
+                cap_target_point(rc, role, s.res, s.U, s.Kconv, 6, s.TPREV, s.IRSTAT, EQSTFOUT);
+                return;
+            }
+            break;
+        case CapRoleKind::TotalLoad: break;
     }
     ordinary(s);
 }
 
 }  // namespace
 
-void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
-             double* PLOAD, const double* PTLOAD, double* PTDISP, const double* PTXYZ,
-             const int* PTFLAG) {
+CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, double* FINL,
+                  double* FIND, double* PLOAD, const double* PTLOAD, double* PTDISP,
+                  const double* PTXYZ, const int* PTFLAG) {
     PileState& pl = rc.pile;
     CapState& cap = rc.cap;
-    CaseRecord& cc = rc.ctl.cc;
+    const CaseRecord& cc = rc.ctl.cc;
+    CapResult untouched;
+    untouched.state = role.state;
     pl.NWBEAR = 0;
     pl.NWPULL = 0;
     pl.NWTORS = 0;
     cap.KCAPWID = 0;
     if (rc.inp.c.flexible_cap()) {
-        FLEXCAP(rc, PLOAD, IRSTAT);
-        return;
+        FLEXCAP(rc, role, PLOAD, IRSTAT);
+        return untouched;
     }
-    if (IRSTAT != 0) return;
-    if (!cap_steps_valid(rc, IRSTAT)) return;
+    if (IRSTAT != 0) return untouched;
+    if (!cap_steps_valid(rc, IRSTAT)) return untouched;
     CAPCHK(rc, IRSTAT);
-    if (IRSTAT != 0) return;
+    if (IRSTAT != 0) return untouched;
 
-    Solve3 s{rc, kcomb, IRSTAT, FINL, FIND, PLOAD, PTLOAD, PTDISP, PTXYZ, PTFLAG};
+    Solve3 s{rc, kcomb, role, IRSTAT, FINL, FIND, PLOAD, PTLOAD, PTDISP, PTXYZ, PTFLAG};
+    s.res = untouched;
     CapScratch& scr = cap_scratch(rc, cap_ngrp(rc), 1);
+    scr.reports = cap_reported(rc, role);
     for (int i = 0; i < 6; ++i) {
         s.P0[i] = PLOAD[i];
         s.PD0[i] = PTDISP[i];
@@ -769,10 +778,10 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
                 pl.NWBEAR = 0;
                 pl.NWPULL = 0;
                 pl.NWTORS = 0;
-                cap_progress(rc, kcomb, Progress::Iteration, s.nstep, s.TCUR, s.iter, false);
+                cap_progress(rc, kcomb, role, Progress::Iteration, s.nstep, s.TCUR, s.iter, false);
                 if (cap_stop_requested(rc)) {
                     IRSTAT = kStatusUserStop;
-                    return;
+                    return s.res;
                 }
                 if (rc.inp.c.group_reduction()) GRPFACT(rc, s.U, s.PLOAD, s.iter, s.torsonly);
                 cap_scale_joint_moments(rc, s.TCUR);
@@ -783,7 +792,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
                 scr.wscr.clear_memory();
                 FVEC(rc, s.F, s.U, IRSTAT, PilePass::HeadForces, HeadWarnings::On);
                 if (IRSTAT != 0) {
-                    return;
+                    return s.res;
                 }
                 cap.KCAPWID = 0;
                 if (is_failure(cap.KFAIL)) {
@@ -792,7 +801,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
                 }
                 state = newton(s);
                 if (state == 2) {
-                    return;
+                    return s.res;
                 }
             }
             if (state == 1) {
@@ -824,7 +833,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
                 s.outcome = -1;
                 if (cc.DTFMIN > s.DTCUR) {
                     s.kfail_failed = cap.KFAIL;
-                    cap_minstep_warning(rc, cap.KFAIL, cc.MAXITF, s.TCUR);
+                    cap_minstep_warning(rc, role, cap.KFAIL, cc.MAXITF, s.TCUR);
                     passive_note(s);
                     s.TCUR = sp(1.1f);
                 } else {
@@ -832,14 +841,14 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
                     --s.nstep;
                 }
             }
-            cap_progress(rc, kcomb, Progress::Step, s.nstep, s.TPREV, s.iter, false);
+            cap_progress(rc, kcomb, role, Progress::Step, s.nstep, s.TPREV, s.iter, false);
         }
     }
 
     if (s.kept.unbalanced && s.good.TPREV > 0.0) {
         // the analysis ended short of the load at a step that does not
         // balance: the last step that did is reported
-        cap_unbalance_fallback(rc, s.kept.step, s.kept.off);
+        cap_unbalance_fallback(rc, role, s.kept.step, s.kept.off);
         s.kept.unbalanced = false;
         s.TPREV = s.good.TPREV;
         for (int i = 0; i < 6; ++i) {
@@ -855,21 +864,22 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
         // the analysis ended short of the load at a step that does not
         // balance, and none before it did: no step is reported, as when
         // none converged
-        cap_unbalance_warning(rc, s.kept.step, s.kept.off);
+        cap_unbalance_warning(rc, role, s.kept.step, s.kept.off);
         s.TPREV = 0.0;
         for (double& v : s.U) v = 0.0;
         s.kfail_failed = 0;
     }
-    cap_progress(rc, kcomb, Progress::Final, s.nstep, s.TPREV, s.iter, false);
+    cap_progress(rc, kcomb, role, Progress::Final, s.nstep, s.TPREV, s.iter, false);
     for (int i = 1; i <= 6; ++i) {
         cap.CAPDSP(i) = s.U[i - 1];
         cap.CAPLOD(i) = s.TPREV * s.P0[i - 1];
     }
     cap.CAPFRAC = s.TPREV;
     cap.CAPNIT = s.iter;
-    cap_pile_warnings(rc, false);
-    if (cap_level_failed(rc) && cc.KSTEST == 1) cc.KTGSTA = -1;
+    cap_pile_warnings(rc, role, false);
+    if (cap_level_failed(rc) && role.is(CapRoleKind::Stiffness)) s.res.state = TargetState::Failed;
     outcome(s);
+    return s.res;
 }
 
 }  // namespace tolve

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cap/caprole.h"
 #include "frame/context.h"
 #include "io/format.h"
 #include "io/unit.h"
@@ -15,6 +16,8 @@ namespace tolve {
 
 /// Three-dimensional model: six cap displacements at the origin.
 ///  kcomb   0 load case, 1 load combination (no point of definition)
+///  role    what the analysis point is (built by the analysis control);
+///          what the solve found comes back as the result
 ///  IRSTAT  run status: 4 on a stop request; any failure of a pile
 ///          evaluation ends the solver at once with it
 ///  FINL, FIND  final loads and displacements (pushover and target points)
@@ -22,15 +25,15 @@ namespace tolve {
 ///  PTLOAD, PTDISP, PTXYZ, PTFLAG  the point of definition: loads, given
 ///          displacements (rescaled in place), coordinates, per-DOF flags
 ///          (0 displacement given, nonzero load given)
-void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
-             double* PLOAD, const double* PTLOAD, double* PTDISP, const double* PTXYZ,
-             const int* PTFLAG);
+CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, double* FINL,
+                  double* FIND, double* PLOAD, const double* PTLOAD, double* PTDISP,
+                  const double* PTXYZ, const int* PTFLAG);
 
 /// Two-dimensional model: vertical, horizontal displacement and rotation.
 /// A the applied load (3); PTXY the point's two coordinates.
-void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
-              const double* A, const double* PTLOAD, double* PTDISP, const double* PTXY,
-              const int* PTFLAG);
+CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, double* FINL,
+                   double* FIND, const double* A, const double* PTLOAD, double* PTDISP,
+                   const double* PTXY, const int* PTFLAG);
 
 /// Stops an analysis whose load-increment factors would never end the
 /// steps (not positive, or not numbers): message and status 38.
@@ -46,32 +49,38 @@ void cap_rescale_node_loads(RunContext& rc, double t);
 void cap_complete_reached(RunContext& rc, double tprev);
 /// The completion of an analysis under the total load: the partial-load
 /// warning, line 2 and the rescaled node loads when only tprev was
-/// carried; a level of a stiffness estimation whose piles failed says it
-/// has no matrix (line 8); otherwise line 1.
-void cap_complete_total(RunContext& rc, double tprev);
+/// carried; a level of a stiffness estimation whose piles failed
+/// (level_failed) says it has no matrix (line 8); otherwise line 1.
+void cap_complete_total(RunContext& rc, double tprev, bool level_failed);
 /// The outcome of a point whose first load step failed: ncomp components
-/// of the flexibility records, kfail the failure code of that iteration.
-void cap_first_step_failed(RunContext& rc, int kfail, int ncomp);
-/// The stiffness-target point (KTGSTA above 0): the target line, the
-/// equivalent stiffness Kconv (ndof by ndof), the results pass and the
-/// stiffness writer eqstf, then the completion line.
-void cap_target_point(RunContext& rc, const double* U, const double* Kconv, int ndof,
-                      double tprev, int& IRSTAT, void (*eqstf)(RunContext&));
+/// of the flexibility records, the pushover lines, a stiffness point's
+/// state Failed in res; kfail the failure code of that iteration.
+void cap_first_step_failed(RunContext& rc, const CapRole& role, CapResult& res, int kfail,
+                           int ncomp);
+/// The stiffness-target point (a state that forms the stiffness): the
+/// computed value of the controlling freedom into res, the target line,
+/// then, unless a checked point misses its target (res keeps Check), the
+/// state Plain for a checked or single point, the equivalent stiffness
+/// Kconv (ndof by ndof), the results pass and the stiffness writer eqstf,
+/// and the completion line.
+void cap_target_point(RunContext& rc, const CapRole& role, CapResult& res, const double* U,
+                      const double* Kconv, int ndof, double tprev, int& IRSTAT,
+                      void (*eqstf)(RunContext&));
 /// The results pass of an analysis under the total load at the cap
 /// displacements U, then its per-pile tables and envelopes (ENVEWR, or
-/// ENVEWR2D in the plane) at the case's print level and node interval; an
-/// ordinary point (KPOINT 0) raises the analysis counter of the envelope
-/// series.  Nothing after a results pass that failed.
-void cap_total_results(RunContext& rc, const double* U, bool twod, int& IRSTAT);
-/// The outcome of a pushover point (KPUSHA above 0) of ndof components
-/// (3 in the plane, 6 in space): the loads L and displacements U at the
-/// origin kept in FINL and FIND, the completion line, the node loads
-/// rescaled when only the fraction tprev was carried, the results pass,
-/// the pushover table (CAPOUT) at the case's factor of the point and the
-/// per-pile tables (ENVEWR2DP, ENVEWRP).  Nothing after a results pass
-/// that failed.
-void cap_pushover_point(RunContext& rc, int ndof, const double* L, const double* U,
-                        double tprev, double* FINL, double* FIND, int& IRSTAT);
+/// ENVEWR2D in the plane) at the case's print level and node interval,
+/// and the analysis counter of the envelope series raised.  Nothing after
+/// a results pass that failed.
+void cap_total_results(RunContext& rc, const CapRole& role, const double* U, bool twod,
+                       int& IRSTAT);
+/// The outcome of a pushover point of ndof components (3 in the plane, 6
+/// in space): the loads L and displacements U at the origin kept in FINL
+/// and FIND, the completion line, the node loads rescaled when only the
+/// fraction tprev was carried, the results pass of the point, the
+/// pushover table (CAPOUT) at the role's factor and the per-pile tables
+/// (ENVEWR2DP, ENVEWRP).  Nothing after a results pass that failed.
+void cap_pushover_point(RunContext& rc, const CapRole& role, int ndof, const double* L,
+                        const double* U, double tprev, double* FINL, double* FIND, int& IRSTAT);
 
 /// One debug record of n values (at most 12) in the FORMAT f.
 void cap_debug_values(io::Unit& u, const io::Format& f, const double* v, int n);

@@ -7,9 +7,12 @@ namespace tolve {
 
 struct RunContext;
 
-/// The current-case record: what the analysis in hand is and how it is to be
-/// solved.  Written by the analysis control (and the echo while it prints
-/// the cases); read by the solvers, the criteria and the result writers.
+/// The current-case record: the case or combination in hand and how it is
+/// to be solved.  Written by the analysis control (and the echo while it
+/// prints the cases); read by the solvers, the criteria and the result
+/// writers.  What one analysis point is (an analysis under the total load,
+/// a point of an estimation or a pushover) is no field of it: the control
+/// hands the cap solver a CapRole (cap/caprole.h) for each point.
 /// Zero-initialised; a field not copied keeps the value of the last analysis.
 struct CaseRecord {
     // ---- solution controls, copied by take_controls from the case's or
@@ -43,25 +46,21 @@ struct CaseRecord {
     int NLOOP = 0;   // analysis loops of the case (points of an estimation or pushover, plus one)
     int ILOOP = 0;   // the loop in hand, 1..NLOOP
     int IPOINT = 0;  // the point in hand
-    int KPOINT = 0;  // point class: 2 a degree-of-freedom point of the flexibility estimation, else 0
     int NLEVEL = 0;  // load levels of the stiffness estimation
     double STLEV[26] = {};  // STLEV(1..25): those levels
     bool KPUSH = false;  // the case runs a pushover (InputData::case_pushover)
     int NPUSHF = 0;      // its number of load factors
     double PUSHF[26] = {};  // PUSHF(1..25): the pushover load factors (the input holds up to 25)
     bool PUSHKC[9] = {};    // PUSHKC(1..8): the item is kept constant (InputData::push_kept)
-    int KPUSHA = 0;   // above 0 while the points of a pushover run
     bool KFLXRES = false;  // the stiffness after a flexibility case is reported (stiffness_report)
     bool KFLXLAY = false;  // of its diagonal terms alone (stiffness_diagonal)
     // ---- target-deflection search of a stiffness estimation
-    int KSTEST = 0;     // 1 during a search
     double TGFACT = 0;  // load factor of the point in hand
     double TGDEFL = 0;  // target value of the degree of freedom TGDOF
     double TGTOL = 0;   // tolerance on it, in percent
     int TGDOF = 0;      // the target degree of freedom
     bool KTGONE = false;  // the load factor scales TGDOF's component alone, else every component
-    int KTGSTA = 0;     // state set before each call: 1 last point, 2 to be checked, 3 accepted, 0 or less plain
-    double TGCOMP = 0;  // computed value of TGDOF, written back by the solver
+    double TGCOMP = 0;  // computed value of TGDOF, from the result of the point's solve
     int NTGHIS = 0;     // points of the search so far
     double TGHDEF[21] = {}, TGHFAC[21] = {};  // (1..20) their computed values and load factors
     double TGDEF0 = 0, TGFAC0 = 0;            // the computed value and factor of the search's first point

@@ -217,15 +217,18 @@ void point_loads(CaseLoads& L, bool pod) {
 
 // ------------------------------------------------------------ the solve
 
-void capsol2d(RunContext& rc, int kcomb, int& st, double* FINL, double* FIND, double* P,
-              const double* PL, double* PD, const double* PX, const int* PF) {
-    CAPSOL2D(rc, kcomb, st, FINL, FIND, P, PL, PD, PX, PF);
+CapResult capsol2d(RunContext& rc, int kcomb, const CapRole& role, int& st, double* FINL,
+                   double* FIND, double* P, const double* PL, double* PD, const double* PX,
+                   const int* PF) {
+    return CAPSOL2D(rc, kcomb, role, st, FINL, FIND, P, PL, PD, PX, PF);
 }
 
-/// One analysis point through the cap solver, between two checks of the
-/// run's writes.  Returns false when the run status is nonzero afterwards
-/// (the caller returns at once).
-bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
+/// One analysis point of the given role through the cap solver, between
+/// two checks of the run's writes; what the solver found goes to res.
+/// Returns false when the run status is nonzero afterwards (the caller
+/// returns at once).
+bool solve(RunContext& rc, CaseLoads& L, int kind, const CapRole& role, CapResult& res,
+           int& irstat) {
     static const io::Format LC("('LOAD CASE : ',I5)");
     CaseRecord& cc = rc.ctl.cc;
     const bool twod = rc.inp.c.plane();
@@ -243,7 +246,7 @@ bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
     irstat = 0;
     if (rc.inp.NJ2PT > 0) CAPLDSC(rc, L.lcnum);
     CapSolverFn fn = L.hooks && L.hooks->solver ? L.hooks->solver : (twod ? capsol2d : SOLVE3D);
-    fn(rc, kind, irstat, L.FINL, L.FIND, L.V, L.PLD, L.PDS, L.PXY, L.FLG);
+    res = fn(rc, kind, role, irstat, L.FINL, L.FIND, L.V, L.PLD, L.PDS, L.PXY, L.FLG);
     if (twod && kind == 0) rc.units[kLog].flush();
     if (kind == 0) rc.units.close(kEqStiff);
     if (irstat == 0) point_writes_failed(rc, irstat);
@@ -252,6 +255,11 @@ bool solve(RunContext& rc, CaseLoads& L, int kind, int& irstat) {
         return false;
     }
     return true;
+}
+
+bool solve(RunContext& rc, CaseLoads& L, int kind, const CapRole& role, int& irstat) {
+    CapResult res;
+    return solve(rc, L, kind, role, res, irstat);
 }
 
 // ------------------------------------------------- loops of a load case
@@ -298,9 +306,6 @@ bool total_load_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     const int c = cc.ICASE;
     const bool pod = has_pod(rc, c);
     const bool stiff = cc.mode() == AnalysisMode::Stiffness;
-    if (stiff) cc.KSTEST = 0;
-    cc.KPUSHA = 0;
-    cc.KPOINT = 0;
     gather_case(rc, L, c);
     if (!stiff) cc.NTGHIS = 0;
     cc.IPOINT = 1;
@@ -320,8 +325,8 @@ bool total_load_loop(RunContext& rc, CaseLoads& L, int& irstat) {
         }
         rc.units[kCompletion].write(C, {});
     }
-    if (!solve(rc, L, 0, irstat)) return false;
-    PUSHTAB(rc, cc.KPOINT, cc.ILOOP, 1, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
+    if (!solve(rc, L, 0, CapRole::total_load(), irstat)) return false;
+    PUSHTAB(rc, CapRoleKind::TotalLoad, cc.ILOOP, 1, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
     return true;
 }
 
@@ -333,7 +338,6 @@ bool flexibility_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     DLOADZER(rc);
     SMOVZERO(rc);
     const int npts = std::clamp(cc.NLEVEL, 0, 25);
-    cc.KPOINT = 2;
     int skip = 0;
     CAPFLXDF(rc, j, rc.inp.c.IDIM, npts, L.ncomp, L.base, skip);
     if (skip == 1) return true;
@@ -349,9 +353,9 @@ bool flexibility_loop(RunContext& rc, CaseLoads& L, int& irstat) {
         rc.units[kLog].write(R, {j, p});
         rc.units[kLog].flush();
         rc.units[kCompletion].write(C, {j, p});
-        if (!solve(rc, L, 0, irstat)) return false;
+        if (!solve(rc, L, 0, CapRole::flexibility(j, p), irstat)) return false;
     }
-    PUSHTAB(rc, cc.KPOINT, cc.ILOOP, npts, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
+    PUSHTAB(rc, CapRoleKind::Flexibility, cc.ILOOP, npts, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
     return true;
 }
 
@@ -365,9 +369,7 @@ bool pushover_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     const bool twod = rc.inp.c.plane();
     const int c = cc.ICASE;
     const double f = cc.PUSHF[std::clamp(cc.ILOOP, 1, 25)];
-    cc.KPUSHA = 1;
     if (cc.ILOOP == 1) PUSHHD(rc);
-    cc.KPOINT = 0;
     gather_case(rc, L, c);
     cc.NTGHIS = 0;
     cc.IPOINT = 1;
@@ -384,8 +386,8 @@ bool pushover_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     rc.units[kLog].flush();
     rc.units[kCompletion].write(C, {cc.ILOOP, cc.NLOOP - 1, f});
     rc.units[kLog].flush();
-    if (!solve(rc, L, 0, irstat)) return false;
-    PUSHTAB(rc, cc.KPOINT, cc.ILOOP, 1, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
+    if (!solve(rc, L, 0, CapRole::pushover(cc.ILOOP, f), irstat)) return false;
+    PUSHTAB(rc, CapRoleKind::Pushover, cc.ILOOP, 1, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
     rc.units[kStiffTrace].write(T, {cc.ILOOP});
     return true;
 }
@@ -409,17 +411,14 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     const bool search = sp.target_search();
     const double lam = cc.STLEV[std::clamp(cc.ILOOP, 1, 25)];
 
-    cc.KPOINT = 0;
     gather_case(rc, L, c);
     int npts = 1;
     if (cc.ILOOP == 1) {
-        cc.KSTEST = 0;
         CAPSTFHD(rc, sp.method(), rc.inp.c.IDIM);
         // the case's anchor pair starts at the origin, never at a pair of
         // an earlier case (the first solve of this case may fail)
         cc.TGDEF0 = cc.TGFAC0 = 0.0;
     }
-    cc.KSTEST = 1;
     if (search) {
         npts = fint(sp.P[10]);
         cc.TGTOL = sp.P[9];
@@ -461,6 +460,8 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     rc.units[kCompletion].write(C, {cc.ILOOP, cc.NLOOP - 1, lam});
     rc.units[kResults].write(O, {cc.ILOOP, lam});
 
+    // the state the level's last point left (npts is at least 1)
+    TargetState state = TargetState::Plain;
     for (int p = 1; p <= npts; ++p) {
         cc.IPOINT = p;
         point_loads(L, pod);
@@ -485,11 +486,16 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         }
         rc.units[kCompletion].write(IC, {cc.NTGHIS, cc.TGFACT});
         if (npts < 2)
-            cc.KTGSTA = search ? 0 : 3;
+            state = search ? TargetState::Plain : TargetState::Single;
         else
-            cc.KTGSTA = p < npts ? 2 : 1;
-        if (!solve(rc, L, 0, irstat)) return false;
-        if (cc.KTGSTA <= 0) break;
+            state = p < npts ? TargetState::Check : TargetState::Last;
+        CapResult res;
+        const CapRole role =
+            CapRole::stiffness(cc.ILOOP, p, state, cc.TGDOF, cc.TGDEFL, cc.TGTOL);
+        if (!solve(rc, L, 0, role, res, irstat)) return false;
+        state = res.state;
+        if (res.computed) cc.TGCOMP = *res.computed;
+        if (state == TargetState::Failed || state == TargetState::Plain) break;
         if (cc.NTGHIS == 0) {
             cc.TGDEF0 = cc.TGCOMP;
             cc.TGFAC0 = cc.TGFACT;
@@ -500,8 +506,8 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
             cc.TGHFAC[cc.NTGHIS] = cc.TGFACT;
         }
     }
-    PUSHTAB(rc, cc.KPOINT, cc.ILOOP, npts, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
-    if (cc.KTGSTA < 0) {
+    PUSHTAB(rc, CapRoleKind::Stiffness, cc.ILOOP, npts, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
+    if (state == TargetState::Failed) {
         rc.units[kNodeResults].write(FAIL, {cc.ILOOP, lam});
         return true;
     }
@@ -537,7 +543,6 @@ bool case_loops(RunContext& rc, CaseLoads& L, int& irstat) {
     if (stiff) rc.units[kStiffTrace].write(S29, {cc.ICASE, cc.NLOOP - 1});
 
     for (cc.ILOOP = 1; cc.ILOOP <= cc.NLOOP; ++cc.ILOOP) {
-        if (!stiff) cc.KPUSHA = 0;
         bool ok = true;
         if (cc.ILOOP == cc.NLOOP) {
             if (flex && cc.NLOOP > 1)
@@ -1016,14 +1021,11 @@ bool load_combinations(RunContext& rc, CaseLoads& L, int& irstat) {
         pod_cases_left_out(rc, c);
 
         cc.ILOOP = 1;
-        cc.KPOINT = 0;
         cc.IPOINT = 1;
-        cc.KPUSHA = 0;
-        cc.KSTEST = 0;
         gather_comb(rc, L, c);
         point_loads(L, false);
         rc.units[kCompletion].write(TC, {});
-        if (!solve(rc, L, 1, irstat)) return false;
+        if (!solve(rc, L, 1, CapRole::total_load(), irstat)) return false;
 
         finish(rc, 1, c, ncb);
         if (writes_failed(rc, irstat)) return false;

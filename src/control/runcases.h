@@ -3,6 +3,7 @@
 // skip flags, case times, envelopes, printed p-y curves and plot data file.
 #pragma once
 
+#include "cap/caprole.h"
 #include "core/run_status.h"
 #include "frame/context.h"
 
@@ -24,11 +25,13 @@ inline constexpr double kMinPlateModulusEnglish = 14500.0;
 inline constexpr double kMaxLevelFactor = 1000.0;
 
 /// The cap solver as the analysis control calls it, once per analysis
-/// point (the ten arguments of the three-dimensional solver; the plane
-/// solver receives the first three entries of each vector).
-using CapSolverFn = void (*)(RunContext& rc, int kcomb, int& IRSTAT, double* FINL,
-                             double* FIND, double* PLOAD, const double* PTLOAD, double* PTDISP,
-                             const double* PTXYZ, const int* PTFLAG);
+/// point with the point's role (the arguments of the three-dimensional
+/// solver; the plane solver receives the first three entries of each
+/// vector).
+using CapSolverFn = CapResult (*)(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT,
+                                  double* FINL, double* FIND, double* PLOAD,
+                                  const double* PTLOAD, double* PTDISP, const double* PTXYZ,
+                                  const int* PTFLAG);
 
 /// What a test hands the analysis control to watch it: a run passes none
 /// (RUNCASES of frame/stages.h).

@@ -68,15 +68,20 @@ private:
 class Sink {
 public:
     /// Messages are written at once to the run's units.
-    explicit Sink(io::Units& units) : units_(&units), pile_(nullptr) {}
+    explicit Sink(io::Units& units, bool reports = true) : units_(&units), pile_(nullptr), reports_(reports) {}
     /// Messages are collected in a pile's buffer.
-    explicit Sink(PileBuffer& pile) : units_(nullptr), pile_(&pile) {}
+    explicit Sink(PileBuffer& pile, bool reports = true) : units_(nullptr), pile_(&pile), reports_(reports) {}
 
     io::Unit& unit(int n) { return pile_ ? pile_->unit(n) : (*units_)[n]; }
+    /// Whether the analysis in hand copies a pile's warnings to the results
+    /// report (an analysis under the total load, not a point of an
+    /// estimation or a pushover): the caller that builds the sink says so.
+    bool reports() const { return reports_; }
 
 private:
     io::Units* units_;
     PileBuffer* pile_;
+    bool reports_;
 };
 
 }  // namespace tolve

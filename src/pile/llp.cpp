@@ -24,9 +24,9 @@ namespace tolve {
 namespace {
 
 /// The analysis-counter word under which this results pass files its
-/// values: a pushover point stores its current results only.
-int pile_nenvan(const RunContext& rc) {
-    return rc.ctl.cc.KPUSHA > 0 ? kCurrentOnly : rc.ctl.cc.NENVAN;
+/// values: a pushover point's pass stores its current results only.
+int pile_nenvan(const RunContext& rc, PilePass pass) {
+    return pass == PilePass::PointResults ? kCurrentOnly : rc.ctl.cc.NENVAN;
 }
 
 /// What one solve needs besides the work arrays.
@@ -264,7 +264,7 @@ bool closes(Solve& s, Attempt&& attempt) {
     static const io::Format F(
         "(//5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS',10X,"
         "'PILE GROUP',I5)");
-    if (cc.mode() == AnalysisMode::TotalLoad && cc.KPUSHA <= 0) s.sink.unit(kResults).write(F, {cc.MAXITP, s.g});
+    if (s.sink.reports()) s.sink.unit(kResults).write(F, {cc.MAXITP, s.g});
     s.sink.unit(kLog).write(F, {cc.MAXITP, s.g});
     merge_kfail(s.kfail, kFailNoClosure);
     return false;
@@ -471,7 +471,7 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     const double beta = wk.GBATR(g);
     const double cb = std::cos(beta), sb = std::sin(beta);
     const double X = uh * cb - yt * sb, Y = uh * sb + yt * cb;
-    const int nenvan = pile_nenvan(rc);
+    const int nenvan = pile_nenvan(rc, pass);
     TOPENV2D(own, nenvan, {X, Y, theta, F[0], F[1], mh}, {uh, yt, theta, Ph, vh, mh}, w.sigma(kHeadRow));
 
     for (int r = kHeadRow; r <= s.nT; ++r) w.M[0](r) = -w.M[0](r);
@@ -567,7 +567,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     double Fg[6], Dg[6];
     MATVEC6(Fg, T6, Fl);
     MATVEC6(Dg, T6, d6);
-    const int nenvan = pile_nenvan(rc);
+    const int nenvan = pile_nenvan(rc, pass);
     PHSTORE(own, nenvan, w.sigma(kHeadRow), Dg, d6, Fg, Fl);
 
     RowVec& u = w.res[0];  // reuse: axial displacement and force below

@@ -92,6 +92,7 @@ struct EiPlan {
 enum class PilePass {
     HeadForces,           // the head forces only (the iterations, their checks and tangents)
     Results,              // the results pass: the group's result records are filed
+    PointResults,         // the results pass of a pushover point: its current results only
     EquivalentStiffness,  // the equivalent-stiffness pass: the group's secant rows are filed
 };
 

@@ -13,15 +13,15 @@ namespace tolve {
 
 namespace {
 
-/// The plate model of the analysis, coupled to the run's piles: the pile
+/// The plate model of the analysis (role), coupled to the run's piles: the pile
 /// terms and the hand-over through one pile link, the plate's listing, step
 /// data and log into the run's echo, results and summary files.  Returns
 /// the outcome of the load steps; `handover_failed` tells a pile that did
 /// not close in the hand-over.
-PlateOutcome plate_analysis(RunContext& rc, bool& handover_failed, int& IRSTAT,
-                            const PlateStepObserver& on_step) {
+PlateOutcome plate_analysis(RunContext& rc, const CapRole& role, bool& handover_failed,
+                            int& IRSTAT, const PlateStepObserver& on_step) {
     PlateState& ps = rc.plate;
-    PileLink link(rc);
+    PileLink link(rc, cap_reported(rc, role));
     io::Units& U = rc.units;
     io::Unit mute;  // never connected: the trace of a step that writes no tables
     ps.pile_terms = [&link, &U, &mute](PlateState& s, int e, const double* ue, ElemMat& K, double* f,
@@ -58,7 +58,8 @@ PlateOutcome plate_analysis(RunContext& rc, bool& handover_failed, int& IRSTAT,
 
 }  // namespace
 
-void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT, const PlateStepObserver& on_step) {
+void FLEXCAP(RunContext& rc, const CapRole& role, const double* P, int& IRSTAT,
+             const PlateStepObserver& on_step) {
     static const io::Format NP("('     9 ANALYSIS NOT PERFORMED')");
     static const io::Format H1("(/,/,/,17X,'*****',5X,'COMPUTATION RESULTS',5X,'*****',/)");
     static const io::Format H2("(/,/,/,5X,'* TABLE I *   COMPUTATION ON INDIVIDUAL PILE')");
@@ -84,7 +85,7 @@ void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT, const PlateStepObserv
         return;
     }
     bool handover_failed = false;
-    const PlateOutcome o = plate_analysis(rc, handover_failed, IRSTAT, on_step);
+    const PlateOutcome o = plate_analysis(rc, role, handover_failed, IRSTAT, on_step);
     if (IRSTAT != 0) return;
     // The piles' warnings as the rigid caps give them: of the hand-over at
     // the last converged step, or of the last attempt when none converged,
@@ -93,7 +94,7 @@ void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT, const PlateStepObserv
     s.wacc.clear_memory();
     s.failed_step = o.steps == 0 ? LOADFAC(rc.plate.c) : 0.0;
     rc.cap.KFAIL = kFailNone;
-    cap_pile_warnings(rc, false);
+    cap_pile_warnings(rc, role, false);
     plate_completion(rc, o, handover_failed);
 }
 

@@ -2,6 +2,7 @@
 // the cap takes the whole analysis, or its files are exported.
 #pragma once
 
+#include "cap/caprole.h"
 #include "frame/context.h"
 #include "platecap/capfem.h"
 #include "platecap/platecap_state.h"
@@ -9,7 +10,8 @@
 namespace tolve {
 
 /// One analysis of a flexible cap under the origin loads P (6, global
-/// axes).  Control item 4 = 2 exports the plate model (FEMWRITE) and
+/// axes), in the role the analysis control gave it (an analysis under the
+/// total load: the control refuses every other with a flexible cap).  Control item 4 = 2 exports the plate model (FEMWRITE) and
 /// writes "9 ANALYSIS NOT PERFORMED" to the completion-code file; any other
 /// positive value writes the analysis mode and count records to the plot
 /// output file and the computation headings to the results and summary
@@ -17,7 +19,8 @@ namespace tolve {
 /// analysis, and solves the plate coupled to the piles.  A nonzero IRSTAT
 /// on entry does nothing; failures end the run through IRSTAT.  on_step,
 /// when given, observes the plate's converged load steps.
-void FLEXCAP(RunContext& rc, const double* P, int& IRSTAT, const PlateStepObserver& on_step = {});
+void FLEXCAP(RunContext& rc, const CapRole& role, const double* P, int& IRSTAT,
+             const PlateStepObserver& on_step = {});
 
 /// The numbered completion line of one plate analysis: 6 when a pile did
 /// not close in the hand-over, else 3 when no load step converged, 2 with

@@ -22,7 +22,7 @@ void PileLink::stiffness(int r, const double* y, double* S) {
     for (int k = 0; k < 36; ++k) S[k] = 0.0;
     if (!is_pile(rc, r)) return;
     const double du[6] = {0, 0, 0, 0, 0, 0};
-    Sink sink(rc.units);
+    Sink sink(rc.units, reports);
     int s = 0, kf = 0;
     ThreadWork& tw = serial_work(rc);
     PileRows own(rc, r);
@@ -45,7 +45,7 @@ void PileLink::forces(int r, const double* y, double* F) {
     if (!is_pile(rc, r)) return;
     PileSlot& p = last_of(r);
     p.reset();
-    Sink sink(p.buf);
+    Sink sink(p.buf, reports);
     int s = 0;
     ThreadWork& tw = serial_work(rc);
     PileRows own(rc, r);

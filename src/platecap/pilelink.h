@@ -26,8 +26,11 @@
 namespace tolve {
 
 struct PileLink : PlatePiles {
-    explicit PileLink(RunContext& rc) : rc(rc) {}
+    /// reports: the piles copy their warnings to the results report (the
+    /// analysis is reported, cap_reported).
+    explicit PileLink(RunContext& rc, bool reports = true) : rc(rc), reports(reports) {}
     RunContext& rc;
+    bool reports;
     int st = 0;     // first nonzero status of a pile evaluation
     int kfail = 0;  // failure code merged over the evaluations since reset_attempt()
 

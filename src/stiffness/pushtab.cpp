@@ -38,8 +38,8 @@ bool reopen(RunContext& rc, int& open12) {
 
 }  // namespace
 
-void PUSHTAB(RunContext& rc, int kind, int h, int NL, int IDIM, int n, int& open12) {
-    if (kind != 2) return;
+void PUSHTAB(RunContext& rc, CapRoleKind kind, int h, int NL, int IDIM, int n, int& open12) {
+    if (kind != CapRoleKind::Flexibility) return;
     static const io::Format HF3(
         "(/,5X,'    N',5X,'FORCE,',A3,1X,/,5X,'     ',5X,'DISP X,',A2,1X,5X,'DISP Y,',A2,1X,5X,"
         "'DISP Z,',A2,1X,5X,'ROT X,',A3,1X,5X,'ROT Y,',A3,1X,5X,'ROT Z,',A3)");

@@ -114,10 +114,18 @@ struct CapCase {
     struct Outcome {
         double U[6] = {}, FINL[6] = {}, FIND[6] = {}, P[6] = {}, PD[6] = {};
         int st = 0;
+        CapResult res;  // what the solver returned
     };
-    /// SOLVE3D with origin loads P and, for a load case with a point of
-    /// definition, the point's loads, displacements, coordinates and flags.
+    /// SOLVE3D, as an analysis under the total load, with origin loads P
+    /// and, for a load case with a point of definition, the point's loads,
+    /// displacements, coordinates and flags.
     Outcome run3(const double* P, int kcomb = 0, const double* ptl = nullptr,
+                 const double* ptd = nullptr, const double* ptx = nullptr,
+                 const int* ptf = nullptr) {
+        return run3(CapRole::total_load(), P, kcomb, ptl, ptd, ptx, ptf);
+    }
+    /// The same for an analysis point of the given role.
+    Outcome run3(const CapRole& role, const double* P, int kcomb = 0, const double* ptl = nullptr,
                  const double* ptd = nullptr, const double* ptx = nullptr,
                  const int* ptf = nullptr) {
         Outcome o;
@@ -131,12 +139,17 @@ struct CapCase {
         }
         for (int i = 0; i < 3; ++i)
             if (ptx) X[i] = ptx[i];
-        SOLVE3D(*rc, kcomb, o.st, o.FINL, o.FIND, o.P, PL, o.PD, X, F);
+        o.res = SOLVE3D(*rc, kcomb, role, o.st, o.FINL, o.FIND, o.P, PL, o.PD, X, F);
         for (int i = 0; i < 6; ++i) o.U[i] = rc->cap.CAPDSP(i + 1);
         return o;
     }
     /// CAPSOL2D likewise (three components, two coordinates).
     Outcome run2(const double* A, int kcomb = 0, const double* ptl = nullptr,
+                 const double* ptd = nullptr, const double* ptx = nullptr,
+                 const int* ptf = nullptr) {
+        return run2(CapRole::total_load(), A, kcomb, ptl, ptd, ptx, ptf);
+    }
+    Outcome run2(const CapRole& role, const double* A, int kcomb = 0, const double* ptl = nullptr,
                  const double* ptd = nullptr, const double* ptx = nullptr,
                  const int* ptf = nullptr) {
         Outcome o;
@@ -150,7 +163,7 @@ struct CapCase {
         }
         for (int i = 0; i < 2; ++i)
             if (ptx) X[i] = ptx[i];
-        CAPSOL2D(*rc, kcomb, o.st, o.FINL, o.FIND, o.P, PL, o.PD, X, F);
+        o.res = CAPSOL2D(*rc, kcomb, role, o.st, o.FINL, o.FIND, o.P, PL, o.PD, X, F);
         for (int i = 0; i < 3; ++i) o.U[i] = rc->cap.CAPDSP(i + 1);
         return o;
     }

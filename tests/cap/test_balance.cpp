@@ -93,16 +93,14 @@ TEST(CapBalance, TheLinesNameTheResidualsAndTheStep) {
     c.clear_units();
     // an analysis under the total load: the results report first
     r.ctl.cc.ANMODE = 0;
-    r.ctl.cc.KPUSHA = 0;
-    cap_unbalance_warning(r, 3, b);
+    cap_unbalance_warning(r, CapRole::total_load(), 3, b);
     const std::string warning =
         "\n\n     ** WARNING **  LOAD STEP    3 DOES NOT BALANCE ITS LOAD: NO RESULTS\n\n" + line;
     EXPECT_EQ(c.text(16), warning);
     EXPECT_EQ(c.text(10), warning);
     c.clear_units();
     // a pushover point: the runtime file only
-    r.ctl.cc.KPUSHA = 1;
-    cap_unbalance_warning(r, 3, b);
+    cap_unbalance_warning(r, CapRole::pushover(1, 1.0), 3, b);
     EXPECT_EQ(c.text(16), "");
     EXPECT_EQ(c.text(10), warning);
 }

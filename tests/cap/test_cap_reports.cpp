@@ -3,6 +3,8 @@
 // the passive table and the paths of pushover and stiffness-target points.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,39 +36,38 @@ TEST(CapProgress, TheFormsOfTheText) {
     cc.ICASE = 2;
     r.tim.NPCASE = 1;
     const std::string head = "- ANALYSIS FOR LOAD CASE   2/  5 ( 1/ 8 proc.)\n";
+    const CapRole total = CapRole::total_load();
+    const CapRole stiff = CapRole::stiffness(2, 3, TargetState::Check, 1, 0.5, 1.0);
     struct Case {
-        int nloop, iloop, ipoint, kstest, kpusha;
+        int nloop;
+        CapRole role;
         Progress moment;
         bool twod;
         std::string second;
     } cases[] = {
-        {1, 1, 1, 0, 0, Progress::Iteration, false, " STEP:    4 TCUR:    0.4500 ITERATION:    7"},
-        {3, 3, 1, 0, 0, Progress::Step, false, " STEP:    4 TCUR:    0.4500 COMPLETED"},
-        {3, 2, 1, 0, 0, Progress::Final, false, " DOF:  2/  1 STEP:    4 COMPLETED"},
-        {3, 2, 1, 0, 0, Progress::Step, false, " DOF:  2/  1 STEP:    4 TCUR:    0.450 COMPLETED"},
-        {1, 1, 1, 0, 0, Progress::Final, false, " STEP:    4 COMPLETED"},
-        {5, 2, 3, 0, 0, Progress::Iteration, false, " DOF:  2/  3 STEP:    4 TCUR:    0.450 ITERATION:    7"},
-        {5, 2, 3, 0, 0, Progress::Iteration, true, " DOF:  2/  3 STEP:    4 TCUR:    0.4500 ITERATION:    7"},
-        {5, 2, 3, 1, 0, Progress::Step, false, " POINT:  2/  3 STEP:    4 TCUR:    0.450 COMPLETED"},
-        {5, 2, 3, 1, 1, Progress::Iteration, false, " POINT:  2/  4 STEP:    4 TCUR:    0.450 ITERATION:    7"},
-        {5, 4, 3, 0, 1, Progress::Final, false, " POINT:  4/  4 STEP:    4 COMPLETED"},
+        {1, total, Progress::Iteration, false, " STEP:    4 TCUR:    0.4500 ITERATION:    7"},
+        {3, total, Progress::Step, false, " STEP:    4 TCUR:    0.4500 COMPLETED"},
+        {3, CapRole::flexibility(2, 1), Progress::Final, false, " DOF:  2/  1 STEP:    4 COMPLETED"},
+        {3, CapRole::flexibility(2, 1), Progress::Step, false, " DOF:  2/  1 STEP:    4 TCUR:    0.450 COMPLETED"},
+        {1, total, Progress::Final, false, " STEP:    4 COMPLETED"},
+        {5, CapRole::flexibility(2, 3), Progress::Iteration, false, " DOF:  2/  3 STEP:    4 TCUR:    0.450 ITERATION:    7"},
+        {5, CapRole::flexibility(2, 3), Progress::Iteration, true, " DOF:  2/  3 STEP:    4 TCUR:    0.4500 ITERATION:    7"},
+        {5, stiff, Progress::Step, false, " POINT:  2/  3 STEP:    4 TCUR:    0.450 COMPLETED"},
+        {5, CapRole::pushover(2, 0.5), Progress::Iteration, false, " POINT:  2/  4 STEP:    4 TCUR:    0.450 ITERATION:    7"},
+        {5, CapRole::pushover(4, 1.0), Progress::Final, false, " POINT:  4/  4 STEP:    4 COMPLETED"},
     };
     for (const Case& k : cases) {
         cc.NLOOP = k.nloop;
-        cc.ILOOP = k.iloop;
-        cc.IPOINT = k.ipoint;
-        cc.KSTEST = k.kstest;
-        cc.KPUSHA = k.kpusha;
-        cap_progress(r, 0, k.moment, 4, 0.45, 7, k.twod);
+        cap_progress(r, 0, k.role, k.moment, 4, 0.45, 7, k.twod);
         EXPECT_EQ(c.dir.read(13), head + k.second + "\n\n");
     }
     cc.NLOOP = 1;
     cc.ICASE = 11;
-    cap_progress(r, 1, Progress::Final, 1, 1.0, 2, false);
+    cap_progress(r, 1, total, Progress::Final, 1, 1.0, 2, false);
     EXPECT_EQ(c.dir.read(13), "- ANALYSIS FOR LOAD COMB  11/ 12 ( 1/ 8 proc.)\n STEP:    1 COMPLETED\n\n");
     // a progress file that cannot be opened is skipped
     r.files.rec[13] = (c.dir.dir() / "no" / "such" / "file").string();
-    cap_progress(r, 0, Progress::Final, 1, 1.0, 2, false);
+    cap_progress(r, 0, total, Progress::Final, 1, 1.0, 2, false);
 }
 
 TEST(CapStopFlag, OnlyExactlyOneStops) {
@@ -138,10 +139,8 @@ TEST(CapWarnings, BlocksOfTheLastIterationAreCopied) {
     // a stiffness-target point whose piles only reached the ends of their
     // curves (and hold them) fails nothing: the point forms its matrix
     c.clear_units();
-    r.ctl.cc.KSTEST = 1;
-    r.ctl.cc.KTGSTA = 2;
-    c.run3(P);
-    EXPECT_NE(r.ctl.cc.KTGSTA, -1);
+    const auto t = c.run3(CapRole::stiffness(1, 1, TargetState::Check, 0, 0.0, 0.0), P);
+    EXPECT_NE(t.res.state, TargetState::Failed);
     EXPECT_NE(c.text(23).find("* EQV. STIFFNESS MATRIX AT ORIGIN *"), std::string::npos);
 }
 
@@ -182,11 +181,8 @@ TEST(CapRecords, FlexibilityPointOfThePlaneModel) {
     c.linear_soil();
     c.pile2(1, 0, 0, 1, 2);
     CaseRecord& cc = c.rc->ctl.cc;
-    cc.KPOINT = 2;
-    cc.ILOOP = 1;
-    cc.IPOINT = 4;
     const double A[3] = {5e4, 0, 0};
-    c.run2(A);
+    c.run2(CapRole::flexibility(1, 4), A);
     EXPECT_EQ(c.text(12),
               "         4       50000.000           0.25000000            0.0000000            "
               "0.0000000    \n         4      5.00000000E-06        0.0000000            0.0000000"
@@ -394,6 +390,25 @@ TEST(CapTables, PassiveTableReductionFactorsAndTableMHeadings) {
     EXPECT_NE(c.text(16).find("USING A PREDEFINED MOVEMENT"), std::string::npos);
 }
 
+// The pushover table prints the factor of the point, the last of the
+// twenty-five a case may give included (it printed 0 for the 25th).
+TEST(CapPaths, PushoverTablePrintsTheFactorOfEveryPoint) {
+    test::CapCase c(3);
+    c.n = 100;
+    c.linear_soil();
+    c.pile3(1, 0, 0, 0, 2);
+    const double P[6] = {5e4, 0, 0, 0, 0, 0};
+    for (int loop : {1, 24, 25}) {
+        c.clear_units();
+        const auto o = c.run3(CapRole::pushover(loop, 0.75), P);
+        ASSERT_EQ(o.st, 0);
+        char line[64];
+        std::snprintf(line, sizeof line, "\n       N:%5d  FACTOR :    0.7500\n", loop);
+        EXPECT_EQ(c.text(16).rfind(line, 0), 0u) << loop;
+        EXPECT_EQ(c.text(18).find("FACTOR :    0.0000"), std::string::npos) << loop;
+    }
+}
+
 TEST(CapPaths, PushoverTargetAndFlexibleCap) {
     test::CapCase c(3);
     c.n = 100;
@@ -403,11 +418,8 @@ TEST(CapPaths, PushoverTargetAndFlexibleCap) {
     CaseRecord& cc = r.ctl.cc;
     const double P[6] = {5e4, 0, 0, 0, 0, 0};
     // pushover point
-    cc.KPUSHA = 1;
-    cc.ILOOP = 2;
     cc.NPUSHF = 3;
-    cc.PUSHF[2] = 0.5;
-    auto o = c.run3(P);
+    auto o = c.run3(CapRole::pushover(2, 0.5), P);
     EXPECT_EQ(o.FINL[0], 5e4);
     EXPECT_NEAR(o.FIND[0], 0.25, 1e-12);
     EXPECT_EQ(c.text(19), "    1 ANALYSIS COMPLETED\n");
@@ -419,46 +431,41 @@ TEST(CapPaths, PushoverTargetAndFlexibleCap) {
     EXPECT_EQ(c.text(16).rfind("\n       N:    2  FACTOR :    0.5000\n", 0), 0u);
     EXPECT_EQ(c.text(16).find("TABLE"), std::string::npos);
     EXPECT_EQ(cc.NENVAN, 1);
-    cc.KPUSHA = 0;
-    // stiffness-target points: state 2 above the tolerance, within it, state 3
-    cc.KSTEST = 1;
-    cc.TGDOF = 1;
-    cc.TGTOL = 1.0;
+    // stiffness-target points (freedom 1, tolerance 1 %): checked above the
+    // tolerance, within it, single, last
+    using TS = TargetState;
     struct Case {
-        int state;
+        TS state;
         double target;
-        int after;
+        TS after;
         const char* line;
         bool matrix;
-    } cases[] = {{2, 0.5, 2, "    10 ANALYSIS COMPLETED\n", false},
-                 {2, 0.2501, 0, "    1 ANALYSIS COMPLETED\n", true},
-                 {3, 0.5, 0, "    1 ANALYSIS COMPLETED\n", true},
-                 {1, 0.5, 1, "    1 ANALYSIS COMPLETED\n", true},
-                 {5, 0.5, 5, "    1 ANALYSIS COMPLETED\n", true},
-                 {2, 0.0, 2, "    10 ANALYSIS COMPLETED\n", false}};
+    } cases[] = {{TS::Check, 0.5, TS::Check, "    10 ANALYSIS COMPLETED\n", false},
+                 {TS::Check, 0.2501, TS::Plain, "    1 ANALYSIS COMPLETED\n", true},
+                 {TS::Single, 0.5, TS::Plain, "    1 ANALYSIS COMPLETED\n", true},
+                 {TS::Last, 0.5, TS::Last, "    1 ANALYSIS COMPLETED\n", true},
+                 {TS::Check, 0.0, TS::Check, "    10 ANALYSIS COMPLETED\n", false}};
     for (const Case& k : cases) {
         c.clear_units();
-        cc.KTGSTA = k.state;
-        cc.TGDEFL = k.target;
-        o = c.run3(P);
+        o = c.run3(CapRole::stiffness(1, 1, k.state, 1, k.target, 1.0), P);
+        const int state = static_cast<int>(k.state);
         EXPECT_EQ(o.st, 0);
-        EXPECT_EQ(cc.KTGSTA, k.after) << k.state << " " << k.target;
-        EXPECT_EQ(c.text(19), k.line) << k.state << " " << k.target;
-        EXPECT_NEAR(cc.TGCOMP, 0.25, 1e-12);
+        EXPECT_EQ(o.res.state, k.after) << state << " " << k.target;
+        EXPECT_EQ(c.text(19), k.line) << state << " " << k.target;
+        ASSERT_TRUE(o.res.computed.has_value());
+        EXPECT_NEAR(*o.res.computed, 0.25, 1e-12);
         EXPECT_EQ(c.text(23).empty(), !k.matrix);
         EXPECT_EQ(test::occurrences(c.text(23), "* PILE TOP EQUIVALENT STIFFNESSES"), k.matrix ? 1u : 0u);
     }
     EXPECT_NE(c.text(10).find("\n     STIFFNESS ESTIMATION,  COMPUTED DEF.:      0.2500 TARGET DEF.:"),
               std::string::npos);
     c.clear_units();
-    cc.KTGSTA = 3;
-    c.run3(P);
+    c.run3(CapRole::stiffness(1, 1, TS::Single, 1, 0.5, 1.0), P);
     const auto rows = split(c.text(23));
     ASSERT_GT(rows.size(), 7u);  // the matrix block, then the pile blocks
     EXPECT_EQ(rows[7], "* PILE GROUP *     1");
     EXPECT_EQ(rows[0], "     * EQV. STIFFNESS MATRIX AT ORIGIN *");
     EXPECT_EQ(rows[1].substr(0, 24), "            -2.00000E+05");
-    cc.KSTEST = 0;
     // a flexible cap exported: the plate files, no analysis of the solver's own
     c.clear_units();
     r.workdir = c.dir.dir().string();

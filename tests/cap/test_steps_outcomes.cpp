@@ -47,9 +47,9 @@ struct Steps : ::testing::TestWithParam<int> {
         else
             c.pile2(1, 0, 0, 1, 2);
     }
-    test::CapCase::Outcome vertical(double V) {
+    test::CapCase::Outcome vertical(double V, const CapRole& role = CapRole::total_load()) {
         const double P[6] = {V, 0, 0, 0, 0, 0};
-        return dim == 3 ? c.run3(P) : c.run2(P);
+        return dim == 3 ? c.run3(role, P) : c.run2(role, P);
     }
     std::vector<std::string> steps() const { return lines_with(c.text(10), "     STEP "); }
 };
@@ -121,16 +121,11 @@ TEST_P(Steps, AFailedStepIsRetriedWithHalfItsIncrementAndKeepsIt) {
     // a flexibility point and a pushover point that reach part of the load
     // report that part, with the loads carried
     c.clear_units();
-    cc.KPOINT = 2;
-    cc.ILOOP = 1;
-    cc.IPOINT = 1;
-    vertical(V);
+    vertical(V, CapRole::flexibility(1, 1));
     EXPECT_EQ(c.text(19), "    2 SOLUTION AT    45.00 % OF THE TOTAL LOAD\n");
     EXPECT_EQ(c.text(12).substr(0, 28), "         1       180000.00  ");
     c.clear_units();
-    cc.KPOINT = 0;
-    cc.KPUSHA = 1;
-    const auto p = vertical(V);
+    const auto p = vertical(V, CapRole::pushover(1, 1.0));
     EXPECT_EQ(c.text(19), "    2 SOLUTION AT    45.00 % OF THE TOTAL LOAD\n");
     EXPECT_NEAR(p.FINL[0], 0.45 * V, 1e-9 * V);
     EXPECT_NEAR(p.FIND[0], 0.45 * V / c.ka, 1e-9);
@@ -143,8 +138,8 @@ TEST_P(Steps, NoConvergedStepEndsWithLineThreeAndNoTables) {
     cc.DTFMIN = 0.6;
     cc.MAXITF = 1;
     const double P[6] = {0, 2000, 0, 0, 0, 0};
-    auto lateral = [&] { return dim == 3 ? c.run3(P) : c.run2(P); };
-    lateral();
+    auto lateral = [&](const CapRole& role) { return dim == 3 ? c.run3(role, P) : c.run2(role, P); };
+    lateral(CapRole::total_load());
     EXPECT_EQ(c.text(19), "    3 NO CONVERGENCE ON PILE CAP\n");
     EXPECT_EQ(c.text(16).find("TABLE L"), std::string::npos);
     EXPECT_NE(c.text(10).find("PILE CAP DISPL DOES NOT CONVERGE AFTER,    1  ITERATIONS"),
@@ -152,16 +147,12 @@ TEST_P(Steps, NoConvergedStepEndsWithLineThreeAndNoTables) {
     EXPECT_EQ(c.text(14).find("* TABLE M *"), std::string::npos);
     // a pushover point gets its lines; a stiffness target ends
     c.clear_units();
-    cc.KPUSHA = 1;
-    cc.ILOOP = 2;
-    cc.PUSHF[2] = 0.75;
-    cc.KSTEST = 1;
-    cc.KTGSTA = 2;
-    lateral();
+    lateral(CapRole::pushover(2, 0.75));
     EXPECT_EQ(c.text(18),
               "\n       N:    2  FACTOR :    0.7500\n    ** SOLUTION NOT ACHIEVED \n    ** NO "
               "CONVERGENCE ON PILE CAP\n");
-    EXPECT_EQ(cc.KTGSTA, -1);
+    const auto t = lateral(CapRole::stiffness(2, 1, TargetState::Check, 1, 1.0, 1.0));
+    EXPECT_EQ(t.res.state, TargetState::Failed);
 }
 
 TEST_P(Steps, PilesThatDoNotCloseEndWithLineSix) {
@@ -204,11 +195,7 @@ TEST_P(Steps, FactorAboveOneRunsNoStep) {
     for (double u : o.U) EXPECT_EQ(u, 0.0);
     // a flexibility point writes zero vectors (no division by a zero load)
     c.clear_units();
-    CaseRecord& cc = c.rc->ctl.cc;
-    cc.KPOINT = 2;
-    cc.ILOOP = 1;
-    cc.IPOINT = 3;
-    vertical(1e5);
+    vertical(1e5, CapRole::flexibility(1, 3));
     const std::string zeros = dim == 3 ? "       0.0000000            0.0000000            0.0000000"
                                          "            0.0000000            0.0000000            "
                                          "0.0000000    \n"
@@ -219,9 +206,7 @@ TEST_P(Steps, FactorAboveOneRunsNoStep) {
     EXPECT_EQ(c.text(19), "    2 SOLUTION AT     0.00 % OF THE TOTAL LOAD\n");
     // a pushover point: zero final loads and displacements
     c.clear_units();
-    cc.KPOINT = 0;
-    cc.KPUSHA = 1;
-    o = vertical(1e5);
+    o = vertical(1e5, CapRole::pushover(1, 1.0));
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(o.FINL[i], 0.0);
         EXPECT_EQ(o.FIND[i], 0.0);

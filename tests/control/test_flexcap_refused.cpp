@@ -15,9 +15,12 @@ namespace {
 
 int g_solves = 0;
 
-void count_solve(RunContext&, int, int&, double*, double*, double*, const double*, double*,
-                 const double*, const int*) {
+CapResult count_solve(RunContext&, int, const CapRole& role, int&, double*, double*, double*,
+                      const double*, double*, const double*, const int*) {
     ++g_solves;
+    CapResult r;
+    r.state = role.state;
+    return r;
 }
 
 /// A space model with a sound flexible cap of 2 x 2 elements and one case.

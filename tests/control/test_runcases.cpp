@@ -23,11 +23,13 @@ namespace {
 
 using test::CtlCase;
 
-/// One call of the cap solver as the double saw it.
+/// One call of the cap solver as the double saw it, and what it returns.
 struct Call {
     int kind = 0;
-    int icase = 0, icomb = 0, iloop = 0, ipoint = 0, kpoint = 0, kpusha = 0, kstest = 0;
-    int ktgsta = 0, tgdof = 0, ktgone = 0, ntghis = 0, nprocl = 0;
+    CapRole role;   // the role the control handed over
+    CapResult res;  // the double's answer (g_act may change it)
+    int icase = 0, icomb = 0, iloop = 0, ipoint = 0;
+    int tgdof = 0, ktgone = 0, ntghis = 0, nprocl = 0;
     PrintLevel kprint = PrintLevel::Cap;
     double tgfact = 0, tgdefl = 0, tgtol = 0, dtfac = 0, rfbend = 0;
     double V[6] = {}, PLD[6] = {}, PDS[6] = {}, PXY[6] = {};
@@ -38,22 +40,24 @@ struct Call {
 
 std::vector<Call> g_calls;
 std::vector<std::string> g_notes;
-/// What the double does after recording (set the status, the target words, ...).
+/// What the double does after recording (set the status, the result, ...).
 std::function<void(RunContext&, Call&, int&)> g_act;
 /// Whether an analysis of the double ends with its tables and envelope
 /// update (a solver that does not converge writes neither).
 bool g_tables = true;
 
-void record(RunContext& rc, int kcomb, int& st, double* FINL, double* FIND, double* P,
-            const double* PL, double* PD, const double* PX, const int* PF) {
+CapResult record(RunContext& rc, int kcomb, const CapRole& role, int& st, double* FINL,
+                 double* FIND, double* P, const double* PL, double* PD, const double* PX,
+                 const int* PF) {
     const CaseRecord& cc = rc.ctl.cc;
     Call c;
     c.kind = kcomb;
+    c.role = role;
+    c.res.state = role.state;
     c.icase = cc.ICASE, c.icomb = cc.ICOMB, c.iloop = cc.ILOOP, c.ipoint = cc.IPOINT;
-    c.kpoint = cc.KPOINT, c.kpusha = cc.KPUSHA, c.kstest = cc.KSTEST, c.ktgsta = cc.KTGSTA;
-    c.tgdof = cc.TGDOF, c.ktgone = cc.KTGONE, c.ntghis = cc.NTGHIS, c.kprint = cc.KPRINT;
+    c.tgdof = role.dof, c.ktgone = cc.KTGONE, c.ntghis = cc.NTGHIS, c.kprint = cc.KPRINT;
     c.nprocl = cc.NPROCL;
-    c.tgfact = cc.TGFACT, c.tgdefl = cc.TGDEFL, c.tgtol = cc.TGTOL, c.dtfac = cc.DTFAC;
+    c.tgfact = cc.TGFACT, c.tgdefl = role.target, c.tgtol = role.tolerance, c.dtfac = cc.DTFAC;
     c.rfbend = cc.RFBEND;
     for (int i = 0; i < 6; ++i) {
         c.V[i] = P[i];
@@ -75,9 +79,9 @@ void record(RunContext& rc, int kcomb, int& st, double* FINL, double* FIND, doub
     if (g_act) g_act(rc, c, st);
     // as the solvers do after an analysis under the total load that ended
     // with its tables: the envelopes of the series now hold something
-    CaseRecord& w = rc.ctl.cc;
-    if (st == 0 && g_tables && w.KPOINT == 0 && w.KPUSHA == 0 && w.KSTEST == 0) w.NENVAN += 1;
+    if (st == 0 && g_tables && role.is(CapRoleKind::TotalLoad)) rc.ctl.cc.NENVAN += 1;
     g_calls.push_back(c);
+    return c.res;
 }
 
 void remember(RunContext&, const char* what, int a, int b, int&) {
@@ -205,7 +209,9 @@ TEST_F(Control, FlexibilityCaseLoadsOneDegreeOfFreedomAtATime) {
         const int j = dofs[k / 2], p = k % 2 + 1;
         EXPECT_EQ(a.iloop, j);
         EXPECT_EQ(a.ipoint, p);
-        EXPECT_EQ(a.kpoint, 2);
+        EXPECT_EQ(a.role.kind, CapRoleKind::Flexibility);
+        EXPECT_EQ(a.role.loop, j);
+        EXPECT_EQ(a.role.point, p);
         for (int i = 0; i < 6; ++i)
             EXPECT_DOUBLE_EQ(a.V[i], i == j - 1 ? (p == 1 ? 0.5 : 1.0) * base[i] : 0.0);
         EXPECT_EQ(a.dly, 0.0);  // no distributed loads in the estimation points
@@ -213,7 +219,7 @@ TEST_F(Control, FlexibilityCaseLoadsOneDegreeOfFreedomAtATime) {
     }
     const Call& t = g_calls[6];
     EXPECT_EQ(t.iloop, 7);
-    EXPECT_EQ(t.kpoint, 0);
+    EXPECT_EQ(t.role.kind, CapRoleKind::TotalLoad);
     EXPECT_DOUBLE_EQ(t.V[0], 100.0);
     EXPECT_DOUBLE_EQ(t.dly, 3.0);
     EXPECT_FALSE(t.u12);
@@ -235,7 +241,7 @@ TEST_F(Control, FlexibilityRecordsNeverReachTheNextCase) {
     }
     d.LCKIND(2, 3) = 1;  // the second case asks for the results
     g_act = [](RunContext& r, Call& a, int&) {
-        if (a.kpoint == 2) r.units[kFlexScratch].write(io::Format("('CASE',I3)"), {a.icase});
+        if (a.role.is(CapRoleKind::Flexibility)) r.units[kFlexScratch].write(io::Format("('CASE',I3)"), {a.icase});
     };
     run();
     ASSERT_EQ(st, 0);
@@ -274,8 +280,10 @@ TEST_F(Control, PushoverFactorsAndKeepConstantFlags) {
         const int mz = idim == 2 ? 2 : 5;
         for (int k = 0; k < 3; ++k) {
             const Call& a = g_calls[static_cast<std::size_t>(k)];
-            EXPECT_EQ(a.kpusha, 1);
+            EXPECT_EQ(a.role.kind, CapRoleKind::Pushover);
             EXPECT_EQ(a.iloop, k + 1);
+            EXPECT_EQ(a.role.loop, k + 1);
+            EXPECT_DOUBLE_EQ(a.role.factor, f[k]);
             EXPECT_DOUBLE_EQ(a.V[0], 100.0);
             EXPECT_DOUBLE_EQ(a.V[1], 10.0 * f[k]);
             EXPECT_DOUBLE_EQ(a.V[mz], 50.0);
@@ -286,7 +294,7 @@ TEST_F(Control, PushoverFactorsAndKeepConstantFlags) {
             EXPECT_DOUBLE_EQ(a.smy, 0.1 * f[k]);
         }
         const Call& t = g_calls[3];
-        EXPECT_EQ(t.kpusha, 0);
+        EXPECT_EQ(t.role.kind, CapRoleKind::TotalLoad);
         EXPECT_EQ(t.iloop, 4);
         EXPECT_DOUBLE_EQ(t.V[1], 10.0);
         EXPECT_DOUBLE_EQ(t.smy, 0.1);
@@ -308,9 +316,9 @@ TEST_F(Control, StiffnessEstimationByLevels) {
     // the solver: level 2 fails (no equivalent stiffness matrix), level 1 is
     // accepted and writes its stiffness tables
     g_act = [](RunContext& r, Call& a, int&) {
-        CaseRecord& cc = r.ctl.cc;
-        if (a.kstest == 1) cc.KTGSTA = a.iloop == 2 ? -1 : 0;
-        if (a.kstest == 1 && a.iloop == 1) {
+        const bool point = a.role.is(CapRoleKind::Stiffness);
+        if (point) a.res.state = a.iloop == 2 ? TargetState::Failed : TargetState::Plain;
+        if (point && a.iloop == 1) {
             r.units[kEqStiff].write(io::Format("(5X,'* EQV. STIFFNESS MATRIX AT ORIGIN *'/6(/))"), {});
             EQSTFOUT(r);
         }
@@ -321,14 +329,14 @@ TEST_F(Control, StiffnessEstimationByLevels) {
     for (int k = 0; k < 2; ++k) {
         const Call& a = g_calls[static_cast<std::size_t>(k)];
         const double lam = k == 0 ? 0.5 : 1.0;
-        EXPECT_EQ(a.kstest, 1);
-        EXPECT_EQ(a.ktgsta, 3);
+        EXPECT_EQ(a.role.kind, CapRoleKind::Stiffness);
+        EXPECT_EQ(a.role.state, TargetState::Single);
         EXPECT_DOUBLE_EQ(a.tgfact, lam);
         EXPECT_DOUBLE_EQ(a.tgtol, 1.0);
         EXPECT_DOUBLE_EQ(a.V[0], 100.0 * lam);
         EXPECT_DOUBLE_EQ(a.V[1], 10.0 * lam);
     }
-    EXPECT_EQ(g_calls[2].kstest, 0);
+    EXPECT_EQ(g_calls[2].role.kind, CapRoleKind::TotalLoad);
     EXPECT_DOUBLE_EQ(g_calls[2].V[0], 100.0);
     EXPECT_NE(c.text(14).find("       -1   N:    2  FACTOR :    1.0000\n"), std::string::npos);
     EXPECT_EQ(c.text(29).rfind("     LOAD CASE=    1     NPOINTS=    2\n     POINT=    1\n"
@@ -353,23 +361,24 @@ TEST_F(Control, StiffnessEstimationTargetHistory) {
     const double P[13] = {0, 1, 2, 0, 0.5, 0, 0, 0, 0, 1.0, 3, 0, 0};
     for (int k = 1; k <= 12; ++k) d.STLEV(1, 1 + k) = P[k];
     // a linear cap: deflection Y = 0.04 per unit of load Y
-    g_act = [](RunContext& r, Call& a, int&) {
-        CaseRecord& cc = r.ctl.cc;
-        if (a.kstest != 1) return;
-        cc.TGCOMP = 0.04 * a.V[1];
-        if (cc.KTGSTA == 2 && std::fabs(cc.TGCOMP - cc.TGDEFL) <= 0.01 * std::fabs(cc.TGDEFL))
-            cc.KTGSTA = 0;
+    g_act = [](RunContext&, Call& a, int&) {
+        if (!a.role.is(CapRoleKind::Stiffness)) return;
+        const double comp = 0.04 * a.V[1];
+        a.res.computed = comp;
+        if (a.res.state == TargetState::Check &&
+            std::fabs(comp - a.role.target) <= 0.01 * std::fabs(a.role.target))
+            a.res.state = TargetState::Plain;
     };
     run();
     ASSERT_EQ(st, 0);
     ASSERT_EQ(g_calls.size(), 4u);
     const double fac[3] = {0.0, 1.0, 1.25};
-    const int sta[3] = {2, 2, 1};
+    const TargetState sta[3] = {TargetState::Check, TargetState::Check, TargetState::Last};
     for (int k = 0; k < 3; ++k) {
         const Call& a = g_calls[static_cast<std::size_t>(k)];
         EXPECT_DOUBLE_EQ(a.tgfact, fac[k]) << k;
         EXPECT_DOUBLE_EQ(a.V[1], 10.0 * fac[k]) << k;
-        EXPECT_EQ(a.ktgsta, sta[k]);
+        EXPECT_EQ(a.role.state, sta[k]);
         EXPECT_EQ(a.tgdof, 2);
         EXPECT_DOUBLE_EQ(a.tgdefl, 0.5);
         EXPECT_EQ(a.ntghis, k);
@@ -399,16 +408,17 @@ TEST_F(Control, TargetAnchorStartsAtTheOriginAndIncompleteTablesFormNoMatrix) {
     // the first case's cap deflects 0.1 more than a linear one; the second
     // case's first solve fails; no solve writes stiffness tables
     g_act = [](RunContext& r, Call& a, int&) {
-        CaseRecord& cc = r.ctl.cc;
-        if (a.kstest != 1) return;
+        if (!a.role.is(CapRoleKind::Stiffness)) return;
         if (a.icase == 2 && a.iloop == 1) {
-            cc.KTGSTA = -1;
+            a.res.state = TargetState::Failed;
             return;
         }
-        if (a.icase == 2 && a.iloop == 2 && a.ntghis == 1) anchor = cc.TGHDEF[1];
-        cc.TGCOMP = 0.04 * a.V[1] + (a.icase == 1 ? 0.1 : 0.0);
-        if (cc.KTGSTA == 2 && std::fabs(cc.TGCOMP - cc.TGDEFL) <= 0.01 * std::fabs(cc.TGDEFL))
-            cc.KTGSTA = 0;
+        if (a.icase == 2 && a.iloop == 2 && a.ntghis == 1) anchor = r.ctl.cc.TGHDEF[1];
+        const double comp = 0.04 * a.V[1] + (a.icase == 1 ? 0.1 : 0.0);
+        a.res.computed = comp;
+        if (a.res.state == TargetState::Check &&
+            std::fabs(comp - a.role.target) <= 0.01 * std::fabs(a.role.target))
+            a.res.state = TargetState::Plain;
     };
     run();
     ASSERT_EQ(st, 0);
@@ -435,11 +445,12 @@ TEST_F(Control, StiffnessCaseWithoutParametersTakesNoneFromAnEarlierCase) {
     ASSERT_EQ(st, 0);
     // case 1: one target point (limit 1), total load; case 2: two level points, total load
     ASSERT_EQ(g_calls.size(), 5u);
-    EXPECT_EQ(g_calls[0].ktgsta, 0);
+    EXPECT_EQ(g_calls[0].role.kind, CapRoleKind::Stiffness);
+    EXPECT_EQ(g_calls[0].role.state, TargetState::Plain);
     for (int k = 2; k <= 3; ++k) {
         const Call& a = g_calls[static_cast<std::size_t>(k)];
         EXPECT_EQ(a.icase, 2);
-        EXPECT_EQ(a.ktgsta, 3);  // load levels, not the target method of case 1
+        EXPECT_EQ(a.role.state, TargetState::Single);  // load levels, not the target method of case 1
         EXPECT_DOUBLE_EQ(a.tgdefl, 0.0);
         EXPECT_EQ(a.tgdof, 0);
         EXPECT_DOUBLE_EQ(a.tgtol, 1.0);

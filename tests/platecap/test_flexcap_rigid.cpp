@@ -144,7 +144,7 @@ Heads flexible(int conn, const double* P, const AlongPiles& a) {
         handed = handed.substr(handed.find('\n') + 1);  // the iteration count is the solver's
     };
     // the flexible cap's analysis, as the cap solver hands it over whole
-    FLEXCAP(c.ctx(), P, h.st, on_step);
+    FLEXCAP(c.ctx(), CapRole::total_load(), P, h.st, on_step);
     h.done = c.text(19);
     const std::string log = c.text(18);
     for (std::size_t p = log.find("\nITER ="); p != std::string::npos; p = log.find("\nITER =", p + 1))

@@ -185,12 +185,8 @@ struct Three {
     /// A pushover point of the current case at factor fac.
     void pushover(const double* P) {
         CaseRecord& cc = rc.ctl.cc;
-        cc.KPUSHA = 1;
-        cc.ILOOP = 1;
         cc.NPUSHF = 1;
-        cc.PUSHF[1] = 1.0;
-        c.run3(P);
-        cc.KPUSHA = 0;
+        c.run3(CapRole::pushover(1, 1.0), P);
     }
     /// The minimum and the maximum envelope of the set: per-node blocks
     /// and the texts of every file they write.

@@ -262,7 +262,7 @@ TEST_F(Flex, PointTablesStopAtTheEndOfTheFile) {
     rc->units[kPointScratch].write(F, {-2, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
     rc->units[kPointScratch].write(F, {-2, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0});
     int open12 = 1;
-    PUSHTAB(*rc, 2, 2, 3, 3, 6, open12);
+    PUSHTAB(*rc, CapRoleKind::Flexibility, 2, 3, 3, 6, open12);
     EXPECT_EQ(open12, 0);
     EXPECT_FALSE(rc->units.is_open(kPointScratch));
     const std::string u16 = c->text(16);
@@ -271,10 +271,10 @@ TEST_F(Flex, PointTablesStopAtTheEndOfTheFile) {
     EXPECT_EQ(lines_of(c->text(14)).size(), 2u);
     EXPECT_EQ(numbers(lines_of(c->text(14))[0]),
               (std::vector<double>{1, 100, 2, 1, 2, 3, 4, 5, 6}));
-    // kind 0: nothing
+    // any other kind of loop: nothing
     make(3);
     open12 = 0;
-    PUSHTAB(*rc, 0, 1, 3, 3, 6, open12);
+    PUSHTAB(*rc, CapRoleKind::TotalLoad, 1, 3, 3, 6, open12);
     EXPECT_EQ(c->text(16), "");
 }
 

@@ -134,7 +134,7 @@ TEST(ReferenceTexts, StiffnessEstimationAndPushoverBlocks) {
         PUSHHD(rc);
         g.c.dir.write(16, s.points);
         int open12 = 0;
-        PUSHTAB(rc, 2, s.h, s.pnl, s.idim, ncomp, open12);
+        PUSHTAB(rc, CapRoleKind::Flexibility, s.h, s.pnl, s.idim, ncomp, open12);
         CaseRecord& cc = rc.ctl.cc;
         cc.TGCOMP = 0.0123;
         cc.TGDEFL = 0.0125;
