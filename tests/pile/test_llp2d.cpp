@@ -278,13 +278,16 @@ TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {
     EXPECT_EQ(std::string(buf.unit(kResults).memory_bytes()), line);
     EXPECT_EQ(std::string(buf.unit(kLog).memory_bytes()), line);
 
-    // in a flexibility-estimation analysis the report does not get the line
+    // in a flexibility-estimation analysis (the cap's loops build the
+    // piles' sinks unreported) the report does not get the line
     buf.clear();
     rc->ctl.cc.ANMODE = 3;
+    sink = Sink(buf, false);
     llp(o, 0.5, 0.0, 0.0, 0.0);
     EXPECT_TRUE(buf.unit(kResults).memory_bytes().empty());
     EXPECT_EQ(std::string(buf.unit(kLog).memory_bytes()), line);
     rc->ctl.cc.ANMODE = 0;
+    sink = Sink(buf);
 
     // a tolerance of 0 never closes, whatever the limit
     rc->ctl.cc.MAXITP = 7;
