@@ -30,19 +30,6 @@
 
 namespace tolve {
 
-bool cap_steps_valid(RunContext& rc, int& IRSTAT) {
-    const CaseRecord& cc = rc.ctl.cc;
-    if (cc.DTFAC > 0.0 && cc.DTFMIN > 0.0) return true;
-    static const io::Format F(
-        "(///5X,'**** FATAL ERROR ****'/5X,'THE FACTOR TO APPLY THE LOAD IN INCREMENTS,',"
-        "1P,E12.4,','/5X,'AND THE MINIMUM FACTOR FOR LOAD INCREMENTS,',1P,E12.4,',',"
-        "' MUST BE ABOVE 0.'/5X,'PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
-    rc.units[kResults].write(F, {cc.DTFAC, cc.DTFMIN});
-    rc.units[kLog].write(F, {cc.DTFAC, cc.DTFMIN});
-    if (IRSTAT == 0) IRSTAT = kStatusInputRef;
-    return false;
-}
-
 void cap_scale_joint_moments(RunContext& rc, double t) {
     for (int i = 1; i <= cap_nj2(rc); ++i) {
         rc.inp.J2MY(i) = cap_j2my(rc, i) * t;
@@ -729,7 +716,6 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
         return;
     }
     if (IRSTAT != 0) return;
-    if (!cap_steps_valid(rc, IRSTAT)) return;
     CAPCHK(rc, IRSTAT);
     if (IRSTAT != 0) return;
 
