@@ -333,18 +333,31 @@ void passive_note(Solve3& s) {
     cap_passive_note(rc, s.TCUR * std::hypot(s.P0[1], s.P0[2]), std::fabs(Fc[1]));
 }
 
-/// The iteration's tangent at U (the piles' numerical tangent and the
-/// contributions of the cap and of the group factors), and the cap's
-/// contribution to the force vector.  Returns 0, or 2 when the run status
-/// ends the solver.
+/// Whether the iteration's tangent of the group is the derivative of the
+/// whole group force with the closely-spaced factors re-evaluated at each
+/// difference state (STIFNUMG) rather than the piles' own (STIFF): with the
+/// reduction for closely spaced piles, from the eleventh iteration of a
+/// step, and past the twentieth not for a torque alone.
+bool group_tangent(const Solve3& s) {
+    return s.rc.inp.c.group_reduction() && s.iter > 10 && (s.iter <= 20 || s.torsonly != 1);
+}
+
+/// The iteration's tangent at U (the group's numerical tangent and the
+/// contribution of the cap), and the cap's contribution to the force
+/// vector.  Returns 0, or 2 when the run status ends the solver.
 int tangent(Solve3& s) {
     RunContext& rc = s.rc;
     {
         double dr;
         CAPSTEPS(rc, s.DU, s.iter, s.flag, s.htan, dr);
     }
-    STIFF(rc, s.K, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
-    if (s.IRSTAT != 0) return 2;
+    const bool group = group_tangent(s);
+    if (group) {
+        for (double& k : s.K) k = 0.0;
+    } else {
+        STIFF(rc, s.K, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
+        if (s.IRSTAT != 0) return 2;
+    }
     if (rc.inp.c.cap_embedded()) {
         double Fc[6], Kc[36];
         const bool secant = cap_secant_iteration(s.iter);
@@ -364,16 +377,11 @@ int tangent(Solve3& s) {
         for (int i = 0; i < 6; ++i) s.F[i] += Fc[i];
         for (int k = 0; k < 36; ++k) s.K[k] += Kc[k];
     }
-    // The group tangent with the closely-spaced factors re-evaluated at each
-    // difference state is the derivative of the whole group force, the
-    // piles' own stiffness included; it is added to the piles' tangent, not
-    // put in its place.  In these iterations the matrix is therefore about
-    // twice the derivative of F and each correction about half a Newton
-    // correction: the residual halves from one iteration to the next (with
-    // fixed direction weights, options 3 and 4, exactly so).  A step with
-    // soil movement, which is not tested before its twelfth iteration,
-    // always meets it.
-    if (rc.inp.c.group_reduction() && s.iter > 10 && (s.iter <= 20 || s.torsonly != 1)) {
+    // The group tangent holds the piles' own stiffness as well as the
+    // change of the factors with the direction of movement: it takes the
+    // place of the piles' tangent, so that the correction is a Newton
+    // correction of the whole group force.
+    if (group) {
         double Kg[36];
         STIFNUMG(rc, Kg, s.U, s.DU, s.PLOAD, s.iter, s.flag, s.torsonly, s.IRSTAT);
         if (s.IRSTAT != 0) return 2;
