@@ -575,7 +575,6 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
     pl.NWPULL = 0;
     pl.NWTORS = 0;
     if (IRSTAT != 0) return;
-    if (!cap_steps_valid(rc, IRSTAT)) return;
     CAPCHK(rc, IRSTAT);
     if (IRSTAT != 0) return;
     cap_log_start(rc);

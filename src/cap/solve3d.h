@@ -32,10 +32,6 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
               const double* A, const double* PTLOAD, double* PTDISP, const double* PTXY,
               const int* PTFLAG);
 
-/// Stops an analysis whose load-increment factors would never end the
-/// steps (not positive, or not numbers): message and status 38.
-bool cap_steps_valid(RunContext& rc, int& IRSTAT);
-
 // Pieces shared by the plane and the three-dimensional solver.
 
 /// The joint moments scaled to the load fraction t.

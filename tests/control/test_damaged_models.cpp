@@ -236,6 +236,13 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "LOAD CASE    1: FACTOR TO APPLY THE LOAD IN INCREMENTS MUST BE AT LEAST 0.001, NOT  1.00000E-30"},
         {"1.0E-5 1.0E-5 1.0 0.1", "1.0E-5 1.0E-5 1.0 1.0E-30", 39,
          "LOAD CASE    1: MINIMUM FACTOR FOR LOAD INCREMENTS MUST BE AT LEAST 0.0001"},
+        // a factor above 1 ran no load step: "2 SOLUTION AT 0.00 % OF THE TOTAL
+        // LOAD" on a rigid cap, "3 NO CONVERGENCE ON PILE CAP" on a flexible one
+        {"1.0E-5 1.0E-5 0.5 0.05", "1.0E-5 1.0E-5 1.5 0.05", 39,
+         "LOAD CASE    2: FACTOR TO APPLY THE LOAD IN INCREMENTS MUST BE AT MOST 1, NOT      1.50000 \n"},
+        {"1.0E-5 2.5E-7 0.5 0.05", "1.0E-5 2.5E-7 1.5 0.05", 39,
+         "LOAD CASE    1: FACTOR TO APPLY THE LOAD IN INCREMENTS MUST BE AT MOST 1, NOT      1.50000 \n",
+         "flexible_cap_3d_si"},
         {"1.0E-5 1.0E-5 1.0 0.1", "1.0E-5 -1.0E-5 1.0 0.1", 39,
          "LOAD CASE    1: TOLERANCE ON DETERMINATION OF PILE DEFLECTIONS MUST NOT BE NEGATIVE, NOT"},
         {"0 0 0 1 0 100 100", "0 0 0 1 0 2000000000 100", 39,
