@@ -68,6 +68,7 @@ void PYLIQSD(Call& c) {
     PointOpts o;
     o.floor_any = false;
     o.cap_value = false;
+    o.stretch_as_is = true;
     auto eval = [&](const Node& n, const Curve& cv) {
         analysis_point(c, GroupFactors(c), n, [&](double yr) { return cv.at(yr, eng, plb); },
                        [] { return 0.0; }, o);

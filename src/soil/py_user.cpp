@@ -82,8 +82,8 @@ int bracket(const UserSet& us, double x, int& ptr, int& u, int& w) {
 /// secant moduli of fit(), formed over the stretched deflection, are then
 /// the reaction over d.
 double stretched(double d, double yf, bool j1, double yj1) {
-    const double k = j1 ? yf * yj1 : yf;
-    return k == 0.0 ? d : d / k;
+    const double k = pyf::unit_stretch(j1 ? yf * yj1 : yf);
+    return k == 0.0 || k == 1.0 ? d : d / k;
 }
 
 void fail(Sink& sink, int g, int& kfail) {

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <type_traits>
 
 #include "core/numeric.h"
@@ -133,11 +134,23 @@ struct PointOpts {
     /// The cap pass of a plain cap records the curve's value for the cap
     /// (every criterion but liquefied sand).
     bool cap_value = true;
+    /// The stretch of the curve stands as the factors give it, even within
+    /// rounding of 1 (liquefied sand); otherwise such a stretch is 1.
+    bool stretch_as_is = false;
     /// Layouts of a printed point overriding the common ones: the plot
     /// output line (y, p) and the echo line (y, p in report units).
     const io::Format* plot_format = nullptr;
     const io::Format* echo_format = nullptr;
 };
+
+/// A stretch of the curve that is 1 but for rounding is 1: in space the
+/// factors in force blend those along Y and along Z by the direction of
+/// the movement, sqrt((cy f)^2 + (cz f)^2), which for equal factors f = 1
+/// comes out a unit in the last place or two away from 1.  Such a curve is
+/// read where it stands.
+inline double unit_stretch(double k) {
+    return std::fabs(k - 1.0) <= 8.0 * std::numeric_limits<double>::epsilon() ? 1.0 : k;
+}
 
 /// The factors of the call's group, read once for a walk over many nodes.
 struct GroupFactors {
@@ -151,7 +164,11 @@ struct GroupFactors {
     /// criterion's curve p(y) stretched by it and scaled by the P-FACTOR and
     /// the P-multiplier along depth, as the printed curves show it: at a
     /// relative deflection d the reaction is P x p(d / stretch).
-    double stretch(const Node& n) const { return n.j1 ? yf * n.yj1 : yf; }
+    /// With as_is the product stands even within rounding of 1.
+    double stretch(const Node& n, bool as_is = false) const {
+        const double k = n.j1 ? yf * n.yj1 : yf;
+        return as_is ? k : unit_stretch(k);
+    }
 };
 
 inline bool no_resistance(const Call& c, const Node& n) { return GroupFactors(c).none(n); }
@@ -159,14 +176,16 @@ inline bool no_resistance(const Call& c, const Node& n) { return GroupFactors(c)
 /// The stretch of node n's curve: the group's, but 1 for the cap's own
 /// curve (the cap pass of a plain cap, whose value the cap takes
 /// unfactored and whose printed curve carries no multipliers).
-inline double node_stretch(const Call& c, const GroupFactors& f, const Node& n) {
-    return n.cap && c.rc.inp.c.cap_plain() ? 1.0 : f.stretch(n);
+inline double node_stretch(const Call& c, const GroupFactors& f, const Node& n,
+                           bool as_is = false) {
+    return n.cap && c.rc.inp.c.cap_plain() ? 1.0 : f.stretch(n, as_is);
 }
 /// The deflection at which node n reads its criterion's curve for the
 /// relative deflection d: d over the stretch (d itself without resistance).
-inline double curve_deflection(const Call& c, const GroupFactors& f, const Node& n, double d) {
+inline double curve_deflection(const Call& c, const GroupFactors& f, const Node& n, double d,
+                               bool as_is = false) {
     if (f.none(n)) return d;
-    const double k = node_stretch(c, f, n);
+    const double k = node_stretch(c, f, n, as_is);
     return k == 1.0 ? d : d / k;
 }
 
@@ -241,7 +260,7 @@ inline void analysis_point(Call& c, const GroupFactors& f, const Node& n, F&& cu
                            const PointOpts& o) {
     const int i = n.i;
     double s;
-    const double yr = curve_deflection(c, f, n, relative_deflection(c, i, s));
+    const double yr = curve_deflection(c, f, n, relative_deflection(c, i, s), o.stretch_as_is);
     const double pc = curve(yr);
     const double es = modulus(c, f, n, pc, yr, o, floor);
     c.es[i] = es;
