@@ -231,7 +231,7 @@ void ENVCLR2D(RunContext& rc) {
     CapState& c = rc.cap;
     for (int i = 1; i <= 3; ++i) c.CAPLMX(i) = c.CAPDMX(i) = c.CAPLMN(i) = c.CAPDMN(i) = 0.0;
     WorkArrays& wk = rc.wk;
-    const int ngrp = cap_ngrp(rc);
+    const int ngrp = rc.inp.groups();
     for (int g = 1; g <= ngrp; ++g) {
         for (int k = 1; k <= 7; ++k)
             wk.PTMAX1(g, k) = wk.PTMAX2(g, k) = wk.PTMIN1(g, k) = wk.PTMIN2(g, k) = 0.0;

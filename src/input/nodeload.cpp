@@ -8,8 +8,6 @@
 
 namespace tolve {
 
-int ctl_ngrp(const RunContext& rc) { return std::clamp(rc.inp.NGRP, 0, MXGRP); }
-
 namespace {
 
 /// One kind of node table: its input entries and sets, its node columns,
@@ -49,7 +47,7 @@ bool case_ok(int g) { return g >= 1 && g <= MXLC; }
 
 /// Clears the value columns and the row counts of groups 1..NGRP.
 void zero_columns(const RunContext& rc, NodeKind& k) {
-    const int n = ctl_ngrp(rc);
+    const int n = rc.inp.groups();
     for (int p = 1; p <= n; ++p) {
         for (int r = 1; r <= MXNODE; ++r) k.valy(p, r) = k.valz(p, r) = 0.0;
         k.nnod(p) = 0;
@@ -172,7 +170,7 @@ double set_profile(const RArr3& sets, const IArr1& npts, int s, double z) {
 void DLOADZER(RunContext& rc) {
     NodeKind k = dist_kind(rc);
     zero_columns(rc, k);
-    const int n = ctl_ngrp(rc);
+    const int n = rc.inp.groups();
     for (int p = 1; p <= n; ++p) rc.wk.DLRES(p) = 0.0;
 }
 
@@ -216,7 +214,7 @@ void SMOVSET(RunContext& rc, int g, double f) {
 }
 
 void DLAXEQ(RunContext& rc, double* V) {
-    const int n = ctl_ngrp(rc);
+    const int n = rc.inp.groups();
     if (rc.ctl.DLAXFLG <= 0 || n < 1) return;
     const WorkArrays& wk = rc.wk;
     if (rc.inp.c.plane()) {
@@ -258,7 +256,7 @@ void CAPLDSC(RunContext& rc, int g) {
 
 void COPYRES(RunContext& rc) {
     WorkArrays& wk = rc.wk;
-    const int n = ctl_ngrp(rc);
+    const int n = rc.inp.groups();
     for (int p = 1; p <= n; ++p)
         for (int k = 1; k <= MXNODE; ++k) {
             wk.DLSAVY(p, k) = wk.DLVALY(p, k);
@@ -268,7 +266,7 @@ void COPYRES(RunContext& rc) {
 
 void PROFCOPY(RunContext& rc, int& flag) {
     WorkArrays& wk = rc.wk;
-    const int n = ctl_ngrp(rc);
+    const int n = rc.inp.groups();
     flag = 0;
     for (int p = 1; p <= n; ++p)
         for (int k = 1; k <= MXNODE; ++k) {
@@ -286,7 +284,7 @@ void SCOPYRES(RunContext& rc, int pair, double factor) {
     RArr2& z = dl ? wk.DLVALZ : wk.SMVALZ;
     const RArr2& sy = dl ? wk.DLSAVY : wk.SMSAVY;
     const RArr2& sz = dl ? wk.DLSAVZ : wk.SMSAVZ;
-    const int n = ctl_ngrp(rc);
+    const int n = rc.inp.groups();
     for (int p = 1; p <= n; ++p)
         for (int k = 1; k <= MXNODE; ++k) {
             y(p, k) = sy(p, k) * factor;
@@ -299,7 +297,7 @@ void SCALRES(RunContext& rc, int pair, double factor) {
     const bool dl = pair == kPairDistLoad;
     RArr2& y = dl ? wk.DLVALY : wk.SMVALY;
     RArr2& z = dl ? wk.DLVALZ : wk.SMVALZ;
-    const int n = ctl_ngrp(rc);
+    const int n = rc.inp.groups();
     for (int p = 1; p <= n; ++p)
         for (int k = 1; k <= MXNODE; ++k) {
             y(p, k) *= factor;
