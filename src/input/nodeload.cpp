@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/numeric.h"
 
@@ -72,19 +71,10 @@ void load_pile(RunContext& rc, NodeKind& k, int g, int e, int p, double fy, doub
     const bool local = axes == LoadAxes::Pile;
     const bool axial = k.axial && d.dist_axial_at_heads(g);
 
-    double ca = 0, sa = 0, cb = 0, sb = 0, ct = 0, st = 0;
-    if (twod) {
-        const double a = std::numbers::pi / 2.0 - wk.GBATR(p);
-        ca = std::cos(a);
-        sa = std::sin(a);
-    } else {
-        ca = std::cos(wk.GALPHA(p));
-        sa = std::sin(wk.GALPHA(p));
-        cb = std::cos(wk.GBETA(p));
-        sb = std::sin(wk.GBETA(p));
-        ct = std::cos(wk.GTHETA(p));
-        st = std::sin(wk.GTHETA(p));
-    }
+    // the plane's axis is (sb, cb) in X and Y; in space the turn alpha in
+    // plan, then beta and theta (the factored rows of the pile's rotation)
+    const PileRotation rot = twod ? wk.plane_rotation(p) : wk.space_rotation(p);
+    const double ca = rot.ca, sa = rot.sa, cb = rot.cb, sb = rot.sb, ct = rot.ct, st = rot.st;
 
     double z = 0.0, yp = 0.0, wp = 0.0;
     for (int r = 1; r <= n + 1; ++r) {
@@ -104,9 +94,9 @@ void load_pile(RunContext& rc, NodeKind& k, int g, int e, int p, double fy, doub
                 rc.ctl.DLAXFLG = 1;
             }
         } else {
-            k.valy(p, r) += y * sa;
+            k.valy(p, r) += y * sb;
             if (axial && r > 1) {
-                wk.DLRES(p) += 0.5 * delta * (yp + y) * ca;
+                wk.DLRES(p) += 0.5 * delta * (yp + y) * cb;
                 rc.ctl.DLAXFLG = 1;
             }
         }
@@ -220,8 +210,8 @@ void DLAXEQ(RunContext& rc, double* V) {
     if (rc.inp.c.plane()) {
         for (int p = 1; p <= n; ++p) {
             const double R = wk.DLRES(p);
-            const double a = std::numbers::pi / 2.0 - wk.GBATR(p);
-            const double Fx = R * std::sin(a), Fy = R * std::cos(a);
+            const PileRotation rot = wk.plane_rotation(p);
+            const double Fx = R * rot.sb, Fy = R * rot.cb;
             V[0] += Fx;
             V[1] += Fy;
             V[5] += wk.GXCOR(p) * Fy - wk.GYCOR(p) * Fx;
@@ -230,10 +220,10 @@ void DLAXEQ(RunContext& rc, double* V) {
     }
     for (int p = 1; p <= n; ++p) {
         const double R = wk.DLRES(p);
-        const double al = wk.GALPHA(p), be = wk.GBETA(p);
-        const double Fx = R * std::sin(be);
-        const double Fy = R * std::cos(al) * std::cos(be);
-        const double Fz = R * std::sin(al) * std::cos(be);
+        const PileRotation rot = wk.space_rotation(p);
+        const double Fx = R * rot.sb;
+        const double Fy = R * rot.ca * rot.cb;
+        const double Fz = R * rot.sa * rot.cb;
         const double x = wk.GXCOR(p), y = wk.GYCOR(p), z = wk.GZCOR(p);
         V[0] += Fx;
         V[1] += Fy;
