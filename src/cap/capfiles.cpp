@@ -334,7 +334,7 @@ CapBalance cap_balance_norms(const RunContext& rc, double rf, double rm, double 
     double arm = si ? 0.3048 : 12.0;
     const WorkArrays& wk = rc.wk;
     const bool space = rc.inp.c.space();
-    for (int g = 1; g <= cap_ngrp(rc); ++g) {
+    for (int g = 1; g <= rc.inp.groups(); ++g) {
         const double x = space ? wk.GXCOR(g) : wk.GHEAD(g);
         const double y = space ? wk.GYCOR(g) : wk.GYCW(g);
         const double z = space ? wk.GZCOR(g) : 0.0;

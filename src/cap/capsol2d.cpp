@@ -69,7 +69,7 @@ struct Solve2 {
 
 /// Head coordinate of the last pile group (0 without pile groups).
 double last_head(const RunContext& rc, bool along_x) {
-    const int n = cap_ngrp(rc);
+    const int n = rc.inp.groups();
     if (n < 1) return 0.0;
     return along_x ? rc.wk.GXCOR(n) : rc.wk.GHEAD(n);
 }
@@ -107,7 +107,7 @@ void embedded(const RunContext& rc, double zg, double pc, double v, double* C, d
 /// last group force vector left: the ground's depth and the passive
 /// pressure.
 void cap_level_means(const RunContext& rc, double& zg, double& pc) {
-    const int ngrp = cap_ngrp(rc);
+    const int ngrp = rc.inp.groups();
     zg = pc = 0.0;
     if (ngrp < 1) return;
     for (int g = 1; g <= ngrp; ++g) {
@@ -168,7 +168,7 @@ CapBalance balance(Solve2& s, bool capon) {
 /// cap displacements D = (vertical, horizontal, rotation) at the origin.
 double head_movement(const RunContext& rc, const double* D) {
     double m = 0.0;
-    for (int g = 1; g <= cap_ngrp(rc); ++g) {
+    for (int g = 1; g <= rc.inp.groups(); ++g) {
         const WorkArrays& wk = rc.wk;
         const double c = std::cos(wk.GBATR(g)), sn = std::sin(wk.GBATR(g));
         const double x = wk.GHEAD(g), y = wk.GYCW(g);
@@ -581,7 +581,7 @@ void CAPSOL2D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND
     cap.SMFACT = 1.0;
     COPYRES(rc);
     PROFCOPY(rc, s.sm);
-    CapScratch& scr = cap_scratch(rc, cap_ngrp(rc), 1);
+    CapScratch& scr = cap_scratch(rc, rc.inp.groups(), 1);
     s.DTCUR = s.TCUR = cc.DTFAC;
     s.pod = kcomb == 0 && cap_has_point(rc, cc.ICASE);
     s.h = rc.inp.c.si_units() ? sp(2.54e-7f) : sp(1e-5f);

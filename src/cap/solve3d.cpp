@@ -202,7 +202,7 @@ struct Solve3 {
 };
 
 double lever_default(const RunContext& rc) {
-    const int n = cap_ngrp(rc);
+    const int n = rc.inp.groups();
     return n >= 1 ? rc.wk.GXCOR(n) : 0.0;
 }
 
@@ -245,7 +245,7 @@ void resistance_overshoot(Solve3& s) {
 /// the cap displacements D at the origin.
 double head_movement(const RunContext& rc, const double* D) {
     double m = 0.0;
-    for (int g = 1; g <= cap_ngrp(rc); ++g) {
+    for (int g = 1; g <= rc.inp.groups(); ++g) {
         double tofft[36], toff[36], trott[36], trot[36], v[6];
         PILETRAN(rc.wk, g, tofft, toff, trott, trot);
         MATVEC6(v, toff, D);
@@ -728,7 +728,7 @@ void SOLVE3D(RunContext& rc, int kcomb, int& IRSTAT, double* FINL, double* FIND,
     if (IRSTAT != 0) return;
 
     Solve3 s{rc, kcomb, IRSTAT, FINL, FIND, PLOAD, PTLOAD, PTDISP, PTXYZ, PTFLAG};
-    CapScratch& scr = cap_scratch(rc, cap_ngrp(rc), 1);
+    CapScratch& scr = cap_scratch(rc, rc.inp.groups(), 1);
     for (int i = 0; i < 6; ++i) {
         s.P0[i] = PLOAD[i];
         s.PD0[i] = PTDISP[i];

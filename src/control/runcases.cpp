@@ -561,7 +561,7 @@ bool case_loops(RunContext& rc, CaseLoads& L, int& irstat) {
 /// of the soil and axial writers.  A later writer never clears an earlier
 /// writer's error code.
 void plot_data(RunContext& rc, const ControlHooks& hooks, int& irstat) {
-    const int ngrp = ctl_ngrp(rc);
+    const int ngrp = rc.inp.groups();
     note(hooks, rc, "PLOTHEAD", ngrp);
     PLTHEAD(rc);
     if (ngrp < 1) return;

@@ -80,7 +80,7 @@ bool groups(RunContext& rc, Check& ok) {
     const char* T = "TABLE D";
     const char* G = "PILE GROUP";
     const char* neg = "A MULTIPLIER CANNOT BE NEGATIVE";
-    for (int g = 1; g <= std::clamp(d.NGRP, 0, MXGRP); ++g) {
+    for (int g = 1; g <= d.groups(); ++g) {
         // a head is moment-free, of prescribed slope or on a rotational spring
         for (int dir = 1; dir <= (plane ? 1 : 2); ++dir) {
             const int conn = dir == 1 ? wk.GCONN(g) : wk.GCONY(g);
@@ -129,7 +129,7 @@ bool properties(RunContext& rc, Check& ok) {
     const double emax = si ? kMaxModulusSI : kMaxModulusEnglish;
     for (int p = 1; p <= np; ++p) {
         bool used = false;
-        for (int g = 1; g <= std::clamp(d.NGRP, 0, MXGRP) && !used; ++g) used = rc.wk.GPROP(g) == p;
+        for (int g = 1; g <= d.groups() && !used; ++g) used = rc.wk.GPROP(g) == p;
         if (!used) continue;  // a property no group names is never evaluated
         // the axial curves and their defaults are those of a driven pile or
         // of a drilled shaft; another type took some of each

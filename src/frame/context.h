@@ -38,20 +38,12 @@ struct Timing {
     int NPENV = 0;  // the bound OMP_NUM_THREADS sets, 0 when it sets none
 };
 
-/// Solver switches fixed by the set-up and the driver.
-struct Switches {
-    int METHOD = 2;  // method switch of the cap solvers
-    int KXFORM = 1;  // form of the pile-head displacement transformation
-    int KFLAG = 0;   // flag word of the cap solvers and force routines
-};
-
 struct RunContext {
     /// Directory holding the file-name list (empty: the current directory).
     std::string workdir;
     io::Units units;
     FileNames files;
     Timing tim;
-    Switches sw;
     WorkArrays wk;
     InputData inp;
     SoilState soil;

@@ -95,8 +95,6 @@ bool point_writes_failed(RunContext& rc, int& irstat) {
 }
 
 void OPENFILS(RunContext& rc, int& irstat) {
-    rc.sw.METHOD = 2;
-    rc.sw.KXFORM = 1;
     // the progress and user-stop files may fail without harm to the run
     rc.units.ignore_failures(kProgress);
     rc.units.ignore_failures(kStopFlag);

@@ -85,7 +85,7 @@ void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, cons
     const int n = twod ? 3 : 6;
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) KEQ[6 * j + i] = 0.0;
-    const int ngrp = std::clamp(rc.inp.NGRP, 0, MXGRP);
+    const int ngrp = rc.inp.groups();
     rc.units[kStiffTrace].write(NP, {rc.inp.NGRP});
 
     StiffnessState& st = rc.stf;
