@@ -29,7 +29,7 @@ struct Model {
     int iunit = 1, idim = 2;
     int tip_code = 3;
     double c = 2000, e50 = 0.005, gj = 1e10;
-    std::string gj_text;  // the torsional rigidity as written, when not empty
+    std::string gj_text{};  // the torsional rigidity as written, when not empty
     double qt = -1;  // tip resistance of the tip layer (-1: a plain value)
     bool user_axial = false;  // the group names a user axial curve
     bool inverted = false;    // the tip layer's bottom above its top
@@ -241,7 +241,7 @@ TEST(EchoStatus, ATorsionalRigidityTheTorqueCurveCannotUseIsRefusedByTheEcho) {
         {"no rigidity", {.idim = 3, .gj = 0.0, .user_axial = true}, head + "   0.0000    " + english},
         {"a rigidity of 1.0E-9 kN-m2", {.iunit = 2, .idim = 3, .gj_text = "1.0E-9", .user_axial = true},
          head + "  1.00000E-09" + si},
-        {"a rigidity of 1.0E-6 lb-in2", {.idim = 3, .gj_text = "1.0E-6", .user_axial = true}, head + "  1.00000E-06" + english},
+        {"a rigidity of 1.0E-7 lb-in2", {.idim = 3, .gj_text = "1.0E-7", .user_axial = true}, head + "  1.00000E-07" + english},
         {"a plane model", {.idim = 2, .gj = 0.0, .user_axial = true}, ""},
     };
     for (const Case& c : cases) {
