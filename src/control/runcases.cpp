@@ -611,7 +611,7 @@ void bad_value(RunContext& rc, int& irstat, const char* what, int n, const char*
         u.put(" ");
         u.put(rule);
         u.put(", NOT");
-        WRREAL(u, 13, 5, v);
+        WRGIVEN(u, 13, 5, v);
         WREOL(u);
         u.write(T, {});
     }
