@@ -515,7 +515,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         return true;
     }
     rc.units[kStiffTrace].write(T, {cc.ILOOP});
-    CAPTSTF(rc, sp.axial_loads() ? 1 : 0, sp.levels, cc.ILOOP, lam, L.FINL, L.FIND, L.EQK);
+    CAPTSTF(rc, sp.axial_loads() ? 1 : 0, sp.levels, cc.ILOOP, lam, rc.cap.CAPFRAC, L.FINL, L.FIND, L.EQK);
     return true;
 }
 
