@@ -322,7 +322,7 @@ constexpr double kFloorShare = 2e-2;
 bool loads_along_piles(const RunContext& rc) {
     if (cap_nj2(rc) > 0) return true;
     const WorkArrays& wk = rc.wk;
-    for (int g = 1; g <= cap_ngrp(rc); ++g)
+    for (int g = 1; g <= rc.inp.groups(); ++g)
         for (int k = 1; k <= MXNODE; ++k)
             if (wk.DLVALY(g, k) != 0.0 || wk.DLVALZ(g, k) != 0.0 || wk.SMVALY(g, k) != 0.0 ||
                 wk.SMVALZ(g, k) != 0.0)
