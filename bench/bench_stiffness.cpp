@@ -39,7 +39,7 @@ void BM_CAPTSTF(benchmark::State& state) {
         state.PauseTiming();
         for (int u : {24, 14, 16, 18, 29}) s->rc.units[u].clear_memory();
         state.ResumeTiming();
-        CAPTSTF(s->rc, 1, 2, 1, 1.0, z, z, K);
+        CAPTSTF(s->rc, 1, 2, 1, 1.0, 1.0, z, z, K);
         benchmark::DoNotOptimize(K[0]);
     }
 }

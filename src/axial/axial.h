@@ -21,6 +21,10 @@ inline constexpr int MXNI = 200;      // increments of one pile
 inline constexpr int MXPSEG = 20;     // section segments of one pile type
 inline constexpr int NHEADPT = 9;     // points of one branch of a head curve
 inline constexpr int MXITAX = 100;    // bound of the middle-movement iteration of one segment
+// The least torsional rigidity of a section that a torque-rotation curve
+// integrates the twist with (internal units): at or below it the twist
+// along the pile has no bound.
+inline constexpr float kMinTorsionalRigidity = 1e-6f;
 
 /// Results of one branch of a head curve, P(1..9) and W(1..9).
 using HeadVec = Fixed<double, NHEADPT>;

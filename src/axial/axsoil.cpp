@@ -9,24 +9,6 @@
 
 namespace tolve {
 
-double tip_bearing_nq(double phi) {
-    const double pd = sp(57.296f) * phi;
-    double nq;
-    if (pd <= 20.0)
-        nq = 8.0;
-    else if (pd <= 25.0)
-        nq = 8.0 + 4.0 * (pd - 20.0) / 5.0;
-    else if (pd <= 30.0)
-        nq = 12.0 + 8.0 * (pd - 25.0) / 5.0;
-    else if (pd <= 35.0)
-        nq = 20.0 + 20.0 * (pd - 30.0) / 5.0;
-    else if (pd <= 40.0)
-        nq = 40.0 + 10.0 * (pd - 35.0) / 5.0;
-    else
-        nq = 50.0;
-    return nq;
-}
-
 void AXGEOM(const RunContext& rc, int g, int p, AxGeom& geo) {
     const SoilState& s = rc.soil;
     geo.kinst = s.INSTYP(p);
@@ -95,7 +77,7 @@ void TZFRIC(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double x
             case 5:
             case 12: break;
             default:
-                if (code < 4 || code == 10 || code == 11 || code == 13 || code == 14)
+                if (clay_codes(code))
                     tmax = alpha * c;
                 break;
         }
@@ -124,7 +106,7 @@ void TZFRIC(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double x
             case 5:
             case 12: break;
             default:
-                if (code < 4 || code == 10 || code == 11 || code == 13 || code == 14)
+                if (clay_codes(code))
                     tmax = sp(0.55f) * c;
                 break;
         }

@@ -23,11 +23,6 @@ struct AxGeom {
     double xgrnd = 0;  // X coordinate of the pile's ground line, GHEAD(g) + GGRND(g)
 };
 
-/// Bearing factor Nq of the tip of a pile in sand at the friction angle
-/// phi (radians): 8 up to 20 degrees, linear between the tabulated points,
-/// 50 above 40 degrees.
-double tip_bearing_nq(double phi);
-
 /// Fills the geometry of pile type p for group g.
 void AXGEOM(const RunContext& rc, int g, int p, AxGeom& geo);
 /// True when the increments (1..200) and segments (1..20) are within the

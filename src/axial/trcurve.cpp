@@ -133,7 +133,7 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
     // Torsional rigidity: a segment without it makes the twist infinite.
     bool nogj = false;
     for (int k = 1; k <= geo.NS; ++k) {
-        if (ss.GJT(p, k) <= sp(1e-6f) || ss.GJB(p, k) <= sp(1e-6f)) {
+        if (ss.GJT(p, k) <= sp(kMinTorsionalRigidity) || ss.GJB(p, k) <= sp(kMinTorsionalRigidity)) {
             for (int u : {kResults, kLog}) sink.unit(u).write(FG, {});
             nogj = true;
         }

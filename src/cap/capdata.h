@@ -8,10 +8,8 @@
 
 namespace tolve {
 
-/// Number of pile groups of the model, within the work arrays' extent.
-inline int cap_ngrp(const RunContext& rc) { return std::clamp(rc.inp.NGRP, 0, MXGRP); }
 /// The per-group entry of the cap's own member.
-inline int cap_member(const RunContext& rc) { return cap_ngrp(rc) + 1; }
+inline int cap_member(const RunContext& rc) { return rc.inp.groups() + 1; }
 /// Pile property of the cap's own member, as the echo gave it.
 inline int cap_member_type(const RunContext& rc) { return rc.wk.GPROP(cap_member(rc)); }
 inline double cap_thickness(const RunContext& rc) { return rc.inp.CAPTX; }

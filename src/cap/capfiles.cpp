@@ -319,6 +319,27 @@ namespace {
 constexpr double kBalanceTol = 1e-3;
 constexpr double kBalanceFloorLb = 20.0;
 constexpr double kKnPerLb = 4.4482216152605e-3;
+/// The share of the load beyond which the floor never reaches: below
+/// 1000 lb (4.4 kN) of load the floor would allow an out-of-balance that
+/// is no longer small against the load (20 lb against 1.2 lb once closed
+/// a step whose pile tops carried 6.73 lb across the other way), so there
+/// the load itself bounds it, unless the piles carry loads along their
+/// length, whose balance the load at the cap does not measure.  With no
+/// load at all there is nothing to weigh against and the floor stands.
+constexpr double kFloorShare = 2e-2;
+
+/// Whether the piles carry loads of their own along their length in the
+/// step: distributed loads, soil movements, the soil-movement profile.
+bool loads_along_piles(const RunContext& rc) {
+    if (cap_nj2(rc) > 0) return true;
+    const WorkArrays& wk = rc.wk;
+    for (int g = 1; g <= rc.inp.groups(); ++g)
+        for (int k = 1; k <= MXNODE; ++k)
+            if (wk.DLVALY(g, k) != 0.0 || wk.DLVALZ(g, k) != 0.0 || wk.SMVALY(g, k) != 0.0 ||
+                wk.SMVALZ(g, k) != 0.0)
+                return true;
+    return false;
+}
 }  // namespace
 
 namespace {
@@ -345,17 +366,20 @@ CapBalance cap_balance_norms(const RunContext& rc, double rf, double rm, double 
     double arm = si ? 0.3048 : 12.0;
     const WorkArrays& wk = rc.wk;
     const bool space = rc.inp.c.space();
-    for (int g = 1; g <= cap_ngrp(rc); ++g) {
+    for (int g = 1; g <= rc.inp.groups(); ++g) {
         const double x = space ? wk.GXCOR(g) : wk.GHEAD(g);
         const double y = space ? wk.GYCOR(g) : wk.GYCW(g);
         const double z = space ? wk.GZCOR(g) : 0.0;
         arm = std::max(arm, std::sqrt(x * x + y * y + z * z));
     }
-    const double floor = si ? kBalanceFloorLb * kKnPerLb : kBalanceFloorLb;
+    const double load = pf + pm / arm;  // the load as a force at the arm
+    double floor = si ? kBalanceFloorLb * kKnPerLb : kBalanceFloorLb;
+    if (load > 0.0 && floor > kFloorShare * load && !loads_along_piles(rc))
+        floor = kFloorShare * load;
     CapBalance b;
     b.force = rf;
     b.moment = rm;
-    b.fscale = kBalanceTol * (pf + pm / arm) + floor;
+    b.fscale = kBalanceTol * load + floor;
     b.mscale = kBalanceTol * (pm + pf * arm) + floor * arm;
     b.sound = sound;
     return b;

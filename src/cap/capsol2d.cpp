@@ -71,7 +71,7 @@ struct Solve2 {
 
 /// Head coordinate of the last pile group (0 without pile groups).
 double last_head(const RunContext& rc, bool along_x) {
-    const int n = cap_ngrp(rc);
+    const int n = rc.inp.groups();
     if (n < 1) return 0.0;
     return along_x ? rc.wk.GXCOR(n) : rc.wk.GHEAD(n);
 }
@@ -109,7 +109,7 @@ void embedded(const RunContext& rc, double zg, double pc, double v, double* C, d
 /// last group force vector left: the ground's depth and the passive
 /// pressure.
 void cap_level_means(const RunContext& rc, double& zg, double& pc) {
-    const int ngrp = cap_ngrp(rc);
+    const int ngrp = rc.inp.groups();
     zg = pc = 0.0;
     if (ngrp < 1) return;
     for (int g = 1; g <= ngrp; ++g) {
@@ -170,7 +170,7 @@ CapBalance balance(Solve2& s, bool capon) {
 /// cap displacements D = (vertical, horizontal, rotation) at the origin.
 double head_movement(const RunContext& rc, const double* D) {
     double m = 0.0;
-    for (int g = 1; g <= cap_ngrp(rc); ++g) {
+    for (int g = 1; g <= rc.inp.groups(); ++g) {
         const WorkArrays& wk = rc.wk;
         const double c = std::cos(wk.GBATR(g)), sn = std::sin(wk.GBATR(g));
         const double x = wk.GHEAD(g), y = wk.GYCW(g);
@@ -579,14 +579,13 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
     pl.NWPULL = 0;
     pl.NWTORS = 0;
     if (IRSTAT != 0) return s.res;
-    if (!cap_steps_valid(rc, IRSTAT)) return s.res;
     CAPCHK(rc, IRSTAT);
     if (IRSTAT != 0) return s.res;
     cap_log_start(rc);
     cap.SMFACT = 1.0;
     COPYRES(rc);
     PROFCOPY(rc, s.sm);
-    CapScratch& scr = cap_scratch(rc, cap_ngrp(rc), 1);
+    CapScratch& scr = cap_scratch(rc, rc.inp.groups(), 1);
     scr.reports = cap_reported(rc, role);
     s.DTCUR = s.TCUR = cc.DTFAC;
     s.pod = kcomb == 0 && cap_has_point(rc, cc.ICASE);

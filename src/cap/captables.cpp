@@ -38,7 +38,7 @@ void cap_group_factors(RunContext& rc, bool twod) {
     rc.units[kSummary].write(H, {});
     rc.units[kNodeResults].write(H14, {});
     const WorkArrays& wk = rc.wk;
-    const int n = cap_ngrp(rc);
+    const int n = rc.inp.groups();
     for (int g = 1; g <= n; ++g) {
         for (int unit : {kResults, kSummary}) {
             io::Unit& u = rc.units[unit];
@@ -72,7 +72,7 @@ bool cap_results_pass(RunContext& rc, const CapRole& role, PilePass pass, const 
     // A pile whose own iteration did not close at the converged
     // displacements gives results that no balance stands behind.
     const CapScratch& s = cap_scratch(rc, 0, 1);
-    for (int g = 1; g <= std::min(cap_ngrp(rc), s.npile); ++g)
+    for (int g = 1; g <= std::min(rc.inp.groups(), s.npile); ++g)
         if (s.slot[g - 1].kfail == kFailNoClosure)
             rc.outcomes.pile_failed("NO CLOSURE OF A LATERALLY LOADED PILE", cap_analysis_name(rc, role), g);
     return IRSTAT == 0;

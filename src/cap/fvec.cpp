@@ -131,7 +131,7 @@ void fvec3(RunContext& rc, double* F, const double* U, int& STATUS, PilePass pas
     for (int i = 0; i < 6; ++i) F[i] = 0.0;
     double u[6];
     for (int i = 0; i < 6; ++i) u[i] = U[i];
-    const int ngrp = cap_ngrp(rc);
+    const int ngrp = rc.inp.groups();
     const int nt = pile_loop_threads(rc, ngrp);
     CapScratch& s = cap_scratch(rc, ngrp, nt);
     const double dt =
@@ -212,7 +212,7 @@ void STIFF(RunContext& rc, double* K, const double* U, const double* DU, int ITE
         u[i] = U[i];
         du[i] = DU[i];
     }
-    const int ngrp = cap_ngrp(rc);
+    const int ngrp = rc.inp.groups();
     const int nt = pile_loop_threads(rc, ngrp);
     CapScratch& s = cap_scratch(rc, ngrp, nt);
     const double dt = over_pile_groups(
@@ -241,7 +241,7 @@ void fvec2(RunContext& rc, const double* U, double* F, int& STATUS, PilePass pas
            HeadWarnings warnings, bool quiet, int& kfail) {
     const double u = U[0], v = U[1], th = U[2];
     for (int i = 0; i < 3; ++i) F[i] = 0.0;
-    const int ngrp = cap_ngrp(rc);
+    const int ngrp = rc.inp.groups();
     const int nt = pile_loop_threads(rc, ngrp);
     CapScratch& s = cap_scratch(rc, ngrp, nt);
     const double dt = over_pile_groups(

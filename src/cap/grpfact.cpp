@@ -15,7 +15,7 @@ double sgn(double v) { return v < 0.0 ? -1.0 : 1.0; }
 
 void keep_y_factors(RunContext& rc) {
     WorkArrays& wk = rc.wk;
-    const int n = cap_ngrp(rc);
+    const int n = rc.inp.groups();
     for (int g = 1; g <= n; ++g) {
         wk.PFACS(g) = wk.PFAC(g);
         wk.YFACS(g) = wk.YFAC(g);
@@ -64,7 +64,7 @@ void GRPFACT(RunContext& rc, const double* U, const double* P, int ITER, int TOR
     const double r = std::sqrt(a * a + b * b);
     const double cy = a / r, cz = b / r;
     WorkArrays& wk = rc.wk;
-    const int n = cap_ngrp(rc);
+    const int n = rc.inp.groups();
     for (int g = 1; g <= n; ++g) {
         const double py = wk.PFACS(g) * cy, pz = wk.PFACZ(g) * cz;
         const double yy = wk.YFACS(g) * cy, yz = wk.YFACZ(g) * cz;
@@ -109,7 +109,7 @@ void cap_passive_secant(RunContext& rc, double* FC, double* KC, const double* U,
 
 void cap_passive_force(const RunContext& rc, double* FC, double* KC, const double* U) {
     const WorkArrays& wk = rc.wk;
-    const int n = cap_ngrp(rc);
+    const int n = rc.inp.groups();
     double zg = 0.0, pc = 0.0, XB = 0.0;
     if (n >= 1) {
         for (int g = 1; g <= n; ++g) {

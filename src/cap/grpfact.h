@@ -1,6 +1,8 @@
 // Group factors of closely spaced piles in force for the direction of the
-// cap's movement, the passive resistance of an embedded cap, and the two
-// numerical cap tangents that add their effects to the group stiffness.
+// cap's movement, the passive resistance of an embedded cap, and two
+// numerical cap tangents: the whole group's with its factors (which the
+// space solver takes in place of the group stiffness) and the passive
+// resistance's (added to it).
 // All run on the caller's thread; their force evaluations are parallel
 // loops of their own.
 #pragma once

@@ -1,7 +1,5 @@
 #include "cap/piletran.h"
 
-#include <cmath>
-
 namespace tolve {
 
 void PILETRAN(const WorkArrays& wk, int IP, double* TOFFT, double* TOFF, double* TROTT,
@@ -18,20 +16,8 @@ void PILETRAN(const WorkArrays& wk, int IP, double* TOFFT, double* TOFF, double*
     at(TOFF, 3, 4) = Y;
     at(TOFF, 3, 5) = -X;
 
-    const double a = wk.GALPHA(IP), b = wk.GBETA(IP), t = wk.GTHETA(IP);
-    const double sa = std::sin(a), ca = std::cos(a);
-    const double sb = std::sin(b), cb = std::cos(b);
-    const double st = std::sin(t), ct = std::cos(t);
     double q[3][3];
-    q[0][0] = sb;
-    q[0][1] = ca * cb;
-    q[0][2] = sa * cb;
-    q[1][0] = -cb * ct;
-    q[1][1] = ca * sb * ct - sa * st;
-    q[1][2] = sa * sb * ct + ca * st;
-    q[2][0] = cb * st;
-    q[2][1] = -(ca * sb * st + sa * ct);
-    q[2][2] = ca * ct - sa * sb * st;
+    wk.space_rotation(IP).matrix(q);
     for (int i = 1; i <= 3; ++i)
         for (int j = 1; j <= 3; ++j) {
             at(TROT, i, j) = at(TROT, i + 3, j + 3) = q[i - 1][j - 1];

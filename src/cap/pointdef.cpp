@@ -1,5 +1,6 @@
 #include "cap/pointdef.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "cap/capdata.h"
@@ -88,20 +89,47 @@ void DOFFLAG(const int* FLAGS, char* S1, char* S2) {
     }
 }
 
-void CAPENV(RunContext& rc, const double* L, const double* D) {
+namespace {
+
+/// The cap envelope over the first n degrees of freedom: the first
+/// analysis of a series (NENVAN 1) gives both extremes, every later one
+/// keeps the larger and the smaller per component.
+void cap_envelope(RunContext& rc, int n, const double* L, const double* D) {
     CapState& c = rc.cap;
     if (rc.ctl.cc.NENVAN == 1)
-        for (int i = 1; i <= 6; ++i) {
+        for (int i = 1; i <= n; ++i) {
             c.CAPLMX(i) = c.CAPLMN(i) = L[i - 1];
             c.CAPDMX(i) = c.CAPDMN(i) = D[i - 1];
         }
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= n; ++i) {
         SETMAX(c.CAPLMX(i), L[i - 1]);
         SETMIN(c.CAPLMN(i), L[i - 1]);
         SETMAX(c.CAPDMX(i), D[i - 1]);
         SETMIN(c.CAPDMN(i), D[i - 1]);
     }
 }
+
+/// Clears the cap envelope over the first n degrees of freedom, the first
+/// ntop pile-top quantities of both sets and every node quantity of the
+/// per-pile envelopes of groups 1..NGRP.
+void envelope_clear(RunContext& rc, int n, int ntop) {
+    CapState& c = rc.cap;
+    for (int i = 1; i <= n; ++i) c.CAPLMX(i) = c.CAPDMX(i) = c.CAPLMN(i) = c.CAPDMN(i) = 0.0;
+    WorkArrays& wk = rc.wk;
+    const int ngrp = rc.inp.groups();
+    for (int g = 1; g <= ngrp; ++g) {
+        for (int k = 1; k <= ntop; ++k)
+            wk.PTMAX1(g, k) = wk.PTMAX2(g, k) = wk.PTMIN1(g, k) = wk.PTMIN2(g, k) = 0.0;
+        std::fill_n(&wk.NDMAX(g, 1, 1), MXNPOS * NPQ, 0.0);
+        std::fill_n(&wk.NDMIN(g, 1, 1), MXNPOS * NPQ, 0.0);
+    }
+}
+
+}  // namespace
+
+void CAPENV(RunContext& rc, const double* L, const double* D) { cap_envelope(rc, 6, L, D); }
+
+void ENVCLR3D(RunContext& rc) { envelope_clear(rc, 6, NPTQ); }
 
 void VNORM6(const double* V, double& t, double& r) {
     t = std::sqrt(V[0] * V[0] + V[1] * V[1] + V[2] * V[2]);
@@ -212,33 +240,9 @@ void PTLIMIT(double* K) {
     lim(2, 3, b3);
 }
 
-void CAPENV2D(RunContext& rc, const double* L, const double* D) {
-    CapState& c = rc.cap;
-    if (rc.ctl.cc.NENVAN == 1)
-        for (int i = 1; i <= 3; ++i) {
-            c.CAPLMX(i) = c.CAPLMN(i) = L[i - 1];
-            c.CAPDMX(i) = c.CAPDMN(i) = D[i - 1];
-        }
-    for (int i = 1; i <= 3; ++i) {
-        SETMAX(c.CAPLMX(i), L[i - 1]);
-        SETMAX(c.CAPDMX(i), D[i - 1]);
-        SETMIN(c.CAPLMN(i), L[i - 1]);
-        SETMIN(c.CAPDMN(i), D[i - 1]);
-    }
-}
+void CAPENV2D(RunContext& rc, const double* L, const double* D) { cap_envelope(rc, 3, L, D); }
 
-void ENVCLR2D(RunContext& rc) {
-    CapState& c = rc.cap;
-    for (int i = 1; i <= 3; ++i) c.CAPLMX(i) = c.CAPDMX(i) = c.CAPLMN(i) = c.CAPDMN(i) = 0.0;
-    WorkArrays& wk = rc.wk;
-    const int ngrp = cap_ngrp(rc);
-    for (int g = 1; g <= ngrp; ++g) {
-        for (int k = 1; k <= 7; ++k)
-            wk.PTMAX1(g, k) = wk.PTMAX2(g, k) = wk.PTMIN1(g, k) = wk.PTMIN2(g, k) = 0.0;
-        for (int r = 1; r <= MXNPOS; ++r)
-            for (int q = 1; q <= NPQ; ++q) wk.NDMAX(g, r, q) = wk.NDMIN(g, r, q) = 0.0;
-    }
-}
+void ENVCLR2D(RunContext& rc) { envelope_clear(rc, 3, 7); }
 
 void DSPNORM(const double* x, double& a, double& b) {
     a = std::sqrt(x[0] * x[0] + x[1] * x[1]);

@@ -29,6 +29,9 @@ void PNTTRAN(const double* D0, double* F0, const double* P, double* DP, double* 
 void DOFFLAG(const int* FLAGS, char* S1, char* S2);
 /// Running signed maximum and minimum of the cap loads L and displacements D.
 void CAPENV(RunContext& rc, const double* L, const double* D);
+/// Clears the three-dimensional cap envelope and the per-pile envelope
+/// arrays of pile groups 1..NGRP.
+void ENVCLR3D(RunContext& rc);
 /// t = |V(1..3)|, r = |V(4..6)|.
 void VNORM6(const double* V, double& t, double& r);
 
@@ -44,8 +47,10 @@ void PTMARK(const int* FLAGS, char* lmark, char* dmark);
 /// First-iteration limit of the off-diagonal pairs of a 3 by 3 tangent.
 void PTLIMIT(double* K);
 /// Running signed maximum and minimum of the plane cap loads L and
-/// displacements D (3 each); ENVCLR2D clears them.
+/// displacements D (3 each).
 void CAPENV2D(RunContext& rc, const double* L, const double* D);
+/// Clears the plane cap envelope and the per-pile envelope arrays of pile
+/// groups 1..NGRP.
 void ENVCLR2D(RunContext& rc);
 
 /// Norms of a plane displacement (u, v, theta): a the length of (u, v), b |theta|.

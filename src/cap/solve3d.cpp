@@ -30,19 +30,6 @@
 
 namespace tolve {
 
-bool cap_steps_valid(RunContext& rc, int& IRSTAT) {
-    const CaseRecord& cc = rc.ctl.cc;
-    if (cc.DTFAC > 0.0 && cc.DTFMIN > 0.0) return true;
-    static const io::Format F(
-        "(///5X,'**** FATAL ERROR ****'/5X,'THE FACTOR TO APPLY THE LOAD IN INCREMENTS,',"
-        "1P,E12.4,','/5X,'AND THE MINIMUM FACTOR FOR LOAD INCREMENTS,',1P,E12.4,',',"
-        "' MUST BE ABOVE 0.'/5X,'PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN.')");
-    rc.units[kResults].write(F, {cc.DTFAC, cc.DTFMIN});
-    rc.units[kLog].write(F, {cc.DTFAC, cc.DTFMIN});
-    if (IRSTAT == 0) IRSTAT = kStatusInputRef;
-    return false;
-}
-
 void cap_scale_joint_moments(RunContext& rc, double t) {
     for (int i = 1; i <= cap_nj2(rc); ++i) {
         rc.inp.J2MY(i) = cap_j2my(rc, i) * t;
@@ -220,7 +207,7 @@ struct Solve3 {
 };
 
 double lever_default(const RunContext& rc) {
-    const int n = cap_ngrp(rc);
+    const int n = rc.inp.groups();
     return n >= 1 ? rc.wk.GXCOR(n) : 0.0;
 }
 
@@ -263,7 +250,7 @@ void resistance_overshoot(Solve3& s) {
 /// the cap displacements D at the origin.
 double head_movement(const RunContext& rc, const double* D) {
     double m = 0.0;
-    for (int g = 1; g <= cap_ngrp(rc); ++g) {
+    for (int g = 1; g <= rc.inp.groups(); ++g) {
         double tofft[36], toff[36], trott[36], trot[36], v[6];
         PILETRAN(rc.wk, g, tofft, toff, trott, trot);
         MATVEC6(v, toff, D);
@@ -351,18 +338,31 @@ void passive_note(Solve3& s) {
     cap_passive_note(rc, s.role, s.TCUR * std::hypot(s.P0[1], s.P0[2]), std::fabs(Fc[1]));
 }
 
-/// The iteration's tangent at U (the piles' numerical tangent and the
-/// contributions of the cap and of the group factors), and the cap's
-/// contribution to the force vector.  Returns 0, or 2 when the run status
-/// ends the solver.
+/// Whether the iteration's tangent of the group is the derivative of the
+/// whole group force with the closely-spaced factors re-evaluated at each
+/// difference state (STIFNUMG) rather than the piles' own (STIFF): with the
+/// reduction for closely spaced piles, from the eleventh iteration of a
+/// step, and past the twentieth not for a torque alone.
+bool group_tangent(const Solve3& s) {
+    return s.rc.inp.c.group_reduction() && s.iter > 10 && (s.iter <= 20 || s.torsonly != 1);
+}
+
+/// The iteration's tangent at U (the group's numerical tangent and the
+/// contribution of the cap), and the cap's contribution to the force
+/// vector.  Returns 0, or 2 when the run status ends the solver.
 int tangent(Solve3& s) {
     RunContext& rc = s.rc;
     {
         double dr;
         CAPSTEPS(rc, s.DU, s.iter, s.flag, s.htan, dr);
     }
-    STIFF(rc, s.K, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
-    if (s.IRSTAT != 0) return 2;
+    const bool group = group_tangent(s);
+    if (group) {
+        for (double& k : s.K) k = 0.0;
+    } else {
+        STIFF(rc, s.K, s.U, s.DU, s.iter, s.flag, s.IRSTAT);
+        if (s.IRSTAT != 0) return 2;
+    }
     if (rc.inp.c.cap_embedded()) {
         double Fc[6], Kc[36];
         const bool secant = cap_secant_iteration(s.iter);
@@ -382,16 +382,11 @@ int tangent(Solve3& s) {
         for (int i = 0; i < 6; ++i) s.F[i] += Fc[i];
         for (int k = 0; k < 36; ++k) s.K[k] += Kc[k];
     }
-    // The group tangent with the closely-spaced factors re-evaluated at each
-    // difference state is the derivative of the whole group force, the
-    // piles' own stiffness included; it is added to the piles' tangent, not
-    // put in its place.  In these iterations the matrix is therefore about
-    // twice the derivative of F and each correction about half a Newton
-    // correction: the residual halves from one iteration to the next (with
-    // fixed direction weights, options 3 and 4, exactly so).  A step with
-    // soil movement, which is not tested before its twelfth iteration,
-    // always meets it.
-    if (rc.inp.c.group_reduction() && s.iter > 10 && (s.iter <= 20 || s.torsonly != 1)) {
+    // The group tangent holds the piles' own stiffness as well as the
+    // change of the factors with the direction of movement: it takes the
+    // place of the piles' tangent, so that the correction is a Newton
+    // correction of the whole group force.
+    if (group) {
         double Kg[36];
         STIFNUMG(rc, Kg, s.U, s.DU, s.PLOAD, s.iter, s.flag, s.torsonly, s.IRSTAT);
         if (s.IRSTAT != 0) return 2;
@@ -736,13 +731,12 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
         return untouched;
     }
     if (IRSTAT != 0) return untouched;
-    if (!cap_steps_valid(rc, IRSTAT)) return untouched;
     CAPCHK(rc, IRSTAT);
     if (IRSTAT != 0) return untouched;
 
     Solve3 s{rc, kcomb, role, IRSTAT, FINL, FIND, PLOAD, PTLOAD, PTDISP, PTXYZ, PTFLAG};
     s.res = untouched;
-    CapScratch& scr = cap_scratch(rc, cap_ngrp(rc), 1);
+    CapScratch& scr = cap_scratch(rc, rc.inp.groups(), 1);
     scr.reports = cap_reported(rc, role);
     for (int i = 0; i < 6; ++i) {
         s.P0[i] = PLOAD[i];

@@ -35,10 +35,6 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
                    double* FIND, const double* A, const double* PTLOAD, double* PTDISP,
                    const double* PTXY, const int* PTFLAG);
 
-/// Stops an analysis whose load-increment factors would never end the
-/// steps (not positive, or not numbers): message and status 38.
-bool cap_steps_valid(RunContext& rc, int& IRSTAT);
-
 // Pieces shared by the plane and the three-dimensional solver.
 
 /// The joint moments scaled to the load fraction t.

@@ -521,7 +521,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         return true;
     }
     rc.units[kStiffTrace].write(T, {cc.ILOOP});
-    CAPTSTF(rc, sp.axial_loads() ? 1 : 0, sp.levels, cc.ILOOP, lam, L.FINL, L.FIND, L.EQK);
+    CAPTSTF(rc, sp.axial_loads() ? 1 : 0, sp.levels, cc.ILOOP, lam, rc.cap.CAPFRAC, L.FINL, L.FIND, L.EQK);
     return true;
 }
 
@@ -566,7 +566,7 @@ bool case_loops(RunContext& rc, CaseLoads& L, int& irstat) {
 /// of the soil and axial writers.  A later writer never clears an earlier
 /// writer's error code.
 void plot_data(RunContext& rc, const ControlHooks& hooks, int& irstat) {
-    const int ngrp = ctl_ngrp(rc);
+    const int ngrp = rc.inp.groups();
     note(hooks, rc, "PLOTHEAD", ngrp);
     PLTHEAD(rc);
     if (ngrp < 1) return;
@@ -616,7 +616,7 @@ void bad_value(RunContext& rc, int& irstat, const char* what, int n, const char*
         u.put(" ");
         u.put(rule);
         u.put(", NOT");
-        WRREAL(u, 13, 5, v);
+        WRGIVEN(u, 13, 5, v);
         WREOL(u);
         u.write(T, {});
     }
@@ -754,60 +754,47 @@ bool target_iterations(RunContext& rc, int& irstat, const char* what, int n, dou
     return false;
 }
 
-}  // namespace
-
-/// The values of a case or combination that set how many load steps and
-/// iterations the cap solver may make: each has a bound, so no run goes on
-/// without end.
-bool bounded(RunContext& rc, int& irstat, const char* what, int n, double dt, double dtmin,
-             int maxitf, int maxitp) {
-    if (!(dt >= kMinLoadFactor))
-        bad_value(rc, irstat, what, n, "FACTOR TO APPLY THE LOAD IN INCREMENTS", dt,
+/// The solution controls of a case or combination to be analysed, each
+/// checked here and nowhere else (the cap solvers and the plate take them
+/// as they are): the load increment factor (a fraction of the load: at
+/// most 1000 steps, and above 1 no step at all), its minimum, the
+/// tolerances (a negative one is never met: the run would end as not
+/// converged) and the iteration limits.  False after the first refusal.
+bool solution_controls(RunContext& rc, int& irstat, const char* what, int n, const SolutionControls& v) {
+    static_assert(kMinLoadFactor == 0.001 && kMaxLoadFactor == 1.0 && kMinStepFactor == 0.0001,
+                  "the rules below name the bounds");
+    if (!(v.dtload >= kMinLoadFactor))
+        bad_value(rc, irstat, what, n, "FACTOR TO APPLY THE LOAD IN INCREMENTS", v.dtload,
                   "MUST BE AT LEAST 0.001");
-    else if (!(dtmin >= kMinStepFactor))
-        bad_value(rc, irstat, what, n, "MINIMUM FACTOR FOR LOAD INCREMENTS", dtmin,
+    else if (v.dtload > kMaxLoadFactor)
+        bad_value(rc, irstat, what, n, "FACTOR TO APPLY THE LOAD IN INCREMENTS", v.dtload,
+                  "MUST BE AT MOST 1");
+    else if (!(v.dtminld >= kMinStepFactor))
+        bad_value(rc, irstat, what, n, "MINIMUM FACTOR FOR LOAD INCREMENTS", v.dtminld,
                   "MUST BE AT LEAST 0.0001");
+    else if (v.alt_tolerances && !(v.alttold >= 0.0))
+        bad_value(rc, irstat, what, n, "ALTER. TOLERANCE CONVERGENCE PILE CAP DEFLECTION", v.alttold,
+                  "MUST NOT BE NEGATIVE");
+    else if (v.alt_tolerances && !(v.alttolr >= 0.0))
+        bad_value(rc, irstat, what, n, "ALTER. TOLERANCE CONVERGENCE PILE CAP ROTATION", v.alttolr,
+                  "MUST NOT BE NEGATIVE");
+    else if (!(v.tolcap >= 0.0))
+        bad_value(rc, irstat, what, n, "TOLERANCE ON CONVERGENCE OF PILE CAP MOVEMENT", v.tolcap,
+                  "MUST NOT BE NEGATIVE");
+    else if (!(v.tolpile >= 0.0))
+        bad_value(rc, irstat, what, n, "TOLERANCE ON DETERMINATION OF PILE DEFLECTIONS", v.tolpile,
+                  "MUST NOT BE NEGATIVE");
     else
-        return iteration_limits(rc, irstat, what, n, maxitf, maxitp);
-    return irstat == 0;
+        return iteration_limits(rc, irstat, what, n, v.maxitcap, v.maxitpile);
+    return false;
 }
+
+}  // namespace
 
 void check_case_data(RunContext& rc, int& irstat) {
     const InputData& d = rc.inp;
     if (!flexcap_data_ok(rc, irstat)) return;
     const bool twod = d.c.plane();
-    auto steps = [&](const char* what, int n, double dt, double dtmin) {
-        if (!(dt > 0.0))
-            bad_value(rc, irstat, what, n, "FACTOR TO APPLY THE LOAD IN INCREMENTS", dt,
-                      "MUST BE ABOVE 0");
-        else if (!(dtmin > 0.0))
-            bad_value(rc, irstat, what, n, "MINIMUM FACTOR FOR LOAD INCREMENTS", dtmin,
-                      "MUST BE ABOVE 0");
-        return irstat == 0;
-    };
-    // a negative tolerance is never met: the run would end as not converged
-    auto tolerances = [&](const char* what, int n, double cap, double pile, bool alt, double dsp,
-                          double rot) {
-        if (alt && !(dsp >= 0.0))
-            bad_value(rc, irstat, what, n, "ALTER. TOLERANCE CONVERGENCE PILE CAP DEFLECTION", dsp,
-                      "MUST NOT BE NEGATIVE");
-        else if (alt && !(rot >= 0.0))
-            bad_value(rc, irstat, what, n, "ALTER. TOLERANCE CONVERGENCE PILE CAP ROTATION", rot,
-                      "MUST NOT BE NEGATIVE");
-        else if (!(cap >= 0.0))
-            bad_value(rc, irstat, what, n, "TOLERANCE ON CONVERGENCE OF PILE CAP MOVEMENT", cap,
-                      "MUST NOT BE NEGATIVE");
-        else if (!(pile >= 0.0))
-            bad_value(rc, irstat, what, n, "TOLERANCE ON DETERMINATION OF PILE DEFLECTIONS", pile,
-                      "MUST NOT BE NEGATIVE");
-        return irstat == 0;
-    };
-    // the solution controls of a case or combination, in the order above
-    auto solution = [&](const char* what, int c, const SolutionControls& v) {
-        return steps(what, c, v.dtload, v.dtminld) &&
-               tolerances(what, c, v.tolcap, v.tolpile, v.alt_tolerances, v.alttold, v.alttolr) &&
-               bounded(rc, irstat, what, c, v.dtload, v.dtminld, v.maxitcap, v.maxitpile);
-    };
     if (d.NJ2PT > MXJ2P) {
         bad_value(rc, irstat, "TABLE J2", 0, "NUMBER OF SOIL MOVEMENT POINTS", d.NJ2PT,
                   "AT MOST 25");
@@ -826,7 +813,7 @@ void check_case_data(RunContext& rc, int& irstat) {
             if (!target_iterations(rc, irstat, lc, c, d.STLEV(c, n - 2))) return;
             continue;
         }
-        if (!solution(lc, c, d.case_solution(c))) return;
+        if (!solution_controls(rc, irstat, lc, c, d.case_solution(c))) return;
         const AnalysisMode mode = d.case_mode(c);
         const bool flex = mode == AnalysisMode::Flexibility, stiff = mode == AnalysisMode::Stiffness;
         if (mode != AnalysisMode::TotalLoad && d.case_pushover(c)) {
@@ -903,7 +890,7 @@ void check_case_data(RunContext& rc, int& irstat) {
                           d.CBRF(c, k), "MUST BE ABOVE 0");
                 return;
             }
-        if (!solution("LOAD COMB.", c, d.comb_solution(c))) return;
+        if (!solution_controls(rc, irstat, "LOAD COMB.", c, d.comb_solution(c))) return;
     }
 }
 

@@ -10,9 +10,11 @@
 namespace tolve {
 
 /// Bounds of the case values that set loop counts (status 39 beyond them):
-/// the load increment factor and its minimum (at most 1000 and 10000 load
+/// the load increment factor (a fraction of the load, at most 1000 load
+/// steps; above 1 no step would run) and its minimum (at most 10000 load
 /// steps), the cap and pile iteration limits (1 to kMaxIterations).
 inline constexpr double kMinLoadFactor = 0.001;
+inline constexpr double kMaxLoadFactor = 1.0;
 inline constexpr double kMinStepFactor = 0.0001;
 inline constexpr int kMaxIterations = 1000;
 /// The least Young's modulus of the plate of a flexible cap, as read
@@ -70,7 +72,9 @@ void comb_controls(RunContext& rc, int c);
 
 /// Stops the run with status 39 before the first analysis when a case or
 /// combination to be analysed has control values the analysis cannot use;
-/// a runtime-file line names the case, the value and the rule.
+/// a runtime-file line names the case, the value and the rule.  The one
+/// check of the solution controls: the cap solvers and the plate of a
+/// flexible cap take them as they are.
 void check_case_data(RunContext& rc, int& irstat);
 
 }  // namespace tolve

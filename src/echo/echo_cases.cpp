@@ -232,8 +232,7 @@ bool case_switches(RunContext& rc, int lc, int& status) {
                    kLoading, status) ||
         !switch_ok(rc, mode >= 0, E, lc, "RECORD D ITEM 2 (ANALYSIS MODE)", mode,
                    "MUST NOT BE NEGATIVE (0 TOTAL LOAD)", status) ||
-        !switch_ok(rc, d.LCSPEC(lc) == 0 || d.LCSPEC(lc) == 1, E, lc,
-                   "RECORD D ITEM 8 (POINT OF DEFINITION)", d.LCSPEC(lc), k01, status) ||
+        !point_switch(rc, lc, d.LCSPEC(lc), status) ||
         !switch_ok(rc, d.LCPRINT(lc) >= 0 && d.LCPRINT(lc) <= 2, E, lc,
                    "RECORD E ITEM 1 (PRINT OPTION)", d.LCPRINT(lc), kPrintLevels, status) ||
         !switch_ok(rc, d.LCSKIP(lc) == 0 || d.LCSKIP(lc) == 1, E, lc, "RECORD E ITEM 8 (SKIP)",

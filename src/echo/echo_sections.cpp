@@ -27,11 +27,11 @@ bool section_switches(RunContext& rc, int& status) {
         const char* why;
     };
     for (int s = 1; s <= std::clamp(d.NSECT, 0, MXSECT); ++s) {
-        std::vector<Switch> sw{{d.XSKIND(s), 0, 1, "KIND", "MUST BE 0 (ELASTIC) OR 1 (NONLINEAR)"}};
+        if (!section_kind_switch(rc, s, d.XSKIND(s), status)) return false;
+        std::vector<Switch> sw;
         if (!d.section_nonlinear(s)) {
             sw.push_back({d.XSETYPE(s), 0, 5, "SHAPE", "MUST BE 0 TO 5"});
             sw.push_back({d.XSMOM(s), 0, 1, "MOMENT CAPACITY GIVEN", "MUST BE 0 OR 1"});
-            sw.push_back({d.XSTAPER(s), 0, 1, "TAPERED", "MUST BE 0 OR 1"});
         } else {
             sw.push_back({d.XSNTYPE(s), 1, 10, "SECTION TYPE", "MUST BE 1 TO 10"});
             sw.push_back({d.XSEMB(s), 0, 3, "EMBEDDED STEEL", "MUST BE 0 TO 3"});
@@ -46,6 +46,16 @@ bool section_switches(RunContext& rc, int& status) {
         for (const Switch& w : sw) {
             if (w.value >= w.first && w.value <= w.last) continue;
             REFERR(rc, "PILE CROSS SECTIONS", "CROSS SECTION", s, w.name, w.value, w.why, status);
+            return false;
+        }
+        if (d.section_nonlinear(s)) continue;
+        if (!section_taper_switch(rc, s, d.XSTAPER(s), status)) return false;
+        // an AISC shape's family names it and lays out its dimensions: a
+        // pipe's (12) or a rolled shape's
+        const int f = d.XSAISC(s);
+        if (d.XSETYPE(s) == 5 && !(f == 0 || f == 1 || f == 2 || f == 3 || f == 11 || f == 12)) {
+            REFERR(rc, "PILE CROSS SECTIONS", "CROSS SECTION", s, "AISC FAMILY", f,
+                   "MUST BE 0 (W), 1 (M), 2 (S), 3 (HP), 11 (HSS) OR 12 (PIPE)", status);
             return false;
         }
     }

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "axial/axial.h"
+#include "core/numeric.h"
 #include "echo/echo.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
@@ -80,7 +82,7 @@ bool groups(RunContext& rc, Check& ok) {
     const char* T = "TABLE D";
     const char* G = "PILE GROUP";
     const char* neg = "A MULTIPLIER CANNOT BE NEGATIVE";
-    for (int g = 1; g <= std::clamp(d.NGRP, 0, MXGRP); ++g) {
+    for (int g = 1; g <= d.groups(); ++g) {
         // a head is moment-free, of prescribed slope or on a rotational spring
         for (int dir = 1; dir <= (plane ? 1 : 2); ++dir) {
             const int conn = dir == 1 ? wk.GCONN(g) : wk.GCONY(g);
@@ -113,6 +115,24 @@ bool groups(RunContext& rc, Check& ok) {
     return true;
 }
 
+/// Whether a torque-rotation curve is generated for pile property p: the
+/// curves are built in space, from the soil layers, when some group has no
+/// user curve, one for each group of their list.
+bool torque_curve_generated(const RunContext& rc, int p) {
+    const InputData& d = rc.inp;
+    const WorkArrays& wk = rc.wk;
+    const int ngrp = std::clamp(d.NGRP, 0, MXGRP);
+    if (d.c.IDIM != 3 || d.NLAYER < 1) return false;
+    bool any = false;
+    for (int g = 1; g <= ngrp && !any; ++g) any = wk.GTRC(g) == 0;
+    if (!any) return false;
+    for (int i = 1; i <= std::clamp(d.NTRGRP, 0, MXGRP1); ++i) {
+        const int g = wk.TRGRP(i);
+        if (g >= 1 && g <= ngrp && wk.GPROP(g) == p) return true;
+    }
+    return false;
+}
+
 bool properties(RunContext& rc, Check& ok) {
     const InputData& d = rc.inp;
     const SoilState& so = rc.soil;
@@ -129,7 +149,7 @@ bool properties(RunContext& rc, Check& ok) {
     const double emax = si ? kMaxModulusSI : kMaxModulusEnglish;
     for (int p = 1; p <= np; ++p) {
         bool used = false;
-        for (int g = 1; g <= std::clamp(d.NGRP, 0, MXGRP) && !used; ++g) used = rc.wk.GPROP(g) == p;
+        for (int g = 1; g <= d.groups() && !used; ++g) used = rc.wk.GPROP(g) == p;
         if (!used) continue;  // a property no group names is never evaluated
         // the axial curves and their defaults are those of a driven pile or
         // of a drilled shaft; another type took some of each
@@ -137,6 +157,7 @@ bool properties(RunContext& rc, Check& ok) {
             REFERR(rc, T, P, p, "PILE TYPE", so.INSTYP(p), "NO SUCH PILE TYPE (1 OR 2)", ok.status);
             return false;
         }
+        const bool twisted = torque_curve_generated(rc, p);
         const double L = so.TYPLEN(p);
         if (!ok(L > 0.0, T, P, p, "LENGTH", CVFT(rc, L), "A PILE HAS A LENGTH ABOVE 0") ||
             !ok(L >= lmin, T, P, p, "LENGTH", CVFT(rc, L), si ? "MUST BE AT LEAST 0.3 M" : "MUST BE AT LEAST 1 FT"))
@@ -177,9 +198,14 @@ bool properties(RunContext& rc, Check& ok) {
                             in + ")"))
                     return false;
                 // the torsional rigidity builds the torque-rotation curves in
-                // space; 0 is left to those curves, which name it
-                if (space && !ok(v(so.GJT, so.GJB) >= 0.0, T, P, p, "GJ", v(so.GJT, so.GJB),
-                                 "MUST NOT BE NEGATIVE (" + in + ")"))
+                // space: a property whose curve is generated needs one that
+                // bounds the twist along the pile
+                const double gj = v(so.GJT, so.GJB);
+                if (space && !ok(gj >= 0.0, T, P, p, "GJ", gj, "MUST NOT BE NEGATIVE (" + in + ")"))
+                    return false;
+                if (twisted && !ok(gj > sp(kMinTorsionalRigidity), T, P, p, "GJ", gj,
+                                   std::string(si ? "MUST BE ABOVE 1.0E-06 KN-M**2" : "MUST BE ABOVE 1.0E-06 LBS-IN**2") +
+                                       " FOR THE TORQUE-ROTATION CURVE (" + in + ")"))
                     return false;
                 // nonlinear sections take their rigidity from moment-curvature data
                 if (so.SECKND(p, j) == 1) continue;
@@ -274,32 +300,6 @@ bool left_out_values(RunContext& rc, int L, int& status) {
     return true;
 }
 
-/// A unit system other than English or SI has no default subgrade modulus
-/// k and no default strain e50 of a stiff clay (their tables are in English
-/// or SI units): where a layer's criterion reads one and the defaults leave
-/// it at 0 or below, the layer gives it at both ends.
-bool generic_defaults(RunContext& rc, int L, Check& ok) {
-    const SoilState& so = rc.soil;
-    const int type = so.SLTYPE(L), iunit = rc.inp.c.IUNIT;
-    const std::string why =
-        "UNITS SYSTEM " + std::to_string(iunit) + " HAS NO DEFAULT FOR IT; GIVE IT ABOVE 0";
-    for (int i = 2 * L - 1; i <= 2 * L; ++i) {
-        if (soil_reads_k(type)) {
-            double kst = 0.0, kcy = 0.0;
-            int est = 0, two = 0;
-            KDEFIN(so.SLC(i), so.SLPHI(i), so.SLGAM(i), so.SLK(i), kst, kcy, iunit, type, est, two);
-            if (!ok(kst > 0.0, "TABLE F", "SOIL LAYER", L, "K", so.SLK(i), why)) return false;
-        }
-        if (soil_reads_e50(type)) {
-            double e50 = 0.0;
-            int est = 0;
-            E50DEFIN(so.SLC(i), so.SLE50(i), e50, iunit, type, est);
-            if (!ok(e50 > 0.0, "TABLE F", "SOIL LAYER", L, "E50", so.SLE50(i), why)) return false;
-        }
-    }
-    return true;
-}
-
 bool layers(RunContext& rc, Check& ok) {
     const SoilState& so = rc.soil;
     const char* T = "TABLE F";
@@ -329,7 +329,6 @@ bool layers(RunContext& rc, Check& ok) {
                 return false;
         }
         if (!left_out_values(rc, L, ok.status)) return false;
-        if (rc.inp.c.generic_units() && !generic_defaults(rc, L, ok)) return false;
     }
     return true;
 }

@@ -103,7 +103,6 @@ void aisc_lines(io::Unit& u, const InputData& d, int s) {
     static const io::Format FA3("(5X,' CROSS SECTION TYPE  :',' AISC SECTION (HP)')");
     static const io::Format FA11("(5X,' CROSS SECTION TYPE  :',' AISC SECTION (HSS) ')");
     static const io::Format FA12("(5X,' CROSS SECTION TYPE  :',' AISC SECTION (PIPE)')");
-    static const io::Format FAX("(5X,' CROSS SECTION TYPE  :',' AISC SECTION       ')");
     static const io::Format FAN("(5X,' AISC SECTION NAME   : ',A32)");
     switch (d.XSAISC(s)) {
         case 0: u.write(FA0, {}); break;
@@ -111,8 +110,7 @@ void aisc_lines(io::Unit& u, const InputData& d, int s) {
         case 2: u.write(FA2, {}); break;
         case 3: u.write(FA3, {}); break;
         case 11: u.write(FA11, {}); break;
-        case 12: u.write(FA12, {}); break;
-        default: u.write(FAX, {}); break;
+        default: u.write(FA12, {}); break;  // 12: the echo refuses any other family
     }
     u.write(FAN, {fixlen(d.XSAISCN(s), 32)});
 }
@@ -140,8 +138,8 @@ void elastic(RunContext& rc, int s) {
     }
 
     // the dimension lines of each shape; an AISC section's by its family,
-    // a pipe's (12 and above) or a rolled shape's, the first labelled by
-    // XSAISCD
+    // a pipe's (12) or a rolled shape's (the echo refuses any other family),
+    // the first labelled by XSAISCD
     struct Dim {
         const char* label;
         int col;
@@ -167,7 +165,7 @@ void elastic(RunContext& rc, int s) {
         n = 2;
     } else if (shape == 2) {
         dm = d2;
-    } else if (shape == 5 && d.XSAISC(s) >= 12) {
+    } else if (shape == 5 && d.XSAISC(s) == 12) {
         dm = d5;
         n = 3;
     }

@@ -59,10 +59,7 @@ void ECHOCAP(RunContext& rc, int& status) {
     if (!control_switches(rc, status)) return;
     // The cap record's sixth item: 1 a block followed, which the reader
     // discarded, 0 none.
-    if (d.CAPBLOCK != 0 && d.CAPBLOCK != 1) {
-        REFERR(rc, "TABLE B", "PILE CAP", 1, "DISCARDED BLOCK", d.CAPBLOCK, "MUST BE 0 OR 1", status);
-        return;
-    }
+    if (!cap_block_switch(rc, d.CAPBLOCK, status)) return;
     // The plot data file's two deflection lists: 1 the list follows, 0 not.
     if (c.plot_file())
         for (const auto& [item, v] : {std::pair{2, d.PLTPYA}, std::pair{3, d.PLTPYB}})
@@ -117,16 +114,8 @@ void ECHOCAP(RunContext& rc, int& status) {
     }
     if (c.nonsymmetric()) u.write(F7, {});
     {
-        const char* word = c.IUNIT == 1 ? "ENGL" : c.IUNIT == 2 ? "METR" : c.IUNIT == 3 ? "OPEN" : "????";
-        u.write(F8, {word});
-        // Any other unit system is computed as English units, with generic
-        // or blank unit labels and no English or SI soil defaults.
-        if (c.IUNIT != 1 && c.IUNIT != 2) {
-            static const io::Format W(
-                "(/29X,'**** WARNING ****'/5X,'UNITS SYSTEM',I12,' IS NEITHER ENGLISH (1) NOR SI (2):'/5X,"
-                "'VALUES ARE TAKEN AS POUNDS AND INCHES, UNIT LABELS ARE GENERIC OR BLANK.')");
-            for (int k : {kEcho, kLog}) rc.units[k].write(W, {c.IUNIT});
-        }
+        // English or SI: control_switches refuses any other unit system
+        u.write(F8, {c.si_units() ? "METR" : "ENGL"});
     }
 
     // 3. TABLE B

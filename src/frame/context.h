@@ -3,6 +3,7 @@
 // globals, so a test builds exactly the state it needs.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "axial/axial_state.h"
@@ -38,20 +39,21 @@ struct Timing {
     int NPENV = 0;  // the bound OMP_NUM_THREADS sets, 0 when it sets none
 };
 
-/// Solver switches fixed by the set-up and the driver.
-struct Switches {
-    int METHOD = 2;  // method switch of the cap solvers
-    int KXFORM = 1;  // form of the pile-head displacement transformation
-    int KFLAG = 0;   // flag word of the cap solvers and force routines
-};
+/// The most bytes the debug dump file (.dbg) takes: a finer load increment
+/// writes some 40 kB a load step (the cap's tangent and vectors of every
+/// iteration), and the file stops at this bound with a last line that says
+/// so, so that no model fills a disk with it. The largest a shipped example
+/// writes is some 340 kB.
+inline constexpr std::uint64_t kDebugFileBound = std::uint64_t{64} << 20;
 
 struct RunContext {
     /// Directory holding the file-name list (empty: the current directory).
     std::string workdir;
+    /// The bound of the debug dump file (kDebugFileBound; a test lowers it).
+    std::uint64_t debug_bound = kDebugFileBound;
     io::Units units;
     FileNames files;
     Timing tim;
-    Switches sw;
     WorkArrays wk;
     InputData inp;
     SoilState soil;

@@ -48,10 +48,7 @@ void RUNDRV(RunContext& rc, int& irstat) {
     if (irstat == 0) writes_failed(rc, irstat);
 
     // 8, 9. the analysis, the printed p-y curves at its end
-    if (irstat == 0) {
-        rc.sw.KFLAG = 0;
-        RUNCASES(rc, irstat);
-    }
+    if (irstat == 0) RUNCASES(rc, irstat);
 
     // 10. total elapsed time
     t.TRUN = wall_clock() - t.TRUN;

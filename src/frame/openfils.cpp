@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "core/run_status.h"
 #include "frame/files.h"
@@ -95,8 +96,6 @@ bool point_writes_failed(RunContext& rc, int& irstat) {
 }
 
 void OPENFILS(RunContext& rc, int& irstat) {
-    rc.sw.METHOD = 2;
-    rc.sw.KXFORM = 1;
     // the progress and user-stop files may fail without harm to the run
     rc.units.ignore_failures(kProgress);
     rc.units.ignore_failures(kStopFlag);
@@ -136,6 +135,11 @@ void OPENFILS(RunContext& rc, int& irstat) {
                           Open{kStiffTrace, kRecStiffTrace, 65536}})
         if (open_run_file(rc, o.unit, o.record, io::Form::Formatted, o.buffer) != 0 && !failed)
             failed = o.record;
+    // the debug dump grows with every iteration of every load step: bounded
+    if (rc.debug_bound > 0)
+        rc.units[kDebug].bound(rc.debug_bound, " *** THE DEBUG FILE ENDS HERE: IT REACHED ITS BOUND OF " +
+                                                   std::to_string(rc.debug_bound) +
+                                                   " BYTES, AND THE RECORDS OF THE REST OF THE RUN ARE LEFT OUT ***");
     // The case summary scratch file starts empty, so the summary never shows
     // the cases of an earlier run.
     {

@@ -66,6 +66,18 @@ void WRREAL(io::Unit& u, int w, int n, double x) {
     u.put(std::string_view(buf, static_cast<std::size_t>(w)));
 }
 
+void WRGIVEN(io::Unit& u, int w, int n, double x) {
+    if (x == 0.0 || !(std::fabs(x) < 1e-50)) {
+        WRREAL(u, w, n, x);
+        return;
+    }
+    char buf[128];
+    if (w < 1) return;
+    if (w > 99) w = 99;
+    io::edit_e(buf, w, n, x, 1);
+    u.put(std::string_view(buf, static_cast<std::size_t>(w)));
+}
+
 void WRINT(io::Unit& u, int w, long i) {
     char buf[128];
     if (w < 1) return;

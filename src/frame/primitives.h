@@ -16,6 +16,10 @@ namespace tolve {
 void WRREAL(io::Unit& u, int w, int n, double x);
 void WRINT(io::Unit& u, int w, long i);
 void WRBLANK(io::Unit& u, int count);
+/// A value as the input gave it, for the lines that refuse it: as WRREAL
+/// writes it, except a magnitude below 1E-50 (which WRREAL writes as 0), in
+/// the exponent form; any finite value is legible.
+void WRGIVEN(io::Unit& u, int w, int n, double x);
 /// One blank, the text padded or cut to 10 (6) characters, one blank.
 void WRTEXT10(io::Unit& u, std::string_view text);
 void WRTEXT6(io::Unit& u, std::string_view text);

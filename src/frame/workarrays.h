@@ -13,6 +13,7 @@
 #pragma once
 
 #include "core/array.h"
+#include "core/pile_rotation.h"
 #include "frame/extents.h"
 
 namespace tolve {
@@ -162,6 +163,12 @@ struct WorkArrays {
     RArr1 GYCW;                 // Y of the head as the cap solvers use it (copy of GYCOR)
     RArr1 GBATR;                // inclination of the axis from the vertical (rad)
     RArr1 GTHETA;               // rotation of the pile about its axis (rad)
+    /// The rotation of group g's pile from its three angles (space model)
+    /// and from its batter (plane model).
+    PileRotation space_rotation(int g) const {
+        return PileRotation::space(GALPHA(g), GBETA(g), GTHETA(g));
+    }
+    PileRotation plane_rotation(int g) const { return PileRotation::plane(GBATR(g)); }
     // Axial resultant of the global distributed loads on the group (force),
     // summed by the distributed-load routines (input/nodeload).
     RArr1 DLRES;

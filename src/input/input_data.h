@@ -19,9 +19,11 @@
 // work arrays (frame/workarrays.h); their counts are here.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "core/array.h"
+#include "frame/extents.h"
 
 namespace tolve {
 
@@ -346,6 +348,9 @@ struct InputFields {
     /// Pile groups of the analysis (NGRP2 or NGRP3 by the model), set by the
     /// unit conversion.
     int NGRP = 0;
+    /// NGRP within the work arrays' extent: the count every loop over the
+    /// pile groups runs to.
+    int groups() const { return std::clamp(NGRP, 0, MXGRP); }
 
     // ---- pile cap: length along Y, width along Z, thickness along X,
     // equivalent diameter (length)

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "core/numeric.h"
 
 namespace tolve {
-
-int ctl_ngrp(const RunContext& rc) { return std::clamp(rc.inp.NGRP, 0, MXGRP); }
 
 namespace {
 
@@ -49,7 +46,7 @@ bool case_ok(int g) { return g >= 1 && g <= MXLC; }
 
 /// Clears the value columns and the row counts of groups 1..NGRP.
 void zero_columns(const RunContext& rc, NodeKind& k) {
-    const int n = ctl_ngrp(rc);
+    const int n = rc.inp.groups();
     for (int p = 1; p <= n; ++p) {
         for (int r = 1; r <= MXNODE; ++r) k.valy(p, r) = k.valz(p, r) = 0.0;
         k.nnod(p) = 0;
@@ -74,19 +71,10 @@ void load_pile(RunContext& rc, NodeKind& k, int g, int e, int p, double fy, doub
     const bool local = axes == LoadAxes::Pile;
     const bool axial = k.axial && d.dist_axial_at_heads(g);
 
-    double ca = 0, sa = 0, cb = 0, sb = 0, ct = 0, st = 0;
-    if (twod) {
-        const double a = std::numbers::pi / 2.0 - wk.GBATR(p);
-        ca = std::cos(a);
-        sa = std::sin(a);
-    } else {
-        ca = std::cos(wk.GALPHA(p));
-        sa = std::sin(wk.GALPHA(p));
-        cb = std::cos(wk.GBETA(p));
-        sb = std::sin(wk.GBETA(p));
-        ct = std::cos(wk.GTHETA(p));
-        st = std::sin(wk.GTHETA(p));
-    }
+    // the plane's axis is (sb, cb) in X and Y; in space the turn alpha in
+    // plan, then beta and theta (the factored rows of the pile's rotation)
+    const PileRotation rot = twod ? wk.plane_rotation(p) : wk.space_rotation(p);
+    const double ca = rot.ca, sa = rot.sa, cb = rot.cb, sb = rot.sb, ct = rot.ct, st = rot.st;
 
     double z = 0.0, yp = 0.0, wp = 0.0;
     for (int r = 1; r <= n + 1; ++r) {
@@ -106,9 +94,9 @@ void load_pile(RunContext& rc, NodeKind& k, int g, int e, int p, double fy, doub
                 rc.ctl.DLAXFLG = 1;
             }
         } else {
-            k.valy(p, r) += y * sa;
+            k.valy(p, r) += y * sb;
             if (axial && r > 1) {
-                wk.DLRES(p) += 0.5 * delta * (yp + y) * ca;
+                wk.DLRES(p) += 0.5 * delta * (yp + y) * cb;
                 rc.ctl.DLAXFLG = 1;
             }
         }
@@ -172,7 +160,7 @@ double set_profile(const RArr3& sets, const IArr1& npts, int s, double z) {
 void DLOADZER(RunContext& rc) {
     NodeKind k = dist_kind(rc);
     zero_columns(rc, k);
-    const int n = ctl_ngrp(rc);
+    const int n = rc.inp.groups();
     for (int p = 1; p <= n; ++p) rc.wk.DLRES(p) = 0.0;
 }
 
@@ -216,14 +204,14 @@ void SMOVSET(RunContext& rc, int g, double f) {
 }
 
 void DLAXEQ(RunContext& rc, double* V) {
-    const int n = ctl_ngrp(rc);
+    const int n = rc.inp.groups();
     if (rc.ctl.DLAXFLG <= 0 || n < 1) return;
     const WorkArrays& wk = rc.wk;
     if (rc.inp.c.plane()) {
         for (int p = 1; p <= n; ++p) {
             const double R = wk.DLRES(p);
-            const double a = std::numbers::pi / 2.0 - wk.GBATR(p);
-            const double Fx = R * std::sin(a), Fy = R * std::cos(a);
+            const PileRotation rot = wk.plane_rotation(p);
+            const double Fx = R * rot.sb, Fy = R * rot.cb;
             V[0] += Fx;
             V[1] += Fy;
             V[5] += wk.GXCOR(p) * Fy - wk.GYCOR(p) * Fx;
@@ -232,10 +220,10 @@ void DLAXEQ(RunContext& rc, double* V) {
     }
     for (int p = 1; p <= n; ++p) {
         const double R = wk.DLRES(p);
-        const double al = wk.GALPHA(p), be = wk.GBETA(p);
-        const double Fx = R * std::sin(be);
-        const double Fy = R * std::cos(al) * std::cos(be);
-        const double Fz = R * std::sin(al) * std::cos(be);
+        const PileRotation rot = wk.space_rotation(p);
+        const double Fx = R * rot.sb;
+        const double Fy = R * rot.ca * rot.cb;
+        const double Fz = R * rot.sa * rot.cb;
         const double x = wk.GXCOR(p), y = wk.GYCOR(p), z = wk.GZCOR(p);
         V[0] += Fx;
         V[1] += Fy;
@@ -258,7 +246,7 @@ void CAPLDSC(RunContext& rc, int g) {
 
 void COPYRES(RunContext& rc) {
     WorkArrays& wk = rc.wk;
-    const int n = ctl_ngrp(rc);
+    const int n = rc.inp.groups();
     for (int p = 1; p <= n; ++p)
         for (int k = 1; k <= MXNODE; ++k) {
             wk.DLSAVY(p, k) = wk.DLVALY(p, k);
@@ -268,7 +256,7 @@ void COPYRES(RunContext& rc) {
 
 void PROFCOPY(RunContext& rc, int& flag) {
     WorkArrays& wk = rc.wk;
-    const int n = ctl_ngrp(rc);
+    const int n = rc.inp.groups();
     flag = 0;
     for (int p = 1; p <= n; ++p)
         for (int k = 1; k <= MXNODE; ++k) {
@@ -286,7 +274,7 @@ void SCOPYRES(RunContext& rc, int pair, double factor) {
     RArr2& z = dl ? wk.DLVALZ : wk.SMVALZ;
     const RArr2& sy = dl ? wk.DLSAVY : wk.SMSAVY;
     const RArr2& sz = dl ? wk.DLSAVZ : wk.SMSAVZ;
-    const int n = ctl_ngrp(rc);
+    const int n = rc.inp.groups();
     for (int p = 1; p <= n; ++p)
         for (int k = 1; k <= MXNODE; ++k) {
             y(p, k) = sy(p, k) * factor;
@@ -299,7 +287,7 @@ void SCALRES(RunContext& rc, int pair, double factor) {
     const bool dl = pair == kPairDistLoad;
     RArr2& y = dl ? wk.DLVALY : wk.SMVALY;
     RArr2& z = dl ? wk.DLVALZ : wk.SMVALZ;
-    const int n = ctl_ngrp(rc);
+    const int n = rc.inp.groups();
     for (int p = 1; p <= n; ++p)
         for (int k = 1; k <= MXNODE; ++k) {
             y(p, k) *= factor;

@@ -18,9 +18,6 @@ namespace tolve {
 inline constexpr int kPairDistLoad = 1;  // DLVALY, DLVALZ with DLSAVY, DLSAVZ
 inline constexpr int kPairSoilMove = 2;  // SMVALY, SMVALZ with SMSAVY, SMSAVZ
 
-/// Number of pile groups of the model, within the work arrays' extent.
-int ctl_ngrp(const RunContext& rc);
-
 // ---- distributed loads
 /// Clears the load columns, row counts and axial resultants of groups 1..NGRP.
 void DLOADZER(RunContext& rc);

@@ -48,11 +48,16 @@ struct Sections {
     InputData& d;
     WorkArrays& wk;
     InpReader& R;
+    // the status of a switch refused by name (0: the reader stopped on the
+    // layout of the file)
+    int refused = 0;
 
     // ---------------------------------------------------------- pile cap
     bool cap() {
         if (!R.title("OF THE PILE CAP")) return false;
-        if (!R.read(d.CAPLY, d.CAPWZ, d.CAPTX, d.CAPDEQ, d.CAPR5, d.CAPBLOCK)) return false;
+        if (!R.read(d.CAPLY, d.CAPWZ, d.CAPTX, d.CAPDEQ, d.CAPR5, d.CAPBLOCK) ||
+            !cap_block_switch(rc, d.CAPBLOCK, refused))
+            return false;
         if (d.CAPBLOCK == 1) {  // a block that is read and discarded
             int n = 0;
             if (!R.read(n)) return false;
@@ -163,7 +168,7 @@ struct Sections {
                 Rec r(R);
                 for (int i = 1; i <= kNumKinds; ++i) r(d.LCKIND(g, i));
                 r(d.LCSPEC(g));
-                if (!r.end()) return false;
+                if (!r.end() || !point_switch(rc, g, d.LCSPEC(g), refused)) return false;
             }
             // e: print and solution options
             if (!R.read(d.LCPRINT(g), d.LCPRNOD(g), d.LCSCALE(g), d.LCALTOL(g), d.LCTOLD(g),
@@ -196,7 +201,7 @@ struct Sections {
             for (int k = 1; k <= d.NSTLEV(g); ++k)
                 if (!R.read(d.STLEV(g, k))) return false;
             // k: point of definition
-            if (d.LCSPEC(g) == 1) {
+            if (d.has_point(g)) {
                 Rec r1(R);
                 for (int i = 1; i <= 6; ++i) r1(d.PTFLAG(g, i));
                 if (!r1.end()) return false;
@@ -373,9 +378,9 @@ struct Sections {
             for (int i = kXsShearModulus; i <= kXsSpare2; ++i) r(d.XSR(s, i));
             r(d.XSR(s, kXsPerimeter))(d.XSMOM(s))(d.XSR(s, kXsMomentY))(d.XSR(s, kXsShearY));
             r(d.XSTAPER(s));
-            if (!r.end()) return false;
+            if (!r.end() || !section_taper_switch(rc, s, d.XSTAPER(s), refused)) return false;
         }
-        if (d.XSTAPER(s) > 0) {  // the values at the bottom
+        if (d.section_tapered(s)) {  // the values at the bottom
             Rec r1(R);
             for (int i = kXsDiameter; i <= kXsWeb; ++i) r1(d.XSR(s, xs_bottom(i)));
             if (!r1.end()) return false;
@@ -491,16 +496,18 @@ struct Sections {
         }
         for (int s = 1; s <= d.NSECT; ++s) {
             int unused = 0;
-            if (!R.read(d.XSID(s), unused, d.XSETYPE(s), d.XSKIND(s))) return false;
+            if (!R.read(d.XSID(s), unused, d.XSETYPE(s), d.XSKIND(s)) ||
+                !section_kind_switch(rc, s, d.XSKIND(s), refused))
+                return false;
             {
                 Rec r(R);
                 r.text(d.XSNAME(s), 80);
                 if (!r.end()) return false;
             }
-            if (d.XSKIND(s) == 0) {
-                if (!elastic_section(s)) return false;
-            } else {
+            if (d.section_nonlinear(s)) {
                 if (!nonlinear_section(s)) return false;
+            } else {
+                if (!elastic_section(s)) return false;
             }
         }
         return true;
@@ -867,7 +874,7 @@ void READINP(RunContext& rc, int& irstat) {
     // 6. sections 2 to 22
     Sections s{rc, d, wk, R};
     if (!s.all()) {
-        irstat = kStatusInput;
+        irstat = s.refused != 0 ? s.refused : kStatusInput;
         return;
     }
     // 7.

@@ -31,6 +31,12 @@ void REFERRV(RunContext& rc, std::string_view table, std::string_view entry, lon
 
 bool control_switches(RunContext& rc, int& status) {
     const ControlRecord& c = rc.inp.c;
+    // The unit system: the analysis, its constants and soil defaults and the
+    // reports' unit labels are English or SI; no other system is computed.
+    if (!c.english_units() && !c.si_units()) {
+        REFERR(rc, "CONTROL DATA", "ITEM", 1, "UNITS SYSTEM", c.IUNIT, "MUST BE 1 (ENGLISH) OR 2 (SI)", status);
+        return false;
+    }
     // The model: the groups of neither dimension can be read for another.
     if (!c.plane() && !c.space()) {
         REFERR(rc, "CONTROL DATA", "ITEM", 2, "MODEL DIMENSION", c.IDIM, "MUST BE 2 (PLANE) OR 3 (SPACE)", status);
@@ -70,6 +76,32 @@ bool control_switches(RunContext& rc, int& status) {
         return false;
     }
     return true;
+}
+
+bool cap_block_switch(RunContext& rc, int value, int& status) {
+    if (value == 0 || value == 1) return true;
+    REFERR(rc, "TABLE B", "PILE CAP", 1, "DISCARDED BLOCK", value, "MUST BE 0 OR 1", status);
+    return false;
+}
+
+bool section_kind_switch(RunContext& rc, int s, int value, int& status) {
+    if (value == 0 || value == 1) return true;
+    REFERR(rc, "PILE CROSS SECTIONS", "CROSS SECTION", s, "KIND", value, "MUST BE 0 (ELASTIC) OR 1 (NONLINEAR)",
+           status);
+    return false;
+}
+
+bool section_taper_switch(RunContext& rc, int s, int value, int& status) {
+    if (value == 0 || value == 1) return true;
+    REFERR(rc, "PILE CROSS SECTIONS", "CROSS SECTION", s, "TAPERED", value, "MUST BE 0 OR 1", status);
+    return false;
+}
+
+bool point_switch(RunContext& rc, int lc, int value, int& status) {
+    if (value == 0 || value == 1) return true;
+    REFERR(rc, "TABLE C", "LOAD CASE", lc, "RECORD D ITEM 8 (POINT OF DEFINITION)", value, "MUST BE 0 OR 1",
+           status);
+    return false;
 }
 
 }  // namespace tolve

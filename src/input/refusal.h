@@ -20,10 +20,26 @@ void REFERR(RunContext& rc, std::string_view table, std::string_view entry, long
 void REFERRV(RunContext& rc, std::string_view table, std::string_view entry, long index,
              std::string_view field, double value, std::string_view why, int& status);
 
-/// The model and the switches of the control record: each holds one of the
-/// values that ControlRecord reads (items 1 and 13 are not switches: any
-/// value of the unit system computes, 13 is not used); on the first that
-/// does not, REFERR names it and false is returned.
+/// The unit system, the model and the switches of the control record: each
+/// holds one of the values that ControlRecord reads (item 13 is not used);
+/// on the first that does not, REFERR names it and false is returned.
 bool control_switches(RunContext& rc, int& status);
+
+// The switches of the records that decide which records follow them.  The
+// reader refuses each as soon as its record is read, so that a value without
+// a meaning is named, never a later line read as another record; the echo
+// checks them again for input set up any other way.  Each returns false,
+// after REFERR's line, for a value without a meaning.
+
+/// The cap record's sixth item: 1 a block follows (read and discarded), 0 none.
+bool cap_block_switch(RunContext& rc, int value, int& status);
+/// Cross section s's kind (record 3.1, fourth item): 0 elastic, 1 nonlinear.
+bool section_kind_switch(RunContext& rc, int s, int value, int& status);
+/// Elastic cross section s's taper switch (record 4.2, last item): 1 record
+/// 4.3 follows with the values at the bottom, 0 not.
+bool section_taper_switch(RunContext& rc, int s, int value, int& status);
+/// Load case lc's point-of-definition switch (record d, eighth item): 1
+/// records k follow, 0 not.
+bool point_switch(RunContext& rc, int lc, int value, int& status);
 
 }  // namespace tolve

@@ -59,6 +59,9 @@ struct Unit::Impl {
     bool eof_seen = false;    // the read buffer holds the end of the file
     int err = 0;              // first failure of the file
     int deny = 0;             // why the file could only be opened for reading (a write fails with it)
+    std::uint64_t most = 0;   // the bound of the file's size (0: none)
+    std::string last_line;    // the record that ends a file cut at its bound
+    bool cut = false;         // the bound has cut the file: nothing more is written
 
     ~Impl() {
         if (fd >= 0) ::close(fd);
@@ -198,6 +201,18 @@ struct Unit::Impl {
         col = 0;
         ++recno;
         if (!memory && len >= limit) write_out(len);
+    }
+
+    // True when a write must leave the file alone: the bound has cut it,
+    // or cuts it now, the write beginning a record at or past the bound.
+    bool held() {
+        if (cut) return true;
+        if (most == 0 || memory || form != Form::Formatted || rec_open || mode == Mode::Read) return false;
+        if (static_cast<std::uint64_t>(position()) < most) return false;
+        put(last_line.data(), last_line.size());
+        end_record();
+        cut = true;
+        return true;
     }
 
     // ---- reading
@@ -369,6 +384,8 @@ int Unit::open(std::string_view path, Form form, std::size_t buffer_bytes) {
     u.err = 0;
     u.deny = deny;
     u.regular = !known || S_ISREG(st.st_mode);
+    u.most = 0;
+    u.cut = false;
     return 0;
 }
 
@@ -407,6 +424,13 @@ bool Unit::is_open() const { return p_->connected; }
 const std::string& Unit::path() const { return p_->path; }
 Form Unit::form() const { return p_->form; }
 int Unit::error() const { return p_->err; }
+
+void Unit::bound(std::uint64_t bytes, std::string_view last_line) {
+    p_->most = bytes;
+    p_->last_line.assign(last_line);
+}
+
+bool Unit::cut() const { return p_->cut; }
 
 // ---- formatted writing
 
@@ -573,7 +597,7 @@ void Unit::write(const Format& f, std::initializer_list<Item> items) {
 
 void Unit::write(const Format& f, std::span<const Item> items) {
     Impl& u = *p_;
-    if (!u.connected) return;
+    if (!u.connected || u.held()) return;
     if (!f.ok()) {  // no record at all: the unit has failed
         if (!u.err) u.err = kFormatError;
         return;
@@ -585,7 +609,7 @@ void Unit::list(std::initializer_list<Item> items) { list(std::span<const Item>(
 
 void Unit::list(std::span<const Item> items) {
     Impl& u = *p_;
-    if (!u.connected) return;
+    if (!u.connected || u.held()) return;
     u.begin_record();
     bool first = true;
     bool prev_chars = false;
@@ -620,23 +644,23 @@ void Unit::list(std::span<const Item> items) {
 }
 
 void Unit::put(std::string_view chars) {
-    if (!p_->connected) return;
+    if (!p_->connected || p_->held()) return;
     p_->begin_record();
     p_->put(chars.data(), chars.size());
 }
 
 void Unit::put_blanks(int n) {
-    if (!p_->connected || n < 1) return;
+    if (!p_->connected || n < 1 || p_->held()) return;
     std::memset(p_->place(static_cast<std::size_t>(n)), ' ', static_cast<std::size_t>(n));
 }
 
 void Unit::end_record() {
-    if (!p_->connected) return;
+    if (!p_->connected || p_->held()) return;
     p_->end_record();
 }
 
 void Unit::append_from(const Unit& m) {
-    if (!p_->connected || !m.p_->connected || !m.p_->memory) return;
+    if (!p_->connected || !m.p_->connected || !m.p_->memory || p_->held()) return;
     if (m.p_ == p_) return;
     const Impl& src = *m.p_;
     Impl& u = *p_;
@@ -689,7 +713,7 @@ void Unit::clear_memory() {
 
 void Unit::write_record(const void* data, std::size_t bytes) {
     Impl& u = *p_;
-    if (!u.connected) return;
+    if (!u.connected || u.held()) return;
     if (bytes > 0x7fffffffu) {
         if (!u.err) u.err = EFBIG;
         return;

@@ -81,6 +81,15 @@ public:
     /// when none.  It stays after close() until the next open.  Once a
     /// write has failed, nothing more reaches the file.
     int error() const;
+    /// Bounds a formatted file's size: once `bytes` or more have been written, the
+    /// next write that would begin a record writes `last_line` as the
+    /// file's last record instead, and no later write reaches the file until
+    /// it is opened again (a write that began below the bound ends its
+    /// records, so the file may pass the bound by one write and the line).
+    /// 0 lifts the bound.  Opening the unit lifts it too.
+    void bound(std::uint64_t bytes, std::string_view last_line);
+    /// True once the bound has cut the file.
+    bool cut() const;
 
     // ---- formatted writing
     /// Applies the FORMAT to the items.  The write continues a record left

@@ -55,23 +55,22 @@ void PROFNODE(const RunContext& rc, int g, NodeTable which, double* v) {
 }
 
 void DLOADLOC(const RunContext& rc, PileRows& own, int g) {
-    constexpr double pi = 3.141592653589793;
     const InputData& in = rc.inp;
     const int np = std::min(in.NJ2PT, MXJ2);
     if (np <= 0) return;
     const WorkArrays& wk = rc.wk;
     for (int j = 1; j <= np; ++j) own.SMPRFD(j) = own.SMPRFY(j) = own.SMPRFZ(j) = 0.0;
+    const bool plane = rc.inp.c.plane();
+    const PileRotation r = plane ? wk.plane_rotation(g) : wk.space_rotation(g);
     for (int j = 1; j <= np; ++j) {
         own.SMPRFD(j) = in.J2DEP(j);
         const double my = in.J2MY(j), mz = in.J2MZ(j);
-        if (rc.inp.c.plane()) {
-            own.SMPRFY(j) = my * std::sin(pi / 2.0 - wk.GBATR(g));
+        if (plane) {
+            own.SMPRFY(j) = my * r.sb;
         } else {
-            const double a = wk.GALPHA(g), b = wk.GBETA(g), t = wk.GTHETA(g);
-            const double u = std::sin(b) * (my * std::cos(a) + mz * std::sin(a));
-            const double vv = mz * std::cos(a) - my * std::sin(a);
-            own.SMPRFY(j) = u * std::cos(t) + vv * std::sin(t);
-            own.SMPRFZ(j) = vv * std::cos(t) - u * std::sin(t);
+            const Across m = r.across(my, mz);
+            own.SMPRFY(j) = m.y;
+            own.SMPRFZ(j) = m.z;
         }
     }
 }

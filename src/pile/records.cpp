@@ -1,6 +1,5 @@
 #include "pile/records.h"
 
-#include <cmath>
 
 #include "core/kernels.h"
 #include "frame/noderows.h"
@@ -57,16 +56,10 @@ void PHSTORE(PileRows& own, int nenvan, double sigma, const double* Dg, const do
 
 void ROTVEC3(const WorkArrays& wk, int g, double u, double v, double w, double& X, double& Y,
              double& Z) {
-    const double a = wk.GALPHA(g), b = wk.GBETA(g), t = wk.GTHETA(g);
-    const double ct = std::cos(t), st = std::sin(t);
-    const double cb = std::cos(b), sb = std::sin(b);
-    const double ca = std::cos(a), sa = std::sin(a);
-    const double a1 = v * ct - w * st;
-    const double a2 = v * st + w * ct;
-    X = u * sb - a1 * cb;
-    const double b1 = u * cb + a1 * sb;
-    Y = b1 * ca - a2 * sa;
-    Z = b1 * sa + a2 * ca;
+    const Vec3 G = wk.space_rotation(g).to_global({u, v, w});
+    X = G.x;
+    Y = G.y;
+    Z = G.z;
 }
 
 void TOPENV2D(PileRows& own, int nenvan, const double (&set1)[6], const double (&set2)[6],

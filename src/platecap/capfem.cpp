@@ -365,7 +365,11 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
     }
     if (irstat != 0) return res;
 
-    // 7. start of the stepping
+    // 7. start of the stepping.  The plate's tolerance is 1.0E-4 whatever
+    // its data file holds: the model's steps close on ratios of the whole
+    // plate's nodal displacements at that value.  A run writes the case's
+    // tolerance on the cap movement into the file only because the file's
+    // time-stepping record has a place for it; the plate never uses it.
     c.TCUR = c.TINI + c.DT;
     c.DTSTEP = c.DT;
     c.KSTEP = 1;

@@ -70,7 +70,9 @@ bool counts(Reader& R) {
                           c.NCSTI, c.NELOD, c.NESTI, c.NCTSTI};
     for (int k = 0; k < 9; ++k)
         if (counts[k] < 0) return R.fail(num(names[k], counts[k]) + " IS NEGATIVE");
-    // the stepping would never end
+    // the stepping would never end.  A guard of the file: a run writes the
+    // case's checked controls here, which always pass; a model file of
+    // another origin may hold anything.
     if (!(c.DT > 0)) return R.fail("DT IS NOT POSITIVE");
     if (!(c.DTMIN > 0)) return R.fail("DTMIN IS NOT POSITIVE");
     if (!(c.TEND >= c.TINI)) return R.fail("TEND IS LESS THAN TINI");

@@ -12,9 +12,9 @@ namespace {
 
 /// The solver arrays of the serial evaluations: the first thread's of the
 /// cap solvers' scratch (allocated once per run, reused after).
-ThreadWork& serial_work(RunContext& rc) { return *cap_scratch(rc, cap_ngrp(rc), 1).thr[0]; }
+ThreadWork& serial_work(RunContext& rc) { return *cap_scratch(rc, rc.inp.groups(), 1).thr[0]; }
 
-bool is_pile(const RunContext& rc, int r) { return r >= 1 && r <= cap_ngrp(rc); }
+bool is_pile(const RunContext& rc, int r) { return r >= 1 && r <= rc.inp.groups(); }
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void PileLink::stiffness(int r, const double* y, double* S) {
 
 PileSlot& PileLink::last_of(int r) {
     if (!last) {
-        nlast = cap_ngrp(rc);
+        nlast = rc.inp.groups();
         last = std::make_unique<PileSlot[]>(static_cast<std::size_t>(nlast));
     }
     return last[r - 1];

@@ -29,7 +29,7 @@ struct PlateControl {
     int KCOUP = 0;             // > 0: piles coupled at the pile-head points
     double DT = 0, TINI = 0, TEND = 0, DTMIN = 0;
     int MAXITER = 0;
-    double CNVTOL = 0;  // replaced by 1.0E-4 before the first step
+    double CNVTOL = 0;  // read, then replaced by 1.0E-4 before the first step (the plate's own tolerance)
     // ---- set
     int NCASE = 1, NTYPE = 0, NDOFN = 6, NDIME = 2, NPROP = 3, NSTRE = 8;
     int NEVAB = 0;  // 6 * NNODE

@@ -38,9 +38,10 @@ std::vector<Load9> origin_loads(const RunContext& rc, const double* P) {
 Load9 pile_head(const RunContext& rc, int p) {
     const WorkArrays& wk = rc.wk;
     auto small0 = [](double v) { return v < sp(1e-10f) ? 0.0 : v; };
-    const double d1 = small0(std::fabs(std::cos(wk.GALPHA(p))));
-    const double d2 = small0(std::fabs(std::cos(wk.GANG4(p)) * std::cos(wk.GBETA(p))));
-    const double d3 = small0(std::fabs(std::sin(wk.GANG4(p)) * std::cos(wk.GBETA(p))));
+    const PileRotation rot = wk.space_rotation(p);
+    const double d1 = small0(std::fabs(rot.ca));
+    const double d2 = small0(std::fabs(std::cos(wk.GANG4(p)) * rot.cb));
+    const double d3 = small0(std::fabs(std::sin(wk.GANG4(p)) * rot.cb));
     const double r = wk.head_z(p) == HeadConnection::Free ? 0.0 : 1.0;
     return {{wk.GXCOR(p), wk.GYCOR(p), wk.GZCOR(p), d1, d2, d3, r, r, r}};
 }

@@ -1,8 +1,6 @@
 #include "report/envewr.h"
 
-#include <algorithm>
 
-#include "input/nodeload.h"
 #include "frame/clock.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
@@ -84,12 +82,12 @@ void envewr_piles(RunContext& rc, int idim, int kind, int extreme) {
 }
 
 void ENVEWR2D(RunContext& rc, int kind, int extreme) {
-    const int indicator = user_curve_indicator(rc, ctl_ngrp(rc));
+    const int indicator = user_curve_indicator(rc, rc.inp.groups());
     if (extreme > 0) envelope_report2d(rc, kind, extreme);
     envewr_piles(rc, 2, kind, extreme);
     SelFlags sel;
     OUTSEL(rc, kind == 0 ? 0 : 1, indicator, rc.ctl.cc.KAXVAR, 2, sel);
-    TOPTAB2D(rc, ctl_ngrp(rc), sel);
+    TOPTAB2D(rc, rc.inp.groups(), sel);
 }
 
 void envewr_point_piles(RunContext& rc, int idim, int& hinges_z, int& hinges_y) {
@@ -102,19 +100,6 @@ void envewr_point_piles(RunContext& rc, int idim, int& hinges_z, int& hinges_y) 
             HINGECNT(rc, p.group, hinges_z, p.last, p.table);
             if (idim != 2) HINGECNTY(rc, p.group, hinges_y, p.last, p.table);
         });
-}
-
-void ENVCLR3D(RunContext& rc) {
-    CapState& c = rc.cap;
-    for (int i = 1; i <= 6; ++i) c.CAPLMX(i) = c.CAPDMX(i) = c.CAPLMN(i) = c.CAPDMN(i) = 0.0;
-    WorkArrays& wk = rc.wk;
-    const int ngrp = ctl_ngrp(rc);
-    for (int g = 1; g <= ngrp; ++g) {
-        for (int k = 1; k <= NPTQ; ++k)
-            wk.PTMIN2(g, k) = wk.PTMIN1(g, k) = wk.PTMAX2(g, k) = wk.PTMAX1(g, k) = 0.0;
-        std::fill_n(&wk.NDMIN(g, 1, 1), MXNPOS * NPQ, 0.0);
-        std::fill_n(&wk.NDMAX(g, 1, 1), MXNPOS * NPQ, 0.0);
-    }
 }
 
 }  // namespace tolve

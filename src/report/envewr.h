@@ -26,10 +26,6 @@ void ENVEWR2D(RunContext& rc, int kind, int extreme);
 /// then calls no envelope writer, so no table of zeros is printed.
 bool envelope_empty(RunContext& rc, int kind, int extreme);
 
-/// Clears the three-dimensional cap envelope and the per-pile envelope
-/// arrays of pile groups 1..NGRP.
-void ENVCLR3D(RunContext& rc);
-
 /// The per-pile share of ENVEWR2D for model dimension idim.
 void envewr_piles(RunContext& rc, int idim, int kind, int extreme);
 

@@ -2,7 +2,6 @@
 
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
-#include "input/nodeload.h"
 #include "io/format.h"
 #include "report/envewr.h"
 #include "report/extab2d.h"
@@ -116,13 +115,13 @@ void ENVEWR2DP(RunContext& rc) {
     static const io::Format DF("(7X,' PILE                  DEPTH  (FT)         ')");
     static const io::Format DM("(7X,' PILE                  DEPTH  (M)          ')");
     const CaseRecord& cc = rc.ctl.cc;
-    const int indicator = user_curve_indicator(rc, ctl_ngrp(rc));
+    const int indicator = user_curve_indicator(rc, rc.inp.groups());
     rc.units[kNodeResults].write(P, {});
     int hz = 0, hy = 0;
     envewr_point_piles(rc, 2, hz, hy);
     SelFlags sel;
     OUTSEL(rc, 0, indicator, cc.KAXVAR, 2, sel);
-    const int ngrp = ctl_ngrp(rc);
+    const int ngrp = rc.inp.groups();
     const PrintLevel level = cc.KPRINT;
     const bool along = level == PrintLevel::AlongPiles;
     EXTAB2DP(rc, 2, 1, ngrp, sel, level);

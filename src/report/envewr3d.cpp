@@ -6,7 +6,6 @@
 #include "frame/clock.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
-#include "input/nodeload.h"
 #include "io/format.h"
 #include "report/envewr.h"
 #include "report/nodefile.h"
@@ -181,7 +180,7 @@ void section_b(RunContext& rc, int kind, const PrintWords& pw, const PileOut& p,
 }  // namespace
 
 void ENVEWR(RunContext& rc, int kind, int extreme) {
-    const int ngrp = ctl_ngrp(rc);
+    const int ngrp = rc.inp.groups();
     const int allls = user_curve_indicator(rc, ngrp);
     const PrintWords pw = print_words(rc, kind);
     if (extreme > 0) envelope_heading(rc, kind, extreme);

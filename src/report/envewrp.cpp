@@ -4,7 +4,6 @@
 #include "core/kernels.h"
 #include "frame/clock.h"
 #include "frame/units_conv.h"
-#include "input/nodeload.h"
 #include "io/format.h"
 #include "report/hinge.h"
 #include "report/nodefile.h"
@@ -22,7 +21,7 @@ void ENVEWRP(RunContext& rc) {
     static const io::Format HT("(/,7X,'* FORMATION OF PLASTIC HINGES IN PILES *   ')");
     static const io::Format HFT("(/,7X,' PILE     DIR          DEPTH  (FT)         ')");
     static const io::Format HM("(/,7X,' PILE     DIR          DEPTH  (M)          ')");
-    const int ngrp = ctl_ngrp(rc);
+    const int ngrp = rc.inp.groups();
     const int allls = user_curve_indicator(rc, ngrp);
     const CaseRecord& cc = rc.ctl.cc;
     const PrintLevel kprint = cc.KPRINT;

@@ -15,7 +15,7 @@ void write_groups(RunContext& rc, bool twod) {
     static const io::Format A("(7X,'* EQUIVALENT STIFFNESSES ALONG PILE')");
     const WorkArrays& wk = rc.wk;
     io::Unit& u = rc.units[kEqStiff];
-    const int ngrp = std::clamp(rc.inp.NGRP, 0, MXGRP);
+    const int ngrp = rc.inp.groups();
     for (int p = 1; p <= ngrp; ++p) {
         const int t = wk.GPROP(p);
         const int n = t >= 1 && t <= MXPTYP1 ? std::clamp(rc.soil.INCCNT(t), 0, MXNPOS - 1) : 0;

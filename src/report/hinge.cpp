@@ -5,7 +5,6 @@
 #include "frame/noderows.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
-#include "input/nodeload.h"
 
 namespace tolve {
 
@@ -78,7 +77,7 @@ void hinge_lines(RunContext& rc, int dir) {
     const IArr1& counts = dir == 2 ? wk.NHINGY : wk.NHINGZ;
     const std::string_view text =
         rc.inp.c.plane() ? "     " : (dir == 2 ? "Y-DIR" : "Z-DIR");
-    const int ngrp = ctl_ngrp(rc);
+    const int ngrp = rc.inp.groups();
     for (int p = 1; p <= ngrp; ++p) {
         if (counts(p) <= 0) continue;
         const int t = wk.GPROP(p);

@@ -5,7 +5,6 @@
 #include "core/kernels.h"
 #include "frame/clock.h"
 #include "frame/context.h"
-#include "input/nodeload.h"
 #include "report/pilescr.h"
 #include "report/report_state.h"
 
@@ -35,7 +34,7 @@ void pile_regions(RunContext& rc, int idim, int extreme, NodeBlock node_block,
                   AfterRecords after_records) {
     pilescr_open(rc);
     io::Unit& u13 = rc.units[kPileScratch];
-    const int ngrp = ctl_ngrp(rc);
+    const int ngrp = rc.inp.groups();
     const CaseRecord& cc = rc.ctl.cc;
     PileOut& p = rc.rep.pile;
     Timing& tm = rc.tim;

@@ -29,11 +29,25 @@ const double kStatic2[5] = {0, sp(67861.78125f), sp(135723.5625f), sp(271447.125
 const double kCyclic2[5] = {0, sp(27144.7109375f), sp(54289.421875f), sp(108578.84375f),
                             sp(217157.6875f)};
 
-inline bool clay_codes(int code) {  // codes below 4, 10, 11, 13, 14
-    return code < 4 || code == 10 || code == 11 || code == 13 || code == 14;
-}
-
 }  // namespace
+
+double tip_bearing_nq(double phi) {
+    const double pd = sp(57.296f) * phi;
+    double nq;
+    if (pd <= 20.0)
+        nq = 8.0;
+    else if (pd <= 25.0)
+        nq = 8.0 + 4.0 * (pd - 20.0) / 5.0;
+    else if (pd <= 30.0)
+        nq = 12.0 + 8.0 * (pd - 25.0) / 5.0;
+    else if (pd <= 35.0)
+        nq = 20.0 + 20.0 * (pd - 30.0) / 5.0;
+    else if (pd <= 40.0)
+        nq = 40.0 + 10.0 * (pd - 35.0) / 5.0;
+    else
+        nq = 50.0;
+    return nq;
+}
 
 void E50DEF(double c, double& e50, int iunit) {
     if (iunit != 1 && iunit != 2) {
@@ -199,8 +213,7 @@ void FSLAYER(const RunContext& rc, Sink& sink, int code, double x, int& sflag, d
     if (status) return;
     int kind = code;
     if (cohesive_tip(c, phi)) kind = 3;
-    if (kind < 4 || kind == 10 || kind == 13 || kind == 14 || kind == 5 || kind == 6 || kind == 9 ||
-        kind == 11) {
+    if (clay_codes(kind) || kind == 5 || kind == 6 || kind == 9) {
         qdrv = 9.0 * c;
         qdrl = 9.0 * c;
     } else if (kind == 4 || kind == 7 || kind == 8) {
@@ -210,21 +223,7 @@ void FSLAYER(const RunContext& rc, Sink& sink, int code, double x, int& sflag, d
             if (status) return;
             if (p < sp(1e-10f)) p = 1.0;
         }
-        const double phid = sp(57.296f) * phi;
-        double nq;
-        if (phid <= 20.0)
-            nq = 8.0;
-        else if (phid <= 25.0)
-            nq = 8.0 + 4.0 * (phid - 20.0) / 5.0;
-        else if (phid <= 30.0)
-            nq = 12.0 + 8.0 * (phid - 25.0) / 5.0;
-        else if (phid <= 35.0)
-            nq = 20.0 + 20.0 * (phid - 30.0) / 5.0;
-        else if (phid <= 40.0)
-            nq = 40.0 + 10.0 * (phid - 35.0) / 5.0;
-        else
-            nq = 50.0;
-        qdrv = nq * gam * p;
+        qdrv = tip_bearing_nq(phi) * gam * p;
         if (phi < sp(0.5236f))
             qdrl = sp(0.1f);
         else if (phi < sp(0.628f))

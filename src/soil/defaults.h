@@ -30,6 +30,17 @@ void KAPISD(double phi, double gam, double& k, int iunit);
 /// (static or cyclic) plus friction part; nothing in another unit system.
 void KCPHI(double gam, double c, double phi, double& k, int iunit, bool stat);
 
+/// The clay group of the side-friction rules: codes below 4, 10, 11, 13
+/// and 14.
+inline bool clay_codes(int code) {
+    return code < 4 || code == 10 || code == 11 || code == 13 || code == 14;
+}
+
+/// Bearing factor Nq of the tip of a pile in sand at the friction angle
+/// phi (radians): 8 up to 20 degrees, linear between the tabulated points,
+/// 50 above 40 degrees.
+double tip_bearing_nq(double phi);
+
 /// The tip rules read a tip of cohesion c (internal units) and friction
 /// angle phi (radians) as a clay whatever its soil type: a cohesion (or
 /// stress limit, or rock strength) above 0.1 with no friction.

@@ -63,24 +63,15 @@ void PYLIQSD(Call& c) {
     }
     const double dz = wk.NDEPTH(c.g, 2) - wk.NDEPTH(c.g, 1);
     Memo memo(c, false);
-    // the point of a node during the analysis
+    // the point of a node during the analysis: the frame's, with no floor
+    // but zero deflection (a modulus of 0 there) and no value for the cap
+    PointOpts o;
+    o.floor_any = false;
+    o.cap_value = false;
+    o.stretch_as_is = true;
     auto eval = [&](const Node& n, const Curve& cv) {
-        const int i = n.i;
-        const double pf_ = c.rc.wk.PFAC(c.g), yf_ = c.rc.wk.YFAC(c.g);
-        double s = 0.0, yr;
-        if (c.move) {
-            yr = relative_deflection(c, i, s);
-        } else {
-            yr = yf_ == 0.0 ? 0.0 : std::fabs(c.y[i]) / yf_;
-        }
-        const bool none = no_resistance(c, n);
-        const double pf = none ? 0.0 : cv.at(yr, eng, plb) * pf_;
-        double es = yr == 0.0 || none ? 0.0 : pf / yr / yf_;
-        if (n.j1 && !none) es = es * n.pj1 / n.yj1;
-        c.es[i] = es;
-        if (c.move) c.pm[i] = es * s;
-        const double pv = n.j1 ? pf * n.pj1 : pf;
-        c.p[i] = c.y[i] <= s ? pv : -pv;
+        analysis_point(c, GroupFactors(c), n, [&](double yr) { return cv.at(yr, eng, plb); },
+                       [] { return 0.0; }, o);
     };
 
     // a layer whose constants are kept reads them at every node

@@ -75,6 +75,17 @@ int bracket(const UserSet& us, double x, int& ptr, int& u, int& w) {
     return 2;
 }
 
+/// The deflection at which a node reads the user curves for the relative
+/// deflection d: the group's curve is the user's stretched along the
+/// deflection by the Y-FACTOR and the Y-multiplier along depth, so the node
+/// reads it at d over their product (at d itself without resistance).  The
+/// secant moduli of fit(), formed over the stretched deflection, are then
+/// the reaction over d.
+double stretched(double d, double yf, bool j1, double yj1) {
+    const double k = pyf::unit_stretch(j1 ? yf * yj1 : yf);
+    return k == 0.0 || k == 1.0 ? d : d / k;
+}
+
 void fail(Sink& sink, int g, int& kfail) {
     static const io::Format F("(//'  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE',"
                               "', PILE GROUP = ',I5)");
@@ -165,7 +176,10 @@ void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const PyNod
             }
             double sm = 0.0;
             double yr = pyf::relative_deflection(move, y[k], sa[k], sb[k], sm);
-            if (atcap) yr = rc.cap.CAPHMOV;
+            if (atcap)
+                yr = rc.cap.CAPHMOV;
+            else
+                yr = stretched(yr, yf, j1, yj1);
             if (yr < eps14) yr = eps14;
             const NodeFit nf = fit(us, ncv, u, w, x, yr, pf, yf, j1, pj1, yj1);
             es[k] = nf.es;
@@ -224,7 +238,10 @@ void PYUSRLY(Call& c) {
         double yr = relative_deflection(c, i, sm);
         // At the cap level the cap's own horizontal displacement, as for a
         // whole-pile set.
-        if (atcap) yr = rc.cap.CAPHMOV;
+        if (atcap)
+            yr = rc.cap.CAPHMOV;
+        else
+            yr = stretched(yr, yf, nd.j1, nd.yj1);
         if (yr < c.eps14) yr = c.eps14;
         const NodeFit nf = fit(us, ncv, u, w, x, yr, pf, yf, nd.j1, nd.pj1, nd.yj1);
         c.es[i] = nf.es;

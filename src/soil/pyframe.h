@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <type_traits>
 
 #include "core/numeric.h"
@@ -122,17 +123,34 @@ struct PointOpts {
     bool floor_warning = false;  // the soft-clay family's printed warning
     const double* defaults = nullptr;  // the 17 default deflections of generation
     int plot_gap = 1;  // blanks between the plot-output values (2: elastic subgrade layout)
-    /// The floor modulus is divided by the Y-FACTOR and takes the J1 ratio
-    /// (vuggy limestone); otherwise it is used as it is.
+    /// The floor modulus takes the P-multiplier along depth (vuggy
+    /// limestone, the elastic subgrade at zero deflection); otherwise it
+    /// carries no P-multiplier.  Either way it is the initial slope of the
+    /// curve stretched along the deflection: divided by the stretch.
     bool floor_scaled = false;
     /// Floor deflection of floor_any when not negative (weak rock: the end
     /// of its initial line); EPS14 otherwise.
     double floor_at = -1.0;
+    /// The cap pass of a plain cap records the curve's value for the cap
+    /// (every criterion but liquefied sand).
+    bool cap_value = true;
+    /// The stretch of the curve stands as the factors give it, even within
+    /// rounding of 1 (liquefied sand); otherwise such a stretch is 1.
+    bool stretch_as_is = false;
     /// Layouts of a printed point overriding the common ones: the plot
     /// output line (y, p) and the echo line (y, p in report units).
     const io::Format* plot_format = nullptr;
     const io::Format* echo_format = nullptr;
 };
+
+/// A stretch of the curve that is 1 but for rounding is 1: in space the
+/// factors in force blend those along Y and along Z by the direction of
+/// the movement, sqrt((cy f)^2 + (cz f)^2), which for equal factors f = 1
+/// comes out a unit in the last place or two away from 1.  Such a curve is
+/// read where it stands.
+inline double unit_stretch(double k) {
+    return std::fabs(k - 1.0) <= 8.0 * std::numeric_limits<double>::epsilon() ? 1.0 : k;
+}
 
 /// The factors of the call's group, read once for a walk over many nodes.
 struct GroupFactors {
@@ -141,18 +159,50 @@ struct GroupFactors {
     /// A Y-FACTOR of 0 (of the group or along depth) is no soil resistance
     /// at the node: its modulus and reaction are 0, never a division by 0.
     bool none(const Node& n) const { return yf == 0.0 || (n.j1 && n.yj1 == 0.0); }
+    /// The stretch of node n's curve along the deflection: the Y-FACTOR
+    /// times the Y-multiplier along depth.  The curve the pile takes is the
+    /// criterion's curve p(y) stretched by it and scaled by the P-FACTOR and
+    /// the P-multiplier along depth, as the printed curves show it: at a
+    /// relative deflection d the reaction is P x p(d / stretch).
+    /// With as_is the product stands even within rounding of 1.
+    double stretch(const Node& n, bool as_is = false) const {
+        const double k = n.j1 ? yf * n.yj1 : yf;
+        return as_is ? k : unit_stretch(k);
+    }
 };
 
 inline bool no_resistance(const Call& c, const Node& n) { return GroupFactors(c).none(n); }
 
-/// Secant modulus from the curve value pc at the deflection yr; floor()
-/// gives the criterion's initial modulus (formed only when it is used).
+/// The stretch of node n's curve: the group's, but 1 for the cap's own
+/// curve (the cap pass of a plain cap, whose value the cap takes
+/// unfactored and whose printed curve carries no multipliers).
+inline double node_stretch(const Call& c, const GroupFactors& f, const Node& n,
+                           bool as_is = false) {
+    return n.cap && c.rc.inp.c.cap_plain() ? 1.0 : f.stretch(n, as_is);
+}
+/// The deflection at which node n reads its criterion's curve for the
+/// relative deflection d: d over the stretch (d itself without resistance).
+inline double curve_deflection(const Call& c, const GroupFactors& f, const Node& n, double d,
+                               bool as_is = false) {
+    if (f.none(n)) return d;
+    const double k = node_stretch(c, f, n, as_is);
+    return k == 1.0 ? d : d / k;
+}
+
+/// Secant modulus from the curve value pc at the curve's deflection yr (the
+/// relative deflection over the stretch): the reaction over the relative
+/// deflection.  floor() gives the criterion's initial modulus (formed only
+/// when it is used), which is divided by the stretch.
 template <class M>
 inline double modulus(const Call& c, const GroupFactors& f, const Node& n, double pc, double yr,
                       const PointOpts& o, M&& floor) {
     const double yf = f.yf;
     if (o.floor_any ? yr < (o.floor_at >= 0.0 ? o.floor_at : c.eps14) : yr == 0.0) {
-        if (o.floor_any && !o.floor_scaled) return floor();
+        if (o.floor_any && !o.floor_scaled) {
+            // (a division by a stretch of 1 changes no bit)
+            const double k = node_stretch(c, f, n);
+            return k == 0.0 ? floor() : floor() / k;
+        }
         if (f.none(n)) return 0.0;
         double e = floor() / yf;
         if (n.j1) e = e * n.pj1 / n.yj1;
@@ -170,13 +220,14 @@ inline double modulus(const Call& c, const GroupFactors& f, const Node& n, doubl
 /// Signed reaction, cap value: the end of every point.  The reaction is
 /// positive where the node's deflection y is not beyond the soil movement
 /// s along it, against the deflection relative to the soil.
-inline void finish_point(Call& c, const GroupFactors& f, const Node& n, double pc, double s) {
+inline void finish_point(Call& c, const GroupFactors& f, const Node& n, double pc, double s,
+                         bool cap_value = true) {
     const int i = n.i;
     double pv = pc * f.pf;
     if (n.j1) pv = pv * n.pj1;
     if (f.none(n)) pv = 0.0;
     c.p[i] = c.y[i] <= s ? pv : -pv;
-    if (n.cap && c.rc.inp.c.cap_plain()) c.own.PCAP() = pc;
+    if (cap_value && n.cap && c.rc.inp.c.cap_plain()) c.own.PCAP() = pc;
 }
 
 /// The size of a node's deflection y relative to the soil, which the curves
@@ -201,27 +252,28 @@ inline double relative_deflection(const Call& c, int i, double& s) {
 }
 
 /// The point of node n during the analysis: the node's own deflection
-/// (relative to the moving soil) on the curve, the secant modulus, the
-/// soil-movement term and the signed reaction.
+/// relative to the moving soil, read on the curve stretched along the
+/// deflection; the secant modulus, the soil-movement term and the signed
+/// reaction.
 template <class F, class M>
 inline void analysis_point(Call& c, const GroupFactors& f, const Node& n, F&& curve, M&& floor,
                            const PointOpts& o) {
     const int i = n.i;
     double s;
-    const double yr = relative_deflection(c, i, s);
+    const double yr = curve_deflection(c, f, n, relative_deflection(c, i, s), o.stretch_as_is);
     const double pc = curve(yr);
     const double es = modulus(c, f, n, pc, yr, o, floor);
     c.es[i] = es;
     if (c.move) c.pm[i] = es * s;
-    finish_point(c, f, n, pc, s);
+    finish_point(c, f, n, pc, s, o.cap_value);
 }
 
 /// Deflection k (1-based) of the curve being generated.
 double gen_deflection(const Call& c, const PointOpts& o, int k);
 /// Number of points of the curve being generated.
 int gen_count(const Call& c);
-/// Writes or stores generated point k (es0: the initial modulus, for the
-/// deflection-floor warning).
+/// Writes or stores generated point k (es0: the modulus of the point, for
+/// the deflection-floor warning).
 void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, double pc, double es0);
 
 /// The point loop of one node: one point with the node's own deflection
@@ -241,7 +293,7 @@ inline void points(Call& c, const Node& n, F&& curve, M&& floor, const PointOpts
         const double pc = curve(yr);
         c.es[i] = modulus(c, f, n, pc, yr, o, [es0] { return es0; });
         finish_point(c, f, n, pc, 0.0);
-        gen_point(c, n, o, k, yr, pc, es0);
+        gen_point(c, n, o, k, yr, pc, c.es[i]);
     }
 }
 

@@ -157,13 +157,16 @@ void PILPLOT(RunContext& rc, int p, int& /*status*/) {
     const double one[1] = {len};
     plt::row(u, bin, one);
     if (rc.inp.c.space()) {
-        const double a = wk.GALPHA(p), b = wk.GBETA(p);
+        // the pile's axes before the turn theta about its axis
+        const PileRotation q = wk.space_rotation(p);
+        const Vec3 x = q.axis();
         const double r2[3] = {x0, wk.GYCOR(p), wk.GZCOR(p)};
-        const double r3[3] = {std::sin(b), std::cos(b) * std::cos(a), std::cos(b) * std::sin(a)};
-        const double r4[3] = {neg(std::cos(b)), std::sin(b) * std::cos(a), std::sin(b) * std::sin(a)};
-        const double r5[3] = {0.0, neg(std::sin(a)), std::cos(a)};
+        const double r3[3] = {x.x, x.y, x.z};
+        const double r4[3] = {neg(q.cb), q.sb * q.ca, q.sb * q.sa};
+        const double r5[3] = {0.0, neg(q.sa), q.ca};
         for (const double* r : {r2, r3, r4, r5}) plt::row(u, bin, std::span<const double>(r, 3));
     } else {
+        // the plot records' own pi (single precision), not the rotation's
         const double a = rc.inp.k.PI * 0.5 - wk.GBATR(p);
         const double r2[2] = {x0, wk.GYCOR(p)};
         const double r3[2] = {std::cos(a), std::sin(a)};

@@ -210,11 +210,11 @@ void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, dou
 
 Labels labels(const RunContext& rc) {
     const InputData& d = rc.inp;
-    // A unit system other than English or SI is computed as English units,
-    // and its p-y reports have always been labelled in English units; its
-    // stored labels are the generic ones (a blank layout and section length,
-    // an unset report force), so those reports keep their English labels.
-    // Its forces are never reported in kips.
+    // The reader refuses a unit system other than English or SI; a state
+    // set up with one any other way is computed as English units and
+    // labelled here in English units (its stored labels are the generic
+    // ones: a blank layout and section length, an unset report force), with
+    // forces never in kips.
     if (d.c.generic_units()) return {"FT", "IN", "IN", "LBS"};
     return {d.ULBIGLEN.c_str(), d.ULSECLEN.c_str(), d.ULLEN.c_str(), d.ULRFOR.c_str()};
 }

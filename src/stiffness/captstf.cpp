@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cap/capdata.h"
+#include "cap/capfiles.h"
 #include "cap/pileloop.h"
 #include "cap/piletran.h"
 #include "cap/pointdef.h"
@@ -72,8 +74,8 @@ void PILEAX(const RunContext& rc, int p, double* TF, double* R, double* TD, doub
     fill(TD, {1.0, 0.0, -y, 0.0, 1.0, x, 0.0, 0.0, 1.0});
 }
 
-void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, const double* load,
-             const double* disp, double* KEQ) {
+void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, double carried,
+             const double* load, const double* disp, double* KEQ) {
     static const io::Format NP("(5X,'NPILES=',I5)");
     static const io::Format H24("(5X,'* EQV. STIFFNESS MATRIX AT ORIGIN *')");
     static const io::Format H16("(/,10X,'* EQUIVALENT STIFFNESS MATRIX AT ORIGIN *')");
@@ -85,7 +87,7 @@ void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, cons
     const int n = twod ? 3 : 6;
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) KEQ[6 * j + i] = 0.0;
-    const int ngrp = std::clamp(rc.inp.NGRP, 0, MXGRP);
+    const int ngrp = rc.inp.groups();
     rc.units[kStiffTrace].write(NP, {rc.inp.NGRP});
 
     StiffnessState& st = rc.stf;
@@ -121,6 +123,7 @@ void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, cons
 
     const CaseRecord& cc = rc.ctl.cc;
     CAPDLOUT(rc, nlev, rc.inp.c.IDIM, npoint, level, cc.TGCOMP, cc.TGDEFL, cc.STLEV, load, disp);
+    if (carried < 1.0 - kCapEps) cap_partial_warning(rc, 100.0 * carried);
 
     rc.units[kResults].write(H16, {});
     rc.units[kSummary].write(H18, {});

@@ -17,7 +17,11 @@ void PILEAX(const RunContext& rc, int p, double* TF, double* R, double* TD, doub
 /// (24), the stiffness trace (29), the results and summary files and the
 /// per-node result file, with the point's notation.  nlev, npoint, level,
 /// load and disp describe the point (load and displacement at the origin).
-void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, const double* load,
-             const double* disp, double* KEQ);
+/// `carried` is the fraction of the level's load its stepping reached (1
+/// when whole): a level that ended short is marked on the results and
+/// summary reports and the runtime file as an analysis under the total
+/// load is, below the load and displacement it carried.
+void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, double carried,
+             const double* load, const double* disp, double* KEQ);
 
 }  // namespace tolve

@@ -18,7 +18,7 @@ bool EQSTFRD(RunContext& rc) {
         return true;
     };
     WorkArrays& wk = rc.wk;
-    const int ngrp = std::clamp(rc.inp.NGRP, 0, MXGRP);
+    const int ngrp = rc.inp.groups();
     bool whole = skip(twod ? 5 : 8);
     for (int p = 1; whole && p <= ngrp; ++p) {
         const int t = wk.GPROP(p);

@@ -104,11 +104,15 @@ TEST(RunnerTerminal, ARunThatDoesNotCompleteShowsTheRuntimeFilesReason) {
          {"                             **** WARNING ****",
           "     THE VALUE OF E50 AT TIP OF PILE IS EQUAL TO ZERO, LS CURVE"},
          "stopped on the error LS CURVE, E50 VALUE IS ZERO; the runtime file "},
-        // a torsional rigidity that the torque curve takes as zero: its
-        // error line has no banner of stars
+        // a torsional rigidity too small for the torque curve: refused by
+        // the echo, which names the property, the range and the value (the
+        // curve's own line, with no banner of stars, said none of them)
         {"no torsional rigidity",
          edited(example("embedded_cap_3d_english.inp"), "2549.4 0.0 5.864E10", "2549.4 0.0 1.0E-120"),
-         {"       ERROR!!!     GJ(TORSIONAL RIGIDITY) IS ZERO"}, "from the runtime file"},
+         {"     **** INPUT ERROR ****",
+          "     TABLE E, PILE PROPERTY     1: GJ = 1.00000E-120, MUST BE ABOVE 1.0E-06 LBS-IN**2 FOR THE "
+          "TORQUE-ROTATION CURVE (SECTION RANGE 1)"},
+         "from the runtime file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,9 +1,11 @@
 // The balance a converged step of the cap solvers must meet: the resultant
 // force and moment of its residual (the load less the pile-head forces and
 // the embedded cap's resistance) within a thousandth of the load plus a
-// floor of 20 lb (0.0889644 kN in SI units), a load's moments counted at
-// the arm of the group (its farthest pile head, at least a foot) and its
-// forces as moments at that arm; never when a pile did not close.  The
+// floor of 20 lb (0.0889644 kN in SI units), the floor at most a fiftieth
+// of a load where the piles carry no loads along their length, a load's
+// moments counted at the arm of the group (its farthest pile head, at least
+// a foot) and its forces as moments at that arm; never when a pile did not
+// close.  The
 // lines of a refused step and of an analysis that ends at an unbalanced
 // step.
 #include <gtest/gtest.h>
@@ -57,10 +59,25 @@ const BalanceCase kCases[] = {
     {"SI floor", 6, true, {3, 4, 0}, {0, 0, 0, 0, 0, 0}, {0.0889, 0, 0, 0, 0, 0.4448}, true},
     {"SI floor, force past", 6, true, {3, 4, 0}, {0, 0, 0, 0, 0, 0}, {0.0890, 0, 0, 0, 0, 0}, false},
     {"SI floor, moment past", 6, true, {3, 4, 0}, {0, 0, 0, 0, 0, 0}, {0, 0, 0, 0.4449, 0, 0}, false},
+    // a load small against the floor: the floor is at most a fiftieth of
+    // the load; 1.2 lb down allows 0.0012 + 0.024 lb and 0.06 + 1.2 lb-in
+    {"a load of 1.2 lb, pile tops carrying 6.73 lb across", 6, false, {0, 30, 40},
+     {1.2, 0, 0, 0, 0, 0}, {0, -6.73, 0, 0, 0, 0}, false},
+    {"a load of 1.2 lb, within its fiftieth", 6, false, {0, 30, 40}, {1.2, 0, 0, 0, 0, 0},
+     {0, 0.025, 0, 0, 0, 1.25}, true},
+    {"a load of 1.2 lb, force past", 6, false, {0, 30, 40}, {1.2, 0, 0, 0, 0, 0},
+     {0, 0, 0.0255, 0, 0, 0}, false},
+    {"a load of 1.2 lb, moment past", 6, false, {0, 30, 40}, {1.2, 0, 0, 0, 0, 0},
+     {0, 0, 0, 1.27, 0, 0}, false},
+    {"a load of 2000 lb: the whole floor", 6, false, {0, 30, 40}, {2000, 0, 0, 0, 0, 0},
+     {0, 21.9, 0, 0, 0, 0}, true},
+    {"SI, a load of 0.01 kN", 6, true, {3, 4, 0}, {0.01, 0, 0, 0, 0, 0}, {0, 3e-4, 0, 0, 0, 0}, false},
     // the plane: vertical, horizontal, moment; the head at X 30, Y 40
     {"plane, within", 3, false, {30, 40, 0}, {1000, 0, 0}, {15, 14, 1049}, true},
     {"plane, force past", 3, false, {30, 40, 0}, {1000, 0, 0}, {15, 15, 0}, false},
     {"plane, moment past", 3, false, {30, 40, 0}, {1000, 0, 0}, {0, 0, 1051}, false},
+    {"plane, a load of 1.2 lb carried 0.1 lb short across", 3, false, {30, 40, 0}, {1.2, 0.08, 0},
+     {0, 0.1, 0}, false},
 };
 
 TEST(CapBalance, TheLoadAndTheFloorsBoundTheResidual) {
@@ -76,6 +93,29 @@ TEST(CapBalance, TheLoadAndTheFloorsBoundTheResidual) {
         }
         EXPECT_EQ(cap_balance(r, k.R, k.P, k.ndof, true).holds(), k.balanced);
         EXPECT_FALSE(cap_balance(r, k.R, k.P, k.ndof, false).holds());
+    }
+}
+
+// Loads along the piles (distributed loads, soil movements, the
+// soil-movement profile) are not measured by the load at the cap: with
+// them the floor stands however small that load (a combination of soil
+// movement alone has none).
+TEST(CapBalance, LoadsAlongThePilesKeepTheFloor) {
+    const double P[6] = {1.2, 0, 0, 0, 0, 0}, R[6] = {0, 19.9, 0, 0, 0, 0};
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        test::CapCase c(3);
+        RunContext& r = c.ctx();
+        r.inp.c.IUNIT = 1;
+        c.pile3(1, 0, 30, 40);
+        EXPECT_FALSE(cap_balance(r, R, P, 6, true).holds());
+        WorkArrays& wk = r.wk;
+        if (k == 0) wk.DLVALY(1, 7) = 0.5;
+        if (k == 1) wk.DLVALZ(1, 7) = -0.5;
+        if (k == 2) wk.SMVALY(1, 7) = 1e-3;
+        if (k == 3) wk.SMVALZ(1, 7) = -1e-3;
+        if (k == 4) r.inp.NJ2PT = 2;
+        EXPECT_TRUE(cap_balance(r, R, P, 6, true).holds());
     }
 }
 

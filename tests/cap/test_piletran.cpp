@@ -5,6 +5,7 @@
 #include <random>
 
 #include "cap/piletran.h"
+#include "core/pile_rotation.h"
 #include "pile/pile_fixture.h"
 
 namespace tolve {
@@ -92,6 +93,67 @@ TEST(PilePiletran, OrthonormalTransposesAndWorkIdentity) {
     EXPECT_NEAR(v[0], 0.1 + 4.0 * -0.02 - (-1.0) * 0.03, 1e-15);
     EXPECT_NEAR(v[1], 0.2 - 4.0 * 0.01 + 2.0 * 0.03, 1e-15);
     EXPECT_NEAR(v[2], 0.3 + (-1.0) * 0.01 - 2.0 * -0.02, 1e-15);
+}
+
+// The rotation value in all its forms is one rotation: the matrix PILETRAN
+// carries, the factored turn into global axes and its inverse across the
+// pile agree, each undoes the other, and the plane's batter is the space
+// rotation with beta = pi/2 - batter.
+TEST(PilePiletran, OneRotationInEveryForm) {
+    auto wk = test::pile_tables();
+    std::mt19937 gen(29);
+    std::uniform_real_distribution<double> A(-kPi, kPi), V(-5.0, 5.0);
+    for (int trial = 0; trial < 40; ++trial) {
+        const double a = A(gen), b = A(gen), t = A(gen);
+        const PileRotation r = PileRotation::space(a, b, t);
+        double q[3][3];
+        r.matrix(q);
+        // PILETRAN carries exactly this matrix, twice on the diagonal
+        Mats m = build(*wk, 1 + trial, V(gen), V(gen), V(gen), a, b, t);
+        for (int i = 1; i <= 3; ++i)
+            for (int j = 1; j <= 3; ++j) {
+                EXPECT_EQ(el(m.trot, i, j), q[i - 1][j - 1]);
+                EXPECT_EQ(el(m.trot, i + 3, j + 3), q[i - 1][j - 1]);
+            }
+        const Vec3 x = r.axis();
+        EXPECT_EQ(x.x, q[0][0]);
+        EXPECT_EQ(x.y, q[0][1]);
+        EXPECT_EQ(x.z, q[0][2]);
+        // local -> global -> local is the identity; the global vector is Q^T l
+        const Vec3 l{V(gen), V(gen), V(gen)};
+        const Vec3 g = r.to_global(l);
+        const double gv[3] = {g.x, g.y, g.z}, lv[3] = {l.x, l.y, l.z};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(gv[i], q[0][i] * l.x + q[1][i] * l.y + q[2][i] * l.z, 1e-13);
+            EXPECT_NEAR(q[i][0] * g.x + q[i][1] * g.y + q[i][2] * g.z, lv[i], 1e-13);
+        }
+        EXPECT_NEAR(g.x * g.x + g.y * g.y + g.z * g.z, l.x * l.x + l.y * l.y + l.z * l.z, 1e-12);
+        // across the pile: rows y and z of Q on a horizontal vector, and back
+        const double Y = V(gen), Z = V(gen);
+        const Across c = r.across(Y, Z);
+        EXPECT_NEAR(c.y, q[1][1] * Y + q[1][2] * Z, 1e-13);
+        EXPECT_NEAR(c.z, q[2][1] * Y + q[2][2] * Z, 1e-13);
+        const Vec3 h = r.to_global({q[0][1] * Y + q[0][2] * Z, c.y, c.z});
+        EXPECT_NEAR(h.x, 0.0, 1e-13);
+        EXPECT_NEAR(h.y, Y, 1e-13);
+        EXPECT_NEAR(h.z, Z, 1e-13);
+    }
+    // the plane: the same sines and cosines as the space rotation of its batter
+    for (double batter : {0.0, 0.2, -0.35, 1.1}) {
+        const PileRotation p = PileRotation::plane(batter);
+        const PileRotation s = PileRotation::space(0.0, kPi / 2 - batter, 0.0);
+        EXPECT_EQ(p.sa, s.sa);
+        EXPECT_EQ(p.ca, s.ca);
+        EXPECT_EQ(p.sb, s.sb);
+        EXPECT_EQ(p.cb, s.cb);
+        EXPECT_EQ(p.st, s.st);
+        EXPECT_EQ(p.ct, s.ct);
+        // battered from the vertical towards +Y
+        const Vec3 x = p.axis();
+        EXPECT_NEAR(x.x, std::cos(batter), 1e-15);
+        EXPECT_NEAR(x.y, std::sin(batter), 1e-15);
+        EXPECT_EQ(x.z, 0.0);
+    }
 }
 
 }  // namespace

@@ -233,18 +233,6 @@ TEST_P(Steps, StopFlagEndsTheStepWithoutACompletionLine) {
     }
 }
 
-TEST_P(Steps, StepFactorsThatWouldNeverEndAreRejected) {
-    for (double dt : {0.0, -0.5}) {
-        c.clear_units();
-        c.rc->ctl.cc.DTFAC = dt;
-        const auto o = vertical(1e5);
-        EXPECT_EQ(o.st, 38);
-        EXPECT_EQ(c.text(19), "");
-        EXPECT_NE(c.text(16).find("PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN."),
-                  std::string::npos);
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, Steps, ::testing::Values(2, 3));
 
 TEST(CompletionLine, ACodeNotInTheTableIsAnErrorNeverACompletedAnalysis) {

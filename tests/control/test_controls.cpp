@@ -2,12 +2,19 @@
 // current-case record from their positions in the input records: option 3
 // processors, 4 static or cyclic, 5 cycles, 6 and 7 the cap and pile
 // iteration limits; reals 1 to 4 the cap and pile tolerances, the load
-// increment factor and its minimum.
+// increment factor and its minimum.  Each is checked once, before the
+// first analysis.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "control/ctl_fixture.h"
 #include "control/runcases.h"
+#include "core/run_status.h"
 #include "frame/context.h"
 
 namespace tolve {
@@ -98,6 +105,132 @@ TEST(SolutionControls, EveryValueFromItsPosition) {
     EXPECT_EQ(rc->ctl.cc.NPROCL, 0);
     comb_controls(*rc, c);
     EXPECT_EQ(rc->ctl.cc.NPROCL, 0);
+}
+
+int g_solves = 0;
+
+CapResult count_solve(RunContext&, int, const CapRole& role, int&, double*, double*, double*,
+                      const double*, double*, const double*, const int*) {
+    ++g_solves;
+    CapResult r;
+    r.state = role.state;
+    return r;
+}
+
+/// The solution controls of case 1 or of combination 1, whose input words
+/// are the same in both.
+struct Controls {
+    InputData& d;
+    bool comb;
+    double& real(int i) { return comb ? d.CBREAL(1, i) : d.LCREAL(1, i); }
+    int& option(int i) { return comb ? d.CBOPT(1, i) : d.LCOPT(1, i); }
+    void alternate(double dsp, double rot) {
+        (comb ? d.CBALTOL(1) : d.LCALTOL(1)) = 1;
+        (comb ? d.CBTOLD(1) : d.LCTOLD(1)) = dsp;
+        (comb ? d.CBTOLR(1) : d.LCTOLR(1)) = rot;
+    }
+};
+
+/// A load case and a combination of it, with sound controls, in the plane
+/// or the space model.
+void case_and_combination(test::CtlCase& k) {
+    k.load_case(1);
+    k.combination(1, {{1, 1.0}});
+}
+
+// A value of a solution control that the analysis cannot use, in a case or
+// a combination, in the plane or the space model, stops the run before the
+// first analysis with status 39 and the line that names the case or
+// combination, the control, the rule and the value.  A load increment
+// factor above 1 ran no load step: the rigid caps ended "2 SOLUTION AT
+// 0.00 % OF THE TOTAL LOAD", the flexible cap "3 NO CONVERGENCE ON PILE
+// CAP"; one of 0 or below never ended the steps.
+TEST(SolutionControls, AValueTheAnalysisCannotUseIsRefusedBeforeTheFirstAnalysis) {
+    const double nan = std::nan("");
+    const char* dt = "FACTOR TO APPLY THE LOAD IN INCREMENTS";
+    const char* dtmin = "MINIMUM FACTOR FOR LOAD INCREMENTS";
+    const char* itf = "MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS";
+    const char* itp = "MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS";
+    struct Row {
+        std::function<void(Controls&)> set;
+        const char* control;
+        const char* rule_value;  // the line after the control's name
+    };
+    const std::vector<Row> rows = {
+        {[](Controls& c) { c.real(3) = 1.5; }, dt, "MUST BE AT MOST 1, NOT      1.50000 "},
+        {[](Controls& c) { c.real(3) = 1.0000001; }, dt, "MUST BE AT MOST 1, NOT      1.00000 "},
+        {[](Controls& c) { c.real(3) = 1.0e6; }, dt, "MUST BE AT MOST 1, NOT  1.00000E+06 "},
+        {[](Controls& c) { c.real(3) = 5.0e-4; }, dt, "MUST BE AT LEAST 0.001, NOT  5.00000E-04 "},
+        {[](Controls& c) { c.real(3) = 0.0; }, dt, "MUST BE AT LEAST 0.001, NOT      0.00000 "},
+        {[](Controls& c) { c.real(3) = -0.5; }, dt, "MUST BE AT LEAST 0.001, NOT     -0.50000 "},
+        {[&](Controls& c) { c.real(3) = nan; }, dt, "MUST BE AT LEAST 0.001, NOT          NaN "},
+        {[](Controls& c) { c.real(4) = 0.0; }, dtmin, "MUST BE AT LEAST 0.0001, NOT      0.00000 "},
+        {[](Controls& c) { c.real(4) = 5.0e-5; }, dtmin, "MUST BE AT LEAST 0.0001, NOT  5.00000E-05 "},
+        {[&](Controls& c) { c.real(4) = nan; }, dtmin, "MUST BE AT LEAST 0.0001, NOT          NaN "},
+        {[](Controls& c) { c.real(1) = -1.0e-6; }, "TOLERANCE ON CONVERGENCE OF PILE CAP MOVEMENT",
+         "MUST NOT BE NEGATIVE, NOT -1.00000E-06 "},
+        {[](Controls& c) { c.real(2) = -1.0e-8; }, "TOLERANCE ON DETERMINATION OF PILE DEFLECTIONS",
+         "MUST NOT BE NEGATIVE, NOT -1.00000E-08 "},
+        {[](Controls& c) { c.alternate(-0.5, 0.0); }, "ALTER. TOLERANCE CONVERGENCE PILE CAP DEFLECTION",
+         "MUST NOT BE NEGATIVE, NOT     -0.50000 "},
+        {[&](Controls& c) { c.alternate(0.0, nan); }, "ALTER. TOLERANCE CONVERGENCE PILE CAP ROTATION",
+         "MUST NOT BE NEGATIVE, NOT          NaN "},
+        {[](Controls& c) { c.option(6) = 0; }, itf, "MUST BE AT LEAST 1, NOT      0.00000 "},
+        {[](Controls& c) { c.option(6) = 1001; }, itf, "MUST BE AT MOST 1000, NOT      1001.00 "},
+        {[](Controls& c) { c.option(7) = -3; }, itp, "MUST BE AT LEAST 1, NOT     -3.00000 "},
+        {[](Controls& c) { c.option(7) = 1001; }, itp, "MUST BE AT MOST 1000, NOT      1001.00 "},
+    };
+    for (int idim : {2, 3})
+        for (bool comb : {false, true})
+            for (const Row& r : rows) {
+                const std::string where = comb ? "LOAD COMB.    1" : "LOAD CASE    1";
+                const std::string line = where + ": " + r.control + " " + r.rule_value;
+                SCOPED_TRACE(std::to_string(idim) + "D " + line);
+                test::CtlCase k(idim);
+                case_and_combination(k);
+                Controls c{k.inp(), comb};
+                r.set(c);
+                g_solves = 0;
+                int s = 0;
+                RUNCASES(k.ctx(), s, {count_solve});
+                EXPECT_EQ(s, kStatusControlData);
+                EXPECT_EQ(g_solves, 0);
+                for (int u : {10, 16}) {
+                    const std::string t = k.text(u);
+                    EXPECT_NE(t.find("     **** FATAL ERROR ****\n     " + line + "\n"), std::string::npos) << t;
+                    EXPECT_NE(t.find("PLEASE ENTER THE CORRECT VALUE AND RUN IT AGAIN."), std::string::npos);
+                    // one refusal, for the one value
+                    EXPECT_EQ(t.find("**** FATAL ERROR ****", t.find("**** FATAL ERROR ****") + 1),
+                              std::string::npos);
+                }
+            }
+}
+
+// The values at the bounds are analysed: each case and combination once.
+TEST(SolutionControls, TheBoundsThemselvesAreAnalysed) {
+    const std::vector<std::function<void(Controls&)>> rows = {
+        [](Controls& c) { c.real(3) = 1.0, c.real(4) = 1.0e-4; },
+        [](Controls& c) { c.real(3) = 1.0e-3, c.real(4) = 1.0; },
+        [](Controls& c) { c.real(1) = 0.0, c.real(2) = 0.0, c.alternate(0.0, 0.0); },
+        [](Controls& c) { c.option(6) = 1, c.option(7) = 1000; },
+        [](Controls& c) { c.option(6) = 1000, c.option(7) = 1; },
+    };
+    for (int idim : {2, 3})
+        for (bool comb : {false, true})
+            for (std::size_t n = 0; n < rows.size(); ++n) {
+                SCOPED_TRACE(std::to_string(idim) + "D " + (comb ? "combination" : "case") + " row " +
+                             std::to_string(n));
+                test::CtlCase k(idim);
+                case_and_combination(k);
+                Controls c{k.inp(), comb};
+                rows[n](c);
+                g_solves = 0;
+                int s = 0;
+                RUNCASES(k.ctx(), s, {count_solve});
+                EXPECT_EQ(s, 0);
+                EXPECT_EQ(g_solves, 2);
+                EXPECT_EQ(k.text(10).find("FATAL ERROR"), std::string::npos);
+            }
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // naming the table, the entry and the value; case values that would make a
 // run without end stop it with status 39; odd but computable values get a
 // warning and the run completes; a multiplier of 0 is no soil resistance,
-// never a NaN.
+// never a NaN; a refused value is printed as given.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -236,6 +236,13 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "LOAD CASE    1: FACTOR TO APPLY THE LOAD IN INCREMENTS MUST BE AT LEAST 0.001, NOT  1.00000E-30"},
         {"1.0E-5 1.0E-5 1.0 0.1", "1.0E-5 1.0E-5 1.0 1.0E-30", 39,
          "LOAD CASE    1: MINIMUM FACTOR FOR LOAD INCREMENTS MUST BE AT LEAST 0.0001"},
+        // a factor above 1 ran no load step: "2 SOLUTION AT 0.00 % OF THE TOTAL
+        // LOAD" on a rigid cap, "3 NO CONVERGENCE ON PILE CAP" on a flexible one
+        {"1.0E-5 1.0E-5 0.5 0.05", "1.0E-5 1.0E-5 1.5 0.05", 39,
+         "LOAD CASE    2: FACTOR TO APPLY THE LOAD IN INCREMENTS MUST BE AT MOST 1, NOT      1.50000 \n"},
+        {"1.0E-5 2.5E-7 0.5 0.05", "1.0E-5 2.5E-7 1.5 0.05", 39,
+         "LOAD CASE    1: FACTOR TO APPLY THE LOAD IN INCREMENTS MUST BE AT MOST 1, NOT      1.50000 \n",
+         "flexible_cap_3d_si"},
         {"1.0E-5 1.0E-5 1.0 0.1", "1.0E-5 -1.0E-5 1.0 0.1", 39,
          "LOAD CASE    1: TOLERANCE ON DETERMINATION OF PILE DEFLECTIONS MUST NOT BE NEGATIVE, NOT"},
         {"0 0 0 1 0 100 100", "0 0 0 1 0 2000000000 100", 39,
@@ -454,9 +461,6 @@ TEST(DamagedModels, OddButComputableValuesWarnAndComplete) {
     const Case cases[] = {
         {"20.0 45.0", "22.0 45.0", 0, "A GAP LIES BETWEEN SOIL LAYERS 1 AND 2;"},
         {"0.0 80.0 1", "0.0 70.0 1", 0, "THE SECTION RANGES OF PILE PROPERTY 1"},
-        // a unit system of its own is computed as English units under generic labels
-        {"1 2 0 0 0 0 0 1", "3 2 0 0 0 0 0 1 0 0 1 0 0 0 1 1 0 0 0 1 0 0 0 0", 0,
-         "UNITS SYSTEM           3 IS NEITHER ENGLISH (1) NOR SI (2):"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
@@ -654,6 +658,30 @@ TEST(DamagedModels, StiffnessLevelsPrintTheirShareOfThePointLoads) {
     const auto p = test::numbers(out.substr(row, out.find('\n', row) - row));
     ASSERT_GE(p.size(), 2u);
     EXPECT_NEAR(p[1], 0.1 * given, 1e-6 * given);
+}
+
+/// A refused value is printed as given, of any finite magnitude: a
+/// tolerance of -1.0E-100 was refused "MUST NOT BE NEGATIVE, NOT 0.00000"
+/// (every magnitude below 1E-50 printed as 0); ordinary values keep their
+/// lines.
+TEST(DamagedModels, ARefusedValueOfAnyMagnitudeIsPrintedAsGiven) {
+    const Case cases[] = {
+        {"1.0E-5 1.0E-5 1.0 0.1", "-1.0E-100 1.0E-5 1.0 0.1", 39,
+         "LOAD CASE    1: TOLERANCE ON CONVERGENCE OF PILE CAP MOVEMENT MUST NOT BE NEGATIVE, NOT-1.00000E-100 "},
+        {"1.0E-5 2.5E-7 1.0 0.1", "1.0E-5 -1.0E-60 1.0 0.1", 39,
+         "LOAD CASE    1: TOLERANCE ON DETERMINATION OF PILE DEFLECTIONS MUST NOT BE NEGATIVE, NOT -1.00000E-60 ",
+         "bridge_pier_3d_si"},
+        {"1.0E-5 1.0E-5 1.0 0.1", "-1.0E-5 1.0E-5 1.0 0.1", 39,
+         "LOAD CASE    1: TOLERANCE ON CONVERGENCE OF PILE CAP MOVEMENT MUST NOT BE NEGATIVE, NOT -1.00000E-05 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
+        test::RunDir dir("given");
+        dir.run(damaged(c.from, c.to, c.stem));
+        const std::string log = dir.read(10);
+        EXPECT_NE(log.find("ERROR IN ANALYSIS CONTROL DATA"), std::string::npos) << log;
+        EXPECT_NE(log.find(c.said), std::string::npos) << log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 #include <sstream>
 #include <string>
@@ -268,6 +269,146 @@ TEST(Documents, VerificationPageNamesTestsThatExist) {
     }
     EXPECT_GT(rows, 20);
     EXPECT_GE(named, rows);
+}
+
+/// A page's text with every run of blanks and line ends made one blank and
+/// the minus sign written as a hyphen, so that a phrase is found whatever
+/// the wrapping of its lines.
+std::string flat(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "\u2212") == 0) {
+            out += '-';
+            i += 2;
+        } else if (std::isspace(static_cast<unsigned char>(text[i]))) {
+            if (out.empty() || out.back() != ' ') out += ' ';
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+TEST(Documents, GroundLineNotesQuoteTheAccuracyTable) {
+    // Where a user writes the ground line (INPUT.md, the group records) the
+    // cost of a ground line at the head is quoted from the accuracy page's
+    // table (its head deflection errors, and that of a ground line 1 mm
+    // above the head), which the test above holds to runs.
+    const std::string input = flat(doc("INPUT.md")), first = flat(doc("FIRST_MODEL.md"));
+    std::string err[201], above200;
+    for (const std::string& line : test::lines_of(doc("ACCURACY.md"))) {
+        if (line.rfind("| ", 0) != 0) continue;
+        const std::vector<std::string> c = cells(line);
+        if (c.size() != 9 || c[0].empty() || c[0].find_first_not_of("0123456789") != std::string::npos) continue;
+        const int n = std::stoi(c[0]);
+        if (n > 200) continue;
+        if (c[3] == "at the head") err[n] = c[5];
+        if (c[3] == "1 mm above" && n == 200) above200 = c[5];
+    }
+    ASSERT_FALSE(err[50].empty());
+    ASSERT_FALSE(above200.empty());
+    for (const std::string& said : std::vector<std::string>{
+             err[50] + " on the head deflection at 50 increments, " + err[100] + " at 100, " + err[200] + " at 200",
+          "put the ground line a millimetre above the head, -0.001 m (-0.003 ft)",
+          "(" + above200 + " at 200 increments)"})
+        EXPECT_NE(input.find(said), std::string::npos) << said;
+    EXPECT_NE(input.find("a ground line at the head costs accuracy as in the plane model's record 3"), std::string::npos);
+    // the first model's 75 increments of its 15 m pile: beta h for the
+    // subgrade of the accuracy page, which the page says the error is about
+    const double EI = 200.0e6 * 1.0633e9 * 1.0e-12, beta = std::pow(20000.0 * 0.61 / (4.0 * EI), 0.25);
+    char b[80];
+    std::snprintf(b, sizeof b, "(beta = %.3f 1/m for this pipe) that is about %.0f %%", beta, 100.0 * beta * 0.2);
+    std::string said = b;
+    said.replace(said.find("beta"), 4, "\u03b2");
+    EXPECT_NE(first.find(said), std::string::npos) << said;
+}
+
+/// The page's model (ACCURACY.md) with item `item` of its control record
+/// set to v.
+std::string accuracy_model_with(int item, int v) {
+    std::vector<std::string> model;
+    for (const auto& [tag, lines] : test::fenced(doc("ACCURACY.md")))
+        if (tag == "input") model = lines;
+    std::string out;
+    for (std::size_t i = 0; i < model.size(); ++i) {
+        std::string line = model[i];
+        if (i > 0 && model[i - 1] == "* CONTROL DATA") {
+            std::istringstream in(line.substr(0, line.find('!')));
+            std::vector<int> items(24);
+            for (int& x : items) in >> x;
+            items[static_cast<std::size_t>(item - 1)] = v;
+            line.clear();
+            for (int x : items) line += std::to_string(x) + " ";
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+TEST(Documents, ARefusedControlSwitchEndsAsInputSays) {
+    // INPUT.md, section 1, says what a user sees when the reader refuses a
+    // switch of the control record: every text it quotes for it (but the
+    // patterns with the item, its name and range) stands in the runtime
+    // file, no analysis runs (the completion-code file stays empty) and the
+    // echo holds the banner only.
+    const std::string page = flat(doc("INPUT.md"));
+    const std::size_t a = page.find("What you see:");
+    ASSERT_NE(a, std::string::npos);
+    const std::string said = page.substr(a, page.find("standard error", a) - a);
+    test::RunDir dir("switch");
+    dir.run(accuracy_model_with(5, 2));
+    const std::string log = dir.read(10);
+    EXPECT_NE(log.find("     CONTROL DATA, ITEM     5: INPUT P-Y CURVES =       2, MUST BE 0 OR 1\n"),
+              std::string::npos) << log;
+    int quoted = 0;
+    for (std::size_t q = said.find('"'); q != std::string::npos; q = said.find('"', q + 1)) {
+        const std::size_t e = said.find('"', q + 1);
+        ASSERT_NE(e, std::string::npos);
+        const std::string text = said.substr(q + 1, e - q - 1);
+        q = e;
+        if (text.find("ITEM n") != std::string::npos || text.rfind("MUST BE", 0) == 0) continue;
+        ++quoted;
+        EXPECT_NE(log.find("     " + text + "\n"), std::string::npos) << text << "\n" << log;
+    }
+    EXPECT_EQ(quoted, 3);
+    EXPECT_EQ(dir.read(11), "");
+    EXPECT_EQ(dir.read(6).find("TABLE"), std::string::npos);
+}
+
+TEST(Documents, SwitchValuesThePagesDescribeAreThoseTheReaderTakes) {
+    // OPTIONS.md's table of control item 8 has one row per value the reader
+    // takes, 0 to 4; SOILS.md says item 19 takes 0 and 1 and the reader
+    // refuses any other value; the runs refuse the values next to them.
+    std::vector<std::string> values;
+    bool in_table = false;
+    for (const std::string& line : test::lines_of(doc("OPTIONS.md"))) {
+        if (line.rfind("| item 8 |", 0) == 0) in_table = true;
+        else if (in_table && line.rfind("|", 0) != 0) break;
+        else if (in_table && line.rfind("|---", 0) != 0) values.push_back(cells(line)[0]);
+    }
+    EXPECT_EQ(values, (std::vector<std::string>{"0", "1", "2", "3", "4"}));
+    const std::string soils = flat(doc("SOILS.md"));
+    const std::size_t a = soils.find("control item 19 decides:");
+    ASSERT_NE(a, std::string::npos);
+    const std::string rule = soils.substr(a, soils.find("### ", a) - a);
+    EXPECT_NE(rule.find("1 holds the curve's last force"), std::string::npos) << rule;
+    EXPECT_NE(rule.find("0 gives the pile no axial force at all"), std::string::npos) << rule;
+    EXPECT_NE(rule.find("Any other value is refused as soon as the control record is read"), std::string::npos)
+        << rule;
+    const struct {
+        int item, value;
+        const char* said;
+    } refused[] = {
+        {8, -1, "CONTROL DATA, ITEM     8: CLOSELY SPACED PILES =      -1, MUST BE 0 TO 4"},
+        {8, 5, "CONTROL DATA, ITEM     8: CLOSELY SPACED PILES =       5, MUST BE 0 TO 4"},
+        {19, 2, "CONTROL DATA, ITEM    19: HOLD CURVE END =       2, MUST BE 0 OR 1"},
+        {19, -1, "CONTROL DATA, ITEM    19: HOLD CURVE END =      -1, MUST BE 0 OR 1"},
+    };
+    for (const auto& r : refused) {
+        test::RunDir dir("switch");
+        dir.run(accuracy_model_with(r.item, r.value));
+        EXPECT_NE(dir.read(10).find(r.said), std::string::npos) << r.said;
+    }
 }
 
 }  // namespace

@@ -492,6 +492,23 @@ TEST(FirstModel, RunsAsWrittenAndPrintsWhatItQuotes) {
     }
     EXPECT_GT(quotes, 0);
     EXPECT_GT(sums, 0);
+
+    // what the page says the two reports hold: first.out has table L and
+    // table M pile group by pile group, but no extremes along the piles and
+    // no minimum and maximum over the groups, which first.sum has
+    std::string page = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/docs/FIRST_MODEL.md");
+    for (char& c : page)
+        if (c == '\n') c = ' ';
+    EXPECT_NE(page.find("It has no table of extremes along the piles, and no minimum and maximum over the groups"),
+              std::string::npos);
+    const std::string out = dir.read(7), sum = dir.read(8);
+    EXPECT_NE(out.find("* TABLE L *"), std::string::npos);
+    EXPECT_NE(out.find("       * PILE GROUP *     1\n"), std::string::npos);
+    EXPECT_NE(out.find("       * PILE GROUP *     2\n"), std::string::npos);
+    for (const char* only : {"* MINIMUM VALUES AND LOCATIONS *", "* MAXIMUM VALUES AND LOCATIONS *", "  MINIMUM  "}) {
+        EXPECT_EQ(out.find(only), std::string::npos) << only;
+        EXPECT_NE(sum.find(only), std::string::npos) << only;
+    }
 }
 
 TEST(FirstModel, OneRowOfMomentFreeHeadsPointsToTheHeadConnection) {

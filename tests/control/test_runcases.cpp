@@ -856,7 +856,7 @@ TEST_F(Control, ControlDataTheAnalysisCannotUse) {
         k.inp().LCREAL(2, 3) = -0.5;
         int s = 0;
         RUNCASES(k.ctx(), s, {record});
-        EXPECT_NE(k.text(10).find("     LOAD CASE    2: FACTOR TO APPLY THE LOAD IN INCREMENTS MUST BE ABOVE 0, NOT     -0.50000 \n"),
+        EXPECT_NE(k.text(10).find("     LOAD CASE    2: FACTOR TO APPLY THE LOAD IN INCREMENTS MUST BE AT LEAST 0.001, NOT     -0.50000 \n"),
                   std::string::npos)
             << k.text(10);
     }

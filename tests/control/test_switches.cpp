@@ -126,6 +126,98 @@ TEST(Switches, ControlValuesThatSteerTheReaderAreRefusedBeforeTheRecordsTheyStee
     }
 }
 
+/// The switches of a record that decide which records follow it (a
+/// section's kind and taper, the cap's discarded block, a case's point of
+/// definition) are refused as soon as their record is read, the records
+/// they would steer present: the refusal names the record, the item and the
+/// value, never a later line that the reader took for another record (each
+/// of these was "EXPECTED AN INTEGER" or "EXPECTED A REAL" at some later
+/// line), and the reader reads no further section.
+TEST(Switches, RecordSwitchesAreRefusedWhereTheirRecordIsRead) {
+    struct Row {
+        const char* stem;
+        const char* from;
+        const char* to;
+        const char* said;
+        const char* unread;  // the title line of a later section
+    };
+    const char* wharf_cap = "30.0 40.0 4.0 0.0 0.0 0";
+    const char* every_cap = "12.0 12.0 3.0 10.0 0.0 1";
+    const char* wharf_pipe = "11.5E6 36.91 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 29.0E6 0.0 75.40 1 1.381E7 5.537E5 0";
+    const char* every_collar = "1.5E6 1017.9 82448.0 82448.0 0.0 2.473E11 2.0E7 4.0E5 3.6E6 0.0 113.1 1 2.0E7 4.0E5 1";
+    const Row rows[] = {
+        // elastic records after a kind that the reader took as nonlinear
+        {kWharf, "1 0 1 0 ", "1 0 1 2", "PILE CROSS SECTIONS, CROSS SECTION     1: KIND =       2, MUST BE 0 (ELASTIC) OR 1 (NONLINEAR)",
+         "READING * SOIL LAYERS"},
+        {kEvery, "1 0 0 0 ", "1 0 0 -1", "PILE CROSS SECTIONS, CROSS SECTION     1: KIND =      -1, MUST BE 0 (ELASTIC) OR 1 (NONLINEAR)",
+         "READING * SOIL LAYERS"},
+        // a taper of 2 without the bottom record; of -1 with it
+        {kWharf, wharf_pipe, "11.5E6 36.91 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 29.0E6 0.0 75.40 1 1.381E7 5.537E5 2",
+         "PILE CROSS SECTIONS, CROSS SECTION     1: TAPERED =       2, MUST BE 0 OR 1", "READING * SOIL LAYERS"},
+        {kEvery, every_collar, "1.5E6 1017.9 82448.0 82448.0 0.0 2.473E11 2.0E7 4.0E5 3.6E6 0.0 113.1 1 2.0E7 4.0E5 -1",
+         "PILE CROSS SECTIONS, CROSS SECTION     1: TAPERED =      -1, MUST BE 0 OR 1", "READING * SOIL LAYERS"},
+        // a block after the cap record whose switch reads none
+        {kWharf, wharf_cap, "30.0 40.0 4.0 0.0 0.0 2\n1\n1\n2.0",
+         "TABLE B, PILE CAP     1: DISCARDED BLOCK =       2, MUST BE 0 OR 1", "READING * LOAD CASES"},
+        {kEvery, every_cap, "12.0 12.0 3.0 10.0 0.0 -1", "TABLE B, PILE CAP     1: DISCARDED BLOCK =      -1, MUST BE 0 OR 1",
+         "READING * LOAD CASES"},
+        {kEvery, every_cap, "12.0 12.0 3.0 10.0 0.0 2", "TABLE B, PILE CAP     1: DISCARDED BLOCK =       2, MUST BE 0 OR 1",
+         "READING * LOAD CASES"},
+        // records k after a point-of-definition switch that reads none
+        {kWharf, "4 0 0 0 0 0 0 1", "4 0 0 0 0 0 0 2",
+         "TABLE C, LOAD CASE     2: RECORD D ITEM 8 (POINT OF DEFINITION) =       2, MUST BE 0 OR 1",
+         "READING * LOAD COMBINATIONS"},
+        {kEvery, "5 0 0 0 0 0 0 1", "5 0 0 0 0 0 0 2",
+         "TABLE C, LOAD CASE     1: RECORD D ITEM 8 (POINT OF DEFINITION) =       2, MUST BE 0 OR 1",
+         "READING * LOAD COMBINATIONS"},
+        {kEvery, "5 0 0 0 0 0 0 1", "5 0 0 0 0 0 0 -1",
+         "TABLE C, LOAD CASE     1: RECORD D ITEM 8 (POINT OF DEFINITION) =      -1, MUST BE 0 OR 1",
+         "READING * LOAD COMBINATIONS"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.stem) + ": " + r.from + " -> " + r.to);
+        const Outcome o = run(line_edited(example(r.stem), r.from, r.to));
+        expect_refused(o, r.said);
+        EXPECT_FALSE(has(o.log, "EXPECTED")) << test::log_tail(o);
+        EXPECT_FALSE(has(o.log, r.unread)) << test::log_tail(o);
+    }
+}
+
+/// An AISC section's family (record 4.4, first item) names its shape and
+/// lays out its dimensions: 0 W, 1 M, 2 S, 3 HP, 11 HSS, 12 pipe.  Any other
+/// family of an AISC section is refused (13 and 99 were named a plain "AISC
+/// SECTION" and laid out as a pipe, 4 as a rolled shape); the record of a
+/// section of another shape is not read, whatever it holds.
+TEST(Switches, AnAiscFamilyWithoutMeaningIsRefused) {
+    struct Row {
+        const char* stem;
+        const char* section;  // the section's first record ...
+        const char* shaped;   // ... with shape 5 (AISC), or as it is
+        const char* aisc;     // its AISC record ...
+        const char* family;   // ... with the family set
+        const char* said;     // the refusal, or null: the run completes
+    };
+    const std::string rule = ", MUST BE 0 (W), 1 (M), 2 (S), 3 (HP), 11 (HSS) OR 12 (PIPE)";
+    const std::string named = "PILE CROSS SECTIONS, CROSS SECTION     1: AISC FAMILY =";
+    const Row rows[] = {
+        {kWharf, "1 0 1 0 ", "1 0 5 0", "12 0 0.5 1 0 0", "13 0 0.5 1 0 0", "      13"},
+        {kWharf, "1 0 1 0 ", "1 0 5 0", "12 0 0.5 1 0 0", "99 0 0.5 1 0 0", "      99"},
+        {kWharf, "1 0 1 0 ", "1 0 5 0", "12 0 0.5 1 0 0", "4 0 0.5 1 0 0", "       4"},
+        {kEvery, "1 0 0 0 ", "1 0 5 0", "0 0 0.0 0 0 0", "-1 0 0.0 0 0 0", "      -1"},
+        {kEvery, "1 0 0 0 ", "1 0 5 0", "0 0 0.0 0 0 0", "13 0 0.0 0 0 0", "      13"},
+        // a circular pipe (shape 1) does not read the AISC record
+        {kWharf, "1 0 1 0 ", "1 0 1 0", "12 0 0.5 1 0 0", "13 0 0.5 1 0 0", nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.stem) + ": " + r.shaped + ", " + r.family);
+        const Outcome o = run(line_edited(line_edited(example(r.stem), r.section, r.shaped), r.aisc, r.family));
+        if (r.said)
+            expect_refused(o, named + r.said + rule);
+        else
+            expect_completed(o);
+    }
+}
+
 TEST(Switches, RecordValuesWithoutMeaningAreRefused) {
     struct Row {
         const char* stem;

@@ -1,13 +1,12 @@
-// The unit system of the control record: 1 English, 2 SI; any other value
-// computes as English units (pounds and inches) under generic labels, never
-// reports forces in kips, and has no soil defaults, whose tables are in
-// English or SI units.
+// The unit system of the control record: 1 English (pounds and inches), 2
+// SI (kilonewtons and metres).  The analysis, its constants, its soil
+// defaults and the reports' unit labels exist in these two systems only, so
+// any other value is refused by name as soon as the control record is read
+// (it used to be computed as English units under labels partly generic,
+// partly blank and partly English, and the echo named 3 "OPEN" and 0 "????").
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "control/switch_runs.h"
 #include "support/edit.h"
@@ -16,95 +15,39 @@
 namespace tolve {
 namespace {
 
-using test::analysed;
 using test::example;
+using test::expect_refused;
 using test::has;
+using test::kPier;
 using test::kWharf;
 using test::Outcome;
 using test::run;
 
-/// The wharf's control record with the unit system and the kips switch set.
-std::string units(std::string t, int system, int kips) {
-    return test::line_edited(t, "1 2 0 0 0 0 0 1 0 0 1 0",
-                             std::to_string(system) + " 2 0 0 0 0 0 1 0 0 1 0 0 0 1 1 0 0 0 " +
-                                 std::to_string(kips) + " 0 0 1 0");
-}
-
-/// The text with the whole line that holds `marker` replaced by `to`.
-std::string line_with(std::string t, const std::string& marker, const std::string& to) {
-    const std::size_t at = t.find(marker);
-    EXPECT_NE(at, std::string::npos) << marker;
-    if (at == std::string::npos) return t;
-    const std::size_t begin = t.rfind('\n', at) + 1, end = t.find('\n', at);
-    t.replace(begin, end - begin, to);
+/// The example's control record with the unit system set.
+std::string units(const std::string& stem, int system) {
+    std::string t = example(stem);
+    const std::size_t at = t.find("* CONTROL DATA\n") + 15;
+    t.replace(at, t.find(' ', at) - at, std::to_string(system));
     return t;
 }
 
-/// Every number of a report in order, its words and unit labels aside.
-std::vector<std::string> numbers_of(const std::string& text) {
-    std::vector<std::string> v;
-    std::istringstream in(text);
-    std::string w;
-    while (in >> w) {
-        char* end = nullptr;
-        std::strtod(w.c_str(), &end);
-        if (end != w.c_str() && *end == '\0') v.push_back(w);
-    }
-    return v;
-}
-
-bool completed(const Outcome& r) { return has(r.log, "ANALYSIS COMPLETED"); }
-
-TEST(UnitSystem, AnyOtherValueComputesAsEnglishUnitsWithoutKips) {
-    // the wharf as shipped, and with its sand liquefied (a curve fitted in
-    // metric units, converted for English units)
-    const std::string base = example(kWharf);
-    const std::string liquefied = line_with(base, "! layer 2: sand", "2 11");
-    for (const std::string* model : {&base, &liquefied}) {
-        SCOPED_TRACE(model == &base ? "as shipped" : "liquefied sand");
-        const Outcome english = run(units(*model, 1, 0));
-        ASSERT_TRUE(completed(english)) << english.log;
-        const std::vector<std::string> expected = numbers_of(analysed(english));
-        ASSERT_GT(expected.size(), 1000u);
-        for (int kips : {0, 1}) {
-            SCOPED_TRACE("kips switch " + std::to_string(kips));
-            const Outcome generic = run(units(*model, 3, kips));
-            ASSERT_TRUE(completed(generic)) << generic.log;
-            EXPECT_NE(generic.log.find("UNITS SYSTEM           3 IS NEITHER ENGLISH (1) NOR SI (2)"),
-                      std::string::npos);
-            EXPECT_EQ(numbers_of(analysed(generic)), expected);
-            EXPECT_EQ(test::count_of(analysed(generic), "KIP"), 0);
+TEST(UnitSystem, AnyValueButEnglishOrSiIsRefusedByName) {
+    for (const char* stem : {kWharf, kPier})
+        for (int system : {0, 3, 4, -1}) {
+            SCOPED_TRACE(std::string(stem) + ": unit system " + std::to_string(system));
+            const Outcome o = run(units(stem, system));
+            std::string value = std::to_string(system);
+            value = std::string(8 - value.size(), ' ') + value;
+            expect_refused(o, "CONTROL DATA, ITEM     1: UNITS SYSTEM =" + value + ", MUST BE 1 (ENGLISH) OR 2 (SI)");
+            // refused before any record it would convert is read
+            EXPECT_FALSE(has(o.log, "READING * PILE CAP"));
+            EXPECT_FALSE(has(o.echo, "UNITS SYSTEM  ="));
         }
-    }
-}
-
-TEST(UnitSystem, AnyOtherValueGivesNoSubgradeModulusOrStiffClayStrain) {
-    struct Row {
-        const char* from;  // a value row of the wharf's soil layers
-        const char* to;    // with the value left to its default
-        const char* refused;  // the field named, or null: a default exists
-    };
-    const Row rows[] = {
-        {"60.0 0.0 34.0 90.0", "60.0 0.0 34.0 0.0 0.0 0.0 0.0 800.0 80000.0", "K ="},
-        {"62.0 2000.0 0.0 500.0", "62.0 2000.0 0.0 500.0 0.0 0.0 0.0 1500.0 18000.0", "E50 ="},
-        // the soft clays' e50 of 0.001 holds in any unit system
-        {"50.0 400.0 0.0 30.0", "50.0 400.0 0.0 30.0 0.0 0.0 0.0 350.0 3600.0", nullptr},
-    };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.to);
-        const std::string input = test::line_edited(example(kWharf), r.from, r.to);
-        EXPECT_TRUE(completed(run(units(input, 1, 0))));
-        const Outcome generic = run(units(input, 3, 0));
-        if (!r.refused) {
-            EXPECT_TRUE(completed(generic)) << generic.log;
-            continue;
-        }
-        EXPECT_FALSE(completed(generic));
-        EXPECT_NE(generic.log.find("ERROR IN INPUT DATA REFERENCES"), std::string::npos) << generic.log;
-        EXPECT_NE(generic.log.find(std::string("SOIL LAYER     ") + (r.refused[0] == 'K' ? "2: " : "3: ") +
-                                   r.refused + "   0.0000    , UNITS SYSTEM 3 HAS NO DEFAULT FOR IT"),
-                  std::string::npos)
-            << generic.log;
+    // the examples' own systems run
+    for (const char* stem : {kWharf, kPier}) {
+        const Outcome o = run(example(stem));
+        EXPECT_TRUE(has(o.log, "ANALYSIS COMPLETED")) << stem;
+        EXPECT_TRUE(has(o.echo, std::string("UNITS SYSTEM  = ") + (stem == kPier ? "METR" : "ENGL"))) << stem;
     }
 }
 

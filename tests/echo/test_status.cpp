@@ -29,6 +29,7 @@ struct Model {
     int iunit = 1, idim = 2;
     int tip_code = 3;
     double c = 2000, e50 = 0.005, gj = 1e10;
+    std::string gj_text{};  // the torsional rigidity as written, when not empty
     double qt = -1;  // tip resistance of the tip layer (-1: a plain value)
     bool user_axial = false;  // the group names a user axial curve
     bool inverted = false;    // the tip layer's bottom above its top
@@ -91,7 +92,7 @@ struct Model {
         L("1 0 0 0");
         L("'PILE'");
         L(si ? "450.0 0 0 0 0 0 0 0" : "18.0 0 0 0 0 0 0 0");
-        const std::string gjs = std::to_string(gj);
+        const std::string gjs = gj_text.empty() ? std::to_string(gj) : gj_text;
         L(si ? "1.0E7 159000.0 2.0E9 2.0E9 0.0 " + gjs + " 0 0 3.0E7 0.0 1414.0 0 0 0 0"
              : "1.0E6 254.0 5153.0 5153.0 0.0 " + gjs + " 0 0 4.0E6 0.0 56.5 0 0 0 0");
         L("0 0 0.0 0 0 0");
@@ -202,8 +203,6 @@ TEST(EchoStatus, CurveFailuresStopTheEcho) {
         // curve's own test covers its status)
         {"torque curve without cohesion", {.idim = 3, .tip_code = 1, .c = 0.0, .user_axial = true}, 35,
          "     TORQUE CURVE, COHESION VALUE IS ZERO", "* TABLE I *", "* TABLE K *"},
-        {"torque curve without GJ", {.idim = 3, .gj = 0.0, .user_axial = true}, 40,
-         "     TORQUE CURVE, GJ IS ZERO", "* TABLE I *", "* TABLE K *"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -220,6 +219,44 @@ TEST(EchoStatus, CurveFailuresStopTheEcho) {
     const Outcome o = run(Model{.tip_code = 12, .e50 = 0.0});
     ASSERT_GE(o.curve_data.size(), 2u);
     EXPECT_EQ(o.curve_data[1], "           1           1           1");
+}
+
+/// The torque-rotation curve of a pile integrates the twist along it with
+/// the sections' torsional rigidity, which must be above 1.0E-06 (pounds and
+/// inches, or kilonewtons and metres) for the twist to have a bound.  The
+/// echo refuses a rigidity at or below that, naming the property, the range
+/// and the value, as it refuses the other section properties; it used to
+/// pass it, and the curve stopped the run with "GJ IS ZERO", naming none.
+/// The plane model builds no torque curve, and takes any rigidity not
+/// negative.
+TEST(EchoStatus, ATorsionalRigidityTheTorqueCurveCannotUseIsRefusedByTheEcho) {
+    const std::string head = "     TABLE E, PILE PROPERTY     1: GJ =";
+    const std::string english = ", MUST BE ABOVE 1.0E-06 LBS-IN**2 FOR THE TORQUE-ROTATION CURVE (SECTION RANGE 1)";
+    const std::string si = ", MUST BE ABOVE 1.0E-06 KN-M**2 FOR THE TORQUE-ROTATION CURVE (SECTION RANGE 1)";
+    struct Case {
+        const char* name;
+        Model m;
+        std::string said;  // the refusal, or empty: the echo completes
+    } cases[] = {
+        {"no rigidity", {.idim = 3, .gj = 0.0, .user_axial = true}, head + "   0.0000    " + english},
+        {"a rigidity of 1.0E-9 kN-m2", {.iunit = 2, .idim = 3, .gj_text = "1.0E-9", .user_axial = true},
+         head + "  1.00000E-09" + si},
+        {"a rigidity of 1.0E-7 lb-in2", {.idim = 3, .gj_text = "1.0E-7", .user_axial = true}, head + "  1.00000E-07" + english},
+        {"a plane model", {.idim = 2, .gj = 0.0, .user_axial = true}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome o = run(c.m);
+        if (c.said.empty()) {
+            EXPECT_EQ(o.status, 0);
+            continue;
+        }
+        EXPECT_EQ(o.status, 38);
+        EXPECT_TRUE(has_line(o.log, "     **** INPUT ERROR ****"));
+        EXPECT_TRUE(has_line(o.log, c.said)) << o.log.back();
+        EXPECT_FALSE(has_line(o.log, "     TORQUE CURVE, GJ IS ZERO"));
+        EXPECT_FALSE(has_line(o.echo, "* TABLE I *"));  // no curve was begun
+    }
 }
 
 TEST(EchoStatus, ValuesThatASoilLayersCountsLeaveOutAreNamed) {

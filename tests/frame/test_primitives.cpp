@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/primitives.h"
@@ -49,6 +50,35 @@ TEST(Primitives, WrrealChoosesNotationByMagnitude) {
         u.open_memory();
         WRREAL(u, c.w, c.n, c.x);
         EXPECT_EQ(std::string(u.memory_bytes()), c.expect) << "x=" << c.x << " n=" << c.n;
+    }
+}
+
+/// The value of a refusal as given: what WRREAL writes, except a magnitude
+/// below 1E-50, which WRREAL writes as 0 and a refusal of it in the
+/// exponent form (a tolerance of -1.0E-100 was refused "NOT 0.00000").
+TEST(Primitives, WrgivenWritesAnyFiniteValueAsGiven) {
+    const RealCase tiny[] = {
+        {13, 5, -1.0e-100, "-1.00000E-100"}, {13, 5, 1.0e-100, " 1.00000E-100"},
+        {13, 5, 4.9e-324, " 4.94066E-324"},  {13, 5, -1.0e-51, " -1.00000E-51"},
+        {12, 4, 1.0e-60, "  1.0000E-60"},
+    };
+    for (const auto& c : tiny) {
+        io::Unit u;
+        u.open_memory();
+        WRGIVEN(u, c.w, c.n, c.x);
+        EXPECT_EQ(std::string(u.memory_bytes()), c.expect) << "x=" << c.x;
+    }
+    // every other value as WRREAL writes it
+    for (double x : {0.0, -0.0, 1.0e-50, -1.0e-5, 1.0e-30, 0.001, 0.5, 1000.0, -12345.0, 1.0e20, -1.07039e282,
+                     1.0e300}) {
+        for (const auto& [w, n] : {std::pair{13, 5}, std::pair{12, 4}}) {
+            io::Unit a, b;
+            a.open_memory();
+            b.open_memory();
+            WRGIVEN(a, w, n, x);
+            WRREAL(b, w, n, x);
+            EXPECT_EQ(std::string(a.memory_bytes()), std::string(b.memory_bytes())) << "x=" << x;
+        }
     }
 }
 

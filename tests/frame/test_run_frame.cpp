@@ -3,6 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
+#include <sstream>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -23,6 +26,49 @@ int run_in(const RunDir& d) {
     int st = 0;
     RUNDRV(rc, st);
     return st;
+}
+
+/// The lines of a report without those of the run's date and time.
+std::string undated(const std::string& text) {
+    std::string out, line;
+    std::istringstream in(text);
+    while (std::getline(in, line))
+        if (line.find("Time") == std::string::npos) out += line + "\n";
+    return out;
+}
+
+TEST(RunFrame, TheDebugFileStopsAtItsBoundAndNothingElseChanges) {
+    // The wharf example writes some 21 kB of debug records. Bounded at 5000
+    // bytes, its debug file is the unbounded run's records up to the first
+    // that begins at or past the bound, then one line that says the file
+    // was cut there; every report of the run is the same.
+    const std::string model = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/wharf_bent_2d_english.inp");
+    RunDir whole("dbg"), bounded("dbg");
+    whole.write(5, model);
+    bounded.write(5, model);
+    EXPECT_EQ(run_in(whole), 0);
+    {
+        auto rc = std::make_unique<RunContext>();
+        rc->workdir = bounded.dir().string();
+        rc->debug_bound = 5000;
+        int st = 0;
+        RUNDRV(*rc, st);
+        EXPECT_EQ(st, 0);
+    }
+    const std::string all = whole.read(kRecDebug), cut = bounded.read(kRecDebug);
+    ASSERT_GT(all.size(), 10000u);
+    const std::string last =
+        " *** THE DEBUG FILE ENDS HERE: IT REACHED ITS BOUND OF 5000 BYTES, AND THE RECORDS OF THE REST OF THE RUN"
+        " ARE LEFT OUT ***\n";
+    ASSERT_GT(cut.size(), last.size());
+    const std::size_t kept = cut.size() - last.size();
+    EXPECT_EQ(cut.substr(kept), last);
+    EXPECT_GE(kept, 5000u);
+    EXPECT_LT(kept, 5200u);  // the write that began below the bound ends its record
+    EXPECT_EQ(all.compare(0, kept, cut, 0, kept), 0);
+    for (int r : {kRecEcho, kRecResults, kRecSummary, kRecCompletion, kRecNodeResults})
+        EXPECT_EQ(undated(whole.read(r)), undated(bounded.read(r))) << "record " << r;
+    EXPECT_EQ(kDebugFileBound, std::uint64_t{64} << 20);
 }
 
 TEST(RunFrame, StopFlagAtStart) {

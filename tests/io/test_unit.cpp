@@ -305,6 +305,47 @@ TEST_F(IoUnitFile, UnformattedReadingBackAndDamagedFiles) {
 
 // ---------------------------------------------------------------- memory units
 
+TEST_F(IoUnitFile, ABoundedFileEndsWithItsLastLineAndTakesNoMore) {
+    // lines of 30 characters and their line ends: the write of the fourth
+    // and fifth begins at 93, below the bound of 100, and ends both; the
+    // next begins at 155: in its place the last line, and no later write of
+    // any kind reaches the file
+    const std::string line(30, 'x');
+    Unit m;
+    m.open_memory();
+    m.put("FROM MEMORY");
+    m.end_record();
+    Unit u;
+    ASSERT_EQ(u.open(file("bounded.txt")), 0);
+    u.bound(100, "CUT HERE");
+    const Format a("(A)");
+    u.write(a, {line});
+    u.list({line.substr(1)});
+    u.flush();  // the bytes written out count as those in the buffer
+    u.put(line);
+    u.end_record();
+    EXPECT_FALSE(u.cut());
+    u.write(Format("(A/A)"), {line, line});  // begins below the bound: both records
+    EXPECT_FALSE(u.cut());
+    u.write(a, {line});
+    EXPECT_TRUE(u.cut());
+    u.write(a, {line});
+    u.list({1});
+    u.put("more");
+    u.put_blanks(3);
+    u.end_record();
+    u.append_from(m);
+    u.close();
+    const std::string l = line + "\n";
+    EXPECT_EQ(slurp(file("bounded.txt")), l + " " + line.substr(1) + "\n" + l + l + l + "CUT HERE\n");
+    // opening the unit again lifts the bound
+    ASSERT_EQ(u.open(file("bounded.txt")), 0);
+    for (int i = 0; i < 10; ++i) u.write(a, {line});
+    EXPECT_FALSE(u.cut());
+    u.close();
+    EXPECT_EQ(slurp(file("bounded.txt")).size(), 10 * l.size());
+}
+
 TEST_F(IoUnitFile, MemoryUnitsReplayIntoAFile) {
     static const Format F("(5X,'** WARNING **  ','PILE GROUP',I5)");
     Unit pile1, pile2;

@@ -12,6 +12,7 @@
 
 #include "cap/cap_fixture.h"
 #include "input/readinp.h"
+#include "cap/pointdef.h"
 #include "report/envewr.h"
 #include "support/text.h"
 

@@ -152,7 +152,8 @@ TEST_F(SoilCriterion, ElasticSubgradeAgainstCutOffLine) {
     } cases[] = {
         {1, 1, 0.25, 50, 200}, {1, 1, 1.0, 100, 100}, {1, 1, 0.0, 0, 200},
         {0.5, 1, 0.25, 25, 100}, {0.5, 1, 1.0, 50, 50},
-        {1, 2, 0.25, 50, 100}, {1, 2, 0.0, 0, 100},
+        // a Y-FACTOR of 2 stretches the line along y: half the slope, the same cap
+        {1, 2, 0.25, 25, 100}, {1, 2, 1.0, 100, 100}, {1, 2, 0.0, 0, 100},
     };
     for (const Case& c : cases) {
         rc->wk.PFAC(1) = c.pfac;

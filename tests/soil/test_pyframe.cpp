@@ -137,7 +137,8 @@ TEST_F(SoilFrame, MultipliersAlongDepth) {
     NodeCols c;
     c.Y(9) = 0.25;  // X = 96: pf = 0.62, yf = 1.6
     EXPECT_EQ(run(c), 0);
-    EXPECT_NEAR(c.P(9), -50.0 * 0.62, 1e-12);
+    // the line stretched along y by 1.6: read at 0.25 / 1.6
+    EXPECT_NEAR(c.P(9), -50.0 * 0.62 / 1.6, 1e-12);
     EXPECT_NEAR(c.ES(9), 200.0 * 0.62 / 1.6, 1e-12);
 }
 

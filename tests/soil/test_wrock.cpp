@@ -38,14 +38,16 @@ TEST_F(WeakRock, WorkedNode) {
     EXPECT_NEAR(ya, 2.894e-4, 5e-8);
     EXPECT_NEAR(ei * ya, 4823.5, 0.5);
     EXPECT_NEAR(at(kNode, ya * (1 - 1e-9)).first, at(kNode, ya * (1 + 1e-9)).first, 1e-3);
-    // on the line the modulus is Ei itself, multipliers or not; the reaction carries them
+    // the Y-FACTOR stretches the curve along y: on the line the modulus is
+    // Ei over it, without the P-FACTOR, which the reaction carries
     rc->wk.PFAC(1) = 0.5;
     rc->wk.YFAC(1) = 2.0;
     const auto [p, es] = at(kNode, 1e-4);
-    EXPECT_NEAR(p, 0.5 * ei * 1e-4, 1e-6);
-    EXPECT_NEAR(es, ei, 1e-9 * ei);
+    EXPECT_NEAR(p, 0.5 * ei * 1e-4 / 2.0, 1e-6);
+    EXPECT_NEAR(es, ei / 2.0, 1e-9 * ei);
     const auto [p2, es2] = at(kNode, 0.01);
-    EXPECT_NEAR(es2, p2 / 0.01 / 2.0, 1e-6 * es2);
+    EXPECT_NEAR(p2, 0.5 * 0.5 * pu * std::pow(0.01 / 2.0 / yrm, 0.25), 1e-6 * pu);
+    EXPECT_NEAR(es2, p2 / 0.01, 1e-6 * es2);
 }
 
 TEST_F(WeakRock, BeyondThreeWidthsAndQuality) {

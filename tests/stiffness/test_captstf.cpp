@@ -32,7 +32,7 @@ struct Group : test::StfPiles {
     std::vector<double> keq(int kax = 0) {
         std::vector<double> K(36, 0.0);
         const double load[6] = {1, 2, 3, 4, 5, 6}, disp[6] = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6};
-        CAPTSTF(rc, kax, 2, 1, 0.5, load, disp, K.data());
+        CAPTSTF(rc, kax, 2, 1, 0.5, 1.0, load, disp, K.data());
         return K;
     }
 };

@@ -39,6 +39,7 @@ struct Model {
     int flexcap = 0;  // control item 4
     std::vector<double> levels;
     std::string load;  // one concentrated load in input order; empty: the default
+    double limit = 0.0;  // the subgrade's maximum stress transfer (0: none, the springs stay linear)
 
     int n() const { return idim == 2 ? 3 : 6; }
     std::string the_load() const {
@@ -82,7 +83,7 @@ struct Model {
                  "8.0E7 2.8E5 1.0E10 1.0E10 0.0 1.0E6 1.0E9 1.0E9 2.0E8 0.0 1885.0 1 1.0E9 1.0E9 0\n";
             o << "0 0 0.0 0 0 0\n'NONE'\n";
             o << "* SOIL LAYERS\n1\n1 12\n-0.005 150.0\n2 9\n";
-            for (int r = 0; r < 2; ++r) o << "8.0 0.0 0.0 " << 1.0e4 / 0.6 << " 0.0 0.0 0.0 0.0 0.0\n";
+            for (int r = 0; r < 2; ++r) o << "8.0 " << limit << " 0.0 " << 1.0e4 / 0.6 << " 0.0 0.0 0.0 0.0 0.0\n";
             o << "* GENERATED LOAD-SETTLEMENT CURVES\n0\n* GENERATED TORQUE-ROTATION CURVES\n0\n";
             o << "* USER AXIAL CURVES\n1\n1 3\n-2.0E6 -1.0\n0.0 0.0\n2.0E6 1.0\n";
             o << "* USER TORQUE-ROTATION CURVES\n1\n1 3\n-1.0E6 -1.0\n0.0 0.0\n1.0E6 1.0\n";
@@ -98,7 +99,7 @@ struct Model {
                  "11.5E6 40.0 1000.0 1000.0 0.0 1.0E10 1.0E12 1.0E9 29.0E6 0.0 75.4 1 1.0E12 1.0E9 0\n"
                  "0 0 0.0 0 0 0\n'NONE'\n";
             o << "* SOIL LAYERS\n1\n1 12\n-0.01 150.0\n2 9\n";
-            for (int r = 0; r < 2; ++r) o << "50.0 0.0 0.0 " << 1000.0 / 24.0 << " 0.0 0.0 0.0 0.0 0.0\n";
+            for (int r = 0; r < 2; ++r) o << "50.0 " << limit << " 0.0 " << 1000.0 / 24.0 << " 0.0 0.0 0.0 0.0 0.0\n";
             o << "* GENERATED LOAD-SETTLEMENT CURVES\n0\n";
             o << "* USER AXIAL CURVES\n1\n1 3\n-2.0E6 -1.0\n0.0 0.0\n2.0E6 1.0\n";
         }
@@ -396,6 +397,60 @@ TEST(Estimation, OneSolvePerLevelFormsNoMatrixFromAnEarlierSolve) {
                   std::string::npos)
             << codes;
         EXPECT_EQ(count_of(codes, "    1 ANALYSIS COMPLETED"), 3) << codes;
+    }
+}
+
+/// A level whose stepping ended short of its load is marked where its load
+/// and displacement are printed, as an analysis under the total load is:
+/// the subgrade's stress limit holds the pile's whole lateral resistance
+/// below half the horizontal load (a 2 ft pile 100 ft long at 5 psf, 1000
+/// lb, against 10,000 lb; a 0.6 m pile 60 m long at 1 kPa, 36 kN, against
+/// 100 kN), so every level ends at the part the soil carries. Each level's table (results and summary) says the percentage
+/// of its completion line, and its load is that part of the level's load.
+TEST(Estimation, ALevelThatEndedShortIsMarkedWithThePartItCarried) {
+    for (int idim : {2, 3}) {
+        SCOPED_TRACE(idim == 2 ? "plane" : "space");
+        Model m;
+        m.idim = idim;
+        m.mode = 11;
+        m.levels = {0.5, 1.0};
+        m.limit = idim == 2 ? 5.0 : 1.0;
+        const double base = idim == 2 ? 1.0e4 : 100.0;  // the horizontal load along Y
+        m.load = idim == 2 ? "0.0 1.0E4 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n" : "0.0 100.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
+        test::RunDir dir("short");
+        m.run(dir);
+        // the percentages of the completion lines: the two levels', then the total load's
+        std::vector<std::string> pct;
+        for (const std::string& l : lines_of(dir.read(11)))
+            if (l.rfind("    2 SOLUTION AT ", 0) == 0) pct.push_back(l.substr(18, 8));
+        ASSERT_EQ(pct.size(), 3u) << dir.read(11);
+        for (int f : {7, 8}) {
+            const std::string rep = dir.read(f);
+            for (int k = 1; k <= 2; ++k) {
+                SCOPED_TRACE("file " + std::to_string(f) + ", level " + std::to_string(k));
+                const std::size_t at = rep.find("   N:    " + std::to_string(k) + "  FACTOR :");
+                ASSERT_NE(at, std::string::npos) << rep;
+                const std::size_t end = rep.find("STIFFNESS MATRIX AT ORIGIN *", at);
+                ASSERT_NE(end, std::string::npos);
+                const std::string table = rep.substr(at, end - at);
+                const std::string& p = pct[static_cast<std::size_t>(k - 1)];
+                EXPECT_NE(table.find("** WARNING **    TOLVE COULD NOT GET SOLUTION FOR 100% OF THE LOAD\n"
+                                     "                      RESULTS ARE FOR " + p + "% OF THE TOTAL LOAD\n"),
+                          std::string::npos)
+                    << table;
+                // the load printed is the part of the level's load carried
+                double y = -1.0;
+                for (const std::string& l : lines_of(table))
+                    if (l.rfind("   LOAD ", 0) == 0 && numbers(l.substr(8)).size() == static_cast<std::size_t>(m.n()))
+                        y = numbers(l.substr(8))[1];
+                // (the percentage is printed to a hundredth, the load to six digits)
+                const double level = m.levels[static_cast<std::size_t>(k - 1)] * base;
+                const double carried = std::stod(p) / 100.0 * level;
+                EXPECT_NEAR(y, carried, 0.00005 * level + 1e-5 * carried);
+            }
+        }
+        // the runtime file: one mark per level and the total load's
+        EXPECT_EQ(count_of(dir.read(10), "RESULTS ARE FOR "), 3) << dir.read(10);
     }
 }
 

@@ -140,7 +140,7 @@ TEST(ReferenceTexts, StiffnessEstimationAndPushoverBlocks) {
         cc.TGDEFL = 0.0125;
         for (int k = 1; k <= 25; ++k) cc.STLEV[k] = lev[k];
         double K[36] = {};
-        CAPTSTF(rc, 1, 2, 2, 1.0, load, disp, K);
+        CAPTSTF(rc, 1, 2, 2, 1.0, 1.0, load, disp, K);
 
         for (int u : {10, 14, 16, 18, 24}) {
             const std::string file = std::string(s.name) + ".u" + std::to_string(u);
@@ -161,7 +161,7 @@ TEST(ReferenceTexts, DISABLED_DumpGroupMatrices) {
         for (int u : {24, 14, 16, 18}) g.rc.units[u].open_memory();
         double K[36] = {};
         const double z[6] = {};
-        CAPTSTF(g.rc, 1, 2, 2, 1.0, z, z, K);
+        CAPTSTF(g.rc, 1, 2, 2, 1.0, 1.0, z, z, K);
         const int n = idim == 2 ? 3 : 6;
         for (int j = 0; j < n; ++j)
             for (int i = 0; i < n; ++i) std::printf("%.17e\n", K[6 * j + i]);

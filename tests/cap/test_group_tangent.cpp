@@ -1,0 +1,140 @@
+// The tangent of the space cap with the reduction for closely spaced
+// piles: from the eleventh iteration of a step the derivative of the whole
+// group force, the factors re-evaluated at each difference state, is the
+// tangent (it holds the piles' own stiffness), so the corrections are
+// Newton corrections of the group force.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+#include <string>
+
+#include "cap/cap_fixture.h"
+#include "cap/fvec.h"
+#include "cap/grpfact.h"
+#include "cap/piletran.h"
+#include "core/matrix.h"
+#include "input/nodeload.h"
+
+namespace tolve {
+namespace {
+
+/// Three piles in a row along Y, closely spaced with factors given per
+/// direction and the direction of movement given (option 4), so that the
+/// factors do not follow the cap.
+void close_row(test::CapCase& c, bool clay) {
+    c.n = 100;
+    if (clay)
+        c.soft_clay();
+    else
+        c.linear_soil();
+    RunContext& r = c.ctx();
+    r.inp.c.IUNIT = 1;
+    r.inp.c.IGRPRED = 4;
+    r.inp.c.GRPRF1 = 1.0;
+    r.inp.c.GRPRF2 = 0.5;
+    for (int g = 1; g <= 3; ++g) {
+        c.pile3(g, 0, 30.0 * (g - 2), 0, 2);
+        r.wk.PFACS(g) = 0.5 + 0.1 * g;
+        r.wk.YFACS(g) = 1.0;
+        r.wk.PFACZ(g) = 0.4;
+        r.wk.YFACZ(g) = 1.0;
+    }
+}
+
+/// Soil movement along Y on every pile, from m at the head to none at the
+/// tip: the step is not tested before its twelfth iteration.
+void moving_soil(test::CapCase& c, double m) {
+    WorkArrays& wk = c.rc->wk;
+    for (int g = 1; g <= c.rc->inp.NGRP; ++g) {
+        wk.NSMNOD(g) = 2;
+        wk.SMDEP(g, 1) = 0.0;
+        wk.SMDEP(g, 2) = c.L;
+        wk.SMVALY(g, 1) = m;
+        wk.SMVALY(g, 2) = 0.0;
+    }
+}
+
+/// The tangent that the debug dump shows for iteration `iter` of the
+/// (only) step: its "SS" rows after the iteration's number.
+bool dumped_tangent(const std::string& dump, int iter, double* K) {
+    std::istringstream in(dump);
+    std::string line;
+    bool found = false;
+    int row = 0;
+    while (std::getline(in, line)) {
+        if (!found) {
+            std::istringstream w(line);
+            int n = 0;
+            std::string rest;
+            if (w >> n && !(w >> rest) && n == iter) found = true;
+            continue;
+        }
+        if (line.rfind("SS  ", 0) != 0) continue;
+        std::string v = line.substr(5);
+        for (char& ch : v)
+            if (ch == 'D') ch = 'E';
+        std::istringstream vals(v);
+        for (int j = 0; j < 6; ++j) vals >> K[6 * j + row];
+        if (++row == 6) return true;
+    }
+    return false;
+}
+
+// A linear group whose step runs past its tenth iteration (soil movement
+// on a row of the node table that no pile reaches sets the soil-movement
+// flag and moves nothing): the tangent of the eleventh iteration is the
+// group stiffness, the derivative of the force vector, not twice it.
+TEST(GroupTangent, PastTheTenthIterationItIsTheDerivativeOfTheGroupForce) {
+    test::CapCase c(3);
+    close_row(c, false);
+    RunContext& r = c.ctx();
+    r.wk.SMVALY(1, MXNODE) = 1.0;
+    const double P[6] = {3e4, 2e3, -1e3, 2e5, 1e5, -1e5};
+    const auto o = c.run3(P);
+    ASSERT_EQ(o.st, 0);
+    ASSERT_EQ(c.text(19), "    1 ANALYSIS COMPLETED\n");
+    double K11[36], K[36];
+    ASSERT_TRUE(dumped_tangent(c.text(26), 11, K11)) << c.text(26);
+    const double DU[6] = {};
+    int st = 0;
+    STIFF(r, K, o.U, DU, 11, 0, st);
+    ASSERT_EQ(st, 0);
+    for (int j = 0; j < 6; ++j) {
+        double colmax = 0;
+        for (int i = 0; i < 6; ++i) colmax = std::fmax(colmax, std::fabs(K[6 * j + i]));
+        for (int i = 0; i < 6; ++i) EXPECT_NEAR(K11[6 * j + i], K[6 * j + i], 1e-2 * colmax) << i << j;
+    }
+}
+
+// Soft clay under moving soil, whose movement is ramped over the first ten
+// iterations: from the eleventh the corrections are Newton corrections, so
+// the step closes within three iterations of its first test (the twelfth);
+// with half corrections it took twice as many and more.  The pile tops
+// carry the load.
+TEST(GroupTangent, AStepUnderMovingSoilClosesByNewtonCorrections) {
+    test::CapCase c(3);
+    close_row(c, true);
+    moving_soil(c, 0.01);
+    RunContext& r = c.ctx();
+    r.ctl.cc.TOLCAP = 1e-6;
+    const double P[6] = {3e4, 5e3, 0, 0, 0, 0};
+    const auto o = c.run3(P);
+    ASSERT_EQ(o.st, 0);
+    ASSERT_EQ(c.text(19), "    1 ANALYSIS COMPLETED\n");
+    EXPECT_LE(r.cap.CAPNIT, 14) << c.text(10);
+    EXPECT_GE(r.cap.CAPNIT, 12);
+    double sum[6] = {};
+    for (int g = 1; g <= r.inp.NGRP; ++g) {
+        double tofft[36], toff[36], trott[36], trot[36], A[6], M[6];
+        PILETRAN(r.wk, g, tofft, toff, trott, trot);
+        for (int i = 0; i < 6; ++i) A[i] = r.wk.PTCUR1(g, 7 + i);
+        MATVEC6(M, tofft, A);
+        for (int i = 0; i < 6; ++i) sum[i] += M[i];
+    }
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(sum[i], P[i], 1e-3 * P[0]) << i;
+    for (int i = 3; i < 6; ++i) EXPECT_NEAR(sum[i], P[i], 1e-3 * P[0] * 30.0) << i;
+}
+
+}  // namespace
+}  // namespace tolve
