@@ -559,7 +559,8 @@ std::string lines_other_than(const std::string& cmp, std::initializer_list<const
 // the 10 rotation points at 6 to 94 % of their load, the increments
 // alternating by 2.2E-6 in.  Past the tenth iteration an increment that
 // moves no pile head by more than that tolerance, and by no less than the
-// one before, closes the step: every analysis completes.
+// one before, closes the step where its state balances the load: the
+// estimation completes, and a load the piles cannot resolve ends short.
 TEST(DamagedModels, PlaneCapIterationsWithinThePilesToleranceClose) {
     std::string small = example(kWharf);
     for (auto [from, to] : {std::pair<const char*, const char*>{"1.2E6 8.0E4 0.0", "1.2E0 8.0E-2 0.0"},
@@ -582,12 +583,17 @@ TEST(DamagedModels, PlaneCapIterationsWithinThePilesToleranceClose) {
         const char* what;
         std::string text;
         int completed;  // analyses completed, the envelopes aside
+        int short_of_load;  // analyses ended short ("3 NO CONVERGENCE ON PILE CAP")
     } rows[] = {
-        {"loads at a millionth", small, 3},
+        // case 1's 1.2 lb and 0.08 lb are below what the piles' tolerance
+        // resolves: it ends short instead of completing with the pile tops
+        // carrying some other load; case 2 (its distributed load keeps the
+        // floor) and the combination complete
+        {"loads at a millionth", small, 2, 1},
         // case 1, the 20 points of the horizontal and the rotation (the
         // vertical ones are skipped: no load), case 2's total load, the
         // combination
-        {"flexibility estimation of the wave case", flex, 23},
+        {"flexibility estimation of the wave case", flex, 23, 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -595,9 +601,11 @@ TEST(DamagedModels, PlaneCapIterationsWithinThePilesToleranceClose) {
         ASSERT_EQ(dir.run(r.text), 0) << dir.read(10);
         const std::string cmp = dir.read(11);
         EXPECT_EQ(lines_other_than(cmp, {"    1 ANALYSIS COMPLETED", "    1 CALCULATED AND PRINTED",
-                                         "    5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO"}),
+                                         "    5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO",
+                                         "    3 NO CONVERGENCE ON PILE CAP"}),
                   "");
         EXPECT_EQ(test::count_of(cmp, "    1 ANALYSIS COMPLETED"), r.completed) << cmp;
+        EXPECT_EQ(test::count_of(cmp, "    3 NO CONVERGENCE ON PILE CAP"), r.short_of_load) << cmp;
     }
 }
 

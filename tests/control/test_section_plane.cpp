@@ -82,7 +82,7 @@ TEST(SectionShapes, EachShapeIsEchoedAndLeavesTheAnalysisAsItWas) {
         {5, 3, "AISC SECTION (HP)", true},
         {5, 11, "AISC SECTION (HSS)", true},
         {5, 12, "AISC SECTION (PIPE)", false},
-        {5, 13, "AISC SECTION", true},
+        // any other family has no meaning and is refused by the echo
     };
     for (const Model& m : models) {
         const std::string base = example(m.stem);

@@ -28,12 +28,14 @@ int run_in(const RunDir& d) {
     return st;
 }
 
-/// The lines of a report without those of the run's date and time.
+/// The lines of a report without those of the run's date and time and the
+/// banner's folder (each run has its own).
 std::string undated(const std::string& text) {
     std::string out, line;
     std::istringstream in(text);
     while (std::getline(in, line))
-        if (line.find("Time") == std::string::npos) out += line + "\n";
+        if (line.find("Time") == std::string::npos && line.find("Path to file locations") == std::string::npos)
+            out += line + "\n";
     return out;
 }
 

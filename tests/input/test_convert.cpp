@@ -101,8 +101,14 @@ TEST(InputConvert, UnitSystems) {
     struct Case {
         int iunit;
         bool si;
-    } cases[] = {{1, false}, {2, true}, {0, false}, {3, false}};
+    } cases[] = {{1, false}, {2, true}};
     InputRun run;
+    // any other system has no labels of its own: refused by name as soon as
+    // the control record is read
+    for (int iunit : {0, 3}) {
+        SCOPED_TRACE("IUNIT " + std::to_string(iunit));
+        EXPECT_EQ(run.read(build_file(Ctl::all_on().set(1, iunit)).text()), 38);
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE("IUNIT " + std::to_string(c.iunit));
         ASSERT_EQ(run.read(build_file(Ctl::all_on().set(1, c.iunit)).text()), 0) << run.log().back();
@@ -170,10 +176,11 @@ TEST(InputConvert, SecondRunConvertsNothingTwice) {
     ASSERT_EQ(run.read(build_file(Ctl()).text()), 0);
     CONVINP(run.rc());
     EXPECT_DOUBLE_EQ(run.d().PTCOORD(1, 1), 12.0);
-    // run 2 of the same process: no point records (switch 2), yet its point
-    // coordinates are converted; they must be the zeros of a fresh area
+    // run 2 of the same process: no point records (no point of definition),
+    // yet its point coordinates are converted; they must be the zeros of a
+    // fresh area
     InpFile f = build_file(Ctl());
-    f.set("LCKIND", "0 0 0 0 0 0 0 2");
+    f.set("LCKIND", "0 0 0 0 0 0 0 0");
     ASSERT_EQ(run.read(f.without("PTFLAG", 4)), 0);
     CONVINP(run.rc());
     EXPECT_EQ(run.d().PTCOORD(1, 1), 0.0);

@@ -136,7 +136,8 @@ TEST(InputSections, PileCapOptions) {
     EXPECT_EQ(run.d().FCNEL1, 3);
     EXPECT_DOUBLE_EQ(run.d().FCMAT2, 6.0);
 
-    // a sixth value of 1 is followed by a discarded block; 2 is not
+    // a sixth value of 1 is followed by a discarded block; 0 is not, and 2,
+    // which has no meaning, is refused by name
     InpFile f = build_file(Ctl());
     const std::string block = "1.0 2.0 3.0 4.0 5.0 1\n2\n1\n9.0\n0\n";
     std::string text = f.text();
@@ -145,18 +146,19 @@ TEST(InputSections, PileCapOptions) {
     EXPECT_DOUBLE_EQ(run.d().CAPR5, 5.0);
     EXPECT_EQ(run.d().NLC, 1);
     text = f.text();
-    text.replace(text.find("1.0 2.0 3.0 4.0 5.0 0\n"), 22, "1.0 2.0 3.0 4.0 5.0 2\n");
     ASSERT_EQ(run.read(text), 0);
     EXPECT_EQ(run.d().NLC, 1);
+    text.replace(text.find("1.0 2.0 3.0 4.0 5.0 0\n"), 22, "1.0 2.0 3.0 4.0 5.0 2\n");
+    EXPECT_EQ(run.read(text), 38);
 }
 
 TEST(InputSections, LoadCaseCountsReadAgain) {
     InputRun run;
     InpFile f = build_file(Ctl());
-    // a point-of-definition switch of 2 reads no point records
-    f.set("LCKIND", "0 0 0 0 0 0 0 2");
+    // a case without a point of definition reads no point records
+    f.set("LCKIND", "0 0 0 0 0 0 0 0");
     ASSERT_EQ(run.read(f.without("PTFLAG", 4)), 0) << run.log().back();
-    EXPECT_EQ(run.d().LCSPEC(1), 2);
+    EXPECT_EQ(run.d().LCSPEC(1), 0);
     EXPECT_EQ(run.d().PTFLAG(1, 1), 0);
     EXPECT_EQ(run.d().NPUSH(1), 1);
 
