@@ -13,7 +13,6 @@ struct CapScratch;  // per-pile slots and per-thread work of the loops over pile
 struct CapState {
     int KPYGEN = 0;       // print flag of the p-y reports (0 while the cap solvers iterate)
     double SMFACT = 1.0;  // factor of the soil-movement lookup on the TABLE J2 profile
-    int KCAPWID = 0;      // 1 while the cap's soil springs are evaluated (criteria use the cap width)
     double CAPHMOV = 0;   // magnitude of the cap's last horizontal displacement
     int KFAIL = 0;        // pile-level failure code, merged after each loop over piles
 

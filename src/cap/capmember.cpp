@@ -52,10 +52,8 @@ void member_moduli(RunContext& rc, const double* W, double* E, int& status) {
     int st = 0, kf = 0;
     PileRows own(rc, I);
     own.run_pi = &rc.inp.k.PI;  // a serial evaluation
-    rc.cap.KCAPWID = 1;
-    PYSOIL(rc, own, sink, PyUse::Analysis, cap_member_type(rc), I,
+    PYSOIL(rc, own, sink, PyUse::CapMember, cap_member_type(rc), I,
            {.y = W, .es = E, .sa = sa, .sb = sb, .pm = pm, .p = p}, st, kf);
-    rc.cap.KCAPWID = 0;
     if (kf != kFailNone) merge_kfail(rc.cap.KFAIL, kf);
     merge_status(status, st);
 }

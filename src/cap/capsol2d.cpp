@@ -151,7 +151,6 @@ CapBalance balance(Solve2& s, bool capon) {
     RunContext& rc = s.rc;
     CapState& cap = rc.cap;
     const double hmov = cap.CAPHMOV;
-    const int wid = cap.KCAPWID;
     double F[3], R[3];
     int st = 0, kfail = 0;
     group_forces_quiet(rc, 3, s.U, F, st, kfail);
@@ -161,7 +160,6 @@ CapBalance balance(Solve2& s, bool capon) {
         for (int i = 0; i < 3; ++i) F[i] -= C[i];
     }
     cap.CAPHMOV = hmov;
-    cap.KCAPWID = wid;
     for (int i = 0; i < 3; ++i) R[i] = s.P[i] - F[i];
     return cap_balance(rc, R, s.P, 3, st == 0 && !is_failure(kfail));
 }
@@ -390,12 +388,10 @@ void accepted_cap(Solve2& s) {
     if (!rc.inp.c.cap_embedded()) return;
     CapState& cap = rc.cap;
     const double hmov = cap.CAPHMOV;
-    const int wid = cap.KCAPWID;
     double C[3], f = 0.0, p = 0.0;
     int st = 0;
     cap_resistance(rc, s.U, C, f, p, st);
     cap.CAPHMOV = hmov;
-    cap.KCAPWID = wid;
     if (st != 0) return;
     s.Fc = f;
     s.pos = p;

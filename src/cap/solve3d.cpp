@@ -269,7 +269,6 @@ CapBalance balance(Solve3& s) {
     RunContext& rc = s.rc;
     CapState& cap = rc.cap;
     const double hmov = cap.CAPHMOV;
-    const int wid = cap.KCAPWID;
     double F[6], R[6];
     int st = 0, kfail = 0;
     group_forces_quiet(rc, 6, s.U, F, st, kfail);
@@ -282,7 +281,6 @@ CapBalance balance(Solve3& s) {
         for (int i = 0; i < 6; ++i) F[i] += Fc[i];
     }
     cap.CAPHMOV = hmov;
-    cap.KCAPWID = wid;
     for (int i = 0; i < 6; ++i) R[i] = -(s.PLOAD[i] + F[i]);
     return cap_balance(rc, R, s.PLOAD, 6, st == 0 && !is_failure(kfail));
 }
@@ -314,7 +312,6 @@ void accepted_cap(Solve3& s) {
     if (!rc.inp.c.cap_embedded()) return;
     CapState& cap = rc.cap;
     const double hmov = cap.CAPHMOV;
-    const int wid = cap.KCAPWID;
     double Fc[6];
     int st = 0;
     if (!rc.inp.cap_springs())
@@ -322,7 +319,6 @@ void accepted_cap(Solve3& s) {
     else
         cap_member_secant(rc, Fc, nullptr, s.U, st);
     cap.CAPHMOV = hmov;
-    cap.KCAPWID = wid;
     if (st == 0) passive_printed(rc, Fc, s.pasY, s.pasZ, s.pasPos);
 }
 
@@ -725,7 +721,6 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
     pl.NWBEAR = 0;
     pl.NWPULL = 0;
     pl.NWTORS = 0;
-    cap.KCAPWID = 0;
     if (rc.inp.c.flexible_cap()) {
         FLEXCAP(rc, role, PLOAD, IRSTAT);
         return untouched;
@@ -788,7 +783,6 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
                 if (IRSTAT != 0) {
                     return s.res;
                 }
-                cap.KCAPWID = 0;
                 if (is_failure(cap.KFAIL)) {
                     state = -1;
                     break;

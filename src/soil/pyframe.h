@@ -50,6 +50,7 @@ struct Call {
     bool plot;   // generation for the plot data file
     bool move;   // the analysis has soil movement
     double eps14;
+    bool cap_width = false;  // every node takes the cap's width (the cap's own member)
 };
 
 /// Refuses a layer whose soil the criterion cannot use: the warning W with

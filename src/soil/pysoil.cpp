@@ -41,7 +41,7 @@ void node_start(const Call& c, Node& n, int i) {
 
 void node_width(const Call& c, Node& n, bool cap_width_allowed) {
     n.b = SECDIAM(c.rc, c.g, c.t, n.S);
-    if (cap_width_allowed && (n.cap || c.rc.cap.KCAPWID == 1)) n.b = c.rc.inp.CAPWZ;
+    if (cap_width_allowed && (n.cap || c.cap_width)) n.b = c.rc.inp.CAPWZ;
 }
 
 void node_depth(const Call& c, Node& n, int kind) {
@@ -99,7 +99,7 @@ bool same_key(const PyMemoLayer& a, const PyMemoLayer& b) {
 Memo::Memo(Call& c, bool eqdepth) : c_(c), eqdepth_(eqdepth && c.L > 1) {
     const RunContext& rc = c.rc;
     const SoilState& so = rc.soil;
-    if (c.gen || c.status != 0 || rc.cap.KCAPWID == 1 || !c.own.memo_allocated()) return;
+    if (c.gen || c.status != 0 || c.cap_width || !c.own.memo_allocated()) return;
     if (c.g < 1 || c.g > MXGRP1 || c.L < 1 || c.L > MXLAY) return;
     int i0 = 0, i1 = 0;
     if (!layer_range(c, i0, i1) || i1 > MXNPOS) return;
@@ -226,7 +226,7 @@ void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, i
     auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int n = so.INCCNT(wk.GPROP(g));
-    const bool gen = use != PyUse::Analysis;
+    const bool gen = use == PyUse::Report || use == PyUse::PlotFile;
     const bool plot = use == PyUse::PlotFile;
     const bool move = !gen && (rc.inp.NJ2PT > 0 || wk.NSMNOD(g) > 0);
     const double gnd = pyf::ground(rc, g);
@@ -250,7 +250,8 @@ void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, i
                     .gen = gen,
                     .plot = plot,
                     .move = move,
-                    .eps14 = rc.inp.k.EPS14};
+                    .eps14 = rc.inp.k.EPS14,
+                    .cap_width = use == PyUse::CapMember};
         switch (so.SLTYPE(L)) {
             case 12: pyf::PYELAST(c); break;
             case 13: pyf::PYSCLJ(c); break;

@@ -25,7 +25,13 @@ namespace tolve {
 /// What a p-y evaluation is for: the analysis, at the pile's current
 /// deflected shape (with the soil movement), or the generation of curves
 /// for the printed p-y curves report or for the plot data file.
-enum class PyUse { Analysis, Report, PlotFile };
+enum class PyUse {
+    Analysis,   // an evaluation of the analysis
+    CapMember,  // the same for the cap's own member on soil springs: the cap's width at every
+                // node, and nothing kept between evaluations
+    Report,     // curve generation for the printed p-y curves
+    PlotFile,   // curve generation for the plot data file
+};
 
 /// The node arrays of one p-y evaluation, node views (node k at [k]):
 /// named, so that a call names each array it hands over.

@@ -155,7 +155,6 @@ TEST_F(CapMember, SpringsInThePlane) {
     PYSEC2(r, Y, 0.0, P, M, st);
     EXPECT_NEAR(P, -E * Y * T, 1e-12 * E * Y * T);
     EXPECT_NEAR(M, -E * Y * T * T / 2, 1e-12 * E * Y * T * T);
-    EXPECT_EQ(r.cap.KCAPWID, 0);
 }
 
 TEST_F(CapMember, SpringsInSpaceShareTheResultantModulus) {

@@ -271,7 +271,7 @@ TEST_F(SoilFrame, CapPassAndCapWidth) {
     EXPECT_NEAR(rc->wk.PCAP(1), soft(120.0), 1e-6 * soft(120.0));  // the cap's width, no factor
     EXPECT_NEAR(c.P(1), -0.5 * soft(24.0), 1e-6 * soft(24.0));     // the pile's own pass
     // the cap's soil springs: every node with the cap's width
-    rc->cap.KCAPWID = 1;
+    use = PyUse::CapMember;
     rc->inp.c.ICAP = 0;
     ASSERT_EQ(run(c), 0);
     EXPECT_NEAR(c.P(1), -0.5 * soft(120.0), 1e-6 * soft(120.0));

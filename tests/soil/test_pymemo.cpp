@@ -65,7 +65,8 @@ struct Outcome {
 /// Evaluates pile 1 of type t at deflection set k (1 or 2), with the soil
 /// movement columns of the pile when `move`; the modulus, reaction and
 /// soil-movement columns hold `held` before the evaluation.
-Outcome evaluate(RunContext& rc, int k, bool move = false, int t = 1, double held = 0.0) {
+Outcome evaluate(RunContext& rc, int k, bool move = false, int t = 1, double held = 0.0,
+                 PyUse use = PyUse::Analysis) {
     Outcome o;
     o.cols.es.fill(held);
     o.cols.p.fill(held);
@@ -75,7 +76,7 @@ Outcome evaluate(RunContext& rc, int k, bool move = false, int t = 1, double hel
         if (move) o.cols.SA(i) = 0.002 * i, o.cols.SB(i) = -0.05;
     }
     test::Captured cap;
-    PYSOIL(rc, tolve::test::Rows(rc, 1), cap.sink, PyUse::Analysis, t, 1, o.cols.nodes(), o.status, o.kfail);
+    PYSOIL(rc, tolve::test::Rows(rc, 1), cap.sink, use, t, 1, o.cols.nodes(), o.status, o.kfail);
     for (int l = 1; l <= MXLAY; ++l) o.pusum[l] = rc.wk.PUSUM(1, l), o.eqdpl[l] = rc.wk.EQDPL(1, l);
     o.pcap = rc.wk.PCAP(1);
     o.report = cap.bytes(16);
@@ -193,6 +194,7 @@ TEST(PyMemo, ConstantsFormedAgainWhenWhatTheyDependOnChanges) {
         std::function<void(RunContext&)> apply;
         std::function<void(RunContext&)> before = [](RunContext&) {};
         int t = 1;
+        PyUse second = PyUse::Analysis;  // what the second evaluation is for
     } changes[] = {
         {"loading type of a new case", [](RunContext& r) { r.ctl.cc.STATIC = false; }},
         {"number of load cycles", [](RunContext& r) { r.ctl.cc.NCYCLE = 100; },
@@ -201,7 +203,7 @@ TEST(PyMemo, ConstantsFormedAgainWhenWhatTheyDependOnChanges) {
         {"the pile moved down",
          [](RunContext& r) { test::setup_pile(r, 1, 1, kNodes - 1, 11.0, 30.0, 6.0, 20.0); }},
         {"another pile type", [](RunContext&) {}, [](RunContext&) {}, 2},
-        {"the cap's width at every node", [](RunContext& r) { r.cap.KCAPWID = 1; }},
+        {"the cap's width at every node", [](RunContext&) {}, [](RunContext&) {}, 1, PyUse::CapMember},
         {"cap's curve generation word", [](RunContext& r) { r.cap.KPYGEN = 1; }},
         {"an equivalent depth established elsewhere",
          [](RunContext& r) {
@@ -221,7 +223,8 @@ TEST(PyMemo, ConstantsFormedAgainWhenWhatTheyDependOnChanges) {
         for (int l = 1; l <= MXLAY; ++l) fresh->wk.EQDPL(1, l) = kept_rc->wk.EQDPL(1, l);
         ch.apply(*kept_rc);
         ch.apply(*fresh);
-        expect_same(evaluate(*kept_rc, 2, false, ch.t), evaluate(*fresh, 2, false, ch.t), ch.name);
+        expect_same(evaluate(*kept_rc, 2, false, ch.t, 0.0, ch.second), evaluate(*fresh, 2, false, ch.t, 0.0, ch.second),
+                    ch.name);
     }
 }
 
