@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "cap/piletran.h"
 #include "cap/solve3d.h"
+#include "core/matrix.h"
 #include "frame/context.h"
 #include "pile/pile_fixture.h"
 #include "support/rundir.h"
@@ -181,5 +183,19 @@ struct CapCase {
         rc->inp.NGRP = std::max(rc->inp.NGRP, g);
     }
 };
+
+/// The resultant at the origin, in the cap's axes, of the forces the pile
+/// tops carry (each pile's head forces turned by its transformation), summed
+/// in pile order.
+inline void pile_top_resultant(RunContext& r, double sum[6]) {
+    for (int i = 0; i < 6; ++i) sum[i] = 0.0;
+    for (int g = 1; g <= r.inp.NGRP; ++g) {
+        double tofft[36], toff[36], trott[36], trot[36], A[6], M[6];
+        PILETRAN(r.wk, g, tofft, toff, trott, trot);
+        for (int i = 0; i < 6; ++i) A[i] = r.wk.PTCUR1(g, 7 + i);
+        MATVEC6(M, tofft, A);
+        for (int i = 0; i < 6; ++i) sum[i] += M[i];
+    }
+}
 
 }  // namespace tolve::test

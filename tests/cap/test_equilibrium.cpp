@@ -83,14 +83,8 @@ TEST_P(Equilibrium, PileTopForcesAndCapResistanceCarryTheLoad3D) {
     ASSERT_EQ(o.st, 0);
     ASSERT_EQ(c.text(19), "    1 ANALYSIS COMPLETED\n");
     RunContext& r = c.ctx();
-    double sum[6] = {};
-    for (int g = 1; g <= r.inp.NGRP; ++g) {
-        double tofft[36], toff[36], trott[36], trot[36], A[6], M[6];
-        PILETRAN(r.wk, g, tofft, toff, trott, trot);
-        for (int i = 0; i < 6; ++i) A[i] = r.wk.PTCUR1(g, 7 + i);
-        MATVEC6(M, tofft, A);
-        for (int i = 0; i < 6; ++i) sum[i] += M[i];
-    }
+    double sum[6];
+    test::pile_top_resultant(r, sum);
     double Fc[6] = {};
     int st = 0;
     if (GetParam() == CapModel::Passive) {

@@ -124,14 +124,8 @@ TEST(GroupTangent, AStepUnderMovingSoilClosesByNewtonCorrections) {
     ASSERT_EQ(c.text(19), "    1 ANALYSIS COMPLETED\n");
     EXPECT_LE(r.cap.CAPNIT, 14) << c.text(10);
     EXPECT_GE(r.cap.CAPNIT, 12);
-    double sum[6] = {};
-    for (int g = 1; g <= r.inp.NGRP; ++g) {
-        double tofft[36], toff[36], trott[36], trot[36], A[6], M[6];
-        PILETRAN(r.wk, g, tofft, toff, trott, trot);
-        for (int i = 0; i < 6; ++i) A[i] = r.wk.PTCUR1(g, 7 + i);
-        MATVEC6(M, tofft, A);
-        for (int i = 0; i < 6; ++i) sum[i] += M[i];
-    }
+    double sum[6];
+    test::pile_top_resultant(r, sum);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(sum[i], P[i], 1e-3 * P[0]) << i;
     for (int i = 3; i < 6; ++i) EXPECT_NEAR(sum[i], P[i], 1e-3 * P[0] * 30.0) << i;
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "cap/caprole.h"
 #include "frame/context.h"
 #include "pile/pile_fixture.h"
 #include "support/rundir.h"
@@ -141,5 +142,16 @@ struct CtlCase {
         d.SMFACZ(c, e) = fz;
     }
 };
+
+/// A stand-in cap solver for the analysis control's tests: it counts its
+/// calls and hands back the role's state, solving nothing.
+inline int g_solves = 0;
+inline CapResult count_solve(RunContext&, int, const CapRole& role, int&, double*, double*, double*,
+                             const double*, double*, const double*, const int*) {
+    ++g_solves;
+    CapResult r;
+    r.state = role.state;
+    return r;
+}
 
 }  // namespace tolve::test

@@ -107,15 +107,8 @@ TEST(SolutionControls, EveryValueFromItsPosition) {
     EXPECT_EQ(rc->ctl.cc.NPROCL, 0);
 }
 
-int g_solves = 0;
-
-CapResult count_solve(RunContext&, int, const CapRole& role, int&, double*, double*, double*,
-                      const double*, double*, const double*, const int*) {
-    ++g_solves;
-    CapResult r;
-    r.state = role.state;
-    return r;
-}
+using test::count_solve;
+using test::g_solves;
 
 /// The solution controls of case 1 or of combination 1, whose input words
 /// are the same in both.

@@ -13,15 +13,8 @@
 namespace tolve {
 namespace {
 
-int g_solves = 0;
-
-CapResult count_solve(RunContext&, int, const CapRole& role, int&, double*, double*, double*,
-                      const double*, double*, const double*, const int*) {
-    ++g_solves;
-    CapResult r;
-    r.state = role.state;
-    return r;
-}
+using test::count_solve;
+using test::g_solves;
 
 /// A space model with a sound flexible cap of 2 x 2 elements and one case.
 void sound_flexible_cap(test::CtlCase& k) {
