@@ -13,8 +13,9 @@
 // block (1-based) and col(j), the start of slab j of the last dimension.
 //
 // Array<T, R>  : heap storage with extents fixed at allocation; zero-filled
-//                lazily by the operating system (calloc), so a small run does
-//                not touch the pages of a large table it never uses.
+//                lazily by the operating system, so a small run does not
+//                touch the pages of a large table it never uses (see
+//                zeroed_block).
 // Fixed<T, N..>: the same indexing over storage inside the object (stack or
 //                struct member), for the fixed-size working arrays of the
 //                hot loops that must not allocate.
@@ -25,6 +26,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +35,18 @@
 
 
 namespace tolve {
+
+/// Zero-filled storage of `bytes` bytes, or null when the memory cannot be
+/// had.  A block of a megabyte or more is mapped straight from the operating
+/// system, as the C library's calloc maps it: its pages read as zero and
+/// cost nothing until touched.  Mapping it ourselves also keeps the address
+/// sanitizer's allocator away from it, which marks every byte of each block
+/// it hands out and takes back: nearly a second per run for the work
+/// tables' maximum extents, most of which a model never touches.  Every
+/// index into these tables is checked in the sanitizer builds (TOLVE_BOUNDS).
+void* zeroed_block(std::size_t bytes);
+/// Releases a block of zeroed_block; `bytes` is the size it was asked for.
+void release_block(void* p, std::size_t bytes);
 
 [[noreturn]] inline void array_index_fault(int dim, long idx, long lo, long hi) {
     std::fprintf(stderr, "tolve: array index %ld of dimension %d outside %ld..%ld\n", idx, dim, lo,
@@ -94,7 +108,7 @@ public:
         offset_ = 0;
         for (int k = 0; k < R; ++k) offset_ += dims_[k].lo * stride_[k];
         if (n == 0) return 0;
-        void* p = std::calloc(n, sizeof(T));
+        void* p = n <= SIZE_MAX / sizeof(T) ? zeroed_block(n * sizeof(T)) : nullptr;
         if (!p) return kAllocFailed;
         data_ = static_cast<T*>(p);
         size_ = n;
@@ -102,7 +116,7 @@ public:
     }
 
     void release() {
-        std::free(data_);
+        release_block(data_, size_ * sizeof(T));
         data_ = nullptr;
         size_ = 0;
         dims_ = {};
