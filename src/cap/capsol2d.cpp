@@ -170,7 +170,8 @@ double head_movement(const RunContext& rc, const double* D) {
     double m = 0.0;
     for (int g = 1; g <= rc.inp.groups(); ++g) {
         const WorkArrays& wk = rc.wk;
-        const double c = std::cos(wk.GBATR(g)), sn = std::sin(wk.GBATR(g));
+        const PileRotation r = wk.plane_rotation(g);
+        const double c = r.c_batter, sn = r.s_batter;
         const double x = wk.GHEAD(g), y = wk.GYCW(g);
         const double a = c * (D[0] - y * D[2]) + sn * (D[1] + x * D[2]);
         const double b = -sn * (D[0] - y * D[2]) + c * (D[1] + x * D[2]);
