@@ -274,8 +274,8 @@ void cap_member_secant2(RunContext& rc, double* F, double* K, const double* U, i
     for (int i = 0; i < 3; ++i) F[i] = 0.0;
     if (K)
         for (int q = 0; q < 9; ++q) K[q] = 0.0;
-    const double b = rc.wk.GBATR(I);
-    const double s = std::sin(b), c = std::cos(b);
+    const PileRotation r = rc.wk.plane_rotation(I);
+    const double s = r.s_batter, c = r.c_batter;
     const double x = rc.wk.GHEAD(I), y = rc.wk.GYCW(I);
     const double T[9] = {c, -s, 0.0, s, c, 0.0, x * s - y * c, x * c + y * s, 1.0};
     double UL[3];

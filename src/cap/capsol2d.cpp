@@ -170,7 +170,8 @@ double head_movement(const RunContext& rc, const double* D) {
     double m = 0.0;
     for (int g = 1; g <= rc.inp.groups(); ++g) {
         const WorkArrays& wk = rc.wk;
-        const double c = std::cos(wk.GBATR(g)), sn = std::sin(wk.GBATR(g));
+        const PileRotation r = wk.plane_rotation(g);
+        const double c = r.c_batter, sn = r.s_batter;
         const double x = wk.GHEAD(g), y = wk.GYCW(g);
         const double a = c * (D[0] - y * D[2]) + sn * (D[1] + x * D[2]);
         const double b = -sn * (D[0] - y * D[2]) + c * (D[1] + x * D[2]);
@@ -589,85 +590,83 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
     s.e = sp(1e-8f);
     s.pos = s.pos_i = rc.inp.cap_springs() ? last_head(rc, true) : last_head(rc, false);
 
-    if (cc.DTFAC <= 1.0) {
-        while (s.TCUR <= 1.0) {
-            ++s.n;
-            cap_log_step(rc, s.n, s.TCUR, s.DTCUR, false);
-            for (int i = 0; i < 3; ++i) s.dUs[i] = 0.0;
-            for (double& v : s.xs) v = 0.0;
-            s.k = 0;
-            s.heads = -1.0;
-            s.cycle.start(3);
-            cap.KPYGEN = 0;
-            int state = 0;
-            while (state == 0) {
-                ++s.k;
-                cap.KFAIL = kFailNone;
-                pl.NWBEAR = 0;
-                pl.NWPULL = 0;
-                cap_progress(rc, kcomb, role, Progress::Iteration, s.n, s.TCUR, s.k, true);
-                if (cap_stop_requested(rc)) {
-                    IRSTAT = kStatusUserStop;
-                    return s.res;
-                }
-                cap_scale_joint_moments(rc, s.TCUR);
-                const double fac = SMRAMP(s.TPREV, s.TCUR, s.k);
-                SCOPYRES(rc, kPairDistLoad, s.TCUR);
-                SCOPYRES(rc, kPairSoilMove, fac);
-                scr.wscr.clear_memory();
-                FVEC2D(rc, s.U, s.F, IRSTAT, PilePass::HeadForces, HeadWarnings::On);
-                if (IRSTAT != 0) {
-                    return s.res;
-                }
-                state = iterate(s);
-                if (state == 2) {
-                    return s.res;
-                }
+    while (s.TCUR <= 1.0) {
+        ++s.n;
+        cap_log_step(rc, s.n, s.TCUR, s.DTCUR, false);
+        for (int i = 0; i < 3; ++i) s.dUs[i] = 0.0;
+        for (double& v : s.xs) v = 0.0;
+        s.k = 0;
+        s.heads = -1.0;
+        s.cycle.start(3);
+        cap.KPYGEN = 0;
+        int state = 0;
+        while (state == 0) {
+            ++s.k;
+            cap.KFAIL = kFailNone;
+            pl.NWBEAR = 0;
+            pl.NWPULL = 0;
+            cap_progress(rc, kcomb, role, Progress::Iteration, s.n, s.TCUR, s.k, true);
+            if (cap_stop_requested(rc)) {
+                IRSTAT = kStatusUserStop;
+                return s.res;
             }
-            if (state == 1) {
-                s.TPREV = s.TCUR;
+            cap_scale_joint_moments(rc, s.TCUR);
+            const double fac = SMRAMP(s.TPREV, s.TCUR, s.k);
+            SCOPYRES(rc, kPairDistLoad, s.TCUR);
+            SCOPYRES(rc, kPairSoilMove, fac);
+            scr.wscr.clear_memory();
+            FVEC2D(rc, s.U, s.F, IRSTAT, PilePass::HeadForces, HeadWarnings::On);
+            if (IRSTAT != 0) {
+                return s.res;
+            }
+            state = iterate(s);
+            if (state == 2) {
+                return s.res;
+            }
+        }
+        if (state == 1) {
+            s.TPREV = s.TCUR;
+            for (int i = 0; i < 3; ++i) {
+                s.Us[i] += s.dUs[i];
+                s.U[i] = s.Us[i];
+                s.Fconv[i] = s.F[i];
+            }
+            for (int q = 0; q < 9; ++q) s.Kconv[q] = s.Kf[q];
+            accepted_cap(s);
+            if (!s.kept.unbalanced) {
+                s.good.TPREV = s.TPREV;
                 for (int i = 0; i < 3; ++i) {
-                    s.Us[i] += s.dUs[i];
-                    s.U[i] = s.Us[i];
-                    s.Fconv[i] = s.F[i];
+                    s.good.U[i] = s.Us[i];
+                    s.good.F[i] = s.Fconv[i];
                 }
-                for (int q = 0; q < 9; ++q) s.Kconv[q] = s.Kf[q];
-                accepted_cap(s);
-                if (!s.kept.unbalanced) {
-                    s.good.TPREV = s.TPREV;
-                    for (int i = 0; i < 3; ++i) {
-                        s.good.U[i] = s.Us[i];
-                        s.good.F[i] = s.Fconv[i];
-                    }
-                    for (int q = 0; q < 9; ++q) s.good.K[q] = s.Kconv[q];
-                    s.good.Fc = s.Fc;
-                    s.good.pos = s.pos;
+                for (int q = 0; q < 9; ++q) s.good.K[q] = s.Kconv[q];
+                s.good.Fc = s.Fc;
+                s.good.pos = s.pos;
+            }
+            s.TCUR += s.DTCUR;
+            if (s.TCUR > 1.0) {
+                if (s.TPREV < 1.0 - kCapEps)
+                    s.TCUR = 1.0;
+                else
+                    s.exitflag = 1;
+            }
+        } else {
+            s.DTCUR = s.DTCUR / 2.0;
+            for (int i = 0; i < 3; ++i) s.U[i] = s.Us[i];
+            if (s.DTCUR < cc.DTFMIN) {
+                s.kfail_failed = cap.KFAIL;
+                cap_minstep_warning(rc, role, cap.KFAIL, cc.MAXITF, s.TCUR);
+                if (rc.inp.c.cap_embedded() && !rc.inp.cap_springs()) {
+                    double zg, pc, C[3], f, p;
+                    cap_level_means(rc, zg, pc);
+                    embedded(rc, zg, pc, 1.0, C, f, p);
+                    cap_passive_note(rc, role, s.TCUR * std::fabs(s.A[1]), std::fabs(f));
                 }
-                s.TCUR += s.DTCUR;
-                if (s.TCUR > 1.0) {
-                    if (s.TPREV < 1.0 - kCapEps)
-                        s.TCUR = 1.0;
-                    else
-                        s.exitflag = 1;
-                }
+                s.TCUR = sp(1.1f);
+                s.exitflag = -1;
             } else {
-                s.DTCUR = s.DTCUR / 2.0;
-                for (int i = 0; i < 3; ++i) s.U[i] = s.Us[i];
-                if (s.DTCUR < cc.DTFMIN) {
-                    s.kfail_failed = cap.KFAIL;
-                    cap_minstep_warning(rc, role, cap.KFAIL, cc.MAXITF, s.TCUR);
-                    if (rc.inp.c.cap_embedded() && !rc.inp.cap_springs()) {
-                        double zg, pc, C[3], f, p;
-                        cap_level_means(rc, zg, pc);
-                        embedded(rc, zg, pc, 1.0, C, f, p);
-                        cap_passive_note(rc, role, s.TCUR * std::fabs(s.A[1]), std::fabs(f));
-                    }
-                    s.TCUR = sp(1.1f);
-                    s.exitflag = -1;
-                } else {
-                    s.TCUR = s.TCUR - s.DTCUR;
-                    --s.n;
-                }
+                s.TCUR = s.TCUR - s.DTCUR;
+                --s.n;
             }
         }
     }

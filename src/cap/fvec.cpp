@@ -249,8 +249,8 @@ void fvec2(RunContext& rc, const double* U, double* F, int& STATUS, PilePass pas
         [u, v, th, pass, warnings](const RunContext& crc, int g, PileSlot& p, double* out, PileRows& own,
                    Sink& sink, ThreadWork& tw) {
             const WorkArrays& wk = crc.wk;
-            const double beta = wk.GBATR(g);
-            const double c = std::cos(beta), sn = std::sin(beta);
+            const PileRotation r = wk.plane_rotation(g);
+            const double c = r.c_batter, sn = r.s_batter;
             const double x = wk.GHEAD(g), y = wk.GYCW(g);
             const double d[3] = {c * (u - y * th) + sn * (v + x * th),
                                  -sn * (u - y * th) + c * (v + x * th), th};

@@ -748,89 +748,87 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
     s.flag = cap_nj2(rc) > 0 ? 1 : (s.pod ? 1 : 0);
     s.pasPos = s.pasPos_i = lever_default(rc);
 
-    if (cc.DTFAC <= 1.0) {
-        while (s.TCUR <= 1.0) {
-            ++s.nstep;
-            cap_log_step(rc, s.nstep, s.TCUR, s.DTCUR, true);
-            for (int i = 0; i < 6; ++i) {
-                s.U[i] = s.U0[i];
-                s.S[i] = 0.0;
-            }
-            for (double& v : s.xs) v = 0.0;
-            s.iter = 0;
-            s.heads = -1.0;
-            s.cycle.start(6);
-            int state = 0;
-            while (state == 0) {
-                ++s.iter;
-                cap.KFAIL = kFailNone;
-                pl.NWBEAR = 0;
-                pl.NWPULL = 0;
-                pl.NWTORS = 0;
-                cap_progress(rc, kcomb, role, Progress::Iteration, s.nstep, s.TCUR, s.iter, false);
-                if (cap_stop_requested(rc)) {
-                    IRSTAT = kStatusUserStop;
-                    return s.res;
-                }
-                if (rc.inp.c.group_reduction()) GRPFACT(rc, s.U, s.PLOAD, s.iter, s.torsonly);
-                cap_scale_joint_moments(rc, s.TCUR);
-                SCOPYRES(rc, kPairDistLoad, s.TCUR);
-                const double fac = SMRAMP(s.TPREV, s.TCUR, s.iter);
-                SCOPYRES(rc, kPairSoilMove, fac);
-
-                scr.wscr.clear_memory();
-                FVEC(rc, s.F, s.U, IRSTAT, PilePass::HeadForces, HeadWarnings::On);
-                if (IRSTAT != 0) {
-                    return s.res;
-                }
-                if (is_failure(cap.KFAIL)) {
-                    state = -1;
-                    break;
-                }
-                state = newton(s);
-                if (state == 2) {
-                    return s.res;
-                }
-            }
-            if (state == 1) {
-                s.outcome = 1;
-                for (int i = 0; i < 6; ++i) {
-                    s.U0[i] += s.S[i];
-                    s.U[i] = s.U0[i];
-                    s.Fconv[i] = s.F[i];
-                }
-                for (int k = 0; k < 36; ++k) s.Kconv[k] = s.K[k];
-                accepted_cap(s);
-                s.TPREV = s.TCUR;
-                if (!s.kept.unbalanced) {
-                    s.good.TPREV = s.TPREV;
-                    for (int i = 0; i < 6; ++i) {
-                        s.good.U[i] = s.U0[i];
-                        s.good.F[i] = s.Fconv[i];
-                    }
-                    for (int k = 0; k < 36; ++k) s.good.K[k] = s.Kconv[k];
-                    s.good.pasY = s.pasY;
-                    s.good.pasZ = s.pasZ;
-                    s.good.pasPos = s.pasPos;
-                }
-                s.TCUR += s.DTCUR;
-                if (s.TCUR > 1.0 && s.TPREV < 1.0 - kCapEps) s.TCUR = 1.0;
-            } else {
-                s.DTCUR = s.DTCUR * 0.5;
-                for (int i = 0; i < 6; ++i) s.U[i] = s.U0[i];
-                s.outcome = -1;
-                if (cc.DTFMIN > s.DTCUR) {
-                    s.kfail_failed = cap.KFAIL;
-                    cap_minstep_warning(rc, role, cap.KFAIL, cc.MAXITF, s.TCUR);
-                    passive_note(s);
-                    s.TCUR = sp(1.1f);
-                } else {
-                    s.TCUR = s.TCUR - s.DTCUR;
-                    --s.nstep;
-                }
-            }
-            cap_progress(rc, kcomb, role, Progress::Step, s.nstep, s.TPREV, s.iter, false);
+    while (s.TCUR <= 1.0) {
+        ++s.nstep;
+        cap_log_step(rc, s.nstep, s.TCUR, s.DTCUR, true);
+        for (int i = 0; i < 6; ++i) {
+            s.U[i] = s.U0[i];
+            s.S[i] = 0.0;
         }
+        for (double& v : s.xs) v = 0.0;
+        s.iter = 0;
+        s.heads = -1.0;
+        s.cycle.start(6);
+        int state = 0;
+        while (state == 0) {
+            ++s.iter;
+            cap.KFAIL = kFailNone;
+            pl.NWBEAR = 0;
+            pl.NWPULL = 0;
+            pl.NWTORS = 0;
+            cap_progress(rc, kcomb, role, Progress::Iteration, s.nstep, s.TCUR, s.iter, false);
+            if (cap_stop_requested(rc)) {
+                IRSTAT = kStatusUserStop;
+                return s.res;
+            }
+            if (rc.inp.c.group_reduction()) GRPFACT(rc, s.U, s.PLOAD, s.iter, s.torsonly);
+            cap_scale_joint_moments(rc, s.TCUR);
+            SCOPYRES(rc, kPairDistLoad, s.TCUR);
+            const double fac = SMRAMP(s.TPREV, s.TCUR, s.iter);
+            SCOPYRES(rc, kPairSoilMove, fac);
+
+            scr.wscr.clear_memory();
+            FVEC(rc, s.F, s.U, IRSTAT, PilePass::HeadForces, HeadWarnings::On);
+            if (IRSTAT != 0) {
+                return s.res;
+            }
+            if (is_failure(cap.KFAIL)) {
+                state = -1;
+                break;
+            }
+            state = newton(s);
+            if (state == 2) {
+                return s.res;
+            }
+        }
+        if (state == 1) {
+            s.outcome = 1;
+            for (int i = 0; i < 6; ++i) {
+                s.U0[i] += s.S[i];
+                s.U[i] = s.U0[i];
+                s.Fconv[i] = s.F[i];
+            }
+            for (int k = 0; k < 36; ++k) s.Kconv[k] = s.K[k];
+            accepted_cap(s);
+            s.TPREV = s.TCUR;
+            if (!s.kept.unbalanced) {
+                s.good.TPREV = s.TPREV;
+                for (int i = 0; i < 6; ++i) {
+                    s.good.U[i] = s.U0[i];
+                    s.good.F[i] = s.Fconv[i];
+                }
+                for (int k = 0; k < 36; ++k) s.good.K[k] = s.Kconv[k];
+                s.good.pasY = s.pasY;
+                s.good.pasZ = s.pasZ;
+                s.good.pasPos = s.pasPos;
+            }
+            s.TCUR += s.DTCUR;
+            if (s.TCUR > 1.0 && s.TPREV < 1.0 - kCapEps) s.TCUR = 1.0;
+        } else {
+            s.DTCUR = s.DTCUR * 0.5;
+            for (int i = 0; i < 6; ++i) s.U[i] = s.U0[i];
+            s.outcome = -1;
+            if (cc.DTFMIN > s.DTCUR) {
+                s.kfail_failed = cap.KFAIL;
+                cap_minstep_warning(rc, role, cap.KFAIL, cc.MAXITF, s.TCUR);
+                passive_note(s);
+                s.TCUR = sp(1.1f);
+            } else {
+                s.TCUR = s.TCUR - s.DTCUR;
+                --s.nstep;
+            }
+        }
+        cap_progress(rc, kcomb, role, Progress::Step, s.nstep, s.TPREV, s.iter, false);
     }
 
     if (s.kept.unbalanced && s.good.TPREV > 0.0) {

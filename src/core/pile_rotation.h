@@ -11,7 +11,9 @@
 //
 // The value takes the sines and cosines of its angles once; every place
 // that turns a vector, a load table or a record between the two sets of
-// axes reads them from here.  The matrix and the factored turns below are
+// axes reads them from here.  A plane pile also carries the sine and cosine
+// of the batter itself: the same numbers as cb and sb up to the last bit,
+// which the plane cap's solvers and its stiffness turn by.  The matrix and the factored turns below are
 // the same rotation written as products in different orders: each caller
 // keeps the order its results were always computed in.
 #pragma once
@@ -34,6 +36,8 @@ struct Across {
 struct PileRotation {
     // sines and cosines of alpha, beta and theta
     double sa = 0.0, ca = 1.0, sb = 1.0, cb = 0.0, st = 0.0, ct = 1.0;
+    // sine and cosine of the batter (plane model; 0 and 1 in space)
+    double s_batter = 0.0, c_batter = 1.0;
 
     /// A pile in space by its three angles (radians).
     static PileRotation space(double alpha, double beta, double theta) {
@@ -45,11 +49,13 @@ struct PileRotation {
     }
 
     /// A pile in the plane battered by `batter` (radians) from the
-    /// vertical: its axis is (sb, cb) in X and Y.
-    static PileRotation plane(double batter) {
+    /// vertical: its axis is (sb, cb) in X and Y.  The plot records take
+    /// beta with their own (single-precision) half pi.
+    static PileRotation plane(double batter, double half_pi = std::numbers::pi / 2.0) {
         PileRotation r;
-        const double b = std::numbers::pi / 2.0 - batter;
+        const double b = half_pi - batter;
         r.sb = std::sin(b), r.cb = std::cos(b);
+        r.s_batter = std::sin(batter), r.c_batter = std::cos(batter);
         return r;
     }
 

@@ -468,8 +468,8 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     const double f[3] = {Ph, vh, mh};
     double F[3];
     for (int i = 0; i < 3; ++i) F[i] = T[i] * f[0] + T[3 + i] * f[1] + T[6 + i] * f[2];
-    const double beta = wk.GBATR(g);
-    const double cb = std::cos(beta), sb = std::sin(beta);
+    const PileRotation rot = wk.plane_rotation(g);
+    const double cb = rot.c_batter, sb = rot.s_batter;
     const double X = uh * cb - yt * sb, Y = uh * sb + yt * cb;
     const int nenvan = pile_nenvan(rc, pass);
     TOPENV2D(own, nenvan, {X, Y, theta, F[0], F[1], mh}, {uh, yt, theta, Ph, vh, mh}, w.sigma(kHeadRow));

@@ -166,11 +166,11 @@ void PILPLOT(RunContext& rc, int p, int& /*status*/) {
         const double r5[3] = {0.0, neg(q.sa), q.ca};
         for (const double* r : {r2, r3, r4, r5}) plt::row(u, bin, std::span<const double>(r, 3));
     } else {
-        // the plot records' own pi (single precision), not the rotation's
-        const double a = rc.inp.k.PI * 0.5 - wk.GBATR(p);
+        // the plot records' own pi (single precision)
+        const PileRotation q = PileRotation::plane(wk.GBATR(p), rc.inp.k.PI * 0.5);
         const double r2[2] = {x0, wk.GYCOR(p)};
-        const double r3[2] = {std::cos(a), std::sin(a)};
-        const double r4[2] = {neg(std::sin(a)), std::cos(a)};
+        const double r3[2] = {q.cb, q.sb};
+        const double r4[2] = {neg(q.sb), q.cb};
         for (const double* r : {r2, r3, r4}) plt::row(u, bin, std::span<const double>(r, 2));
     }
     if (ninc == 0) return;

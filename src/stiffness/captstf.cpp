@@ -58,8 +58,9 @@ void pile_at_origin(const RunContext& rc, Sink& sink, int p, int KAXLD, bool two
 }  // namespace
 
 void PILEAX(const RunContext& rc, int p, double* TF, double* R, double* TD, double* RT) {
-    const double x = rc.wk.GHEAD(p), y = rc.wk.GYCW(p), a = rc.wk.GBATR(p);
-    const double c = std::cos(a), s = std::sin(a);
+    const double x = rc.wk.GHEAD(p), y = rc.wk.GYCW(p);
+    const PileRotation r = rc.wk.plane_rotation(p);
+    const double c = r.c_batter, s = r.s_batter;
     // rows listed, stored column by column
     auto fill = [](double* M, std::initializer_list<double> rows) {
         int k = 0;

@@ -153,6 +153,11 @@ TEST(PilePiletran, OneRotationInEveryForm) {
         EXPECT_NEAR(x.x, std::cos(batter), 1e-15);
         EXPECT_NEAR(x.y, std::sin(batter), 1e-15);
         EXPECT_EQ(x.z, 0.0);
+        // the batter's own sine and cosine: the axis up to the last bit
+        EXPECT_NEAR(p.c_batter, x.x, 1e-15);
+        EXPECT_NEAR(p.s_batter, x.y, 1e-15);
+        EXPECT_EQ(s.s_batter, 0.0);
+        EXPECT_EQ(s.c_batter, 1.0);
     }
 }
 
