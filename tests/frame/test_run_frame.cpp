@@ -13,6 +13,7 @@
 #include "core/run_status.h"
 #include "frame/files.h"
 #include "frame/stages.h"
+#include "support/alloc_count.h"
 #include "support/rundir.h"
 
 namespace tolve {
@@ -185,6 +186,25 @@ TEST(WorkArrays, AllocateReleaseAllocateAgain) {
     EXPECT_EQ(st, 0);
     EXPECT_EQ(wk.NDCUR(2501, 207, 29), 0.0);
     FREEWK(wk, st);
+}
+
+/// The hot loops' allocation guard sees every table the engine allocates:
+/// a large one is mapped from the operating system, a small one comes from
+/// calloc; both read as zero.
+TEST(WorkArrays, LargeAndSmallTablesAreCountedAndZero) {
+    if (!test::alloc_counts_malloc()) GTEST_SKIP() << "the sanitizer's allocator is not counted";
+    for (long n : {1000L, 1L << 20}) {  // 8 kB and 8 MB
+        SCOPED_TRACE(n);
+        Array<double, 1> a;
+        test::alloc_count_thread_begin();
+        ASSERT_EQ(a.allocate(n), 0);
+        EXPECT_EQ(test::alloc_count_thread_end(), 1);
+        EXPECT_EQ(a(1), 0.0);
+        EXPECT_EQ(a(n), 0.0);
+        a(n) = 2.0;
+        a.release();
+        EXPECT_FALSE(a.allocated());
+    }
 }
 
 TEST(WorkArrays, AllocationFailureIsNoRunStatus) {

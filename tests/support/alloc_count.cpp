@@ -1,6 +1,10 @@
 // The replaced allocation functions of the test binary (see alloc_count.h).
 #include "support/alloc_count.h"
 
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -42,6 +46,11 @@ void* calloc(std::size_t a, std::size_t b) {
 void* realloc(void* p, std::size_t n) {
     count_one();
     return __libc_realloc(p, n);
+}
+// the engine maps its large tables itself (zeroed_block)
+void* mmap(void* a, std::size_t n, int prot, int flags, int fd, off_t off) noexcept {
+    count_one();
+    return reinterpret_cast<void*>(::syscall(SYS_mmap, a, n, prot, flags, fd, off));
 }
 }
 #endif
