@@ -41,7 +41,7 @@ namespace tolve {
 /// system, as the C library's calloc maps it: its pages read as zero and
 /// cost nothing until touched.  Mapping it ourselves also keeps the address
 /// sanitizer's allocator away from it, which marks every byte of each block
-/// it hands out and takes back: nearly a second per run for the work
+/// it hands out and takes back: three quarters of a second per run for the work
 /// tables' maximum extents, most of which a model never touches.  Every
 /// index into these tables is checked in the sanitizer builds (TOLVE_BOUNDS).
 void* zeroed_block(std::size_t bytes);

@@ -13,9 +13,10 @@
 // that turns a vector, a load table or a record between the two sets of
 // axes reads them from here.  A plane pile also carries the sine and cosine
 // of the batter itself: the same numbers as cb and sb up to the last bit,
-// which the plane cap's solvers and its stiffness turn by.  The matrix and the factored turns below are
-// the same rotation written as products in different orders: each caller
-// keeps the order its results were always computed in.
+// which the plane cap's solvers and its stiffness turn by.  The matrix and
+// the factored turns below are the same rotation written as products in
+// different orders: each caller keeps the order its results were always
+// computed in.
 #pragma once
 
 #include <cmath>
