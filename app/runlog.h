@@ -56,6 +56,25 @@ inline Banner banner(const std::string& line) {
     return Banner::None;
 }
 
+// A line that opens a warning in any file of the run: a banner "****
+// WARNING ****" or "** WARNING **" (the text may follow on the line, "**
+// WARNING **  APPARENT FAILURE IN BEARING ..."), a line that opens with
+// "WARNING :" or "WARNING-" (the estimation's "WARNING : STIFFNESS VALUES
+// ...", the silt's "WARNING-------The Angle ..."), or a rule of dashes
+// around "WARNING".
+inline bool opens_warning(const std::string& line) {
+    const std::string t = trim(line);
+    return t.starts_with("**** WARNING ****") || t.starts_with("** WARNING **") || t.starts_with("WARNING :") ||
+           t.starts_with("WARNING-") || banner(line) == Banner::Warning;
+}
+
+// The warnings a file of the run holds.
+inline std::size_t count_warnings(const std::vector<std::string>& lines) {
+    std::size_t n = 0;
+    for (const std::string& l : lines) n += opens_warning(l) ? 1 : 0;
+    return n;
+}
+
 // At most this many warnings are shown as the reason of a run that ended
 // without an error block; the runtime file holds them all.
 inline constexpr std::size_t kShownWarnings = 2;

@@ -12,6 +12,8 @@
 // run could not be set up (the standard error says why); 3 every analysis
 // completed, but piles failed in some (the runtime file's last block names
 // the kind, the analysis and the pile groups; standard error lists them).
+// After the outcome of a completed run that wrote warnings, a line names the
+// files that hold them; the exit status stays.
 #include <dlfcn.h>
 #include <unistd.h>
 
@@ -118,6 +120,9 @@ void help(FILE* f) {
         "curve (control item 19 = 0), or a pile's own iteration did not close at the\n"
         "final displacements (the kinds, analyses and pile groups are listed on\n"
         "standard error; the results stand without those piles' resistance).\n"
+        "A completed run that wrote warnings says so after its outcome, naming each\n"
+        "file that holds some (the runtime file, the echo of input, the results\n"
+        "report) with their number: read them, for some change the results.\n"
         "\n"
         "The files of a run, by the ending tolve run gives them (docs/OUTPUTS.md\n"
         "tells what each holds):\n",
@@ -369,6 +374,25 @@ int run_dir(const fs::path& dir) {
         std::printf("analysis completed, but piles failed (listed on standard error)\n");
     } else {
         std::printf("analysis completed\n");
+    }
+    // Warnings change no exit status, but some change the results (a gap
+    // between soil layers is filled by the layer below): name the files
+    // that hold them.
+    {
+        struct Held {
+            const char* what;
+            int record;
+        };
+        constexpr Held kHeld[] = {{"the runtime file", kRecLog}, {"the echo of input", kRecEcho},
+                                  {"the results report", kRecResults}};
+        std::string where;
+        for (const Held& h : kHeld) {
+            const std::size_t n = tolve::runner::count_warnings(read_lines(rec[h.record]));
+            if (n == 0) continue;
+            where += (where.empty() ? "" : ", ") + std::to_string(n) + " in " + h.what + " " +
+                     fs::absolute(rec[h.record]).string();
+        }
+        if (!where.empty()) std::printf("the run wrote warnings: %s\n", where.c_str());
     }
     return exit_number(exit);
 }

@@ -118,5 +118,31 @@ TEST(RunnerLog, ThePileFailuresAreThoseOfTheLastBlock) {
     EXPECT_TRUE(read_ending(cat({{kOpen, "     ANALYSIS COMPLETED"}, kTimes})).pile_failures.empty());
 }
 
+TEST(RunnerLog, CountsTheWarningsOfAFileInEveryFormTheRunWritesThem) {
+    // one line of each form that opens a warning in a file of the run
+    const Lines opening = {
+        "                             **** WARNING ****",
+        "     ** WARNING **  APPARENT FAILURE IN BEARING    ,  PILE GROUP    3",
+        "     ** WARNING **    TOLVE COULD NOT GET SOLUTION FOR 100% OF THE LOAD",
+        " **** WARNING ****  PILE RESULT SCRATCH FILE ENDS EARLY OR IS NOT READABLE: model.pil.tmp",
+        "     WARNING : STIFFNESS VALUES FOR COMPONENT(S): RX , RY  ",
+        "       WARNING-------The Angle of the slope can not",
+        "       --------------------WARNING----------------------",
+    };
+    // lines that hold the word but open no warning: a title, a rule alone,
+    // the text under a banner
+    const Lines not_opening = {
+        "     COMB. NAME : WARNING SIGNS ON THE WHARF",
+        "       -------------------------------------------------",
+        "     THE VALUE OF X = 0.960E+03 IS BEYOND THE EXTENT OF",
+        "     ANALYSIS COMPLETED",
+        "",
+    };
+    for (const std::string& l : opening) EXPECT_TRUE(runner::opens_warning(l)) << l;
+    for (const std::string& l : not_opening) EXPECT_FALSE(runner::opens_warning(l)) << l;
+    EXPECT_EQ(runner::count_warnings(cat({not_opening, opening, not_opening, warning("GAP")})), opening.size() + 1);
+    EXPECT_EQ(runner::count_warnings(not_opening), 0u);
+}
+
 }  // namespace
 }  // namespace tolve

@@ -267,6 +267,45 @@ TEST(RunnerTerminal, ACompletedRunWithFailedPilesExitsThree) {
     }
 }
 
+TEST(RunnerTerminal, ACompletedRunNamesTheFilesThatHoldItsWarnings) {
+    // the wharf without its combination writes no warning; a gap between
+    // its clay and its sand is filled by the sand, which changes the
+    // result, and only the echo and the runtime file say so; the shipped
+    // wharf's combination leaves out case 2's loads at its point of
+    // definition, on the results report and the runtime file
+    std::string wharf = example("wharf_bent_2d_english.inp");
+    std::string clean = wharf;
+    {
+        const std::size_t a = clean.find("* LOAD COMBINATIONS"), b = clean.find("* SETS OF DISTRIBUTED LOAD");
+        clean.replace(a, b - a, "* LOAD COMBINATIONS\n0 0 0 0 0\n");
+    }
+    struct Case {
+        const char* name;
+        std::string input;
+        std::vector<std::pair<const char*, const char*>> held;  // what holds them, the file's ending
+    };
+    const Case cases[] = {
+        {"no warning", clean, {}},
+        {"a gap between soil layers", edited(clean, "\n20.0 45.0\n", "\n22.0 45.0\n"),
+         {{"the runtime file", ".run"}, {"the echo of input", ".echo"}}},
+        {"a combination without its case's point loads", wharf,
+         {{"the runtime file", ".run"}, {"the results report", ".out"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::RunDir dir("runner");
+        test::spit(dir.dir() / "model.inp", c.input);
+        const Said s = runner("run model.inp", dir.dir());
+        EXPECT_EQ(s.exit, 0) << s.out << s.err;
+        EXPECT_EQ(s.err, "");
+        std::string said = "analysis completed\n";
+        for (std::size_t k = 0; k < c.held.size(); ++k)
+            said += (k == 0 ? "the run wrote warnings: " : ", ") + std::string("1 in ") + c.held[k].first + " " +
+                    (dir.dir() / "model").string() + c.held[k].second + (k + 1 == c.held.size() ? "\n" : "");
+        EXPECT_TRUE(s.out.ends_with("\n" + said)) << s.out;
+    }
+}
+
 /// The flexible-cap example with control item 6 = 1, pile 3 on a user
 /// axial curve that ends at 0.001 m and no combination; `rigid` drops the
 /// plate (control item 4 = 0, no plate record): the same piles under a
