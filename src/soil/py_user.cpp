@@ -2,9 +2,10 @@
 // call instead of PYSOIL) and for the soil layers of code 5 (PYUSRLY).
 //
 // A node's curve is interpolated between the two user curves of the set
-// that bracket the node's X coordinate: the secant moduli linearly by X,
-// the reaction taken from the lower curve.  Nodes below the deepest curve
-// end the pile's evaluation with failure code 5.
+// that bracket the node's X coordinate, linearly by X: the secant moduli
+// and the reactions alike, so that the reaction is the modulus times the
+// deflection relative to the soil.  Nodes below the deepest curve end the
+// pile's evaluation with failure code 5.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -94,24 +95,34 @@ void fail(Sink& sink, int g, int& kfail) {
     kfail = kFailShortCurves;
 }
 
-/// Secant moduli, reaction and cap value of one node from one or two curves.
+/// Secant modulus, reaction (its size, on the group's curve), cap value
+/// and ultimate p of one node from one or two curves.
 struct NodeFit {
-    double es = 0, pw = 0, pcap = 0, pult = 0;
+    double es = 0, p = 0, pcap = 0, pult = 0;
 };
 
 NodeFit fit(const UserSet& us, int ncv, int u, int w, double x, double yr, double pf, double yf,
             bool j1, double pj1, double yj1) {
+    const bool none = yf == 0.0 || (j1 && yj1 == 0.0);  // no soil resistance
     auto es_of = [&](double pc) {
-        if (yf == 0.0 || (j1 && yj1 == 0.0)) return 0.0;  // no soil resistance
+        if (none) return 0.0;
         double e = pc * pf / (yr * yf);
         if (j1) e = e * pj1 / yj1;
         return e;
     };
+    // the group's reaction: the curve's p scaled by the P-FACTOR and the
+    // P-multiplier along depth, as the modulus is
+    auto p_of = [&](double pc) {
+        if (none) return 0.0;
+        double v = pc * pf;
+        if (j1) v = v * pj1;
+        return v;
+    };
     NodeFit r;
     const double pw = us.p(w, yr);
-    r.pw = pw;
     if (ncv == 1) {
         r.es = es_of(pw);
+        r.p = p_of(pw);
         r.pcap = pw;
         r.pult = us.pult(w);
         return r;
@@ -121,6 +132,8 @@ NodeFit fit(const UserSet& us, int ncv, int u, int w, double x, double yr, doubl
     const double f = (xw - x) / (xw - xu);
     const double ew = es_of(pw), eu = es_of(pu);
     r.es = ew - (ew - eu) * f;
+    const double vw = p_of(pw), vu = p_of(pu);
+    r.p = vw - (vw - vu) * f;
     r.pcap = pw - (pw - pu) * f;
     const double lw = us.pult(w), lu = us.pult(u);
     r.pult = lw - (lw - lu) * f;
@@ -185,9 +198,7 @@ void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const PyNod
             es[k] = nf.es;
             if (atcap) own.PCAP() = nf.pcap;
             if (move) pm[k] = nf.es * sm;
-            double pv = nf.pw * pf;
-            if (j1) pv = pv * pj1;
-            p[k] = y[k] <= sm ? pv : -pv;
+            p[k] = y[k] <= sm ? nf.p : -nf.p;
         }
     }
 }
@@ -249,8 +260,7 @@ void PYUSRLY(Call& c) {
         sum += nf.pult * h;
         c.own.PUSUM(c.L) = sum;
         if (c.move) c.pm[i] = nf.es * sm;
-        const double pv = nf.pw * pf;
-        c.p[i] = c.y[i] <= sm ? pv : -pv;
+        c.p[i] = c.y[i] <= sm ? nf.p : -nf.p;
         return true;
     });
 }

@@ -7,7 +7,8 @@
 // direction, the load, the clay's depth) completes; and since the soil acts
 // on the deflection relative to it as a vector, a mirror of the plane
 // model, a turn of the group in space and the iteration limit of the piles
-// leave the results as they are.
+// leave the results as they are.  And one pile on input p-y curves in a
+// moving profile prints the reaction its analysis used.
 #include <gtest/gtest.h>
 #include <omp.h>
 
@@ -345,6 +346,8 @@ public:
     }
     /// Pile-top value k of group g in global axes.
     double top(int g, int k) const { return rc_->wk.PTCUR1(g, k); }
+    /// Pile-top value k of group g in the pile's own axes.
+    double top_local(int g, int k) const { return rc_->wk.PTCUR2(g, k); }
     /// Quantity q of group g at row r (head row 4).
     double node(int g, int r, int q) const { return rc_->wk.NDCUR(g, r, q); }
 
@@ -505,6 +508,51 @@ TEST(SoilMovementIterationLimit, TheCapDoesNotHangOnThePilesLimit) {
             }
         }
     }
+}
+
+TEST(SoilMovementInputCurves, TheReactionAlongThePileIntegratesToItsHeadShear) {
+    // One free-head pile on five input curves in a profile moving 12.7,
+    // 5.08 and 0 mm at 0, 6.1 and 12.2 m, pushed along the movement in the
+    // plane and obliquely to it in space.  Most nodes lie between two
+    // curves; the third curve gives nothing up to 1.27 mm, more than the
+    // relative deflection of the nodes just above it.  The reaction the
+    // report prints along the pile (in the plane + where the pile lags
+    // behind the soil, in space along the relative deflection) integrates,
+    // by the trapezoidal rule over the increments of 0.2 m, to the pile's
+    // lateral head force: within 1 % at the model's tolerances (the
+    // reaction is that of the last evaluation of the soil, one solve behind
+    // the deflection), within 1e-6 at tolerances far below the printed
+    // digits.  Where the reaction between two curves was the lower
+    // curve's, the columns came to 73.4 kN under 44.48 in the plane and
+    // 66.2 and -31.2 kN under 40 and -20 in space.
+    struct Model {
+        const char* file;
+        int dirs;
+        int shear[2];  // pile-top lateral forces in pile axes (PTCUR2 slots)
+        double sign;   // of the integral against the head force
+    } models[] = {
+        {"user_curves_profile_2d.inp", 1, {5, 0}, -1.0},
+        {"user_curves_profile_3d.inp", 2, {8, 9}, 1.0},
+    };
+    const int head = 4, tip = 64;
+    const double h = 0.2;
+    for (const Model& m : models)
+        for (bool tight : {false, true}) {
+            SCOPED_TRACE(std::string(m.file) + (tight ? " tight" : ""));
+            const std::string input = fixture(m.file);
+            const Analysed a(tight ? edited(input, {kTight}) : input);
+            ASSERT_EQ(a.status(), 0);
+            ASSERT_NE(a.codes().find("1 ANALYSIS COMPLETED"), std::string::npos) << a.codes();
+            for (int d = 0; d < m.dirs; ++d) {
+                SCOPED_TRACE(d);
+                double sum = 0.0;
+                for (int r = head; r <= tip; ++r)
+                    sum += (r == head || r == tip ? 0.5 : 1.0) * a.node(1, r, 15 + d);
+                const double V = a.top_local(1, m.shear[d]);
+                ASSERT_GT(std::fabs(V), 10.0);
+                EXPECT_NEAR(m.sign * h * sum, V, (tight ? 1e-6 : 1e-2) * std::fabs(V));
+            }
+        }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // User p-y curves for a whole pile and for code-5 layers: reading a curve,
 // interpolation by depth, failure code 5, and the mended edges (one-curve
 // sets, nodes above the first curve, sets outside the table, nodes exactly
-// on a curve, repeated deflections).
+// on a curve, repeated deflections, the reaction between two curves).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -73,9 +73,9 @@ TEST_F(UserCurves, ReadingOneCurve) {
 TEST_F(UserCurves, InterpolationByDepth) {
     two_curves();
     whole(0.5);
-    // node 4 at X = 15: Es the mean of the two secants, p the lower curve's
+    // node 4 at X = 15: Es and p the means of the two curves'
     EXPECT_DOUBLE_EQ(cols.ES(4), (100.0 + 200.0) / 2);
-    EXPECT_DOUBLE_EQ(cols.P(4), -100.0);
+    EXPECT_DOUBLE_EQ(cols.P(4), -75.0);
     EXPECT_DOUBLE_EQ(cols.ES(5), 200.0);  // on curve 2
     // nodes above the first curve take it alone: no extrapolated (negative) modulus
     EXPECT_DOUBLE_EQ(cols.ES(1), 100.0);
@@ -157,7 +157,7 @@ TEST_F(UserCurves, CodeFiveLayer) {
     ASSERT_EQ(run(), 0);
     EXPECT_EQ(kfail, 0);
     EXPECT_DOUBLE_EQ(cols.ES(4), 0.5 * 150.0);
-    EXPECT_DOUBLE_EQ(cols.P(4), -0.5 * 100.0);  // without J1
+    EXPECT_DOUBLE_EQ(cols.P(4), -0.5 * 75.0);
     // the layer sum: the ultimate p of each node's curve times the increment
     EXPECT_DOUBLE_EQ(rc->wk.PUSUM(1, 2), (225.0 + 300.0) * 5.0);
     // curves that stop above the tip
@@ -171,6 +171,86 @@ TEST_F(UserCurves, CodeFiveLayer) {
     ASSERT_EQ(generate(15.0, true), 0);
     EXPECT_EQ(kfail, 0);
     EXPECT_TRUE(buf.empty());
+}
+
+TEST_F(UserCurves, TheReactionIsTheModulusTimesTheRelativeDeflection) {
+    // Whole-pile sets and code-5 layers, with the group's factors and the
+    // multipliers along depth, in still and in moving soil: at a node
+    // between two curves the reaction is the interpolated one, the
+    // modulus times the deflection relative to the soil, and at a node on
+    // a curve that curve's own reaction on the group's curve.  The lower
+    // curve gives nothing up to 0.05: the nodes between read the upper
+    // curve's resistance in proportion.  Where the reaction between two
+    // curves was the lower curve's, it was 0 there under a modulus of 40.
+    struct Factors {
+        double pf, yf, pj1, yj1;
+    } factors[] = {{1, 1, 1, 1}, {0.5, 1, 1, 1}, {0.7, 2, 1, 1}, {1, 1.5, 0.8, 1.25}};
+    struct Deflection {
+        double y, s;  // the node's deflection and the soil's movement
+    } deflections[] = {{0.02, 0}, {0.02, 0.06}, {0.04, 0.015}, {0.5, 0}, {0.3, 1.0}, {-0.8, 0.2}};
+    for (bool layer : {false, true})
+        for (const Factors& f : factors)
+            for (const Deflection& d : deflections) {
+                SCOPED_TRACE(std::string(layer ? "code-5 layer" : "whole pile") + " P " +
+                             std::to_string(f.pf) + " Y " + std::to_string(f.yf) + " pJ1 " +
+                             std::to_string(f.pj1) + " yJ1 " + std::to_string(f.yj1) + " y " +
+                             std::to_string(d.y) + " s " + std::to_string(d.s));
+                rc = test::make_context();
+                rc->wk.GPYC.allocate(5);
+                rc->wk.GPYC(1) = layer ? -1 : 1;
+                rc->inp.c.KPYIN = 1;
+                if (layer) {
+                    test::add_layer(rc->soil, 1, 0, 10, {.gam = 0.03, .c = 5}, {.gam = 0.03, .c = 5});
+                    test::add_layer(rc->soil, 5, 10, 40, {}, {});
+                }
+                test::setup_pile(*rc, 1, 1, 4, 5.0, 0.0, 0.0, 12.0);
+                curve(1, 1, 10, {{0, 0}, {1, 100}, {2, 150}});
+                curve(1, 2, 20, {{0, 0}, {0.05, 0}, {1, 200}, {3, 300}});
+                rc->wk.PFAC(1) = f.pf;
+                rc->wk.YFAC(1) = f.yf;
+                if (f.pj1 != 1.0 || f.yj1 != 1.0) {
+                    rc->inp.c.KJ1 = 1;
+                    rc->wk.GRFL(1) = 1;
+                    rc->inp.J1NPT(1) = 2;
+                    for (int k = 1; k <= 2; ++k) {
+                        rc->inp.J1DEP(1, k) = k == 1 ? 0.0 : 100.0;
+                        rc->inp.J1PF(1, k) = f.pj1;
+                        rc->inp.J1YF(1, k) = f.yj1;
+                    }
+                }
+                if (d.s != 0.0) rc->wk.NSMNOD(1) = 1;
+                cols = test::NodeCols{};
+                for (int i = 1; i <= 5; ++i) {
+                    cols.Y(i) = d.y;
+                    cols.SA(i) = d.s;
+                }
+                Sink sink(buf);
+                if (layer) {
+                    ASSERT_EQ(run(), 0);
+                } else {
+                    PYUSRPL(*rc, tolve::test::Rows(*rc, 1), sink, 1, cols.nodes(), kfail);
+                }
+                ASSERT_EQ(kfail, 0);
+                const double rel = std::fabs(d.y - d.s);
+                const double sign = d.y <= d.s ? 1.0 : -1.0;  // + where the pile lags behind
+                // the group's curves: P pJ1 p(rel / (Y yJ1))
+                const double yc = rel / (f.yf * f.yj1);
+                auto on = [&](double p1) { return f.pf * f.pj1 * p1; };
+                const double p1 = on(yc <= 1 ? 100 * yc : std::min(150.0, 100 + 50 * (yc - 1)));
+                const double p2 = on(yc <= 0.05 ? 0.0
+                                     : yc <= 1  ? 200 * (yc - 0.05) / 0.95
+                                                : std::min(300.0, 200 + 50 * (yc - 1)));
+                for (int i : {3, 4, 5}) {  // X = 10 (curve 1; layer 1 above a code-5 layer), 15, 20
+                    if (layer && i == 3) continue;
+                    SCOPED_TRACE(i);
+                    const double want = i == 3 ? p1 : i == 4 ? (p1 + p2) / 2 : p2;
+                    EXPECT_NEAR(cols.P(i), sign * want, 1e-12 * (1 + want));
+                    EXPECT_NEAR(cols.ES(i) * rel, want, 1e-12 * (1 + want));
+                    if (d.s != 0.0) {
+                        EXPECT_EQ(cols.PM(i), cols.ES(i) * d.s);
+                    }
+                }
+            }
 }
 
 }  // namespace
