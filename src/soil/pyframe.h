@@ -149,7 +149,8 @@ struct PointOpts {
 /// factors in force blend those along Y and along Z by the direction of
 /// the movement, sqrt((cy f)^2 + (cz f)^2), which for equal factors f = 1
 /// comes out a unit in the last place or two away from 1.  Such a curve is
-/// read where it stands.
+/// read where it stands (and such a P-FACTOR leaves the initial modulus as
+/// it is).
 inline double unit_stretch(double k) {
     return std::fabs(k - 1.0) <= 8.0 * std::numeric_limits<double>::epsilon() ? 1.0 : k;
 }
@@ -216,7 +217,7 @@ inline double modulus(const Call& c, const GroupFactors& f, const Node& n, doubl
             e = floor() / yf;
             if (n.j1) e = e * n.pj1 / n.yj1;
         }
-        return e * f.pf;
+        return e * unit_stretch(f.pf);
     }
     if (!(yr > 0.0)) return 0.0;  // no secant through the origin itself
     if (f.none(n)) return 0.0;

@@ -164,6 +164,15 @@ TEST_F(GroupStretch, BelowTheFloorANodeTakesThePrintedInitialSlope) {
                 }
             }
         }
+    // A P-FACTOR a unit in the last place from 1, as factors of 1 blend in
+    // space, leaves the initial modulus bit for bit, as it leaves the stretch.
+    for (double pf : {std::nextafter(1.0, 2.0), std::nextafter(1.0, 0.0)}) {
+        build(4, soils[3].e);
+        const double d = 0.5 * rc->inp.k.EPS14;
+        const double es1 = relative(11, d, 0.0).es;
+        rc->wk.PFAC(1) = pf;
+        EXPECT_EQ(relative(11, d, 0.0).es, es1);
+    }
 }
 
 // The stress-limited elastic subgrade in SI: b = 0.61 m, a limit of 50 kPa
