@@ -124,10 +124,11 @@ struct PointOpts {
     bool floor_warning = false;  // the soft-clay family's printed warning
     const double* defaults = nullptr;  // the 17 default deflections of generation
     int plot_gap = 1;  // blanks between the plot-output values (2: elastic subgrade layout)
-    /// The floor modulus takes the P-multiplier along depth (vuggy
-    /// limestone, the elastic subgrade at zero deflection); otherwise it
-    /// carries no P-multiplier.  Either way it is the initial slope of the
-    /// curve stretched along the deflection: divided by the stretch.
+    /// The floor modulus is divided by the Y-FACTOR and the Y-multiplier
+    /// along depth one after the other, as the depth-scaled criteria have
+    /// always formed it (vuggy limestone, the elastic subgrade at zero
+    /// deflection); otherwise by the stretch of the node's curve.  Either
+    /// way it is the initial slope of the printed curve (see modulus).
     bool floor_scaled = false;
     /// Floor deflection of floor_any when not negative (weak rock: the end
     /// of its initial line); EPS14 otherwise.
@@ -148,7 +149,8 @@ struct PointOpts {
 /// factors in force blend those along Y and along Z by the direction of
 /// the movement, sqrt((cy f)^2 + (cz f)^2), which for equal factors f = 1
 /// comes out a unit in the last place or two away from 1.  Such a curve is
-/// read where it stands.
+/// read where it stands (and such a P-FACTOR leaves the initial modulus as
+/// it is).
 inline double unit_stretch(double k) {
     return std::fabs(k - 1.0) <= 8.0 * std::numeric_limits<double>::epsilon() ? 1.0 : k;
 }
@@ -192,22 +194,30 @@ inline double curve_deflection(const Call& c, const GroupFactors& f, const Node&
 
 /// Secant modulus from the curve value pc at the curve's deflection yr (the
 /// relative deflection over the stretch): the reaction over the relative
-/// deflection.  floor() gives the criterion's initial modulus (formed only
-/// when it is used), which is divided by the stretch.
+/// deflection.  Below the floor deflection (on weak rock's initial line, at
+/// zero deflection for the elastic subgrade) floor() gives the criterion's
+/// initial modulus k0 (formed only when it is used), and the node takes the
+/// initial slope of the curve it prints, P pJ1 k0 / (Y yJ1): the
+/// multipliers act on the first line of the curve as on the rest of it.
+/// The cap's own curve in the cap pass of a plain cap carries none.
 template <class M>
 inline double modulus(const Call& c, const GroupFactors& f, const Node& n, double pc, double yr,
                       const PointOpts& o, M&& floor) {
     const double yf = f.yf;
     if (o.floor_any ? yr < (o.floor_at >= 0.0 ? o.floor_at : c.eps14) : yr == 0.0) {
-        if (o.floor_any && !o.floor_scaled) {
-            // (a division by a stretch of 1 changes no bit)
-            const double k = node_stretch(c, f, n);
-            return k == 0.0 ? floor() : floor() / k;
-        }
+        if (n.cap && c.rc.inp.c.cap_plain()) return floor();
         if (f.none(n)) return 0.0;
-        double e = floor() / yf;
-        if (n.j1) e = e * n.pj1 / n.yj1;
-        return e;
+        double e;
+        if (o.floor_any && !o.floor_scaled) {
+            // (a division by a stretch of 1, or a product with a factor of
+            // 1, changes no bit)
+            e = floor() / node_stretch(c, f, n);
+            if (n.j1) e = e * n.pj1;
+        } else {
+            e = floor() / yf;
+            if (n.j1) e = e * n.pj1 / n.yj1;
+        }
+        return e * unit_stretch(f.pf);
     }
     if (!(yr > 0.0)) return 0.0;  // no secant through the origin itself
     if (f.none(n)) return 0.0;

@@ -151,6 +151,39 @@ TEST(GroupStretchRuns, YFactorTwoIsTheCurveStretchedByTwo) {
     EXPECT_DOUBLE_EQ(most, 30.5);
 }
 
+/// The single pile in weak rock (qu 10 MPa, krm 0.0005, RQD 50) of the
+/// given Young's modulus under 1 kN across the head, with the given
+/// P-FACTOR: at the deflections of such a load every node lies on the
+/// rock's initial line.
+std::string rock(double pfactor, double er) {
+    test::SinglePile m;
+    m.layers = {{.type = 9, .top = 0.0, .bottom = 30.0,
+                 .vtop = {12.0, 10000.0, 0.0, 0.0, er, 0.0005, 50.0, 0.0, 0.0}, .vbot = {}}};
+    return swap(m.text(), "0.0 1.8 1.0 1.0 1.0\n",
+                "0.0 1.8 " + test::SinglePile::num(pfactor) + " 1.0 1.0\n");
+}
+
+// A group's P-FACTOR of 0.5 on rock is the rock of half the modulus for
+// every service load: on the initial line the printed curve of the one is
+// that of the other, and the analysis takes it.
+TEST(GroupStretchRuns, PFactorHalfOnRockIsTheRockOfHalfTheModulus) {
+    const Tokens half = results_of(rock(0.5, 7.0e5)), soft = results_of(rock(1.0, 3.5e5));
+    // (the deflections are some microns: every number to its printed digits)
+    ASSERT_EQ(half.words, soft.words);
+    ASSERT_EQ(half.numbers.size(), soft.numbers.size());
+    for (std::size_t k = 0; k < half.numbers.size(); ++k)
+        EXPECT_NEAR(half.numbers[k], soft.numbers[k], 2e-4 * std::fabs(soft.numbers[k]) + 1e-12)
+            << "number " << k;
+    // ... and no longer the rock with the P-FACTOR 1
+    const Tokens whole = results_of(rock(1.0, 7.0e5));
+    ASSERT_EQ(whole.numbers.size(), half.numbers.size());
+    double most = 0.0;  // the largest relative change of a printed number
+    for (std::size_t k = 0; k < half.numbers.size(); ++k)
+        if (std::fabs(whole.numbers[k]) > 1e-12)
+            most = std::max(most, std::fabs(half.numbers[k] / whole.numbers[k] - 1.0));
+    EXPECT_GT(most, 0.2);
+}
+
 std::string fixture(const std::string& name) {
     return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/tests/pile/data/" + name);
 }

@@ -112,6 +112,69 @@ TEST_F(GroupStretch, EveryCriterionTakesItsPrintedCurve) {
         }
 }
 
+// Below a criterion's floor deflection, on weak rock's whole initial line
+// and at no deflection in the elastic subgrade, a node takes the initial
+// slope of the curve it prints, P pJ1 k0 / (Y yJ1): the secant of the
+// printed point at the floor deflection (for weak rock the first default
+// point, yA; for the elastic subgrade a point on its line).  Liquefied sand
+// has no initial line (its modulus at no deflection is 0).
+TEST_F(GroupStretch, BelowTheFloorANodeTakesThePrintedInitialSlope) {
+    struct Soil {
+        int code;
+        test::End e;
+    } soils[] = {
+        {1, {.gam = 0.03, .c = 5}},
+        {2, {.gam = 0.03, .c = 10, .k = 500, .e50 = 0.007}},
+        {3, {.gam = 0.03, .c = 10, .e50 = 0.007}},
+        {4, {.gam = 0.04, .phi = 35 * kDeg, .k = 100}},
+        {6, {.gam = 0.05, .c = 2000}},
+        {7, {.gam = 0.04, .c = 2, .phi = 30 * kDeg, .k = 100}},
+        {8, {.gam = 0.04, .phi = 35 * kDeg, .k = 100}},
+        {9, {.gam = 0.05, .c = 1000, .er = 1e5, .e50 = 0.0005, .rqd = 60}},
+        {10, {.gam = 0.03, .c = 10, .k = 500, .e50 = 0.007}},
+        {12, {.gam = 0.03, .c = 50, .k = 100}},
+        {13, {.gam = 0.03, .c = 5, .rqd = 0.5}},
+        {14, {.gam = 0.03, .c = 5, .k = 40, .rqd = 0.5}},
+    };
+    const Factors sets[] = {
+        {"P-FACTOR 0.5", 0.5, 1.0, 1.0, 1.0, 0.0},
+        {"all four", 0.6, 1.5, 0.8, 1.25, 0.0},
+    };
+    for (const Soil& so : soils)
+        for (const Factors& f : sets) {
+            build(so.code, so.e);
+            factors(f);
+            const bool rock = so.code == 9, line = so.code == 12;
+            rc->inp.PLTYA(1) = line ? 0.1 : rc->inp.k.EPS14;
+            ASSERT_EQ(generate(120.0, true, rock ? 0 : 1), 0) << so.code;
+            const auto [y0, p0] = points(1)[0];
+            ASSERT_GT(y0, 0.0) << so.code;
+            const double slope = p0 / y0;
+            build(so.code, so.e);
+            factors(f);
+            // relative deflections below the floor (the printed one's half)
+            std::vector<double> ds{0.5 * y0};
+            if (line) ds = {0.0};
+            if (rock) ds.push_back(0.9 * y0);
+            for (double d : ds) {
+                const Point a = relative(11, d, 0.0);
+                EXPECT_NEAR(a.es, slope, 1e-12 * slope) << so.code << " " << f.name << " d " << d;
+                if (rock) {
+                    EXPECT_NEAR(a.p, slope * d, 1e-12 * a.p) << f.name << " d " << d;
+                }
+            }
+        }
+    // A P-FACTOR a unit in the last place from 1, as factors of 1 blend in
+    // space, leaves the initial modulus bit for bit, as it leaves the stretch.
+    for (double pf : {std::nextafter(1.0, 2.0), std::nextafter(1.0, 0.0)}) {
+        build(4, soils[3].e);
+        const double d = 0.5 * rc->inp.k.EPS14;
+        const double es1 = relative(11, d, 0.0).es;
+        rc->wk.PFAC(1) = pf;
+        EXPECT_EQ(relative(11, d, 0.0).es, es1);
+    }
+}
+
 // The stress-limited elastic subgrade in SI: b = 0.61 m, a limit of 50 kPa
 // and k = 5000 kN/m3 print the plateau 0.61 x 50 = 30.5 kN/m from
 // y = 2 x 50 / 5000 = 0.02 m on with a Y-FACTOR of 2; the pile levels there.

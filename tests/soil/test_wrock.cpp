@@ -38,16 +38,34 @@ TEST_F(WeakRock, WorkedNode) {
     EXPECT_NEAR(ya, 2.894e-4, 5e-8);
     EXPECT_NEAR(ei * ya, 4823.5, 0.5);
     EXPECT_NEAR(at(kNode, ya * (1 - 1e-9)).first, at(kNode, ya * (1 + 1e-9)).first, 1e-3);
-    // the Y-FACTOR stretches the curve along y: on the line the modulus is
-    // Ei over it, without the P-FACTOR, which the reaction carries
+    // the Y-FACTOR stretches the curve along y and the P-FACTOR scales it:
+    // on the line the modulus is P Ei / Y, the printed line's slope
     rc->wk.PFAC(1) = 0.5;
     rc->wk.YFAC(1) = 2.0;
     const auto [p, es] = at(kNode, 1e-4);
     EXPECT_NEAR(p, 0.5 * ei * 1e-4 / 2.0, 1e-6);
-    EXPECT_NEAR(es, ei / 2.0, 1e-9 * ei);
+    EXPECT_NEAR(es, 0.5 * ei / 2.0, 1e-9 * ei);
     const auto [p2, es2] = at(kNode, 0.01);
     EXPECT_NEAR(p2, 0.5 * 0.5 * pu * std::pow(0.01 / 2.0 / yrm, 0.25), 1e-6 * pu);
     EXPECT_NEAR(es2, p2 / 0.01, 1e-6 * es2);
+}
+
+// On the initial line a P-FACTOR of 0.5 is rock of half the modulus: the
+// reaction and the modulus of Er / 2 with the P-FACTOR 1, at every
+// deflection up to yA (2.894e-4 in at the node 12 in into the rock, further
+// out on the softer rock), near the layer top and beyond 3 b (Kir 500).
+TEST_F(WeakRock, HalfThePFactorIsHalfTheModulusOnTheInitialLine) {
+    for (int i : {kNode, kNode + 20})
+        for (double d : {1e-7, 1e-5, 1e-4, 2.8e-4}) {
+            make();
+            rc->wk.PFAC(1) = 0.5;
+            const auto [p1, es1] = at(i, d);
+            make(1000, 60, 0.5e5);
+            const auto [p2, es2] = at(i, d);
+            EXPECT_NEAR(es1, es2, 1e-12 * es2) << i << " " << d;
+            EXPECT_NEAR(p1, p2, 1e-12 * p2) << i << " " << d;
+            EXPECT_NEAR(es1 * d, p1, 1e-12 * p1) << i << " " << d;
+        }
 }
 
 TEST_F(WeakRock, BeyondThreeWidthsAndQuality) {
