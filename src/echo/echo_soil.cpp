@@ -365,13 +365,14 @@ void ECHOSOIL(RunContext& rc, int& status) {
         }
 
         // 14, 15: side friction and tip resistance with the defaults of
-        // driven piles and drilled shafts, when some axial curve is generated
+        // driven piles and drilled shafts, when some axial curve is
+        // generated; each end's from the layer's own soil, as the curves
+        // within the layer take it
         int sf[2] = {0, 0}, tf[2] = {0, 0};
         double fdrv[2] = {0, 0}, fdrl[2] = {0, 0}, qdrv[2] = {0, 0}, qdrl[2] = {0, 0};
         if (generated) {
             for (int e = 0; e < 2; ++e) {
-                const double x = e == 0 ? so.SLTOP(L) : so.SLBOT(L);
-                FSLAYER(rc, sink, ty, x, sf[e], fdrv[e], fdrl[e], tf[e], qdrv[e], qdrl[e], status);
+                FSLAYER(rc, sink, L, e == 1, sf[e], fdrv[e], fdrl[e], tf[e], qdrv[e], qdrl[e], status);
                 if (status != 0) return;
             }
         }

@@ -157,27 +157,30 @@ void KDEFIN(double c, double phi, double gam, double kin, double& kst, double& k
     }
 }
 
-void FSLAYER(const RunContext& rc, Sink& sink, int code, double x, int& sflag, double& fsdrv,
+void FSLAYER(const RunContext& rc, Sink& sink, int L, bool bottom, int& sflag, double& fsdrv,
              double& fsdrl, int& tflag, double& qdrv, double& qdrl, int& status) {
     sflag = 0;
     tflag = 0;
     fsdrv = fsdrl = qdrv = qdrl = 0.0;
+    const SoilState& s = rc.soil;
     const bool si = rc.inp.c.si_units();
-    double p = x - rc.soil.SLTOP(1);
+    const int code = s.SLTYPE(L);
+    const int i = bottom ? 2 * L : 2 * L - 1;
+    const double x = bottom ? s.SLBOT(L) : s.SLTOP(L);
+    // The layer's own values at its end, which the curves within the layer
+    // reach there; where two layers meet, the lookups by depth answer with
+    // the layer below (or, for the friction angle, the mean of the two).
+    const double c = s.SLC(i);
+    const double phi = s.SLPHI(i);
+    double p = x - s.SLTOP(1);
     double gam = 0.0;
     bool have_gam = false;
 
-    const double f = SOILFMAX(rc, sink, x, status);
-    if (status) return;
-    if (f < sp(1e-10f)) {
+    if (s.SLFS(i) < sp(1e-10f)) {
         sflag = 1;
         gam = GAMAVG(rc, sink, x, status);
         if (status) return;
         have_gam = true;
-        const double phi = SOILPHI(rc, sink, x, status);
-        if (status) return;
-        const double c = SOILC(rc, sink, x, status);
-        if (status) return;
         if (p < sp(1e-10f)) p = 1.0;
         // Strength ratio; a zero overburden leaves it unbounded (no cohesion: floor).
         const double den = p * gam;
@@ -203,14 +206,8 @@ void FSLAYER(const RunContext& rc, Sink& sink, int code, double x, int& sflag, d
         }
     }
 
-    const double q = SOILQMAX(rc, sink, x, status);
-    if (status) return;
-    if (q >= sp(1e-10f)) return;
+    if (s.SLQT(i) >= sp(1e-10f)) return;
     tflag = 1;
-    const double c = SOILC(rc, sink, x, status);
-    if (status) return;
-    const double phi = SOILPHI(rc, sink, x, status);
-    if (status) return;
     int kind = code;
     if (cohesive_tip(c, phi)) kind = 3;
     if (clay_codes(kind) || kind == 5 || kind == 6 || kind == 9) {

@@ -52,11 +52,14 @@ void E50DEFIN(double c, double e50in, double& e50, int iunit, int code, int& est
 /// when estimated, two = 1 when the static and cyclic values differ in kind.
 void KDEFIN(double c, double phi, double gam, double kin, double& kst, double& kcy, int iunit,
             int code, int& est, int& two);
-/// Unit side friction and tip resistance the echo prints for one end of a
-/// layer at coordinate x, for driven piles and drilled shafts.  sflag and
-/// tflag are 1 where the value was estimated; a lookup below the profile
-/// leaves its status and returns with the outputs written so far.
-void FSLAYER(const RunContext& rc, Sink& sink, int code, double x, int& sflag, double& fsdrv,
+/// Unit side friction and tip resistance the echo prints for the top or the
+/// bottom of layer L, for driven piles and drilled shafts, from the layer's
+/// own values at that end (never the layer below a shared boundary) and the
+/// average unit weight from the surface.  sflag and tflag are 1 where the
+/// value was estimated; a layer end below the profile's deepest point
+/// (layers out of order) leaves the unit-weight lookup's status and returns
+/// with the outputs written so far.
+void FSLAYER(const RunContext& rc, Sink& sink, int L, bool bottom, int& sflag, double& fsdrv,
              double& fsdrl, int& tflag, double& qdrv, double& qdrl, int& status);
 
 }  // namespace tolve

@@ -53,8 +53,8 @@ Defaults defaults(EchoFix& f, int L) {
         KDEFIN(so.SLC(i), so.SLPHI(i), so.SLGAM(i), so.SLK(i), v.kst[e], v.kcy[e], 1, so.SLTYPE(L),
                v.kest[e], two);
         E50DEFIN(so.SLC(i), so.SLE50(i), v.e50[e], 1, so.SLTYPE(L), v.eest[e]);
-        FSLAYER(f.rc(), sink, so.SLTYPE(L), e == 0 ? so.SLTOP(L) : so.SLBOT(L), v.sf[e], v.fdrv[e],
-                v.fdrl[e], v.tf[e], v.qdrv[e], v.qdrl[e], st);
+        FSLAYER(f.rc(), sink, L, e == 1, v.sf[e], v.fdrv[e], v.fdrl[e], v.tf[e], v.qdrv[e], v.qdrl[e],
+                st);
         EXPECT_EQ(st, 0);
     }
     return v;

@@ -31,6 +31,7 @@ struct Model {
     double c = 2000, e50 = 0.005, gj = 1e10;
     std::string gj_text{};  // the torsional rigidity as written, when not empty
     double qt = -1;  // tip resistance of the tip layer (-1: a plain value)
+    double fs = -1;  // side friction of the tip layer (-1: a plain value)
     bool user_axial = false;  // the group names a user axial curve
     bool inverted = false;    // the tip layer's bottom above its top
     int top_code = 4;                 // the soil type of the top layer (0 to 20 ft or m)
@@ -123,7 +124,7 @@ struct Model {
         L(inverted ? "20.0 10.0" : "20.0 60.0");
         L("2 9");
         const std::string row = (si ? "9.0 " : "60.0 ") + std::to_string(c) + " 0.0 0.0 0.0 " +
-                                std::to_string(e50) + " 0.0 " + (si ? "50.0 " : "1000.0 ") +
+                                std::to_string(e50) + " 0.0 " + (fs >= 0 ? std::to_string(fs) + " " : (si ? "50.0 " : "1000.0 ")) +
                                 std::to_string(qt >= 0 ? qt : (si ? 900.0 : 18000.0));
         L(row);
         L(row);
@@ -347,12 +348,16 @@ TEST(EchoStatus, AZeroE50GetsItsDefaultInEnglishAndSi) {
 }
 
 TEST(EchoStatus, DefaultLookupBeyondTheProfileStopsTableF) {
-    const Outcome o = run(Model{.inverted = true});
+    // the side friction's estimate at the inverted layer's top reads the
+    // average unit weight down to a depth below the profile's deepest point
+    const Outcome o = run(Model{.fs = 0.0, .inverted = true});
     EXPECT_GE(o.status, 22);
     EXPECT_LE(o.status, 27);
     EXPECT_TRUE(o.all_closed);
     EXPECT_TRUE(has_line(o.echo, "* TABLE F *"));
-    EXPECT_FALSE(has_line(o.echo, "ULTIMATE UNIT TIP RESISTANCE"));
+    // the inverted layer's block ends before its side-friction row
+    EXPECT_TRUE(has_line(o.echo, "LAYER  2"));
+    EXPECT_FALSE(has_line(test::block(o.echo, "LAYER  2"), "ULTIMATE UNIT SIDE FRICTION"));
     EXPECT_FALSE(has_line(o.echo, "* TABLE H *"));
     EXPECT_TRUE(has_line(o.log, "     * ERROR IN ANALYSIS *"));
     EXPECT_TRUE(has_line(o.log, "CURRENT DEPTH IS BEYOND THE EXTENT"));

@@ -127,13 +127,13 @@ TEST(SoilDefaults, EchoValuesOfALayerEnd) {
 TEST(SoilDefaults, SideFrictionAndTipResistanceOfLayerEnds) {
     auto rc = test::make_context();
     SoilState& s = rc->soil;
-    // clay 0..200 (c = 3, gamma' = 0.05), sand 200..400 (phi 35, gamma' 0.05)
-    test::add_layer(s, 1, 0, 200, {.gam = 0.05, .c = 3}, {.gam = 0.05, .c = 3});
-    test::add_layer(s, 4, 200, 400, {.gam = 0.05, .phi = 35 * kDeg}, {.gam = 0.05, .phi = 35 * kDeg});
+    // clay 0..100 (c = 3, gamma' = 0.05), sand 100..400 (phi 35, gamma' 0.05)
+    test::add_layer(s, 1, 0, 100, {.gam = 0.05, .c = 3}, {.gam = 0.05, .c = 3});
+    test::add_layer(s, 4, 100, 400, {.gam = 0.05, .phi = 35 * kDeg}, {.gam = 0.05, .phi = 35 * kDeg});
     test::Captured cap;
     int sf, tf, st = 0;
     double fd, fl, qd, ql;
-    FSLAYER(*rc, cap.sink, 1, 100, sf, fd, fl, tf, qd, ql, st);
+    FSLAYER(*rc, cap.sink, 1, true, sf, fd, fl, tf, qd, ql, st);
     EXPECT_EQ(st, 0);
     EXPECT_EQ(sf, 1);
     EXPECT_NEAR(fd, 0.5 / std::sqrt(0.6) * 3, 1e-6);  // alpha = 0.645
@@ -144,8 +144,8 @@ TEST(SoilDefaults, SideFrictionAndTipResistanceOfLayerEnds) {
     EXPECT_DOUBLE_EQ(ql, 27.0);
 
     // sand at the ground surface: the driven-pile side friction uses P = 1
-    s.SLTOP(1) = 200;  // make the sand layer's top the ground surface
-    FSLAYER(*rc, cap.sink, 4, 200, sf, fd, fl, tf, qd, ql, st);
+    s.SLTOP(1) = 100;  // make the sand layer's top the ground surface
+    FSLAYER(*rc, cap.sink, 2, false, sf, fd, fl, tf, qd, ql, st);
     EXPECT_EQ(st, 0);
     const double gam = 0.05;  // GAMAVG at the surface: the first positive weight
     EXPECT_NEAR(fd, sp(0.8f) * gam * 1.0 * std::tan(35 * kDeg - sp(0.087f)), 1e-12);
@@ -157,16 +157,34 @@ TEST(SoilDefaults, SideFrictionAndTipResistanceOfLayerEnds) {
 
     // a given side friction stands (side values stay 0); no tip: 9 c
     s.SLFS(1) = s.SLFS(2) = 2.5;
-    FSLAYER(*rc, cap.sink, 1, 100, sf, fd, fl, tf, qd, ql, st);
+    FSLAYER(*rc, cap.sink, 1, true, sf, fd, fl, tf, qd, ql, st);
     EXPECT_EQ(sf, 0);
     EXPECT_EQ(fd, 0.0);
     EXPECT_EQ(fl, 0.0);
     EXPECT_EQ(tf, 1);
     EXPECT_DOUBLE_EQ(qd, 27.0);
+    s.SLFS(1) = s.SLFS(2) = 0;
 
-    // below the profile: the side-friction lookup's status, outputs at zero
-    FSLAYER(*rc, cap.sink, 4, 500, sf, fd, fl, tf, qd, ql, st);
-    EXPECT_EQ(st, 25);
+    // a stiff clay of c = 30 below: each side of the boundary keeps its own
+    // layer's cohesion (the lookups by depth answer there with the layer below)
+    s.SLTYPE(2) = 3;
+    s.SLC(3) = s.SLC(4) = 30;
+    s.SLPHI(3) = s.SLPHI(4) = 0;
+    FSLAYER(*rc, cap.sink, 1, true, sf, fd, fl, tf, qd, ql, st);
+    EXPECT_NEAR(fd, 0.5 / std::sqrt(0.6) * 3, 1e-6);
+    EXPECT_NEAR(fl, sp(0.55f) * 3, 1e-12);
+    EXPECT_DOUBLE_EQ(qd, 27.0);
+    FSLAYER(*rc, cap.sink, 2, false, sf, fd, fl, tf, qd, ql, st);
+    EXPECT_NEAR(fd, 0.5 / std::pow(6.0, 0.25) * 30, 1e-6);  // psi = 30 / (100 x 0.05)
+    EXPECT_NEAR(fl, sp(0.55f) * 30, 1e-12);
+    EXPECT_DOUBLE_EQ(qd, 270.0);
+    EXPECT_EQ(st, 0);
+
+    // a layer end below the profile's deepest point (layers out of order):
+    // the unit-weight lookup's status, outputs at zero
+    s.SLBOT(1) = 500;
+    FSLAYER(*rc, cap.sink, 1, true, sf, fd, fl, tf, qd, ql, st);
+    EXPECT_EQ(st, 22);
     EXPECT_EQ(fd, 0.0);
 }
 
