@@ -721,10 +721,7 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
     pl.NWBEAR = 0;
     pl.NWPULL = 0;
     pl.NWTORS = 0;
-    if (rc.inp.c.flexible_cap()) {
-        FLEXCAP(rc, role, PLOAD, IRSTAT);
-        return untouched;
-    }
+    if (rc.inp.c.flexible_cap()) return FLEXCAP(rc, role, PLOAD, IRSTAT);
     if (IRSTAT != 0) return untouched;
     CAPCHK(rc, IRSTAT);
     if (IRSTAT != 0) return untouched;
