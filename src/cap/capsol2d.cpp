@@ -598,7 +598,6 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
         s.k = 0;
         s.heads = -1.0;
         s.cycle.start(3);
-        cap.KPYGEN = 0;
         int state = 0;
         while (state == 0) {
             ++s.k;
