@@ -12,7 +12,6 @@ struct CapScratch;  // per-pile slots and per-thread work of the loops over pile
 
 struct CapState {
     double SMFACT = 1.0;  // factor of the soil-movement lookup on the TABLE J2 profile
-    double CAPHMOV = 0;   // magnitude of the cap's last horizontal displacement
     int KFAIL = 0;        // pile-level failure code, merged after each loop over piles
 
     // ---- envelope record of the cap (loads and displacements at the origin)

@@ -250,7 +250,8 @@ void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, i
                     .plot = plot,
                     .move = move,
                     .eps14 = rc.inp.k.EPS14,
-                    .cap_width = use == PyUse::CapMember};
+                    .cap_width = use == PyUse::CapMember,
+                    .cap_move = v.cap_move};
         switch (so.SLTYPE(L)) {
             case 12: pyf::PYELAST(c); break;
             case 13: pyf::PYSCLJ(c); break;
