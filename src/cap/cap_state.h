@@ -11,9 +11,7 @@ namespace tolve {
 struct CapScratch;  // per-pile slots and per-thread work of the loops over piles (cap/capwork.h)
 
 struct CapState {
-    int KPYGEN = 0;       // print flag of the p-y reports (0 while the cap solvers iterate)
     double SMFACT = 1.0;  // factor of the soil-movement lookup on the TABLE J2 profile
-    double CAPHMOV = 0;   // magnitude of the cap's last horizontal displacement
     int KFAIL = 0;        // pile-level failure code, merged after each loop over piles
 
     // ---- envelope record of the cap (loads and displacements at the origin)

@@ -44,7 +44,8 @@ void weight(int k, int N, double h, double& L, double& a) {
     }
 }
 
-/// Secant moduli E[k] of the member's nodes for the deflections W[k].
+/// Secant moduli E[k] of the member's nodes for the deflections W[k]; the
+/// member is the cap, so its head deflection is the cap's movement.
 void member_moduli(RunContext& rc, const double* W, double* E, int& status) {
     double sa[kNodes] = {}, sb[kNodes] = {}, pm[kNodes] = {}, p[kNodes] = {};
     const int I = cap_member(rc);
@@ -53,7 +54,8 @@ void member_moduli(RunContext& rc, const double* W, double* E, int& status) {
     PileRows own(rc, I);
     own.run_pi = &rc.inp.k.PI;  // a serial evaluation
     PYSOIL(rc, own, sink, PyUse::CapMember, cap_member_type(rc), I,
-           {.y = W, .es = E, .sa = sa, .sb = sb, .pm = pm, .p = p}, st, kf);
+           {.y = W, .es = E, .sa = sa, .sb = sb, .pm = pm, .p = p, .cap_move = std::fabs(W[1])},
+           st, kf);
     if (kf != kFailNone) merge_kfail(rc.cap.KFAIL, kf);
     merge_status(status, st);
 }

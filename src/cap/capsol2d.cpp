@@ -149,8 +149,6 @@ void cap_resistance(RunContext& rc, const double* U, double* C, double& fc, doub
 /// Nothing of the evaluation stays in the iteration's state.
 CapBalance balance(Solve2& s, bool capon) {
     RunContext& rc = s.rc;
-    CapState& cap = rc.cap;
-    const double hmov = cap.CAPHMOV;
     double F[3], R[3];
     int st = 0, kfail = 0;
     group_forces_quiet(rc, 3, s.U, F, st, kfail);
@@ -159,7 +157,6 @@ CapBalance balance(Solve2& s, bool capon) {
         cap_resistance(rc, s.U, C, f, p, st);
         for (int i = 0; i < 3; ++i) F[i] -= C[i];
     }
-    cap.CAPHMOV = hmov;
     for (int i = 0; i < 3; ++i) R[i] = s.P[i] - F[i];
     return cap_balance(rc, R, s.P, 3, st == 0 && !is_failure(kfail));
 }
@@ -213,10 +210,9 @@ int iterate(Solve2& s) {
         double zg = 0.0, pc = 0.0;
         if (!rc.inp.cap_springs()) {
             cap_level_means(rc, zg, pc);
-            cap.CAPHMOV = std::fabs(s.U[1]);
             embedded(rc, zg, pc, s.U[1], C, s.Fc_i, s.pos_i);
             // the secant: C(2) = -Fc and C(3) = Mc, both of the sign of U(2)
-            if (secant && cap.CAPHMOV > sp(1e-14f)) {
+            if (secant && std::fabs(s.U[1]) > sp(1e-14f)) {
                 Cq[3 * 1 + 1] = C[1] / s.U[1];
                 Cq[3 * 1 + 2] = C[2] / s.U[1];
             }
@@ -379,20 +375,16 @@ int iterate(Solve2& s) {
 /// The passive resistance that the cap carries in the state a converged
 /// step accepts: its own contribution at the accepted displacements, where
 /// the pile tops and the balance of the step are taken too (the iteration
-/// formed it at the displacements before its last increment).  The words
-/// the cap-level soil reads are left as the iteration left them.
+/// formed it at the displacements before its last increment).
 void accepted_cap(Solve2& s) {
     RunContext& rc = s.rc;
     cap_step_accepted(rc);
     s.Fc = s.Fc_i;
     s.pos = s.pos_i;
     if (!rc.inp.c.cap_embedded()) return;
-    CapState& cap = rc.cap;
-    const double hmov = cap.CAPHMOV;
     double C[3], f = 0.0, p = 0.0;
     int st = 0;
     cap_resistance(rc, s.U, C, f, p, st);
-    cap.CAPHMOV = hmov;
     if (st != 0) return;
     s.Fc = f;
     s.pos = p;
@@ -598,7 +590,6 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
         s.k = 0;
         s.heads = -1.0;
         s.cycle.start(3);
-        cap.KPYGEN = 0;
         int state = 0;
         while (state == 0) {
             ++s.k;

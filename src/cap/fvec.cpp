@@ -80,7 +80,8 @@ int pile_loop_threads(RunContext& rc, int npile) {
 }
 
 void PILERESP(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, int& kfail, int IP,
-              double* F, const double* V, int& STATUS, PilePass pass, HeadWarnings warnings) {
+              double* F, const double* V, double cap_move, int& STATUS, PilePass pass,
+              HeadWarnings warnings) {
     double tofft[36], toff[36], trott[36], trot[36];
     PILETRAN(rc.wk, IP, tofft, toff, trott, trot);
     for (int i = 0; i < 6; ++i) F[i] = 0.0;
@@ -99,8 +100,8 @@ void PILERESP(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, i
     const SpaceHeadForces H = LLP3D(rc, own, tw.pw, sink, kfail, STATUS, pass,
                                     {.g = IP, .yt = UL[1], .zt = UL[2],
                                      .slope = to_directions({.y = UL[4], .z = UL[5]}),
-                                     .N = N, .T = T, .d6 = UL, .T6 = trott, .uax = tw.w1,
-                                     .nax = tw.w2});
+                                     .N = N, .T = T, .d6 = UL, .T6 = trott,
+                                     .cap_move = cap_move, .uax = tw.w1, .nax = tw.w2});
     if (STATUS != 0) return;
 
     // the forces of the pile on the cap: the head forces turned back into the
@@ -131,17 +132,18 @@ void fvec3(RunContext& rc, double* F, const double* U, int& STATUS, PilePass pas
     for (int i = 0; i < 6; ++i) F[i] = 0.0;
     double u[6];
     for (int i = 0; i < 6; ++i) u[i] = U[i];
+    const double hmov = cap_movement(U);
     const int ngrp = rc.inp.groups();
     const int nt = pile_loop_threads(rc, ngrp);
     CapScratch& s = cap_scratch(rc, ngrp, nt);
     const double dt =
         over_pile_groups(rc, s, ngrp, nt, STATUS,
-                         [&u, pass, warnings](const RunContext& crc, int g, PileSlot& p, double* out, PileRows& own,
+                         [&u, hmov, pass, warnings](const RunContext& crc, int g, PileSlot& p, double* out, PileRows& own,
                               Sink& sink, ThreadWork& tw) {
                              double tofft[36], toff[36], trott[36], trot[36], v[6], fh[6];
                              PILETRAN(crc.wk, g, tofft, toff, trott, trot);
                              MATVEC6(v, toff, u);
-                             PILERESP(crc, own, tw, sink, p.kfail, g, fh, v, p.status, pass,
+                             PILERESP(crc, own, tw, sink, p.kfail, g, fh, v, hmov, p.status, pass,
                                       warnings);
                              if (p.status == 0) MATVEC6(out, tofft, fh);
                          });
@@ -178,7 +180,8 @@ void CAPSTEPS(const RunContext& rc, const double* DU, int ITER, int FLAG, double
 }
 
 void PHSTIFF(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, int& kfail, int IP,
-             double* KH, const double* W, const double* DU, int ITER, int FLAG, int& STATUS) {
+             double* KH, const double* W, double cap_move, const double* DU, int ITER, int FLAG,
+             int& STATUS) {
     double w[6];
     for (int i = 0; i < 6; ++i) w[i] = W[i];
     double dt, dr;
@@ -190,15 +193,15 @@ void PHSTIFF(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, in
     // Forces unused: run for the failures at W (STATUS, KFAIL, messages); a failure zeroes KH.
     constexpr PilePass pass = PilePass::HeadForces;
     constexpr HeadWarnings quiet = HeadWarnings::Off;
-    PILERESP(rc, own, tw, sink, kfail, IP, f0, w, STATUS, pass, quiet);
+    PILERESP(rc, own, tw, sink, kfail, IP, f0, w, cap_move, STATUS, pass, quiet);
     for (int j = 0; j < 6; ++j) {
         w[j] = W[j] + h[j];
-        PILERESP(rc, own, tw, sink, kfail, IP, fp[j], w, STATUS, pass, quiet);
+        PILERESP(rc, own, tw, sink, kfail, IP, fp[j], w, cap_move, STATUS, pass, quiet);
         w[j] = W[j];
     }
     for (int j = 0; j < 6; ++j) {
         w[j] = W[j] - h[j];
-        PILERESP(rc, own, tw, sink, kfail, IP, fm[j], w, STATUS, pass, quiet);
+        PILERESP(rc, own, tw, sink, kfail, IP, fm[j], w, cap_move, STATUS, pass, quiet);
         w[j] = W[j];
     }
     for (int j = 0; j < 6; ++j)
@@ -212,17 +215,18 @@ void STIFF(RunContext& rc, double* K, const double* U, const double* DU, int ITE
         u[i] = U[i];
         du[i] = DU[i];
     }
+    const double hmov = cap_movement(U);
     const int ngrp = rc.inp.groups();
     const int nt = pile_loop_threads(rc, ngrp);
     CapScratch& s = cap_scratch(rc, ngrp, nt);
     const double dt = over_pile_groups(
         rc, s, ngrp, nt, STATUS,
-        [&u, &du, ITER, FLAG](const RunContext& crc, int g, PileSlot& p, double* out, PileRows& own,
+        [&u, &du, hmov, ITER, FLAG](const RunContext& crc, int g, PileSlot& p, double* out, PileRows& own,
                               Sink& sink, ThreadWork& tw) {
             double tofft[36], toff[36], trott[36], trot[36], v[6], kh[36], tmp[36];
             PILETRAN(crc.wk, g, tofft, toff, trott, trot);
             MATVEC6(v, toff, u);
-            PHSTIFF(crc, own, tw, sink, p.kfail, g, kh, v, du, ITER, FLAG, p.status);
+            PHSTIFF(crc, own, tw, sink, p.kfail, g, kh, v, hmov, du, ITER, FLAG, p.status);
             MATMUL6(tmp, kh, toff);
             MATMUL6(out, tofft, tmp);
         });
@@ -262,7 +266,7 @@ void fvec2(RunContext& rc, const double* U, double* F, int& STATUS, PilePass pas
             const PlaneHeadForces H =
                 LLP2D(crc, own, tw.pw, sink, p.kfail, p.status, pass,
                       {.g = g, .yt = d[1], .theta = d[2], .Ph = P, .uh = d[0], .T = T,
-                       .uax = tw.w1, .nax = tw.w2});
+                       .cap_move = std::fabs(v), .uax = tw.w1, .nax = tw.w2});
             const double n = wk.GNPIL(g);
             const double fP = n * P, fV = n * H.Vh, fM = n * H.Mh;
             double* o = out;

@@ -103,7 +103,6 @@ void cap_passive_secant(RunContext& rc, double* FC, double* KC, const double* U,
     // passive force below is formed, and a pile's failure at U.
     double scratch[6];
     FVEC(rc, scratch, U, STATUS, PilePass::HeadForces, HeadWarnings::Off);
-    rc.cap.CAPHMOV = std::sqrt(U[1] * U[1] + U[2] * U[2]);
     cap_passive_force(rc, FC, KC, U);
 }
 

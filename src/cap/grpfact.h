@@ -24,8 +24,8 @@ void STIFNUMG(RunContext& rc, double* KG, const double* U, const double* DU, con
 
 /// Passive force FC (6) of the embedded cap at the origin for the cap
 /// displacements U: the group force vector is evaluated first (it leaves
-/// the cap-level soil values of every pile), then averaged and spread over
-/// the embedded height of the cap.  Sets CAPHMOV.
+/// the cap-level soil values of every pile at U), then averaged and spread
+/// over the embedded height of the cap.
 void CAPPASS(RunContext& rc, double* FC, const double* U, int& STATUS);
 
 /// CAPPASS with, when KC is given, the passive force's secant stiffness

@@ -267,8 +267,6 @@ double head_movement(const RunContext& rc, const double* D) {
 /// Nothing of the evaluation stays in the iteration's state.
 CapBalance balance(Solve3& s) {
     RunContext& rc = s.rc;
-    CapState& cap = rc.cap;
-    const double hmov = cap.CAPHMOV;
     double F[6], R[6];
     int st = 0, kfail = 0;
     group_forces_quiet(rc, 6, s.U, F, st, kfail);
@@ -280,7 +278,6 @@ CapBalance balance(Solve3& s) {
             cap_member_secant(rc, Fc, nullptr, s.U, st);
         for (int i = 0; i < 6; ++i) F[i] += Fc[i];
     }
-    cap.CAPHMOV = hmov;
     for (int i = 0; i < 6; ++i) R[i] = -(s.PLOAD[i] + F[i]);
     return cap_balance(rc, R, s.PLOAD, 6, st == 0 && !is_failure(kfail));
 }
@@ -301,8 +298,7 @@ void passive_printed(const RunContext& rc, const double* Fc, double& y, double& 
 /// The passive resistance that the cap carries in the state a converged
 /// step accepts: its own contribution at the accepted displacements, where
 /// the pile tops and the balance of the step are taken too (the iteration
-/// formed it at the displacements before its last increment).  The words
-/// the cap-level soil reads are left as the iteration left them.
+/// formed it at the displacements before its last increment).
 void accepted_cap(Solve3& s) {
     RunContext& rc = s.rc;
     cap_step_accepted(rc);
@@ -310,15 +306,12 @@ void accepted_cap(Solve3& s) {
     s.pasZ = s.pasZ_i;
     s.pasPos = s.pasPos_i;
     if (!rc.inp.c.cap_embedded()) return;
-    CapState& cap = rc.cap;
-    const double hmov = cap.CAPHMOV;
     double Fc[6];
     int st = 0;
     if (!rc.inp.cap_springs())
         cap_passive_force(rc, Fc, nullptr, s.U);
     else
         cap_member_secant(rc, Fc, nullptr, s.U, st);
-    cap.CAPHMOV = hmov;
     if (st == 0) passive_printed(rc, Fc, s.pasY, s.pasZ, s.pasPos);
 }
 
@@ -721,10 +714,7 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
     pl.NWBEAR = 0;
     pl.NWPULL = 0;
     pl.NWTORS = 0;
-    if (rc.inp.c.flexible_cap()) {
-        FLEXCAP(rc, role, PLOAD, IRSTAT);
-        return untouched;
-    }
+    if (rc.inp.c.flexible_cap()) return FLEXCAP(rc, role, PLOAD, IRSTAT);
     if (IRSTAT != 0) return untouched;
     CAPCHK(rc, IRSTAT);
     if (IRSTAT != 0) return untouched;

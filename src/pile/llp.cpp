@@ -44,6 +44,7 @@ struct Solve {
     bool nonlin = false;  // moment-curvature data on
     bool axvar = false;   // axial force from the distribution along the pile
     double Ph = 0;        // axial head force
+    double cap_move = 0;  // the cap's horizontal movement (the head's cap_move)
     const EiPlan* ei = nullptr;  // the rigidity update's words for this solve
 };
 
@@ -67,7 +68,8 @@ bool soil_at(Solve& s, const RowVec& ydef, const RowVec& sa, const RowVec& sb) {
                     .sa = node_view(sa.data()),
                     .sb = node_view(sb.data()),
                     .pm = node_view(w.pm.data()),
-                    .p = node_view(w.psoil.data())};
+                    .p = node_view(w.psoil.data()),
+                    .cap_move = s.cap_move};
     if (s.user)
         PYUSRPL(s.rc, s.own, s.sink, s.g, v, k);
     else
@@ -428,6 +430,7 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     PlaneHeadForces out;
     Solve s{rc, own, w, sink, kfail, status};
     s.g = g;
+    s.cap_move = head.cap_move;
     w.iterations = 0;
     if (!begin(s, Ph, 1)) return out;
     w.uax = head.uax;
@@ -510,6 +513,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     SpaceHeadForces out;
     Solve s{rc, own, w, sink, kfail, status};
     s.g = g;
+    s.cap_move = head.cap_move;
     w.iterations = 0;
     if (!begin(s, N, 2)) return out;
     w.uax = head.uax;

@@ -69,6 +69,8 @@ struct PlaneHead {
                                // equivalent-stiffness pass, and the records
     const double* T = nullptr;  // 3 by 3 transformation, column by column, of (axial,
                                 // lateral, moment) at the head into cap axes (records)
+    double cap_move = 0.0;      // the cap's horizontal movement, for the p-y evaluation
+                                // at the cap's level (PyNodes::cap_move)
     const RowVec& uax;  // axial displacement along the pile, rows 4..n+4, and axial
     const RowVec& nax;  // force, from the axial head response
 };
@@ -98,6 +100,7 @@ struct SpaceHead {
     const double* d6 = nullptr;  // the six head displacements in pile axes (the
                                  // equivalent-stiffness pass's secants, the records)
     const double* T6 = nullptr;  // 6 by 6 rotation from pile axes to global axes (records)
+    double cap_move = 0.0;       // as PlaneHead's
     const RowVec& uax;  // axial displacement and force along the pile, as
     const RowVec& nax;  // PlaneHead's
 };

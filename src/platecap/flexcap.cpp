@@ -58,16 +58,18 @@ PlateOutcome plate_analysis(RunContext& rc, const CapRole& role, bool& handover_
 
 }  // namespace
 
-void FLEXCAP(RunContext& rc, const CapRole& role, const double* P, int& IRSTAT,
-             const PlateStepObserver& on_step) {
+CapResult FLEXCAP(RunContext& rc, const CapRole& role, const double* P, int& IRSTAT,
+                  const PlateStepObserver& on_step) {
     static const io::Format NP("('     9 ANALYSIS NOT PERFORMED')");
     static const io::Format H1("(/,/,/,17X,'*****',5X,'COMPUTATION RESULTS',5X,'*****',/)");
     static const io::Format H2("(/,/,/,5X,'* TABLE I *   COMPUTATION ON INDIVIDUAL PILE')");
-    if (IRSTAT != 0) return;
+    CapResult res;
+    res.state = role.state;
+    if (IRSTAT != 0) return res;
     if (rc.inp.c.plate_files_only()) {
         FEMWRITE(rc, P, IRSTAT);
         if (IRSTAT == 0) rc.units[kCompletion].write(NP, {});
-        return;
+        return res;
     }
     rc.units[kPlotOut].list({rc.ctl.cc.ANMODE});
     rc.units[kPlotOut].list({rc.inp.NGRP, 1, rc.inp.c.IUNIT});
@@ -78,15 +80,15 @@ void FLEXCAP(RunContext& rc, const CapRole& role, const double* P, int& IRSTAT,
     std::string P5, P9;
     if (TSLABDAT(rc, P5, P9) != 0) {
         plate_file_error(rc, plate_path(rc, kPlateFileList), IRSTAT);
-        return;
+        return res;
     }
     if (PLATEDAT(rc, P, P5) != 0) {
         plate_file_error(rc, P5, IRSTAT);
-        return;
+        return res;
     }
     bool handover_failed = false;
     const PlateOutcome o = plate_analysis(rc, role, handover_failed, IRSTAT, on_step);
-    if (IRSTAT != 0) return;
+    if (IRSTAT != 0) return res;
     // The piles' warnings as the rigid caps give them: of the hand-over at
     // the last converged step, or of the last attempt when none converged,
     // whose step then was not accepted.
@@ -96,6 +98,7 @@ void FLEXCAP(RunContext& rc, const CapRole& role, const double* P, int& IRSTAT,
     rc.cap.KFAIL = kFailNone;
     cap_pile_warnings(rc, role, false);
     plate_completion(rc, o, handover_failed);
+    return res;
 }
 
 void plate_completion(RunContext& rc, const PlateOutcome& o, bool handover_failed) {

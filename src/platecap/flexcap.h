@@ -18,9 +18,11 @@ namespace tolve {
 /// files, writes the file list and the plate model data file of the
 /// analysis, and solves the plate coupled to the piles.  A nonzero IRSTAT
 /// on entry does nothing; failures end the run through IRSTAT.  on_step,
-/// when given, observes the plate's converged load steps.
-void FLEXCAP(RunContext& rc, const CapRole& role, const double* P, int& IRSTAT,
-             const PlateStepObserver& on_step = {});
+/// when given, observes the plate's converged load steps.  Answers, as the
+/// rigid caps' solvers do, with its CapResult: the role's state as handed
+/// over, and no computed value (no stiffness point reaches a flexible cap).
+CapResult FLEXCAP(RunContext& rc, const CapRole& role, const double* P, int& IRSTAT,
+                  const PlateStepObserver& on_step = {});
 
 /// The numbered completion line of one plate analysis: 6 when a pile did
 /// not close in the hand-over, else 3 when no load step converged, 2 with

@@ -27,7 +27,8 @@ void PileLink::stiffness(int r, const double* y, double* S) {
     ThreadWork& tw = serial_work(rc);
     PileRows own(rc, r);
     own.run_pi = &rc.inp.k.PI;  // a serial evaluation
-    PHSTIFF(rc, own, tw, sink, kf, r, S, y, du, 1, 1, s);  // (the warnings are the forces')
+    // (the warnings are the forces')
+    PHSTIFF(rc, own, tw, sink, kf, r, S, y, cap_movement(y), du, 1, 1, s);
     merge_status(st, s);
     merge_kfail(kfail, kf);
 }
@@ -51,7 +52,8 @@ void PileLink::forces(int r, const double* y, double* F) {
     PileRows own(rc, r);
     own.run_pi = &rc.inp.k.PI;  // a serial evaluation
     // the cap iteration's forces: head warnings on, as the rigid cap's are
-    PILERESP(rc, own, tw, sink, p.kfail, r, F, y, s, PilePass::HeadForces, HeadWarnings::On);
+    PILERESP(rc, own, tw, sink, p.kfail, r, F, y, cap_movement(y), s, PilePass::HeadForces,
+             HeadWarnings::On);
     p.warn = own.warn;
     // its other messages at once, as a serial evaluation writes them
     p.buf.replay_except(kWarnScratch, rc.units);

@@ -12,7 +12,9 @@
 // the plate that the current attempt failed (a pile that did not close, or
 // p-y curves shorter than the pile).  The head forces the plate balances
 // are evaluated with the head-response warnings on, as the rigid caps
-// evaluate their residual: each pile keeps the warnings of its last
+// evaluate their residual, and with the plate's horizontal movement at the
+// pile's head as the cap's (for the soil at the cap's level, which the
+// plate itself never reads): each pile keeps the warnings of its last
 // evaluation (the hand-over's, once a step has converged), which
 // hand_warnings() gives to the cap's summary of the pile warnings.
 #pragma once

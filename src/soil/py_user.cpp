@@ -190,7 +190,7 @@ void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const PyNod
             double sm = 0.0;
             double yr = pyf::relative_deflection(move, y[k], sa[k], sb[k], sm);
             if (atcap)
-                yr = rc.cap.CAPHMOV;
+                yr = v.cap_move;
             else
                 yr = stretched(yr, yf, j1, yj1);
             if (yr < eps14) yr = eps14;
@@ -250,7 +250,7 @@ void PYUSRLY(Call& c) {
         // At the cap level the cap's own horizontal displacement, as for a
         // whole-pile set.
         if (atcap)
-            yr = rc.cap.CAPHMOV;
+            yr = c.cap_move;
         else
             yr = stretched(yr, yf, nd.j1, nd.yj1);
         if (yr < c.eps14) yr = c.eps14;

@@ -81,7 +81,7 @@ void PYWROCK(Call& c) {
         s_prev = s;
         x_prev = n.X;
         double savg = n.X > x_first ? sint / (n.X - x_first) : s;
-        if (rc.cap.KPYGEN == 1) {
+        if (c.gen) {
             const double stop = SOILC(rc, c.sink, lt, c.status) / 2.0;
             if (c.status != 0) return Formed::End;
             savg = (s + stop) / 2.0;

@@ -131,10 +131,10 @@ inline void each_law(Call& c, bool cap_pass, bool eqdepth, const PointOpts& kept
 }
 
 /// The average cohesion above a node of the stiff clays: in the first
-/// layer the profile's (first_layer()), while the cap's curves are
-/// generated the mean of the node's and the layer top's, otherwise the
-/// running average from the layer's first node down (trapezoids).  add()
-/// takes every node the criterion evaluates, in order.
+/// layer the profile's (first_layer()), in curve generation (the printed
+/// curves, the plot data file) the mean of the node's and the layer top's,
+/// otherwise the running average from the layer's first node down
+/// (trapezoids).  add() takes every node the criterion evaluates, in order.
 struct CohesionAbove {
     double cint = 0.0, c_prev = 0.0, x_prev = 0.0, x_first = 0.0;
 
@@ -153,7 +153,7 @@ struct CohesionAbove {
     bool average(Call& c, double x, double coh, F&& first_layer, double& ca) const {
         if (c.L == 1) {
             ca = first_layer();
-        } else if (c.rc.cap.KPYGEN == 1) {
+        } else if (c.gen) {
             const double ctop = SOILC(c.rc, c.sink, c.rc.soil.SLTOP(c.L), c.status);
             if (c.status != 0) return false;
             ca = (coh + ctop) / 2.0;

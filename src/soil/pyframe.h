@@ -51,6 +51,7 @@ struct Call {
     bool move;   // the analysis has soil movement
     double eps14;
     bool cap_width = false;  // every node takes the cap's width (the cap's own member)
+    double cap_move = 0;     // the cap's horizontal movement (PyNodes::cap_move)
 };
 
 /// Refuses a layer whose soil the criterion cannot use: the warning W with

@@ -210,7 +210,6 @@ void PYPLOT(RunContext& rc, int p, int& status) {
     io::Unit& u = rc.units[kPlotData];
     const int form = rc.inp.c.binary_plot() ? 1 : 0;
     const int nl = std::clamp(so.SLCNT, 0, MXLAY);
-    rc.cap.KPYGEN = 1;
     so.NPYPTS = rc.inp.plot_deflections() ? rc.inp.PLTNPA : 0;
     const int n = so.NPYPTS > 0 ? std::min(so.NPYPTS, MXPYDEF) : 17;
     const int ninc = increments(rc);

@@ -66,7 +66,6 @@ void PYREPORT(RunContext& rc, int& status) {
     const double captx = rc.inp.CAPTX;
     const int ncur = std::clamp(rc.inp.NPYPRT, 0, MXPYPRT);
     const int nl = std::clamp(so.SLCNT, 0, MXLAY);
-    rc.cap.KPYGEN = 1;
 
     // status of every curve before any line is written
     auto group_ok = [&](int g) { return g >= 1 && g <= rc.inp.NGRP; };

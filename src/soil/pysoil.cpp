@@ -89,7 +89,7 @@ namespace {
 /// Every word of the record but the layer sum.
 bool same_key(const PyMemoLayer& a, const PyMemoLayer& b) {
     return a.epoch == b.epoch && a.code == b.code && a.t == b.t && a.i0 == b.i0 && a.i1 == b.i1 &&
-           a.stat == b.stat && a.kpygen == b.kpygen && a.ncycle == b.ncycle && a.pi == b.pi &&
+           a.stat == b.stat && a.ncycle == b.ncycle && a.pi == b.pi &&
            a.eps14 == b.eps14 && a.head == b.head && a.ground == b.ground && a.x0 == b.x0 &&
            a.x1 == b.x1 && a.s0 == b.s0 && a.s1 == b.s1 && a.eqdpl == b.eqdpl;
 }
@@ -111,7 +111,6 @@ Memo::Memo(Call& c, bool eqdepth) : c_(c), eqdepth_(eqdepth && c.L > 1) {
     k.i0 = i0;
     k.i1 = i1;
     k.stat = rc.ctl.cc.STATIC;
-    k.kpygen = rc.cap.KPYGEN;
     k.ncycle = rc.ctl.cc.NCYCLE;
     k.pi = rc.inp.k.PI;
     k.eps14 = c.eps14;
@@ -251,7 +250,8 @@ void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, i
                     .plot = plot,
                     .move = move,
                     .eps14 = rc.inp.k.EPS14,
-                    .cap_width = use == PyUse::CapMember};
+                    .cap_width = use == PyUse::CapMember,
+                    .cap_move = v.cap_move};
         switch (so.SLTYPE(L)) {
             case 12: pyf::PYELAST(c); break;
             case 13: pyf::PYSCLJ(c); break;

@@ -33,8 +33,9 @@ enum class PyUse {
     PlotFile,   // curve generation for the plot data file
 };
 
-/// The node arrays of one p-y evaluation, node views (node k at [k]):
-/// named, so that a call names each array it hands over.
+/// The node arrays of one p-y evaluation, node views (node k at [k]),
+/// and the deflection at the cap's level: named, so that a call names each
+/// it hands over.
 struct PyNodes {
     const double* y;   // deflection of each node
     double* es;        // secant modulus (written)
@@ -42,6 +43,12 @@ struct PyNodes {
     const double* sb;  // soil movement across the deflection
     double* pm;        // soil-movement term es * sa (written)
     double* p;         // soil reaction (written)
+    /// The magnitude of the cap's horizontal movement in the state being
+    /// evaluated: input p-y curves take it as the deflection of their pass
+    /// at the level of an embedded cap (the other criteria take the head
+    /// node's deflection).  The cap solvers state it at every evaluation of
+    /// the piles; curve generation has no cap pass of input curves.
+    double cap_move = 0;
 };
 
 /// Soil reaction p and secant modulus es at the nodes 1..n+1 of pile group g
@@ -52,9 +59,10 @@ struct PyNodes {
 /// of the deflection relative to the soil, the vector (y - sa, -sb), and p
 /// is positive where y <= sa, against that relative deflection.  pm: the
 /// soil-movement term es * sa (written during the analysis with soil
-/// movement only).  status: the pile's status slot (codes 21 to 31 from the
-/// lookups and criteria); kfail: the pile's KFAIL slot
-/// (5 when user p-y curves do not reach a node).  Nodes above the ground
+/// movement only).  v.cap_move: the deflection at which a code-5 layer
+/// reads its curves at the cap's level.  status: the pile's status slot
+/// (codes 21 to 31 from the lookups and criteria); kfail: the pile's KFAIL
+/// slot (5 when user p-y curves do not reach a node).  Nodes above the ground
 /// line end with es = 0; p and pm keep what the caller placed at nodes no
 /// criterion writes.
 void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, int g,
@@ -69,7 +77,8 @@ void generate_py_curves(RunContext& rc, Sink& sink, PyUse use, int t, int g, int
 /// Soil reaction and secant modulus of pile group g whose p-y curves are the
 /// whole-pile user set GPYC(g) (the solvers call it in place of PYSOIL):
 /// every node is read from the set's curves, whatever the soil layers.  The
-/// arrays are node views as for PYSOIL.  kfail: 5 (with the message on the
+/// arrays are node views as for PYSOIL, v.cap_move the deflection of the
+/// cap's level as there.  kfail: 5 (with the message on the
 /// output results file and the runtime file) when the set does not reach a
 /// node; the remaining nodes keep their values.  An evaluation of the
 /// analysis.

@@ -35,7 +35,6 @@ struct PyMemoLayer {
     int t;       // pile type
     int i0, i1;  // first and last node of the layer
     bool stat;   // static loading of the case (else cyclic)
-    int kpygen;  // curve-generation word of the cap
     double ncycle, pi, eps14;    // load cycles, the run constants pi and 1e-14
     double head, ground;         // GHEAD and GGRND of the group
     double x0, x1, s0, s1;       // X and the coordinate along the pile at i0 and i1

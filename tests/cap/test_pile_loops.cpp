@@ -75,8 +75,8 @@ struct PileLoops : ::testing::Test {
     void SetUp() override { c.linear_soil(); }
     void resp(int g, const double* v, double* F, int& st) {
         int kf = 0;
-        PILERESP(c.ctx(), tolve::test::Rows(c.ctx(), g), *tw, sink, kf, g, F, v, st,
-                 PilePass::HeadForces, HeadWarnings::Off);
+        PILERESP(c.ctx(), tolve::test::Rows(c.ctx(), g), *tw, sink, kf, g, F, v, cap_movement(v),
+                 st, PilePass::HeadForces, HeadWarnings::Off);
     }
 };
 
@@ -253,7 +253,7 @@ TEST_F(PileLoops, BatteredPileHeadForcesMeetTheStatics) {
     const double W0[6] = {}, DU[6] = {};
     double KH[36];
     int st = 0, kf = 0;
-    PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1), *tw, sink, kf, 1, KH, W0, DU, 1, 1, st);
+    PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1), *tw, sink, kf, 1, KH, W0, 0.0, DU, 1, 1, st);
     ASSERT_EQ(st, 0);
     for (int i = 0; i < 6; ++i)
         for (int j = 0; j < i; ++j) {
@@ -268,8 +268,8 @@ TEST_F(PileLoops, HeadStiffnessOfALinearPileIsItsJacobian) {
     for (int flag : {0, 1}) {
         double KH[36];
         int st = 0, kf = 0;
-        PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1), *tw, sink, kf, 1, KH, W, DU, 1, flag,
-                st);
+        PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1), *tw, sink, kf, 1, KH, W, cap_movement(W),
+                DU, 1, flag, st);
         for (int j = 0; j < 6; ++j) {
             const double d = j < 3 ? 1e-3 : 1e-5;
             double w[6], Fp[6], Fm[6];
@@ -299,14 +299,16 @@ TEST_F(PileLoops, GroupStiffnessCarriesTheHeadStiffnessToTheOrigin) {
     STIFF(c.ctx(), K, U, DU, 1, 1, st);
     PILETRAN(c.rc->wk, 1, tofft, toff, trott, trot);
     MATVEC6(v, toff, U);
-    PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1), *tw, sink, kf, 1, KH, v, DU, 1, 1, st);
+    PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1), *tw, sink, kf, 1, KH, v, cap_movement(U), DU,
+            1, 1, st);
     auto kh = [&](int i, int j) { return KH[6 * (j - 1) + i - 1]; };
     const double expect = kh(4, 4) + Y * (kh(3, 4) + kh(4, 3)) + Y * Y * kh(3, 3);
     EXPECT_NEAR(K[6 * 3 + 3], expect, 1e-12 * std::fabs(expect));
     // a pile at the origin: the group matrix is the head matrix
     c.rc->wk.GYCOR(1) = 0.0;
     STIFF(c.ctx(), K, U, DU, 1, 1, st);
-    PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1), *tw, sink, kf, 1, KH, U, DU, 1, 1, st);
+    PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), 1), *tw, sink, kf, 1, KH, U, cap_movement(U), DU,
+            1, 1, st);
     for (int k = 0; k < 36; ++k) EXPECT_EQ(K[k], KH[k]) << k;
 }
 
@@ -420,7 +422,6 @@ TEST_F(PassiveCap, ResultantOverTheEmbeddedHeight) {
     EXPECT_EQ(FC[4], 0.0);
     EXPECT_EQ(FC[0], 0.0);
     EXPECT_EQ(FC[3], 0.0);
-    EXPECT_DOUBLE_EQ(c.rc->cap.CAPHMOV, 0.01);
 
     ground(-T / 2);
     passive(alongY, FC);
@@ -440,6 +441,78 @@ TEST_F(PassiveCap, ResultantOverTheEmbeddedHeight) {
     ground(-2 * T);
     passive(alongY, FC);
     for (double v : FC) EXPECT_EQ(v, 0.0);
+}
+
+
+/// An embedded plain cap over piles on a whole-pile set of input p-y
+/// curves, straight lines p = k y: at the cap's level the curves are read
+/// at the cap's horizontal movement, so the passive resistance of a state
+/// is 0.75 k |U(2), U(3)| T for a cap wholly below the ground.
+struct PassiveCapOnInputCurves : PassiveCap {
+    const double k = 50.0;
+    void SetUp() override {
+        PassiveCap::SetUp();
+        RunContext& r = c.ctx();
+        r.inp.c.ICAP = 1;
+        r.inp.c.KPYIN = 1;
+        SoilState& s = r.soil;
+        s.PYSETW = 1;
+        s.PYNCW(1) = 2;
+        for (int cv = 1; cv <= 2; ++cv) {
+            s.PYYW(1, cv, 0) = cv == 1 ? 0.0 : c.L + 10;
+            s.PYNPW(1, cv) = 2;
+            s.PYYW(1, cv, 1) = 0, s.PYPW(1, cv, 1) = 0;
+            s.PYYW(1, cv, 2) = 100, s.PYPW(1, cv, 2) = k * 100;
+        }
+        for (int g = 1; g <= 2; ++g) r.wk.GPYC(g) = 1;
+        ground(-2 * T);
+    }
+};
+
+// The resistance of each state is that state's, whatever was evaluated
+// before it (the iteration's last state, a perturbation of the tangent),
+// in space through the passive force and in the plane through the words
+// the group force vector leaves for the cap.
+TEST_F(PassiveCapOnInputCurves, EachStateTakesItsOwnMovement) {
+    const double a[6] = {0, 0.01, 0, 0, 0, 0}, b[6] = {0.02, 0.03, -0.04, 0, 1e-4, 0};
+    for (const double* U : {a, b, a, a}) {
+        double FC[6];
+        passive(U, FC);
+        const double move = std::hypot(U[1], U[2]);
+        EXPECT_NEAR(std::fabs(FC[1]) + std::fabs(FC[2]), 0.75 * k * move * T, 1e-12 * k * T)
+            << move;
+        for (int g = 1; g <= 2; ++g) EXPECT_DOUBLE_EQ(c.rc->wk.PCAP(g), k * move) << move;
+    }
+}
+
+TEST(PassiveCapOnInputCurvesPlane, EachStateTakesItsOwnMovement) {
+    test::CapCase c{2};
+    c.linear_soil();
+    RunContext& r = c.ctx();
+    r.inp.c.ICAP = 1;
+    r.inp.c.KPYIN = 1;
+    const double k = 50.0;
+    SoilState& s = r.soil;
+    s.PYSETW = 1;
+    s.PYNCW(1) = 2;
+    for (int cv = 1; cv <= 2; ++cv) {
+        s.PYYW(1, cv, 0) = cv == 1 ? 0.0 : c.L + 10;
+        s.PYNPW(1, cv) = 2;
+        s.PYYW(1, cv, 1) = 0, s.PYPW(1, cv, 1) = 0;
+        s.PYYW(1, cv, 2) = 100, s.PYPW(1, cv, 2) = k * 100;
+    }
+    for (int g = 1; g <= 2; ++g) {
+        c.pile2(g, 0.0, 40.0 * g);
+        r.wk.GPYC(g) = 1;
+    }
+    for (double v : {0.01, -0.05, 0.01}) {
+        const double U[3] = {0.002, v, 1e-4};
+        double F[3];
+        int st = 0;
+        FVEC2D(r, U, F, st, PilePass::HeadForces, HeadWarnings::Off);
+        ASSERT_EQ(st, 0);
+        for (int g = 1; g <= 2; ++g) EXPECT_DOUBLE_EQ(r.wk.PCAP(g), k * std::fabs(v)) << v;
+    }
 }
 
 }  // namespace

@@ -37,13 +37,13 @@ TEST_F(Link, TheRigidCapsForcesAndStiffness) {
         double F[6], G[6], S[36], K[36];
         link.forces(r, y, F);
         int st = 0, kf = 0;
-        PILERESP(c.ctx(), tolve::test::Rows(c.ctx(), r), *tw, sink, kf, r, G, y, st,
-                 PilePass::HeadForces, HeadWarnings::On);
+        PILERESP(c.ctx(), tolve::test::Rows(c.ctx(), r), *tw, sink, kf, r, G, y, cap_movement(y),
+                 st, PilePass::HeadForces, HeadWarnings::On);
         for (int i = 0; i < 6; ++i) EXPECT_EQ(F[i], G[i]) << r << " " << i;
         link.stiffness(r, y, S);
         const double du[6] = {};
-        PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), r), *tw, sink, kf, r, K, y, du, 1, 1,
-                st);
+        PHSTIFF(c.ctx(), tolve::test::Rows(c.ctx(), r), *tw, sink, kf, r, K, y, cap_movement(y),
+                du, 1, 1, st);
         for (int k = 0; k < 36; ++k) EXPECT_EQ(S[k], K[k]) << r << " " << k;
         // the linear axial and torsional head curves
         EXPECT_NEAR(S[0], -c.ka, 1e-6 * c.ka);

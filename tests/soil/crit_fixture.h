@@ -59,7 +59,6 @@ protected:
             if (found) w.LNBOT(1, l) = 1;
         }
         use = plot ? PyUse::PlotFile : PyUse::Report;
-        rc->cap.KPYGEN = 1;
         rc->soil.NPYPTS = npts;
         rc->soil.IPYCRV = 1;
         cols = NodeCols{};

@@ -48,7 +48,6 @@ protected:
     };
     Point relative(int i, double d, double s) {
         use = PyUse::Analysis;
-        rc->cap.KPYGEN = 0;
         cols = test::NodeCols{};
         rc->wk.NSMNOD(1) = s != 0.0 ? 1 : 0;
         cols.SA(i) = s;

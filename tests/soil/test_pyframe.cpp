@@ -73,7 +73,6 @@ TEST_F(SoilFrame, EveryCodeHasItsCriterion) {
         test::setup_pile(*rc, 1, 1, 40, 12.0, 0.0, 0.0, 24.0);
         rc->soil.PYGKIND = -1;
         use = PyUse::PlotFile;
-        rc->cap.KPYGEN = 1;
         for (int l = 1; l <= MXLAY; ++l) rc->wk.LNTOP(1, l) = rc->wk.LNBOT(1, l) = 0;
         rc->wk.LNTOP(1, 1) = rc->wk.LNBOT(1, 1) = 1;
         rc->wk.NDEPTH(1, 1) = rc->wk.NDIST(1, 1) = 120.0;
@@ -297,7 +296,6 @@ protected:
             if (found) w.LNBOT(1, l) = 1;
         }
         if (use == PyUse::Analysis) use = PyUse::Report;
-        rc->cap.KPYGEN = 1;
         NodeCols c;
         EXPECT_EQ(run(c), 0);
     }

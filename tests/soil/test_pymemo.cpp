@@ -204,7 +204,8 @@ TEST(PyMemo, ConstantsFormedAgainWhenWhatTheyDependOnChanges) {
          [](RunContext& r) { test::setup_pile(r, 1, 1, kNodes - 1, 11.0, 30.0, 6.0, 20.0); }},
         {"another pile type", [](RunContext&) {}, [](RunContext&) {}, 2},
         {"the cap's width at every node", [](RunContext&) {}, [](RunContext&) {}, 1, PyUse::CapMember},
-        {"cap's curve generation word", [](RunContext& r) { r.cap.KPYGEN = 1; }},
+        {"curve generation for the printed report", [](RunContext&) {}, [](RunContext&) {}, 1,
+         PyUse::Report},
         {"an equivalent depth established elsewhere",
          [](RunContext& r) {
              for (int l = 2; l <= 13; ++l) r.wk.EQDPL(1, l) = 37.0 + l;

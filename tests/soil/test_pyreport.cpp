@@ -183,7 +183,6 @@ TEST_F(PyReport, GeneratedCurvesAndTheBoundaryName) {
     EXPECT_EQ(rc->wk.NDEPTH(1, 2), 250.0);
     EXPECT_EQ(rc->wk.LNTOP(1, 2), 1);
     EXPECT_EQ(rc->wk.LNTOP(1, 1), 0);
-    EXPECT_EQ(rc->cap.KPYGEN, 1);
 }
 
 }  // namespace
