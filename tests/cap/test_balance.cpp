@@ -358,12 +358,14 @@ std::string wharf_alone(int keep) {
                        "0 0 0 0 20 30 150\n1.0E-5 1.0E-5 1.0 1.0"}});
 }
 
-// A negligible load along the piles once let a tiny load complete out of
-// balance: with the floor of 20 lb in force, the shipped examples at a
-// millionth of their loads completed with pile tops carrying 6.78 lb across
-// against a load of 0.24 lb (the embedded cap with 1.0E-9 lb/in on one
-// pile), 0.0217 lb against 0.08 lb (the wharf with 1.0E-9 lb/in or in), and
-// the plate of the flexible cap closed the whole load at a cycle.  Each now ends short of its load, as the same
+// A negligible load along the piles, or a point of definition, once let a
+// tiny load complete out of balance: with the floor of 20 lb in force, the
+// shipped examples at a millionth of their loads completed with pile tops
+// carrying 6.78 lb across against a load of 0.24 lb (the embedded cap with
+// 1.0E-9 lb/in on one pile), 0.0217 lb against 0.08 lb (the wharf with
+// 1.0E-9 lb/in or in), 0.032 lb against 0.15 lb (the wharf's own wave at
+// its point of definition), and the plate of the flexible cap closed the
+// whole load at a cycle.  Each now ends short of its load, as the same
 // models without the entry do: the rigid caps refuse the step for its
 // out-of-balance until its iterations run out, the plate ends at half the
 // load.
@@ -387,6 +389,7 @@ TEST(CapBalance, ATinyLoadNeverCompletesOutOfBalance) {
         {{"0                                                  ! no soil-movement entries",
           "1\n1 0 1 1 1 1 1.0 0 0.0"},
          {"* SETS OF SOIL MOVEMENT\n0\n", "* SETS OF SOIL MOVEMENT\n1\n2\n0.0 1.0E-9\n100.0 1.0E-9\n"}});
+    const std::string wharf_point = wharf_alone(2);
     const std::string flexible = edited(
         example("flexible_cap_3d_si"),
         {{"2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0E-6 0 0.0 0.0 1 0 0 0 0"},
@@ -407,6 +410,7 @@ TEST(CapBalance, ATinyLoadNeverCompletesOutOfBalance) {
         {"embedded cap, 1.0E-9 lb/in on a pile", emb, 1, no_convergence, true},
         {"wharf, 1.0E-9 lb/in on the front row", wharf_load, 1, no_convergence, true},
         {"wharf, 1.0E-9 in of soil movement", wharf_move, 1, no_convergence, true},
+        {"wharf, its wave at the point of definition", wharf_point, 2, no_convergence, true},
         {"flexible cap, 1.0E-9 kN/m on a pile", flexible, 1,
          "      ANALYSIS DUE TO TOTAL LOAD\n    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n", false},
     };
