@@ -13,6 +13,7 @@
 
 #include "cap/capdata.h"
 #include "cap/capwork.h"
+#include "cap/fvec.h"
 #include "core/numeric.h"
 #include "io/format.h"
 
@@ -323,9 +324,10 @@ constexpr double kKnPerLb = 4.4482216152605e-3;
 /// 1000 lb (4.4 kN) of load the floor would allow an out-of-balance that
 /// is no longer small against the load (20 lb against 1.2 lb once closed
 /// a step whose pile tops carried 6.73 lb across the other way), so there
-/// the load itself bounds it, unless the piles carry loads along their
-/// length, whose balance the load at the cap does not measure.  With no
-/// load at all there is nothing to weigh against and the floor stands.
+/// the load itself bounds it.  The load is all that the step puts on the
+/// cap: its loads at the cap and what the loads along the piles bear on it
+/// (cap_held_load).  With no load at all there is nothing to weigh against
+/// and the floor stands.
 constexpr double kFloorShare = 2e-2;
 
 /// Whether the piles carry loads of their own along their length in the
@@ -357,13 +359,11 @@ double resultant(const double* v, int n) {
     for (int i = 0; i < n; ++i) s += (v[i] / big) * (v[i] / big);
     return big * std::sqrt(s);
 }
-}  // namespace
 
-CapBalance cap_balance_norms(const RunContext& rc, double rf, double rm, double pf, double pm,
-                             bool sound) {
-    const bool si = rc.inp.c.si_units();
-    // the arm of the group: its farthest pile head, at least a foot
-    double arm = si ? 0.3048 : 12.0;
+/// The arm of the group: its farthest pile head from the origin, at least
+/// a foot.
+double balance_arm(const RunContext& rc) {
+    double arm = rc.inp.c.si_units() ? 0.3048 : 12.0;
     const WorkArrays& wk = rc.wk;
     const bool space = rc.inp.c.space();
     for (int g = 1; g <= rc.inp.groups(); ++g) {
@@ -372,10 +372,22 @@ CapBalance cap_balance_norms(const RunContext& rc, double rf, double rm, double 
         const double z = space ? wk.GZCOR(g) : 0.0;
         arm = std::max(arm, std::sqrt(x * x + y * y + z * z));
     }
+    return arm;
+}
+
+double balance_floor(const RunContext& rc) {
+    return rc.inp.c.si_units() ? kBalanceFloorLb * kKnPerLb : kBalanceFloorLb;
+}
+
+/// The test itself, with `held` what the loads along the piles bear on the
+/// cap held at rest (0 where they are not weighed).
+CapBalance weighed(const RunContext& rc, double rf, double rm, double pf, double pm, double held,
+                   bool sound) {
+    const double arm = balance_arm(rc);
     const double load = pf + pm / arm;  // the load as a force at the arm
-    double floor = si ? kBalanceFloorLb * kKnPerLb : kBalanceFloorLb;
-    if (load > 0.0 && floor > kFloorShare * load && !loads_along_piles(rc))
-        floor = kFloorShare * load;
+    const double whole = load + held;
+    double floor = balance_floor(rc);
+    if (whole > 0.0 && floor > kFloorShare * whole) floor = kFloorShare * whole;
     CapBalance b;
     b.force = rf;
     b.moment = rm;
@@ -384,13 +396,63 @@ CapBalance cap_balance_norms(const RunContext& rc, double rf, double rm, double 
     b.sound = sound;
     return b;
 }
+}  // namespace
 
-CapBalance cap_balance(const RunContext& rc, const double* R, const double* P, int ndof,
-                       bool sound) {
+double cap_held_load(RunContext& rc) {
+    const int ngrp = rc.inp.groups();
+    if (ngrp < 1) return 0.0;
+    const int ndof = rc.inp.c.space() ? 6 : 3, nf = ndof == 6 ? 3 : 2;
+    // the cap-level soil words that a pile evaluation leaves, which the
+    // embedded cap's resistance reads after the iteration's own evaluation
+    WorkArrays& wk = rc.wk;
+    std::vector<double>& words = cap_scratch(rc, ngrp, 1).words;
+    const std::size_t nw = 2 * static_cast<std::size_t>(ngrp);
+    if (words.size() < nw) words.resize(nw);  // once per run
+    for (int g = 1; g <= ngrp; ++g) {
+        words[2 * (g - 1)] = wk.ZGRND(g);
+        words[2 * (g - 1) + 1] = wk.PCAP(g);
+    }
+    const double rest[6] = {0, 0, 0, 0, 0, 0};
+    double F[6];
+    int st = 0, kfail = 0;
+    group_forces_quiet(rc, ndof, rest, F, st, kfail);
+    const double arm = balance_arm(rc);
+    CapScratch& s = cap_scratch(rc, ngrp, 1);
+    double held = 0.0;
+    for (int g = 1; g <= ngrp; ++g) {
+        if (s.slot[g - 1].status != 0) continue;
+        const double* f = slot_values(s, g);
+        held += resultant(f, nf) + resultant(f + nf, ndof - nf) / arm;
+    }
+    for (int g = 1; g <= ngrp; ++g) {
+        wk.ZGRND(g) = words[2 * (g - 1)];
+        wk.PCAP(g) = words[2 * (g - 1) + 1];
+    }
+    return std::isfinite(held) ? held : 0.0;
+}
+
+CapBalance cap_balance_norms(RunContext& rc, double rf, double rm, double pf, double pm,
+                             bool sound) {
+    // what the loads along the piles bear on the cap is weighed only where
+    // the floor hinges on it: the load at the cap below the floor's reach
+    const double load = pf + pm / balance_arm(rc);
+    const double held = balance_floor(rc) > kFloorShare * load && loads_along_piles(rc)
+                            ? cap_held_load(rc)
+                            : 0.0;
+    return weighed(rc, rf, rm, pf, pm, held, sound);
+}
+
+CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndof, bool sound,
+                       const double* point, const int* flags) {
     const int nf = ndof == 6 ? 3 : 2;
+    double Rb[6];
+    if (point)
+        cap_point_residual(R, ndof, point, flags, Rb);
+    else
+        for (int i = 0; i < ndof; ++i) Rb[i] = R[i];
     double pf = 0, pm = 0;
     for (int i = 0; i < ndof; ++i) (i < nf ? pf : pm) += P[i] * P[i];
-    return cap_balance_norms(rc, resultant(R, nf), resultant(R + nf, ndof - nf), std::sqrt(pf),
+    return cap_balance_norms(rc, resultant(Rb, nf), resultant(Rb + nf, ndof - nf), std::sqrt(pf),
                              std::sqrt(pm), sound);
 }
 
@@ -496,12 +558,7 @@ bool cap_cycle_step(RunContext& rc, CycleWatch& watch, bool converged, const Cap
         it.size(v, out[0], out[1]);
     });
     if (converged || period == 0) return false;
-    double Rb[6];
-    if (it.point)
-        cap_point_residual(it.R, n, it.point, it.flags, Rb);
-    else
-        for (int i = 0; i < n; ++i) Rb[i] = it.R[i];
-    const CapBalance pre = cap_balance(rc, Rb, it.P, n, true);
+    const CapBalance pre = cap_balance(rc, it.R, it.P, n, true, it.point, it.flags);
     if (!cap_cycle_closes(rc, watch, period, pre, tcur, step, kept)) return false;
     for (int i = 0; i < n; ++i) {
         it.U[i] -= it.dU[i];

@@ -96,19 +96,39 @@ int cap_converged(RunContext& rc, int iter, int sm, const CapNorms& d, const Cap
 /// (the farthest pile head from the origin, at least a foot) and its forces
 /// as moments at that arm, so a load of one kind alone scales both.
 /// `sound` is false when the evaluation failed or a pile did not close.
+/// Allowed: a thousandth of the load and a floor of 20 lb (0.0889644 kN),
+/// the floor at most a fiftieth of all that the step puts on the cap, its
+/// load there and what the loads along the piles bear on the cap held at
+/// rest (cap_held_load, evaluated only where the load at the cap is below
+/// 1000 lb and the piles carry such loads).  With a point of definition
+/// (`point` its coordinates, `flags` 0 where it prescribes a displacement)
+/// the residual is weighed about the point in the freedoms whose load is
+/// given (cap_point_residual): the reactions of the prescribed
+/// displacements are unknowns of their own.
 struct CapBalance {
     double force = 0, moment = 0;   // resultants of the residual
     double fscale = 0, mscale = 0;  // resultants allowed
     bool sound = true;
     bool holds() const { return sound && force <= fscale && moment <= mscale; }
 };
-CapBalance cap_balance(const RunContext& rc, const double* R, const double* P, int ndof,
-                       bool sound);
+CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndof, bool sound,
+                       const double* point = nullptr, const int* flags = nullptr);
 /// The same test on sizes already formed: rf and rm the force and moment
 /// of the residual, pf and pm those of the load (the plate model of a
 /// flexible cap gives the norms of its nodal vectors).
-CapBalance cap_balance_norms(const RunContext& rc, double rf, double rm, double pf, double pm,
+CapBalance cap_balance_norms(RunContext& rc, double rf, double rm, double pf, double pm,
                              bool sound);
+/// What the loads along the piles (distributed loads, soil movements, the
+/// soil-movement profile) of the step bear on the cap held at rest: every
+/// pile group's force and moment at the origin with the cap not displaced,
+/// as a force at the arm of the group (its force plus its moment over the
+/// arm), summed over the groups, so that groups pushed opposite ways both
+/// count.  A negligible entry bears a negligible load; a soil movement of
+/// real size bears what holding the cap against it would take.  The group
+/// force vector is evaluated as the balance evaluates it
+/// (group_forces_quiet); groups that do not close there add nothing, and
+/// the cap-level soil words the evaluation writes are put back.
+double cap_held_load(RunContext& rc);
 /// The runtime-file line of a step refused for its out-of-balance.
 void cap_log_unbalance(RunContext& rc, const CapBalance& b);
 /// The warning of an analysis that ended short of its load at a step that

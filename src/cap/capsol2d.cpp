@@ -158,7 +158,8 @@ CapBalance balance(Solve2& s, bool capon) {
         for (int i = 0; i < 3; ++i) F[i] -= C[i];
     }
     for (int i = 0; i < 3; ++i) R[i] = s.P[i] - F[i];
-    return cap_balance(rc, R, s.P, 3, st == 0 && !is_failure(kfail));
+    return cap_balance(rc, R, s.P, 3, st == 0 && !is_failure(kfail), s.pod ? s.PTXY : nullptr,
+                       s.PTFLAG);
 }
 
 /// The largest movement of a pile head (along and across the pile) by the
@@ -368,7 +369,7 @@ int iterate(Solve2& s) {
                              .S = s.dUs,
                              .dU = s.dU};
     if (cap_cycle_step(rc, s.cycle, state == 1, it, s.TCUR, s.n, s.kept)) return 1;
-    if (state != 1 || s.pod) return state;
+    if (state != 1) return state;
     return cap_weigh_step(rc, balance(s, capon), s.TCUR, s.n, s.k, s.kept, s.IRSTAT);
 }
 

@@ -29,6 +29,7 @@ struct CapScratch {
     int npile = 0;                      // slots available
     std::unique_ptr<PileSlot[]> slot;   // slot[g - 1]
     std::vector<double> f;              // 36 values per pile: forces (6 or 3) or a 6 by 6 matrix
+    std::vector<double> words;          // 2 per pile: the cap-level soil words kept across cap_held_load
     std::vector<std::unique_ptr<ThreadWork>> thr;
     io::Unit wscr;  // warning blocks of the last residual evaluation (the scratch file's content)
     io::Unit wacc;  // the warning blocks of the last iteration of the last step accepted

@@ -279,7 +279,8 @@ CapBalance balance(Solve3& s) {
         for (int i = 0; i < 6; ++i) F[i] += Fc[i];
     }
     for (int i = 0; i < 6; ++i) R[i] = -(s.PLOAD[i] + F[i]);
-    return cap_balance(rc, R, s.PLOAD, 6, st == 0 && !is_failure(kfail));
+    return cap_balance(rc, R, s.PLOAD, 6, st == 0 && !is_failure(kfail), s.pod ? s.PTXYZ : nullptr,
+                       s.PTFLAG);
 }
 
 /// The horizontal forces and the lever of the cap's own contribution Fc
@@ -475,7 +476,7 @@ int newton(Solve3& s) {
                              .S = s.S,
                              .dU = s.DU};
     if (cap_cycle_step(rc, s.cycle, state == 1, it, s.TCUR, s.nstep, s.kept)) return 1;
-    if (state != 1 || s.pod) return state;
+    if (state != 1) return state;
     return cap_weigh_step(rc, balance(s), s.TCUR, s.nstep, s.iter, s.kept, s.IRSTAT);
 }
 

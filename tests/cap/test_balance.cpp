@@ -2,12 +2,12 @@
 // force and moment of its residual (the load less the pile-head forces and
 // the embedded cap's resistance) within a thousandth of the load plus a
 // floor of 20 lb (0.0889644 kN in SI units), the floor at most a fiftieth
-// of a load where the piles carry no loads along their length, a load's
-// moments counted at the arm of the group (its farthest pile head, at least
-// a foot) and its forces as moments at that arm; never when a pile did not
-// close.  The
+// of all that the step puts on the cap (its load there and what the loads
+// along the piles bear on the cap held at rest), a load's moments counted
+// at the arm of the group (its farthest pile head, at least a foot) and its
+// forces as moments at that arm; never when a pile did not close.  The
 // lines of a refused step and of an analysis that ends at an unbalanced
-// step.
+// step; the shipped examples at tiny loads.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +18,8 @@
 #include "cap/capfiles.h"
 #include "cap/piletran.h"
 #include "core/matrix.h"
+#include "support/edit.h"
+#include "support/rundir.h"
 
 namespace tolve {
 namespace {
@@ -96,26 +98,54 @@ TEST(CapBalance, TheLoadAndTheFloorsBoundTheResidual) {
     }
 }
 
-// Loads along the piles (distributed loads, soil movements, the
-// soil-movement profile) are not measured by the load at the cap: with
-// them the floor stands however small that load (a combination of soil
-// movement alone has none).
-TEST(CapBalance, LoadsAlongThePilesKeepTheFloor) {
+// What the loads along the piles (distributed loads, soil movements) bear
+// on the cap held at rest joins the load that the floor is weighed against.
+// One fixed-head pile at the origin in an elastic subgrade of modulus Es
+// (beta = (Es / 4 EI)^1/4 = 0.01 per inch), loaded along its length by q,
+// a distributed load or a soil movement s, which bears as q = Es s: held at
+// rest, its head carries q / beta and q / (2 beta^2) (a long beam on an
+// elastic foundation under a uniform load, its end fixed), a force at the
+// arm of a foot of q / beta + q / (24 beta^2): 2583 lb for 5 lb/in or
+// 0.0125 in.  A load of 1.2 lb at the cap with 19.9 lb out of balance is
+// kept where they bear 1000 lb or more (the floor of 20 lb stands) and
+// refused where they bear next to nothing (once any amount kept the floor).
+// The cap-level soil words the evaluation writes are put back.
+TEST(CapBalance, WhatTheLoadsAlongThePilesBearOnTheHeldCapJoinTheLoad) {
+    const struct {
+        const char* what;
+        bool move, z;
+        double v;  // lb/in or in
+        bool kept;
+    } cases[] = {
+        {"a distributed load along y", false, false, 5.0, true},
+        {"a distributed load along z", false, true, -5.0, true},
+        {"a soil movement along y", true, false, 0.0125, true},
+        {"a soil movement along z", true, true, -0.0125, true},
+        {"a negligible distributed load", false, false, 1e-9, false},
+        {"a negligible soil movement", true, true, 1e-9, false},
+    };
     const double P[6] = {1.2, 0, 0, 0, 0, 0}, R[6] = {0, 19.9, 0, 0, 0, 0};
-    for (int k = 0; k < 5; ++k) {
-        SCOPED_TRACE(k);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
         test::CapCase c(3);
+        c.linear_soil();
         RunContext& r = c.ctx();
         r.inp.c.IUNIT = 1;
-        c.pile3(1, 0, 30, 40);
-        EXPECT_FALSE(cap_balance(r, R, P, 6, true).holds());
+        c.pile3(1, 0, 0, 0);
         WorkArrays& wk = r.wk;
-        if (k == 0) wk.DLVALY(1, 7) = 0.5;
-        if (k == 1) wk.DLVALZ(1, 7) = -0.5;
-        if (k == 2) wk.SMVALY(1, 7) = 1e-3;
-        if (k == 3) wk.SMVALZ(1, 7) = -1e-3;
-        if (k == 4) r.inp.NJ2PT = 2;
-        EXPECT_TRUE(cap_balance(r, R, P, 6, true).holds());
+        (k.move ? wk.NSMNOD : wk.NDLNOD)(1) = 2;
+        for (int row = 1; row <= 2; ++row) {
+            (k.move ? wk.SMDEP : wk.DLDEP)(1, row) = row == 1 ? 0.0 : c.L;
+            (k.move ? (k.z ? wk.SMVALZ : wk.SMVALY) : (k.z ? wk.DLVALZ : wk.DLVALY))(1, row) = k.v;
+        }
+        wk.ZGRND(1) = 7.0;
+        wk.PCAP(1) = 3.0;
+        const double q = std::fabs(k.move ? c.Es * k.v : k.v), beta = c.beta();
+        const double held = q / beta + q / (2.0 * beta * beta) / 12.0;
+        EXPECT_NEAR(cap_held_load(r), held, 2e-3 * held);
+        EXPECT_EQ(wk.ZGRND(1), 7.0);
+        EXPECT_EQ(wk.PCAP(1), 3.0);
+        EXPECT_EQ(cap_balance(r, R, P, 6, true).holds(), k.kept);
     }
 }
 
@@ -294,6 +324,106 @@ TEST(CapBalance, AnAnalysisEndingAtAStepThatDoesNotBalanceReportsNoStep) {
         EXPECT_EQ(c.text(16).find("TABLE L"), std::string::npos);
         for (int i = 1; i <= dim * 2 - (dim == 2 ? 1 : 0); ++i) EXPECT_EQ(r.cap.CAPDSP(i), 0.0) << i;
         EXPECT_EQ(r.cap.CAPFRAC, 0.0);
+    }
+}
+
+std::string example(const std::string& stem) {
+    return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + stem + ".inp");
+}
+
+/// `t` with each pair's first text replaced by its second, in turn.
+std::string edited(std::string t, std::initializer_list<std::pair<const char*, const char*>> edits) {
+    for (const auto& [from, to] : edits) t = test::swapped(t, from, to);
+    return t;
+}
+
+/// The wharf bent with case `keep` alone analysed (the other case and the
+/// combination skipped), at a millionth of its loads, its iterations bounded
+/// to 30 and a single increment.
+std::string wharf_alone(int keep) {
+    const char* c1 = "2 5 1.0 0 0.0 0.0 1 0 0 0 0";
+    const char* c2 = "2 5 1.0 0 0.0 0.0 0 0 0 0 0";
+    std::string t = edited(example("wharf_bent_2d_english"),
+                           {{keep == 1 ? c2 : c1, keep == 1 ? "2 5 1.0 0 0.0 0.0 0 1 0 0 0"
+                                                          : "2 5 1.0 0 0.0 0.0 1 1 0 0 0"},
+                            {keep == 1 ? c1 : c2, keep == 1 ? "2 5 1.0E-6 0 0.0 0.0 1 0 0 0 0"
+                                                          : "2 5 1.0E-6 0 0.0 0.0 0 0 0 0 0"},
+                            {"2 5 0 0.0 0.0 1 0 0", "2 5 0 0.0 0.0 1 1 0"}});
+    if (keep == 1)
+        return edited(t, {{"0 0 0 1 0 100 100                                  ! case 1: processors auto, "
+                           "static, cap and pile iteration limits\n1.0E-5 1.0E-5 1.0 0.1",
+                           "0 0 0 1 0 30 100\n1.0E-5 1.0E-5 1.0 1.0"}});
+    return edited(t, {{"0 0 0 0 20 100 150                                 ! case 2: cyclic loading, 20 "
+                       "cycles\n1.0E-5 1.0E-5 0.5 0.05",
+                       "0 0 0 0 20 30 150\n1.0E-5 1.0E-5 1.0 1.0"}});
+}
+
+// A negligible load along the piles, or a point of definition, once let a
+// tiny load complete out of balance: with the floor of 20 lb in force, the
+// shipped examples at a millionth of their loads completed with pile tops
+// carrying 6.78 lb across against a load of 0.24 lb (the embedded cap with
+// 1.0E-9 lb/in on one pile), 0.0217 lb against 0.08 lb (the wharf with
+// 1.0E-9 lb/in or in), 0.032 lb against 0.15 lb (the wharf's own wave at
+// its point of definition), and the plate of the flexible cap closed the
+// whole load at a cycle.  Each now ends short of its load, as the same
+// models without the entry do: the rigid caps refuse the step for its
+// out-of-balance until its iterations run out, the plate ends at half the
+// load.
+TEST(CapBalance, ATinyLoadNeverCompletesOutOfBalance) {
+    const std::string emb = edited(
+        example("embedded_cap_3d_english"),
+        {{"2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0E-6 0 0.0 0.0 1 0 0 0 0"},
+         {"2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0"},
+         {"0 0 0 1 0 100 100                                  ! case 1: static\n1.0E-5 1.0E-5 0.5 0.05",
+          "0 0 0 1 0 30 100\n1.0E-5 1.0E-5 1.0 1.0"},
+         {"above the cap base\n0\n", "above the cap base\n1\n1 1 1 1 1 1 1.0 0 0.0\n"},
+         {"* SETS OF DISTRIBUTED LOAD\n0\n", "* SETS OF DISTRIBUTED LOAD\n1\n2\n0.0 1.0E-9\n100.0 1.0E-9\n"}});
+    const std::string wharf_load = edited(
+        wharf_alone(1),
+        {{"0                                                  ! no distributed-load entries",
+          "1\n1 1 1 1 1 2 1.0 0 0.0"},
+         {"* SETS OF DISTRIBUTED LOAD\n1\n", "* SETS OF DISTRIBUTED LOAD\n2\n"},
+         {"* SETS OF SOIL MOVEMENT", "2\n0.0 1.0E-9\n100.0 1.0E-9\n* SETS OF SOIL MOVEMENT"}});
+    const std::string wharf_move = edited(
+        wharf_alone(1),
+        {{"0                                                  ! no soil-movement entries",
+          "1\n1 0 1 1 1 1 1.0 0 0.0"},
+         {"* SETS OF SOIL MOVEMENT\n0\n", "* SETS OF SOIL MOVEMENT\n1\n2\n0.0 1.0E-9\n100.0 1.0E-9\n"}});
+    const std::string wharf_point = wharf_alone(2);
+    const std::string flexible = edited(
+        example("flexible_cap_3d_si"),
+        {{"2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0E-6 0 0.0 0.0 1 0 0 0 0"},
+         {"2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0"},
+         {"2 10 0 0.0 0.0 1 0 0", "2 10 0 0.0 0.0 1 1 0"},
+         {"0 0 0 1 0 100 100                                  ! case 1: static\n1.0E-5 2.5E-7 0.5 0.05",
+          "0 0 0 1 0 100 100\n1.0E-5 2.5E-7 0.5 0.5"},
+         {"above the cap\n0\n", "above the cap\n1\n1 1 1 1 1 1 1.0 0 0.0\n"},
+         {"* SETS OF DISTRIBUTED LOAD\n0\n", "* SETS OF DISTRIBUTED LOAD\n1\n2\n0.0 1.0E-9\n50.0 1.0E-9\n"}});
+    const std::string no_convergence = "      ANALYSIS DUE TO TOTAL LOAD\n    3 NO CONVERGENCE ON PILE CAP\n";
+    const struct {
+        const char* what;
+        const std::string& input;
+        int lcase;
+        std::string ends;  // its completion lines
+        bool refused;      // the runtime file names the out-of-balance of a refused step
+    } cases[] = {
+        {"embedded cap, 1.0E-9 lb/in on a pile", emb, 1, no_convergence, true},
+        {"wharf, 1.0E-9 lb/in on the front row", wharf_load, 1, no_convergence, true},
+        {"wharf, 1.0E-9 in of soil movement", wharf_move, 1, no_convergence, true},
+        {"wharf, its wave at the point of definition", wharf_point, 2, no_convergence, true},
+        {"flexible cap, 1.0E-9 kN/m on a pile", flexible, 1,
+         "      ANALYSIS DUE TO TOTAL LOAD\n    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n", false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        test::RunDir dir("tiny");
+        ASSERT_EQ(dir.run(k.input), 0) << dir.read(10);
+        const std::string cmp = dir.read(11);
+        EXPECT_NE(cmp.find("LOAD CASE :     " + std::to_string(k.lcase) + "\n" + k.ends), std::string::npos)
+            << cmp;
+        if (k.refused) {
+            EXPECT_NE(dir.read(10).find("- OUT OF BALANCE: FORCE"), std::string::npos);
+        }
     }
 }
 
