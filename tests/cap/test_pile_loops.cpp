@@ -443,6 +443,21 @@ TEST_F(PassiveCap, ResultantOverTheEmbeddedHeight) {
     for (double v : FC) EXPECT_EQ(v, 0.0);
 }
 
+/// An embedded plain cap over one set of two input curves, the same line
+/// of slope k at the ground and below the tips.
+void linear_input_curves(RunContext& r, double L, double k) {
+    r.inp.c.ICAP = 1;
+    r.inp.c.KPYIN = 1;
+    SoilState& s = r.soil;
+    s.PYSETW = 1;
+    s.PYNCW(1) = 2;
+    for (int cv = 1; cv <= 2; ++cv) {
+        s.PYYW(1, cv, 0) = cv == 1 ? 0.0 : L + 10;
+        s.PYNPW(1, cv) = 2;
+        s.PYYW(1, cv, 1) = 0, s.PYPW(1, cv, 1) = 0;
+        s.PYYW(1, cv, 2) = 100, s.PYPW(1, cv, 2) = k * 100;
+    }
+}
 
 /// An embedded plain cap over piles on a whole-pile set of input p-y
 /// curves, straight lines p = k y: at the cap's level the curves are read
@@ -453,17 +468,7 @@ struct PassiveCapOnInputCurves : PassiveCap {
     void SetUp() override {
         PassiveCap::SetUp();
         RunContext& r = c.ctx();
-        r.inp.c.ICAP = 1;
-        r.inp.c.KPYIN = 1;
-        SoilState& s = r.soil;
-        s.PYSETW = 1;
-        s.PYNCW(1) = 2;
-        for (int cv = 1; cv <= 2; ++cv) {
-            s.PYYW(1, cv, 0) = cv == 1 ? 0.0 : c.L + 10;
-            s.PYNPW(1, cv) = 2;
-            s.PYYW(1, cv, 1) = 0, s.PYPW(1, cv, 1) = 0;
-            s.PYYW(1, cv, 2) = 100, s.PYPW(1, cv, 2) = k * 100;
-        }
+        linear_input_curves(r, c.L, k);
         for (int g = 1; g <= 2; ++g) r.wk.GPYC(g) = 1;
         ground(-2 * T);
     }
@@ -489,18 +494,8 @@ TEST(PassiveCapOnInputCurvesPlane, EachStateTakesItsOwnMovement) {
     test::CapCase c{2};
     c.linear_soil();
     RunContext& r = c.ctx();
-    r.inp.c.ICAP = 1;
-    r.inp.c.KPYIN = 1;
     const double k = 50.0;
-    SoilState& s = r.soil;
-    s.PYSETW = 1;
-    s.PYNCW(1) = 2;
-    for (int cv = 1; cv <= 2; ++cv) {
-        s.PYYW(1, cv, 0) = cv == 1 ? 0.0 : c.L + 10;
-        s.PYNPW(1, cv) = 2;
-        s.PYYW(1, cv, 1) = 0, s.PYPW(1, cv, 1) = 0;
-        s.PYYW(1, cv, 2) = 100, s.PYPW(1, cv, 2) = k * 100;
-    }
+    linear_input_curves(r, c.L, k);
     for (int g = 1; g <= 2; ++g) {
         c.pile2(g, 0.0, 40.0 * g);
         r.wk.GPYC(g) = 1;

@@ -19,6 +19,27 @@ namespace {
 
 constexpr double kDeg = std::numbers::pi / 180.0;
 
+// One soil of each criterion but the input curves.
+struct Soil {
+    int code;
+    test::End e;
+};
+const Soil kSoils[] = {
+    {1, {.gam = 0.03, .c = 5}},
+    {2, {.gam = 0.03, .c = 10, .k = 500, .e50 = 0.007}},
+    {3, {.gam = 0.03, .c = 10, .e50 = 0.007}},
+    {4, {.gam = 0.04, .phi = 35 * kDeg, .k = 100}},
+    {6, {.gam = 0.05, .c = 2000}},
+    {7, {.gam = 0.04, .c = 2, .phi = 30 * kDeg, .k = 100}},
+    {8, {.gam = 0.04, .phi = 35 * kDeg, .k = 100}},
+    {9, {.gam = 0.05, .c = 1000, .er = 1e5, .e50 = 0.0005, .rqd = 60}},
+    {10, {.gam = 0.03, .c = 10, .k = 500, .e50 = 0.007}},
+    {11, {.gam = 0.04}},
+    {12, {.gam = 0.03, .c = 50, .k = 100}},
+    {13, {.gam = 0.03, .c = 5, .rqd = 0.5}},
+    {14, {.gam = 0.03, .c = 5, .k = 40, .rqd = 0.5}},
+};
+
 class GroupStretch : public test::CritTest {
 protected:
     struct Factors {
@@ -60,31 +81,13 @@ protected:
 // Every criterion: the plot data file's points of the node at X = 120 in
 // (node 11), then the analysis at each printed deflection.
 TEST_F(GroupStretch, EveryCriterionTakesItsPrintedCurve) {
-    struct Soil {
-        int code;
-        test::End e;
-    } soils[] = {
-        {1, {.gam = 0.03, .c = 5}},
-        {2, {.gam = 0.03, .c = 10, .k = 500, .e50 = 0.007}},
-        {3, {.gam = 0.03, .c = 10, .e50 = 0.007}},
-        {4, {.gam = 0.04, .phi = 35 * kDeg, .k = 100}},
-        {6, {.gam = 0.05, .c = 2000}},
-        {7, {.gam = 0.04, .c = 2, .phi = 30 * kDeg, .k = 100}},
-        {8, {.gam = 0.04, .phi = 35 * kDeg, .k = 100}},
-        {9, {.gam = 0.05, .c = 1000, .er = 1e5, .e50 = 0.0005, .rqd = 60}},
-        {10, {.gam = 0.03, .c = 10, .k = 500, .e50 = 0.007}},
-        {11, {.gam = 0.04}},
-        {12, {.gam = 0.03, .c = 50, .k = 100}},
-        {13, {.gam = 0.03, .c = 5, .rqd = 0.5}},
-        {14, {.gam = 0.03, .c = 5, .k = 40, .rqd = 0.5}},
-    };
     const Factors sets[] = {
         {"Y-FACTOR 2", 0.7, 2.0, 1.0, 1.0, 0.0},
         {"Y-multiplier along depth", 1.0, 1.25, 1.0, 1.6, 0.0},
         {"both, P-multiplier along depth", 1.0, 1.5, 0.8, 1.2, 0.0},
         {"in moving soil", 0.7, 2.0, 1.0, 1.0, 0.4},
     };
-    for (const Soil& so : soils)
+    for (const Soil& so : kSoils)
         for (const Factors& f : sets) {
             build(so.code, so.e);
             factors(f);
@@ -118,29 +121,13 @@ TEST_F(GroupStretch, EveryCriterionTakesItsPrintedCurve) {
 // point, yA; for the elastic subgrade a point on its line).  Liquefied sand
 // has no initial line (its modulus at no deflection is 0).
 TEST_F(GroupStretch, BelowTheFloorANodeTakesThePrintedInitialSlope) {
-    struct Soil {
-        int code;
-        test::End e;
-    } soils[] = {
-        {1, {.gam = 0.03, .c = 5}},
-        {2, {.gam = 0.03, .c = 10, .k = 500, .e50 = 0.007}},
-        {3, {.gam = 0.03, .c = 10, .e50 = 0.007}},
-        {4, {.gam = 0.04, .phi = 35 * kDeg, .k = 100}},
-        {6, {.gam = 0.05, .c = 2000}},
-        {7, {.gam = 0.04, .c = 2, .phi = 30 * kDeg, .k = 100}},
-        {8, {.gam = 0.04, .phi = 35 * kDeg, .k = 100}},
-        {9, {.gam = 0.05, .c = 1000, .er = 1e5, .e50 = 0.0005, .rqd = 60}},
-        {10, {.gam = 0.03, .c = 10, .k = 500, .e50 = 0.007}},
-        {12, {.gam = 0.03, .c = 50, .k = 100}},
-        {13, {.gam = 0.03, .c = 5, .rqd = 0.5}},
-        {14, {.gam = 0.03, .c = 5, .k = 40, .rqd = 0.5}},
-    };
     const Factors sets[] = {
         {"P-FACTOR 0.5", 0.5, 1.0, 1.0, 1.0, 0.0},
         {"all four", 0.6, 1.5, 0.8, 1.25, 0.0},
     };
-    for (const Soil& so : soils)
+    for (const Soil& so : kSoils)
         for (const Factors& f : sets) {
+            if (so.code == 11) continue;
             build(so.code, so.e);
             factors(f);
             const bool rock = so.code == 9, line = so.code == 12;
@@ -166,7 +153,7 @@ TEST_F(GroupStretch, BelowTheFloorANodeTakesThePrintedInitialSlope) {
     // A P-FACTOR a unit in the last place from 1, as factors of 1 blend in
     // space, leaves the initial modulus bit for bit, as it leaves the stretch.
     for (double pf : {std::nextafter(1.0, 2.0), std::nextafter(1.0, 0.0)}) {
-        build(4, soils[3].e);
+        build(4, kSoils[3].e);
         const double d = 0.5 * rc->inp.k.EPS14;
         const double es1 = relative(11, d, 0.0).es;
         rc->wk.PFAC(1) = pf;
