@@ -77,7 +77,8 @@ std::string GIVENTXT(int w, int n, double x, GivenForm form) {
     // from the input's units is shown
     char buf[128];
     std::snprintf(buf, sizeof buf, "%.14e", x);
-    const double x15 = std::strtod(buf, nullptr);
+    double x15 = std::strtod(buf, nullptr);
+    if (!std::isfinite(x15)) x15 = x;  // next to the largest value, rounded beyond it
     const bool tiny = x != 0.0 && std::fabs(x) < 1e-50;
     auto edit = [&](char* out, int wm, int m) {
         if (form == GivenForm::G1P)
