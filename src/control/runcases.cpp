@@ -757,9 +757,13 @@ bool target_iterations(RunContext& rc, int& irstat, const char* what, int n, dou
 /// The solution controls of a case or combination to be analysed, each
 /// checked here and nowhere else (the cap solvers and the plate take them
 /// as they are): the load increment factor (a fraction of the load: at
-/// most 1000 steps, and above 1 no step at all), its minimum, the
-/// tolerances (a negative one is never met: the run would end as not
-/// converged) and the iteration limits.  False after the first refusal.
+/// most 1000 steps, and above 1 no step at all), its minimum (the step
+/// that a failing step is halved to must not fall below it: a minimum
+/// above the factor would end the analysis at the first step that fails,
+/// never retried; one at the factor or above its half asks for no
+/// halving, and is taken), the tolerances (a negative one is never met: the
+/// run would end as not converged) and the iteration limits.  False after
+/// the first refusal.
 bool solution_controls(RunContext& rc, int& irstat, const char* what, int n, const SolutionControls& v) {
     static_assert(kMinLoadFactor == 0.001 && kMaxLoadFactor == 1.0 && kMinStepFactor == 0.0001,
                   "the rules below name the bounds");
@@ -772,6 +776,9 @@ bool solution_controls(RunContext& rc, int& irstat, const char* what, int n, con
     else if (!(v.dtminld >= kMinStepFactor))
         bad_value(rc, irstat, what, n, "MINIMUM FACTOR FOR LOAD INCREMENTS", v.dtminld,
                   "MUST BE AT LEAST 0.0001");
+    else if (v.dtminld > v.dtload)
+        bad_value(rc, irstat, what, n, "MINIMUM FACTOR FOR LOAD INCREMENTS", v.dtminld,
+                  "MUST BE AT MOST THE FACTOR TO APPLY THE LOAD IN INCREMENTS");
     else if (v.alt_tolerances && !(v.alttold >= 0.0))
         bad_value(rc, irstat, what, n, "ALTER. TOLERANCE CONVERGENCE PILE CAP DEFLECTION", v.alttold,
                   "MUST NOT BE NEGATIVE");

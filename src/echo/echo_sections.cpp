@@ -48,12 +48,12 @@ bool section_switches(RunContext& rc, int& status) {
             REFERR(rc, "PILE CROSS SECTIONS", "CROSS SECTION", s, w.name, w.value, w.why, status);
             return false;
         }
-        if (d.section_nonlinear(s)) continue;
-        if (!section_taper_switch(rc, s, d.XSTAPER(s), status)) return false;
+        if (!d.section_nonlinear(s) && !section_taper_switch(rc, s, d.XSTAPER(s), status)) return false;
         // an AISC shape's family names it and lays out its dimensions: a
-        // pipe's (12) or a rolled shape's
-        const int f = d.XSAISC(s);
-        if (d.XSETYPE(s) == 5 && !(f == 0 || f == 1 || f == 2 || f == 3 || f == 11 || f == 12)) {
+        // pipe's (12) or a rolled shape's; one rule for the elastic record
+        // and the nonlinear one
+        const int f = d.section_aisc_family(s);
+        if (d.section_aisc(s) && !InputFields::aisc_family(f)) {
             REFERR(rc, "PILE CROSS SECTIONS", "CROSS SECTION", s, "AISC FAMILY", f,
                    "MUST BE 0 (W), 1 (M), 2 (S), 3 (HP), 11 (HSS) OR 12 (PIPE)", status);
             return false;

@@ -165,7 +165,7 @@ void elastic(RunContext& rc, int s) {
         n = 2;
     } else if (shape == 2) {
         dm = d2;
-    } else if (shape == 5 && d.XSAISC(s) == 12) {
+    } else if (shape == 5 && d.section_aisc_pipe(s)) {
         dm = d5;
         n = 3;
     }
@@ -462,7 +462,7 @@ void nl_steel(NlSection& S) {
     if (S.type == 9 || (S.t3 && S.emb == 3)) {
         S.u.write(FAN, {fixlen(S.d.XSEMBN(S.s), 32)});
         if (S.type == 9 && S.d.XSEQD(S.s) == 0) S.L.value("EQUIVALENT DIAMETER", S.X(kXsDiameter), Unit::Length);
-        if (S.d.XSEMBF(S.s) >= 12) {
+        if (S.d.section_aisc_pipe(S.s)) {
             S.L.value("DIAMETER STEEL", S.N(kXnSteelDiameter), Unit::Length);
             S.L.value("THICKNESS STEEL", S.N(kXnSteelThickness), Unit::Length);
         } else {

@@ -1,6 +1,10 @@
 #include "frame/primitives.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "io/format.h"
 
@@ -66,17 +70,49 @@ void WRREAL(io::Unit& u, int w, int n, double x) {
     u.put(std::string_view(buf, static_cast<std::size_t>(w)));
 }
 
-void WRGIVEN(io::Unit& u, int w, int n, double x) {
-    if (x == 0.0 || !(std::fabs(x) < 1e-50)) {
-        WRREAL(u, w, n, x);
-        return;
-    }
+std::string GIVENTXT(int w, int n, double x, GivenForm form) {
+    if (w < 1) return {};
+    // the value to 15 significant digits: any decimal of the input that
+    // has no more digits reads back as it, and no noise of a conversion
+    // from the input's units is shown
     char buf[128];
-    if (w < 1) return;
-    if (w > 99) w = 99;
-    io::edit_e(buf, w, n, x, 1);
-    u.put(std::string_view(buf, static_cast<std::size_t>(w)));
+    std::snprintf(buf, sizeof buf, "%.14e", x);
+    double x15 = std::strtod(buf, nullptr);
+    if (!std::isfinite(x15)) x15 = x;  // next to the largest value, rounded beyond it
+    const bool tiny = x != 0.0 && std::fabs(x) < 1e-50;
+    auto edit = [&](char* out, int wm, int m) {
+        if (form == GivenForm::G1P)
+            io::edit_g(out, wm, m, x, 1);
+        else if (tiny)
+            io::edit_e(out, wm, m, x, 1);
+        else
+            edit_real(out, wm, m, x, 1);
+    };
+    auto reads_back = [&](std::string_view t) {
+        const std::string s(t);
+        const double v = std::strtod(s.c_str(), nullptr);
+        return v == x || v == x15;
+    };
+    w = std::min(w, 99);
+    edit(buf, w, n);
+    std::string text(buf, static_cast<std::size_t>(w));
+    if (!std::isfinite(x) || reads_back(text)) return text;
+    // more digits, each in one more column (a wider field where the
+    // fixed form needs it)
+    constexpr int kWide = 64;
+    for (int m = n + 1; m <= std::max(n, 17); ++m) {
+        edit(buf, kWide, m);
+        std::string_view t(buf, kWide);
+        t.remove_prefix(std::min(t.find_first_not_of(' '), t.size()));
+        const int wm = std::max<int>(w + (m - n), static_cast<int>(t.size()));
+        text.assign(static_cast<std::size_t>(wm) - t.size(), ' ');
+        text.append(t);
+        if (reads_back(t)) break;
+    }
+    return text;
 }
+
+void WRGIVEN(io::Unit& u, int w, int n, double x) { u.put(GIVENTXT(w, n, x, GivenForm::Real)); }
 
 void WRINT(io::Unit& u, int w, long i) {
     char buf[128];

@@ -16,9 +16,19 @@ namespace tolve {
 void WRREAL(io::Unit& u, int w, int n, double x);
 void WRINT(io::Unit& u, int w, long i);
 void WRBLANK(io::Unit& u, int count);
-/// A value as the input gave it, for the lines that refuse it: as WRREAL
-/// writes it, except a magnitude below 1E-50 (which WRREAL writes as 0), in
-/// the exponent form; any finite value is legible.
+/// The forms of GIVENTXT: WRREAL's, or 1PGw.d (the echo's refusals).
+enum class GivenForm { Real, G1P };
+/// A value as the input gave it, for the lines that refuse it: in w
+/// columns with n digits, as WRREAL writes it (a magnitude below 1E-50,
+/// which WRREAL writes as 0, in the exponent form) or as 1PGw.d does; where
+/// n digits do not read back as the value (to 15 significant digits: noise
+/// of a conversion from the input's units is not shown), with as many more
+/// digits as it takes, each in one more column, so that a refused value is
+/// never printed as one its rule admits (1.0000001 against a bound of 1).
+/// NaN and the infinities as the form writes them.
+std::string GIVENTXT(int w, int n, double x, GivenForm form);
+/// A refused value as the input gave it, into the current line (GIVENTXT
+/// in WRREAL's form).
 void WRGIVEN(io::Unit& u, int w, int n, double x);
 /// One blank, the text padded or cut to 10 (6) characters, one blank.
 void WRTEXT10(io::Unit& u, std::string_view text);

@@ -553,6 +553,19 @@ struct InputFields {
     bool section_tapered(int s) const { return XSTAPER(s) == 1; }
     bool section_user_ei(int s) const { return XSNTYPE(s) == 10; }
     bool section_idealised(int s) const { return XSIDEAL(s) == 1; }
+    // An AISC shape: an elastic section of shape 5, with its family in
+    // record 4.4 (XSAISC); a nonlinear steel AISC pile (type 9) or a shaft
+    // with a casing around an embedded AISC section (type 3, embedded steel
+    // 3), with its family in record 5.3 (XSEMBF).  The family is one of 0
+    // W, 1 M, 2 S, 3 HP, 11 HSS and 12 pipe, in both records (the echo
+    // refuses any other): a pipe is laid out by its diameter and wall, the
+    // others by width, depth, flange and web.
+    bool section_aisc(int s) const {
+        return section_nonlinear(s) ? XSNTYPE(s) == 9 || (XSNTYPE(s) == 3 && XSEMB(s) == 3) : XSETYPE(s) == 5;
+    }
+    int section_aisc_family(int s) const { return section_nonlinear(s) ? XSEMBF(s) : XSAISC(s); }
+    static bool aisc_family(int f) { return f == 0 || f == 1 || f == 2 || f == 3 || f == 11 || f == 12; }
+    bool section_aisc_pipe(int s) const { return section_aisc_family(s) == 12; }
 
     // ---- soil layers (layer 1..NLAYER, from the top): number (not used),
     // soil-type code 1..14, property rows and values per row; X of the top

@@ -6,6 +6,7 @@
 
 #include "core/run_status.h"
 #include "frame/context.h"
+#include "frame/primitives.h"
 
 namespace tolve {
 
@@ -22,9 +23,10 @@ void REFERR(RunContext& rc, std::string_view table, std::string_view entry, long
 
 void REFERRV(RunContext& rc, std::string_view table, std::string_view entry, long index,
              std::string_view field, double value, std::string_view why, int& status) {
-    static const io::Format F(
-        "(5X,'**** INPUT ERROR ****'/5X,A,', ',A,I6,': ',A,' =',1PG13.5,', ',A)");
-    rc.units[kLog].write(F, {table, entry, index, field, value, why});
+    // the value in 1PG13.5, with the digits more that it needs to read as given
+    static const io::Format F("(5X,'**** INPUT ERROR ****'/5X,A,', ',A,I6,': ',A,' =',A,', ',A)");
+    const std::string given = GIVENTXT(13, 5, value, GivenForm::G1P);
+    rc.units[kLog].write(F, {table, entry, index, field, given, why});
     rc.units[kLog].flush();
     status = kStatusInputRef;
 }

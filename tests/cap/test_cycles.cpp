@@ -173,13 +173,13 @@ std::vector<double> after(const std::string& text, const std::string& head) {
 // nineteenth the cap iteration alternated between two states 0.74E-06 m
 // apart (the piles are solved to 2.5E-07 m) and the case ended at 18 % of
 // its load.  Both cases complete now, at the displacements the shipped
-// single increment finds.
+// single increment finds (with a minimum at the factor: no step halved).
 TEST(CapCycles, TheBridgePierCompletesInAHundredIncrements) {
     const char* rec = "1.0E-5 2.5E-7 1.0 0.1 ";
     test::RunDir one("cycles1");
     ASSERT_EQ(one.run(with_record("bridge_pier_3d_si", rec, rec)), 0) << one.read(10);
     test::RunDir fine("cycles100");
-    ASSERT_EQ(fine.run(with_record("bridge_pier_3d_si", rec, "1.0E-5 2.5E-7 0.01 0.1 ")), 0)
+    ASSERT_EQ(fine.run(with_record("bridge_pier_3d_si", rec, "1.0E-5 2.5E-7 0.01 0.01 ")), 0)
         << fine.read(10);
     const std::string cmp = fine.read(11);
     EXPECT_EQ(cmp.find("SOLUTION AT"), std::string::npos) << cmp;

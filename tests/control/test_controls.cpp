@@ -137,7 +137,11 @@ void case_and_combination(test::CtlCase& k) {
 // combination, the control, the rule and the value.  A load increment
 // factor above 1 ran no load step: the rigid caps ended "2 SOLUTION AT
 // 0.00 % OF THE TOTAL LOAD", the flexible cap "3 NO CONVERGENCE ON PILE
-// CAP"; one of 0 or below never ended the steps.
+// CAP"; one of 0 or below never ended the steps.  A minimum increment
+// factor above the factor retried no failing step: an analysis that reached
+// 37.50 % with 0.1 ended "NO CONVERGENCE ON PILES" with 1.5, and another
+// completed with 2.0 without a word.  The value is printed as given, with
+// the digits it needs (1.0000001 was printed "NOT 1.00000").
 TEST(SolutionControls, AValueTheAnalysisCannotUseIsRefusedBeforeTheFirstAnalysis) {
     const double nan = std::nan("");
     const char* dt = "FACTOR TO APPLY THE LOAD IN INCREMENTS";
@@ -151,7 +155,7 @@ TEST(SolutionControls, AValueTheAnalysisCannotUseIsRefusedBeforeTheFirstAnalysis
     };
     const std::vector<Row> rows = {
         {[](Controls& c) { c.real(3) = 1.5; }, dt, "MUST BE AT MOST 1, NOT      1.50000 "},
-        {[](Controls& c) { c.real(3) = 1.0000001; }, dt, "MUST BE AT MOST 1, NOT      1.00000 "},
+        {[](Controls& c) { c.real(3) = 1.0000001; }, dt, "MUST BE AT MOST 1, NOT      1.0000001 "},
         {[](Controls& c) { c.real(3) = 1.0e6; }, dt, "MUST BE AT MOST 1, NOT  1.00000E+06 "},
         {[](Controls& c) { c.real(3) = 5.0e-4; }, dt, "MUST BE AT LEAST 0.001, NOT  5.00000E-04 "},
         {[](Controls& c) { c.real(3) = 0.0; }, dt, "MUST BE AT LEAST 0.001, NOT      0.00000 "},
@@ -160,6 +164,13 @@ TEST(SolutionControls, AValueTheAnalysisCannotUseIsRefusedBeforeTheFirstAnalysis
         {[](Controls& c) { c.real(4) = 0.0; }, dtmin, "MUST BE AT LEAST 0.0001, NOT      0.00000 "},
         {[](Controls& c) { c.real(4) = 5.0e-5; }, dtmin, "MUST BE AT LEAST 0.0001, NOT  5.00000E-05 "},
         {[&](Controls& c) { c.real(4) = nan; }, dtmin, "MUST BE AT LEAST 0.0001, NOT          NaN "},
+        // a minimum above the factor (of 1 here, 0.25 below) or above 1
+        {[](Controls& c) { c.real(4) = 1.5; }, dtmin,
+         "MUST BE AT MOST THE FACTOR TO APPLY THE LOAD IN INCREMENTS, NOT      1.50000 "},
+        {[](Controls& c) { c.real(4) = 1.0000001; }, dtmin,
+         "MUST BE AT MOST THE FACTOR TO APPLY THE LOAD IN INCREMENTS, NOT      1.0000001 "},
+        {[](Controls& c) { c.real(3) = 0.25, c.real(4) = 0.5; }, dtmin,
+         "MUST BE AT MOST THE FACTOR TO APPLY THE LOAD IN INCREMENTS, NOT      0.50000 "},
         {[](Controls& c) { c.real(1) = -1.0e-6; }, "TOLERANCE ON CONVERGENCE OF PILE CAP MOVEMENT",
          "MUST NOT BE NEGATIVE, NOT -1.00000E-06 "},
         {[](Controls& c) { c.real(2) = -1.0e-8; }, "TOLERANCE ON DETERMINATION OF PILE DEFLECTIONS",
@@ -199,11 +210,14 @@ TEST(SolutionControls, AValueTheAnalysisCannotUseIsRefusedBeforeTheFirstAnalysis
             }
 }
 
-// The values at the bounds are analysed: each case and combination once.
+// The values at the bounds are analysed: each case and combination once
+// (a minimum at the factor halves no step).
 TEST(SolutionControls, TheBoundsThemselvesAreAnalysed) {
     const std::vector<std::function<void(Controls&)>> rows = {
         [](Controls& c) { c.real(3) = 1.0, c.real(4) = 1.0e-4; },
-        [](Controls& c) { c.real(3) = 1.0e-3, c.real(4) = 1.0; },
+        [](Controls& c) { c.real(3) = 1.0e-3, c.real(4) = 1.0e-3; },
+        [](Controls& c) { c.real(3) = 1.0, c.real(4) = 1.0; },
+        [](Controls& c) { c.real(3) = 0.3, c.real(4) = 0.3; },
         [](Controls& c) { c.real(1) = 0.0, c.real(2) = 0.0, c.alternate(0.0, 0.0); },
         [](Controls& c) { c.option(6) = 1, c.option(7) = 1000; },
         [](Controls& c) { c.option(6) = 1000, c.option(7) = 1; },

@@ -670,8 +670,10 @@ TEST(DamagedModels, StiffnessLevelsPrintTheirShareOfThePointLoads) {
 
 /// A refused value is printed as given, of any finite magnitude: a
 /// tolerance of -1.0E-100 was refused "MUST NOT BE NEGATIVE, NOT 0.00000"
-/// (every magnitude below 1E-50 printed as 0); ordinary values keep their
-/// lines.
+/// (every magnitude below 1E-50 printed as 0), and with the digits it
+/// needs: a factor of 1.0000001 was refused "MUST BE AT MOST 1, NOT
+/// 1.00000", a diameter of 4000.0001 in "= 4000.0, MUST BE AT MOST 4000 IN";
+/// ordinary values keep their lines.
 TEST(DamagedModels, ARefusedValueOfAnyMagnitudeIsPrintedAsGiven) {
     const Case cases[] = {
         {"1.0E-5 1.0E-5 1.0 0.1", "-1.0E-100 1.0E-5 1.0 0.1", 39,
@@ -681,13 +683,25 @@ TEST(DamagedModels, ARefusedValueOfAnyMagnitudeIsPrintedAsGiven) {
          "bridge_pier_3d_si"},
         {"1.0E-5 1.0E-5 1.0 0.1", "-1.0E-5 1.0E-5 1.0 0.1", 39,
          "LOAD CASE    1: TOLERANCE ON CONVERGENCE OF PILE CAP MOVEMENT MUST NOT BE NEGATIVE, NOT -1.00000E-05 "},
+        {"1.0E-5 1.0E-5 1.0 0.1", "1.0E-5 1.0E-5 1.0000001 0.1", 39,
+         "LOAD CASE    1: FACTOR TO APPLY THE LOAD IN INCREMENTS MUST BE AT MOST 1, NOT      1.0000001 \n"},
+        {"24.0 23.0 0.0", "4000.0001 23.0 0.0 0.0 0.0 0.0 0.0 0.5", 38,
+         "TABLE E, PILE PROPERTY     1: DIAMETER =   4000.0001    , MUST BE AT MOST 4000 IN (SECTION RANGE 1)",
+         "embedded_cap_3d_english"},
+        // a minimum increment factor above the factor retried no failing
+        // step: the wharf completed with 2.0 without a word
+        {"1.0E-5 1.0E-5 0.5 0.05", "1.0E-5 1.0E-5 0.5 2.0", 39,
+         "LOAD CASE    2: MINIMUM FACTOR FOR LOAD INCREMENTS MUST BE AT MOST THE FACTOR TO APPLY THE LOAD IN "
+         "INCREMENTS, NOT      2.00000 \n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.from) + " -> " + c.to);
         test::RunDir dir("given");
         dir.run(damaged(c.from, c.to, c.stem));
         const std::string log = dir.read(10);
-        EXPECT_NE(log.find("ERROR IN ANALYSIS CONTROL DATA"), std::string::npos) << log;
+        EXPECT_NE(log.find(c.status == 38 ? "ERROR IN INPUT DATA REFERENCES" : "ERROR IN ANALYSIS CONTROL DATA"),
+                  std::string::npos)
+            << log;
         EXPECT_NE(log.find(c.said), std::string::npos) << log.substr(log.size() > 1500 ? log.size() - 1500 : 0);
     }
 }

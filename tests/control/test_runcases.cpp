@@ -828,7 +828,7 @@ TEST_F(Control, ControlDataTheAnalysisCannotUse) {
         {"cap iterations -5", [](InputData& d) { d.LCOPT(1, 6) = -5; },
          "MAX NO OF ITERATIONS ALLOWED FOR FOUNDATION ANALYSIS MUST BE AT LEAST 1, NOT     -5.00000"},
         {"pile iterations -2147483647", [](InputData& d) { d.LCOPT(1, 7) = -2147483647; },
-         "LOAD CASE    1: MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS MUST BE AT LEAST 1, NOT -2.14748E+09"},
+         "LOAD CASE    1: MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS MUST BE AT LEAST 1, NOT -2.147483647E+09"},
         {"combination pile iterations 0", [](InputData& d) { d.CBOPT(1, 7) = 0; },
          "LOAD COMB.    1: MAXIMUM NO OF ITERATIONS ALLOWED FOR PILE ANALYSIS MUST BE AT LEAST 1"},
     };

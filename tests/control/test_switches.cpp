@@ -183,11 +183,12 @@ TEST(Switches, RecordSwitchesAreRefusedWhereTheirRecordIsRead) {
     }
 }
 
-/// An AISC section's family (record 4.4, first item) names its shape and
-/// lays out its dimensions: 0 W, 1 M, 2 S, 3 HP, 11 HSS, 12 pipe.  Any other
-/// family of an AISC section is refused (13 and 99 were named a plain "AISC
-/// SECTION" and laid out as a pipe, 4 as a rolled shape); the record of a
-/// section of another shape is not read, whatever it holds.
+/// An AISC section's family (record 4.4, first item; record 5.3 of a
+/// nonlinear section) names its shape and lays out its dimensions: 0 W, 1
+/// M, 2 S, 3 HP, 11 HSS, 12 pipe.  Any other family of an AISC section is
+/// refused (13 and 99 were named a plain "AISC SECTION" and laid out as a
+/// pipe, 4 as a rolled shape); the record of a section of another shape is
+/// not read, whatever it holds.
 TEST(Switches, AnAiscFamilyWithoutMeaningIsRefused) {
     struct Row {
         const char* stem;
@@ -215,6 +216,50 @@ TEST(Switches, AnAiscFamilyWithoutMeaningIsRefused) {
             expect_refused(o, named + r.said + rule);
         else
             expect_completed(o);
+    }
+
+    // The same rule for the family of a nonlinear section's AISC steel
+    // (record 5.3, third integer) in a steel AISC pile (type 9) and in the
+    // embedded AISC section (3) of a shaft with a casing (type 3): 13 and 99
+    // were laid out as a pipe, -1 as a rolled shape.  A family with a
+    // meaning, or any family of a section without AISC steel, passes the
+    // echo, laid out by its family; the run then stops at case 1's load
+    // increment factor of 0, before any analysis.
+    struct NlRow {
+        const char* type;   // record 5.2 of every_section's shaft (section 2) ...
+        const char* steel;  // ... and its record 5.3
+        const char* said;   // the refusal's value, or null: the echo takes it ...
+        const char* shown;  // ... and shows these words
+    };
+    const char* type9 = "9 0.0 0.0 36.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0";
+    const char* type3 = "3 0.0 0.0 36.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0";
+    const NlRow nl[] = {
+        {type9, "0.0 4000.0 0.0 0.0 29.0E6 60000.0 0 0 13 0", "      13", nullptr},
+        {type9, "0.0 4000.0 0.0 0.0 29.0E6 60000.0 0 0 99 0", "      99", nullptr},
+        {type9, "0.0 4000.0 0.0 0.0 29.0E6 60000.0 0 0 -1 0", "      -1", nullptr},
+        {type3, "0.0 4000.0 0.0 0.0 29.0E6 60000.0 3 0 13 0", "      13", nullptr},
+        {type3, "0.0 4000.0 0.0 0.0 29.0E6 60000.0 3 0 -1 0", "      -1", nullptr},
+        {type9, "0.0 4000.0 0.0 0.0 29.0E6 60000.0 0 0 11 0", nullptr, "FLANGE THICKNESS"},
+        {type3, "0.0 4000.0 0.0 0.0 29.0E6 60000.0 3 0 12 0", nullptr, "DIAMETER STEEL"},
+        // no AISC steel: the family is not read
+        {type3, "0.0 4000.0 0.0 0.0 29.0E6 60000.0 2 0 13 0", nullptr, "EMBEDDED STEEL SECT : I"},
+        {"2 0.0 0.0 36.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0", "0.0 4000.0 0.0 0.0 29.0E6 60000.0 0 0 99 0", nullptr,
+         "ROUND CONCRETE SHAFT"},
+    };
+    const std::string nonlinear = "PILE CROSS SECTIONS, CROSS SECTION     2: AISC FAMILY =";
+    for (const NlRow& r : nl) {
+        SCOPED_TRACE(std::string(r.type) + ", " + r.steel);
+        std::string t = line_edited(example(kEvery), "2 0.0 0.0 36.0 0.0 ", r.type);
+        t = line_edited(t, "0.0 4000.0 0.0 0.0 29.0E6 60000.0 0 0 0 0", r.steel);
+        if (r.said) {
+            expect_refused(run(t), nonlinear + r.said + rule);
+            continue;
+        }
+        const Outcome o = run(line_edited(t, "1.0E-5 1.0E-5 1.0 0.1", "1.0E-5 1.0E-5 0.0 0.1"));
+        EXPECT_TRUE(has(o.log, "LOAD CASE    1: FACTOR TO APPLY THE LOAD IN INCREMENTS MUST BE AT LEAST 0.001"))
+            << test::log_tail(o);
+        EXPECT_FALSE(has(o.log, "AISC FAMILY"));
+        EXPECT_TRUE(has(o.echo, r.shown)) << r.shown;
     }
 }
 

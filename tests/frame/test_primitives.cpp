@@ -68,8 +68,8 @@ TEST(Primitives, WrgivenWritesAnyFiniteValueAsGiven) {
         WRGIVEN(u, c.w, c.n, c.x);
         EXPECT_EQ(std::string(u.memory_bytes()), c.expect) << "x=" << c.x;
     }
-    // every other value as WRREAL writes it
-    for (double x : {0.0, -0.0, 1.0e-50, -1.0e-5, 1.0e-30, 0.001, 0.5, 1000.0, -12345.0, 1.0e20, -1.07039e282,
+    // every other value that n digits carry as WRREAL writes it
+    for (double x : {0.0, -0.0, 1.0e-50, -1.0e-5, 1.0e-30, 0.001, 0.5, 1000.0, -12345.0, 1.0e20, -1.0704e282,
                      1.0e300}) {
         for (const auto& [w, n] : {std::pair{13, 5}, std::pair{12, 4}}) {
             io::Unit a, b;
@@ -80,6 +80,36 @@ TEST(Primitives, WrgivenWritesAnyFiniteValueAsGiven) {
             EXPECT_EQ(std::string(a.memory_bytes()), std::string(b.memory_bytes())) << "x=" << x;
         }
     }
+}
+
+/// A value that n digits do not carry is written with the digits it needs,
+/// each in one more column, so that it reads back as given (1.0000001 was
+/// refused "MUST BE AT MOST 1, NOT 1.00000"); to 15 significant digits, so
+/// that a value converted from the input's units shows no noise of the
+/// conversion.  The same in the form of the echo's refusals, 1PG13.5.
+TEST(Primitives, GivenValuesShowTheDigitsTheyNeed) {
+    const RealCase real[] = {
+        {13, 5, 1.0000001, "      1.0000001"},      {13, 5, 0.2500001, "      0.2500001"},
+        {13, 5, 9.999999e-4, "  9.999999E-04"},     {13, 5, 123456.7, "      123456.7"},
+        {13, 5, -2147483647.0, " -2.147483647E+09"}, {12, 4, -1.07039e282, "-1.07039E+282"},
+        {13, 5, -1.0000001e-100, "-1.0000001E-100"}, {13, 5, 0.1 + 0.2, "      0.30000"},
+        {13, 5, -0.1 * 12.0, "     -1.20000"},         {13, 5, 1.7976931348623157e308, " 1.7976931348623157E+308"},
+    };
+    for (const auto& c : real) {
+        io::Unit u;
+        u.open_memory();
+        WRGIVEN(u, c.w, c.n, c.x);
+        EXPECT_EQ(std::string(u.memory_bytes()), c.expect) << "x=" << c.x;
+        EXPECT_EQ(GIVENTXT(c.w, c.n, c.x, GivenForm::Real), c.expect);
+    }
+    const RealCase g[] = {
+        {13, 5, 4001.0, "   4001.0    "},         {13, 5, 4000.0001, "   4000.0001    "},
+        {13, 5, 1.0e5, "  1.00000E+05"},          {13, 5, 1000.0000001, "   1000.0000001    "},
+        {13, 5, -1.2345678e-7, " -1.2345678E-07"}, {13, 5, 0.0, "   0.0000    "},
+    };
+    for (const auto& c : g) EXPECT_EQ(GIVENTXT(c.w, c.n, c.x, GivenForm::G1P), c.expect) << "x=" << c.x;
+    // the forms' own words for what is not a number
+    EXPECT_EQ(GIVENTXT(13, 5, std::nan(""), GivenForm::Real), "          NaN");
 }
 
 TEST(Primitives, FmtrealHasItsOwnLowerBound) {
