@@ -20,6 +20,7 @@
 #include "frame/primitives.h"
 #include "frame/stages.h"
 #include "frame/timing.h"
+#include "frame/units_conv.h"
 #include "io/format.h"
 #include "pile/piledivs.h"
 #include "report/casesum.h"
@@ -646,10 +647,11 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
         // some hundred times stiffer); a softer plate bends by metres
         {!(d.FCMAT1 >= emin), "YOUNG MODULUS", d.FCMAT1, emin_rule},
         {!(std::fabs(d.FCMAT2) < 1.0), "POISSON RATIO", d.FCMAT2, "MUST LIE BETWEEN -1 AND 1"},
-        {!(d.CAPTX > 0.0), "CAP THICKNESS", d.CAPTX, "MUST BE ABOVE 0"},
+        // the cap's dimensions are printed in the unit they are read in
+        {!(d.CAPTX > 0.0), "CAP THICKNESS", CVFT(rc, d.CAPTX), "MUST BE ABOVE 0"},
         // the plate spans the cap as read
-        {!(d.CAPLY > 0.0), "CAP LENGTH", d.CAPLY, "MUST BE ABOVE 0"},
-        {!(d.CAPWZR > 0.0), "CAP WIDTH", d.CAPWZR, "MUST BE ABOVE 0"},
+        {!(d.CAPLY > 0.0), "CAP LENGTH", CVFT(rc, d.CAPLY), "MUST BE ABOVE 0"},
+        {!(d.CAPWZR > 0.0), "CAP WIDTH", CVFT(rc, d.CAPWZR), "MUST BE ABOVE 0"},
     };
     for (const auto& r : plate)
         if (r.bad) {

@@ -53,8 +53,11 @@ TEST(FlexibleCapData, RefusedBeforeTheFirstAnalysis) {
          "FLEXIBLE CAP: CAP THICKNESS MUST BE ABOVE 0, NOT      0.00000 "},
         {"length 0", [](InputData& d) { d.CAPLY = 0.0; },
          "FLEXIBLE CAP: CAP LENGTH MUST BE ABOVE 0, NOT      0.00000 "},
+        // (in feet, as read: -10 ft is -120 in within the run)
         {"width as read negative", [](InputData& d) { d.CAPWZR = -120.0; },
-         "FLEXIBLE CAP: CAP WIDTH MUST BE ABOVE 0, NOT     -120.000 "},
+         "FLEXIBLE CAP: CAP WIDTH MUST BE ABOVE 0, NOT     -10.0000 "},
+        {"thickness negative", [](InputData& d) { d.CAPTX = -30.0; },
+         "FLEXIBLE CAP: CAP THICKNESS MUST BE ABOVE 0, NOT     -2.50000 "},
         {"flexibility estimation", [](InputData& d) { d.LCKIND(2, 2) = 3; },
          "LOAD CASE    2: ANALYSIS MODE MUST BE 0 WITH A FLEXIBLE CAP, NOT      3.00000 "},
         {"stiffness estimation", [](InputData& d) { d.LCKIND(1, 2) = 11; },
