@@ -40,13 +40,15 @@ inline std::string trim(const std::string& s) {
 // with a banner "**** ... ERROR ****" ("**** INPUT ERROR ****", "**** FATAL
 // ERROR ****"), or is a line that opens with "ERROR!!!" (the torque curve's
 // "ERROR!!!     GJ(TORSIONAL RIGIDITY) IS ZERO"); a warning with "****
-// WARNING ****", "** WARNING **" or a rule of dashes around "WARNING" (the
-// weak rock's). The block of a banner runs to the next blank line.
+// WARNING ****" or "** WARNING **" (the text may follow on the line) or a
+// rule of dashes around "WARNING" (the weak rock's). The block of a banner
+// runs to the next blank line.
 enum class Banner { None, Error, Warning };
 
 inline Banner banner(const std::string& line) {
     const std::string t = trim(line);
     if (t.starts_with("ERROR!!!")) return Banner::Error;
+    if (t.starts_with("**** WARNING ****") || t.starts_with("** WARNING **")) return Banner::Warning;
     if (t.size() > 9 && t.starts_with("--") && t.ends_with("--") &&
         t.find_first_not_of('-') == t.find("WARNING") && t.find_last_not_of('-') == t.find("WARNING") + 6)
         return Banner::Warning;
@@ -64,8 +66,7 @@ inline Banner banner(const std::string& line) {
 // around "WARNING".
 inline bool opens_warning(const std::string& line) {
     const std::string t = trim(line);
-    return t.starts_with("**** WARNING ****") || t.starts_with("** WARNING **") || t.starts_with("WARNING :") ||
-           t.starts_with("WARNING-") || banner(line) == Banner::Warning;
+    return t.starts_with("WARNING :") || t.starts_with("WARNING-") || banner(line) == Banner::Warning;
 }
 
 // The warnings a file of the run holds.
