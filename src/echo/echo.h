@@ -66,8 +66,14 @@ void ECHONLXS(RunContext& rc, int s);
 void soil_layer_table(RunContext& rc);
 /// Prints TABLE F from the working soil layer table (built before), with
 /// the defaults the program would estimate for zero inputs; the status of a
-/// failed default lookup.
+/// failed default lookup.  A soil type outside 1 to 14, or layers out of
+/// order (soil_layer_order), end it with status 38 before the table.
 void ECHOSOIL(RunContext& rc, int& status);
+/// The layers' order: a layer whose bottom is not below its top, or whose
+/// top lies above the bottom of the layer above, is refused (status 38,
+/// with a line naming the layer and the coordinate) and false returned.
+/// Checked before TABLE F, whose estimates look the soil up by depth.
+bool soil_layer_order(RunContext& rc, int& status);
 /// The requests of printed p-y curves, the working p-y curve table and
 /// TABLE G.  Status 38 for a request or a group naming nothing.
 void ECHOPY(RunContext& rc, int& status);

@@ -169,6 +169,11 @@ void ECHOSOIL(RunContext& rc, int& status) {
             REFERR(rc, "TABLE F", "SOIL LAYER", L, "SOIL TYPE", so.SLTYPE(L), "NO SUCH SOIL TYPE (1 TO 14)", status);
             return;
         }
+    // layers in order, before any estimate looks the soil up by depth: an
+    // inverted or overlapping layer left a depth below the profile's
+    // deepest point, and the unit weight's lookup spoke in place of the
+    // refusal that names the layer
+    if (!soil_layer_order(rc, status)) return;
 
     // ---- TABLE F
     io::Unit& u = rc.units[kEcho];

@@ -5,7 +5,8 @@
 // zero or less, a Young's modulus below 1 psi or above 1.0E+10 psi (not finite
 // among them), a negative perimeter, a negative multiplier, a factor on the
 // axial load of 0 or less, piles of a row that overlap, a soil layer whose
-// bottom is not below its top or that overlaps the layer above, a negative unit
+// bottom is not below its top or that overlaps the layer above (these two
+// looked at before TABLE F, whose estimates need the layers in order), a negative unit
 // weight, cohesion or subgrade modulus, a friction angle outside 0 to 90
 // degrees, a negative deflection in a list of p-y curve deflections, a value
 // that a soil layer's counts leave out and its criterion cannot use as 0, a
@@ -305,13 +306,7 @@ bool layers(RunContext& rc, Check& ok) {
     const char* T = "TABLE F";
     const char* S = "SOIL LAYER";
     for (int L = 1; L <= so.SLCNT; ++L) {
-        if (!ok(so.SLBOT(L) > so.SLTOP(L), T, S, L, "BOTTOM", CVFT(rc, so.SLBOT(L)),
-                "THE BOTTOM OF THE LAYER IS NOT BELOW ITS TOP"))
-            return false;
         if (L > 1) {
-            if (!ok(so.SLTOP(L) >= so.SLBOT(L - 1), T, S, L, "TOP", CVFT(rc, so.SLTOP(L)),
-                    "THE LAYER OVERLAPS THE LAYER ABOVE"))
-                return false;
             if (so.SLTOP(L) > so.SLBOT(L - 1))
                 warning(rc, "A GAP LIES BETWEEN SOIL LAYERS " + std::to_string(L - 1) + " AND " + std::to_string(L) + ";",
                         "THE LAYER BELOW THE GAP IS USED IN IT.");
@@ -366,6 +361,22 @@ bool deflection_lists(RunContext& rc, Check& ok) {
 }
 
 }  // namespace
+
+bool soil_layer_order(RunContext& rc, int& status) {
+    const SoilState& so = rc.soil;
+    Check ok{rc, status};
+    const char* T = "TABLE F";
+    const char* S = "SOIL LAYER";
+    for (int L = 1; L <= so.SLCNT; ++L) {
+        if (!ok(so.SLBOT(L) > so.SLTOP(L), T, S, L, "BOTTOM", CVFT(rc, so.SLBOT(L)),
+                "THE BOTTOM OF THE LAYER IS NOT BELOW ITS TOP"))
+            return false;
+        if (L > 1 && !ok(so.SLTOP(L) >= so.SLBOT(L - 1), T, S, L, "TOP", CVFT(rc, so.SLTOP(L)),
+                         "THE LAYER OVERLAPS THE LAYER ABOVE"))
+            return false;
+    }
+    return true;
+}
 
 void ECHOVAL(RunContext& rc, int& status) {
     if (status != 0) return;

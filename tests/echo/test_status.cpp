@@ -34,6 +34,7 @@ struct Model {
     double fs = -1;  // side friction of the tip layer (-1: a plain value)
     bool user_axial = false;  // the group names a user axial curve
     bool inverted = false;    // the tip layer's bottom above its top
+    std::string tip_range{};  // the tip layer's top and bottom as written, when not empty
     int top_code = 4;                 // the soil type of the top layer (0 to 20 ft or m)
     std::string top_counts = "2 9";   // its counts of rows and of values per row
 
@@ -121,7 +122,7 @@ struct Model {
             for (int r = 0; r < rows; ++r) L(nv > 0 ? row : "A LINE THE READER SKIPS");
         }
         L("2 " + std::to_string(tip_code));
-        L(inverted ? "20.0 10.0" : "20.0 60.0");
+        L(!tip_range.empty() ? tip_range : inverted ? "20.0 10.0" : "20.0 60.0");
         L("2 9");
         const std::string row = (si ? "9.0 " : "60.0 ") + std::to_string(c) + " 0.0 0.0 0.0 " +
                                 std::to_string(e50) + " 0.0 " + (fs >= 0 ? std::to_string(fs) + " " : (si ? "50.0 " : "1000.0 ")) +
@@ -347,20 +348,45 @@ TEST(EchoStatus, AZeroE50GetsItsDefaultInEnglishAndSi) {
     }
 }
 
-TEST(EchoStatus, DefaultLookupBeyondTheProfileStopsTableF) {
-    // the side friction's estimate at the inverted layer's top reads the
-    // average unit weight down to a depth below the profile's deepest point
-    const Outcome o = run(Model{.fs = 0.0, .inverted = true});
-    EXPECT_GE(o.status, 22);
-    EXPECT_LE(o.status, 27);
-    EXPECT_TRUE(o.all_closed);
-    EXPECT_TRUE(has_line(o.echo, "* TABLE F *"));
-    // the inverted layer's block ends before its side-friction row
-    EXPECT_TRUE(has_line(o.echo, "LAYER  2"));
-    EXPECT_FALSE(has_line(test::block(o.echo, "LAYER  2"), "ULTIMATE UNIT SIDE FRICTION"));
-    EXPECT_FALSE(has_line(o.echo, "* TABLE H *"));
-    EXPECT_TRUE(has_line(o.log, "     * ERROR IN ANALYSIS *"));
-    EXPECT_TRUE(has_line(o.log, "CURRENT DEPTH IS BEYOND THE EXTENT"));
+TEST(EchoStatus, LayersOutOfOrderAreRefusedBeforeTableFEstimates) {
+    // A layer inverted, of no thickness, or overlapping the layer above is
+    // refused naming the layer and the coordinate (38) before TABLE F: with
+    // a side friction or tip resistance left to estimate, the estimates
+    // looked the average unit weight up below the profile's deepest point,
+    // and its warning (status 22) spoke in place of the refusal.
+    const std::string bottom = "THE BOTTOM OF THE LAYER IS NOT BELOW ITS TOP";
+    const std::string overlap = "THE LAYER OVERLAPS THE LAYER ABOVE";
+    struct Case {
+        const char* what;
+        int iunit;
+        const char* range;  // the second layer's top and bottom
+        const char* said;   // the refusal's line, up to its reason
+        const std::string& why;
+    } cases[] = {
+        {"inverted", 1, "20.0 10.0", "TABLE F, SOIL LAYER     2: BOTTOM =   10.000    , ", bottom},
+        {"inverted, SI", 2, "20.0 10.0", "TABLE F, SOIL LAYER     2: BOTTOM =   10.000    , ", bottom},
+        {"no thickness", 1, "20.0 20.0", "TABLE F, SOIL LAYER     2: BOTTOM =   20.000    , ", bottom},
+        {"overlapping", 1, "15.0 60.0", "TABLE F, SOIL LAYER     2: TOP =   15.000    , ", overlap},
+        {"inside the layer above", 1, "15.0 18.0", "TABLE F, SOIL LAYER     2: TOP =   15.000    , ", overlap},
+        {"overlapping, SI", 2, "15.0 60.0", "TABLE F, SOIL LAYER     2: TOP =   15.000    , ", overlap},
+        {"above the layer above", 1, "-5.0 10.0", "TABLE F, SOIL LAYER     2: TOP =  -5.0000    , ", overlap},
+    };
+    for (const Case& k : cases)
+        for (double fs : {0.0, -1.0})      // side friction estimated, or given
+            for (double qt : {0.0, -1.0}) {  // tip resistance estimated, or given
+                SCOPED_TRACE(std::string(k.what) + (fs == 0 ? ", side friction estimated" : "") +
+                             (qt == 0 ? ", tip resistance estimated" : ""));
+                Model m{.iunit = k.iunit, .qt = qt, .fs = fs};
+                m.tip_range = k.range;
+                const Outcome o = run(m);
+                EXPECT_EQ(o.status, 38);
+                EXPECT_TRUE(o.all_closed);
+                EXPECT_TRUE(has_line(o.log, std::string(k.said) + k.why));
+                EXPECT_FALSE(has_line(o.log, "THE INPUT CURVE FOR UNIT WEIGHT"));
+                EXPECT_FALSE(has_line(o.echo, "THE INPUT CURVE FOR UNIT WEIGHT"));
+                EXPECT_FALSE(has_line(o.echo, "* TABLE F *"));
+                EXPECT_FALSE(has_line(o.echo, "* TABLE H *"));
+            }
 }
 
 }  // namespace
