@@ -379,23 +379,6 @@ double balance_floor(const RunContext& rc) {
     return rc.inp.c.si_units() ? kBalanceFloorLb * kKnPerLb : kBalanceFloorLb;
 }
 
-/// The test itself, with `held` what the loads along the piles bear on the
-/// cap held at rest (0 where they are not weighed).
-CapBalance weighed(const RunContext& rc, double rf, double rm, double pf, double pm, double held,
-                   bool sound) {
-    const double arm = balance_arm(rc);
-    const double load = pf + pm / arm;  // the load as a force at the arm
-    const double whole = load + held;
-    double floor = balance_floor(rc);
-    if (whole > 0.0 && floor > kFloorShare * whole) floor = kFloorShare * whole;
-    CapBalance b;
-    b.force = rf;
-    b.moment = rm;
-    b.fscale = kBalanceTol * load + floor;
-    b.mscale = kBalanceTol * (pm + pf * arm) + floor * arm;
-    b.sound = sound;
-    return b;
-}
 }  // namespace
 
 double cap_held_load(RunContext& rc) {
@@ -433,13 +416,22 @@ double cap_held_load(RunContext& rc) {
 
 CapBalance cap_balance_norms(RunContext& rc, double rf, double rm, double pf, double pm,
                              bool sound) {
+    const double arm = balance_arm(rc);
+    const double load = pf + pm / arm;  // the load as a force at the arm
+    double floor = balance_floor(rc);
     // what the loads along the piles bear on the cap is weighed only where
     // the floor hinges on it: the load at the cap below the floor's reach
-    const double load = pf + pm / balance_arm(rc);
-    const double held = balance_floor(rc) > kFloorShare * load && loads_along_piles(rc)
-                            ? cap_held_load(rc)
-                            : 0.0;
-    return weighed(rc, rf, rm, pf, pm, held, sound);
+    const double held =
+        floor > kFloorShare * load && loads_along_piles(rc) ? cap_held_load(rc) : 0.0;
+    const double whole = load + held;
+    if (whole > 0.0 && floor > kFloorShare * whole) floor = kFloorShare * whole;
+    CapBalance b;
+    b.force = rf;
+    b.moment = rm;
+    b.fscale = kBalanceTol * load + floor;
+    b.mscale = kBalanceTol * (pm + pf * arm) + floor * arm;
+    b.sound = sound;
+    return b;
 }
 
 CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndof, bool sound,

@@ -212,7 +212,7 @@ inline double modulus(const Call& c, const GroupFactors& f, const Node& n, doubl
         if (o.floor_any && !o.floor_scaled) {
             // (a division by a stretch of 1, or a product with a factor of
             // 1, changes no bit)
-            e = floor() / node_stretch(c, f, n);
+            e = floor() / f.stretch(n);  // (not the cap's own curve: returned above)
             if (n.j1) e = e * n.pj1;
         } else {
             e = floor() / yf;
