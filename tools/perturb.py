@@ -8,6 +8,9 @@ runner given (the debug build's, whose arrays check every index):
 
     0, -1, 1.0E+30, 1.0E-30 and, for an integer field, 99999999
 
+(--values gives other values in their place: 1.0E+4,1.0E-4 for the factors
+and stiffnesses that are odd but allowed, under which an iteration runs away).
+
 Every run goes in a temporary folder of its own, at lower priority, at most
 JOBS at a time, with a time limit and a limit on the size of any file it
 writes. Each run is classified:
@@ -121,7 +124,7 @@ def damaged(lines, li, fk, value):
     return "\n".join(copy)
 
 
-def plan(examples, seed):
+def plan(examples, seed, values=None):
     """Ordered runs in three tiers: one record of every kind with every value,
     every record with every value, then every other (field, value) pair.
 
@@ -144,7 +147,7 @@ def plan(examples, seed):
             kind = (section_of[li], "".join("i" if f[2] else "r" for f in fl))
             new_kind = kind not in kinds
             kinds.add(kind)
-            for vi, v in enumerate(INT_VALUES):
+            for vi, v in enumerate(values or INT_VALUES):
                 # the field of this record that takes value v first
                 chosen = None
                 for j in range(len(fl)):
@@ -295,6 +298,7 @@ def main():
     ap.add_argument("--max-mb", type=float, default=50)
     ap.add_argument("--out", default="/tmp/perturb")
     ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--values", help="damage values in place of the usual ones (comma-separated)")
     ap.add_argument("--kinds-only", action="store_true",
                     help="run only the tier that covers every kind of record with every value")
     ap.add_argument("--replay", metavar="RESULTS",
@@ -307,7 +311,7 @@ def main():
     examples = a.examples or sorted(glob.glob("examples/*.inp"))
     runner = os.path.abspath(a.runner)
     os.makedirs(a.out, exist_ok=True)
-    tiers, texts = plan(examples, a.seed)
+    tiers, texts = plan(examples, a.seed, a.values.split(",") if a.values else None)
     todo = tiers[0] + ([] if a.kinds_only else tiers[1] + tiers[2])
     if a.replay:
         wanted = set(a.classes.split(","))

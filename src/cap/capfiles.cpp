@@ -285,11 +285,33 @@ void cap_log_iteration(RunContext& rc, int iter, const double* dsp, const double
     u.flush();
 }
 
+namespace {
+/// The relative error of an iteration: its increment against the total
+/// over the step (the increment itself where the total is 0).
+double relative_error(const CapNorms& n) { return n.tot != 0.0 ? n.inc / n.tot : n.inc; }
+}  // namespace
+
+bool cap_iteration_finite(RunContext& rc, int iter, std::initializer_list<std::span<const double>> values,
+                          const CapNorms& d, const CapNorms& r) {
+    bool finite = true;
+    for (const CapNorms* n : {&d, &r})
+        for (double v : {n->inc, n->tot, n->max, relative_error(*n)}) finite = finite && std::isfinite(v);
+    for (std::span<const double> v : values)
+        for (double x : v) finite = finite && std::isfinite(x);
+    if (finite) return true;
+    static const io::Format F("(5X,'ITERATION ',I4,' DIVERGED: DISPLACEMENTS NOT FINITE')");
+    io::Unit& u = rc.units[kLog];
+    u.write(F, {iter});
+    u.flush();
+    rc.cap.KFAIL = kFailDiverged;
+    return false;
+}
+
 int cap_converged(RunContext& rc, int iter, int sm, const CapNorms& d, const CapNorms& r,
                   const CapFloors& f, double heads, double before) {
     const CaseRecord& cc = rc.ctl.cc;
-    const double errD = d.tot != 0.0 ? d.inc / d.tot : d.inc;
-    const double errR = r.tot != 0.0 ? r.inc / r.tot : r.inc;
+    const double errD = relative_error(d);
+    const double errR = relative_error(r);
     const double dsp[4] = {errD, d.inc, d.tot, d.max}, rot[4] = {errR, r.inc, r.tot, r.max};
     cap_log_iteration(rc, iter, dsp, rot);
 
@@ -600,6 +622,8 @@ void cap_minstep_warning(RunContext& rc, const CapRole& role, int kfail, int max
         "(//5X,'** WARNING **  ','P-Y CURVES DO NOT EXTEND LENGTH OF PILE(S)'/)");
     static const io::Format FX(
         "(//5X,'** WARNING **  ','PILE CAP DISPL DOES NOT CONVERGE AFTER,',I5,2X,'ITERATIONS'/)");
+    static const io::Format FD(
+        "(//5X,'** WARNING **  ','PILE CAP DISPL DOES NOT CONVERGE: ITS ITERATION DIVERGED'/)");
     cap_scratch(rc, 0, 1).failed_step = tcur;
     if (kfail == kFailSingular) return;
     const bool report = cap_reported(rc, role);
@@ -610,6 +634,8 @@ void cap_minstep_warning(RunContext& rc, const CapRole& role, int kfail, int max
             u.write(F1, {});
         else if (kfail == kFailShortCurves)
             u.write(F5, {});
+        else if (kfail == kFailDiverged)
+            u.write(FD, {});
         else
             u.write(FX, {maxit});
     }

@@ -5,6 +5,9 @@
 // exists, so the per-iteration outputs can run in every iteration.
 #pragma once
 
+#include <initializer_list>
+#include <span>
+
 #include "cap/cycle.h"
 #include "cap/caprole.h"
 #include "core/run_status.h"
@@ -87,6 +90,17 @@ struct CapFloors {
 /// are solved.
 int cap_converged(RunContext& rc, int iter, int sm, const CapNorms& d, const CapNorms& r,
                   const CapFloors& f, double heads = -1.0, double before = -1.0);
+
+/// Whether an iteration is still finite: every value of `values` (its
+/// increment, the cap's displacements and their total over the step) and
+/// the norms d and r with their relative errors.  Tested before anything of
+/// the iteration is written or used.  An iteration that is no longer finite
+/// has run away: the runtime file says so in words ("ITERATION n DIVERGED:
+/// DISPLACEMENTS NOT FINITE"), never with the numbers, and KFAIL becomes
+/// kFailDiverged, so that the step fails as at a singular tangent (halved,
+/// and at the minimum increment the analysis ends without convergence).
+bool cap_iteration_finite(RunContext& rc, int iter, std::initializer_list<std::span<const double>> values,
+                          const CapNorms& d, const CapNorms& r);
 
 /// The out-of-balance of a converged step: the resultant force and moment
 /// of its residual (the load of the step less the pile-head forces and the

@@ -334,7 +334,12 @@ int iterate(Solve2& s) {
         s.U[i] += s.dU[i];
         s.dUs[i] += s.dU[i];
     }
-    if (!cap_finite(rc, s.U, 3, "THE DISPLACEMENTS OF THE PILE CAP", s.n, s.k, s.IRSTAT)) return 2;
+    CapNorms d, r;
+    DSPNORM(s.dU, d.inc, r.inc);
+    DSPNORM(s.dUs, d.tot, r.tot);
+    MAXNORM(s.dU, d.max, r.max);
+    if (!cap_iteration_finite(rc, s.k, {std::span<const double>(x, s.pod ? 6 : 0), s.dU, s.U, s.dUs}, d, r))
+        return fail();
     if (s.pod) {
         static const CapTrace kTrace(true, "7D18.10");
         double ff[6];
@@ -349,10 +354,6 @@ int iterate(Solve2& s) {
         kTrace.write(dbg, {s.dU, s.R, s.dUs, s.U, s.P, s.F}, 3);
     }
 
-    CapNorms d, r;
-    DSPNORM(s.dU, d.inc, r.inc);
-    DSPNORM(s.dUs, d.tot, r.tot);
-    MAXNORM(s.dU, d.max, r.max);
     // every plane cap, embedded or not, may wander within the piles'
     // tolerance (a small load, a flexibility point): the test of the pile
     // heads' movement applies to them all

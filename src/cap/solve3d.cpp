@@ -442,8 +442,12 @@ int newton(Solve3& s) {
         s.U[i] += s.DU[i];
         s.S[i] += s.DU[i];
     }
-    if (!cap_finite(rc, s.U, 6, "THE DISPLACEMENTS OF THE PILE CAP", s.nstep, s.iter, s.IRSTAT))
-        return 2;
+    CapNorms d, r;
+    VNORM6(s.DU, d.inc, r.inc);
+    VNORM6(s.S, d.tot, r.tot);
+    VMAXABS6(s.DU, d.max, r.max);
+    if (!cap_iteration_finite(rc, s.iter, {std::span<const double>(x, s.pod ? 12 : 0), s.DU, s.U, s.S}, d, r))
+        return -1;
     if (s.pod) {
         static const CapTrace kTrace(true, "12D13.5");
         double ff[12];
@@ -458,10 +462,6 @@ int newton(Solve3& s) {
         kTrace.write(dbg, {s.DU, s.R, s.S, s.U, s.PLOAD, s.F}, 6);
     }
 
-    CapNorms d, r;
-    VNORM6(s.DU, d.inc, r.inc);
-    VNORM6(s.S, d.tot, r.tot);
-    VMAXABS6(s.DU, d.max, r.max);
     const bool embedded = rc.inp.c.cap_embedded();
     const double before = s.heads;
     s.heads = embedded ? head_movement(rc, s.DU) : -1.0;

@@ -131,6 +131,7 @@ enum PileFail : int {
     kFailWarned = 3,       // head-response warnings were counted in the last evaluation
     kFailTipSearch = 4,    // the axial tip-movement search failed: informational only
     kFailShortCurves = 5,  // user p-y curves that do not reach the pile's deepest node
+    kFailDiverged = 6,     // the cap's iteration ran away to numbers that are not finite (set by the cap solvers)
 };
 
 /// Whether a pile code fails the evaluation that raised it, so that the
@@ -141,6 +142,7 @@ constexpr bool is_failure(int kfail) {
     switch (kfail) {
         case kFailNone:
         case kFailSingular:
+        case kFailDiverged:
         case kFailWarned:
         case kFailTipSearch: return false;
         case kFailNoClosure:

@@ -52,7 +52,7 @@ struct Solve {
 enum class Outcome {
     Closed,  // closure
     Ended,   // a failure of the soil criteria: the solve ends
-    Open,    // no closure within the iteration limit
+    Open,    // no closure within the iteration limit, or deflections no longer finite
 };
 
 /// The soil criteria (or the whole-pile user curves) at the deflections
@@ -223,6 +223,11 @@ Outcome iterate(Solve& s) {
             for (int r = kHeadRow; r <= s.nT; ++r) w.yold[d](r) = w.y[d](r);
             BCSOLVE(s.nT, s.h, w.ei[d], w.p, w.es, w.w[d], w.a[d], w.b[d], w.c[d], w.y[d]);
         }
+        // deflections that are no longer finite never close: the solve ends
+        // open at once, before the rigidities or the soil see them
+        for (int d = 0; d < s.nd; ++d)
+            for (int r = kHeadRow; r <= s.nT; ++r)
+                if (!std::isfinite(w.y[d](r))) return Outcome::Open;
         if (s.nonlin && !reuse)
             for (int d = 0; d < s.nd; ++d) EIUPPLAN(rc, *s.ei, d, w.ein[d], w.y[d], w.flag[d]);
 
@@ -256,18 +261,19 @@ Outcome iterate(Solve& s) {
 }
 
 /// Runs the iteration (attempt: set-up, initial modulus, head, iteration).
-/// Returns true on closure.  Without closure the warning is written and
-/// KFAIL set to 1.
+/// Returns true on closure.  Without closure the warning is written, with
+/// the iterations made (the limit, unless the deflections stopped being
+/// finite before it), and KFAIL set to 1.
 template <class Attempt>
 bool closes(Solve& s, Attempt&& attempt) {
     const Outcome o = attempt();
     if (o != Outcome::Open) return o == Outcome::Closed;
-    const CaseRecord& cc = s.rc.ctl.cc;
     static const io::Format F(
         "(//5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS',10X,"
         "'PILE GROUP',I5)");
-    if (s.sink.reports()) s.sink.unit(kResults).write(F, {cc.MAXITP, s.g});
-    s.sink.unit(kLog).write(F, {cc.MAXITP, s.g});
+    const int made = s.w.iterations;
+    if (s.sink.reports()) s.sink.unit(kResults).write(F, {made, s.g});
+    s.sink.unit(kLog).write(F, {made, s.g});
     merge_kfail(s.kfail, kFailNoClosure);
     return false;
 }

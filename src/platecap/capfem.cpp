@@ -199,7 +199,8 @@ void free_part(const PlateControl& c, const PlateWork& w, ColArray<double, 1>& v
 /// displacements of the steps before it, each forming the stiffness and
 /// the loads, solving and testing both norms; true when they converge.  A
 /// failure leaves its status in irstat; a norm that is not a finite number
-/// ends the stepping (res.diverged).  The trace gets the node tables of
+/// fails the attempt (res.diverged counts it), whose step is then halved
+/// as when the iterations do not converge.  The trace gets the node tables of
 /// the iterations while PlateState::trace_tables is set.  An iteration
 /// that cycles (`cycle`, see cap/cycle.h) at a state that balances the load
 /// of the step closes the attempt at that state.
@@ -212,7 +213,7 @@ bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch& cycle
     static const io::Format FLOG(
         "('ITER =',I5,' ERR1 =',A11,' D = ',A11,' U =',A11,' RHS = ',A11,/,'      ',5X,"
         "' ERR2 =',A11,' R = ',A11,' RU=',A11,' RRHS= ',A11)");
-    static const io::Format FNAN("('error, ITERATION',I5,' DIVERGED: A NORM IS NOT A FINITE NUMBER')");
+    static const io::Format FNAN("('ITERATION',I5,' DIVERGED: A NORM IS NOT A FINITE NUMBER')");
     PlateState& ps = rc.plate;
     PlateControl& c = ps.c;
     PlateWork& w = ps.w;
@@ -279,14 +280,14 @@ bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch& cycle
         const double ERR2 = RU != 0 ? R / RU : R;
         // A norm that is no longer a finite number (the iteration has run
         // away to overflow, or a NaN came in) fails every test below and
-        // would never pass one: the stepping ends here, with whatever
-        // steps have converged, instead of iterating on NaN to the limit
-        // of every halved attempt.  Tested before anything of the
-        // iteration is written, so that no log or trace shows NaN or
-        // Infinity: the stop line says it.
+        // would never pass one: the attempt fails here, instead of
+        // iterating on NaN to its limit, and its step is halved.  Tested
+        // before anything of the iteration is written, so that no log or
+        // trace shows NaN or Infinity: the line that ends the attempt
+        // says it.
         if (!finite_all({ERR1, ERR2, D, R, Uu, RU, RHS, RRHS})) {
             for (io::Unit* u : {&con, &log, &tr}) u->write(FNAN, {c.ITER});
-            res.diverged = true;
+            ++res.diverged;
             return false;
         }
         if (ps.trace_tables) {
@@ -392,7 +393,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
     // at most 22 steps (every step of an increment of at least 0.05).  The
     // tables of another converged step are held in memory, and those of the
     // last one are written when the stepping ends there (at an increment
-    // halved below its minimum, or a diverging iteration).
+    // halved below its minimum).
     CycleWatch cycle;
     int band = -1;  // the load band of the last step written
     bool held = false;
@@ -406,7 +407,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
         const bool tables = tabulated();
         ps.trace_tables = tables;
         const bool converged = attempt(rc, fw, res, cycle, irstat);
-        if (irstat != 0 || res.diverged) break;
+        if (irstat != 0) break;
         if (converged) {
             // 9.12 the step is accepted
             VADD(w.ASDIS.data(), w.TSDIS.data(), nv);
@@ -453,7 +454,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
         U[kPlateStep].append_from(held_steps);
     }
     if (irstat != 0) return res;
-    res.reached_end = res.steps > 0 && !res.halving_failed && !res.diverged;
+    res.reached_end = res.steps > 0 && !res.halving_failed;
     // 11. the hand-over of the pile-head displacements to the piles
     if (c.KSTEP > 1 && ps.handover) ps.handover(ps, irstat);
     if (irstat != 0) return res;

@@ -139,7 +139,7 @@ struct PlateOutcome {
     double lambda = 0;      // load factor of the last converged step (0 when none)
     bool reached_end = false;  // the stepping reached TEND
     bool halving_failed = false;  // ended by an increment below DTMIN
-    bool diverged = false;  // ended by an iteration whose norms are not finite
+    int diverged = 0;  // attempts ended by an iteration whose norms are not finite (each halved its step)
 };
 
 struct PlateState {

@@ -81,6 +81,7 @@ void TARGFAC(RunContext& rc) {
     }
     if (n == 1) {
         c.TGFACT = std::fabs(D[1]) > sp(1e-4f) ? T * F[1] / D[1] : 1.0;
+        if (!std::isfinite(c.TGFACT)) c.TGFACT = 1.0;
         return;
     }
     // the newest pair into its place by factor (ties keep the order of recording)
@@ -108,8 +109,11 @@ void TARGFAC(RunContext& rc) {
         lo = hi - 1;
     }
     const double dd = D[hi] - D[lo];
-    // Two pairs of one deflection give no slope: keep the upper factor.
+    // Two pairs of one deflection give no slope: keep the upper factor; so
+    // do two pairs so close for their factors that the line through them
+    // overflows (the factor would scale the loads beyond any number).
     c.TGFACT = dd != 0.0 ? F[lo] + (T - D[lo]) * (F[hi] - F[lo]) / dd : F[hi];
+    if (!std::isfinite(c.TGFACT)) c.TGFACT = F[hi];
 }
 
 void TARGLINE(RunContext& rc, int unit, int B, int IDIM, int& code, double COMPDEF,

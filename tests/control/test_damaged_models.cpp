@@ -18,6 +18,7 @@
 #include "frame/stages.h"
 #include "support/edit.h"
 #include "support/rundir.h"
+#include "support/scan.h"
 #include "support/text.h"
 
 namespace tolve {
@@ -35,49 +36,9 @@ std::string damaged(const std::string& from, const std::string& to, const std::s
 }
 
 
-/// The first line of a text file of the run (the input data file, the
-/// file-name list and unformatted scratch files aside) that `hit` accepts,
-/// as "file: line"; empty if none.
-template <class Hit>
-std::string first_line(const test::RunDir& dir, Hit hit) {
-    for (const auto& e : std::filesystem::directory_iterator(dir.dir())) {
-        if (!e.is_regular_file() || e.path() == dir.path(5) || e.path().filename() == "Names.dat") continue;
-        const std::string text = test::slurp(e.path());
-        if (text.find('\0') != std::string::npos) continue;  // unformatted scratch
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            if (hit(line)) return e.path().filename().string() + ": " + line;
-    }
-    return {};
-}
-
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-/// The runs of letters on `line`, left to right.
-std::vector<std::string> letter_runs(const std::string& line) {
-    std::vector<std::string> v;
-    for (std::size_t a = 0; a < line.size();) {
-        if (!is_letter(line[a])) {
-            ++a;
-            continue;
-        }
-        std::size_t b = a;
-        while (b < line.size() && is_letter(line[b])) ++b;
-        v.push_back(line.substr(a, b - a));
-        a = b;
-    }
-    return v;
-}
-
-/// Whether `line` holds nan, inf or infinity, in any case, as a word of its
-/// own (a sign, a digit or a blank beside it, never a letter).
-bool holds_nonfinite(const std::string& line) {
-    for (std::string w : letter_runs(line)) {
-        for (char& c : w) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (w == "nan" || w == "inf" || w == "infinity") return true;
-    }
-    return false;
-}
+using test::first_line;
+using test::letter_runs;
+using test::nonfinite;
 
 /// Whether `line` prints a number as asterisks (a field of three or more,
 /// blanks or the line's ends around it) in a row of numbers (one with a
@@ -94,9 +55,6 @@ bool holds_star_field(const std::string& line) {
         if (w.size() >= 4) return false;
     return field && decimal;
 }
-
-/// The first line of a text file of the run that holds a non-finite number.
-std::string nonfinite(const test::RunDir& dir) { return first_line(dir, holds_nonfinite); }
 
 /// The first line of a text file of the run that prints a number as
 /// asterisks in a row of numbers (a line of words aside).

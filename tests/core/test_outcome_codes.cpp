@@ -21,7 +21,7 @@ TEST(PileFailCodes, OnlyAPileThatDidNotCloseOrCurvesShortOfThePileFail) {
     // no one has named fails rather than passing silently
     const Row rows[] = {{kFailNone, false},      {kFailNoClosure, true}, {kFailSingular, false},
                         {kFailWarned, false},    {kFailTipSearch, false}, {kFailShortCurves, true},
-                        {6, true},               {7, true},              {-1, true}};
+                        {kFailDiverged, false},  {7, true},              {-1, true}};
     for (const Row& r : rows) EXPECT_EQ(is_failure(r.code), r.fails) << r.code;
 }
 

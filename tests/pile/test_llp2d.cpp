@@ -295,6 +295,22 @@ TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {
     llp(o, 0.5, 0.0, 0.0, 0.0);
     EXPECT_EQ(o.kfail, 1);
 
+    // deflections that are no longer finite never close: the solve ends at
+    // the first of them, not at the limit, and says after how many
+    for (double yt : {std::nan(""), HUGE_VAL}) {
+        buf.clear();
+        rc->ctl.cc.MAXITP = 100;
+        rc->ctl.cc.TOLPIL = 1e-7;
+        o.kfail = 0;
+        o.Vh = o.Mh = 99;
+        llp(o, yt, 0.0, 0.0, 0.0);
+        EXPECT_EQ(o.kfail, 1) << yt;
+        EXPECT_EQ(o.st, 0) << yt;
+        EXPECT_EQ(o.Vh, 0.0) << yt;
+        EXPECT_EQ(o.Mh, 0.0) << yt;
+        EXPECT_EQ(std::string(buf.unit(kLog).memory_bytes()), line) << yt;
+    }
+
     // a nonzero status on entry (a failed discretisation): outputs 0 at once
     buf.clear();
     rc->ctl.cc.MAXITP = 100;

@@ -121,12 +121,13 @@ TEST(FlexibleCapExample, RunsEveryAnalysisThroughThePlate) {
     EXPECT_TRUE(std::filesystem::exists(dir.dir() / "plate_model.dat"));
 }
 
-TEST(FlexibleCapExample, APlateThatRunsAwayEndsAtItsFirstNonFiniteNorm) {
+TEST(FlexibleCapExample, APlateThatRunsAwayHalvesItsStepAtEachNonFiniteNorm) {
     // The example's cap as one element along its length, under case 2 alone
     // (the eccentric column load in one step; case 1 skipped, no
     // combination): the plate iteration runs away until its norms overflow.
-    // The attempt ends there, is not repeated with halved increments, and
-    // the analysis ends as one without convergence.
+    // The attempt ends there and is repeated with halved increments, which
+    // run away or do not converge either, down to the minimum increment; the
+    // analysis ends as one without convergence.
     std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/flexible_cap_3d_si.inp");
     auto replace = [&t](const std::string& from, const std::string& to) {
         const std::size_t p = t.find(from);
@@ -156,28 +157,32 @@ TEST(FlexibleCapExample, APlateThatRunsAwayEndsAtItsFirstNonFiniteNorm) {
     ASSERT_NE(end_block, std::string::npos) << run;
     for (const std::string& f : lines_of(run.substr(block, end_block - block)))
         if (f.rfind("     PILE FAILURE: ", 0) == 0) {
-            EXPECT_NE(f.find("; LOAD CASE 2, STEP TO 100.00 % NOT ACCEPTED; "), std::string::npos) << f;
+            EXPECT_NE(f.find("; LOAD CASE 2, STEP TO 12.50 % NOT ACCEPTED; "), std::string::npos) << f;
         }
-    // the plate's log (in the summary): one attempt; the line that ends it
-    // follows its last iteration with finite norms, and no line shows a
-    // NaN or an infinity, neither there nor in the plate's trace
-    EXPECT_EQ(count_prefix(sum, "STEP "), 1) << sum;
+    // the plate's log (in the summary): the attempts at 1, 1/2, 1/4 and 1/8
+    // of the load, then the line of the minimum increment; each attempt that
+    // runs away ends in a line that follows its last iteration with finite
+    // norms, and no line shows a NaN or an infinity, neither there nor in
+    // the plate's trace
+    EXPECT_EQ(count_prefix(sum, "STEP "), 4) << sum;
     const std::vector<std::string> l = lines_of(sum);
-    std::size_t last = l.size(), end = l.size();
+    std::size_t last = l.size();
+    int diverged = 0;
     for (std::size_t i = 0; i < l.size(); ++i) {
         if (l[i].rfind("ITER =", 0) == 0) last = i;
-        if (l[i].rfind("error, ITERATION", 0) == 0) end = i;
+        if (l[i].rfind("ITERATION", 0) != 0) continue;
+        ++diverged;
+        ASSERT_LT(last, l.size()) << sum;
+        EXPECT_EQ(i, last + 2) << sum;
+        char want[80];
+        std::snprintf(want, sizeof want, "ITERATION%5d DIVERGED: A NORM IS NOT A FINITE NUMBER",
+                      std::stoi(l[last].substr(6, 5)) + 1);
+        EXPECT_EQ(l[i], want);
     }
-    ASSERT_LT(last, l.size()) << sum;
-    ASSERT_LT(end, l.size()) << sum;
-    EXPECT_EQ(end, last + 2);
-    const int stopped = std::stoi(l[last].substr(6, 5)) + 1;
-    char at[12];
-    std::snprintf(at, sizeof at, "%5d", stopped);
-    EXPECT_EQ(l[end], "error, ITERATION" + std::string(at) + " DIVERGED: A NORM IS NOT A FINITE NUMBER");
-    EXPECT_EQ(count_prefix(sum, "ITER ="), stopped - 1);
+    EXPECT_GE(diverged, 1) << sum;
+    EXPECT_EQ(count_prefix(sum, "error, REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED"), 1) << sum;
     const std::string trace = test::slurp(dir.dir() / "fort.9");
-    EXPECT_NE(trace.find(l[end] + "\n"), std::string::npos);
+    EXPECT_NE(trace.find(" DIVERGED: A NORM IS NOT A FINITE NUMBER\n"), std::string::npos);
     for (const std::string& text : {sum, trace})
         for (const char* word : {"NaN", "Infinity"}) EXPECT_EQ(text.find(word), std::string::npos) << word;
 }

@@ -400,13 +400,13 @@ TEST(PlateSteps, TheStepOfTheWholeLoadIsTheLast) {
 
 // Piles whose forces stop being finite numbers beyond half the load: a NaN,
 // an infinity, or a stiffness so wrong that the iteration runs away by a
-// factor 1e100 an iteration and overflows.  No test can pass on such norms;
-// the stepping ends at the first of them, without repeating the attempt with
-// halved increments, and the outcome is the last converged step.  Neither
-// the log, the console nor the trace shows a NaN or an infinity: the
-// iteration is tested before it is written, and the line that ends the
-// stepping says why.
-TEST(PlateSteps, NonFiniteNormsEndTheSteppingAtOnce) {
+// factor 1e100 an iteration and overflows.  No test can pass on such norms:
+// the attempt fails at the first of them and its step is halved, as when the
+// iterations do not converge, until the increment is below its minimum; the
+// outcome is the last converged step.  Neither the log, the console nor the
+// trace shows a NaN or an infinity: the iteration is tested before it is
+// written, and the line that ends each attempt says why.
+TEST(PlateSteps, NonFiniteNormsFailTheAttemptAndHalveItsStep) {
     struct Case {
         const char* what;
         double add;    // added to the pile force beyond half the load
@@ -431,42 +431,40 @@ TEST(PlateSteps, NonFiniteNormsEndTheSteppingAtOnce) {
         EXPECT_EQ(r.status, 0);
         EXPECT_EQ(r.out.steps, 5);
         EXPECT_NEAR(r.out.lambda, 0.5, 1e-12);
-        EXPECT_TRUE(r.out.diverged);
-        EXPECT_FALSE(r.out.halving_failed);
+        // step 6 at 0.6, then at 0.55; the increment of 0.025 is below 0.03
+        EXPECT_EQ(r.out.diverged, 2);
+        EXPECT_TRUE(r.out.halving_failed);
         EXPECT_FALSE(r.out.reached_end);
         const std::string log = r.log();
-        // one attempt of step 6, whose last iteration line shows the
-        // non-finite norms, then the line that ends the stepping
         const std::vector<std::string> steps = step_lines(log);
-        ASSERT_EQ(steps.size(), 6u);
+        ASSERT_EQ(steps.size(), 7u);
         EXPECT_EQ(steps[5], "STEP     6   TCUR   =    0.6000  DT =     0.1000");
-        const std::vector<std::string> lines = [&] {
-            std::vector<std::string> v;
-            std::size_t a = 0;
-            for (std::size_t b; (b = log.find('\n', a)) != std::string::npos; a = b + 1) v.push_back(log.substr(a, b - a));
-            return v;
-        }();
+        EXPECT_EQ(steps[6], "STEP     6   TCUR   =    0.5500  DT =     0.0500");
+        std::vector<std::string> lines;
+        for (std::size_t a = 0, b; (b = log.find('\n', a)) != std::string::npos; a = b + 1)
+            lines.push_back(log.substr(a, b - a));
         ASSERT_GE(lines.size(), 3u);
-        const std::string& end = lines[lines.size() - 1];
-        EXPECT_EQ(end.substr(0, 18), "error, ITERATION  ");
-        EXPECT_EQ(end.substr(21), " DIVERGED: A NORM IS NOT A FINITE NUMBER");
-        // after the iterations of the attempt written, whose norms are
-        // finite (none when its first iteration is not)
-        std::size_t step_line = lines.size();
-        int written = 0;
+        EXPECT_EQ(lines.back(), "error, REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED");
+        // each attempt of step 6: the iterations written, whose norms are
+        // finite (none when its first iteration is not), then the line that
+        // ends it, numbered as the iteration after them
+        int attempts = 0;
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            if (lines[i].rfind("STEP ", 0) == 0) step_line = i, written = 0;
-            if (lines[i].rfind("ITER =", 0) == 0) ++written;
+            if (lines[i] != steps[5] && lines[i] != steps[6]) continue;
+            ++attempts;
+            int written = 0;
+            std::size_t j = i + 1;
+            for (; j < lines.size() && lines[j].rfind("ITER =", 0) == 0; j += 2) ++written;
+            ASSERT_LT(j, lines.size());
+            char want[80];
+            std::snprintf(want, sizeof want, "ITERATION%5d DIVERGED: A NORM IS NOT A FINITE NUMBER", written + 1);
+            EXPECT_EQ(lines[j], want);
         }
-        ASSERT_LT(step_line, lines.size());
-        EXPECT_EQ(lines.size() - 1, step_line + 1 + 2 * written);
-        EXPECT_EQ(std::stoi(end.substr(16, 5)), written + 1);
+        EXPECT_EQ(attempts, 2);
         r.rc.units[kPlateTrace].flush();  // the trace stays open
         const std::string trace = platetest::slurp(r.dir / "fort.9");
-        EXPECT_EQ(trace.substr(trace.size() - end.size() - 1), end + "\n");
         for (const std::string& text : {log, r.console(), trace})
-            for (const char* word : {"NaN", "Inf"}) EXPECT_EQ(text.find(word), std::string::npos) << word;
-        EXPECT_EQ(r.console().substr(r.console().size() - end.size() - 1), end + "\n");
+            for (const char* word : {"NaN", "Inf", "nan", "inf"}) EXPECT_EQ(text.find(word), std::string::npos) << word;
         EXPECT_EQ(r.steps().substr(r.steps().size() - 14), "END_STEP_DATA\n");
     }
 }

@@ -40,6 +40,12 @@ TEST_F(Target, FactorFromTheHistory) {
     EXPECT_DOUBLE_EQ(factor(1.0), 0.5);
     EXPECT_DOUBLE_EQ(factor(3.0), 1.5);
     EXPECT_DOUBLE_EQ(factor(-1.0), -0.5);
+    // a line through the pairs that overflows scales no load: the upper
+    // factor, or 1 from a single pair
+    pairs({{0.0, 0.0}, {1.0e-300, 1.0e10}});
+    EXPECT_EQ(factor(1.0), 1.0e10);
+    pairs({{1.0, 1.0e300}});
+    EXPECT_EQ(factor(1.0e10), 1.0);
     // the newest pair moves into its place by factor
     pairs({{0.0, 0.0}, {2.0, 1.0}, {1.2, 0.6}});
     factor(1.0);
