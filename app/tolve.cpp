@@ -92,6 +92,12 @@ constexpr Record kRecord[kRecords + 1] = {
 // reads each record as the first 256 characters of its line.
 constexpr std::size_t kNameWidth = 256;
 
+// The version text of the banner, the list's first line: the version alone
+// (the banner puts the program's name before it), of at most the 12
+// characters the engine reads.
+constexpr std::string_view kVersion = TOLVE_VERSION;
+static_assert(!kVersion.empty() && kVersion.size() <= 12, "the banner's version text has 1 to 12 characters");
+
 constexpr const char* kUsage =
     "usage: tolve DIR\n"
     "       tolve run FILE\n";
@@ -421,7 +427,7 @@ int run_file(const fs::path& file) {
                     ". Move the input data file to a folder with a shorter path, or give it a shorter name.");
     std::ofstream out(dir / "Names.dat");
     if (!out) return fail("cannot write " + (dir / "Names.dat").string());
-    out << "TOLVE 0.1\n" << stem << "\n" << dir.string() << "\n" << "TOLVE\n";
+    out << kVersion << "\n" << stem << "\n" << dir.string() << "\n" << "TOLVE\n";
     for (int r = 5; r <= kRecords; ++r) out << name[r] << "\n";
     out.close();
     if (!out) return fail("cannot write " + (dir / "Names.dat").string());

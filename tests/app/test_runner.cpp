@@ -511,15 +511,15 @@ TEST(RunnerSetUp, RefusalsSayWhatIsWrong) {
     const fs::path d = dir.dir();
     test::spit(d / "model.inp", example("wharf_bent_2d_english.inp"));
     fs::create_directories(d / "short");
-    test::spit(d / "short" / "Names.dat", "TOLVE 0.1\n");
+    test::spit(d / "short" / "Names.dat", "0.1\n");
     fs::create_directories(d / "empty");
     test::spit(d / "empty" / "Names.dat", "");
     fs::create_directories(d / "twoshort");
-    test::spit(d / "twoshort" / "Names.dat", "TOLVE 0.1\nstem\nhere\nTOLVE\nin.inp\n");
+    test::spit(d / "twoshort" / "Names.dat", "0.1\nstem\nhere\nTOLVE\nin.inp\n");
     // a complete list whose output results file has a name of 300 characters
     fs::create_directories(d / "long");
     {
-        std::string list = "TOLVE 0.1\nstem\nhere\nTOLVE\n";
+        std::string list = "0.1\nstem\nhere\nTOLVE\n";
         for (int r = 5; r <= 28; ++r) {
             if (r == 7) {
                 list.append(296, 'x');
