@@ -92,6 +92,12 @@ constexpr Record kRecord[kRecords + 1] = {
 // reads each record as the first 256 characters of its line.
 constexpr std::size_t kNameWidth = 256;
 
+// The version text of the banner, the list's first line: the version alone
+// (the banner puts the program's name before it), of at most the 12
+// characters the engine reads.
+constexpr std::string_view kVersion = TOLVE_VERSION;
+static_assert(!kVersion.empty() && kVersion.size() <= 12, "the banner's version text has 1 to 12 characters");
+
 constexpr const char* kUsage =
     "usage: tolve DIR\n"
     "       tolve run FILE\n";
@@ -139,6 +145,24 @@ void help(FILE* f) {
 
 std::string line_name(int r) {
     return "line " + std::to_string(r) + " of Names.dat (" + kRecord[r].what + ")";
+}
+
+// A file name as the runner writes and prints it: absolute, with no "." or
+// ".." component and no doubled separator. The normalisation is lexical, so
+// that a name keeps the folders it was given through, symbolic links among
+// them; only where a ".." follows a symbolic link, and the folder the text
+// names is not the folder the system reaches (the system takes the link's
+// target's parent), is that folder named by its resolved path.
+fs::path normal_path(const fs::path& p) {
+    std::error_code ec;
+    const fs::path abs = fs::absolute(p, ec);
+    if (ec) return p.lexically_normal();
+    const fs::path normal = abs.lexically_normal();
+    if (normal.parent_path() != abs.parent_path() && !fs::equivalent(abs.parent_path(), normal.parent_path(), ec)) {
+        const fs::path real = fs::canonical(abs.parent_path(), ec);
+        if (!ec) return real / normal.filename();
+    }
+    return normal;
 }
 
 int fail(const std::string& msg) {
@@ -314,12 +338,12 @@ int run_dir(const fs::path& dir) {
         }
     }
 
-    std::printf("runtime file     : %s\n", fs::absolute(rec[kRecLog]).c_str());
-    std::printf("echo of input    : %s\n", fs::absolute(rec[kRecEcho]).c_str());
-    std::printf("results report   : %s\n", fs::absolute(rec[kRecResults]).c_str());
-    std::printf("summary report   : %s\n", fs::absolute(rec[kRecSummary]).c_str());
-    std::printf("per-node results : %s\n", fs::absolute(rec[kRecNodeResults]).c_str());
-    std::printf("completion codes : %s\n", fs::absolute(rec[kRecCompletion]).c_str());
+    std::printf("runtime file     : %s\n", normal_path(rec[kRecLog]).c_str());
+    std::printf("echo of input    : %s\n", normal_path(rec[kRecEcho]).c_str());
+    std::printf("results report   : %s\n", normal_path(rec[kRecResults]).c_str());
+    std::printf("summary report   : %s\n", normal_path(rec[kRecSummary]).c_str());
+    std::printf("per-node results : %s\n", normal_path(rec[kRecNodeResults]).c_str());
+    std::printf("completion codes : %s\n", normal_path(rec[kRecCompletion]).c_str());
     if (st == tolve::kStatusWriteFailed && (end.completed || end.message.empty())) {
         // the runtime file lost its completion message, or a write failed
         // after it was written
@@ -330,7 +354,7 @@ int run_dir(const fs::path& dir) {
         std::printf("the analysis did not complete:\n");
         for (const auto& m : end.message) std::printf("%s\n", m.c_str());
         std::fflush(stdout);
-        const std::string log = fs::absolute(rec[kRecLog]).string();
+        const std::string log = normal_path(rec[kRecLog]).string();
         if (st == tolve::kStatusWriteFailed && end.reason.empty()) {
             // the engine's line above names the file that failed and why
         } else if (end.message.empty())
@@ -338,7 +362,7 @@ int run_dir(const fs::path& dir) {
                                  "completion message\n", log.c_str());
         else if (end.stopped)
             std::fprintf(stderr, "tolve: the analysis was stopped: the user-stop flag file %s holds 1\n",
-                         fs::absolute(rec[kRecStopFlag]).c_str());
+                         normal_path(rec[kRecStopFlag]).c_str());
         else if (end.reason.empty())
             std::fprintf(stderr, "tolve: the analysis did not complete; the runtime file %s gives no reason "
                                  "beyond its completion message\n", log.c_str());
@@ -363,7 +387,7 @@ int run_dir(const fs::path& dir) {
     }
     if (!end.pile_failures.empty()) {
         std::fprintf(stderr, "tolve: piles failed (kind; analysis; pile groups), from the runtime file %s:\n",
-                     fs::absolute(rec[kRecLog]).c_str());
+                     normal_path(rec[kRecLog]).c_str());
         for (const auto& m : end.pile_failures) std::fprintf(stderr, "  %s\n", m.c_str());
     }
     const ExitStatus exit = tolve::completed_exit(!failed.empty(), !end.pile_failures.empty());
@@ -390,7 +414,7 @@ int run_dir(const fs::path& dir) {
             const std::size_t n = tolve::runner::count_warnings(read_lines(rec[h.record]));
             if (n == 0) continue;
             where += (where.empty() ? "" : ", ") + std::to_string(n) + " in " + h.what + " " +
-                     fs::absolute(rec[h.record]).string();
+                     normal_path(rec[h.record]).string();
         }
         if (!where.empty()) std::printf("the run wrote warnings: %s\n", where.c_str());
     }
@@ -404,10 +428,13 @@ int run_file(const fs::path& file) {
                     " runs the file-name list Names.dat in a folder)");
     if (!fs::exists(file, ec)) return fail("no such input data file: " + file.string());
     if (!fs::is_regular_file(file, ec)) return fail(file.string() + " is not a regular file");
-    const fs::path dir = fs::absolute(file).parent_path();
-    const std::string stem = file.stem().string();
+    // Every name of the run is the input data file's normal absolute path,
+    // or its folder's with FILE's stem and an ending.
+    const fs::path input = normal_path(file);
+    const fs::path dir = input.parent_path();
+    const std::string stem = input.stem().string();
     std::string name[kRecords + 1];
-    name[5] = fs::absolute(file).string();
+    name[5] = input.string();
     for (int r = 6; r <= kRecords; ++r) name[r] = (dir / (stem + kRecord[r].ending)).string();
     // A name longer than a line of the list holds would be cut as the
     // engine reads it back: refuse the run before it is set up.
@@ -421,7 +448,7 @@ int run_file(const fs::path& file) {
                     ". Move the input data file to a folder with a shorter path, or give it a shorter name.");
     std::ofstream out(dir / "Names.dat");
     if (!out) return fail("cannot write " + (dir / "Names.dat").string());
-    out << "TOLVE 0.1\n" << stem << "\n" << dir.string() << "\n" << "TOLVE\n";
+    out << kVersion << "\n" << stem << "\n" << dir.string() << "\n" << "TOLVE\n";
     for (int r = 5; r <= kRecords; ++r) out << name[r] << "\n";
     out.close();
     if (!out) return fail("cannot write " + (dir / "Names.dat").string());

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/rundir.h"
@@ -511,15 +512,15 @@ TEST(RunnerSetUp, RefusalsSayWhatIsWrong) {
     const fs::path d = dir.dir();
     test::spit(d / "model.inp", example("wharf_bent_2d_english.inp"));
     fs::create_directories(d / "short");
-    test::spit(d / "short" / "Names.dat", "TOLVE 0.1\n");
+    test::spit(d / "short" / "Names.dat", "0.1\n");
     fs::create_directories(d / "empty");
     test::spit(d / "empty" / "Names.dat", "");
     fs::create_directories(d / "twoshort");
-    test::spit(d / "twoshort" / "Names.dat", "TOLVE 0.1\nstem\nhere\nTOLVE\nin.inp\n");
+    test::spit(d / "twoshort" / "Names.dat", "0.1\nstem\nhere\nTOLVE\nin.inp\n");
     // a complete list whose output results file has a name of 300 characters
     fs::create_directories(d / "long");
     {
-        std::string list = "TOLVE 0.1\nstem\nhere\nTOLVE\n";
+        std::string list = "0.1\nstem\nhere\nTOLVE\n";
         for (int r = 5; r <= 28; ++r) {
             if (r == 7) {
                 list.append(296, 'x');
@@ -585,10 +586,12 @@ TEST(RunnerSetUp, APathTooLongForTheFileNameListIsRefusedBeforeTheRun) {
     // The longest name of a run is its flexibility scratch file, STEM.flx.tmp:
     // a folder that makes it 256 characters long runs, one character more is
     // refused, with nothing written (the engine would read every name cut to
-    // 256 characters and miss its input).
+    // 256 characters and miss its input).  The limit holds for the normal
+    // path: a longer way to the same folder ("deep/../deep") runs.
     const std::string wharf = example("wharf_bent_2d_english.inp");
-    for (const int longest : {256, 257}) {
-        SCOPED_TRACE(longest);
+    const std::pair<int, bool> ways[] = {{256, false}, {257, false}, {256, true}};  // length, by a detour
+    for (const auto& [longest, detour] : ways) {
+        SCOPED_TRACE(std::to_string(longest) + (detour ? " by a detour" : ""));
         test::RunDir dir("runner");
         const std::size_t base = dir.dir().string().size() + 1;  // the folder and its separator
         const std::size_t fixed = base + 2 + std::string("/case.flx.tmp").size();
@@ -598,7 +601,8 @@ TEST(RunnerSetUp, APathTooLongForTheFileNameListIsRefusedBeforeTheRun) {
         const fs::path inp = deep / "case.inp";
         ASSERT_EQ((deep / "case.flx.tmp").string().size(), static_cast<std::size_t>(longest));
         test::spit(inp, wharf);
-        const Said s = runner("run '" + inp.string() + "'", dir.dir());
+        const fs::path given = detour ? deep / ".." / deep.filename() / "case.inp" : inp;
+        const Said s = runner("run '" + given.string() + "'", dir.dir());
         if (longest == 256) {
             EXPECT_EQ(s.exit, 0) << s.out << s.err;
             EXPECT_TRUE(has(s.out, "analysis completed\n"));
@@ -614,6 +618,82 @@ TEST(RunnerSetUp, APathTooLongForTheFileNameListIsRefusedBeforeTheRun) {
             for (const auto& e : fs::directory_iterator(deep)) left.push_back(e.path().filename().string());
             EXPECT_EQ(left, std::vector<std::string>{"case.inp"});
         }
+    }
+}
+
+// ----------------------------------------------------- the names of a run
+
+TEST(RunnerNames, TheListAndThePrintedPathsNameEachFileByItsNormalAbsolutePath) {
+    // From the folder `from` of a scratch folder the input data file in
+    // `at` is given as `arg`: each name of the list `tolve run` writes, and
+    // each path it prints, is absolute, with no ".", no ".." and no doubled
+    // separator, and names the file the system reaches.  "link" is a
+    // symbolic link to real/sub: the system takes a ".." after it from the
+    // link's target, and the names follow it there.
+    struct Case {
+        const char* from;
+        const char* arg;
+        const char* at;
+    };
+    const Case cases[] = {
+        {"here", "../other/model.inp", "other"},
+        {"here/deeper", ".././../other//model.inp", "other"},
+        {"here", "./deeper/..//../other/./model.inp", "other"},
+        {".", "other/model.inp", "other"},
+        {".", "link/../model.inp", "real"},
+    };
+    const std::string wharf = example("wharf_bent_2d_english.inp");
+    const char* const printed[] = {"runtime file     : ", "echo of input    : ", "results report   : ",
+                                   "summary report   : ", "per-node results : ", "completion codes : "};
+    const char* const ending[] = {".run", ".echo", ".out", ".sum", ".node", ".cmp"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arg);
+        test::RunDir dir("names");
+        const fs::path d = dir.dir();
+        for (const char* f : {"here/deeper", "other", "real/sub"}) fs::create_directories(d / f);
+        fs::create_directory_symlink(d / "real" / "sub", d / "link");
+        test::spit(d / c.at / "model.inp", wharf);
+        const Said s = runner("run '" + std::string(c.arg) + "'", d / c.from);
+        ASSERT_EQ(s.exit, 0) << s.out << s.err;
+        const fs::path at = fs::canonical(d / c.at);
+        const std::string stem = (at / "model").string();
+
+        const std::vector<std::string> names = test::lines_of(test::slurp(at / "Names.dat"));
+        ASSERT_EQ(names.size(), 28u);
+        // the version alone: the banner puts the program's name before it
+        EXPECT_EQ(names[0], TOLVE_VERSION);
+        EXPECT_EQ(names[2], at.string());
+        EXPECT_EQ(names[4], stem + ".inp");
+        for (std::size_t r = 5; r <= 28; ++r) {
+            const std::string& n = names[r - 1];
+            EXPECT_EQ(n.rfind(stem + ".", 0), 0u) << "record " << r << ": " << n;
+            EXPECT_EQ(fs::path(n).lexically_normal().string(), n) << "record " << r;
+        }
+        for (std::size_t k = 0; k < std::size(printed); ++k)
+            EXPECT_TRUE(has(s.out, printed[k] + stem + ending[k] + "\n")) << s.out;
+        const std::vector<std::string> out = test::lines_of(test::slurp(stem + ".out"));
+        ASSERT_GE(out.size(), 12u);
+        EXPECT_EQ(out[2], std::string(20, ' ') + "  TOLVE, Version " + (TOLVE_VERSION + std::string(12, ' ')).substr(0, 12));
+        EXPECT_EQ(out[10], "     Path to file locations      : " + at.string() + "/");
+    }
+    {
+        // `tolve DIR` prints the names of a list that gives them roundabout
+        // by their normal absolute paths too
+        test::RunDir dir("names");
+        const fs::path d = fs::canonical(dir.dir());
+        fs::create_directories(d / "sub");
+        test::spit(d / "model.inp", wharf);
+        ASSERT_EQ(runner("run model.inp", d).exit, 0);
+        std::vector<std::string> names = test::lines_of(test::slurp(d / "Names.dat"));
+        ASSERT_EQ(names.size(), 28u);
+        std::string list;
+        for (std::size_t r = 1; r <= 28; ++r)
+            list += (r >= 5 ? "./sub/..//" + fs::path(names[r - 1]).filename().string() : names[r - 1]) + "\n";
+        test::spit(d / "Names.dat", list);
+        const Said s = runner("'" + d.string() + "/sub/..'", d / "sub");
+        ASSERT_EQ(s.exit, 0) << s.out << s.err;
+        for (std::size_t k = 0; k < std::size(printed); ++k)
+            EXPECT_TRUE(has(s.out, printed[k] + (d / "model").string() + ending[k] + "\n")) << s.out;
     }
 }
 

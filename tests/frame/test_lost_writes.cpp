@@ -66,7 +66,7 @@ public:
         else
             test::spit(inp, input);
         std::ofstream out(dir_.dir() / "Names.dat");
-        out << "TOLVE 0.1\n" << stem << "\n" << dir_.dir().string() << "\nTOLVE\n" << inp.string() << "\n";
+        out << "0.1\n" << stem << "\n" << dir_.dir().string() << "\nTOLVE\n" << inp.string() << "\n";
         for (int r = 6; r <= FileNames::kCount; ++r) {
             path_[r] = r == full ? fs::path("/dev/full") : dir_.dir() / (stem + ext[r]);
             out << path_[r].string() << "\n";

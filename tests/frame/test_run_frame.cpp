@@ -160,7 +160,7 @@ TEST(RunFrame, BadFileNameLists) {
 TEST(RunFrame, LongAndPaddedNames) {
     RunDir d("names2");
     // a name padded with blanks and a long one
-    std::string list = "TOLVE 0.1   \n\n\nTOLVE\n";
+    std::string list = "0.1         \n\n\nTOLVE\n";
     const std::string longname = std::string(200, 'n') + ".txt";
     for (int r = 5; r <= 28; ++r)
         list += (r == 7 ? longname : RunDir::name(r) + (r == 10 ? "      " : "")) + "\n";

@@ -341,7 +341,7 @@ TEST(InputBadFile, WholeRunEndsCleanly) {
 TEST(InputBadFile, PlotDataFileCannotBeOpened) {
     test::RunDir dir("plotfile");
     // record 24 names a directory
-    std::string names = "TOLVE 0.1\nstem\nhere\nTOLVE\n";
+    std::string names = "0.1\nstem\nhere\nTOLVE\n";
     for (int r = 5; r <= FileNames::kCount; ++r) names += (r == 24 ? std::string("sub") : test::RunDir::name(r)) + "\n";
     test::spit(dir.dir() / "Names.dat", names);
     std::filesystem::create_directory(dir.dir() / "sub");

@@ -57,7 +57,7 @@ void expect_prefix(const Lines& got, const Lines& want, std::size_t from = 0) {
 TEST(InputBanner, EveryReportFile) {
     InputRun run;
     ASSERT_EQ(run.read(build_file(Ctl()).text()), 0);
-    const std::string version = "TOLVE 0.1   ";  // the list's 9 characters padded to 12
+    const std::string version = "0.1         ";  // the list's 3 characters padded to 12
     const std::string dir = run.dir().dir().string() + "/";
     const Lines title = title_block(version);
     Lines with_files = title;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -149,9 +150,17 @@ TEST(ReferenceTexts, StiffnessEstimationAndPushoverBlocks) {
     }
 }
 
-/// Prints the matrices of the two groups with 17 digits (for the
-/// reference program).
+/// Writes the matrices of the two groups with 17 digits as the include file
+/// of the reference program (data/stiffness_ref_keq.inc), to the file that
+/// TOLVE_KEQ_DUMP names; run by data/make_reference.sh.
 TEST(ReferenceTexts, DISABLED_DumpGroupMatrices) {
+    const char* file = std::getenv("TOLVE_KEQ_DUMP");
+    ASSERT_NE(file, nullptr);
+    std::FILE* o = std::fopen(file, "w");
+    ASSERT_NE(o, nullptr);
+    std::fputs("! the matrices at the origin of the test's plane and space groups, as the\n"
+               "! equivalent-stiffness computation forms them (17 digits)\n",
+               o);
     for (int idim : {2, 3}) {
         test::StfPiles g(idim);
         if (idim == 2)
@@ -164,8 +173,14 @@ TEST(ReferenceTexts, DISABLED_DumpGroupMatrices) {
         CAPTSTF(g.rc, 1, 2, 2, 1.0, 1.0, z, z, K);
         const int n = idim == 2 ? 3 : 6;
         for (int j = 0; j < n; ++j)
-            for (int i = 0; i < n; ++i) std::printf("%.17e\n", K[6 * j + i]);
+            for (int i = 0; i < n; ++i) {
+                std::string v(32, '\0');
+                v.resize(static_cast<std::size_t>(std::snprintf(v.data(), v.size(), "%.17e", K[6 * j + i])));
+                v[v.find('e')] = 'd';  // a double precision constant
+                std::fprintf(o, "keq%d(%d, %d) = %s\n", idim, i + 1, j + 1, v.c_str());
+            }
     }
+    ASSERT_EQ(std::fclose(o), 0);
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ public:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         std::ofstream out(dir_ / "Names.dat");
-        out << "TOLVE 0.1\nstem\nhere\nTOLVE\n";
+        out << "0.1\nstem\nhere\nTOLVE\n";
         for (int r = 5; r <= FileNames::kCount; ++r) out << name(r) << "\n";
     }
     ~RunDir() {
