@@ -73,6 +73,8 @@ void BCSOLVE(int nT, double h, const RowVec& EI, const RowVec& P, const RowVec& 
         yy[n + 1] = yy[n + 2] = 0.0;
     }
     yy[n + 3] = 0.0;
+    // from the tip up: a number that is not finite at any row is carried to
+    // every row above it, so the head row tells for the whole pile
     for (int r = n; r >= 1; --r) yy[r] = a[r] + b[r] * yy[r + 1] + c[r] * yy[r + 2];
 }
 

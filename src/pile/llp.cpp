@@ -224,10 +224,12 @@ Outcome iterate(Solve& s) {
             BCSOLVE(s.nT, s.h, w.ei[d], w.p, w.es, w.w[d], w.a[d], w.b[d], w.c[d], w.y[d]);
         }
         // deflections that are no longer finite never close: the solve ends
-        // open at once, before the rigidities or the soil see them
+        // open at once, before the rigidities or the soil see them.  The
+        // solution's back substitution runs from the tip up to the head, and
+        // a number that is not finite at any row makes every row above it
+        // so: the head row tells for the whole pile.
         for (int d = 0; d < s.nd; ++d)
-            for (int r = kHeadRow; r <= s.nT; ++r)
-                if (!std::isfinite(w.y[d](r))) return Outcome::Open;
+            if (!std::isfinite(w.y[d](kHeadRow))) return Outcome::Open;
         if (s.nonlin && !reuse)
             for (int d = 0; d < s.nd; ++d) EIUPPLAN(rc, *s.ei, d, w.ein[d], w.y[d], w.flag[d]);
 

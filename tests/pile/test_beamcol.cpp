@@ -72,6 +72,32 @@ TEST(PileBeamColumn, FixedHeadSpringHeadAndSlope) {
     for (int r = 3; r <= bm.n + 6; ++r) EXPECT_EQ(bm.y(r), free.y(r));
 }
 
+// A deflection that is not finite anywhere along the pile makes the head
+// row's so, which the pile's iteration reads for the whole pile: the
+// modulus or the load of one row, near the tip, midway or next to the head,
+// NaN or infinite, whatever the head connection (a free head, whose row is
+// set to the head deflection, among them).  An infinite modulus is a row
+// held in place, whose deflections stay finite.
+TEST(PileBeamColumn, ADeflectionNotFiniteAnywhereMakesTheHeadRowsSo) {
+    int nonfinite = 0;
+    for (int conn : {1, 2})
+        for (int row : {5, 100, 203})
+            for (double v : {std::nan(""), HUGE_VAL, -HUGE_VAL})
+                for (bool load : {false, true}) {
+                    Beam bm;
+                    (load ? bm.q : bm.es)(row) = v;
+                    bm.solve(conn, 0.5, 0.0, 0.0);
+                    bool all = true;
+                    for (int r = 4; r <= bm.n + 4; ++r) all = all && std::isfinite(bm.y(r));
+                    EXPECT_EQ(std::isfinite(bm.y(4)), all) << conn << " " << row << " " << v << " " << load;
+                    if (!all) ++nonfinite;
+                    if (!load && v == HUGE_VAL) {
+                        EXPECT_EQ(bm.y(row), 0.0);
+                    }
+                }
+    EXPECT_EQ(nonfinite, 24);  // every NaN and every infinite load
+}
+
 TEST(PileBeamColumn, ZeroRigidityAtTheTipWithAxialLoad) {
     Beam bm;
     for (int r = 1; r <= MXNPOS; ++r) bm.p(r) = 1e5;
