@@ -3,19 +3,26 @@
 // print, and their errors are the closed forms'; the tests that the
 // verification page (docs/VERIFICATION.md) names are in the suite; the
 // plane model's orientation rows of the plot data file are what
-// docs/OUTPUTS.md says.
+// docs/OUTPUTS.md says; the figures that docs/OUTPUTS.md and the examples'
+// pages quote from the shipped examples are what their runs print.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <numbers>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "control/switch_runs.h"
+#include "runlog.h"
 #include "support/rundir.h"
 #include "support/text.h"
 
@@ -409,6 +416,440 @@ TEST(Documents, SwitchValuesThePagesDescribeAreThoseTheReaderTakes) {
         dir.run(accuracy_model_with(r.item, r.value));
         EXPECT_NE(dir.read(10).find(r.said), std::string::npos) << r.said;
     }
+}
+
+
+// ---------------------------------------------------------------------------
+// The figures that docs/OUTPUTS.md and the examples' pages quote from runs of
+// the shipped examples.
+
+/// A run of a shipped example (its stem), or of the accuracy page's model at
+/// n increments with its ground line a millimetre above the head ("accuracy
+/// n"): made once in the test binary and kept for every test that quotes it.
+struct Ran {
+    test::RunDir dir{"pages"};
+    int status = 0;
+    std::string results;  // the results report
+};
+
+const Ran& ran(const std::string& what) {
+    static std::map<std::string, std::unique_ptr<Ran>> runs;
+    std::unique_ptr<Ran>& r = runs[what];
+    if (!r) {
+        std::string input;
+        if (what.rfind("accuracy ", 0) == 0) {
+            for (const auto& [tag, lines] : test::fenced(doc("ACCURACY.md")))
+                if (tag == "input") input = variant(lines, what.substr(9), "-0.001", false);
+        } else {
+            input = test::example(what);
+        }
+        r = std::make_unique<Ran>();
+        r->status = r->dir.run(input);
+        r->results = r->dir.read(7);
+    }
+    return *r;
+}
+
+using test::kPier;
+using test::kWharf;
+constexpr const char* kEmbedded = "embedded_cap_3d_english";
+constexpr const char* kSprings = "embedded_cap_springs_3d_english";
+
+// the headings of the tables of a results report
+constexpr const char* kLoad = "EQUIVALENT CONCENTRATED LOAD AT ORIGIN";
+constexpr const char* kDisp = "DISPLACEMENT OF GROUPED PILE FOUNDATION AT ORIGIN";
+constexpr const char* kPassive = "PASSIVE RESISTANCE IN PILE CAP";
+constexpr const char* kGlobal = "THE GLOBAL STRUCTURAL COORDINATE SYSTEM";
+constexpr const char* kLocal = "THE PILE COORDINATE SYSTEM";
+constexpr const char* kAlong = "EFFECTS FOR LATERALLY LOADED PILE";
+
+/// The number written at `at` in `s` (a sign, digits, a decimal part, an
+/// exponent): its length, 0 if none starts there.
+std::size_t number_at(const std::string& s, std::size_t at) {
+    auto digits = [&s](std::size_t i) {
+        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        return i;
+    };
+    std::size_t i = at < s.size() && (s[at] == '-' || s[at] == '+') ? at + 1 : at;
+    const std::size_t lead = i;
+    i = digits(i);
+    if (i == lead) return 0;
+    if (i + 1 < s.size() && s[i] == '.' && std::isdigit(static_cast<unsigned char>(s[i + 1]))) i = digits(i + 1);
+    if (i + 2 < s.size() && s[i] == 'E' && (s[i + 1] == '-' || s[i + 1] == '+') &&
+        std::isdigit(static_cast<unsigned char>(s[i + 2])))
+        i = digits(i + 2);
+    return i - at;
+}
+
+/// The figures that `page` writes where `words` has "{}", from the first
+/// place that says `words` so; empty when none does.
+std::vector<std::string> figures_in(const std::string& page, const std::string& words) {
+    std::vector<std::string> parts;  // the words around the figures
+    for (std::size_t a = 0;;) {
+        const std::size_t b = words.find("{}", a);
+        parts.push_back(words.substr(a, b == std::string::npos ? b : b - a));
+        if (b == std::string::npos) break;
+        a = b + 2;
+    }
+    for (std::size_t start = 0; start < page.size(); ++start) {
+        if (page.compare(start, parts[0].size(), parts[0]) != 0) continue;
+        std::vector<std::string> got;
+        std::size_t at = start + parts[0].size();
+        for (std::size_t k = 1; k < parts.size(); ++k) {
+            const std::size_t n = number_at(page, at);
+            if (n == 0 || page.compare(at + n, parts[k].size(), parts[k]) != 0) break;
+            got.push_back(page.substr(at, n));
+            at += n + parts[k].size();
+        }
+        if (got.size() + 1 == parts.size()) return got;
+    }
+    return {};
+}
+
+/// Whether a figure written as `said` is `value` to its last digit.
+bool agrees(const std::string& said, double value) {
+    return std::fabs(std::stod(said) - value) <= half_unit(said) + 1e-9 * std::fabs(value);
+}
+
+/// The value that a results report prints in the column titled `column` of
+/// the table under `heading` in analysis `analysis` (load case n, or
+/// combination -n), at pile group `group` (0: the cap's tables); a table
+/// along the pile gives its first row, at the head. Empty when the report
+/// has none.
+std::string printed(const std::string& out, int analysis, int group, const std::string& heading,
+                    const std::string& column) {
+    const std::vector<std::string> l = test::lines_of(out);
+    auto tag = [](const char* what, int n) {
+        const std::string v = std::to_string(n);
+        return what + std::string(6 - v.size(), ' ') + v;
+    };
+    auto ends = [](std::string line, const std::string& with) {
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        return line.ends_with(with);
+    };
+    std::size_t i = 0;
+    const std::string open = analysis > 0 ? tag("LOAD CASE :", analysis) : tag("LOAD COMB. :", -analysis);
+    while (i < l.size() && !ends(l[i], open)) ++i;
+    if (group > 0)
+        while (i < l.size() && !ends(l[i], tag("* PILE GROUP *", group))) ++i;
+    while (i < l.size() && l[i].find(heading) == std::string::npos) ++i;
+    if (i == l.size()) return {};
+    std::vector<std::string> rows;  // the lines after the heading that hold words
+    for (std::size_t k = i + 1; k < l.size() && rows.size() < 8; ++k)
+        if (l[k].find_first_not_of(' ') != std::string::npos) rows.push_back(l[k]);
+    if (heading == kAlong) {
+        // two lines of titles, their units, a rule of asterisks, the rows:
+        // column k is titled by the words of both title lines above it
+        if (rows.size() < 5) return {};
+        std::istringstream a(rows[0]), b(rows[1]), v(rows[4]);
+        std::vector<std::string> top, low, row;
+        for (std::string t; a >> t;) top.push_back(t);
+        for (std::string t; b >> t;) low.push_back(t);
+        for (std::string t; v >> t;) row.push_back(t);
+        for (std::size_t k = 0; k < low.size() && k + 1 < top.size() && k + 1 < row.size(); ++k)
+            if (top[k + 1] + " " + low[k] == column) return row[k + 1];
+        return {};
+    }
+    // a line of titles and below it the values, each ending under or past
+    // the start of its title
+    for (std::size_t k = 0; k + 1 < rows.size(); ++k) {
+        const std::size_t p = rows[k].find(column);
+        if (p == std::string::npos) continue;
+        const std::string& v = rows[k + 1];
+        for (std::size_t a = v.find_first_not_of(' '); a != std::string::npos; a = v.find_first_not_of(' ', a)) {
+            const std::size_t e = std::min(v.find(' ', a), v.size());
+            if (e > p) return v.substr(a, e - a);
+            a = e;
+        }
+        return {};
+    }
+    return {};
+}
+
+/// Where a run prints a figure that a page quotes: the run (see ran()),
+/// the analysis (load case n, combination -n), the pile groups that each
+/// print it (none: the cap), the table's heading and the column's title,
+/// and the page's unit in the printed one (mm in m: 1000; "above": -1).
+struct At {
+    std::string run;
+    int analysis;
+    std::vector<int> groups;
+    std::string heading, column;
+    double scale = 1.0;
+
+    /// The values, one per group, in the page's unit; NaN where none is printed.
+    std::vector<double> values() const {
+        std::vector<double> v;
+        for (int g : groups.empty() ? std::vector<int>{0} : groups) {
+            const std::string t = printed(ran(run).results, analysis, g, heading, column);
+            v.push_back(t.empty() ? NAN : scale * std::stod(t));
+        }
+        return v;
+    }
+};
+
+At cap(const char* run, int analysis, const char* heading, const char* column, double scale = 1.0) {
+    return {run, analysis, {}, heading, column, scale};
+}
+At piles(const char* run, int analysis, std::vector<int> groups, const char* heading, const char* column) {
+    return {run, analysis, std::move(groups), heading, column};
+}
+
+/// A figure a page quotes: what the run prints at `at` (at every group of
+/// it) or, with `of`, the percentage by which that value exceeds the value
+/// at `of`, of which a figure written without a sign gives the size.
+struct Figure {
+    Figure(At a) : at(std::move(a)) {}
+    Figure(At a, At b) : at(std::move(a)), of(std::move(b)) {}
+    At at;
+    std::optional<At> of;
+};
+
+/// A page's words with its figures in the places of "{}".
+struct Quote {
+    std::string page;
+    std::string words;
+    std::vector<Figure> figures;
+};
+
+std::vector<Quote> quotes() {
+    // a head's shear at the first row along the pile, and at the pile top
+    const At pier_shear = piles(kPier, 1, {1}, kAlong, "SHEAR y-DIR");
+    const At pier_head = piles(kPier, 1, {1}, kLocal, "LAT. y");
+    const At emb_shear = piles(kEmbedded, 2, {4}, kAlong, "SHEAR z-DIR");
+    const At emb_head = piles(kEmbedded, 2, {4}, kLocal, "LAT. z");
+    const At wharf_shear = piles(kWharf, 2, {1}, kAlong, "SHEAR FORCE");
+    const At wharf_head = piles(kWharf, 2, {1}, kLocal, "LAT");
+    auto acc_shear = [](const char* n) { return piles(n, 1, {1}, kAlong, "SHEAR FORCE"); };
+    auto acc_head = [](const char* n) { return piles(n, 1, {1}, kLocal, "LAT"); };
+    const At emb_y = cap(kEmbedded, 1, kDisp, "HORIZONTAL Y"), springs_y = cap(kSprings, 1, kDisp, "HORIZONTAL Y");
+    const std::string outputs = "docs/OUTPUTS.md", pier = "examples/bridge_pier_3d_si.md";
+    return {
+        {outputs, "table L gives {} kN vertical, {} kN along Y and {} kN-m about Z",
+         {cap(kPier, 1, kLoad, "VERT. LOAD"), cap(kPier, 1, kLoad, "HOR. LOAD Y"), cap(kPier, 1, kLoad, "MOMENT Z")}},
+        {outputs, "take the braking force mostly along their axes ({} kN each)",
+         {piles(kPier, 1, {7, 9}, kGlobal, "FOR. Y")}},
+        {outputs, "the two differ by only {} % ({} against {} kN)", {{pier_shear, pier_head}, pier_shear, pier_head}},
+        {outputs,
+         "{} % in the model of [ACCURACY.md](ACCURACY.md) with the ground line a millimetre above the head ({} against "
+         "{} kN at 200 increments; {} % at 100, {} % at 50)",
+         {{acc_shear("accuracy 200"), acc_head("accuracy 200")},
+          acc_shear("accuracy 200"),
+          acc_head("accuracy 200"),
+          {acc_shear("accuracy 100"), acc_head("accuracy 100")},
+          {acc_shear("accuracy 50"), acc_head("accuracy 50")}}},
+        {outputs, "{} % at pile 4 of `examples/embedded_cap_3d_english.inp` in case 2 ({} against {} kips along z)",
+         {{emb_shear, emb_head}, emb_shear, emb_head}},
+        {outputs, "the wharf's front row in case 2 shows {} against {} kips ({} %)",
+         {wharf_shear, wharf_head, {wharf_shear, wharf_head}}},
+        {pier, "{} kN down, {} kN along Y and {} kN-m about Z for case 1",
+         {cap(kPier, 1, kLoad, "VERT. LOAD"), cap(kPier, 1, kLoad, "HOR. LOAD Y"), cap(kPier, 1, kLoad, "MOMENT Z")}},
+        {pier, "displacements and rotations at the origin: {} mm down, {} mm along Y and a rotation of {} rad about Z",
+         {cap(kPier, 1, kDisp, "VERTICAL", 1000.0), cap(kPier, 1, kDisp, "HORIZONTAL Y", 1000.0),
+          cap(kPier, 1, kDisp, "ROT. Z")}},
+        {pier, "(FOR. Y {} kN each, and the most vertical load, {} kN)",
+         {piles(kPier, 1, {7, 9}, kGlobal, "FOR. Y"), piles(kPier, 1, {7, 9}, kGlobal, "FOR. X")}},
+        {pier, "every vertical pile takes about {} kN of it in bending",
+         {piles(kPier, 1, {2, 4, 5, 6, 8}, kGlobal, "FOR. Y")}},
+        {pier, "take {} kN of it and {} kN of the vertical load",
+         {piles(kPier, 1, {1, 3}, kGlobal, "FOR. Y"), piles(kPier, 1, {1, 3}, kGlobal, "FOR. X")}},
+        {pier, "move the cap {} mm along Z and turn it {} rad about the vertical",
+         {cap(kPier, 2, kDisp, "HORIZONTAL Z", 1000.0), cap(kPier, 2, kDisp, "ROT. X")}},
+        {pier, "are pulled out slightly (FOR. X {} and {} kN)",
+         {piles(kPier, 2, {1}, kGlobal, "FOR. X"), piles(kPier, 2, {7}, kGlobal, "FOR. X")}},
+        {pier, "take the most vertical load ({} and {} kN)",
+         {piles(kPier, 2, {3}, kGlobal, "FOR. X"), piles(kPier, 2, {9}, kGlobal, "FOR. X")}},
+        {"examples/embedded_cap_3d_english.md", "(about {} kips along Y in case 1, {} ft above the cap's base",
+         {cap(kEmbedded, 1, kPassive, "HOR. LOAD Y"), cap(kEmbedded, 1, kPassive, "POSITION", -1.0)}},
+        {"examples/embedded_cap_3d_english.md",
+         "Compare the cap displacement along Y ({} in) with that of `embedded_cap_springs_3d_english` ({} in)",
+         {emb_y, springs_y}},
+        {"examples/embedded_cap_springs_3d_english.md",
+         "the cap moves {} in along Y in case 1 against {} in with the passive resistance", {springs_y, emb_y}},
+        {"examples/wharf_bent_2d_english.md", "case 1 moves the cap {} in down", {cap(kWharf, 1, kDisp, "VERTICAL")}},
+        {"examples/wharf_bent_2d_english.md",
+         "the combination is solved with {} kips down, {} kips horizontal and no moment at the origin",
+         {cap(kWharf, -1, kLoad, "VERT. LOAD"), cap(kWharf, -1, kLoad, "HORI. LOAD")}},
+    };
+}
+
+std::string source(const std::string& path) { return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/" + path); }
+
+TEST(Documents, PagesQuoteWhatTheShippedExamplesPrint) {
+    // Every figure that docs/OUTPUTS.md and the examples' pages quote from a
+    // run, read from the page where its words (the table of quotes above)
+    // put it, is what the run prints in the table and column it comes from,
+    // to the last digit the page writes; a percentage is that of the two
+    // values it compares. Each example page's account of how its run ends
+    // ("analysis completed", and the warnings the runner names with their
+    // files and numbers) is that run's.
+    for (const Quote& q : quotes()) {
+        SCOPED_TRACE(q.page + ": " + q.words);
+        const std::vector<std::string> said = figures_in(flat(source(q.page)), q.words);
+        ASSERT_EQ(said.size(), q.figures.size()) << "the page does not say it so";
+        for (std::size_t k = 0; k < said.size(); ++k) {
+            const Figure& f = q.figures[k];
+            ASSERT_EQ(ran(f.at.run).status, 0) << f.at.run;
+            const std::vector<double> v = f.at.values();
+            if (f.of) {
+                double pct = 100.0 * (v[0] / f.of->values()[0] - 1.0);
+                if (said[k][0] != '+' && said[k][0] != '-') pct = std::fabs(pct);
+                EXPECT_TRUE(agrees(said[k], pct)) << said[k] << " % against " << pct << " %";
+            } else {
+                for (std::size_t g = 0; g < v.size(); ++g)
+                    EXPECT_TRUE(agrees(said[k], v[g]))
+                        << said[k] << " against " << v[g] << " (" << f.at.column << ", group "
+                        << (f.at.groups.empty() ? 0 : f.at.groups[g]) << ")";
+            }
+        }
+    }
+
+    const std::pair<std::string, int> files[] = {
+        {"the runtime file", 10}, {"the echo of input", 6}, {"the results report", 7}};
+    int pages = 0;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(TOLVE_SOURCE_DIR) + "/examples")) {
+        if (e.path().extension() != ".md") continue;
+        const std::string stem = e.path().stem().string(), page = flat(test::slurp(e.path()));
+        SCOPED_TRACE(stem);
+        ++pages;
+        const std::string ends = "`tolve run examples/" + stem + ".inp` exits 0 and prints \"analysis completed\"";
+        const std::size_t at = page.find(ends);
+        ASSERT_NE(at, std::string::npos);
+        const Ran& r = ran(stem);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(runner::read_ending(test::lines_of(r.dir.read(10))).completed);
+        std::string warned;  // what the page quotes of the runner's line of warnings
+        const std::string lead = ", then \"the run wrote warnings: ";
+        if (page.compare(at + ends.size(), lead.size(), lead) == 0) {
+            const std::size_t a = at + ends.size() + lead.size();
+            warned = page.substr(a, page.find('"', a) - a);
+        }
+        for (const auto& [file, record] : files) {
+            const std::size_t held = runner::count_warnings(test::lines_of(r.dir.read(record)));
+            const std::size_t p = warned.find(" in " + file);
+            std::size_t n = 0;
+            if (p != std::string::npos) {
+                std::size_t b = p;
+                while (b > 0 && std::isdigit(static_cast<unsigned char>(warned[b - 1]))) --b;
+                n = std::stoul(warned.substr(b, p - b));
+            }
+            EXPECT_EQ(n, held) << file;
+        }
+    }
+    EXPECT_EQ(pages, 6);
+}
+
+TEST(Documents, OutputsTablesAreTheBridgePiersPileTops) {
+    // docs/OUTPUTS.md works the cap's equilibrium through on a load case of
+    // the bridge pier and sets a pile's head against the first row along
+    // it. Each figure of both tables is what the run prints in the column
+    // its table names, the heads lie where the input puts them, and the
+    // sums the page works from the table hold to the last digit it writes.
+    const std::string page = flat(doc("OUTPUTS.md"));
+    const std::vector<std::string> lc = figures_in(page, "`examples/bridge_pier_3d_si.inp`, load case {}:"),
+                                   pile = figures_in(page, "differ at the head. Pile {} of the same case:");
+    ASSERT_EQ(lc.size(), 1u);
+    ASSERT_EQ(pile.size(), 1u);
+    const int c = std::stoi(lc[0]);
+    const Ran& r = ran(kPier);
+    ASSERT_EQ(r.status, 0);
+
+    // the heads' Y and Z of the input's pile groups
+    std::vector<std::vector<double>> heads;
+    const std::vector<std::string> inp = test::lines_of(test::example(kPier));
+    const auto groups = std::find(inp.begin(), inp.end(), "* PILE GROUPS");
+    ASSERT_NE(groups, inp.end());
+    const int n = static_cast<int>(test::numbers(groups[1])[0]);
+    for (int g = 0; g < n; ++g) heads.push_back(test::numbers(groups[2 + 3 * g + 2]));
+
+    // the equilibrium table: pile, head Y and Z, then columns of the pile-top
+    // table in global axes, titled as the report titles them, with the unit
+    std::vector<std::string> titles;
+    double sum_x = 0.0, sum_y = 0.0, sum_mz = 0.0, arm = 0.0;  // arm: -sum of y FX
+    std::vector<std::pair<double, std::string>> fx;              // (head Y, FX as written)
+    int rows = 0;
+    for (const std::string& raw : test::lines_of(doc("OUTPUTS.md"))) {
+        const std::string line = flat(raw);
+        if (line.rfind("| pile | Y, Z (m) |", 0) == 0) {
+            titles = cells(line);
+            continue;
+        }
+        if (titles.empty() || line.rfind("|---", 0) == 0) continue;
+        if (line.rfind("| ", 0) != 0) {
+            if (rows > 0) break;
+            continue;
+        }
+        const std::vector<std::string> v = cells(line);
+        ASSERT_EQ(v.size(), titles.size()) << line;
+        SCOPED_TRACE(line);
+        ++rows;
+        const int g = std::stoi(v[0]);
+        ASSERT_GE(g, 1);
+        ASSERT_LE(g, n);
+        const std::size_t comma = v[1].find(", ");
+        const double y = std::stod(v[1].substr(0, comma)), z = std::stod(v[1].substr(comma + 2));
+        EXPECT_EQ(y, heads[g - 1][1]);
+        EXPECT_EQ(z, heads[g - 1][2]);
+        for (std::size_t k = 2; k < v.size(); ++k) {
+            const std::string column = titles[k].substr(0, titles[k].find(" ("));
+            const std::string t = printed(r.results, c, g, kGlobal, column);
+            ASSERT_FALSE(t.empty()) << column;
+            EXPECT_TRUE(agrees(v[k], std::stod(t))) << column << ": " << v[k] << " against " << t;
+            if (column == "FOR. X") {
+                sum_x += std::stod(v[k]);
+                arm -= y * std::stod(v[k]);
+                fx.emplace_back(y, v[k]);
+            }
+            if (column == "FOR. Y") sum_y += std::stod(v[k]);
+            if (column == "MOM Z") sum_mz += std::stod(v[k]);
+        }
+    }
+    EXPECT_EQ(rows, n);
+    const std::vector<std::string> s = figures_in(
+        page,
+        "Σ FOR. X = {} kN and Σ FOR. Y = {} kN. About Z: Σ MOM Z = {} kN-m, and -Σ y·FX = "
+        "{} × ({} + {} + {}) - {} × ({} + {} + {}) = {} kN-m; together {} kN-m against {}");
+    ASSERT_EQ(s.size(), 14u);
+    EXPECT_TRUE(agrees(s[0], sum_x)) << sum_x;
+    EXPECT_TRUE(agrees(s[1], sum_y)) << sum_y;
+    EXPECT_TRUE(agrees(s[2], sum_mz)) << sum_mz;
+    // the products: |y| times the FX of the heads at -|y|, less |y| times
+    // those at +|y|, in the table's order
+    std::vector<std::string> below, above;
+    for (const auto& [y, x] : fx) {
+        if (y == -std::stod(s[3])) below.push_back(x);
+        if (y == std::stod(s[7])) above.push_back(x);
+    }
+    EXPECT_EQ(below, (std::vector<std::string>{s[4], s[5], s[6]}));
+    EXPECT_EQ(above, (std::vector<std::string>{s[8], s[9], s[10]}));
+    EXPECT_TRUE(agrees(s[11], arm)) << arm;
+    EXPECT_TRUE(agrees(s[12], sum_mz + arm)) << sum_mz + arm;
+    EXPECT_TRUE(agrees(s[13], std::stod(printed(r.results, c, 0, kLoad, "MOMENT Z"))));
+
+    // the pile-top table: a cell is a column's title, the figure and its
+    // unit; the middle column is the pile-top table in pile axes, the last
+    // the first row of the table along the pile
+    int cells_held = 0;
+    bool in = false;
+    for (const std::string& raw : test::lines_of(doc("OUTPUTS.md"))) {
+        const std::string line = flat(raw);
+        if (line.rfind("| | pile top (local) | first row along the pile (x = 0) |", 0) == 0) in = true;
+        else if (in && line.rfind("|", 0) != 0) break;
+        if (!in || line.rfind("| | ", 0) == 0 || line.rfind("|---", 0) == 0) continue;
+        const std::vector<std::string> v = cells(line);
+        ASSERT_EQ(v.size(), 3u) << line;
+        for (std::size_t k = 1; k < 3; ++k) {
+            std::istringstream in_cell(v[k]);
+            std::string column, t;
+            while (in_cell >> t && number_at(t, 0) != t.size()) column += (column.empty() ? "" : " ") + t;
+            SCOPED_TRACE(v[k]);
+            const std::string p = printed(r.results, c, std::stoi(pile[0]), k == 1 ? kLocal : kAlong, column);
+            ASSERT_FALSE(p.empty());
+            EXPECT_TRUE(agrees(t, std::stod(p))) << t << " against " << p;
+            ++cells_held;
+        }
+    }
+    EXPECT_EQ(cells_held, 8);
 }
 
 }  // namespace
