@@ -83,7 +83,7 @@ void embedded(const RunContext& rc, double zg, double pc, double v, double* C, d
     const double Href = last_head(rc, false);
     double F0 = 0.0, M0 = 0.0, D = 0.0, Pb = 0.0;
     const double Pm = pc;
-    if (rc.inp.c.cap_plain() && zg < -sp(1e-6f)) {
+    if (rc.inp.cap_passive() && zg < -sp(1e-6f)) {
         const double Aa = std::fabs(zg), T = cap_thickness(rc);
         if (Aa > T) {
             D = T;

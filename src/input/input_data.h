@@ -95,9 +95,6 @@ struct ControlRecord {
     bool plane() const { return IDIM == 2; }               // item 2: 2 plane, 3 space
     bool space() const { return IDIM == 3; }
     bool cap_embedded() const { return ICAP >= 1; }        // item 3: 0 no, 1 to 3 embedded
-    // item 3 = 1: an embedded cap without an option record, whose own soil
-    // curve acts at the cap node unreduced by the group factors
-    bool cap_plain() const { return ICAP == 1; }
     bool flexible_cap() const { return IEMBED >= 1; }      // item 4: 1 plate, 2 plate files only
     bool plate_files_only() const { return IEMBED == 2; }
     bool user_py_curves() const { return KPYIN == 1; }     // item 5
@@ -370,6 +367,11 @@ struct InputFields {
     /// the cap's own member (option 1), or as an equivalent lateral load (0,
     /// and every cap without an option record); the echo refuses other values.
     bool cap_springs() const { return CAPEQL == 1; }
+    /// An embedded cap whose passive resistance is an equivalent lateral
+    /// load (item 3 = 1, or 2 and 3 with option 0): the soil criteria record
+    /// the reaction at the cap level, from its own soil curve unreduced by
+    /// the group factors, which the cap solvers spread over the cap.
+    bool cap_passive() const { return c.cap_embedded() && !cap_springs(); }
     // plate model of a flexible cap: plan position of the mesh, elements
     // along the two plan directions, the plate's two material constants
     double FCPOS1 = 0, FCPOS2 = 0;

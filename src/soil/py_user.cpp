@@ -157,7 +157,7 @@ void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const PyNod
     const UserSet us(so, wk.GPYC(g));
     own.ZGRND() = pyf::ground(rc, g);
     const bool move = rc.inp.NJ2PT > 0 || wk.NSMNOD(g) > 0;
-    const bool plain_cap = rc.inp.c.cap_plain();
+    const bool plain_cap = rc.inp.cap_passive();
     const double eps14 = rc.inp.k.EPS14;
     const double pf = wk.PFAC(g), yf = wk.YFAC(g);
     const int npass = rc.inp.c.cap_embedded() ? 2 : 1;
@@ -215,7 +215,7 @@ void PYUSRLY(Call& c) {
     const int n = so.INCCNT(wk.GPROP(c.g));
     const double h = n > 0 ? so.TYPLEN(wk.GPROP(c.g)) / n : 0.0;
     const UserSet us(so, wk.GPYC(c.g));
-    const bool plain_cap = rc.inp.c.cap_plain();
+    const bool plain_cap = rc.inp.cap_passive();
     const double pf = wk.PFAC(c.g), yf = wk.YFAC(c.g);
     double sum = 0.0;
     int ptr = 2;

@@ -182,7 +182,7 @@ inline bool no_resistance(const Call& c, const Node& n) { return GroupFactors(c)
 /// unfactored and whose printed curve carries no multipliers).
 inline double node_stretch(const Call& c, const GroupFactors& f, const Node& n,
                            bool as_is = false) {
-    return n.cap && c.rc.inp.c.cap_plain() ? 1.0 : f.stretch(n, as_is);
+    return n.cap && c.rc.inp.cap_passive() ? 1.0 : f.stretch(n, as_is);
 }
 /// The deflection at which node n reads its criterion's curve for the
 /// relative deflection d: d over the stretch (d itself without resistance).
@@ -206,7 +206,7 @@ inline double modulus(const Call& c, const GroupFactors& f, const Node& n, doubl
                       const PointOpts& o, M&& floor) {
     const double yf = f.yf;
     if (o.floor_any ? yr < (o.floor_at >= 0.0 ? o.floor_at : c.eps14) : yr == 0.0) {
-        if (n.cap && c.rc.inp.c.cap_plain()) return floor();
+        if (n.cap && c.rc.inp.cap_passive()) return floor();
         if (f.none(n)) return 0.0;
         double e;
         if (o.floor_any && !o.floor_scaled) {
@@ -239,7 +239,7 @@ inline void finish_point(Call& c, const GroupFactors& f, const Node& n, double p
     if (n.j1) pv = pv * n.pj1;
     if (f.none(n)) pv = 0.0;
     c.p[i] = c.y[i] <= s ? pv : -pv;
-    if (cap_value && n.cap && c.rc.inp.c.cap_plain()) c.own.PCAP() = pc;
+    if (cap_value && n.cap && c.rc.inp.cap_passive()) c.own.PCAP() = pc;
 }
 
 /// The size of a node's deflection y relative to the soil, which the curves

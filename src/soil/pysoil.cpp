@@ -171,7 +171,7 @@ double gen_deflection(const Call& c, const PointOpts& o, int k) {
 void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, double pc, double es0) {
     const RunContext& rc = c.rc;
     double yg = yr, pg = pc;
-    if (!(n.cap && rc.inp.c.cap_plain())) {
+    if (!(n.cap && rc.inp.cap_passive())) {
         yg = yr * rc.wk.YFAC(c.g);
         pg = pc * rc.wk.PFAC(c.g);
         if (n.j1) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/edit.h"
 #include "support/rundir.h"
 #include "support/scan.h"
 #include "support/text.h"
@@ -682,6 +683,73 @@ TEST(CapDivergence, ARunawayIterationHalvesItsStepAndWritesNoNonFiniteNumber) {
                     else
                         EXPECT_NEAR(std::fabs(k.piles[1 + i]), k.cap[i], tol);
             }
+        }
+    }
+}
+
+
+// An embedded cap whose option record asks for the "equivalent lateral
+// load" (control item 3 = 2 or 3, option 0) takes the passive resistance in
+// front of it, as a cap without an option record (item 3 = 1) does: the
+// reports are the same, but for the echo's option lines.  The soil criteria
+// once recorded the reaction at the cap's level for item 3 = 1 alone, so the
+// option gave the cap no resistance at all (0.0 kips in space, where item
+// 3 = 1 gives 38).  In the plane, the wharf bent with its cap 2 ft into the
+// ground; in space, the passive-resistance example.
+TEST(EmbeddedCapPassive, AnEquivalentLateralLoadIsThePassiveResistanceOfItemOne) {
+    struct Model {
+        std::string text;       // item 3 = 1
+        std::string control;    // its control record's start, item 3 = 1
+        std::string cap;        // its cap record
+    };
+    std::string wharf = example("wharf_bent_2d_english");
+    replace_all(wharf, "1 2 0 0 0 0 0 1 0 0 1 0", "1 2 1 0 0 0 0 1 0 0 1 0");
+    for (const char* g : {"0.0 -10.0 0.0 5.0", "0.0 0.0 0.0 5.0", "0.0 10.0 14.0 5.0"}) {
+        std::string to = g;
+        to.replace(to.size() - 3, 3, "-2.0");
+        replace_all(wharf, g, to);
+    }
+    replace_all(wharf, "\n5.0 20.0 ", "\n-2.0 20.0 ");
+    const Model models[] = {
+        {wharf, "1 2 1 0 0 0", "30.0 40.0 4.0 0.0 0.0 0"},
+        {example("embedded_cap_3d_english"), "1 3 1 0 0 0", "18.0 12.0 4.0 0.0 0.0 0"},
+    };
+    // the reports without the lines that name the run's folder and time
+    auto reports = [](const test::RunDir& dir) {
+        std::string all;
+        for (int r : {7, 8, 12})
+            for (const std::string& l : test::lines_of(dir.read(r)))
+                if (l.find("Path to file") == std::string::npos && l.find("Date:") == std::string::npos)
+                    all += l + "\n";
+        return all;
+    };
+    for (const Model& m : models) {
+        SCOPED_TRACE(m.control);
+        test::RunDir one("passive1");
+        ASSERT_EQ(one.run(m.text), 0) << one.read(10);
+        const std::string want = reports(one);
+        // the reference carries a resistance: a nonzero horizontal load in
+        // the passive-resistance table
+        const std::string out = one.read(7);
+        const std::size_t pas = out.find("* PASSIVE RESISTANCE IN PILE CAP *");
+        ASSERT_NE(pas, std::string::npos);
+        const std::vector<std::string> rows = test::lines_of(out.substr(pas));
+        ASSERT_GE(rows.size(), 4u);
+        const std::vector<double> v = numbers(rows[3]);
+        ASSERT_FALSE(v.empty()) << rows[3];
+        EXPECT_GT(std::fabs(v[0]), 0.5);
+        for (const char* option : {"0 10", "0 0 10 0.0 0.0 0.0"}) {
+            SCOPED_TRACE(option);
+            const bool longer = std::string(option).size() > 4;
+            std::string t = m.text;
+            std::string control = m.control;
+            control[4] = longer ? '3' : '2';
+            replace_once(t, "\n" + m.control, "\n" + control);
+            t = test::line_edited(t, m.cap, m.cap + "\n" + option);
+            test::RunDir dir("passive2");
+            ASSERT_EQ(dir.run(t), 0) << dir.read(10);
+            EXPECT_NE(dir.read(6).find("- USING EQUIVALENT LATERAL LOAD"), std::string::npos);
+            EXPECT_TRUE(reports(dir) == want) << dir.read(10);
         }
     }
 }
