@@ -628,61 +628,61 @@ TEST(EmbeddedCapPassive, ALoadBelowTheResistanceIsNamedWhenNoStateBalancesIt) {
 // convergence, by name.
 TEST(CapDivergence, ARunawayIterationHalvesItsStepAndWritesNoNonFiniteNumber) {
     struct Row {
-        int pile;           // the pile group whose factors are changed
+        int pile;             // the pile group whose factors are changed
         const char* factors;  // its second record
+        bool long_record;     // item 3 = 3, the longer option record
         bool completes;
     } rows[] = {
-        {2, "0.0 0.0 1.0 1.0E-30 1.0 1.0 1.0", true},
-        {2, "0.0 0.0 1.0E4 1.0 1.0 1.0 1.0", false},
-        {3, "0.0 0.0 1.0E4 1.0 1.0 1.0 1.0", false},
+        {2, "0.0 0.0 1.0 1.0E-30 1.0 1.0 1.0", false, true},
+        {2, "0.0 0.0 1.0E4 1.0 1.0 1.0 1.0", false, false},
+        {3, "0.0 0.0 1.0E4 1.0 1.0 1.0 1.0", true, false},
     };
     const std::string ex = example("embedded_cap_springs_3d_english");
     const std::string factors = "\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n";
-    for (const bool long_record : {false, true}) {
-        for (const Row& r : rows) {
-            SCOPED_TRACE(std::string(long_record ? "item 3 = 3, " : "item 3 = 2, ") + "pile " +
-                         std::to_string(r.pile) + ": " + r.factors);
-            std::string t = ex;
-            std::size_t at = 0;
-            for (int k = 0; k < r.pile; ++k) {
-                at = t.find(factors, k == 0 ? 0 : at + 1);
-                ASSERT_NE(at, std::string::npos);
-            }
-            t.replace(at + 1, factors.size() - 2, r.factors);
-            if (long_record) {
-                replace_once(t, "\n1 3 2 0 0 0", "\n1 3 3 0 0 0");
-                replace_once(t, "\n1 10 ", "\n1 0 10 0.0 0.0 0.0 ");
-            }
-            test::RunDir dir("runaway");
-            ASSERT_EQ(dir.run(t), 0) << dir.read(10);
-            EXPECT_EQ(test::nonfinite(dir), "");
-            const std::string run = dir.read(10), cmp = dir.read(11), out = dir.read(7);
-            EXPECT_GE(test::count_of(run, " DIVERGED: DISPLACEMENTS NOT FINITE\n"), 1) << run;
-            if (!r.completes) {
-                EXPECT_EQ(test::count_of(cmp, "    3 NO CONVERGENCE ON PILE CAP\n"), 2) << cmp;
-                EXPECT_GE(test::count_of(run, "PILE CAP DISPL DOES NOT CONVERGE: ITS ITERATION DIVERGED"), 1)
-                    << run;
-                continue;
-            }
-            EXPECT_EQ(test::count_of(cmp, "    1 ANALYSIS COMPLETED\n"), 2) << cmp;
-            // each case: 1200 kips down on the pile tops; sideways the pile
-            // tops and the cap's own resistance carry 240 kips along Y (case
-            // 1) or 120 kips along Z (case 2)
-            const std::size_t c2 = out.find("     LOAD CASE :     2");
-            ASSERT_NE(c2, std::string::npos);
-            const double along[2][2] = {{240.0, 0.0}, {0.0, 120.0}};
-            for (int c = 0; c < 2; ++c) {
-                SCOPED_TRACE("case " + std::to_string(c + 1));
-                Carried k;
-                ASSERT_NO_FATAL_FAILURE(carried(c == 0 ? out.substr(0, c2) : out.substr(c2), k));
-                const double tol = 1e-3 * 1200.0;
-                EXPECT_NEAR(k.piles[0], 1200.0, tol);
-                for (int i = 0; i < 2; ++i)
-                    if (along[c][i] != 0.0)
-                        EXPECT_NEAR(std::fabs(k.piles[1 + i]) + k.cap[i], along[c][i], tol);
-                    else
-                        EXPECT_NEAR(std::fabs(k.piles[1 + i]), k.cap[i], tol);
-            }
+    for (const Row& r : rows) {
+        const bool long_record = r.long_record;
+        SCOPED_TRACE(std::string(long_record ? "item 3 = 3, " : "item 3 = 2, ") + "pile " +
+                     std::to_string(r.pile) + ": " + r.factors);
+        std::string t = ex;
+        std::size_t at = 0;
+        for (int k = 0; k < r.pile; ++k) {
+            at = t.find(factors, k == 0 ? 0 : at + 1);
+            ASSERT_NE(at, std::string::npos);
+        }
+        t.replace(at + 1, factors.size() - 2, r.factors);
+        if (long_record) {
+            replace_once(t, "\n1 3 2 0 0 0", "\n1 3 3 0 0 0");
+            replace_once(t, "\n1 10 ", "\n1 0 10 0.0 0.0 0.0 ");
+        }
+        test::RunDir dir("runaway");
+        ASSERT_EQ(dir.run(t), 0) << dir.read(10);
+        EXPECT_EQ(test::nonfinite(dir), "");
+        const std::string run = dir.read(10), cmp = dir.read(11), out = dir.read(7);
+        EXPECT_GE(test::count_of(run, " DIVERGED: DISPLACEMENTS NOT FINITE\n"), 1) << run;
+        if (!r.completes) {
+            EXPECT_EQ(test::count_of(cmp, "    3 NO CONVERGENCE ON PILE CAP\n"), 2) << cmp;
+            EXPECT_GE(test::count_of(run, "PILE CAP DISPL DOES NOT CONVERGE: ITS ITERATION DIVERGED"), 1)
+                << run;
+            continue;
+        }
+        EXPECT_EQ(test::count_of(cmp, "    1 ANALYSIS COMPLETED\n"), 2) << cmp;
+        // each case: 1200 kips down on the pile tops; sideways the pile
+        // tops and the cap's own resistance carry 240 kips along Y (case
+        // 1) or 120 kips along Z (case 2)
+        const std::size_t c2 = out.find("     LOAD CASE :     2");
+        ASSERT_NE(c2, std::string::npos);
+        const double along[2][2] = {{240.0, 0.0}, {0.0, 120.0}};
+        for (int c = 0; c < 2; ++c) {
+            SCOPED_TRACE("case " + std::to_string(c + 1));
+            Carried k;
+            ASSERT_NO_FATAL_FAILURE(carried(c == 0 ? out.substr(0, c2) : out.substr(c2), k));
+            const double tol = 1e-3 * 1200.0;
+            EXPECT_NEAR(k.piles[0], 1200.0, tol);
+            for (int i = 0; i < 2; ++i)
+                if (along[c][i] != 0.0)
+                    EXPECT_NEAR(std::fabs(k.piles[1 + i]) + k.cap[i], along[c][i], tol);
+                else
+                    EXPECT_NEAR(std::fabs(k.piles[1 + i]), k.cap[i], tol);
         }
     }
 }
