@@ -649,7 +649,7 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
             if (s.DTCUR < cc.DTFMIN) {
                 s.kfail_failed = cap.KFAIL;
                 cap_minstep_warning(rc, role, cap.KFAIL, cc.MAXITF, s.TCUR);
-                if (rc.inp.c.cap_embedded() && !rc.inp.cap_springs()) {
+                if (rc.inp.cap_passive()) {
                     double zg, pc, C[3], f, p;
                     cap_level_means(rc, zg, pc);
                     embedded(rc, zg, pc, 1.0, C, f, p);

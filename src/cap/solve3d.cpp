@@ -321,7 +321,7 @@ void accepted_cap(Solve3& s) {
 /// last group force vector left).
 void passive_note(Solve3& s) {
     RunContext& rc = s.rc;
-    if (!rc.inp.c.cap_embedded() || rc.inp.cap_springs()) return;
+    if (!rc.inp.cap_passive()) return;
     const double along[6] = {0.0, 1.0, 0.0, 0.0, 0.0, 0.0};
     double Fc[6];
     cap_passive_force(rc, Fc, nullptr, along);

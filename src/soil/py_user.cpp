@@ -157,14 +157,14 @@ void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const PyNod
     const UserSet us(so, wk.GPYC(g));
     own.ZGRND() = pyf::ground(rc, g);
     const bool move = rc.inp.NJ2PT > 0 || wk.NSMNOD(g) > 0;
-    const bool plain_cap = rc.inp.cap_passive();
+    const bool passive_cap = rc.inp.cap_passive();
     const double eps14 = rc.inp.k.EPS14;
     const double pf = wk.PFAC(g), yf = wk.YFAC(g);
     const int npass = rc.inp.c.cap_embedded() ? 2 : 1;
 
     for (int pass = 1; pass <= npass; ++pass) {
         const bool capp = npass == 2 && pass == 1;
-        const bool atcap = capp && plain_cap;
+        const bool atcap = capp && passive_cap;
         const int kmax = capp ? std::min(2, n + 1) : n + 1;
         int ptr = 2;
         for (int k = 1; k <= kmax; ++k) {
@@ -215,7 +215,7 @@ void PYUSRLY(Call& c) {
     const int n = so.INCCNT(wk.GPROP(c.g));
     const double h = n > 0 ? so.TYPLEN(wk.GPROP(c.g)) / n : 0.0;
     const UserSet us(so, wk.GPYC(c.g));
-    const bool plain_cap = rc.inp.cap_passive();
+    const bool passive_cap = rc.inp.cap_passive();
     const double pf = wk.PFAC(c.g), yf = wk.YFAC(c.g);
     double sum = 0.0;
     int ptr = 2;
@@ -226,7 +226,7 @@ void PYUSRLY(Call& c) {
             sum = 0.0;
             ptr = 2;  // each pass walks the set from its top
         }
-        const bool atcap = nd.cap && plain_cap;
+        const bool atcap = nd.cap && passive_cap;
         double x = nd.X;
         if (atcap) {
             x = 0.99 * wk.GHEAD(c.g);

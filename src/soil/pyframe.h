@@ -134,7 +134,7 @@ struct PointOpts {
     /// Floor deflection of floor_any when not negative (weak rock: the end
     /// of its initial line); EPS14 otherwise.
     double floor_at = -1.0;
-    /// The cap pass of a plain cap records the curve's value for the cap
+    /// The cap pass of a passive cap records the curve's value for the cap
     /// (every criterion but liquefied sand).
     bool cap_value = true;
     /// The stretch of the curve stands as the factors give it, even within
@@ -178,7 +178,7 @@ struct GroupFactors {
 inline bool no_resistance(const Call& c, const Node& n) { return GroupFactors(c).none(n); }
 
 /// The stretch of node n's curve: the group's, but 1 for the cap's own
-/// curve (the cap pass of a plain cap, whose value the cap takes
+/// curve (the cap pass of a passive cap, whose value the cap takes
 /// unfactored and whose printed curve carries no multipliers).
 inline double node_stretch(const Call& c, const GroupFactors& f, const Node& n,
                            bool as_is = false) {
@@ -200,7 +200,7 @@ inline double curve_deflection(const Call& c, const GroupFactors& f, const Node&
 /// initial modulus k0 (formed only when it is used), and the node takes the
 /// initial slope of the curve it prints, P pJ1 k0 / (Y yJ1): the
 /// multipliers act on the first line of the curve as on the rest of it.
-/// The cap's own curve in the cap pass of a plain cap carries none.
+/// The cap's own curve in the cap pass of a passive cap carries none.
 template <class M>
 inline double modulus(const Call& c, const GroupFactors& f, const Node& n, double pc, double yr,
                       const PointOpts& o, M&& floor) {

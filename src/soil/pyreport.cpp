@@ -62,7 +62,7 @@ void PYREPORT(RunContext& rc, int& status) {
     io::Units& u = rc.units;
     io::Unit& e = u[kEcho];
     const pyf::Labels lb = pyf::labels(rc);
-    const bool embedded = rc.inp.c.cap_embedded(), plain_cap = rc.inp.cap_passive();
+    const bool embedded = rc.inp.c.cap_embedded(), passive_cap = rc.inp.cap_passive();
     const double captx = rc.inp.CAPTX;
     const int ncur = std::clamp(rc.inp.NPYPRT, 0, MXPYPRT);
     const int nl = std::clamp(so.SLCNT, 0, MXLAY);
@@ -88,7 +88,7 @@ void PYREPORT(RunContext& rc, int& status) {
         }
         if (embedded && st(h) == 0 && x >= head - captx && x <= head) {
             ++ncap;
-            st(h) = plain_cap && ncap >= 2 ? 2 : 1;
+            st(h) = passive_cap && ncap >= 2 ? 2 : 1;
         }
     }
 
