@@ -547,12 +547,18 @@ void cap_point_residual(const double* R, int ndof, const double* xyz, const int*
         if (flags[i] == 0) out[i] = 0.0;
 }
 
+namespace {
+/// Whether a cycle of `period` closes a step whose state has the balance
+/// `pre`: in balance, or a step on the way to the load once the cycle has
+/// come round without a balanced state.
+bool cycle_may_close(const CycleWatch& watch, int period, const CapBalance& pre, double tcur) {
+    return period != 0 && (pre.holds() || (tcur < 1.0 - kCapEps && watch.streak() >= period));
+}
+}  // namespace
+
 bool cap_cycle_closes(RunContext& rc, const CycleWatch& watch, int period, const CapBalance& pre,
                       double tcur, int step, StepBalance& kept) {
-    if (period == 0) return false;
-    // out of balance, a step on the way to the load once the cycle has
-    // come round without a balanced state
-    if (!pre.holds() && !(tcur < 1.0 - kCapEps && watch.streak() >= period)) return false;
+    if (!cycle_may_close(watch, period, pre, tcur)) return false;
     static const io::Format F(
         "(5X,'          ',4X,'- CYCLE OF',I2,' ITERATIONS: STEP CLOSED AT THIS',"
         "' ITERATION''S STATE')");
@@ -572,13 +578,22 @@ bool cap_cycle_step(RunContext& rc, CycleWatch& watch, bool converged, const Cap
         it.size(v, out[0], out[1]);
     });
     if (converged || period == 0) return false;
-    const CapBalance pre = cap_balance(rc, it.R, it.P, n, true, it.point, it.flags);
-    if (!cap_cycle_closes(rc, watch, period, pre, tcur, step, kept)) return false;
+    CapBalance pre = cap_balance(rc, it.R, it.P, n, true, it.point, it.flags);
+    if (!cycle_may_close(watch, period, pre, tcur)) return false;
+    double U[6], S[6];
     for (int i = 0; i < n; ++i) {
+        U[i] = it.U[i];
+        S[i] = it.S[i];
         it.U[i] -= it.dU[i];
         it.S[i] -= it.dU[i];
     }
-    return true;
+    if (it.weigh) pre = it.weigh(it.solver);
+    if (cap_cycle_closes(rc, watch, period, pre, tcur, step, kept)) return true;
+    for (int i = 0; i < n; ++i) {
+        it.U[i] = U[i];
+        it.S[i] = S[i];
+    }
+    return false;
 }
 
 bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int step, int iter,

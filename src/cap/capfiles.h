@@ -205,14 +205,22 @@ struct CapCycleIterate {
     double* U;             // the cap's displacements
     double* S;             // the movement of the step so far
     const double* dU;      // the iteration's increment
+    /// The balance of the state a close keeps (the step's start and S,
+    /// after the increment is taken back), weighed by the solver; null:
+    /// the residual R stands for it.
+    CapBalance (*weigh)(void* solver) = nullptr;
+    void* solver = nullptr;
 };
 /// The cycle test of one cap iteration: records the movement of the step
 /// and the increment in `watch`; where the iteration has not converged
 /// (`converged` false) and has come round a cycle, weighs the balance of
 /// the state it started from (the residual at the point of definition, or
 /// at the origin) and closes the step there (cap_cycle_closes): the
-/// iteration's increment is taken back from U and S.  True when the step
-/// closes.
+/// iteration's increment is taken back from U and S.  Where the residual
+/// would close the step and the solver weighs, the state kept is weighed
+/// itself before it closes: it is that state's balance the step keeps, and
+/// a step of the whole load that it does not balance goes on iterating
+/// from the iterate, untouched.  True when the step closes.
 bool cap_cycle_step(RunContext& rc, CycleWatch& watch, bool converged, const CapCycleIterate& it,
                     double tcur, int step, StepBalance& kept);
 

@@ -149,12 +149,15 @@ void cap_resistance(RunContext& rc, const double* U, double* C, double& fc, doub
 /// Nothing of the evaluation stays in the iteration's state.
 CapBalance balance(Solve2& s, bool capon) {
     RunContext& rc = s.rc;
-    double F[3], R[3];
+    double F[3], R[3], U[3];
+    // the state the step keeps when it is accepted, formed as acceptance
+    // forms it (see the three-dimensional solver)
+    for (int i = 0; i < 3; ++i) U[i] = s.Us[i] + s.dUs[i];
     int st = 0, kfail = 0;
-    group_forces_quiet(rc, 3, s.U, F, st, kfail);
+    group_forces_quiet(rc, 3, U, F, st, kfail);
     if (st == 0 && capon) {
         double C[3], f, p;
-        cap_resistance(rc, s.U, C, f, p, st);
+        cap_resistance(rc, U, C, f, p, st);
         for (int i = 0; i < 3; ++i) F[i] -= C[i];
     }
     for (int i = 0; i < 3; ++i) R[i] = s.P[i] - F[i];
@@ -368,7 +371,13 @@ int iterate(Solve2& s) {
                              .flags = s.PTFLAG,
                              .U = s.U,
                              .S = s.dUs,
-                             .dU = s.dU};
+                             .dU = s.dU,
+                             .weigh =
+                                 [](void* p) {
+                                     Solve2& v = *static_cast<Solve2*>(p);
+                                     return balance(v, v.rc.inp.c.cap_embedded());
+                                 },
+                             .solver = &s};
     if (cap_cycle_step(rc, s.cycle, state == 1, it, s.TCUR, s.n, s.kept)) return 1;
     if (state != 1) return state;
     return cap_weigh_step(rc, balance(s, capon), s.TCUR, s.n, s.k, s.kept, s.IRSTAT);

@@ -267,15 +267,21 @@ double head_movement(const RunContext& rc, const double* D) {
 /// Nothing of the evaluation stays in the iteration's state.
 CapBalance balance(Solve3& s) {
     RunContext& rc = s.rc;
-    double F[6], R[6];
+    double F[6], R[6], U[6];
+    // the state the step keeps when it is accepted, formed as acceptance
+    // forms it (the step's start and its summed increments): it can differ
+    // from the iterate in its last bits, and where the cap's own resistance
+    // is stiff beyond the reach of those bits (a member of a width no soil
+    // has) its force there differs by kips
+    for (int i = 0; i < 6; ++i) U[i] = s.U0[i] + s.S[i];
     int st = 0, kfail = 0;
-    group_forces_quiet(rc, 6, s.U, F, st, kfail);
+    group_forces_quiet(rc, 6, U, F, st, kfail);
     if (st == 0 && rc.inp.c.cap_embedded()) {
         double Fc[6];
         if (!rc.inp.cap_springs())
-            cap_passive_force(rc, Fc, nullptr, s.U);
+            cap_passive_force(rc, Fc, nullptr, U);
         else
-            cap_member_secant(rc, Fc, nullptr, s.U, st);
+            cap_member_secant(rc, Fc, nullptr, U, st);
         for (int i = 0; i < 6; ++i) F[i] += Fc[i];
     }
     for (int i = 0; i < 6; ++i) R[i] = -(s.PLOAD[i] + F[i]);
@@ -474,7 +480,9 @@ int newton(Solve3& s) {
                              .flags = s.PTFLAG,
                              .U = s.U,
                              .S = s.S,
-                             .dU = s.DU};
+                             .dU = s.DU,
+                             .weigh = [](void* p) { return balance(*static_cast<Solve3*>(p)); },
+                             .solver = &s};
     if (cap_cycle_step(rc, s.cycle, state == 1, it, s.TCUR, s.nstep, s.kept)) return 1;
     if (state != 1) return state;
     return cap_weigh_step(rc, balance(s), s.TCUR, s.nstep, s.iter, s.kept, s.IRSTAT);

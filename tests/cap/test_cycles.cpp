@@ -152,6 +152,80 @@ TEST(CapCycleStep, ClosesABalancedCycleAndTakesTheIncrementBack) {
     }
 }
 
+// Where the residual of the state an iteration started from balances the
+// load, the state the step would keep (its start and its movement less the
+// increment, equal to that state only to the last bits) is weighed by the
+// solver before the step closes: a step of the whole load that it does not
+// balance goes on from the iterate, its displacements and movement
+// untouched to the bit; one it balances closes.  A residual out of balance
+// closes nothing and weighs nothing.
+TEST(CapCycleStep, TheStateKeptIsWeighedBeforeTheWholeLoadStepCloses) {
+    struct Weigh {
+        CapBalance says;
+        int calls = 0;
+    };
+    const struct {
+        const char* what;
+        double R[3];
+        bool kept_balances;
+        bool closes;
+        int weighed;
+    } rows[] = {
+        {"balanced residual, kept state out of balance", {0, 20, 1000}, false, false, 1},
+        {"balanced residual, kept state balanced", {0, 20, 1000}, true, true, 1},
+        {"residual out of balance", {0, 30, 0}, true, false, 0},
+    };
+    for (const auto& k : rows) {
+        SCOPED_TRACE(k.what);
+        test::CapCase c(2);
+        RunContext& r = c.ctx();
+        r.inp.c.IUNIT = 1;
+        c.pile2(1, 30, 40);
+        const double P[3] = {1000, 0, 0};
+        const int flags[3] = {1, 1, 1};
+        Weigh w;
+        w.says.sound = k.kept_balances;
+        CycleWatch watch;
+        watch.start(3);
+        double U[3] = {5, 5, 5}, S[3] = {}, dU[3] = {};
+        StepBalance kept{};
+        bool closed = false;
+        double iterU = 0.0, iterS = 0.0;  // the iterate of the last call
+        for (double d : {1.0, 0.3, -0.3, 0.3}) {
+            dU[1] = d;
+            iterU = U[1] += d;
+            iterS = S[1] += d;
+            const CapCycleIterate it{.ndof = 3,
+                                     .size = DSPNORM,
+                                     .R = k.R,
+                                     .P = P,
+                                     .point = nullptr,
+                                     .flags = flags,
+                                     .U = U,
+                                     .S = S,
+                                     .dU = dU,
+                                     .weigh = [](void* p) {
+                                         Weigh& v = *static_cast<Weigh*>(p);
+                                         ++v.calls;
+                                         return v.says;
+                                     },
+                                     .solver = &w};
+            closed = cap_cycle_step(r, watch, false, it, 1.0, 4, kept);
+        }
+        EXPECT_EQ(closed, k.closes);
+        EXPECT_EQ(w.calls, k.weighed);
+        if (k.closes) {
+            EXPECT_DOUBLE_EQ(U[1], 6.0);
+            EXPECT_DOUBLE_EQ(S[1], 1.0);
+        } else {
+            EXPECT_EQ(U[1], iterU);
+            EXPECT_EQ(S[1], iterS);
+        }
+        EXPECT_EQ(kept.step, k.closes ? 4 : 0);
+        EXPECT_EQ(c.text(10).find("CYCLE OF 2 ITERATIONS") != std::string::npos, k.closes);
+    }
+}
+
 /// The example with the tolerance record `from` of a load case replaced.
 std::string with_record(const char* stem, const std::string& from, const std::string& to) {
     std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + stem + ".inp");

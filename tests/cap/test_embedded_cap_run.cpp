@@ -756,3 +756,119 @@ TEST(EmbeddedCapPassive, AnEquivalentLateralLoadIsThePassiveResistanceOfItemOne)
 
 }  // namespace
 }  // namespace tolve
+
+namespace tolve {
+namespace {
+
+/// The load cases of a per-node result file (internal units) that ended
+/// with the full load or a part of it: for each, the load at the origin,
+/// the cap's passive resistance as printed (magnitudes) and the global
+/// forces summed over the pile tops (times the piles of a row in the
+/// plane).
+struct NodeCase {
+    std::vector<double> load, cap;
+    double tops[3] = {};
+};
+std::vector<NodeCase> node_cases(const std::string& node, int dim, double piles_per_group) {
+    std::vector<NodeCase> cases;
+    std::istringstream in(node);
+    std::string line;
+    const std::size_t nd = dim == 3 ? 6 : 3, nf = dim == 3 ? 3 : 2;
+    while (std::getline(in, line)) {
+        if (line.starts_with("LOAD CASE ENV") || line.starts_with("LOAD COMB")) break;
+        if (line == "* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *" && std::getline(in, line)) {
+            cases.push_back({numbers(line), {}, {}});
+        } else if (!cases.empty() && line == "* PASSIVE RESISTANCE IN PILE CAP *" &&
+                   std::getline(in, line)) {
+            cases.back().cap = numbers(line);
+        } else if (!cases.empty() && line == "       * PILE TOP DISP. AND REACT. GLOBAL" &&
+                   std::getline(in, line)) {
+            const std::vector<double> v = numbers(line);
+            EXPECT_GT(v.size(), nd + nf) << line;
+            if (v.size() > nd + nf)
+                for (std::size_t i = 0; i < nf; ++i) cases.back().tops[i] += piles_per_group * v[nd + i];
+        }
+    }
+    return cases;
+}
+
+// An embedded cap whose member on soil springs is wider than any soil (a
+// width of 1.0E18 or 1.0E19 ft, an equivalent diameter of 8.9E19 ft) resists
+// the cap's movement with a stiffness of some 1.0E24 lb/in, so that the
+// last bits of the displacements decide kips of its force.  The balance of
+// a converged step weighed the iterate, while the step kept the state its
+// start and its summed increments give, which differs from it in those
+// bits: the runs ended "ANALYSIS COMPLETED" with the pile tops and the cap
+// carrying 111 of 120 kips in space, 143.8 of 150 in the plane (the wharf
+// bent with its cap's member 3 ft into the ground, its second case).  The
+// state weighed is now the state kept, so every analysis that ends with its
+// load or a part of it is in balance, and the space model, which no state
+// balances, ends short by name.
+TEST(EmbeddedCapBalance, ACapMemberStifferThanItsDigitsNeverCompletesOutOfBalance) {
+    struct Row {
+        const char* what;
+        int dim;
+        const char* cap;  // the pile cap's record
+        bool ends_short;  // no state balances the second case
+    } rows[] = {
+        {"space, width 1.0E18 ft", 3, "18.0 1.0E18 4.0 0.0 0.0 0", true},
+        {"space, equivalent diameter 8.9E19 ft", 3, "18.0 12.0 4.0 8.9E19 0.0 0", true},
+        {"plane, width 1.0E19 ft", 2, "30.0 1.0E19 4.0 0.0 0.0 0", false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::string t;
+        if (r.dim == 3) {
+            // the springs example, its first case skipped
+            t = example("embedded_cap_springs_3d_english");
+            replace_once(t, "18.0 12.0 4.0 0.0 0.0 0", r.cap);
+            replace_once(t, "2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");
+        } else {
+            // the wharf bent on its cap's member springs, ground and soil 3 ft
+            // above the heads
+            t = example("wharf_bent_2d_english");
+            replace_once(t, "1 2 0 0 0 0 0 1 0 0 1 0", "1 2 2 0 0 0 0 1 0 0 1 0");
+            replace_once(t, "30.0 40.0 4.0 0.0 0.0 0", std::string(r.cap) + "\n1 10");
+            for (const char* g : {"0.0 -10.0 0.0 5.0", "0.0 0.0 0.0 5.0", "0.0 10.0 14.0 5.0"}) {
+                std::string to = g;
+                to.replace(to.size() - 3, 3, "-3.0");
+                replace_once(t, g, to);
+            }
+            replace_once(t, "\n5.0 20.0 ", "\n-3.0 20.0 ");
+        }
+        test::RunDir dir("widecap");
+        ASSERT_EQ(dir.run(t), 0) << dir.read(10);
+        const std::string cmp = dir.read(11), run = dir.read(10);
+        const std::vector<NodeCase> cases = node_cases(dir.read(12), r.dim, r.dim == 3 ? 1.0 : 4.0);
+        if (r.ends_short) {
+            EXPECT_NE(cmp.find("LOAD CASE :     2\n      ANALYSIS DUE TO TOTAL LOAD\n    3 NO CONVERGENCE ON PILE CAP"),
+                      std::string::npos)
+                << cmp;
+            EXPECT_NE(run.find("DOES NOT BALANCE ITS LOAD"), std::string::npos) << run;
+        } else {
+            EXPECT_GE(cases.size(), 2u) << cmp;
+        }
+        // every case reported: the pile tops carry the vertical load and,
+        // with the cap's resistance (printed as a magnitude), the horizontal
+        // ones, within what the balance of a converged step allows (a
+        // thousandth of the load, moments at an arm of a foot, and 20 lb)
+        const std::size_t nf = r.dim == 3 ? 3 : 2;
+        for (const NodeCase& c : cases) {
+            ASSERT_EQ(c.load.size(), r.dim == 3 ? 6u : 3u);
+            ASSERT_EQ(c.cap.size(), r.dim == 3 ? 3u : 2u);
+            double f = 0.0, m = 0.0;
+            for (std::size_t i = 0; i < c.load.size(); ++i) (i < nf ? f : m) += c.load[i] * c.load[i];
+            const double tol = 1e-3 * (std::sqrt(f) + std::sqrt(m) / 12.0) + 20.0;
+            EXPECT_NEAR(c.tops[0], c.load[0], tol);
+            for (std::size_t i = 1; i < nf; ++i) {
+                const double plus = c.tops[i] + c.cap[i - 1], minus = c.tops[i] - c.cap[i - 1];
+                EXPECT_LE(std::min(std::fabs(plus - c.load[i]), std::fabs(minus - c.load[i])), tol)
+                    << "freedom " << i + 1 << ": tops " << c.tops[i] << ", cap " << c.cap[i - 1]
+                    << ", load " << c.load[i];
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tolve
