@@ -7,6 +7,7 @@
 
 #include "cap/cap_fixture.h"
 #include "cap/fvec.h"
+#include "support/case_names.h"
 
 namespace tolve {
 namespace {
@@ -129,7 +130,7 @@ TEST_P(OnePile, RotationHeldAtAPointOfDefinition) {
     EXPECT_NEAR(c.rc->wk.NDCUR(1, 4, 9), -Mh, 5e-3 * Mh);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, OnePile, ::testing::Values(2, 3));
+INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, OnePile, ::testing::Values(2, 3), test::plane_or_space);
 
 TEST(CapClosedForms, SymmetricGroupsMoveOnlyAlongTheAxis) {
     const double V = 4000, s = 50;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_names.h"
 #include "support/edit.h"
 #include "support/rundir.h"
 #include "support/scan.h"
@@ -119,7 +120,7 @@ TEST_P(EmbeddedCapRun, MemberResistsAsItsOwnPileProperty) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, EmbeddedCapRun, ::testing::Values(2, 3));
+INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, EmbeddedCapRun, ::testing::Values(2, 3), test::plane_or_space);
 
 }  // namespace
 }  // namespace tolve

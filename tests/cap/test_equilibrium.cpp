@@ -11,6 +11,7 @@
 #include "cap/grpfact.h"
 #include "core/matrix.h"
 #include "cap/piletran.h"
+#include "support/case_names.h"
 
 namespace tolve {
 namespace {
@@ -18,6 +19,11 @@ namespace {
 using test::kHalfPi;
 
 enum class CapModel { None, Passive, Springs };
+
+const char* name_of(CapModel m) {
+    return m == CapModel::None ? "None" : m == CapModel::Passive ? "Passive" : "Springs";
+}
+void PrintTo(CapModel m, std::ostream* os) { *os << name_of(m); }
 
 /// Soft-clay piles, battered in several directions; the cap embedded (its
 /// base, the pile heads, a cap thickness below the ground) with a passive
@@ -141,7 +147,8 @@ TEST_P(Equilibrium, PileTopForcesAndCapResistanceCarryTheLoad2D) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CapModels, Equilibrium,
-                         ::testing::Values(CapModel::None, CapModel::Passive, CapModel::Springs));
+                         ::testing::Values(CapModel::None, CapModel::Passive, CapModel::Springs),
+                         [](const ::testing::TestParamInfo<CapModel>& i) { return std::string(name_of(i.param)); });
 
 TEST(CapPointOfDefinition, LoadsAtThePointAreTheirMovedLoadsAtTheOrigin) {
     const double X[3] = {12.0, -30.0, 20.0};

@@ -10,6 +10,7 @@
 #include "cap/cap_fixture.h"
 #include "cap/capfiles.h"
 #include "frame/clock.h"
+#include "support/case_names.h"
 
 namespace tolve {
 namespace {
@@ -233,7 +234,7 @@ TEST_P(Steps, StopFlagEndsTheStepWithoutACompletionLine) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, Steps, ::testing::Values(2, 3));
+INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, Steps, ::testing::Values(2, 3), test::plane_or_space);
 
 TEST(CompletionLine, ACodeNotInTheTableIsAnErrorNeverACompletedAnalysis) {
     test::CapCase c{3};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "control/switch_runs.h"
+#include "support/case_names.h"
 #include "support/edit.h"
 #include "support/rundir.h"
 #include "support/text.h"
@@ -105,11 +106,9 @@ struct Reading {
     std::string Outputs::*in = &Outputs::echo;
 };
 
-std::string name_of(const char* what) {
-    std::string n;
-    for (const char* p = what; *p; ++p) n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return n;
-}
+/// gtest prints a case (in its list of tests and beside a failure) as what
+/// it tries.
+void PrintTo(const Reading& c, std::ostream* os) { *os << c.what; }
 
 class SwitchReadings : public ::testing::TestWithParam<Reading> {};
 
@@ -267,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"selection 2, space combination envelopes", kEvery, kAllSelected,
                 "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 % 1 1 1 1 1 1", 4, "2", "1", "0", kStressColumn, nullptr,
                 nullptr, nullptr, &Outputs::results}),
-    [](const ::testing::TestParamInfo<Reading>& i) { return name_of(i.param.what); });
+    test::named_by(&Reading::what));
 
 /// The bridge pier with a distributed load on its battered corner pile:
 /// axes 2 are pile axes, as the echo's "LOCAL" says, in the space model too.
@@ -346,6 +345,8 @@ struct Refusal {
     const char* message;
 };
 
+void PrintTo(const Refusal& c, std::ostream* os) { *os << c.what; }
+
 class SwitchRefusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(SwitchRefusals, NamedAndRefused) {
@@ -394,7 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "LOAD CASES, RECORD     1: ITEM 3 (ENVELOPE PRINT OPTION) =      -1, MUST BE 0, 1 OR 2"},
         Refusal{"combination envelope print option 4", kEvery, "1 1 2 5 0", "1 1 % 5 0", 0, "4",
                 "LOAD COMBINATIONS, RECORD     1: ITEM 3 (ENVELOPE PRINT OPTION) =       4"}),
-    [](const ::testing::TestParamInfo<Refusal>& i) { return name_of(i.param.what); });
+    test::named_by(&Refusal::what));
 
 /// every_section with its case 2 a stiffness estimation of fifteen
 /// parameters: its three load levels, then `rest`, the other twelve one a

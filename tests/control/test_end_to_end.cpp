@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "frame/stages.h"
+#include "support/case_names.h"
 #include "support/rundir.h"
 #include "support/text.h"
 
@@ -238,7 +239,7 @@ TEST_P(ClosedForms, LongPileOnAnElasticSubgrade) {
     EXPECT_NEAR(x.load[uy], H, 1e-6 * H);
 }
 
-INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, ClosedForms, ::testing::Values(2, 3));
+INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, ClosedForms, ::testing::Values(2, 3), test::plane_or_space);
 
 class Superposition : public ::testing::TestWithParam<int> {};
 
@@ -343,7 +344,7 @@ TEST_P(Superposition, PointOfDefinitionLoadsLeftOutOfACombinationAreNamed) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, Superposition, ::testing::Values(2, 3));
+INSTANTIATE_TEST_SUITE_P(PlaneAndSpace, Superposition, ::testing::Values(2, 3), test::plane_or_space);
 
 /// With soil movement along the piles no load step is accepted before its
 /// twelfth iteration, even with a limit of eight cap iterations; without

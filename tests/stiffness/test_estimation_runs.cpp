@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "frame/stages.h"
+#include "support/case_names.h"
 #include "support/rundir.h"
 #include "support/text.h"
 
@@ -233,7 +234,12 @@ TEST_P(Estimation, FlexibilityAndStiffnessOfLinearPiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OnePileAndFour, Estimation,
-                         ::testing::Combine(::testing::Values(2, 3), ::testing::Values(1, 4)));
+                         ::testing::Combine(::testing::Values(2, 3), ::testing::Values(1, 4)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& i) {
+                             const int piles = std::get<1>(i.param);
+                             return test::model_name(std::get<0>(i.param)) +
+                                    std::to_string(piles) + (piles == 1 ? "Pile" : "Piles");
+                         });
 
 TEST(Estimation, TargetDeflectionMetWithinItsTolerance) {
     struct Row {
