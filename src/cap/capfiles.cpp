@@ -15,6 +15,7 @@
 #include "cap/capwork.h"
 #include "cap/fvec.h"
 #include "core/numeric.h"
+#include "frame/units_conv.h"
 #include "io/format.h"
 
 namespace tolve {
@@ -672,13 +673,25 @@ void cap_no_level_matrix(RunContext& rc) {
 void cap_passive_note(RunContext& rc, const CapRole& role, double load, double resistance) {
     if (!(load < resistance)) return;
     static const io::Format F(
-        "(5X,'** WARNING **  ','THE HORIZONTAL LOAD OF THE STEP,',1P,E12.4,', IS BELOW THE',"
-        "' PASSIVE RESISTANCE'/5X,15X,'OF THE EMBEDDED CAP,',E12.4,', WHICH ACTS IN FULL AT ANY',"
-        "' HORIZONTAL MOVEMENT:'/5X,15X,'NO STATE OF THE CAP BALANCES THE LOAD'/)");
+        "(5X,'** WARNING **  ','THE HORIZONTAL LOAD OF THE STEP,',1P,E12.4,A,', IS BELOW THE',"
+        "' PASSIVE RESISTANCE'/5X,15X,'OF THE EMBEDDED CAP,',E12.4,A,', IN THE LAST STATE TRIED;',"
+        "' THE RESISTANCE GROWS'/5X,15X,'WITH THE SIDEWAYS MOVEMENT OF THE PILE HEADS',"
+        "' (A TURN OF THE CAP MOVES THEM TOO)'/5X,15X,'AND ACTS IN FULL AGAINST ANY HORIZONTAL',"
+        "' TRANSLATION OF THE CAP, HOWEVER SMALL:'/5X,15X,'NO STATE WAS FOUND WHERE THE PILES',"
+        "' CARRY THE DIFFERENCE'/)");
+    // the report's force unit: its label without the blanks that pad it to
+    // the tables' width, after one blank (none where the unit system has no
+    // label)
+    std::string_view label = rc.inp.ULRFOR4;
+    while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
+    while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
+    std::string unit;
+    if (!label.empty()) unit.append(" ").append(label);
+    const double h = CVKIP(rc, load), r = CVKIP(rc, resistance);
     const bool report = cap_reported(rc, role);
-    for (int unit : {kResults, kLog}) {
-        if (unit == kResults && !report) continue;
-        rc.units[unit].write(F, {load, resistance});
+    for (int u : {kResults, kLog}) {
+        if (u == kResults && !report) continue;
+        rc.units[u].write(F, {h, unit, r, unit});
     }
     rc.units[kLog].flush();
 }

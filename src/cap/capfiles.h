@@ -256,11 +256,16 @@ void cap_no_level_matrix(RunContext& rc);
 /// accepted.  The results report has it too where the role is reported.
 void cap_minstep_warning(RunContext& rc, const CapRole& role, int kfail, int maxit, double tcur);
 /// After the minimum step has failed: the equivalent load of an embedded
-/// cap (its passive resistance) acts in full at any horizontal movement
-/// and not at all without one, so a horizontal load of the step (`load`)
-/// below that resistance has no balanced state.  Says so, with both
-/// values, on the results file (where the role is reported) and the
-/// runtime file; nothing when the load is not below it.
+/// cap (its passive resistance) takes its size from the sideways movement
+/// of the pile heads, which a turn of the cap gives them as well as a
+/// translation, and acts in full against the cap's horizontal translation
+/// however small that is.  Where the horizontal load of the step (`load`)
+/// is below the resistance of the last state tried (`resistance`), the cap
+/// translates only where the piles push back the difference, and the
+/// iteration found no such state.  Says so, with both forces in the
+/// report's force unit and its label, on the results file (where the role
+/// is reported) and the runtime file; nothing when the load is not below
+/// the resistance.  Both values arrive in the internal unit.
 void cap_passive_note(RunContext& rc, const CapRole& role, double load, double resistance);
 
 /// Summary warnings of the pile warnings of the last iteration and the

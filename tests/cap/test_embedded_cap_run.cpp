@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/case_names.h"
@@ -578,43 +580,187 @@ TEST(EmbeddedCapAccepted, PileTopsAndThePrintedResistanceCarryTheLoad) {
     }
 }
 
-// The passive resistance of an embedded cap (its equivalent load) acts in
-// full at any horizontal movement: a horizontal load below it has no
-// balanced state, which the example's second case (1.2 kips down, 120 lb
-// along Z and 6000 lb-in of torsion) meets at a hundredth of its loads.  The
-// failed analysis says why, with the two forces.
-TEST(EmbeddedCapPassive, ALoadBelowTheResistanceIsNamedWhenNoStateBalancesIt) {
+/// The embedded-cap example with its two cases at a fraction `f` of their
+/// loads, in SI units (kN and m; the values converted from the English
+/// file's, so that the model is the same) when `si`, else with reports in
+/// kips (`kips`) or in lb.
+std::string passive_example(double f, bool si, bool kips) {
     std::string t = example("embedded_cap_3d_english");
-    replace_all(t, "1.2E6 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0", "1.2E4 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0");
-    replace_all(t, "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0", "0.0 2.4E3 0.0 0.0 0.0 0.0 -10.0");
-    replace_all(t, "1.2E6 0.0 0.0 1.2E5 0.0 6.0E6 0.0", "1.2E4 0.0 0.0 1.2E3 0.0 6.0E4 0.0");
-    test::RunDir dir("passive");
-    ASSERT_EQ(dir.run(t), 0) << dir.read(10);
-    const std::string cmp = dir.read(11);
-    // the first case, whose load exceeds the resistance, completes
-    EXPECT_NE(cmp.find("LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED"),
-              std::string::npos)
-        << cmp;
-    EXPECT_NE(cmp.find("LOAD CASE :     2\n      ANALYSIS DUE TO TOTAL LOAD\n    3 NO CONVERGENCE ON PILE CAP"),
-              std::string::npos)
-        << cmp;
-    const std::string said = "** WARNING **  THE HORIZONTAL LOAD OF THE STEP,";
-    const std::string log = dir.read(10), out = dir.read(7);
-    ASSERT_EQ(test::count_of(log, said), 1) << log;
-    EXPECT_EQ(test::count_of(out, said), 1);
-    const std::size_t at = log.find(said);
-    const std::vector<double> v = numbers(log.substr(at + said.size(), log.find('\n', at) - at - said.size()));
-    const std::string of = "OF THE EMBEDDED CAP,";
-    const std::size_t next = log.find(of, at) + of.size();
-    const std::vector<double> r = numbers(log.substr(next, log.find('\n', next) - next));
-    ASSERT_EQ(v.size(), 1u);
-    ASSERT_EQ(r.size(), 1u);
-    // the load of the failed step (a part of 1.2 kips) and a resistance above it
-    EXPECT_GT(v[0], 0.0);
-    EXPECT_LE(v[0], 1200.0 * (1 + 1e-12));
-    EXPECT_GT(r[0], v[0]);
+    auto num = [](double v) {
+        char b[32];
+        std::snprintf(b, sizeof b, "%.8g", v);
+        return std::string(b);
+    };
+    const double ft = 0.3048, in = 0.0254, lb = 4.4482216152605e-3;  // m, m, kN
+    const double psf = lb / (ft * ft), pcf = psf / ft, psi = lb / (in * in), pci = psi / in;
+    const double mm = 25.4;  // mm per in
+    const std::string v = num((si ? 1.2e6 * lb : 1.2e6) * f);
+    const std::vector<std::pair<std::string, std::string>> loads = {
+        {"1.2E6 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0", v + " 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0"},
+        {"0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0",
+         "0.0 " + num((si ? 2.4e5 * lb : 2.4e5) * f) + " 0.0 0.0 0.0 0.0 " + num(si ? -10.0 * ft : -10.0) +
+             " 0.0 0.0"},
+        {"1.2E6 0.0 0.0 1.2E5 0.0 6.0E6 0.0 0.0 0.0",
+         v + " 0.0 0.0 " + num((si ? 1.2e5 * lb : 1.2e5) * f) + " 0.0 " + num((si ? 6.0e6 * lb * in : 6.0e6) * f) +
+             " 0.0 0.0 0.0"},
+    };
+    for (const auto& [from, to] : loads) replace_all(t, from, to);
+    if (!si) {
+        if (!kips)
+            replace_all(t, "1 3 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0", "1 3 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+        return t;
+    }
+    auto row = [&](std::initializer_list<double> vs) {
+        std::string r;
+        for (double x : vs) r += (r.empty() ? "" : " ") + num(x);
+        return r;
+    };
+    const std::vector<std::pair<std::string, std::string>> to_si = {
+        {"1 3 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0", "2 3 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+        {"18.0 12.0 4.0 0.0 0.0 0", row({18 * ft, 12 * ft, 4 * ft}) + " 0.0 0.0 0"},
+        {"1.0E-5 1.0E-5 0.5 0.05", "1.0E-5 " + num(1e-5 * in) + " 0.5 0.05"},
+        {"0.0 -6.0 -3.0 0.0 90.0 0.0 -3.0", row({0, -6 * ft, -3 * ft, 0, 90, 0, -3 * ft})},
+        {"0.0 0.0 -3.0 0.0 90.0 0.0 -3.0", row({0, 0, -3 * ft, 0, 90, 0, -3 * ft})},
+        {"0.0 6.0 -3.0 0.0 90.0 0.0 -3.0", row({0, 6 * ft, -3 * ft, 0, 90, 0, -3 * ft})},
+        {"0.0 -6.0 3.0 0.0 90.0 0.0 -3.0", row({0, -6 * ft, 3 * ft, 0, 90, 0, -3 * ft})},
+        {"0.0 0.0 3.0 0.0 90.0 0.0 -3.0", row({0, 0, 3 * ft, 0, 90, 0, -3 * ft})},
+        {"0.0 6.0 3.0 0.0 90.0 0.0 -3.0", row({0, 6 * ft, 3 * ft, 0, 90, 0, -3 * ft})},
+        {"80 60.0 1", "80 " + num(60 * ft) + " 1"},
+        {"0.0 60.0 1", "0.0 " + num(60 * ft) + " 1"},
+        {"24.0 23.0 0.0 0.0 0.0 0.0 0.0 0.5", row({24 * mm, 23 * mm, 0, 0, 0, 0, 0, 0.5 * mm})},
+        {"11.5E6 36.91 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 29.0E6 0.0 75.40 1 1.381E7 5.537E5 0",
+         row({11.5e6 * psi, 36.91 * mm * mm, 2549.4 * std::pow(mm, 4), 2549.4 * std::pow(mm, 4), 0,
+              5.864e10 * lb * in * in, 1.381e7 * lb * in, 5.537e5 * lb, 29.0e6 * psi, 0, 75.40 * mm}) +
+             " 1 " + row({1.381e7 * lb * in, 5.537e5 * lb}) + " 0"},
+        {"12 0 0.5 1 0 0", "12 0 " + num(0.5 * mm) + " 1 0 0"},
+        {"-3.0 20.0", row({-3 * ft, 20 * ft})},
+        {"120.0 2000.0 0.0 500.0 0.0 0.005 0.0 1500.0 18000.0",
+         row({120 * pcf, 2000 * psf, 0, 500 * pci, 0, 0.005, 0, 1500 * psf, 18000 * psf})},
+        {"125.0 3000.0 0.0 500.0 0.0 0.004 0.0 2000.0 27000.0",
+         row({125 * pcf, 3000 * psf, 0, 500 * pci, 0, 0.004, 0, 2000 * psf, 27000 * psf})},
+        {"20.0 80.0", row({20 * ft, 80 * ft})},
+        {"60.0 0.0 34.0 90.0 0.0 0.0 0.0 800.0 80000.0",
+         row({60 * pcf, 0, 34, 90 * pci, 0, 0, 0, 800 * psf, 80000 * psf})},
+        {"62.0 0.0 36.0 90.0 0.0 0.0 0.0 1400.0 120000.0",
+         row({62 * pcf, 0, 36, 90 * pci, 0, 0, 0, 1400 * psf, 120000 * psf})},
+    };
+    for (const auto& [from, to] : to_si) replace_all(t, from, to);
+    return t;
 }
 
+// The example's second case at a hundredth of its loads (1.2 kips along Z
+// and 60 kip-in of torsion, 12 kips down) fails: the torsion turns the cap
+// by 5E-9 rad, which moves the pile heads sideways by 2E-7 to 4E-7 in, and
+// the cap-level soil answers that movement with 1.94 kips, which act in
+// full against the cap's translation along Z however small it is; the
+// iteration drives the translation towards nothing (3.5E-12 in after 100
+// iterations) and finds no state where the piles carry the difference.
+// The failed analysis says so with the two forces in the report's force
+// unit, with its label: kips, lb, kN.  It once printed them in the internal
+// unit under any label (1.2000E+03 and 1.9382E+03 in a report in kips).
+// The same model in lb, in kips and in SI takes the same path: the kips are
+// the lb over 1000, the kN the kips times 4.448.  The first case (2.4 kips
+// of impact 10 ft above the cap's base) completes.
+TEST(EmbeddedCapPassive, ALoadBelowTheResistanceIsNamedInTheReportsForceUnit) {
+    struct Row {
+        const char* what;
+        bool si, kips;
+        const char* label;
+        double per_kip;  // the unit's value of a kip
+    } rows[] = {
+        {"kips", false, true, "KIPS", 1.0},
+        {"lb", false, false, "LBS", 1000.0},
+        {"SI", true, false, "KN", 4.4482216152605},
+    };
+    const std::string said = "** WARNING **  THE HORIZONTAL LOAD OF THE STEP,";
+    const std::string of = "OF THE EMBEDDED CAP,";
+    double kips[2] = {};  // the load and the resistance of the first row
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        test::RunDir dir("passive");
+        ASSERT_EQ(dir.run(passive_example(0.01, r.si, r.kips)), 0) << dir.read(10);
+        const std::string cmp = dir.read(11);
+        EXPECT_NE(cmp.find("LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED"),
+                  std::string::npos)
+            << cmp;
+        EXPECT_NE(cmp.find("LOAD CASE :     2\n      ANALYSIS DUE TO TOTAL LOAD\n    3 NO CONVERGENCE ON PILE CAP"),
+                  std::string::npos)
+            << cmp;
+        const std::string log = dir.read(10), out = dir.read(7);
+        ASSERT_EQ(test::count_of(log, said), 1) << log;
+        EXPECT_EQ(test::count_of(out, said), 1);
+        // "... STEP,  1.2000E+00 KIPS, IS BELOW ..." and "OF THE EMBEDDED
+        // CAP,  1.9382E+00 KIPS, IN THE LAST STATE TRIED; ..."
+        double v[2];
+        std::size_t at = log.find(said) + said.size();
+        for (int k = 0; k < 2; ++k) {
+            if (k == 1) at = log.find(of, at) + of.size();
+            std::istringstream in(log.substr(at, log.find('\n', at) - at));
+            std::string unit;
+            ASSERT_TRUE(in >> v[k] >> unit) << log.substr(at, 80);
+            EXPECT_EQ(unit, std::string(r.label) + ",");
+        }
+        // the load of the failed step: its share of the 1.2 kips
+        EXPECT_GT(v[0], 0.0);
+        EXPECT_LE(v[0], 1.2 * r.per_kip * (1 + 1e-4));
+        EXPECT_GT(v[1], v[0]);
+        if (r.kips) {
+            kips[0] = v[0];
+            kips[1] = v[1];
+            continue;
+        }
+        for (int k = 0; k < 2; ++k) EXPECT_NEAR(v[k], kips[k] * r.per_kip, 1e-3 * kips[k] * r.per_kip) << k;
+    }
+}
+
+// The passive resistance answers the movement, not the load: the example's
+// stiff clay gives the cap-level curve p = pu (y / y50)^(1/4) / 2, so with
+// the pile heads at the cap's base (a turn about Z moves them not sideways)
+// the resistance is C y^(1/4) for the cap's movement y along Y, one C for
+// every load; far below the curve's end it never is the curve's ultimate
+// value.  An impact at the cap's base is carried by the cap and the piles
+// together, the cap's share below the load.  An impact of 1 kip 10 ft up
+// turns the cap, and the fixed pile heads with it push against the soil:
+// the cap then moves 1.1E-6 in and the soil resists 2.67 kips, more than
+// the load, while the pile tops carry the difference the other way.
+TEST(EmbeddedCapPassive, TheResistanceFollowsTheMovementAndMayExceedTheLoad) {
+    struct Row {
+        double impact;  // kips along Y
+        double height;  // ft above the cap's base
+        bool above;     // the cap's resistance exceeds the impact
+    } rows[] = {{10.0, 0.0, false}, {240.0, 0.0, false}, {1.0, 10.0, true}};
+    double c0 = 0.0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.impact) + " kips " + std::to_string(r.height) + " ft up");
+        std::string t = example("embedded_cap_3d_english");
+        std::ostringstream load;
+        load.precision(17);
+        load << "0.0 " << r.impact * 1000.0 << " 0.0 0.0 0.0 0.0 " << -r.height << " 0.0 0.0";
+        replace_once(t, "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0", load.str());
+        const std::size_t c2 = t.find("! case 2: static");
+        ASSERT_NE(c2, std::string::npos);
+        std::string tail = t.substr(c2);
+        replace_once(tail, "2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");  // case 2 skipped
+        t = t.substr(0, c2) + tail;
+        test::RunDir dir("passivey");
+        ASSERT_EQ(dir.run(t), 0) << dir.read(10);
+        ASSERT_NE(dir.read(11).find("    1 ANALYSIS COMPLETED"), std::string::npos) << dir.read(11);
+        const std::string out = dir.read(7);
+        const std::vector<double> d = after(out, "            VERTICAL ,IN      HORIZONTAL Y,IN     HORIZONTAL Z,IN");
+        ASSERT_EQ(d.size(), 3u) << out;
+        Carried c;
+        ASSERT_NO_FATAL_FAILURE(carried(out, c));
+        ASSERT_GT(d[1], 0.0);
+        const double C = c.cap[0] / std::pow(d[1], 0.25);
+        if (c0 == 0.0) c0 = C;
+        EXPECT_NEAR(C, c0, 1e-4 * c0);
+        EXPECT_EQ(c.cap[0] > r.impact, r.above) << c.cap[0];
+        EXPECT_NEAR(c.piles[1] + c.cap[0], r.impact, 1e-3 * r.impact);
+        if (r.above) {
+            EXPECT_LT(c.piles[1], 0.0);
+        }
+    }
+}
 
 // The member-springs example with one pile's soil so stiff or so soft that
 // the cap's tangent is all but singular: its Newton increments grow by tens
