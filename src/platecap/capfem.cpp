@@ -209,10 +209,11 @@ enum class AttemptEnd {
 /// the loads, solving and testing both norms; Converged when they converge.
 /// A failure leaves its status in irstat (Fault); a norm that is not a
 /// finite number fails the attempt (Diverged; res.diverged counts it),
-/// whose step is then halved as when the iterations do not converge.  The trace gets the node tables of
-/// the iterations while PlateState::trace_tables is set.  An iteration
-/// that cycles (`cycle`, see cap/cycle.h) at a state that balances the load
-/// of the step closes the attempt at that state.
+/// whose step is then halved as when the iterations do not converge.  The
+/// trace gets the node tables of the iterations while
+/// PlateState::trace_tables is set.  An iteration that cycles (`cycle`,
+/// see cap/cycle.h) at a state that balances the load of the step closes
+/// the attempt at that state.
 AttemptEnd attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch& cycle, int& irstat) {
     static const io::Format FSTEP("(/,'STEP ',I5,'   TCUR   =',F10.4,'  DT = ',F10.4)");
     // the values of the iteration log in 11 columns as E11.4 gives them, a
@@ -411,10 +412,11 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
     held_steps.open_memory();
     auto tabulated = [&c, &band] { return c.KSTEP == 1 || c.TCUR >= c.TEND || load_band(c) > band; };
 
-    // Each attempt that fails says why on the runtime file, where the
-    // plate's log (in the summary) is not read: the step it tried, and its
-    // iteration that diverged, its iteration limit, or the pile that did not
-    // close.  At the minimum increment a warning ends the stepping there.
+    // Each attempt that fails says why on the runtime file too, the file
+    // read when a run ends short (the plate's log is in the summary): the
+    // step it tried, and its iteration that diverged, its iteration limit,
+    // or the pile that did not close as an iteration was formed.  At the
+    // minimum increment a warning ends the stepping there.
     static const io::Format FRD(
         "(5X,'PLATE STEP TO ',F6.2,' %: ITERATION',I5,' DIVERGED: A NORM IS NOT A FINITE NUMBER')");
     static const io::Format FRN("(5X,'PLATE STEP TO ',F6.2,' %: NO CONVERGENCE AFTER',I5,' ITERATIONS')");
@@ -469,6 +471,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
         } else {
             run.write(FRN, {percent, c.ITER});
         }
+        run.flush();
         // 10. halving
         c.DTSTEP = 0.5 * c.DTSTEP;
         if (c.DTSTEP < c.DTMIN) {
