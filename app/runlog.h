@@ -28,6 +28,12 @@ struct Ending {
     // the pile failures that the last block names after the completion
     // message: "APPARENT FAILURE IN BEARING; LOAD COMB. 1; PILE GROUPS 1-6"
     std::vector<std::string> pile_failures;
+    // the failures of a flexible cap's plate that the last block names:
+    // "ITERATION DIVERGED; LOAD CASE 1"
+    std::vector<std::string> plate_failures;
+    // the files the run exported in place of its analyses (the plate
+    // model's, control item 4 = 2), as the last block names them
+    std::vector<std::string> exported;
 };
 
 inline std::string trim(const std::string& s) {
@@ -100,6 +106,8 @@ inline Ending read_ending(const std::vector<std::string>& log) {
         if (named && !t.empty()) e.error += (e.error.empty() ? "" : " ") + t;
         if (t == "* ERROR IN ANALYSIS *") named = true;
         if (t.starts_with(kPileFailureLead)) e.pile_failures.push_back(t.substr(std::strlen(kPileFailureLead)));
+        if (t.starts_with(kPlateFailureLead)) e.plate_failures.push_back(t.substr(std::strlen(kPlateFailureLead)));
+        if (t.starts_with(kExportedLead)) e.exported.push_back(t.substr(std::strlen(kExportedLead)));
     }
     // The reason: every error block written before the completion message;
     // without one, the last warnings written since the last load case or

@@ -4,7 +4,9 @@
 //   tolve run FILE   write "Names.dat" beside the input data file FILE,
 //                    naming every output after FILE's stem, and run it
 //
-// Exit status: 0 the analysis completed; 1 it did not (the runtime file's
+// Exit status: 0 the analysis completed, or a flexible cap's plate model was
+// exported and nothing analysed (control item 4 = 2: the runner says so,
+// naming the files); 1 it did not (the runtime file's
 // completion message, and on standard error the lines of the runtime file
 // that give the reason; a file of the run that could not be written is
 // named on standard error by the engine) or some load case or combination
@@ -12,6 +14,9 @@
 // run could not be set up (the standard error says why); 3 every analysis
 // completed, but piles failed in some (the runtime file's last block names
 // the kind, the analysis and the pile groups; standard error lists them).
+// A flexible cap whose plate's iteration failed down to its minimum
+// increment is named on standard error, how and in which analysis, from the
+// runtime file's last block.
 // After the outcome of a completed run that wrote warnings, a line names the
 // files that hold them; the exit status stays.
 #include <dlfcn.h>
@@ -116,11 +121,15 @@ void help(FILE* f) {
         "                  every output after FILE's stem (FILE.out, FILE.sum, ...),\n"
         "                  and runs it.\n"
         "\n"
-        "The exit status is 0 when the analysis completed, 1 when it did not (the\n"
+        "The exit status is 0 when the analysis completed (or when a flexible cap's\n"
+        "plate model was exported, control item 4 = 2: the runner names the files\n"
+        "and says that nothing was analysed), 1 when it did not (the\n"
         "runtime file's completion message tells why, and the lines of the runtime\n"
         "file that give the reason are shown; a file of the run that could not be\n"
         "written is named on standard error) or when a load case or combination\n"
-        "ended short of its load or without a solution (they are named), 2 when the\n"
+        "ended short of its load or without a solution (they are named, and a\n"
+        "flexible cap's plate that diverged or did not converge down to its minimum\n"
+        "increment is named on standard error), 2 when the\n"
         "run could not be set up, 3 when every analysis completed but piles failed\n"
         "in some: a pile lost its axial or torsional resistance beyond the end of its\n"
         "curve (control item 19 = 0), or a pile's own iteration did not close at the\n"
@@ -385,6 +394,13 @@ int run_dir(const fs::path& dir) {
         }
         return exit_number(ExitStatus::NotCompleted);
     }
+    if (!end.plate_failures.empty()) {
+        // why a flexible cap's analysis ended short: its plate's iteration,
+        // whose log is in the summary
+        std::fprintf(stderr, "tolve: the flexible cap's plate failed down to its minimum increment (how; analysis), "
+                             "from the runtime file %s:\n", normal_path(rec[kRecLog]).c_str());
+        for (const auto& m : end.plate_failures) std::fprintf(stderr, "  %s\n", m.c_str());
+    }
     if (!end.pile_failures.empty()) {
         std::fprintf(stderr, "tolve: piles failed (kind; analysis; pile groups), from the runtime file %s:\n",
                      normal_path(rec[kRecLog]).c_str());
@@ -396,6 +412,11 @@ int run_dir(const fs::path& dir) {
         for (const auto& m : failed) std::printf("  %s\n", m.c_str());
     } else if (exit == ExitStatus::PilesFailed) {
         std::printf("analysis completed, but piles failed (listed on standard error)\n");
+    } else if (!end.exported.empty()) {
+        // control item 4 = 2: the plate model is what was asked for
+        std::string files;
+        for (const auto& f : end.exported) files += (files.empty() ? "" : ", ") + normal_path(f).string();
+        std::printf("plate model exported (%s); nothing analysed\n", files.c_str());
     } else {
         std::printf("analysis completed\n");
     }

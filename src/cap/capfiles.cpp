@@ -726,12 +726,6 @@ void note_pile_failures(RunContext& rc, std::string_view bytes, const std::strin
     }
 }
 
-/// " 87.50": a load fraction in percent as the completion lines print it.
-std::string percent_text(double fraction) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.2f", 100.0 * fraction);
-    return b;
-}
 }  // namespace
 
 void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod) {
@@ -784,20 +778,25 @@ void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod) {
         }
         rc.cap.KFAIL = kFailWarned;
     };
+    // The failures of the last iteration are the analysis's, unless the step
+    // that ended it was not accepted: they are then that step's, whose state
+    // no table reports, and the analysis reports the last step accepted,
+    // whose failures (none when no step was accepted) are the analysis's.
+    // Those of the step not accepted are written with the warnings, under a
+    // line of the runtime file that says so, but fail no pile of the run:
+    // the analysis ended short, and why is said where it gave up (a cap
+    // iteration that diverged can leave piles far beyond their curves).
+    static const io::Format NA(
+        "(/5X,'THE PILE WARNINGS BELOW ARE OF THE STEP TO ',F6.2,' %, WHICH WAS NOT ACCEPTED')");
+    CapScratch& s = cap_scratch(rc, 0, 1);
+    const double failed = s.failed_step;
+    const std::string analysis = cap_analysis_name(rc, role);
+    if (failed > 0.0 && (nb > 0 || np > 0 || nt > 0)) r10.write(NA, {100.0 * failed});
     if (nb > 0) warn(B2, B2L, B3, B3R, B3F);
     if (np > 0) warn(P2, P2L, P3, P3R, P3F);
     if (nt > 0) warn(T3, T3, T3, T3R, T3F);  // never in the plane model (nt is 0 there)
 
-    // The failures of the last iteration are the analysis's, or those of
-    // the step that ended it unaccepted, whose state no table reports: the
-    // analysis then reports the last accepted step, with its own.
-    CapScratch& s = cap_scratch(rc, 0, 1);
-    const double failed = s.failed_step;
-    std::string analysis = cap_analysis_name(rc, role);
-    if (failed > 0.0) {
-        analysis += ", STEP TO " + percent_text(failed) + " % NOT ACCEPTED";
-        if (rc.cap.CAPFRAC > 0.0) note_pile_failures(rc, s.wacc.memory_bytes(), cap_analysis_name(rc, role));
-    }
+    if (failed > 0.0 && rc.cap.CAPFRAC > 0.0) note_pile_failures(rc, s.wacc.memory_bytes(), analysis);
     if (rc.cap.KFAIL != kFailWarned) return;
 
     // The scratch file keeps the blocks of the last residual evaluation.
@@ -823,7 +822,7 @@ void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod) {
         const std::string_view rec(line, sizeof line);
         if (report) r16.write(A256, {rec});
         r10.write(A256, {rec});
-        note_pile_failure(rc, rec, analysis);
+        if (failed == 0.0) note_pile_failure(rc, rec, analysis);
     }
     r10.flush();
 }

@@ -55,6 +55,11 @@ void write_outcomes(io::Unit& u, const RunOutcomes& o, const std::string& comple
     for (const PileFailure& f : o.pile_failures)
         u.list({lead + kPileFailureLead + f.kind + "; " + f.analysis + "; PILE " +
                 (f.groups.size() == 1 ? "GROUP " : "GROUPS ") + group_runs(f.groups)});
+    for (const PlateFailure& f : o.plate_failures) u.list({lead + kPlateFailureLead + f.kind + "; " + f.analysis});
+    if (!o.exported.empty()) {
+        u.list({lead + kExportedLine});
+        for (const std::string& p : o.exported) u.list({lead + kExportedLead + p});
+    }
 }
 
 void write_completion(io::Unit& u, int st) {

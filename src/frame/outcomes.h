@@ -17,6 +17,19 @@ namespace tolve {
 /// "; " (the runner reads them).
 inline constexpr const char* kPileFailureLead = "PILE FAILURE: ";
 
+/// The runtime file's last block opens the line of a flexible cap's plate
+/// whose iteration failed at the minimum increment with this text, then the
+/// kind ("ITERATION DIVERGED", "NO CONVERGENCE") and the analysis, separated
+/// by "; " (the runner reads them).
+inline constexpr const char* kPlateFailureLead = "PLATE FAILURE: ";
+
+/// The runtime file's last block says with this line that a run exported
+/// the plate model instead of analysing (control item 4 = 2), and names
+/// each file of the export on a line opened by kExportedLead (the runner
+/// reads them).
+inline constexpr const char* kExportedLine = "NO ANALYSIS PERFORMED: THE PLATE MODEL WAS EXPORTED (CONTROL ITEM 4 = 2)";
+inline constexpr const char* kExportedLead = "EXPORTED FILE: ";
+
 /// One kind of pile failure in one analysis, with the pile groups it hit.
 struct PileFailure {
     std::string kind;      // "APPARENT FAILURE IN BEARING", "NO CLOSURE OF A LLP", ...
@@ -24,11 +37,20 @@ struct PileFailure {
     std::vector<int> groups;  // ascending, each once
 };
 
+/// The failure of a flexible cap's plate in one analysis: how its iteration
+/// failed at the step that ended the stepping.
+struct PlateFailure {
+    std::string kind;      // "ITERATION DIVERGED", "NO CONVERGENCE"
+    std::string analysis;  // as a pile failure's
+};
+
 struct RunOutcomes {
     int analyses = 0;  // analyses ended with a completion line (ends_analysis)
     int unsolved = 0;  // of them those that ended short (ends_short)
     int refused = 0;   // the first code that was no completion code of an analysis, else 0
     std::vector<PileFailure> pile_failures;
+    std::vector<PlateFailure> plate_failures;
+    std::vector<std::string> exported;  // the files written in place of the analyses, each once
 
     /// Notes the completion code of an analysis (the intermediate line 10
     /// of a target search counts no analysis).
@@ -51,6 +73,16 @@ struct RunOutcomes {
         auto at = f->groups.begin();
         while (at != f->groups.end() && *at < group) ++at;
         if (at == f->groups.end() || *at != group) f->groups.insert(at, group);
+    }
+    /// Notes that the plate of `analysis` failed by `kind`.
+    void plate_failed(const std::string& kind, const std::string& analysis) {
+        plate_failures.push_back(PlateFailure{kind, analysis});
+    }
+    /// Notes a file that the run exported instead of analysing.
+    void exported_file(const std::string& path) {
+        for (const std::string& p : exported)
+            if (p == path) return;
+        exported.push_back(path);
     }
 };
 

@@ -52,7 +52,8 @@ struct Solve {
 enum class Outcome {
     Closed,  // closure
     Ended,   // a failure of the soil criteria: the solve ends
-    Open,    // no closure within the iteration limit, or deflections no longer finite
+    Open,    // no closure within the iteration limit
+    RanAway, // deflections no longer finite: the iteration ends there, open
 };
 
 /// The soil criteria (or the whole-pile user curves) at the deflections
@@ -229,7 +230,7 @@ Outcome iterate(Solve& s) {
         // a number that is not finite at any row makes every row above it
         // so: the head row tells for the whole pile.
         for (int d = 0; d < s.nd; ++d)
-            if (!std::isfinite(w.y[d](kHeadRow))) return Outcome::Open;
+            if (!std::isfinite(w.y[d](kHeadRow))) return Outcome::RanAway;
         if (s.nonlin && !reuse)
             for (int d = 0; d < s.nd; ++d) EIUPPLAN(rc, *s.ei, d, w.ein[d], w.y[d], w.flag[d]);
 
@@ -264,18 +265,23 @@ Outcome iterate(Solve& s) {
 
 /// Runs the iteration (attempt: set-up, initial modulus, head, iteration).
 /// Returns true on closure.  Without closure the warning is written, with
-/// the iterations made (the limit, unless the deflections stopped being
-/// finite before it), and KFAIL set to 1.
+/// the iterations made: the limit, or fewer where the deflections stopped
+/// being finite, which the warning then says ("DEFLECTIONS RAN AWAY"); and
+/// KFAIL set to 1.
 template <class Attempt>
 bool closes(Solve& s, Attempt&& attempt) {
     const Outcome o = attempt();
-    if (o != Outcome::Open) return o == Outcome::Closed;
+    if (o != Outcome::Open && o != Outcome::RanAway) return o == Outcome::Closed;
     static const io::Format F(
         "(//5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS',10X,"
         "'PILE GROUP',I5)");
+    static const io::Format FR(
+        "(//5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS: DEFLECTIONS RAN AWAY',5X,"
+        "'PILE GROUP',I5)");
     const int made = s.w.iterations;
-    if (s.sink.reports()) s.sink.unit(kResults).write(F, {made, s.g});
-    s.sink.unit(kLog).write(F, {made, s.g});
+    const io::Format& said = o == Outcome::RanAway ? FR : F;
+    if (s.sink.reports()) s.sink.unit(kResults).write(said, {made, s.g});
+    s.sink.unit(kLog).write(said, {made, s.g});
     merge_kfail(s.kfail, kFailNoClosure);
     return false;
 }

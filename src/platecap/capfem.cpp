@@ -195,16 +195,26 @@ void free_part(const PlateControl& c, const PlateWork& w, ColArray<double, 1>& v
     }
 }
 
+/// How an attempt of a step ended.
+enum class AttemptEnd {
+    Converged,
+    Fault,          // a status in irstat: the analysis ends
+    PileOpen,       // a pile did not close (attempt_failed)
+    Diverged,       // a norm is not a finite number
+    NoConvergence,  // the iteration limit
+};
+
 /// 8, 9: one attempt of the step at TCUR: the iterations from the
 /// displacements of the steps before it, each forming the stiffness and
-/// the loads, solving and testing both norms; true when they converge.  A
-/// failure leaves its status in irstat; a norm that is not a finite number
-/// fails the attempt (res.diverged counts it), whose step is then halved
-/// as when the iterations do not converge.  The trace gets the node tables of
-/// the iterations while PlateState::trace_tables is set.  An iteration
-/// that cycles (`cycle`, see cap/cycle.h) at a state that balances the load
-/// of the step closes the attempt at that state.
-bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch& cycle, int& irstat) {
+/// the loads, solving and testing both norms; Converged when they converge.
+/// A failure leaves its status in irstat (Fault); a norm that is not a
+/// finite number fails the attempt (Diverged; res.diverged counts it),
+/// whose step is then halved as when the iterations do not converge.  The
+/// trace gets the node tables of the iterations while
+/// PlateState::trace_tables is set.  An iteration that cycles (`cycle`,
+/// see cap/cycle.h) at a state that balances the load of the step closes
+/// the attempt at that state.
+AttemptEnd attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch& cycle, int& irstat) {
     static const io::Format FSTEP("(/,'STEP ',I5,'   TCUR   =',F10.4,'  DT = ',F10.4)");
     // the values of the iteration log in 11 columns as E11.4 gives them, a
     // three-digit exponent with its letter (a diverging iteration reaches
@@ -233,7 +243,7 @@ bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch& cycle
     double PF = 0, PM = 0;
     VFILL(w.ELFVEC.data(), static_cast<int>(w.ELFVEC.size()), 0.0);
     LOADVEC(c, ps.ew, w, irstat, out);
-    if (irstat != 0) return false;
+    if (irstat != 0) return AttemptEnd::Fault;
     VFILL(w.RCTVEC.data(), nv, 0.0);
     ASSEMV(c, w.ELFVEC, w.RCTVEC, w.ELNOD);
     free_part(c, w, w.RCTVEC);
@@ -243,11 +253,11 @@ bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch& cycle
         VFILL(w.DSDIS.data(), nv, 0.0);
         U[kPlateRec].rewind();
         CAPSTIF(rc, irstat);
-        if (irstat != 0) return false;
-        if (ps.attempt_failed && ps.attempt_failed(ps)) return false;
+        if (irstat != 0) return AttemptEnd::Fault;
+        if (ps.attempt_failed && ps.attempt_failed(ps)) return AttemptEnd::PileOpen;
         tr.list({"ITER = ", c.ITER, c.KSTEP});
         LOADVEC(c, ps.ew, w, irstat, out);
-        if (irstat != 0) return false;
+        if (irstat != 0) return AttemptEnd::Fault;
         VFILL(w.RCTVEC.data(), nv, 0.0);
         ASSEMV(c, w.ELFVEC, w.RCTVEC, w.ELNOD);
         double RHS = 0, RRHS = 0, FRHS = 0, FRRHS = 0;
@@ -270,7 +280,7 @@ bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch& cycle
             }
         FRONT(c, fw, w.FIXINC, w.DSDIS, w.ELFVEC, w.FIXNOD, w.RCTVEC, w.ELKMAT, w.FIXCOD, w.ELNOD, irstat,
               out, &U[kPlateRec]);
-        if (irstat != 0) return false;
+        if (irstat != 0) return AttemptEnd::Fault;
         VADD(w.TSDIS.data(), w.DSDIS.data(), nv);
         double D = 0, R = 0, Uu = 0, RU = 0;
         VNORM6N(w.DSDIS.data(), D, R, nv);
@@ -288,7 +298,7 @@ bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch& cycle
         if (!finite_all({ERR1, ERR2, D, R, Uu, RU, RHS, RRHS})) {
             for (io::Unit* u : {&con, &log, &tr}) u->write(FNAN, {c.ITER});
             ++res.diverged;
-            return false;
+            return AttemptEnd::Diverged;
         }
         if (ps.trace_tables) {
             trace_vector(tr, "DSDIS", c, w.DSDIS, nullptr);
@@ -307,7 +317,7 @@ bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch& cycle
         if (c.ITER == 1) continue;
         const bool trans = ERR1 <= c.CNVTOL || D <= small || Uu <= small || RHS <= small;
         const bool rot = ERR2 <= c.CNVTOL || R <= small || RU <= small || RRHS <= small;
-        if (trans && rot) return true;
+        if (trans && rot) return AttemptEnd::Converged;
         const int period = cycle.push(w.TSDIS.data(), w.DSDIS.data(), [nv](const double* v, double* out) {
             VNORM6N(v, out[0], out[1], nv);
         });
@@ -317,9 +327,9 @@ bool attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch& cycle
             for (long k = 1; k <= nv; ++k) w.TSDIS(k) -= w.DSDIS(k);
             static const io::Format FCYC("('CYCLE OF',I2,' ITERATIONS: STEP CLOSED AT THE STATE OF ITERATION',I5)");
             for (io::Unit* u : {&log, &tr}) u->write(FCYC, {period, c.ITER});
-            return true;
+            return AttemptEnd::Converged;
         }
-        if (c.ITER > c.MAXITER) return false;
+        if (c.ITER > c.MAXITER) return AttemptEnd::NoConvergence;
     }
 }
 
@@ -402,13 +412,29 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
     held_steps.open_memory();
     auto tabulated = [&c, &band] { return c.KSTEP == 1 || c.TCUR >= c.TEND || load_band(c) > band; };
 
+    // Each attempt that fails says why on the runtime file too, the file
+    // read when a run ends short (the plate's log is in the summary): the
+    // step it tried, and its iteration that diverged, its iteration limit,
+    // or the pile that did not close as an iteration was formed.  At the
+    // minimum increment a warning ends the stepping there.
+    static const io::Format FRD(
+        "(5X,'PLATE STEP TO ',F6.2,' %: ITERATION',I5,' DIVERGED: A NORM IS NOT A FINITE NUMBER')");
+    static const io::Format FRN("(5X,'PLATE STEP TO ',F6.2,' %: NO CONVERGENCE AFTER',I5,' ITERATIONS')");
+    static const io::Format FRP("(5X,'PLATE STEP TO ',F6.2,' %: A PILE DID NOT CLOSE AT ITERATION',I5)");
+    static const io::Format FRMIN(
+        "(//5X,'** WARNING **  ','PLATE CAP DOES NOT CONVERGE',A/5X,15X,"
+        "'REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED'/)");
+    io::Unit& run = U[kLog];
+    int step_diverged = 0;  // the attempts of the step in hand that diverged
+
     while (c.TCUR <= c.TEND) {
         // 8, 9. an attempt of the step
         const bool tables = tabulated();
         ps.trace_tables = tables;
-        const bool converged = attempt(rc, fw, res, cycle, irstat);
+        const AttemptEnd end = attempt(rc, fw, res, cycle, irstat);
         if (irstat != 0) break;
-        if (converged) {
+        if (end == AttemptEnd::Converged) {
+            step_diverged = 0;
             // 9.12 the step is accepted
             VADD(w.ASDIS.data(), w.TSDIS.data(), nv);
             FIXREACT(c, w.FIXVAL, w.FIXNOD, w.FIXCOD, w.ASDIS, w.RCTVEC);
@@ -436,12 +462,25 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
             ++c.KSTEP;
             continue;
         }
+        const double percent = 100.0 * LOADFAC(c);
+        if (end == AttemptEnd::Diverged) {
+            ++step_diverged;
+            run.write(FRD, {percent, c.ITER});
+        } else if (end == AttemptEnd::PileOpen) {
+            run.write(FRP, {percent, c.ITER + 1});
+        } else {
+            run.write(FRN, {percent, c.ITER});
+        }
+        run.flush();
         // 10. halving
         c.DTSTEP = 0.5 * c.DTSTEP;
         if (c.DTSTEP < c.DTMIN) {
             con.write(FMIN, {});
             log.write(FMIN, {});
             res.halving_failed = true;
+            res.ended_diverged = step_diverged > 0;
+            run.write(FRMIN, {std::string(res.ended_diverged ? ": ITS ITERATION DIVERGED" : "")});
+            run.flush();
             break;
         }
         c.TCUR = c.TCUR - c.DTSTEP;

@@ -1,5 +1,8 @@
 #include "platecap/flexcap.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "cap/capfiles.h"
 #include "cap/capwork.h"
 #include "io/format.h"
@@ -68,7 +71,16 @@ CapResult FLEXCAP(RunContext& rc, const CapRole& role, const double* P, int& IRS
     if (IRSTAT != 0) return res;
     if (rc.inp.c.plate_files_only()) {
         FEMWRITE(rc, P, IRSTAT);
-        if (IRSTAT == 0) rc.units[kCompletion].write(NP, {});
+        if (IRSTAT != 0) return res;
+        rc.units[kCompletion].write(NP, {});
+        // the run's last block names the export (every analysis writes the
+        // same two files, the last one's model staying)
+        for (const char* name : {kPlateExportData, kPlateExportKeys}) {
+            const std::filesystem::path p = plate_path(rc, name);
+            std::error_code ec;
+            const std::filesystem::path abs = std::filesystem::absolute(p, ec);
+            rc.outcomes.exported_file((ec ? p : abs).lexically_normal().string());
+        }
         return res;
     }
     rc.units[kPlotOut].list({rc.ctl.cc.ANMODE});
@@ -89,9 +101,16 @@ CapResult FLEXCAP(RunContext& rc, const CapRole& role, const double* P, int& IRS
     bool handover_failed = false;
     const PlateOutcome o = plate_analysis(rc, role, handover_failed, IRSTAT, on_step);
     if (IRSTAT != 0) return res;
+    // A stepping that gave up at the minimum increment has said so on the
+    // runtime file; the run's last block names the analysis, and whether
+    // the plate's iteration diverged on the step it gave up on.
+    if (o.halving_failed)
+        rc.outcomes.plate_failed(o.ended_diverged ? "ITERATION DIVERGED" : "NO CONVERGENCE",
+                                 cap_analysis_name(rc, role));
     // The piles' warnings as the rigid caps give them: of the hand-over at
-    // the last converged step, or of the last attempt when none converged,
-    // whose step then was not accepted.
+    // the last converged step, whose failures are the analysis's, or of the
+    // last attempt when none converged, whose step then was not accepted
+    // and fails no pile of the run.
     CapScratch& s = cap_scratch(rc, 0, 1);
     s.wacc.clear_memory();
     s.failed_step = o.steps == 0 ? LOADFAC(rc.plate.c) : 0.0;

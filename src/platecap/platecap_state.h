@@ -140,6 +140,7 @@ struct PlateOutcome {
     bool reached_end = false;  // the stepping reached TEND
     bool halving_failed = false;  // ended by an increment below DTMIN
     int diverged = 0;  // attempts ended by an iteration whose norms are not finite (each halved its step)
+    bool ended_diverged = false;  // an attempt of the step the halving gave up on diverged
 };
 
 struct PlateState {

@@ -121,6 +121,26 @@ TEST(RunnerLog, ThePileFailuresAreThoseOfTheLastBlock) {
     EXPECT_TRUE(read_ending(cat({{kOpen, "     ANALYSIS COMPLETED"}, kTimes})).pile_failures.empty());
 }
 
+TEST(RunnerLog, ThePlateFailuresAndTheExportAreThoseOfTheLastBlock) {
+    const Lines block = {kOpen, "     ANALYSIS COMPLETED",
+                         "     1 OF 2 ANALYSES ENDED WITHOUT A FULL SOLUTION (PART OF THE LOAD OR NONE);",
+                         "     THE COMPLETION-CODE FILE NAMES IT: /d/m.cmp",
+                         "     PLATE FAILURE: ITERATION DIVERGED; LOAD CASE 1",
+                         "     PLATE FAILURE: NO CONVERGENCE; LOAD COMB. 1",
+                         "     NO ANALYSIS PERFORMED: THE PLATE MODEL WAS EXPORTED (CONTROL ITEM 4 = 2)",
+                         "     EXPORTED FILE: /d/plate_export.dat", "     EXPORTED FILE: /d/plate_export.key"};
+    const Ending e = read_ending(cat({{kOpen, "     PLATE FAILURE: EARLIER; LOAD CASE 9", "     EXPORTED FILE: /old",
+                                       kRead},
+                                      block, kTimes}));
+    EXPECT_TRUE(e.completed);
+    EXPECT_TRUE(e.pile_failures.empty());
+    EXPECT_EQ(e.plate_failures, (Lines{"ITERATION DIVERGED; LOAD CASE 1", "NO CONVERGENCE; LOAD COMB. 1"}));
+    EXPECT_EQ(e.exported, (Lines{"/d/plate_export.dat", "/d/plate_export.key"}));
+    const Ending plain = read_ending(cat({{kOpen, "     ANALYSIS COMPLETED"}, kTimes}));
+    EXPECT_TRUE(plain.plate_failures.empty());
+    EXPECT_TRUE(plain.exported.empty());
+}
+
 TEST(RunnerLog, CountsTheWarningsOfAFileInEveryFormTheRunWritesThem) {
     // one line of each form that opens a warning in a file of the run
     const Lines opening = {

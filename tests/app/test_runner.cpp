@@ -184,6 +184,12 @@ std::vector<std::string> last_block(const fs::path& run) {
     return b;
 }
 
+std::size_t occurrences(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+    return n;
+}
+
 TEST(RunnerTerminal, AnalysesWithoutAFullSolutionAreCountedInTheLastBlock) {
     // six times the wharf's vertical load: case 1 and the combination carry
     // part of it (75 % and 62.5 %), case 2 all of its own
@@ -202,22 +208,28 @@ TEST(RunnerTerminal, AnalysesWithoutAFullSolutionAreCountedInTheLastBlock) {
     EXPECT_EQ(b[1], "     2 OF 3 ANALYSES ENDED WITHOUT A FULL SOLUTION (PART OF THE LOAD OR NONE);");
     EXPECT_EQ(b[2], "     THE COMPLETION-CODE FILE NAMES THEM: " + (dir.dir() / "model.cmp").string());
     // the piles failed in the steps beyond 75 % and 62.5 % that were not
-    // accepted, not in the states the analyses report: the lines say which
-    std::vector<std::string> failures;
-    for (const std::string& l : b)
-        if (l.rfind("     PILE FAILURE: ", 0) == 0) failures.push_back(l);
-    ASSERT_EQ(failures.size(), 2u);
-    const char* const analyses[2] = {"LOAD CASE 1", "LOAD COMB. 1"};
+    // accepted, not in the states the analyses report: no pile failure of
+    // the run, neither in the last block nor on standard error, but the
+    // runtime file says whose its warnings are, above them
+    EXPECT_EQ(b.size(), 3u);
+    EXPECT_FALSE(has(s.err, "piles failed")) << s.err;
+    const std::vector<std::string> l = test::lines_of(test::slurp(dir.dir() / "model.run"));
+    const std::string lead = "     THE PILE WARNINGS BELOW ARE OF THE STEP TO ";
     const double reached[2] = {75.0, 62.5};
-    for (int k = 0; k < 2; ++k) {
-        const std::string lead =
-            std::string("     PILE FAILURE: APPARENT FAILURE IN BEARING; ") + analyses[k] + ", STEP TO ";
-        EXPECT_EQ(failures[k].rfind(lead, 0), 0u) << failures[k];
-        EXPECT_TRUE(failures[k].ends_with(" % NOT ACCEPTED; PILE GROUPS 1-3")) << failures[k];
-        const double step = std::stod(failures[k].substr(lead.size()));
+    int k = 0;
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        if (l[i].rfind(lead, 0) != 0) continue;
+        ASSERT_LT(k, 2) << l[i];
+        EXPECT_TRUE(l[i].ends_with(" %, WHICH WAS NOT ACCEPTED")) << l[i];
+        const double step = std::stod(l[i].substr(lead.size()));
         EXPECT_GT(step, reached[k]);
         EXPECT_LE(step, 100.0);
+        ASSERT_LT(i + 4, l.size());
+        EXPECT_EQ(l[i + 2], "     ** WARNING **  SOME PILES, MAY FAIL IN BEARING!");
+        EXPECT_EQ(l[i + 4].rfind("     ** WARNING **  APPARENT FAILURE IN BEARING", 0), 0u) << l[i + 4];
+        ++k;
     }
+    EXPECT_EQ(k, 2);
 }
 
 TEST(RunnerTerminal, ACompletedRunWithFailedPilesExitsThree) {
@@ -353,6 +365,96 @@ TEST(RunnerTerminal, AFlexibleCapNamesItsPilesFailuresAsTheRigidCapDoes) {
     }
 }
 
+TEST(RunnerTerminal, APlateThatDivergesIsTheReasonNotThePilesOfItsAttempts) {
+    // the flexible-cap example with a plate 1.0E-30 m thick: every attempt
+    // of every analysis runs away down to the minimum increment, its piles
+    // far beyond their curves (AX. DISP. = -0.3635D+130).  Once the terminal
+    // said "piles failed" for those attempts and nothing of the plate, whose
+    // log the summary alone held.
+    test::RunDir dir("runner");
+    test::spit(dir.dir() / "model.inp",
+               edited(example("flexible_cap_3d_si.inp"), "\n4.0 4.0 0.6 0.0 0.0 0 ", "\n4.0 4.0 1.0E-30 0.0 0.0 0 "));
+    const Said s = runner("run model.inp", dir.dir());
+    EXPECT_EQ(s.exit, 1) << s.out << s.err;
+    const std::string analyses[3] = {"LOAD CASE 1", "LOAD CASE 2", "LOAD COMB. 1"};
+    EXPECT_TRUE(has(s.out, "analyses without a full solution:\n"
+                           "  load case 1 (ANALYSIS DUE TO TOTAL LOAD): 3 NO CONVERGENCE ON PILE CAP\n"
+                           "  load case 2 (ANALYSIS DUE TO TOTAL LOAD): 3 NO CONVERGENCE ON PILE CAP\n"
+                           "  load combination 1 (ANALYSIS DUE TO TOTAL LOAD): 3 NO CONVERGENCE ON PILE CAP\n"))
+        << s.out;
+    const fs::path run = dir.dir() / "model.run";
+    std::string err = "tolve: the flexible cap's plate failed down to its minimum increment (how; analysis), "
+                      "from the runtime file " + run.string() + ":\n";
+    std::vector<std::string> block = {"     ANALYSIS COMPLETED",
+                                      "     3 OF 3 ANALYSES ENDED WITHOUT A FULL SOLUTION (PART OF THE LOAD OR NONE);",
+                                      "     THE COMPLETION-CODE FILE NAMES THEM: " + (dir.dir() / "model.cmp").string()};
+    for (const std::string& a : analyses) {
+        err += "  ITERATION DIVERGED; " + a + "\n";
+        block.push_back("     PLATE FAILURE: ITERATION DIVERGED; " + a);
+    }
+    EXPECT_EQ(s.err, err);
+    EXPECT_EQ(last_block(run), block);
+    // the runtime file says it where the analysis gives up, in the summary's
+    // words, once per analysis; before the pile warnings of its last attempt
+    const std::string log = test::slurp(run);
+    const std::string warned = "     ** WARNING **  PLATE CAP DOES NOT CONVERGE: ITS ITERATION DIVERGED\n"
+                               "                    REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED\n";
+    EXPECT_EQ(occurrences(log, warned), 3u) << log;
+    EXPECT_LT(log.find(warned), log.find("APPARENT FAILURE IN PULL OUT"));
+    EXPECT_GE(occurrences(log, " DIVERGED: A NORM IS NOT A FINITE NUMBER\n"), 3u);
+    EXPECT_EQ(occurrences(log, "     THE PILE WARNINGS BELOW ARE OF THE STEP TO "), 3u);
+}
+
+TEST(RunnerTerminal, AnExportedPlateModelIsSaidNotACompletedAnalysis) {
+    // control item 4 = 2 exports the plate model and analyses nothing
+    // ("9 ANALYSIS NOT PERFORMED" for every analysis): the runner says so,
+    // naming the files, and exits 0, the export being what was asked.  A
+    // case left out writes the same completion line in a run that analyses
+    // the others: that run completed.
+    const std::string m = example("flexible_cap_3d_si.inp");
+    const struct {
+        const char* name;
+        std::string input;
+        bool exported;
+    } cases[] = {
+        {"export", edited(m, "\n2 3 0 1 0 0 ", "\n2 3 0 2 0 0 "), true},
+        {"case 1 left out",
+         edited(m, "no point of definition\n2 10 1.0 0 0.0 0.0 1 0 0 0 0\n",
+                "no point of definition\n2 10 1.0 0 0.0 0.0 1 1 0 0 0\n"),
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::RunDir dir("runner");
+        test::spit(dir.dir() / "model.inp", c.input);
+        const Said s = runner("run model.inp", dir.dir());
+        EXPECT_EQ(s.exit, 0) << s.out << s.err;
+        EXPECT_EQ(s.err, "");
+        const std::string cmp = test::slurp(dir.dir() / "model.cmp");
+        const fs::path dat = dir.dir() / "plate_export.dat", key = dir.dir() / "plate_export.key";
+        if (c.exported) {
+            EXPECT_EQ(occurrences(cmp, "     9 ANALYSIS NOT PERFORMED\n"), 3u) << cmp;
+            EXPECT_TRUE(s.out.ends_with("\nplate model exported (" + dat.string() + ", " + key.string() +
+                                        "); nothing analysed\n"))
+                << s.out;
+            EXPECT_FALSE(has(s.out, "analysis completed")) << s.out;
+            EXPECT_EQ(last_block(dir.dir() / "model.run"),
+                      (std::vector<std::string>{
+                          "     ANALYSIS COMPLETED",
+                          "     NO ANALYSIS PERFORMED: THE PLATE MODEL WAS EXPORTED (CONTROL ITEM 4 = 2)",
+                          "     EXPORTED FILE: " + dat.string(), "     EXPORTED FILE: " + key.string()}));
+            EXPECT_TRUE(fs::exists(dat));
+            EXPECT_TRUE(fs::exists(key));
+        } else {
+            EXPECT_EQ(occurrences(cmp, "     9 ANALYSIS NOT PERFORMED\n"), 1u) << cmp;
+            EXPECT_EQ(occurrences(cmp, "    1 ANALYSIS COMPLETED\n"), 2u) << cmp;
+            EXPECT_TRUE(s.out.ends_with("\nanalysis completed\n")) << s.out;
+            EXPECT_EQ(last_block(dir.dir() / "model.run"), std::vector<std::string>{"     ANALYSIS COMPLETED"});
+            EXPECT_FALSE(fs::exists(dat));
+        }
+    }
+}
+
 /// The every-section example with case 2's scale factor (its stiffness
 /// estimation at levels 0.25, 0.5 and 1.0) set to `scale`, and its collar
 /// without a moment capacity: at nine times the loads the collar's heads
@@ -362,12 +464,6 @@ std::string every_section_levels(const char* scale) {
     const std::string m = edited(example("every_section_3d_english.inp"), "\n1 1 1.0 0 0.0 0.0 0 0 0 0 0\n",
                                  std::string("\n1 1 ") + scale + " 0 0.0 0.0 0 0 0 0 0\n");
     return edited(m, "113.1 1 2.0E7 4.0E5 1", "113.1 0 2.0E7 4.0E5 1");
-}
-
-std::size_t occurrences(const std::string& text, const std::string& what) {
-    std::size_t n = 0;
-    for (std::size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
-    return n;
 }
 
 TEST(RunnerTerminal, AStiffnessLevelWhosePilesAreOnlyHeldHasItsMatrix) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
 #include <filesystem>
 #include <initializer_list>
 #include <sstream>
@@ -490,6 +491,49 @@ TEST(DamagedModels, YFactorOfZeroIsNoSoilResistance) {
         EXPECT_EQ(t.find("NaN"), std::string::npos) << "file record " << r;
         EXPECT_EQ(t.find("Inf"), std::string::npos) << "file record " << r;
     }
+}
+
+// The every-section example's mooring case at 1.0E4 times its load, its
+// pushover off: the piles' own iterations run away, some to deflections
+// that are no longer finite, which ends them there, short of their limit of
+// 100.  Each warning of a pile that did not close says after how many
+// iterations, and why when it was not the limit: once "NO CLOSURE OF A LLP
+// AFTER 89 ITERATIONS" with nothing more.  The runtime file and the results
+// report say the same.
+TEST(DamagedModels, APileIterationThatRunsAwaySaysSo) {
+    test::RunDir dir("llprunaway");
+    dir.run(damaged("2 5 1.0 0 0.0 0.0 1 0 0 1 3", "2 5 1.0E4 0 0.0 0.0 1 0 0 0 3", "every_section_3d_english"));
+    const std::string run = dir.read(10), out = dir.read(7);
+    const std::string lead = "     ** WARNING **  NO CLOSURE OF A LLP AFTER ";
+    int ran_away = 0, at_limit = 0;
+    std::vector<std::string> said;
+    for (const std::string& l : test::lines_of(run)) {
+        if (l.rfind(lead, 0) != 0) continue;
+        said.push_back(l);
+        const int made = std::stoi(l.substr(lead.size(), 5));
+        const std::string rest = l.substr(lead.size() + 5);
+        char group[32];
+        if (rest.rfind("  ITERATIONS: DEFLECTIONS RAN AWAY     PILE GROUP", 0) == 0) {
+            ++ran_away;
+            EXPECT_LE(made, 100) << l;
+            std::snprintf(group, sizeof group, "%5d", std::stoi(rest.substr(rest.size() - 5)));
+            EXPECT_EQ(rest, "  ITERATIONS: DEFLECTIONS RAN AWAY     PILE GROUP" + std::string(group)) << l;
+        } else {
+            ++at_limit;
+            EXPECT_EQ(made, 100) << l;  // the plain line is the limit's
+            std::snprintf(group, sizeof group, "%5d", std::stoi(rest.substr(rest.size() - 5)));
+            EXPECT_EQ(rest, "  ITERATIONS          PILE GROUP" + std::string(group)) << l;
+        }
+    }
+    EXPECT_GE(ran_away, 1) << run;
+    EXPECT_GE(at_limit, 1) << run;
+    EXPECT_NE(run.find(lead + "   89  ITERATIONS: DEFLECTIONS RAN AWAY     PILE GROUP    1\n"), std::string::npos)
+        << run;
+    std::vector<std::string> reported;
+    for (const std::string& l : test::lines_of(out))
+        if (l.rfind(lead, 0) == 0) reported.push_back(l);
+    EXPECT_EQ(reported, said);
+    EXPECT_EQ(nonfinite(dir), "");
 }
 
 

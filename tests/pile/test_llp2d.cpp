@@ -296,7 +296,11 @@ TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {
     EXPECT_EQ(o.kfail, 1);
 
     // deflections that are no longer finite never close: the solve ends at
-    // the first of them, not at the limit, and says after how many
+    // the first of them, not at the limit, and says after how many and why
+    // (the line at the limit, above, says no more than the count)
+    const std::string ran_away =
+        "\n\n     ** WARNING **  NO CLOSURE OF A LLP AFTER     1  ITERATIONS: DEFLECTIONS RAN AWAY     "
+        "PILE GROUP    1\n";
     for (double yt : {std::nan(""), HUGE_VAL}) {
         buf.clear();
         rc->ctl.cc.MAXITP = 100;
@@ -308,7 +312,8 @@ TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {
         EXPECT_EQ(o.st, 0) << yt;
         EXPECT_EQ(o.Vh, 0.0) << yt;
         EXPECT_EQ(o.Mh, 0.0) << yt;
-        EXPECT_EQ(std::string(buf.unit(kLog).memory_bytes()), line) << yt;
+        EXPECT_EQ(std::string(buf.unit(kResults).memory_bytes()), ran_away) << yt;
+        EXPECT_EQ(std::string(buf.unit(kLog).memory_bytes()), ran_away) << yt;
     }
 
     // a nonzero status on entry (a failed discretisation): outputs 0 at once

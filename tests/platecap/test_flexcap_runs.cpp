@@ -126,8 +126,9 @@ TEST(FlexibleCapExample, APlateThatRunsAwayHalvesItsStepAtEachNonFiniteNorm) {
     // (the eccentric column load in one step; case 1 skipped, no
     // combination): the plate iteration runs away until its norms overflow.
     // The attempt ends there and is repeated with halved increments, which
-    // run away or do not converge either, down to the minimum increment; the
-    // analysis ends as one without convergence.
+    // run away or fail on a pile that does not close, down to the minimum
+    // increment; the analysis ends as one without convergence, and the
+    // runtime file, not only the plate's log, says why.
     std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/flexible_cap_3d_si.inp");
     auto replace = [&t](const std::string& from, const std::string& to) {
         const std::size_t p = t.find(from);
@@ -146,19 +147,61 @@ TEST(FlexibleCapExample, APlateThatRunsAwayHalvesItsStepAtEachNonFiniteNorm) {
               "LOAD CASE :     2\n      ANALYSIS DUE TO TOTAL LOAD\n    3 NO CONVERGENCE ON PILE CAP\n")
         << cmp;
     // the run completes, and its last block counts the analysis without a
-    // solution (the skipped case is none); the piles that the runaway
-    // attempt failed are named as failed in a step that was not accepted
-    const std::size_t block =
-        run.find("     \n     ANALYSIS COMPLETED\n     1 OF 1 ANALYSIS ENDED WITHOUT A FULL SOLUTION (PART "
-                 "OF THE LOAD OR NONE);\n     THE COMPLETION-CODE FILE NAMES IT: " +
-                 dir.path(11).string() + "\n");
-    ASSERT_NE(block, std::string::npos) << run;
-    const std::size_t end_block = run.find("     Execution Time    :", block);
-    ASSERT_NE(end_block, std::string::npos) << run;
-    for (const std::string& f : lines_of(run.substr(block, end_block - block)))
-        if (f.rfind("     PILE FAILURE: ", 0) == 0) {
-            EXPECT_NE(f.find("; LOAD CASE 2, STEP TO 12.50 % NOT ACCEPTED; "), std::string::npos) << f;
+    // solution (the skipped case is none) and names the plate's failure; the
+    // piles that the runaway attempts failed are no pile failure of the run
+    const std::string block =
+        "     \n     ANALYSIS COMPLETED\n     1 OF 1 ANALYSIS ENDED WITHOUT A FULL SOLUTION (PART OF THE LOAD OR "
+        "NONE);\n     THE COMPLETION-CODE FILE NAMES IT: " +
+        dir.path(11).string() + "\n     PLATE FAILURE: ITERATION DIVERGED; LOAD CASE 2\n     Execution Time    :";
+    EXPECT_NE(run.find(block), std::string::npos) << run;
+    EXPECT_EQ(run.find("PILE FAILURE"), std::string::npos) << run;
+    // the runtime file says why each attempt failed, as the plate's log (in
+    // the summary) ends it: its step, and the iteration that diverged, the
+    // iteration limit, or the pile that did not close as the next iteration
+    // was formed; then the warning of the minimum increment, and the pile
+    // warnings of the last attempt under a line that says whose they are
+    std::vector<std::string> want;
+    {
+        const std::vector<std::string> l = lines_of(sum);
+        std::string step;
+        int last_iter = 0;
+        char b[120];
+        auto close = [&](const std::string& how) {
+            want.push_back("     PLATE STEP TO " + step + " %: " + how);
+            step.clear();
+        };
+        for (const std::string& x : l) {
+            if (x.rfind("STEP ", 0) == 0 || x.rfind("error, REQUIRED", 0) == 0) {
+                if (!step.empty()) {
+                    std::snprintf(b, sizeof b, last_iter > 100 ? "NO CONVERGENCE AFTER%5d ITERATIONS"
+                                                               : "A PILE DID NOT CLOSE AT ITERATION%5d",
+                                  last_iter > 100 ? last_iter : last_iter + 1);
+                    close(b);
+                }
+                if (x.rfind("STEP ", 0) == 0) {
+                    std::snprintf(b, sizeof b, "%6.2f", 100.0 * std::stod(x.substr(x.find("TCUR   =") + 8)));
+                    step = b;
+                    last_iter = 0;
+                }
+            } else if (x.rfind("ITER =", 0) == 0) {
+                last_iter = std::stoi(x.substr(6, 5));
+            } else if (x.rfind("ITERATION", 0) == 0) {
+                close(x);
+            }
         }
+    }
+    ASSERT_EQ(want.size(), 4u) << sum;
+    std::vector<std::string> said;
+    for (const std::string& x : lines_of(run))
+        if (x.rfind("     PLATE STEP TO ", 0) == 0) said.push_back(x);
+    EXPECT_EQ(said, want) << run;
+    const std::string warned =
+        "\n\n     ** WARNING **  PLATE CAP DOES NOT CONVERGE: ITS ITERATION DIVERGED\n"
+        "                    REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED\n\n\n"
+        "     THE PILE WARNINGS BELOW ARE OF THE STEP TO  12.50 %, WHICH WAS NOT ACCEPTED\n\n";
+    const std::size_t at = run.find(warned);
+    EXPECT_NE(at, std::string::npos) << run;
+    EXPECT_GT(at, run.find(want.back()));
     // the plate's log (in the summary): the attempts at 1, 1/2, 1/4 and 1/8
     // of the load, then the line of the minimum increment; each attempt that
     // runs away ends in a line that follows its last iteration with finite
@@ -377,7 +420,14 @@ TEST(FlexibleCapRuns, TheExportSolvesNothingAndTouchesNoRunFile) {
     test::RunDir dir("flexexport");
     const Ran o = run(f, dir);
     EXPECT_EQ(o.open_units, "");
-    EXPECT_NE(o.run.find(kCompleted), std::string::npos) << o.run;
+    // the run completes, and its last block says that it exported the
+    // model and analysed nothing, naming the two files
+    const std::string block = "     \n     ANALYSIS COMPLETED\n"
+                              "     NO ANALYSIS PERFORMED: THE PLATE MODEL WAS EXPORTED (CONTROL ITEM 4 = 2)\n"
+                              "     EXPORTED FILE: " + (dir.dir() / "plate_export.dat").string() + "\n"
+                              "     EXPORTED FILE: " + (dir.dir() / "plate_export.key").string() + "\n"
+                              "     Execution Time    :";
+    EXPECT_NE(o.run.find(block), std::string::npos) << o.run;
     EXPECT_EQ(o.cmp.substr(o.cmp.find("LOAD CASE :")),
               "LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n     9 ANALYSIS NOT PERFORMED\n");
     EXPECT_EQ(dir.read(5), f.text());

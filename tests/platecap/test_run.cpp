@@ -301,6 +301,14 @@ TEST(PlateSteps, HalvingBelowTheMinimumEndsWithAPartialOutcome) {
     EXPECT_NE(log.find("ITER =    5"), std::string::npos);
     EXPECT_EQ(log.find("ITER =    6"), std::string::npos);
     EXPECT_EQ(r.steps().substr(r.steps().size() - 14), "END_STEP_DATA\n");
+    // the runtime file, which the plate's log is not: each failed attempt
+    // and why, then the warning of the minimum increment (nothing diverged)
+    EXPECT_FALSE(r.out.ended_diverged);
+    EXPECT_EQ(r.runtime(),
+              "     PLATE STEP TO  60.00 %: NO CONVERGENCE AFTER    5 ITERATIONS\n"
+              "     PLATE STEP TO  55.00 %: NO CONVERGENCE AFTER    5 ITERATIONS\n"
+              "\n\n     ** WARNING **  PLATE CAP DOES NOT CONVERGE\n"
+              "                    REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED\n\n");
 }
 
 /// The steps whose iterations the trace gives with their node tables.
@@ -461,6 +469,16 @@ TEST(PlateSteps, NonFiniteNormsFailTheAttemptAndHalveItsStep) {
             EXPECT_EQ(lines[j], want);
         }
         EXPECT_EQ(attempts, 2);
+        // the runtime file says the same of each attempt, with its step,
+        // and that the stepping ended on a step whose iteration diverged
+        EXPECT_TRUE(r.out.ended_diverged);
+        std::string said;
+        for (std::size_t i = 0, k = 0; i < lines.size(); ++i)
+            if (lines[i].rfind("ITERATION", 0) == 0)
+                said += std::string("     PLATE STEP TO ") + (k++ == 0 ? " 60.00" : " 55.00") + " %: " + lines[i] + "\n";
+        EXPECT_EQ(r.runtime(), said +
+                                   "\n\n     ** WARNING **  PLATE CAP DOES NOT CONVERGE: ITS ITERATION DIVERGED\n"
+                                   "                    REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED\n\n");
         r.rc.units[kPlateTrace].flush();  // the trace stays open
         const std::string trace = platetest::slurp(r.dir / "fort.9");
         for (const std::string& text : {log, r.console(), trace})
