@@ -154,6 +154,16 @@ void replace_once(std::string& t, const std::string& from, const std::string& to
     if (p != std::string::npos) t.replace(p, from.size(), to);
 }
 
+/// Skips load case `n` (1 or 2) of an embedded-cap example, whose two cases
+/// have the same record e: the n-th of them takes a skip flag of 1.
+void skip_case(std::string& t, int n) {
+    const std::string e = "2 10 1.0 0 0.0 0.0 1 0 0 0 0";
+    std::size_t p = t.find(e);
+    if (n == 2 && p != std::string::npos) p = t.find(e, p + 1);
+    ASSERT_NE(p, std::string::npos) << "record e of case " << n;
+    t.replace(p, e.size(), "2 10 1.0 0 0.0 0.0 1 1 0 0 0");
+}
+
 /// What carries a load case's load in its report `out`: the global forces
 /// X, Y, Z summed over the pile tops of table M (six piles), and the cap's
 /// own resistance along Y and Z.
@@ -208,11 +218,7 @@ TEST(EmbeddedCapCentred, AVerticalLoadAloneCompletesWithoutSidewaysMovement) {
                 replace_once(t,
                         "0 0 0 0 0 0 0 0                                    ! load type DL, total load, no point of definition",
                         "0 1 1 0 0 0 0 0");
-            const std::size_t c2 = t.find("! case 2: static");
-            ASSERT_NE(c2, std::string::npos);
-            std::string tail = t.substr(c2);
-            replace_once(tail, "2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");  // case 2 skipped
-            t = t.substr(0, c2) + tail;
+            skip_case(t, 2);
             test::RunDir dir("centredcap");
             EXPECT_EQ(dir.run(t), 0);
             const std::string cmp = dir.read(11), out = dir.read(7), run = dir.read(10);
@@ -520,11 +526,8 @@ std::string member_springs_loose(int dim) {
         replace_all(t, "1.0E-5 1.0E-5 0.5 0.05", "0.5 1.0E-5 0.5 0.05");
         replace_all(t, "1.2E6 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0", "1.2E3 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0");
         replace_all(t, "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0", "0.0 2.4E2 0.0 0.0 0.0 0.0 -10.0");
-        const std::size_t c2 = t.find("PIER DEAD LOAD, CURRENT ALONG Z");
-        EXPECT_NE(c2, std::string::npos);
-        std::string tail = t.substr(c2);
-        replace_all(tail, "2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");
-        return t.substr(0, c2) + tail;
+        skip_case(t, 2);
+        return t;
     }
     std::string t = example("wharf_bent_2d_english");
     replace_all(t, "1 2 0 0 0 0 0 1 0 0 1 0", "1 2 2 0 0 0 0 1 0 0 1 0");
@@ -737,11 +740,7 @@ TEST(EmbeddedCapPassive, TheResistanceFollowsTheMovementAndMayExceedTheLoad) {
         load.precision(17);
         load << "0.0 " << r.impact * 1000.0 << " 0.0 0.0 0.0 0.0 " << -r.height << " 0.0 0.0";
         replace_once(t, "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0", load.str());
-        const std::size_t c2 = t.find("! case 2: static");
-        ASSERT_NE(c2, std::string::npos);
-        std::string tail = t.substr(c2);
-        replace_once(tail, "2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");  // case 2 skipped
-        t = t.substr(0, c2) + tail;
+        skip_case(t, 2);
         test::RunDir dir("passivey");
         ASSERT_EQ(dir.run(t), 0) << dir.read(10);
         ASSERT_NE(dir.read(11).find("    1 ANALYSIS COMPLETED"), std::string::npos) << dir.read(11);
@@ -969,7 +968,7 @@ TEST(EmbeddedCapBalance, ACapMemberStifferThanItsDigitsNeverCompletesOutOfBalanc
             // the springs example, its first case skipped
             t = example("embedded_cap_springs_3d_english");
             replace_once(t, "18.0 12.0 4.0 0.0 0.0 0", r.cap);
-            replace_once(t, "2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");
+            skip_case(t, 1);
         } else {
             // the wharf bent on its cap's member springs, ground and soil 3 ft
             // above the heads
