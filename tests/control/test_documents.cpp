@@ -23,6 +23,7 @@
 
 #include "control/switch_runs.h"
 #include "runlog.h"
+#include "support/edit.h"
 #include "support/rundir.h"
 #include "support/text.h"
 
@@ -432,14 +433,41 @@ struct Ran {
     std::string results;  // the results report
 };
 
+/// The runs of a shipped example with lines changed that a page quotes:
+/// the name the quotes give the run, the example, and per line the start
+/// that finds it and the line put in its place.
+struct Edited {
+    const char* name;
+    const char* stem;
+    std::vector<std::pair<const char*, const char*>> lines;
+};
+
+constexpr const char* kSmallImpact = "embedded_cap_3d_english, impact 1.0E4 lb";
+constexpr const char* kSmallImpactTight = "embedded_cap_3d_english, impact 1.0E4 lb, cap tolerance 1.0E-7";
+
+const std::vector<Edited>& edited() {
+    static const std::vector<Edited> runs = {
+        {kSmallImpact, "embedded_cap_3d_english", {{"0.0 2.4E5 0.0 ", "0.0 1.0E4 0.0 0.0 0.0 0.0 -10.0 0.0 0.0"}}},
+        {kSmallImpactTight,
+         "embedded_cap_3d_english",
+         {{"0.0 2.4E5 0.0 ", "0.0 1.0E4 0.0 0.0 0.0 0.0 -10.0 0.0 0.0"},
+          {"1.0E-5 1.0E-5 0.5 0.05 ", "1.0E-7 1.0E-5 0.5 0.05"}}},
+    };
+    return runs;
+}
+
 const Ran& ran(const std::string& what) {
     static std::map<std::string, std::unique_ptr<Ran>> runs;
     std::unique_ptr<Ran>& r = runs[what];
     if (!r) {
         std::string input;
+        const auto e = std::find_if(edited().begin(), edited().end(), [&](const Edited& x) { return what == x.name; });
         if (what.rfind("accuracy ", 0) == 0) {
             for (const auto& [tag, lines] : test::fenced(doc("ACCURACY.md")))
                 if (tag == "input") input = variant(lines, what.substr(9), "-0.001", false);
+        } else if (e != edited().end()) {
+            input = test::example(e->stem);
+            for (const auto& [from, to] : e->lines) input = test::line_edited(input, from, to);
         } else {
             input = test::example(what);
         }
@@ -462,6 +490,8 @@ constexpr const char* kPassive = "PASSIVE RESISTANCE IN PILE CAP";
 constexpr const char* kGlobal = "THE GLOBAL STRUCTURAL COORDINATE SYSTEM";
 constexpr const char* kLocal = "THE PILE COORDINATE SYSTEM";
 constexpr const char* kAlong = "EFFECTS FOR LATERALLY LOADED PILE";
+constexpr const char* kPointLoad = "CONCENTRATED LOAD AT SPECIFIED POINT";
+constexpr const char* kPointDisp = "DISPLACEMENT OF GROUPED PILE FOUNDATION AT SPECIFIED POINT";
 
 /// The number written at `at` in `s` (a sign, digits, a decimal part, an
 /// exponent): its length, 0 if none starts there.
@@ -666,6 +696,14 @@ std::vector<Quote> quotes() {
          {emb_y, springs_y}},
         {"examples/embedded_cap_springs_3d_english.md",
          "the cap moves {} in along Y in case 1 against {} in with the passive resistance", {springs_y, emb_y}},
+        {outputs,
+         "\"VERTICAL ,IN*\" prints the {} it prescribes, \"VERT. LOAD, LBS\" the {} lb that hold the cap there, and "
+         "\"HOR. LOAD Y, LBS*\" the {} lb given",
+         {cap(test::kEvery, 1, kPointDisp, "VERTICAL"), cap(test::kEvery, 1, kPointLoad, "VERT. LOAD"),
+          cap(test::kEvery, 1, kPointLoad, "HOR. LOAD Y")}},
+        {outputs,
+         "moves the cap {} in along +Y and prints HOR. LOAD Y {} kips: a force of {} kips on the cap along -Y",
+         {emb_y, cap(kEmbedded, 1, kPassive, "HOR. LOAD Y"), cap(kEmbedded, 1, kPassive, "HOR. LOAD Y")}},
         {"examples/wharf_bent_2d_english.md", "case 1 moves the cap {} in down", {cap(kWharf, 1, kDisp, "VERTICAL")}},
         {"examples/wharf_bent_2d_english.md",
          "the combination is solved with {} kips down, {} kips horizontal and no moment at the origin",
@@ -737,6 +775,110 @@ TEST(Documents, PagesQuoteWhatTheShippedExamplesPrint) {
         }
     }
     EXPECT_EQ(pages, 6);
+}
+
+TEST(Documents, PointOfDefinitionStarsMarkWhatTheInputGave) {
+    // docs/OUTPUTS.md: a star after a unit of the point-of-definition
+    // tables marks the value the input gave, the load of a freedom whose
+    // flag is not 0, the displacement of one whose flag is 0; the
+    // three-dimensional model's summary prints the blocks without them,
+    // the plane model's with them.
+    const struct {
+        const char* run;
+        int analysis;
+        std::vector<std::string> titles;  // the title lines of the point's load and displacement rows
+    } cases[] = {
+        {test::kEvery, 1,
+         {"VERT. LOAD, LBS    HOR. LOAD Y, LBS*  HOR. LOAD Z, LBS*",
+          "MOMENT X ,LBS-IN*   MOMENT Y,LBS-IN*   MOMENT Z,LBS-IN*",
+          "VERTICAL ,IN*     HORIZONTAL Y,IN     HORIZONTAL Z,IN ",
+          "ANGLE ROT. X,RAD    ANGLE ROT. Y,RAD    ANGLE ROT. Z,RAD "}},
+        {kWharf, 2,
+         {"VERT. LOAD,KIPS*   HORI. LOAD,KIPS*   MOMENT,KIP-IN*", "VERTICAL,IN      HORIZONTAL,IN     ROTATION,RAD "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.run);
+        const Ran& r = ran(c.run);
+        ASSERT_EQ(r.status, 0);
+        const std::string out = r.results.substr(r.results.find(c.analysis == 1 ? "LOAD CASE :     1" : "LOAD CASE :     2"));
+        const std::string sum = r.dir.read(8);
+        for (const std::string& t : c.titles) {
+            EXPECT_NE(out.find(t), std::string::npos) << t;
+            // the same line with a blank for each star, as far as its last word
+            std::string bare = t;
+            std::replace(bare.begin(), bare.end(), '*', ' ');
+            bare.erase(bare.find_last_not_of(' ') + 1);
+            const bool plane = std::string(c.run) == kWharf;
+            EXPECT_NE(sum.find(plane ? t : bare), std::string::npos) << t;
+        }
+    }
+}
+
+TEST(Documents, ACompletedAnalysisCarriesItsLoadAsOutputsSays) {
+    // docs/OUTPUTS.md says what "1 ANALYSIS COMPLETED" guarantees of the
+    // balance, on the embedded cap's case 1 with a small impact beside its
+    // vertical load: its step of the whole load closed at a state of a
+    // cycle, where the pile tops and the cap's passive resistance carry
+    // the sum the page gives, off the horizontal load by more than a
+    // thousandth of it and within the allowance the page works out (a
+    // thousandth of the load's force and of its moment over the arm of the
+    // group, plus 20 lb); with the tighter tolerance on the cap movement
+    // the sum is the load.
+    const std::string page = flat(doc("OUTPUTS.md"));
+    const std::vector<std::string> s = figures_in(
+        page,
+        "the six pile tops carry FOR. Y {} kips each and the cap's passive resistance {} kips: together {} kips "
+        "against the {} of table L, beside {} kips vertical, within the allowance of {} kips (a thousandth of the {} "
+        "kips and of the {} kip-in moment over the arm of {} in, plus 20 lb)");
+    ASSERT_EQ(s.size(), 9u) << "the page does not say it so";
+    const std::vector<std::string> tight = figures_in(page, "instead of 1.0E-5 the same case carries {} kips");
+    ASSERT_EQ(tight.size(), 1u);
+
+    // what the six pile tops and the cap carry along Y, from what the
+    // report prints
+    auto carried = [](const Ran& r, std::vector<double>* tops) {
+        double sum = std::stod(printed(r.results, 1, 0, kPassive, "HOR. LOAD Y"));
+        for (int g = 1; g <= 6; ++g) {
+            const double v = std::stod(printed(r.results, 1, g, kGlobal, "FOR. Y"));
+            if (tops) tops->push_back(v);
+            sum += v;
+        }
+        return sum;
+    };
+    const Ran& r = ran(kSmallImpact);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NE(r.dir.read(10).find("- CYCLE OF 6 ITERATIONS: STEP CLOSED AT THIS ITERATION'S STATE"), std::string::npos);
+    std::vector<double> tops;
+    const double sum = carried(r, &tops);
+    for (double v : tops) EXPECT_TRUE(agrees(s[0], v)) << s[0] << " against " << v;
+    EXPECT_TRUE(agrees(s[1], std::stod(printed(r.results, 1, 0, kPassive, "HOR. LOAD Y"))));
+    EXPECT_TRUE(agrees(s[2], sum)) << sum;
+    auto load = [&r](const char* column) { return std::stod(printed(r.results, 1, 0, kLoad, column)); };
+    const double H = load("HOR. LOAD Y"), V = load("VERT. LOAD");
+    EXPECT_TRUE(agrees(s[3], H));
+    EXPECT_TRUE(agrees(s[4], V));
+    EXPECT_TRUE(agrees(s[6], V));
+    EXPECT_TRUE(agrees(s[7], std::fabs(load("MOMENT Z"))));
+    // the arm: the farthest pile head from the origin (in), at least a foot
+    double arm = 12.0;
+    const std::vector<std::string> inp = test::lines_of(test::example(kEmbedded));
+    const auto groups = std::find(inp.begin(), inp.end(), "* PILE GROUPS");
+    ASSERT_NE(groups, inp.end());
+    for (int g = 0; g < static_cast<int>(test::numbers(groups[1])[0]); ++g) {
+        const std::vector<double> h = test::numbers(groups[2 + 3 * g + 2]);
+        arm = std::max(arm, 12.0 * std::sqrt(h[0] * h[0] + h[1] * h[1] + h[2] * h[2]));
+    }
+    EXPECT_TRUE(agrees(s[8], arm)) << arm;
+    const double force = std::hypot(V, H, load("HOR. LOAD Z"));
+    const double moment = std::hypot(load("MOMENT X"), load("MOMENT Y"), load("MOMENT Z"));
+    const double allowed = 0.001 * (force + moment / arm) + 0.020;
+    EXPECT_TRUE(agrees(s[5], allowed)) << allowed;
+    EXPECT_GT(std::fabs(sum - H), 0.001 * H);
+    EXPECT_LE(std::fabs(sum - H), allowed);
+
+    const Ran& t = ran(kSmallImpactTight);
+    ASSERT_EQ(t.status, 0);
+    EXPECT_TRUE(agrees(tight[0], carried(t, nullptr))) << carried(t, nullptr);
 }
 
 TEST(Documents, OutputsTablesAreTheBridgePiersPileTops) {
