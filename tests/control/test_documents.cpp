@@ -444,6 +444,8 @@ struct Edited {
 
 constexpr const char* kSmallImpact = "embedded_cap_3d_english, impact 1.0E4 lb";
 constexpr const char* kSmallImpactTight = "embedded_cap_3d_english, impact 1.0E4 lb, cap tolerance 1.0E-7";
+constexpr const char* kImpactBack = "embedded_cap_3d_english, impact along -Y";
+constexpr const char* kWharfEmbedded = "wharf_bent_2d_english, cap embedded 2 ft";
 
 const std::vector<Edited>& edited() {
     static const std::vector<Edited> runs = {
@@ -452,6 +454,16 @@ const std::vector<Edited>& edited() {
          "embedded_cap_3d_english",
          {{"0.0 2.4E5 0.0 ", "0.0 1.0E4 0.0 0.0 0.0 0.0 -10.0 0.0 0.0"},
           {"1.0E-5 1.0E-5 0.5 0.05 ", "1.0E-7 1.0E-5 0.5 0.05"}}},
+        {kImpactBack, "embedded_cap_3d_english", {{"0.0 2.4E5 0.0 ", "0.0 -2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0"}}},
+        // the ground line 2 ft above the pile heads, the cap embedded with
+        // its passive resistance (control item 3 = 1)
+        {kWharfEmbedded,
+         "wharf_bent_2d_english",
+         {{"1 2 0 0 0 ", "1 2 1 0 0 0 0 1 0 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0"},
+          {"0.0 -10.0 0.0 5.0 ", "0.0 -10.0 0.0 -2.0"},
+          {"0.0 0.0 0.0 5.0", "0.0 0.0 0.0 -2.0"},
+          {"0.0 10.0 14.0 5.0", "0.0 10.0 14.0 -2.0"},
+          {"5.0 20.0 ", "-2.0 20.0"}}},
     };
     return runs;
 }
@@ -812,6 +824,37 @@ TEST(Documents, PointOfDefinitionStarsMarkWhatTheInputGave) {
             EXPECT_NE(sum.find(plane ? t : bare), std::string::npos) << t;
         }
     }
+}
+
+TEST(Documents, PassiveResistanceIsPrintedAsOutputsSays) {
+    // docs/OUTPUTS.md: in space the passive-resistance table prints the
+    // sizes of the resistance's components, the same for the impact along
+    // +Y and along -Y; in the plane the equivalent lateral load prints with
+    // the sign of the cap's horizontal movement (each analysis of the
+    // wharf bent with its cap embedded, which move the cap both ways).
+    const Ran &along = ran(kEmbedded), &back = ran(kImpactBack);
+    ASSERT_EQ(along.status, 0);
+    ASSERT_EQ(back.status, 0);
+    const double y = std::stod(printed(along.results, 1, 0, kDisp, "HORIZONTAL Y")),
+                 y_back = std::stod(printed(back.results, 1, 0, kDisp, "HORIZONTAL Y"));
+    EXPECT_GT(y, 0.0);
+    EXPECT_LT(y_back, 0.0);
+    const std::string p = printed(along.results, 1, 0, kPassive, "HOR. LOAD Y");
+    EXPECT_GT(std::stod(p), 1.0);
+    EXPECT_EQ(printed(back.results, 1, 0, kPassive, "HOR. LOAD Y"), p);
+
+    const Ran& plane = ran(kWharfEmbedded);
+    ASSERT_EQ(plane.status, 0);
+    int ways = 0;  // 1 a movement along +Y seen, 2 one along -Y
+    for (int analysis : {1, 2, -1}) {
+        SCOPED_TRACE(analysis);
+        const double v = std::stod(printed(plane.results, analysis, 0, kDisp, "HORIZONTAL")),
+                     f = std::stod(printed(plane.results, analysis, 0, kPassive, "HORI. LOAD"));
+        EXPECT_GT(std::fabs(f), 0.5);
+        EXPECT_EQ(f > 0.0, v > 0.0) << f << " at " << v;
+        ways |= v > 0.0 ? 1 : 2;
+    }
+    EXPECT_EQ(ways, 3);
 }
 
 TEST(Documents, ACompletedAnalysisCarriesItsLoadAsOutputsSays) {
