@@ -437,15 +437,34 @@ struct Ran {
 /// the name the quotes give the run, the example, and per line the start
 /// that finds it and the line put in its place.
 struct Edited {
+    struct Line {
+        const char* from;
+        const char* to;
+        bool every = false;  // every line that starts so, not the first alone
+    };
     const char* name;
     const char* stem;
-    std::vector<std::pair<const char*, const char*>> lines;
+    std::vector<Line> lines;
 };
 
 constexpr const char* kSmallImpact = "embedded_cap_3d_english, impact 1.0E4 lb";
 constexpr const char* kSmallImpactTight = "embedded_cap_3d_english, impact 1.0E4 lb, cap tolerance 1.0E-7";
 constexpr const char* kImpactBack = "embedded_cap_3d_english, impact along -Y";
 constexpr const char* kWharfEmbedded = "wharf_bent_2d_english, cap embedded 2 ft";
+// the group factors under each value of control item 8: the bridge pier
+// (item 8 = 2) and the wharf bent (item 8 = 1), with every group's P-FACTOR
+// (in space, in Y or in Z) at 0.3
+constexpr const char* kPier0 = "bridge_pier_3d_si, item 8 = 0";
+constexpr const char* kPier0Y = "bridge_pier_3d_si, item 8 = 0, P-FACTOR in Y 0.3";
+constexpr const char* kPier0Z = "bridge_pier_3d_si, item 8 = 0, P-FACTOR in Z 0.3";
+constexpr const char* kPier2Y = "bridge_pier_3d_si, P-FACTOR in Y 0.3";
+constexpr const char* kPier2Z = "bridge_pier_3d_si, P-FACTOR in Z 0.3";
+constexpr const char* kPier1 = "bridge_pier_3d_si, item 8 = 1";
+constexpr const char* kPier1Y = "bridge_pier_3d_si, item 8 = 1, P-FACTOR in Y 0.3";
+constexpr const char* kWharf1P = "wharf_bent_2d_english, P-FACTOR 0.3";
+constexpr const char* kWharf0P = "wharf_bent_2d_english, item 8 = 0, P-FACTOR 0.3";
+constexpr const char* kWharf2P = "wharf_bent_2d_english, item 8 = 2, P-FACTOR 0.3";
+constexpr const char* kWharf4P = "wharf_bent_2d_english, item 8 = 4, P-FACTOR 0.3";
 
 const std::vector<Edited>& edited() {
     static const std::vector<Edited> runs = {
@@ -464,6 +483,35 @@ const std::vector<Edited>& edited() {
           {"0.0 0.0 0.0 5.0", "0.0 0.0 0.0 -2.0"},
           {"0.0 10.0 14.0 5.0", "0.0 10.0 14.0 -2.0"},
           {"5.0 20.0 ", "-2.0 20.0"}}},
+        {kPier0, test::kPier, {{"2 3 0 0 0 0 0 2 ", "2 3 0 0 0 0 0 0 1 0 0 0 0 0 1 1 0 0 0 0 0 0 0 0"}}},
+        {kPier0Y,
+         test::kPier,
+         {{"2 3 0 0 0 0 0 2 ", "2 3 0 0 0 0 0 0 1 0 0 0 0 0 1 1 0 0 0 0 0 0 0 0"},
+          {"0.0 0.0 1.0 1.0 1.0 1.0 1.0", "0.0 0.0 0.3 1.0 1.0 1.0 1.0", true}}},
+        {kPier0Z,
+         test::kPier,
+         {{"2 3 0 0 0 0 0 2 ", "2 3 0 0 0 0 0 0 1 0 0 0 0 0 1 1 0 0 0 0 0 0 0 0"},
+          {"0.0 0.0 1.0 1.0 1.0 1.0 1.0", "0.0 0.0 1.0 1.0 0.3 1.0 1.0", true}}},
+        {kPier2Y, test::kPier, {{"0.0 0.0 1.0 1.0 1.0 1.0 1.0", "0.0 0.0 0.3 1.0 1.0 1.0 1.0", true}}},
+        {kPier2Z, test::kPier, {{"0.0 0.0 1.0 1.0 1.0 1.0 1.0", "0.0 0.0 1.0 1.0 0.3 1.0 1.0", true}}},
+        {kPier1, test::kPier, {{"2 3 0 0 0 0 0 2 ", "2 3 0 0 0 0 0 1 1 0 0 0 0 0 1 1 0 0 0 0 0 0 0 0"}}},
+        {kPier1Y,
+         test::kPier,
+         {{"2 3 0 0 0 0 0 2 ", "2 3 0 0 0 0 0 1 1 0 0 0 0 0 1 1 0 0 0 0 0 0 0 0"},
+          {"0.0 0.0 1.0 1.0 1.0 1.0 1.0", "0.0 0.0 0.3 1.0 1.0 1.0 1.0", true}}},
+        {kWharf1P, test::kWharf, {{"0.0 6.0 1.0 1.0 1.0", "0.0 6.0 0.3 1.0 1.0", true}}},
+        {kWharf0P,
+         test::kWharf,
+         {{"1 2 0 0 0 0 0 1 ", "1 2 0 0 0 0 0 0 0 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0"},
+          {"0.0 6.0 1.0 1.0 1.0", "0.0 6.0 0.3 1.0 1.0", true}}},
+        {kWharf2P,
+         test::kWharf,
+         {{"1 2 0 0 0 0 0 1 ", "1 2 0 0 0 0 0 2 0 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0"},
+          {"0.0 6.0 1.0 1.0 1.0", "0.0 6.0 0.3 1.0 1.0", true}}},
+        {kWharf4P,
+         test::kWharf,
+         {{"1 2 0 0 0 0 0 1 ", "1 2 0 0 0 0 0 4 0 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0\n1.0 0.0"},
+          {"0.0 6.0 1.0 1.0 1.0", "0.0 6.0 0.3 1.0 1.0", true}}},
     };
     return runs;
 }
@@ -479,7 +527,11 @@ const Ran& ran(const std::string& what) {
                 if (tag == "input") input = variant(lines, what.substr(9), "-0.001", false);
         } else if (e != edited().end()) {
             input = test::example(e->stem);
-            for (const auto& [from, to] : e->lines) input = test::line_edited(input, from, to);
+            for (const Edited::Line& l : e->lines) {
+                input = test::line_edited(input, l.from, l.to);
+                while (l.every && input.find(std::string("\n") + l.from) != std::string::npos)
+                    input = test::line_edited(input, l.from, l.to);
+            }
         } else {
             input = test::example(what);
         }
@@ -716,6 +768,16 @@ std::vector<Quote> quotes() {
         {outputs,
          "moves the cap {} in along +Y and prints HOR. LOAD Y {} kips: a force of {} kips on the cap along -Y",
          {emb_y, cap(kEmbedded, 1, kPassive, "HOR. LOAD Y"), cap(kEmbedded, 1, kPassive, "HOR. LOAD Y")}},
+        {"docs/INPUT.md",
+         "(item 8 = 2, every factor 1) case 1 moves the cap {} mm along Y and case 2 {} mm along Z. With item 8 = 0 and "
+         "every group's P-FACTOR in Y at 0.3, case 1 moves it {} mm along Y and case 2 {} mm along Z",
+         {cap(kPier, 1, kDisp, "HORIZONTAL Y", 1000.0), cap(kPier, 2, kDisp, "HORIZONTAL Z", 1000.0),
+          cap(kPier0Y, 1, kDisp, "HORIZONTAL Y", 1000.0), cap(kPier0Y, 2, kDisp, "HORIZONTAL Z", 1000.0)}},
+        {"docs/INPUT.md",
+         "With item 8 = 2 the P-FACTORs in Y at 0.3 move case 1 {} mm and leave case 2 at {} mm, and those in Z at 0.3 "
+         "leave case 1 at {} mm and move case 2 {} mm",
+         {cap(kPier2Y, 1, kDisp, "HORIZONTAL Y", 1000.0), cap(kPier2Y, 2, kDisp, "HORIZONTAL Z", 1000.0),
+          cap(kPier2Z, 1, kDisp, "HORIZONTAL Y", 1000.0), cap(kPier2Z, 2, kDisp, "HORIZONTAL Z", 1000.0)}},
         {"examples/wharf_bent_2d_english.md", "case 1 moves the cap {} in down", {cap(kWharf, 1, kDisp, "VERTICAL")}},
         {"examples/wharf_bent_2d_english.md",
          "the combination is solved with {} kips down, {} kips horizontal and no moment at the origin",
@@ -824,6 +886,50 @@ TEST(Documents, PointOfDefinitionStarsMarkWhatTheInputGave) {
             EXPECT_NE(sum.find(plane ? t : bare), std::string::npos) << t;
         }
     }
+}
+
+/// The cap's displacements at the origin of every analysis of a results
+/// report, as printed.
+std::string cap_displacements(const std::string& out) {
+    std::string all;
+    const std::vector<std::string> l = test::lines_of(out);
+    for (std::size_t i = 0; i < l.size(); ++i)
+        if (l[i].find(kDisp) != std::string::npos)
+            for (std::size_t k = i + 1; k < l.size() && k < i + 10; ++k) all += l[k] + "\n";
+    return all;
+}
+
+TEST(Documents, GroupFactorsActAsInputSaysForEachValueOfItem8) {
+    // docs/INPUT.md, "The group's factors and control item 8": runs that the
+    // page says give the same displacements do, to every printed digit, in
+    // every analysis (the figures it quotes are held with the other quotes).
+    const struct {
+        const char *a, *b;
+        const char* why;
+    } same[] = {
+        {kPier0Z, kPier0, "item 8 = 0 in space: the factors in Z change nothing"},
+        {kPier1Y, kPier1, "item 8 = 1: the option computes the factors"},
+        {kWharf1P, kWharf, "item 8 = 1 in the plane: the option computes the factors"},
+        {kWharf2P, kWharf0P, "item 8 = 2 in the plane acts as 0"},
+        {kWharf4P, kWharf0P, "item 8 = 4 in the plane acts as 0"},
+    };
+    for (const auto& c : same) {
+        SCOPED_TRACE(c.why);
+        const Ran &a = ran(c.a), &b = ran(c.b);
+        ASSERT_EQ(a.status, 0);
+        ASSERT_EQ(b.status, 0);
+        const std::string da = cap_displacements(a.results);
+        EXPECT_FALSE(da.empty());
+        EXPECT_EQ(da, cap_displacements(b.results));
+    }
+    // and the factors of the plane records act with item 8 = 0: the wharf
+    // bent's case 2 moves further on them
+    EXPECT_GT(std::stod(printed(ran(kWharf0P).results, 2, 0, kDisp, "HORIZONTAL")),
+              1.5 * std::stod(printed(ran(kWharf).results, 2, 0, kDisp, "HORIZONTAL")));
+    // the echo says the factors are not considered, and shows none
+    const std::string echo = ran(kPier0Y).dir.read(6);
+    EXPECT_NE(echo.find("ARE NOT CONSIDERED"), std::string::npos);
+    EXPECT_EQ(echo.find("0.3000"), std::string::npos);
 }
 
 TEST(Documents, PassiveResistanceIsPrintedAsOutputsSays) {
