@@ -572,6 +572,8 @@ std::size_t number_at(const std::string& s, std::size_t at) {
     if (i + 2 < s.size() && s[i] == 'E' && (s[i + 1] == '-' || s[i + 1] == '+') &&
         std::isdigit(static_cast<unsigned char>(s[i + 2])))
         i = digits(i + 2);
+    else if (i + 1 < s.size() && s[i] == 'E' && std::isdigit(static_cast<unsigned char>(s[i + 1])))
+        i = digits(i + 1);  // an exponent without its sign, as the input's values are written
     return i - at;
 }
 
@@ -1028,6 +1030,46 @@ TEST(Documents, ACompletedAnalysisCarriesItsLoadAsOutputsSays) {
     const Ran& t = ran(kSmallImpactTight);
     ASSERT_EQ(t.status, 0);
     EXPECT_TRUE(agrees(tight[0], carried(t, nullptr))) << carried(t, nullptr);
+}
+
+TEST(Documents, FlexibleCapLimitsAreWhereInputSaysTheRunsEnd) {
+    // docs/INPUT.md, the flexible cap's plate: the moduli it quotes for the
+    // example's 0.6 m plate end the three analyses as its table says (every
+    // one complete; load case 2 with line 3; all three with line 3), and
+    // the example with its pile heads on corner nodes completes at the
+    // modulus it quotes for them.
+    const std::string page = flat(doc("INPUT.md"));
+    const std::vector<std::string> row = figures_in(
+        page, "| 0.6 m (the example's) | {} and above (the example's {}) | {} to {} | {} and below, down to {} |");
+    ASSERT_EQ(row.size(), 6u) << "the page does not say it so";
+    const std::vector<std::string> nodes = figures_in(
+        page, "corner nodes of its 4 x 4 mesh, completes every analysis down to E = {} kPa");
+    ASSERT_EQ(nodes.size(), 1u);
+    // the completion codes of the analyses, in order
+    auto ends = [](const std::string& E, bool heads_on_nodes) {
+        std::string t = test::line_edited(test::example("flexible_cap_3d_si"), "0.0 0.0 4 4 3.0E7 0.2",
+                                          "0.0 0.0 4 4 " + E + " 0.2");
+        if (heads_on_nodes)
+            for (const char* yz : {"-1.3 -1.3", "1.3 -1.3", "1.3 1.3", "-1.3 1.3"}) {
+                std::string to = yz;
+                for (std::size_t at; (at = to.find("1.3")) != std::string::npos;) to.replace(at, 3, "1.0");
+                t = test::line_edited(t, std::string("0.0 ") + yz + " 0.0 90.0", "0.0 " + to + " 0.0 90.0 0.0 1.0");
+            }
+        test::RunDir dir("plate");
+        EXPECT_EQ(dir.run(t), 0);
+        std::string codes;
+        for (const std::string& l : test::lines_of(dir.read(11))) {
+            // a completion line: its code, then its words
+            const std::size_t a = l.find_first_not_of(' ');
+            if (a != std::string::npos && std::isdigit(static_cast<unsigned char>(l[a])))
+                codes += l.substr(a, l.find(' ', a) - a);
+        }
+        return codes;
+    };
+    EXPECT_EQ(ends(row[0], false), "111") << row[0];
+    EXPECT_EQ(ends(row[2], false), "131") << row[2];
+    EXPECT_EQ(ends(row[4], false), "333") << row[4];
+    EXPECT_EQ(ends(nodes[0], true), "111") << nodes[0];
 }
 
 TEST(Documents, OutputsTablesAreTheBridgePiersPileTops) {
