@@ -23,6 +23,7 @@
 
 #include "control/switch_runs.h"
 #include "runlog.h"
+#include "support/edit.h"
 #include "support/rundir.h"
 #include "support/text.h"
 
@@ -432,14 +433,105 @@ struct Ran {
     std::string results;  // the results report
 };
 
+/// The runs of a shipped example with lines changed that a page quotes:
+/// the name the quotes give the run, the example, and per line the start
+/// that finds it and the line put in its place.
+struct Edited {
+    struct Line {
+        const char* from;
+        const char* to;
+        bool every = false;  // every line that starts so, not the first alone
+    };
+    const char* name;
+    const char* stem;
+    std::vector<Line> lines;
+};
+
+constexpr const char* kSmallImpact = "embedded_cap_3d_english, impact 1.0E4 lb";
+constexpr const char* kSmallImpactTight = "embedded_cap_3d_english, impact 1.0E4 lb, cap tolerance 1.0E-7";
+constexpr const char* kImpactBack = "embedded_cap_3d_english, impact along -Y";
+constexpr const char* kWharfEmbedded = "wharf_bent_2d_english, cap embedded 2 ft";
+// the group factors under each value of control item 8: the bridge pier
+// (item 8 = 2) and the wharf bent (item 8 = 1), with every group's P-FACTOR
+// (in space, in Y or in Z) at 0.3
+constexpr const char* kPier0 = "bridge_pier_3d_si, item 8 = 0";
+constexpr const char* kPier0Y = "bridge_pier_3d_si, item 8 = 0, P-FACTOR in Y 0.3";
+constexpr const char* kPier0Z = "bridge_pier_3d_si, item 8 = 0, P-FACTOR in Z 0.3";
+constexpr const char* kPier2Y = "bridge_pier_3d_si, P-FACTOR in Y 0.3";
+constexpr const char* kPier2Z = "bridge_pier_3d_si, P-FACTOR in Z 0.3";
+constexpr const char* kPier1 = "bridge_pier_3d_si, item 8 = 1";
+constexpr const char* kPier1Y = "bridge_pier_3d_si, item 8 = 1, P-FACTOR in Y 0.3";
+constexpr const char* kWharf1P = "wharf_bent_2d_english, P-FACTOR 0.3";
+constexpr const char* kWharf0P = "wharf_bent_2d_english, item 8 = 0, P-FACTOR 0.3";
+constexpr const char* kWharf2P = "wharf_bent_2d_english, item 8 = 2, P-FACTOR 0.3";
+constexpr const char* kWharf4P = "wharf_bent_2d_english, item 8 = 4, P-FACTOR 0.3";
+
+const std::vector<Edited>& edited() {
+    static const std::vector<Edited> runs = {
+        {kSmallImpact, "embedded_cap_3d_english", {{"0.0 2.4E5 0.0 ", "0.0 1.0E4 0.0 0.0 0.0 0.0 -10.0 0.0 0.0"}}},
+        {kSmallImpactTight,
+         "embedded_cap_3d_english",
+         {{"0.0 2.4E5 0.0 ", "0.0 1.0E4 0.0 0.0 0.0 0.0 -10.0 0.0 0.0"},
+          {"1.0E-5 1.0E-5 0.5 0.05 ", "1.0E-7 1.0E-5 0.5 0.05"}}},
+        {kImpactBack, "embedded_cap_3d_english", {{"0.0 2.4E5 0.0 ", "0.0 -2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0"}}},
+        // the ground line 2 ft above the pile heads, the cap embedded with
+        // its passive resistance (control item 3 = 1)
+        {kWharfEmbedded,
+         "wharf_bent_2d_english",
+         {{"1 2 0 0 0 ", "1 2 1 0 0 0 0 1 0 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0"},
+          {"0.0 -10.0 0.0 5.0 ", "0.0 -10.0 0.0 -2.0"},
+          {"0.0 0.0 0.0 5.0", "0.0 0.0 0.0 -2.0"},
+          {"0.0 10.0 14.0 5.0", "0.0 10.0 14.0 -2.0"},
+          {"5.0 20.0 ", "-2.0 20.0"}}},
+        {kPier0, test::kPier, {{"2 3 0 0 0 0 0 2 ", "2 3 0 0 0 0 0 0 1 0 0 0 0 0 1 1 0 0 0 0 0 0 0 0"}}},
+        {kPier0Y,
+         test::kPier,
+         {{"2 3 0 0 0 0 0 2 ", "2 3 0 0 0 0 0 0 1 0 0 0 0 0 1 1 0 0 0 0 0 0 0 0"},
+          {"0.0 0.0 1.0 1.0 1.0 1.0 1.0", "0.0 0.0 0.3 1.0 1.0 1.0 1.0", true}}},
+        {kPier0Z,
+         test::kPier,
+         {{"2 3 0 0 0 0 0 2 ", "2 3 0 0 0 0 0 0 1 0 0 0 0 0 1 1 0 0 0 0 0 0 0 0"},
+          {"0.0 0.0 1.0 1.0 1.0 1.0 1.0", "0.0 0.0 1.0 1.0 0.3 1.0 1.0", true}}},
+        {kPier2Y, test::kPier, {{"0.0 0.0 1.0 1.0 1.0 1.0 1.0", "0.0 0.0 0.3 1.0 1.0 1.0 1.0", true}}},
+        {kPier2Z, test::kPier, {{"0.0 0.0 1.0 1.0 1.0 1.0 1.0", "0.0 0.0 1.0 1.0 0.3 1.0 1.0", true}}},
+        {kPier1, test::kPier, {{"2 3 0 0 0 0 0 2 ", "2 3 0 0 0 0 0 1 1 0 0 0 0 0 1 1 0 0 0 0 0 0 0 0"}}},
+        {kPier1Y,
+         test::kPier,
+         {{"2 3 0 0 0 0 0 2 ", "2 3 0 0 0 0 0 1 1 0 0 0 0 0 1 1 0 0 0 0 0 0 0 0"},
+          {"0.0 0.0 1.0 1.0 1.0 1.0 1.0", "0.0 0.0 0.3 1.0 1.0 1.0 1.0", true}}},
+        {kWharf1P, test::kWharf, {{"0.0 6.0 1.0 1.0 1.0", "0.0 6.0 0.3 1.0 1.0", true}}},
+        {kWharf0P,
+         test::kWharf,
+         {{"1 2 0 0 0 0 0 1 ", "1 2 0 0 0 0 0 0 0 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0"},
+          {"0.0 6.0 1.0 1.0 1.0", "0.0 6.0 0.3 1.0 1.0", true}}},
+        {kWharf2P,
+         test::kWharf,
+         {{"1 2 0 0 0 0 0 1 ", "1 2 0 0 0 0 0 2 0 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0"},
+          {"0.0 6.0 1.0 1.0 1.0", "0.0 6.0 0.3 1.0 1.0", true}}},
+        {kWharf4P,
+         test::kWharf,
+         {{"1 2 0 0 0 0 0 1 ", "1 2 0 0 0 0 0 4 0 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0\n1.0 0.0"},
+          {"0.0 6.0 1.0 1.0 1.0", "0.0 6.0 0.3 1.0 1.0", true}}},
+    };
+    return runs;
+}
+
 const Ran& ran(const std::string& what) {
     static std::map<std::string, std::unique_ptr<Ran>> runs;
     std::unique_ptr<Ran>& r = runs[what];
     if (!r) {
         std::string input;
+        const auto e = std::find_if(edited().begin(), edited().end(), [&](const Edited& x) { return what == x.name; });
         if (what.rfind("accuracy ", 0) == 0) {
             for (const auto& [tag, lines] : test::fenced(doc("ACCURACY.md")))
                 if (tag == "input") input = variant(lines, what.substr(9), "-0.001", false);
+        } else if (e != edited().end()) {
+            input = test::example(e->stem);
+            for (const Edited::Line& l : e->lines) {
+                input = test::line_edited(input, l.from, l.to);
+                while (l.every && input.find(std::string("\n") + l.from) != std::string::npos)
+                    input = test::line_edited(input, l.from, l.to);
+            }
         } else {
             input = test::example(what);
         }
@@ -462,6 +554,8 @@ constexpr const char* kPassive = "PASSIVE RESISTANCE IN PILE CAP";
 constexpr const char* kGlobal = "THE GLOBAL STRUCTURAL COORDINATE SYSTEM";
 constexpr const char* kLocal = "THE PILE COORDINATE SYSTEM";
 constexpr const char* kAlong = "EFFECTS FOR LATERALLY LOADED PILE";
+constexpr const char* kPointLoad = "CONCENTRATED LOAD AT SPECIFIED POINT";
+constexpr const char* kPointDisp = "DISPLACEMENT OF GROUPED PILE FOUNDATION AT SPECIFIED POINT";
 
 /// The number written at `at` in `s` (a sign, digits, a decimal part, an
 /// exponent): its length, 0 if none starts there.
@@ -478,6 +572,8 @@ std::size_t number_at(const std::string& s, std::size_t at) {
     if (i + 2 < s.size() && s[i] == 'E' && (s[i + 1] == '-' || s[i + 1] == '+') &&
         std::isdigit(static_cast<unsigned char>(s[i + 2])))
         i = digits(i + 2);
+    else if (i + 1 < s.size() && s[i] == 'E' && std::isdigit(static_cast<unsigned char>(s[i + 1])))
+        i = digits(i + 1);  // an exponent without its sign, as the input's values are written
     return i - at;
 }
 
@@ -666,6 +762,24 @@ std::vector<Quote> quotes() {
          {emb_y, springs_y}},
         {"examples/embedded_cap_springs_3d_english.md",
          "the cap moves {} in along Y in case 1 against {} in with the passive resistance", {springs_y, emb_y}},
+        {outputs,
+         "\"VERTICAL ,IN*\" prints the {} it prescribes, \"VERT. LOAD, LBS\" the {} lb that hold the cap there, and "
+         "\"HOR. LOAD Y, LBS*\" the {} lb given",
+         {cap(test::kEvery, 1, kPointDisp, "VERTICAL"), cap(test::kEvery, 1, kPointLoad, "VERT. LOAD"),
+          cap(test::kEvery, 1, kPointLoad, "HOR. LOAD Y")}},
+        {outputs,
+         "moves the cap {} in along +Y and prints HOR. LOAD Y {} kips: a force of {} kips on the cap along -Y",
+         {emb_y, cap(kEmbedded, 1, kPassive, "HOR. LOAD Y"), cap(kEmbedded, 1, kPassive, "HOR. LOAD Y")}},
+        {"docs/INPUT.md",
+         "(item 8 = 2, every factor 1) case 1 moves the cap {} mm along Y and case 2 {} mm along Z. With item 8 = 0 and "
+         "every group's P-FACTOR in Y at 0.3, case 1 moves it {} mm along Y and case 2 {} mm along Z",
+         {cap(kPier, 1, kDisp, "HORIZONTAL Y", 1000.0), cap(kPier, 2, kDisp, "HORIZONTAL Z", 1000.0),
+          cap(kPier0Y, 1, kDisp, "HORIZONTAL Y", 1000.0), cap(kPier0Y, 2, kDisp, "HORIZONTAL Z", 1000.0)}},
+        {"docs/INPUT.md",
+         "With item 8 = 2 the P-FACTORs in Y at 0.3 move case 1 {} mm and leave case 2 at {} mm, and those in Z at 0.3 "
+         "leave case 1 at {} mm and move case 2 {} mm",
+         {cap(kPier2Y, 1, kDisp, "HORIZONTAL Y", 1000.0), cap(kPier2Y, 2, kDisp, "HORIZONTAL Z", 1000.0),
+          cap(kPier2Z, 1, kDisp, "HORIZONTAL Y", 1000.0), cap(kPier2Z, 2, kDisp, "HORIZONTAL Z", 1000.0)}},
         {"examples/wharf_bent_2d_english.md", "case 1 moves the cap {} in down", {cap(kWharf, 1, kDisp, "VERTICAL")}},
         {"examples/wharf_bent_2d_english.md",
          "the combination is solved with {} kips down, {} kips horizontal and no moment at the origin",
@@ -737,6 +851,225 @@ TEST(Documents, PagesQuoteWhatTheShippedExamplesPrint) {
         }
     }
     EXPECT_EQ(pages, 6);
+}
+
+TEST(Documents, PointOfDefinitionStarsMarkWhatTheInputGave) {
+    // docs/OUTPUTS.md: a star after a unit of the point-of-definition
+    // tables marks the value the input gave, the load of a freedom whose
+    // flag is not 0, the displacement of one whose flag is 0; the
+    // three-dimensional model's summary prints the blocks without them,
+    // the plane model's with them.
+    const struct {
+        const char* run;
+        int analysis;
+        std::vector<std::string> titles;  // the title lines of the point's load and displacement rows
+    } cases[] = {
+        {test::kEvery, 1,
+         {"VERT. LOAD, LBS    HOR. LOAD Y, LBS*  HOR. LOAD Z, LBS*",
+          "MOMENT X ,LBS-IN*   MOMENT Y,LBS-IN*   MOMENT Z,LBS-IN*",
+          "VERTICAL ,IN*     HORIZONTAL Y,IN     HORIZONTAL Z,IN ",
+          "ANGLE ROT. X,RAD    ANGLE ROT. Y,RAD    ANGLE ROT. Z,RAD "}},
+        {kWharf, 2,
+         {"VERT. LOAD,KIPS*   HORI. LOAD,KIPS*   MOMENT,KIP-IN*", "VERTICAL,IN      HORIZONTAL,IN     ROTATION,RAD "}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.run);
+        const Ran& r = ran(c.run);
+        ASSERT_EQ(r.status, 0);
+        const std::string out = r.results.substr(r.results.find(c.analysis == 1 ? "LOAD CASE :     1" : "LOAD CASE :     2"));
+        const std::string sum = r.dir.read(8);
+        for (const std::string& t : c.titles) {
+            EXPECT_NE(out.find(t), std::string::npos) << t;
+            // the same line with a blank for each star, as far as its last word
+            std::string bare = t;
+            std::replace(bare.begin(), bare.end(), '*', ' ');
+            bare.erase(bare.find_last_not_of(' ') + 1);
+            const bool plane = std::string(c.run) == kWharf;
+            EXPECT_NE(sum.find(plane ? t : bare), std::string::npos) << t;
+        }
+    }
+}
+
+/// The cap's displacements at the origin of every analysis of a results
+/// report, as printed.
+std::string cap_displacements(const std::string& out) {
+    std::string all;
+    const std::vector<std::string> l = test::lines_of(out);
+    for (std::size_t i = 0; i < l.size(); ++i)
+        if (l[i].find(kDisp) != std::string::npos)
+            for (std::size_t k = i + 1; k < l.size() && k < i + 10; ++k) all += l[k] + "\n";
+    return all;
+}
+
+TEST(Documents, GroupFactorsActAsInputSaysForEachValueOfItem8) {
+    // docs/INPUT.md, "The group's factors and control item 8": runs that the
+    // page says give the same displacements do, to every printed digit, in
+    // every analysis (the figures it quotes are held with the other quotes).
+    const struct {
+        const char *a, *b;
+        const char* why;
+    } same[] = {
+        {kPier0Z, kPier0, "item 8 = 0 in space: the factors in Z change nothing"},
+        {kPier1Y, kPier1, "item 8 = 1: the option computes the factors"},
+        {kWharf1P, kWharf, "item 8 = 1 in the plane: the option computes the factors"},
+        {kWharf2P, kWharf0P, "item 8 = 2 in the plane acts as 0"},
+        {kWharf4P, kWharf0P, "item 8 = 4 in the plane acts as 0"},
+    };
+    for (const auto& c : same) {
+        SCOPED_TRACE(c.why);
+        const Ran &a = ran(c.a), &b = ran(c.b);
+        ASSERT_EQ(a.status, 0);
+        ASSERT_EQ(b.status, 0);
+        const std::string da = cap_displacements(a.results);
+        EXPECT_FALSE(da.empty());
+        EXPECT_EQ(da, cap_displacements(b.results));
+    }
+    // and the factors of the plane records act with item 8 = 0: the wharf
+    // bent's case 2 moves further on them
+    EXPECT_GT(std::stod(printed(ran(kWharf0P).results, 2, 0, kDisp, "HORIZONTAL")),
+              1.5 * std::stod(printed(ran(kWharf).results, 2, 0, kDisp, "HORIZONTAL")));
+    // the echo says the factors are not considered, and shows none
+    const std::string echo = ran(kPier0Y).dir.read(6);
+    EXPECT_NE(echo.find("ARE NOT CONSIDERED"), std::string::npos);
+    EXPECT_EQ(echo.find("0.3000"), std::string::npos);
+}
+
+TEST(Documents, PassiveResistanceIsPrintedAsOutputsSays) {
+    // docs/OUTPUTS.md: in space the passive-resistance table prints the
+    // sizes of the resistance's components, the same for the impact along
+    // +Y and along -Y; in the plane the equivalent lateral load prints with
+    // the sign of the cap's horizontal movement (each analysis of the
+    // wharf bent with its cap embedded, which move the cap both ways).
+    const Ran &along = ran(kEmbedded), &back = ran(kImpactBack);
+    ASSERT_EQ(along.status, 0);
+    ASSERT_EQ(back.status, 0);
+    const double y = std::stod(printed(along.results, 1, 0, kDisp, "HORIZONTAL Y")),
+                 y_back = std::stod(printed(back.results, 1, 0, kDisp, "HORIZONTAL Y"));
+    EXPECT_GT(y, 0.0);
+    EXPECT_LT(y_back, 0.0);
+    const std::string p = printed(along.results, 1, 0, kPassive, "HOR. LOAD Y");
+    EXPECT_GT(std::stod(p), 1.0);
+    EXPECT_EQ(printed(back.results, 1, 0, kPassive, "HOR. LOAD Y"), p);
+
+    const Ran& plane = ran(kWharfEmbedded);
+    ASSERT_EQ(plane.status, 0);
+    int ways = 0;  // 1 a movement along +Y seen, 2 one along -Y
+    for (int analysis : {1, 2, -1}) {
+        SCOPED_TRACE(analysis);
+        const double v = std::stod(printed(plane.results, analysis, 0, kDisp, "HORIZONTAL")),
+                     f = std::stod(printed(plane.results, analysis, 0, kPassive, "HORI. LOAD"));
+        EXPECT_GT(std::fabs(f), 0.5);
+        EXPECT_EQ(f > 0.0, v > 0.0) << f << " at " << v;
+        ways |= v > 0.0 ? 1 : 2;
+    }
+    EXPECT_EQ(ways, 3);
+}
+
+TEST(Documents, ACompletedAnalysisCarriesItsLoadAsOutputsSays) {
+    // docs/OUTPUTS.md says what "1 ANALYSIS COMPLETED" guarantees of the
+    // balance, on the embedded cap's case 1 with a small impact beside its
+    // vertical load: its step of the whole load closed at a state of a
+    // cycle, where the pile tops and the cap's passive resistance carry
+    // the sum the page gives, off the horizontal load by more than a
+    // thousandth of it and within the allowance the page works out (a
+    // thousandth of the load's force and of its moment over the arm of the
+    // group, plus 20 lb); with the tighter tolerance on the cap movement
+    // the sum is the load.
+    const std::string page = flat(doc("OUTPUTS.md"));
+    const std::vector<std::string> s = figures_in(
+        page,
+        "the six pile tops carry FOR. Y {} kips each and the cap's passive resistance {} kips: together {} kips "
+        "against the {} of table L, beside {} kips vertical, within the allowance of {} kips (a thousandth of the {} "
+        "kips and of the {} kip-in moment over the arm of {} in, plus 20 lb)");
+    ASSERT_EQ(s.size(), 9u) << "the page does not say it so";
+    const std::vector<std::string> tight = figures_in(page, "instead of 1.0E-5 the same case carries {} kips");
+    ASSERT_EQ(tight.size(), 1u);
+
+    // what the six pile tops and the cap carry along Y, from what the
+    // report prints
+    auto carried = [](const Ran& r, std::vector<double>* tops) {
+        double sum = std::stod(printed(r.results, 1, 0, kPassive, "HOR. LOAD Y"));
+        for (int g = 1; g <= 6; ++g) {
+            const double v = std::stod(printed(r.results, 1, g, kGlobal, "FOR. Y"));
+            if (tops) tops->push_back(v);
+            sum += v;
+        }
+        return sum;
+    };
+    const Ran& r = ran(kSmallImpact);
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NE(r.dir.read(10).find("- CYCLE OF 6 ITERATIONS: STEP CLOSED AT THIS ITERATION'S STATE"), std::string::npos);
+    std::vector<double> tops;
+    const double sum = carried(r, &tops);
+    for (double v : tops) EXPECT_TRUE(agrees(s[0], v)) << s[0] << " against " << v;
+    EXPECT_TRUE(agrees(s[1], std::stod(printed(r.results, 1, 0, kPassive, "HOR. LOAD Y"))));
+    EXPECT_TRUE(agrees(s[2], sum)) << sum;
+    auto load = [&r](const char* column) { return std::stod(printed(r.results, 1, 0, kLoad, column)); };
+    const double H = load("HOR. LOAD Y"), V = load("VERT. LOAD");
+    EXPECT_TRUE(agrees(s[3], H));
+    EXPECT_TRUE(agrees(s[4], V));
+    EXPECT_TRUE(agrees(s[6], V));
+    EXPECT_TRUE(agrees(s[7], std::fabs(load("MOMENT Z"))));
+    // the arm: the farthest pile head from the origin (in), at least a foot
+    double arm = 12.0;
+    const std::vector<std::string> inp = test::lines_of(test::example(kEmbedded));
+    const auto groups = std::find(inp.begin(), inp.end(), "* PILE GROUPS");
+    ASSERT_NE(groups, inp.end());
+    for (int g = 0; g < static_cast<int>(test::numbers(groups[1])[0]); ++g) {
+        const std::vector<double> h = test::numbers(groups[2 + 3 * g + 2]);
+        arm = std::max(arm, 12.0 * std::sqrt(h[0] * h[0] + h[1] * h[1] + h[2] * h[2]));
+    }
+    EXPECT_TRUE(agrees(s[8], arm)) << arm;
+    const double force = std::hypot(V, H, load("HOR. LOAD Z"));
+    const double moment = std::hypot(load("MOMENT X"), load("MOMENT Y"), load("MOMENT Z"));
+    const double allowed = 0.001 * (force + moment / arm) + 0.020;
+    EXPECT_TRUE(agrees(s[5], allowed)) << allowed;
+    EXPECT_GT(std::fabs(sum - H), 0.001 * H);
+    EXPECT_LE(std::fabs(sum - H), allowed);
+
+    const Ran& t = ran(kSmallImpactTight);
+    ASSERT_EQ(t.status, 0);
+    EXPECT_TRUE(agrees(tight[0], carried(t, nullptr))) << carried(t, nullptr);
+}
+
+TEST(Documents, FlexibleCapLimitsAreWhereInputSaysTheRunsEnd) {
+    // docs/INPUT.md, the flexible cap's plate: the moduli it quotes for the
+    // example's 0.6 m plate end the three analyses as its table says (every
+    // one complete; load case 2 with line 3; all three with line 3), and
+    // the example with its pile heads on corner nodes completes at the
+    // modulus it quotes for them.
+    const std::string page = flat(doc("INPUT.md"));
+    const std::vector<std::string> row = figures_in(
+        page, "| 0.6 m (the example's) | {} and above (the example's {}) | {} to {} | {} and below, down to {} |");
+    ASSERT_EQ(row.size(), 6u) << "the page does not say it so";
+    const std::vector<std::string> nodes = figures_in(
+        page, "corner nodes of its 4 x 4 mesh, completes every analysis down to E = {} kPa");
+    ASSERT_EQ(nodes.size(), 1u);
+    // the completion codes of the analyses, in order
+    auto ends = [](const std::string& E, bool heads_on_nodes) {
+        std::string t = test::line_edited(test::example("flexible_cap_3d_si"), "0.0 0.0 4 4 3.0E7 0.2",
+                                          "0.0 0.0 4 4 " + E + " 0.2");
+        if (heads_on_nodes)
+            for (const char* yz : {"-1.3 -1.3", "1.3 -1.3", "1.3 1.3", "-1.3 1.3"}) {
+                std::string to = yz;
+                for (std::size_t at; (at = to.find("1.3")) != std::string::npos;) to.replace(at, 3, "1.0");
+                t = test::line_edited(t, std::string("0.0 ") + yz + " 0.0 90.0", "0.0 " + to + " 0.0 90.0 0.0 1.0");
+            }
+        test::RunDir dir("plate");
+        EXPECT_EQ(dir.run(t), 0);
+        std::string codes;
+        for (const std::string& l : test::lines_of(dir.read(11))) {
+            // a completion line: its code, then its words
+            const std::size_t a = l.find_first_not_of(' ');
+            if (a != std::string::npos && std::isdigit(static_cast<unsigned char>(l[a])))
+                codes += l.substr(a, l.find(' ', a) - a);
+        }
+        return codes;
+    };
+    EXPECT_EQ(ends(row[0], false), "111") << row[0];
+    EXPECT_EQ(ends(row[2], false), "131") << row[2];
+    EXPECT_EQ(ends(row[4], false), "333") << row[4];
+    EXPECT_EQ(ends(nodes[0], true), "111") << nodes[0];
 }
 
 TEST(Documents, OutputsTablesAreTheBridgePiersPileTops) {
