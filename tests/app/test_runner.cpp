@@ -40,6 +40,13 @@ Said runner(const std::string& args, const fs::path& where, const std::string& e
     return s;
 }
 
+/// Writes `input` as model.inp in the run folder `dir` and runs it with
+/// "tolve run model.inp" there.
+Said run_model(const test::RunDir& dir, const std::string& input) {
+    test::spit(dir.dir() / "model.inp", input);
+    return runner("run model.inp", dir.dir());
+}
+
 std::string example(const char* name) { return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + name); }
 
 /// `text` with the one occurrence of `from` replaced by `to`.
@@ -118,8 +125,7 @@ TEST(RunnerTerminal, ARunThatDoesNotCompleteShowsTheRuntimeFilesReason) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::RunDir dir("runner");
-        test::spit(dir.dir() / "model.inp", c.input);
-        const Said s = runner("run model.inp", dir.dir());
+        const Said s = run_model(dir, c.input);
         EXPECT_EQ(s.exit, 1) << s.err;
         // the report of the run on the standard output is as before
         EXPECT_TRUE(has(s.out, "the analysis did not complete:\n     * ERROR IN ANALYSIS *\n")) << s.out;
@@ -250,8 +256,7 @@ TEST(RunnerTerminal, ACompletedRunWithFailedPilesExitsThree) {
     };
     {
         test::RunDir dir("runner");
-        test::spit(dir.dir() / "model.inp", model);
-        const Said s = runner("run model.inp", dir.dir());
+        const Said s = run_model(dir, model);
         EXPECT_EQ(s.exit, 3) << s.out << s.err;
         EXPECT_TRUE(has(s.out, "\nanalysis completed, but piles failed (listed on standard error)\n")) << s.out;
         std::vector<std::string> err = test::lines_of(s.err);
@@ -307,8 +312,7 @@ TEST(RunnerTerminal, ACompletedRunNamesTheFilesThatHoldItsWarnings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         test::RunDir dir("runner");
-        test::spit(dir.dir() / "model.inp", c.input);
-        const Said s = runner("run model.inp", dir.dir());
+        const Said s = run_model(dir, c.input);
         EXPECT_EQ(s.exit, 0) << s.out << s.err;
         EXPECT_EQ(s.err, "");
         std::string said = "analysis completed\n";
@@ -348,8 +352,7 @@ TEST(RunnerTerminal, AFlexibleCapNamesItsPilesFailuresAsTheRigidCapDoes) {
     };
     for (const bool rigid : {true, false}) {
         test::RunDir dir("runner");
-        test::spit(dir.dir() / "model.inp", flexible_on_short_curve(rigid));
-        const Said s = runner("run model.inp", dir.dir());
+        const Said s = run_model(dir, flexible_on_short_curve(rigid));
         EXPECT_EQ(s.exit, 3) << rigid << s.out << s.err;
         std::vector<std::string> block = {"     ANALYSIS COMPLETED"};
         for (const std::string& f : failures) {
@@ -426,8 +429,7 @@ TEST(RunnerTerminal, AnExportedPlateModelIsSaidNotACompletedAnalysis) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         test::RunDir dir("runner");
-        test::spit(dir.dir() / "model.inp", c.input);
-        const Said s = runner("run model.inp", dir.dir());
+        const Said s = run_model(dir, c.input);
         EXPECT_EQ(s.exit, 0) << s.out << s.err;
         EXPECT_EQ(s.err, "");
         const std::string cmp = test::slurp(dir.dir() / "model.cmp");
@@ -470,8 +472,7 @@ TEST(RunnerTerminal, AStiffnessLevelWhosePilesAreOnlyHeldHasItsMatrix) {
     // at scale 9 the piles of level 1.0 reach the ends of their curves and
     // hold them (control item 19 = 1): no failure, every level's matrix
     test::RunDir dir("runner");
-    test::spit(dir.dir() / "model.inp", every_section_levels("9.0"));
-    const Said s = runner("run model.inp", dir.dir());
+    const Said s = run_model(dir, every_section_levels("9.0"));
     EXPECT_EQ(s.exit, 0) << s.out << s.err;
     EXPECT_EQ(occurrences(test::slurp(dir.dir() / "model.sum"), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 3u);
     EXPECT_FALSE(has(test::slurp(dir.dir() / "model.cmp"), "NO STIFFNESS MATRIX"));
@@ -508,8 +509,7 @@ TEST(RunnerTerminal, AStiffnessLevelScalesThePrescribedDisplacementsAsItsLoads) 
                "\n3\n0.25\n0.5\n1.0\n1 0 1 1 1 1\n0.0 0.0 0.3 0.0 0.0 0.0\n");
     m = edited(m, "3\n0.5\n1.0\n1.5\n0 0 0 0 0 0 1 1", "0\n0 0 0 0 0 0 1 1");
     test::RunDir dir("runner");
-    test::spit(dir.dir() / "model.inp", m);
-    const Said s = runner("run model.inp", dir.dir());
+    const Said s = run_model(dir, m);
     EXPECT_EQ(s.exit, 0) << s.out << s.err;
     // each level's cap displacements at the origin (its summary row; before
     // the mend every level held the point at 0.3 in): the
