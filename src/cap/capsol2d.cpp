@@ -142,12 +142,12 @@ void cap_resistance(RunContext& rc, const double* U, double* C, double& fc, doub
 }
 
 /// The balance of a step the displacement tests accept: the forces of the
-/// piles at the converged displacements, less the embedded cap's own
+/// piles at the displacements the step keeps, less the embedded cap's own
 /// resistance there, against the load of the step.  A pile that does not
 /// close there, or a failure of the evaluation, leaves the step unbalanced
 /// (the next iteration evaluates the same displacements and reports it).
 /// Nothing of the evaluation stays in the iteration's state.
-CapBalance balance(Solve2& s, bool capon) {
+CapBalance balance(Solve2& s) {
     RunContext& rc = s.rc;
     double F[3], R[3], U[3];
     // the state the step keeps when it is accepted, formed as acceptance
@@ -155,7 +155,7 @@ CapBalance balance(Solve2& s, bool capon) {
     for (int i = 0; i < 3; ++i) U[i] = s.Us[i] + s.dUs[i];
     int st = 0, kfail = 0;
     group_forces_quiet(rc, 3, U, F, st, kfail);
-    if (st == 0 && capon) {
+    if (st == 0 && rc.inp.c.cap_embedded()) {
         double C[3], f, p;
         cap_resistance(rc, U, C, f, p, st);
         for (int i = 0; i < 3; ++i) F[i] -= C[i];
@@ -372,15 +372,11 @@ int iterate(Solve2& s) {
                              .U = s.U,
                              .S = s.dUs,
                              .dU = s.dU,
-                             .weigh =
-                                 [](void* p) {
-                                     Solve2& v = *static_cast<Solve2*>(p);
-                                     return balance(v, v.rc.inp.c.cap_embedded());
-                                 },
+                             .weigh = [](void* p) { return balance(*static_cast<Solve2*>(p)); },
                              .solver = &s};
     if (cap_cycle_step(rc, s.cycle, state == 1, it, s.TCUR, s.n, s.kept)) return 1;
     if (state != 1) return state;
-    return cap_weigh_step(rc, balance(s, capon), s.TCUR, s.n, s.k, s.kept, s.IRSTAT);
+    return cap_weigh_step(rc, balance(s), s.TCUR, s.n, s.k, s.kept, s.IRSTAT);
 }
 
 /// The passive resistance that the cap carries in the state a converged

@@ -259,8 +259,18 @@ double head_movement(const RunContext& rc, const double* D) {
     return m;
 }
 
+/// An embedded cap's own contribution Fc to the forces at U: its passive
+/// resistance (from the cap-level soil words the last group evaluation
+/// left) or its member on soil springs; a failure of the member in st.
+void cap_own_force(RunContext& rc, const double* U, double* Fc, int& st) {
+    if (!rc.inp.cap_springs())
+        cap_passive_force(rc, Fc, nullptr, U);
+    else
+        cap_member_secant(rc, Fc, nullptr, U, st);
+}
+
 /// The balance of a step the displacement tests accept: the forces of the
-/// piles at the converged displacements, with the embedded cap's own
+/// piles at the displacements the step keeps, with the embedded cap's own
 /// resistance there, against the load of the step.  A pile that does not
 /// close there, or a failure of the evaluation, leaves the step unbalanced
 /// (the next iteration evaluates the same displacements and reports it).
@@ -278,10 +288,7 @@ CapBalance balance(Solve3& s) {
     group_forces_quiet(rc, 6, U, F, st, kfail);
     if (st == 0 && rc.inp.c.cap_embedded()) {
         double Fc[6];
-        if (!rc.inp.cap_springs())
-            cap_passive_force(rc, Fc, nullptr, U);
-        else
-            cap_member_secant(rc, Fc, nullptr, U, st);
+        cap_own_force(rc, U, Fc, st);
         for (int i = 0; i < 6; ++i) F[i] += Fc[i];
     }
     for (int i = 0; i < 6; ++i) R[i] = -(s.PLOAD[i] + F[i]);
@@ -315,10 +322,7 @@ void accepted_cap(Solve3& s) {
     if (!rc.inp.c.cap_embedded()) return;
     double Fc[6];
     int st = 0;
-    if (!rc.inp.cap_springs())
-        cap_passive_force(rc, Fc, nullptr, s.U);
-    else
-        cap_member_secant(rc, Fc, nullptr, s.U, st);
+    cap_own_force(rc, s.U, Fc, st);
     if (st == 0) passive_printed(rc, Fc, s.pasY, s.pasZ, s.pasPos);
 }
 
