@@ -9,12 +9,17 @@
 
 namespace tolve {
 
-PathParts split_path(const std::string& file) {
+std::string normal_path(const std::string& file) {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path p = fs::absolute(fs::path(file), ec);
     if (ec) p = fs::path(file);
-    p = p.lexically_normal();
+    return p.lexically_normal().string();
+}
+
+PathParts split_path(const std::string& file) {
+    namespace fs = std::filesystem;
+    const fs::path p(normal_path(file));
     PathParts parts;
     parts.drive = p.root_name().string();
     fs::path dir = p.root_directory() / p.relative_path().parent_path();

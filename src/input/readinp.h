@@ -35,5 +35,9 @@ struct PathParts {
     std::string drive, dir, name, ext;
 };
 PathParts split_path(const std::string& file);
+/// A file name made absolute (where the working directory can be read) and
+/// without "." or ".." components, as the banner and the run's last block
+/// name files.
+std::string normal_path(const std::string& file);
 
 }  // namespace tolve

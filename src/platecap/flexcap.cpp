@@ -1,10 +1,8 @@
 #include "platecap/flexcap.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "cap/capfiles.h"
 #include "cap/capwork.h"
+#include "input/readinp.h"
 #include "io/format.h"
 #include "platecap/capfem.h"
 #include "platecap/loadvec.h"
@@ -75,12 +73,8 @@ CapResult FLEXCAP(RunContext& rc, const CapRole& role, const double* P, int& IRS
         rc.units[kCompletion].write(NP, {});
         // the run's last block names the export (every analysis writes the
         // same two files, the last one's model staying)
-        for (const char* name : {kPlateExportData, kPlateExportKeys}) {
-            const std::filesystem::path p = plate_path(rc, name);
-            std::error_code ec;
-            const std::filesystem::path abs = std::filesystem::absolute(p, ec);
-            rc.outcomes.exported_file((ec ? p : abs).lexically_normal().string());
-        }
+        for (const char* name : {kPlateExportData, kPlateExportKeys})
+            rc.outcomes.exported_file(normal_path(plate_path(rc, name)));
         return res;
     }
     rc.units[kPlotOut].list({rc.ctl.cc.ANMODE});
