@@ -545,6 +545,41 @@ std::string member_springs_loose(int dim) {
     return t;
 }
 
+/// The load cases of a per-node result file (internal units) that ended
+/// with the full load or a part of it: for each, the load at the origin,
+/// the cap's passive resistance as printed (magnitudes) and the global
+/// forces summed over the pile tops (times the piles of a row in the
+/// plane), with the count of pile groups summed.
+struct NodeCase {
+    std::vector<double> load, cap;
+    double tops[3] = {};
+    int groups = 0;
+};
+std::vector<NodeCase> node_cases(const std::string& node, int dim, double piles_per_group) {
+    std::vector<NodeCase> cases;
+    std::istringstream in(node);
+    std::string line;
+    const std::size_t nd = dim == 3 ? 6 : 3, nf = dim == 3 ? 3 : 2;
+    while (std::getline(in, line)) {
+        if (line.starts_with("LOAD CASE ENV") || line.starts_with("LOAD COMB")) break;
+        if (line == "* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *" && std::getline(in, line)) {
+            cases.push_back({numbers(line), {}, {}});
+        } else if (!cases.empty() && line == "* PASSIVE RESISTANCE IN PILE CAP *" &&
+                   std::getline(in, line)) {
+            cases.back().cap = numbers(line);
+        } else if (!cases.empty() && line == "       * PILE TOP DISP. AND REACT. GLOBAL" &&
+                   std::getline(in, line)) {
+            const std::vector<double> v = numbers(line);
+            EXPECT_GT(v.size(), nd + nf) << line;
+            if (v.size() > nd + nf) {
+                for (std::size_t i = 0; i < nf; ++i) cases.back().tops[i] += piles_per_group * v[nd + i];
+                ++cases.back().groups;
+            }
+        }
+    }
+    return cases;
+}
+
 // The passive-resistance table prints what the cap carries in the state
 // the analysis accepts, where the pile tops and the balance of the step are
 // taken: the pile tops and the printed resistance together carry the load,
@@ -562,24 +597,13 @@ TEST(EmbeddedCapAccepted, PileTopsAndThePrintedResistanceCarryTheLoad) {
             << dir.read(11);
         // case 1 on the per-node result file: the cap's resistance, then the
         // pile tops (global axes) of its 3 rows of 4 piles or its 6 piles
-        const std::string node = dir.read(12);
-        const std::vector<double> pas = after(node, "* PASSIVE RESISTANCE IN PILE CAP *");
-        ASSERT_GE(pas.size(), 2u);
-        std::istringstream in(node.substr(node.find("* PASSIVE RESISTANCE IN PILE CAP *")));
-        const int groups = dim == 3 ? 6 : 3, across = dim == 3 ? 7 : 4;
-        const double piles = dim == 3 ? 1.0 : 4.0;
-        double tops = 0.0;
-        int seen = 0;
-        for (std::string line; seen < groups && std::getline(in, line);) {
-            if (line != "       * PILE TOP DISP. AND REACT. GLOBAL" || !std::getline(in, line)) continue;
-            const std::vector<double> v = numbers(line);
-            ASSERT_GT(v.size(), static_cast<std::size_t>(across));
-            tops += piles * v[across];
-            ++seen;
-        }
-        ASSERT_EQ(seen, groups);
+        const std::vector<NodeCase> cases = node_cases(dir.read(12), dim, dim == 3 ? 1.0 : 4.0);
+        ASSERT_FALSE(cases.empty());
+        const NodeCase& c = cases.front();
+        ASSERT_GE(c.cap.size(), 2u);
+        ASSERT_EQ(c.groups, dim == 3 ? 6 : 3);
         const double load = dim == 3 ? 240.0 : 80.0;
-        EXPECT_NEAR(tops + pas[0], load, 1e-3 * 1200.0 + 20.0) << "tops " << tops << ", cap " << pas[0];
+        EXPECT_NEAR(c.tops[1] + c.cap[0], load, 1e-3 * 1200.0 + 20.0) << "tops " << c.tops[1] << ", cap " << c.cap[0];
     }
 }
 
@@ -905,38 +929,6 @@ TEST(EmbeddedCapPassive, AnEquivalentLateralLoadIsThePassiveResistanceOfItemOne)
 
 namespace tolve {
 namespace {
-
-/// The load cases of a per-node result file (internal units) that ended
-/// with the full load or a part of it: for each, the load at the origin,
-/// the cap's passive resistance as printed (magnitudes) and the global
-/// forces summed over the pile tops (times the piles of a row in the
-/// plane).
-struct NodeCase {
-    std::vector<double> load, cap;
-    double tops[3] = {};
-};
-std::vector<NodeCase> node_cases(const std::string& node, int dim, double piles_per_group) {
-    std::vector<NodeCase> cases;
-    std::istringstream in(node);
-    std::string line;
-    const std::size_t nd = dim == 3 ? 6 : 3, nf = dim == 3 ? 3 : 2;
-    while (std::getline(in, line)) {
-        if (line.starts_with("LOAD CASE ENV") || line.starts_with("LOAD COMB")) break;
-        if (line == "* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *" && std::getline(in, line)) {
-            cases.push_back({numbers(line), {}, {}});
-        } else if (!cases.empty() && line == "* PASSIVE RESISTANCE IN PILE CAP *" &&
-                   std::getline(in, line)) {
-            cases.back().cap = numbers(line);
-        } else if (!cases.empty() && line == "       * PILE TOP DISP. AND REACT. GLOBAL" &&
-                   std::getline(in, line)) {
-            const std::vector<double> v = numbers(line);
-            EXPECT_GT(v.size(), nd + nf) << line;
-            if (v.size() > nd + nf)
-                for (std::size_t i = 0; i < nf; ++i) cases.back().tops[i] += piles_per_group * v[nd + i];
-        }
-    }
-    return cases;
-}
 
 // An embedded cap whose member on soil springs is wider than any soil (a
 // width of 1.0E18 or 1.0E19 ft, an equivalent diameter of 8.9E19 ft) resists
