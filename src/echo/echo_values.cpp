@@ -103,7 +103,8 @@ bool groups(RunContext& rc, Check& ok) {
             !ok(wk.GFAXL(g) <= kMaxAxialFactor, T, G, g, "FACT. AXIAL LOAD", wk.GFAXL(g), "MUST BE AT MOST 1000"))
             return false;
         if (!plane && (!ok(wk.PFACZ(g) >= 0.0, T, G, g, "P-FACTOR Z", wk.PFACZ(g), neg) ||
-                       !ok(wk.YFACZ(g) >= 0.0, T, G, g, "Y-FACTOR Z", wk.YFACZ(g), neg)))
+                       !ok(wk.YFACZ(g) >= 0.0, T, G, g, "Y-FACTOR Z", wk.YFACZ(g), neg) ||
+                       !pile_beta(rc, g, wk.GRPREAL3(g, kG3Beta), ok.status)))
             return false;
         // the piles of a closely spaced row stand at least one width apart
         if (plane && d.c.group_reduction() && wk.GNPIL(g) > 1.0) {

@@ -336,7 +336,7 @@ struct Sections {
                 if (!r2.end()) return false;
                 Rec r3(R);
                 for (int i = kG3AxialFactor + 1; i <= kNumG3Reals; ++i) r3(wk.GRPREAL3(j, i));
-                if (!r3.end()) return false;
+                if (!r3.end() || !pile_beta(rc, j, wk.GRPREAL3(j, kG3Beta), refused)) return false;
             }
         }
         return true;

@@ -106,4 +106,10 @@ bool point_switch(RunContext& rc, int lc, int value, int& status) {
     return false;
 }
 
+bool pile_beta(RunContext& rc, int g, double degrees, int& status) {
+    if (degrees > 0.0 && degrees < 180.0) return true;
+    REFERRV(rc, "TABLE D", "PILE GROUP", g, "BETA", degrees, "MUST BE ABOVE 0 AND BELOW 180", status);
+    return false;
+}
+
 }  // namespace tolve

@@ -42,4 +42,11 @@ bool section_taper_switch(RunContext& rc, int s, int value, int& status);
 /// records k follow, 0 not.
 bool point_switch(RunContext& rc, int lc, int value, int& status);
 
+/// Pile group g's angle BETA in the space model (record 3 of the group, in
+/// degrees as read): the pile's axis points below the horizontal, above 0
+/// and below 180.  A pile that points up or lies flat has no ground line
+/// along it; refused by name where the record is read, and by the echo for
+/// input set up any other way.
+bool pile_beta(RunContext& rc, int g, double degrees, int& status);
+
 }  // namespace tolve

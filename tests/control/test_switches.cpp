@@ -183,6 +183,32 @@ TEST(Switches, RecordSwitchesAreRefusedWhereTheirRecordIsRead) {
     }
 }
 
+/// A pile's BETA is the angle of its axis below the horizontal: a pile
+/// that points up (-80, its tip above its head) or lies flat (0, 180) was
+/// echoed, analysed with soil along it and "completed".  It is refused by
+/// name where the group's record is read, before the pile properties; a
+/// pile battered close to flat still runs.
+TEST(Switches, APileThatPointsUpOrLiesFlatIsRefused) {
+    const char* vertical = "0.0 -1.5 0.0 0.0 90.0 0.0 2.0";
+    struct Row {
+        const char* beta;
+        const char* said;
+    } rows[] = {
+        {"-80.0", "TABLE D, PILE GROUP     2: BETA =  -80.000    , MUST BE ABOVE 0 AND BELOW 180"},
+        {"0.0", "TABLE D, PILE GROUP     2: BETA =   0.0000    , MUST BE ABOVE 0 AND BELOW 180"},
+        {"180.0", "TABLE D, PILE GROUP     2: BETA =   180.00    , MUST BE ABOVE 0 AND BELOW 180"},
+        {"270.0", "TABLE D, PILE GROUP     2: BETA =   270.00    , MUST BE ABOVE 0 AND BELOW 180"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.beta);
+        const std::string to = std::string("0.0 -1.5 0.0 0.0 ") + r.beta + " 0.0 2.0";
+        const Outcome o = run(line_edited(example(kPier), vertical, to));
+        expect_refused(o, r.said);
+        EXPECT_FALSE(has(o.log, "READING * PILE PROPERTIES")) << test::log_tail(o);
+    }
+    expect_completed(run(line_edited(example(kPier), vertical, "0.0 -1.5 0.0 0.0 1.0 0.0 2.0")));
+}
+
 /// An AISC section's family (record 4.4, first item; record 5.3 of a
 /// nonlinear section) names its shape and lays out its dimensions: 0 W, 1
 /// M, 2 S, 3 HP, 11 HSS, 12 pipe.  Any other family of an AISC section is
