@@ -717,6 +717,91 @@ TEST(RunnerSetUp, APathTooLongForTheFileNameListIsRefusedBeforeTheRun) {
     }
 }
 
+/// The names of a folder's files and their contents.
+std::map<std::string, std::string> folder(const fs::path& d) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(d))
+        files[e.path().filename().string()] = fs::is_symlink(e.symlink_status()) ? "-> " + fs::read_symlink(e.path()).string()
+                                                                                 : test::slurp(e.path());
+    return files;
+}
+
+TEST(RunnerSetUp, ARunThatWouldWriteOverItsInputIsRefusedBeforeAnythingIsWritten) {
+    // `tolve run` names a run's files after its input's stem and writes
+    // Names.dat beside it: an input named case.out, or Names.dat, or a link
+    // to the run's results file, would be written over. A hand-written list
+    // may name the input, the list itself or one file on two lines. Each is
+    // refused with exit 2 and the clash named, and the folder is left as it
+    // was; a device may stand on two lines.
+    const std::string wharf = example("wharf_bent_2d_english.inp");
+    const auto list = [](const std::map<int, std::string>& put) {
+        std::string t = "0.1\nstem\nhere\nTOLVE\nmodel.inp\n";
+        for (int r = 6; r <= 28; ++r) t += (put.count(r) ? put.at(r) : "f" + std::to_string(r) + ".txt") + "\n";
+        return t;
+    };
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> files;  // the folder's files before the run ("-> x" a link to x)
+        std::string args;                          // in the folder; "." stands for it
+        std::string said;                          // after "tolve: ", with "@" for the folder
+    };
+    const std::string tail = ": the run would write over it. Give the input data file another name.\n";
+    const std::string stem_rule = " (tolve run names the run's files after the input's stem, with the endings tolve --help lists)";
+    const std::string own = " Name a file of its own on each line.\n";
+    const Case cases[] = {
+        {"an input named as the results report", {{"case.out", wharf}}, "run case.out",
+         "the input data file @/case.out is the run's output results file" + stem_rule + tail},
+        {"an input named as the list", {{"Names.dat", wharf}}, "run Names.dat",
+         "the input data file @/Names.dat is the run's file-name list (tolve run writes Names.dat beside the input "
+         "data file)" + tail},
+        {"an input linked to the runtime file", {{"b.run", wharf}, {"b.inp", "-> b.run"}}, "run b.inp",
+         "the input data file @/b.inp is the run's runtime file @/b.run" + stem_rule + tail},
+        {"a list naming the input as the results report", {{"model.inp", wharf}, {"Names.dat", list({{7, "./model.inp"}})}},
+         ".",
+         "line 7 of Names.dat (the output results file) names the same file as line 5 (the input data file), "
+         "@/model.inp: the run would write over its input." + own},
+        {"a list naming one file twice", {{"model.inp", wharf}, {"Names.dat", list({{12, "f6.txt"}})}}, ".",
+         "line 12 of Names.dat (the per-node result file) names the same file as line 6 (the output echo file), "
+         "@/f6.txt: the run would write both into it." + own},
+        {"a list naming itself", {{"model.inp", wharf}, {"Names.dat", list({{9, "Names.dat"}})}}, ".",
+         "line 9 of Names.dat (the plot output file) names the file-name list itself, @/Names.dat: the run would "
+         "write over its own list." + own},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::RunDir dir("clash");
+        const fs::path d = fs::canonical(dir.dir()) / "run";
+        fs::create_directories(d);
+        for (const auto& [name, text] : c.files) {
+            if (text.rfind("-> ", 0) == 0)
+                fs::create_symlink(text.substr(3), d / name);
+            else
+                test::spit(d / name, text);
+        }
+        const std::map<std::string, std::string> before = folder(d);
+        // run from the folder above, where the runner's own output goes
+        const Said s = runner(c.args == "." ? "'" + d.string() + "'" : "run 'run/" + c.args.substr(4) + "'", d.parent_path());
+        EXPECT_EQ(s.exit, 2) << s.out;
+        EXPECT_EQ(s.out, "");
+        std::string said = "tolve: " + c.said;
+        for (std::size_t at = said.find('@'); at != std::string::npos; at = said.find('@'))
+            said.replace(at, 1, d.string());
+        EXPECT_EQ(s.err, said);
+        EXPECT_TRUE(folder(d) == before) << "the folder changed";
+    }
+    {
+        // a device keeps nothing: two lines may name it
+        test::RunDir dir("clash");
+        const fs::path d = dir.dir() / "run";
+        fs::create_directories(d);
+        test::spit(d / "model.inp", wharf);
+        test::spit(d / "Names.dat", list({{13, "/dev/null"}, {14, "/dev/null"}}));
+        const Said s = runner("'" + d.string() + "'", d.parent_path());
+        EXPECT_EQ(s.exit, 0) << s.out << s.err;
+        EXPECT_TRUE(has(s.out, "analysis completed\n"));
+    }
+}
+
 // ----------------------------------------------------- the names of a run
 
 TEST(RunnerNames, TheListAndThePrintedPathsNameEachFileByItsNormalAbsolutePath) {

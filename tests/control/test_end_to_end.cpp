@@ -2,8 +2,9 @@
 // vertical pile on an elastic subgrade under the cap, against the closed
 // forms of the beam on an elastic foundation; combinations of linear cases
 // against the sums of their factored cases; soil movement with too few
-// cap iterations; the battered piles of the shipped bridge pier; the first
-// model of the documents, run as written.
+// cap iterations; the battered piles of the shipped bridge pier; a plane
+// row of piles against as many one-pile groups under a global distributed
+// load; the first model of the documents, run as written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 
 #include "frame/stages.h"
 #include "support/case_names.h"
+#include "support/edit.h"
 #include "support/rundir.h"
 #include "support/text.h"
 
@@ -412,6 +414,49 @@ TEST(ShippedExamples, BridgePierCornerPilesBatterOutwards) {
         }
     }
     EXPECT_EQ(seen, 9);
+}
+
+/// Case 2's table L of a results file: the load at the origin and the
+/// cap's displacements.
+std::string case2_table_l(const std::string& results) {
+    const std::size_t c = results.find("LOAD CASE :     2\n");
+    const std::size_t a = c == std::string::npos ? c : results.find("EQUIVALENT CONCENTRATED LOAD AT ORIGIN", c);
+    const std::size_t b = a == std::string::npos ? a : results.find("NUMBER OF ITERATIONS", a);
+    return b == std::string::npos ? std::string() : results.substr(a, b - a);
+}
+
+TEST(ShippedExamples, PlaneRowTakesTheAxialPartOfAGlobalLoadOnEveryPile) {
+    // The wharf bent's case 2 with only a global distributed load on the
+    // battered rear row of 4 piles, its axial part at the pile heads, and
+    // the same row given as four one-pile groups: the plane model's row
+    // stands for its 4 piles in the axial part as in the lateral one. No
+    // group reduction, which tells a row of 4 from 4 piles on one spot.
+    using test::line_edited;
+    using test::swapped;
+    std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/wharf_bent_2d_english.inp");
+    t = line_edited(t, "1 2 0 0 0 0 0 1 0 0 1 0", "1 2 0 0 0 0 0 0 0 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0");
+    t = line_edited(t, "4 0 0 0 0 0 0 1", "4 0 0 0 0 0 1 0");
+    // case 2's loads: no concentrated load, one global entry on the rear row,
+    // no stiffness levels, no point of definition
+    const std::size_t a = t.find("1\n0.0 1.5E5 -3.6E7"), b = t.find('\n', t.find("\n2.0 -12.5 0.0", a) + 1);
+    ASSERT_NE(b, std::string::npos);
+    t.replace(a, b + 1 - a, "0\n1\n1 1 3 3 1 1 1.0 0 0.0\n0\n");
+    // the row as four one-pile groups
+    std::string u = swapped(swapped(t, "1 1 3 3 1 1", "1 1 3 6 1 1"), "* PILE GROUPS\n3", "* PILE GROUPS\n6");
+    const std::size_t r = u.find("2 4 2 0 0 0 2");
+    std::string ones;
+    for (int k = 0; k < 4; ++k) ones += "2 1 2 0 0 0 2\n0.0 6.0 1.0 1.0 1.0\n0.0 10.0 14.0 5.0\n";
+    u.replace(r, u.find("* PILE PROPERTIES") - r, ones);
+    test::RunDir row_dir("row"), ones_dir("ones");
+    row_dir.run(t);
+    ones_dir.run(u);
+    ASSERT_NE(row_dir.read(10).find("ANALYSIS COMPLETED"), std::string::npos) << row_dir.read(10);
+    ASSERT_NE(ones_dir.read(10).find("ANALYSIS COMPLETED"), std::string::npos) << ones_dir.read(10);
+    const std::string row_l = case2_table_l(row_dir.read(7)), ones_l = case2_table_l(ones_dir.read(7));
+    ASSERT_FALSE(row_l.empty());
+    EXPECT_EQ(row_l, ones_l);
+    // the load at the origin: 4 piles' axial shares, along the battered axes
+    EXPECT_NE(row_l.find("6.19894           1.54557          -743.873"), std::string::npos) << row_l;
 }
 
 std::string rstrip(std::string s) {
