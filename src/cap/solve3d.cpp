@@ -189,8 +189,11 @@ struct Solve3 {
     int nstep = 0, iter = 0, outcome = 0;
     int kfail_failed = 0;  // KFAIL of the iteration that ended the analysis
     CapResult res{};       // what the analysis found
-    // the last converged iteration: force vector, tangent, passive force
-    double Fconv[6] = {}, Kconv[36] = {};
+    // the last converged step: the forces of the piles and the cap at the
+    // state it keeps (as its balance weighed them), the iteration's
+    // tangent, the passive force
+    double Fkept[6] = {}, Kconv[36] = {};
+    double Fweighed[6] = {};  // the forces of the state the balance weighed last
     double pasY = 0, pasZ = 0, pasPos = 0;
     double pasY_i = 0, pasZ_i = 0, pasPos_i = 0;
     // iteration trace of the point of definition: step and running sums
@@ -291,7 +294,10 @@ CapBalance balance(Solve3& s) {
         cap_own_force(rc, U, Fc, st);
         for (int i = 0; i < 6; ++i) F[i] += Fc[i];
     }
-    for (int i = 0; i < 6; ++i) R[i] = -(s.PLOAD[i] + F[i]);
+    for (int i = 0; i < 6; ++i) {
+        R[i] = -(s.PLOAD[i] + F[i]);
+        s.Fweighed[i] = F[i];
+    }
     return cap_balance(rc, R, s.PLOAD, 6, st == 0 && !is_failure(kfail), s.pod ? s.PTXYZ : nullptr,
                        s.PTFLAG);
 }
@@ -315,7 +321,6 @@ void passive_printed(const RunContext& rc, const double* Fc, double& y, double& 
 /// formed it at the displacements before its last increment).
 void accepted_cap(Solve3& s) {
     RunContext& rc = s.rc;
-    cap_step_accepted(rc);
     s.pasY = s.pasY_i;
     s.pasZ = s.pasZ_i;
     s.pasPos = s.pasPos_i;
@@ -646,26 +651,32 @@ void table_m_headings(RunContext& rc) {
     rc.units[kCaseScratch].write(M30, {});
 }
 
+/// The load that the state reported carries: at the origin (L) and, with a
+/// point of definition, at the point (FP, and the displacements there DP),
+/// where the point loads the given load and a prescribed freedom takes the
+/// reaction of the state (PNTTRAN); without one, the load of the step.
+void carried_load(const Solve3& s, double* L, double* DP, double* FP) {
+    if (!s.pod) {
+        for (int i = 0; i < 6; ++i) L[i] = s.TPREV * s.P0[i];
+        return;
+    }
+    double given[6];
+    for (int i = 0; i < 6; ++i) given[i] = s.TPREV * s.PTLOAD[i];
+    VNEG6(s.Fkept, L);
+    PNTTRAN(s.U, L, s.PTXYZ, DP, FP, given, s.PTFLAG);
+}
+
 /// The analysis under the total load: tables, envelope, completion line,
 /// results pass and per-pile writer.
 void ordinary(Solve3& s) {
     RunContext& rc = s.rc;
     double L[6], DP[6] = {}, FP[6] = {};
-    int res = 0;
     cap_group_factors(rc, false);
-    if (s.pod) {
-        VNEG6(s.Fconv, L);
-        double given[6];
-        for (int i = 0; i < 6; ++i) {
-            given[i] = s.TPREV * s.PTLOAD[i];
-            s.PTDISP[i] = s.TPREV * s.PD0[i];
-        }
-        PNTTRAN(s.U, L, s.PTXYZ, DP, FP, given, s.PTFLAG, res);
-    } else {
-        for (int i = 0; i < 6; ++i) L[i] = s.TPREV * s.P0[i];
-    }
+    if (s.pod)
+        for (int i = 0; i < 6; ++i) s.PTDISP[i] = s.TPREV * s.PD0[i];
+    carried_load(s, L, DP, FP);
     for (int i = 0; i < 6; ++i) s.PLOAD[i] = L[i];
-    table_l(s, L, s.U, res == 1, DP, FP);
+    table_l(s, L, s.U, s.pod, DP, FP);
     CAPENV(rc, L, s.U);
     cap_complete_total(rc, s.TPREV, s.res.state == TargetState::Failed);
     passive_table(s);
@@ -691,16 +702,16 @@ void outcome(Solve3& s) {
             cap_complete_reached(rc, s.TPREV);
             return;
         }
-        case CapRoleKind::Pushover:
-            if (s.pod)
-                VNEG6(s.Fconv, s.PLOAD);
-            else
-                for (int i = 0; i < 6; ++i) s.PLOAD[i] = s.TPREV * s.P0[i];
+        case CapRoleKind::Pushover: {
+            double DP[6], FP[6];
+            carried_load(s, s.PLOAD, DP, FP);
             cap_pushover_point(rc, role, 6, s.PLOAD, s.U, s.TPREV, s.FINL, s.FIND, s.IRSTAT);
             return;
-        case CapRoleKind::Stiffness:
+        }
+        case CapRoleKind::Stiffness: {
+            double DP[6], FP[6];
+            carried_load(s, s.PLOAD, DP, FP);
             for (int i = 0; i < 6; ++i) {
-                s.PLOAD[i] = s.TPREV * s.P0[i];
                 s.FINL[i] = s.PLOAD[i];
                 s.FIND[i] = s.U[i];
             }
@@ -709,6 +720,7 @@ void outcome(Solve3& s) {
                 return;
             }
             break;
+        }
         case CapRoleKind::TotalLoad: break;
     }
     ordinary(s);
@@ -799,16 +811,17 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
             for (int i = 0; i < 6; ++i) {
                 s.U0[i] += s.S[i];
                 s.U[i] = s.U0[i];
-                s.Fconv[i] = s.F[i];
+                s.Fkept[i] = s.Fweighed[i];
             }
             for (int k = 0; k < 36; ++k) s.Kconv[k] = s.K[k];
             accepted_cap(s);
             s.TPREV = s.TCUR;
             if (!s.kept.unbalanced) {
+                cap_step_accepted(rc);
                 s.good.TPREV = s.TPREV;
                 for (int i = 0; i < 6; ++i) {
                     s.good.U[i] = s.U0[i];
-                    s.good.F[i] = s.Fconv[i];
+                    s.good.F[i] = s.Fkept[i];
                 }
                 for (int k = 0; k < 36; ++k) s.good.K[k] = s.Kconv[k];
                 s.good.pasY = s.pasY;
@@ -842,7 +855,7 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
         s.TPREV = s.good.TPREV;
         for (int i = 0; i < 6; ++i) {
             s.U[i] = s.good.U[i];
-            s.Fconv[i] = s.good.F[i];
+            s.Fkept[i] = s.good.F[i];
         }
         for (int k = 0; k < 36; ++k) s.Kconv[k] = s.good.K[k];
         s.pasY = s.good.pasY;

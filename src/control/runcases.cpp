@@ -376,10 +376,17 @@ bool pushover_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     cc.IPOINT = 1;
     const bool pod = has_pod(rc, c);
     point_loads(L, pod);
+    // the loads given at the point of definition, which the cap tables
+    // print for the freedoms it loads, are scaled as the loads at the
+    // origin are, and so are its prescribed displacements (the next point
+    // gathers them afresh)
     for (int i = 0; i < L.ncomp; ++i) {
         if (cc.PUSHKC[pushkc_of(i, twod)]) continue;
         L.V[i] *= f;
-        if (pod) L.PDS[i] *= f;
+        if (pod) {
+            L.PDS[i] *= f;
+            L.PLD[i] *= f;
+        }
     }
     if (!cc.PUSHKC[7]) SCALRES(rc, kPairDistLoad, f);
     if (!cc.PUSHKC[8]) SCALRES(rc, kPairSoilMove, f);

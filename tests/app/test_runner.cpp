@@ -5,6 +5,8 @@
 #include <omp.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -495,6 +497,30 @@ TEST(RunnerTerminal, AStiffnessLevelWhosePilesFailedSaysItHasNoMatrix) {
                     "** WARNING **  NO STIFFNESS MATRIX AT THIS LEVEL: PILES FAILED (THE WARNINGS ABOVE)"));
 }
 
+TEST(RunnerTerminal, AStiffnessLevelThatEndedShortHasTheMatrixOfTheStateItReached) {
+    // at scale 12 with control item 19 = 0, level 1.0 ends at 50 %: its
+    // step to 62.5 % was not accepted, with pull-out and torsion failures.
+    // Those are no failures of the state the level reports, which has its
+    // matrix; the level once dropped it ("N: 3 FACTOR : 1.0000" over
+    // nothing, 2 matrices for 3 levels)
+    test::RunDir dir("runner");
+    test::spit(dir.dir() / "model.inp", edited(every_section_levels("12.0"), "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 1 0 ",
+                                               "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 0 0 "));
+    const Said s = runner("run model.inp", dir.dir());
+    EXPECT_EQ(s.exit, 1) << s.out << s.err;  // two analyses ended short
+    const std::string cmp = test::slurp(dir.dir() / "model.cmp");
+    const std::size_t level3 = cmp.find("STIFFNESS ESTIMATION, POINT :    3/   3");
+    ASSERT_NE(level3, std::string::npos) << cmp;
+    EXPECT_NE(cmp.find("    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n", level3), std::string::npos) << cmp;
+    EXPECT_FALSE(has(cmp, "NO STIFFNESS MATRIX")) << cmp;
+    EXPECT_TRUE(has(test::slurp(dir.dir() / "model.run"), "THE PILE WARNINGS BELOW ARE OF THE STEP TO  62.50 %"));
+    EXPECT_EQ(occurrences(test::slurp(dir.dir() / "model.sum"), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 3u);
+    const std::string out = test::slurp(dir.dir() / "model.out");
+    const std::size_t n3 = out.find("       N:    3  FACTOR :    1.0000\n");
+    ASSERT_NE(n3, std::string::npos) << out;
+    EXPECT_NE(out.find("* EQUIVALENT STIFFNESS MATRIX AT ORIGIN *", n3), std::string::npos);
+}
+
 TEST(RunnerTerminal, AStiffnessLevelScalesThePrescribedDisplacementsAsItsLoads) {
     // case 1 as a stiffness estimation at levels 0.25, 0.5 and 1.0 with the
     // point of definition's Y displacement prescribed at 0.3 in, no load:
@@ -526,6 +552,83 @@ TEST(RunnerTerminal, AStiffnessLevelScalesThePrescribedDisplacementsAsItsLoads) 
     EXPECT_NEAR(y[0], 0.075, 1e-4);
     EXPECT_NEAR(y[1], 0.150, 1e-4);
     EXPECT_NEAR(y[2], 0.300, 1e-4);
+}
+
+/// The numbers of `line` from column `from` on.
+std::vector<double> values(const std::string& line, std::size_t from = 0) {
+    std::istringstream in(line.substr(std::min(from, line.size())));
+    std::vector<double> v;
+    for (double x; in >> x;) v.push_back(x);
+    return v;
+}
+
+/// The load a stiffness level of the results report prints (its "LOAD"
+/// row under "N: n FACTOR : f"), and the load of table L of the analysis
+/// under the total load that follows the levels (its one or two rows
+/// under "* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *").
+struct LevelAndTotal {
+    std::vector<double> level, total;
+};
+LevelAndTotal level_and_total(const std::string& out, const std::string& level) {
+    LevelAndTotal r;
+    const std::vector<std::string> l = test::lines_of(out);
+    std::size_t k = 0;
+    while (k < l.size() && l[k].find(level) == std::string::npos) ++k;
+    if (k + 1 >= l.size() || l[k + 1].rfind("   LOAD ", 0) != 0) return r;
+    r.level = values(l[k + 1], 8);
+    while (k < l.size() && l[k] != "     * EQUIVALENT CONCENTRATED LOAD AT ORIGIN *") ++k;
+    // the headings of each row, then its numbers
+    for (std::size_t j = k + 1; j < l.size() && r.total.size() < r.level.size(); ++j) {
+        const std::vector<double> v = values(l[j]);
+        if (l[j].find(',') == std::string::npos) r.total.insert(r.total.end(), v.begin(), v.end());
+    }
+    return r;
+}
+
+TEST(RunnerTerminal, AStiffnessLevelAtAPointOfDefinitionPrintsTheLoadItsStateCarries) {
+    // A level at a point of definition printed the load it was given (the
+    // scaled input), 0 along a prescribed freedom, beside the displacements
+    // of a state that carries a reaction there.  The level at factor 1.0 is
+    // the state of the analysis under the total load that follows the
+    // levels: its load is that table L's.  In space the every-section
+    // example's case 1 (X prescribed at its point) at levels 0.5, 1.0 and
+    // 1.5 printed 0.00000 along X where table L has 5.80320E+05 lb; in the
+    // plane the wharf bent's case 2 (X prescribed) at level 1.0 printed
+    // "0.00000 150.000 -32400.0" where table L has "133.874 150.000
+    // -12318.9".
+    std::string space = example("every_section_3d_english.inp");
+    space = edited(space, "5 0 0 0 0 0 0 1                                    ! load type WT",
+                   "5 11 0 0 0 0 0 1                                   ! load type WT");
+    space = edited(space, "2 5 1.0 0 0.0 0.0 1 0 0 1 3 ", "2 5 1.0 0 0.0 0.0 1 0 0 0 0 ");
+    space = edited(space, "! groups 1 to 4, global axes, set 1 in Y\n0\n0 1 1 1 1 1",
+                   "! groups 1 to 4, global axes, set 1 in Y\n3\n0.5\n1.0\n1.5\n0 1 1 1 1 1");
+    space = edited(space, "3\n0.5\n1.0\n1.5\n0 0 0 0 0 0 1 1", "0\n0 0 0 0 0 0 1 1");
+    std::string plane = example("wharf_bent_2d_english.inp");
+    plane = edited(plane, "4 0 0 0 0 0 0 1                                    ! load type WN",
+                   "4 11 0 0 0 0 0 1                                   ! load type WN");
+    plane = edited(plane, "set 1 in Y with factor 1\n0\n1 1 1 1 1 1", "set 1 in Y with factor 1\n1\n1.0\n0 1 1 1 1 1");
+    struct Row {
+        const char* what;
+        const std::string& model;
+        const char* level;
+        std::size_t n;
+        double prescribed;  // the reaction along X that table L prints
+    } rows[] = {
+        {"space", space, "N:    2  FACTOR :    1.0000", 6, 5.80320e5},
+        {"plane", plane, "N:    1  FACTOR :    1.0000", 3, 133.874},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        test::RunDir dir("runner");
+        const Said s = run_model(dir, r.model);
+        EXPECT_EQ(s.exit, 0) << s.out << s.err;
+        const LevelAndTotal got = level_and_total(test::slurp(dir.dir() / "model.out"), r.level);
+        ASSERT_EQ(got.level.size(), r.n);
+        ASSERT_EQ(got.total.size(), r.n);
+        EXPECT_NEAR(got.total[0], r.prescribed, 1e-5 * r.prescribed);
+        for (std::size_t i = 0; i < r.n; ++i)
+            EXPECT_NEAR(got.level[i], got.total[i], 1e-5 * std::fabs(got.total[i]) + 1e-9) << i;
+    }
 }
 
 TEST(RunnerTerminal, NumberProcessorsSaysWhatRanAndCouldRunUnderOmpNumThreads) {
