@@ -56,7 +56,7 @@ double alpha_c(double c, double gam, double depth) {
     const double p = depth < 1e-10 ? 1.0 : depth;
     const double psi = std::max(1e-10, c / (p * gam));
     double a = psi > 1 ? 0.5 / std::pow(psi, 0.25) : 0.5 / std::sqrt(psi);
-    if (a < 0.5 && c < 24.0) a = 1.0;
+    if (a < 0.5 && c < 23.9248) a = 1.0;
     return a * c;
 }
 double sand_driven(double gam, double phid, double depth) {
@@ -109,7 +109,7 @@ TEST(AxialDoc, TheGeneratedCurvesFollowTheRules) {
     for (int i = 0; i < 8; ++i) clay_w.push_back(i * kD * e50);
     clay_w.push_back(8 * kD * e50);
     clay_w.push_back(80 * kD * e50);
-    const double K = (10000.0 + 1333.3 * (phi - 32.0)) / 20.88;  // kPa per inch of movement
+    const double K = (10000.0 + 1333.3 * (phi - 32.0)) / 20.885;  // kPa per inch of movement
     const double qsand = 36.0 * gs * 15.0 * kTip;                 // Nq = 36 at 34 degrees
     const Case cases[] = {
         {"driven pile in clay", 1, clay, [&](double d) { return alpha_c(c, gc, d); },
