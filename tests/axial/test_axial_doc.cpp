@@ -179,5 +179,56 @@ TEST(AxialDoc, TheGeneratedCurvesFollowTheRules) {
     }
 }
 
+
+// The generated curve of one pile in rock written twice, in SI and in
+// English units: table H's points and the head's settlement under the same
+// 10 kN agree to the digits they are printed to.  The walk up the pile
+// settles each segment relative to its movement, so the units do not
+// decide where it stops (stopped at 1e-4 of the internal length unit, the
+// two curves lay 5 % apart and the settlements 2 %).  What remains is a
+// few parts in 1e5 of the movements.
+TEST(AxialDoc, EnglishAndSITwinsPrintTheSameCurve) {
+    struct Run {
+        std::vector<std::pair<double, double>> curve;  // (m, kN)
+        double settlement = 0;                         // m
+    };
+    auto run = [](bool english) {
+        test::SinglePile m;
+        m.english = english;
+        m.layers = {{6, 0.0, 30.0, {20.0, 5000.0, 0, 0, 0, 0, 0, 0, 0}, {}}};
+        test::RunDir dir("axtwin");
+        Run r;
+        EXPECT_EQ(dir.run(m.text()), 0) << dir.read(10);
+        const double len = english ? kIn : 1.0, force = english ? 4.4482216152605e-3 : 1.0;
+        const std::string echo = dir.read(6);
+        const std::size_t at = echo.find("GENERATED INTERNALLY");
+        for (const std::string& l : test::lines_of(echo.substr(at))) {
+            const auto v = test::numbers(l);
+            if (v.size() == 2) r.curve.emplace_back(v[0] * len, v[1] * force);
+            if (r.curve.size() == 19) break;
+        }
+        // the cap's displacements: vertical, horizontal, rotation
+        const std::string out = dir.read(7);
+        for (const std::string& l : test::lines_of(out.substr(out.find("VERTICAL,")))) {
+            const auto v = test::numbers(l);
+            if (v.size() == 3) {
+                r.settlement = v[0] * len;
+                break;
+            }
+        }
+        return r;
+    };
+    const Run si = run(false), en = run(true);
+    ASSERT_EQ(si.curve.size(), 19u);
+    ASSERT_EQ(en.curve.size(), 19u);
+    for (std::size_t i = 0; i < 19; ++i) {
+        SCOPED_TRACE("point " + std::to_string(i + 1));
+        EXPECT_NEAR(en.curve[i].first, si.curve[i].first, 3e-5 * std::fabs(si.curve[i].first));
+        EXPECT_NEAR(en.curve[i].second, si.curve[i].second, 3e-5 * std::fabs(si.curve[i].second));
+    }
+    EXPECT_GT(si.settlement, 0.0);
+    EXPECT_NEAR(en.settlement, si.settlement, 1e-4 * si.settlement);
+}
+
 }  // namespace
 }  // namespace tolve
