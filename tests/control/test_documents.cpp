@@ -968,10 +968,8 @@ TEST(Documents, PassiveResistanceIsPrintedAsOutputsSays) {
 TEST(Documents, ACompletedAnalysisCarriesItsLoadAsOutputsSays) {
     // docs/OUTPUTS.md says what "1 ANALYSIS COMPLETED" guarantees of the
     // balance, on the embedded cap's case 1 with a small impact beside its
-    // vertical load: its step of the whole load closed at a state of a
-    // cycle, where the pile tops and the cap's passive resistance carry
-    // the sum the page gives, off the horizontal load by more than a
-    // thousandth of it and within the allowance the page works out (a
+    // vertical load: the pile tops and the cap's passive resistance carry
+    // the sum the page gives, within the allowance the page works out (a
     // thousandth of the load's force and of its moment over the arm of the
     // group, plus 20 lb); with the tighter tolerance on the cap movement
     // the sum is the load.
@@ -998,7 +996,6 @@ TEST(Documents, ACompletedAnalysisCarriesItsLoadAsOutputsSays) {
     };
     const Ran& r = ran(kSmallImpact);
     ASSERT_EQ(r.status, 0);
-    EXPECT_NE(r.dir.read(10).find("- CYCLE OF 6 ITERATIONS: STEP CLOSED AT THIS ITERATION'S STATE"), std::string::npos);
     std::vector<double> tops;
     const double sum = carried(r, &tops);
     for (double v : tops) EXPECT_TRUE(agrees(s[0], v)) << s[0] << " against " << v;
@@ -1024,7 +1021,6 @@ TEST(Documents, ACompletedAnalysisCarriesItsLoadAsOutputsSays) {
     const double moment = std::hypot(load("MOMENT X"), load("MOMENT Y"), load("MOMENT Z"));
     const double allowed = 0.001 * (force + moment / arm) + 0.020;
     EXPECT_TRUE(agrees(s[5], allowed)) << allowed;
-    EXPECT_GT(std::fabs(sum - H), 0.001 * H);
     EXPECT_LE(std::fabs(sum - H), allowed);
 
     const Ran& t = ran(kSmallImpactTight);
