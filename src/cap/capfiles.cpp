@@ -626,7 +626,7 @@ void cap_singular_warning(RunContext& rc) {
     // stiffness: moment-free heads of one pile or one row
     static const io::Format F10(
         "(//5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO'/5X,'               ',"
-        "'NO PILE RESISTS A MOVEMENT OF THE CAP: SEE DOCS/INPUT.MD, THE HEAD CONNECTION AND THE CAP'/)");
+        "'NO PILE RESISTS A MOVEMENT OF THE CAP: SEE docs/INPUT.md, THE HEAD CONNECTION AND THE CAP'/)");
     rc.units[kResults].write(F16, {});
     rc.units[kLog].write(F10, {});
     rc.units[kLog].flush();

@@ -175,7 +175,7 @@ TEST_P(Steps, AMomentFreePileAloneIsSingular) {
               std::string::npos);
     // the runtime file says where the documents explain it
     EXPECT_NE(c.text(10).find("\n\n     ** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO\n"
-                              "                    NO PILE RESISTS A MOVEMENT OF THE CAP: SEE DOCS/INPUT.MD, "
+                              "                    NO PILE RESISTS A MOVEMENT OF THE CAP: SEE docs/INPUT.md, "
                               "THE HEAD CONNECTION AND THE CAP\n\n"),
               std::string::npos);
 }

@@ -528,7 +528,7 @@ TEST(FirstModel, OneRowOfMomentFreeHeadsPointsToTheHeadConnection) {
     dir.run(input);
     const std::string pointer =
         "     ** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO\n"
-        "                    NO PILE RESISTS A MOVEMENT OF THE CAP: SEE DOCS/INPUT.MD, THE HEAD CONNECTION AND "
+        "                    NO PILE RESISTS A MOVEMENT OF THE CAP: SEE docs/INPUT.md, THE HEAD CONNECTION AND "
         "THE CAP\n";
     EXPECT_NE(dir.read(10).find(pointer), std::string::npos) << dir.read(10);
     EXPECT_NE(dir.read(11).find("    7 SINGULAR STIFFNESS MATRIX"), std::string::npos);
