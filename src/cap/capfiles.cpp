@@ -472,17 +472,44 @@ CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndo
 }
 
 namespace {
-const io::Format& unbalance_line() {
+/// A unit label without the blanks that pad it to a table's width, after
+/// one blank; nothing where the unit system has no label.
+std::string unit_label(std::string_view label) {
+    while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
+    while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
+    std::string unit;
+    if (!label.empty()) unit.append(" ").append(label);
+    return unit;
+}
+
+/// The label of a moment whose force is labelled `force` (padded):
+/// the force, the dash and the length, as "KIP-IN" or "KN-M".
+std::string moment_label(const std::string& force, const RunContext& rc) {
+    std::string unit = unit_label(force);
+    const std::string l = unit_label(rc.inp.ULLEN);
+    if (unit.empty() || l.empty()) return {};
+    unit.append(rc.inp.ULDASH).append(l, 1);
+    return unit;
+}
+
+/// The line of a step's out-of-balance: on the results report in the
+/// report's units (forces in kips where the report asks for them), on the
+/// runtime file in the internal units, each with its labels.
+void unbalance_line(RunContext& rc, int unit, const CapBalance& b) {
     static const io::Format F(
-        "(5X,'          ',4X,'- OUT OF BALANCE: FORCE ',1P,E12.4,' MOMENT ',E12.4)");
-    return F;
+        "(5X,'          ',4X,'- OUT OF BALANCE: FORCE ',1P,E12.4,A,' MOMENT ',E12.4,A)");
+    const InputData& d = rc.inp;
+    if (unit == kResults)
+        rc.units[unit].write(F, {CVKIP(rc, b.force), unit_label(d.ULRFOR4), CVKIP(rc, b.moment),
+                                 moment_label(d.ULRFOR, rc)});
+    else
+        rc.units[unit].write(F, {b.force, unit_label(d.ULFOR4), b.moment, moment_label(d.ULFOR, rc)});
 }
 }  // namespace
 
 void cap_log_unbalance(RunContext& rc, const CapBalance& b) {
-    io::Unit& u = rc.units[kLog];
-    u.write(unbalance_line(), {b.force, b.moment});
-    u.flush();
+    unbalance_line(rc, kLog, b);
+    rc.units[kLog].flush();
 }
 
 namespace {
@@ -497,7 +524,7 @@ void unbalance_block(RunContext& rc, const CapRole& role, const io::Format& F, i
         if (unit == kResults && !report) continue;
         io::Unit& u = rc.units[unit];
         u.write(F, {step});
-        u.write(unbalance_line(), {b.force, b.moment});
+        unbalance_line(rc, unit, b);
     }
     rc.units[kLog].flush();
 }
@@ -679,14 +706,8 @@ void cap_passive_note(RunContext& rc, const CapRole& role, double load, double r
         "' (A TURN OF THE CAP MOVES THEM TOO)'/5X,15X,'AND ACTS IN FULL AGAINST ANY HORIZONTAL',"
         "' TRANSLATION OF THE CAP, HOWEVER SMALL:'/5X,15X,'NO STATE WAS FOUND WHERE THE PILES',"
         "' CARRY THE DIFFERENCE'/)");
-    // the report's force unit: its label without the blanks that pad it to
-    // the tables' width, after one blank (none where the unit system has no
-    // label)
-    std::string_view label = rc.inp.ULRFOR4;
-    while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
-    while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
-    std::string unit;
-    if (!label.empty()) unit.append(" ").append(label);
+    // the report's force unit
+    const std::string unit = unit_label(rc.inp.ULRFOR4);
     const double h = CVKIP(rc, load), r = CVKIP(rc, resistance);
     const bool report = cap_reported(rc, role);
     for (int u : {kResults, kLog}) {
