@@ -804,7 +804,8 @@ void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod) {
     // no table reports, and the analysis reports the last step accepted,
     // whose failures (none when no step was accepted) are the analysis's.
     // Those of the step not accepted are written with the warnings, under a
-    // line of the runtime file that says so, but fail no pile of the run:
+    // line that says so (on the results report too, above the tables of the
+    // state reported), but fail no pile of the run:
     // the analysis ended short, and why is said where it gave up (a cap
     // iteration that diverged can leave piles far beyond their curves).
     static const io::Format NA(
@@ -812,7 +813,10 @@ void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod) {
     CapScratch& s = cap_scratch(rc, 0, 1);
     const double failed = s.failed_step;
     const std::string analysis = cap_analysis_name(rc, role);
-    if (failed > 0.0 && (nb > 0 || np > 0 || nt > 0)) r10.write(NA, {100.0 * failed});
+    if (failed > 0.0 && (nb > 0 || np > 0 || nt > 0)) {
+        if (report) r16.write(NA, {100.0 * failed});
+        r10.write(NA, {100.0 * failed});
+    }
     if (nb > 0) warn(B2, B2L, B3, B3R, B3F);
     if (np > 0) warn(P2, P2L, P3, P3R, P3F);
     if (nt > 0) warn(T3, T3, T3, T3R, T3F);  // never in the plane model (nt is 0 there)

@@ -236,6 +236,25 @@ TEST(RunnerTerminal, AnalysesWithoutAFullSolutionAreCountedInTheLastBlock) {
         ++k;
     }
     EXPECT_EQ(k, 2);
+    // the results report too, above the tables of the states reported:
+    // each of its pile warnings stands under the same line
+    const std::vector<std::string> r = test::lines_of(test::slurp(dir.dir() / "model.out"));
+    int leads = 0, failures = 0;
+    bool under = false;  // below a lead, before the next table
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (r[i].rfind(lead, 0) == 0) {
+            ++leads;
+            under = true;
+            ASSERT_LT(i + 2, r.size());
+            EXPECT_EQ(r[i + 2], "     ** WARNING **  SOME PILES, MAY FAIL IN BEARING!");
+        }
+        if (r[i].find("* TABLE") != std::string::npos) under = false;
+        if (r[i].rfind("     ** WARNING **  APPARENT FAILURE", 0) != 0) continue;
+        ++failures;
+        EXPECT_TRUE(under) << i << ": " << r[i];
+    }
+    EXPECT_EQ(leads, 2);
+    EXPECT_GT(failures, 0);
 }
 
 TEST(RunnerTerminal, ACompletedRunWithFailedPilesExitsThree) {
