@@ -200,14 +200,6 @@ void space_groups(RunContext& rc) {
             u.write(FR3, {g, cz, cy, wk.GPROP(g), wk.GPYC(g), ls.n, ls.kind, tr.n, tr.kind,
                           wk.GRFL(g)});
     }
-    // a head free to rotate about either axis turns freely about the pile's
-    // axis too (cap/fvec.cpp): say so where a group has one
-    static const io::Format FPIN(
-        "(/5X,'PIN: THE HEAD IS FREE TO ROTATE; A HEAD PIN ABOUT Z OR ABOUT Y',"
-        "' CARRIES NO TORQUE (FIX OR RES ABOUT BOTH CARRIES IT)')");
-    bool pinned = false;
-    for (int g = 1; g <= n; ++g) pinned = pinned || wk.GCONN(g) == 1 || wk.GCONY(g) == 1;
-    if (pinned) u.write(FPIN, {});
     u.write(FC3, {d.ULBIGLEN, d.ULBIGLEN, d.ULBIGLEN, d.ULDEG, d.ULDEG, d.ULDEG, d.ULBIGLEN,
                   d.ULRFOR, d.ULDASH, d.ULLEN, d.ULRFOR, d.ULDASH, d.ULLEN});
     for (int g = 1; g <= n; ++g) {
