@@ -472,17 +472,44 @@ CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndo
 }
 
 namespace {
-const io::Format& unbalance_line() {
+/// A unit label without the blanks that pad it to a table's width, after
+/// one blank; nothing where the unit system has no label.
+std::string unit_label(std::string_view label) {
+    while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
+    while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
+    std::string unit;
+    if (!label.empty()) unit.append(" ").append(label);
+    return unit;
+}
+
+/// The label of a moment whose force is labelled `force` (padded):
+/// the force, the dash and the length, as "KIP-IN" or "KN-M".
+std::string moment_label(const std::string& force, const RunContext& rc) {
+    std::string unit = unit_label(force);
+    const std::string l = unit_label(rc.inp.ULLEN);
+    if (unit.empty() || l.empty()) return {};
+    unit.append(rc.inp.ULDASH).append(l, 1);
+    return unit;
+}
+
+/// The line of a step's out-of-balance: on the results report in the
+/// report's units (forces in kips where the report asks for them), on the
+/// runtime file in the internal units, each with its labels.
+void unbalance_line(RunContext& rc, int unit, const CapBalance& b) {
     static const io::Format F(
-        "(5X,'          ',4X,'- OUT OF BALANCE: FORCE ',1P,E12.4,' MOMENT ',E12.4)");
-    return F;
+        "(5X,'          ',4X,'- OUT OF BALANCE: FORCE ',1P,E12.4,A,' MOMENT ',E12.4,A)");
+    const InputData& d = rc.inp;
+    if (unit == kResults)
+        rc.units[unit].write(F, {CVKIP(rc, b.force), unit_label(d.ULRFOR4), CVKIP(rc, b.moment),
+                                 moment_label(d.ULRFOR, rc)});
+    else
+        rc.units[unit].write(F, {b.force, unit_label(d.ULFOR4), b.moment, moment_label(d.ULFOR, rc)});
 }
 }  // namespace
 
 void cap_log_unbalance(RunContext& rc, const CapBalance& b) {
-    io::Unit& u = rc.units[kLog];
-    u.write(unbalance_line(), {b.force, b.moment});
-    u.flush();
+    unbalance_line(rc, kLog, b);
+    rc.units[kLog].flush();
 }
 
 namespace {
@@ -497,7 +524,7 @@ void unbalance_block(RunContext& rc, const CapRole& role, const io::Format& F, i
         if (unit == kResults && !report) continue;
         io::Unit& u = rc.units[unit];
         u.write(F, {step});
-        u.write(unbalance_line(), {b.force, b.moment});
+        unbalance_line(rc, unit, b);
     }
     rc.units[kLog].flush();
 }
@@ -626,7 +653,7 @@ void cap_singular_warning(RunContext& rc) {
     // stiffness: moment-free heads of one pile or one row
     static const io::Format F10(
         "(//5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO'/5X,'               ',"
-        "'NO PILE RESISTS A MOVEMENT OF THE CAP: SEE DOCS/INPUT.MD, THE HEAD CONNECTION AND THE CAP'/)");
+        "'NO PILE RESISTS A MOVEMENT OF THE CAP: SEE docs/INPUT.md, THE HEAD CONNECTION AND THE CAP'/)");
     rc.units[kResults].write(F16, {});
     rc.units[kLog].write(F10, {});
     rc.units[kLog].flush();
@@ -679,14 +706,8 @@ void cap_passive_note(RunContext& rc, const CapRole& role, double load, double r
         "' (A TURN OF THE CAP MOVES THEM TOO)'/5X,15X,'AND ACTS IN FULL AGAINST ANY HORIZONTAL',"
         "' TRANSLATION OF THE CAP, HOWEVER SMALL:'/5X,15X,'NO STATE WAS FOUND WHERE THE PILES',"
         "' CARRY THE DIFFERENCE'/)");
-    // the report's force unit: its label without the blanks that pad it to
-    // the tables' width, after one blank (none where the unit system has no
-    // label)
-    std::string_view label = rc.inp.ULRFOR4;
-    while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
-    while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
-    std::string unit;
-    if (!label.empty()) unit.append(" ").append(label);
+    // the report's force unit
+    const std::string unit = unit_label(rc.inp.ULRFOR4);
     const double h = CVKIP(rc, load), r = CVKIP(rc, resistance);
     const bool report = cap_reported(rc, role);
     for (int u : {kResults, kLog}) {
@@ -788,7 +809,8 @@ void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod) {
     // no table reports, and the analysis reports the last step accepted,
     // whose failures (none when no step was accepted) are the analysis's.
     // Those of the step not accepted are written with the warnings, under a
-    // line of the runtime file that says so, but fail no pile of the run:
+    // line that says so (on the results report too, above the tables of the
+    // state reported), but fail no pile of the run:
     // the analysis ended short, and why is said where it gave up (a cap
     // iteration that diverged can leave piles far beyond their curves).
     static const io::Format NA(
@@ -796,7 +818,10 @@ void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod) {
     CapScratch& s = cap_scratch(rc, 0, 1);
     const double failed = s.failed_step;
     const std::string analysis = cap_analysis_name(rc, role);
-    if (failed > 0.0 && (nb > 0 || np > 0 || nt > 0)) r10.write(NA, {100.0 * failed});
+    if (failed > 0.0 && (nb > 0 || np > 0 || nt > 0)) {
+        if (report) r16.write(NA, {100.0 * failed});
+        r10.write(NA, {100.0 * failed});
+    }
     if (nb > 0) warn(B2, B2L, B3, B3R, B3F);
     if (np > 0) warn(P2, P2L, P3, P3R, P3F);
     if (nt > 0) warn(T3, T3, T3, T3R, T3F);  // never in the plane model (nt is 0 there)

@@ -277,10 +277,12 @@ void cap_passive_note(RunContext& rc, const CapRole& role, double load, double r
 /// where the analysis ended at a step that was not accepted, a pile failure
 /// of the last step accepted (cap_level_failed).  The scratch file receives the blocks of the last
 /// residual evaluation.  The pile failures among them are noted for the
-/// close-down under the analysis in hand; when the analysis ended at a
-/// step that was not accepted, they are that step's ("..., STEP TO p % NOT
-/// ACCEPTED"), and the failures of the last accepted step, whose state the
-/// analysis reports, are noted under the analysis itself.
+/// close-down under the analysis in hand.  When the analysis ended at a
+/// step that was not accepted, the warnings are that step's: they stand
+/// under "THE PILE WARNINGS BELOW ARE OF THE STEP TO p %, WHICH WAS NOT
+/// ACCEPTED" (runtime file, and the results report where it gets them)
+/// and fail no pile of the run; the failures of the last accepted step,
+/// whose state the analysis reports, are noted instead.
 void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod);
 
 /// Records of a degree-of-freedom point of the flexibility estimation

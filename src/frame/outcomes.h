@@ -19,8 +19,8 @@ inline constexpr const char* kPileFailureLead = "PILE FAILURE: ";
 
 /// The runtime file's last block opens the line of a flexible cap's plate
 /// whose iteration failed at the minimum increment with this text, then the
-/// kind ("ITERATION DIVERGED", "NO CONVERGENCE") and the analysis, separated
-/// by "; " (the runner reads them).
+/// kind ("ITERATION DIVERGED", "A PILE DID NOT CLOSE", "NO CONVERGENCE") and
+/// the analysis, separated by "; " (the runner reads them).
 inline constexpr const char* kPlateFailureLead = "PLATE FAILURE: ";
 
 /// The runtime file's last block says with this line that a run exported
@@ -40,7 +40,7 @@ struct PileFailure {
 /// The failure of a flexible cap's plate in one analysis: how its iteration
 /// failed at the step that ended the stepping.
 struct PlateFailure {
-    std::string kind;      // "ITERATION DIVERGED", "NO CONVERGENCE"
+    std::string kind;      // "ITERATION DIVERGED", "A PILE DID NOT CLOSE", "NO CONVERGENCE"
     std::string analysis;  // as a pile failure's
 };
 

@@ -46,6 +46,7 @@ struct Solve {
     double Ph = 0;        // axial head force
     double cap_move = 0;  // the cap's horizontal movement (the head's cap_move)
     const EiPlan* ei = nullptr;  // the rigidity update's words for this solve
+    PilePass pass = PilePass::HeadForces;
 };
 
 /// How one run of the iteration ended.
@@ -267,7 +268,10 @@ Outcome iterate(Solve& s) {
 /// Returns true on closure.  Without closure the warning is written, with
 /// the iterations made: the limit, or fewer where the deflections stopped
 /// being finite, which the warning then says ("DEFLECTIONS RAN AWAY"); and
-/// KFAIL set to 1.
+/// KFAIL set to 1.  A pile that does not close while the cap's iteration
+/// evaluates the head forces fails the attempt at its load step, which is
+/// then halved: on the results report, whose tables are of another state,
+/// a line above the warning says so.
 template <class Attempt>
 bool closes(Solve& s, Attempt&& attempt) {
     const Outcome o = attempt();
@@ -278,9 +282,14 @@ bool closes(Solve& s, Attempt&& attempt) {
     static const io::Format FR(
         "(//5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS: DEFLECTIONS RAN AWAY',5X,"
         "'PILE GROUP',I5)");
+    static const io::Format FA(
+        "(//5X,'THE PILE WARNING BELOW IS OF AN ATTEMPT AT A LOAD STEP, WHICH WAS NOT ACCEPTED')");
     const int made = s.w.iterations;
     const io::Format& said = o == Outcome::RanAway ? FR : F;
-    if (s.sink.reports()) s.sink.unit(kResults).write(said, {made, s.g});
+    if (s.sink.reports()) {
+        if (s.pass == PilePass::HeadForces) s.sink.unit(kResults).write(FA, {});
+        s.sink.unit(kResults).write(said, {made, s.g});
+    }
     s.sink.unit(kLog).write(said, {made, s.g});
     merge_kfail(s.kfail, kFailNoClosure);
     return false;
@@ -445,6 +454,7 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     Solve s{rc, own, w, sink, kfail, status};
     s.g = g;
     s.cap_move = head.cap_move;
+    s.pass = pass;
     w.iterations = 0;
     if (!begin(s, Ph, 1)) return out;
     w.uax = head.uax;
@@ -528,6 +538,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     Solve s{rc, own, w, sink, kfail, status};
     s.g = g;
     s.cap_move = head.cap_move;
+    s.pass = pass;
     w.iterations = 0;
     if (!begin(s, N, 2)) return out;
     w.uax = head.uax;

@@ -238,6 +238,25 @@ TEST(RunnerTerminal, AnalysesWithoutAFullSolutionAreCountedInTheLastBlock) {
         ++k;
     }
     EXPECT_EQ(k, 2);
+    // the results report too, above the tables of the states reported:
+    // each of its pile warnings stands under the same line
+    const std::vector<std::string> r = test::lines_of(test::slurp(dir.dir() / "model.out"));
+    int leads = 0, failures = 0;
+    bool under = false;  // below a lead, before the next table
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (r[i].rfind(lead, 0) == 0) {
+            ++leads;
+            under = true;
+            ASSERT_LT(i + 2, r.size());
+            EXPECT_EQ(r[i + 2], "     ** WARNING **  SOME PILES, MAY FAIL IN BEARING!");
+        }
+        if (r[i].find("* TABLE") != std::string::npos) under = false;
+        if (r[i].rfind("     ** WARNING **  APPARENT FAILURE", 0) != 0) continue;
+        ++failures;
+        EXPECT_TRUE(under) << i << ": " << r[i];
+    }
+    EXPECT_EQ(leads, 2);
+    EXPECT_GT(failures, 0);
 }
 
 TEST(RunnerTerminal, ACompletedRunWithFailedPilesExitsThree) {
@@ -463,10 +482,15 @@ TEST(RunnerTerminal, AnExportedPlateModelIsSaidNotACompletedAnalysis) {
 /// estimation at levels 0.25, 0.5 and 1.0) set to `scale`, and its collar
 /// without a moment capacity: at nine times the loads the collar's heads
 /// would turn into hinges, and no cap movement balance the loads beyond
-/// 37.5 % of them, before any pile reached the end of its curves.
+/// 37.5 % of them, before any pile reached the end of its curves.  Its
+/// torque curve, given for positive twists only (read both ways), gets a
+/// branch of no torque below a twist of -1.0E-9 rad, past which the piles
+/// twisted the other way reach the curve's end.
 std::string every_section_levels(const char* scale) {
-    const std::string m = edited(example("every_section_3d_english.inp"), "\n1 1 1.0 0 0.0 0.0 0 0 0 0 0\n",
-                                 std::string("\n1 1 ") + scale + " 0 0.0 0.0 0 0 0 0 0\n");
+    std::string m = edited(example("every_section_3d_english.inp"), "\n1 1 1.0 0 0.0 0.0 0 0 0 0 0\n",
+                           std::string("\n1 1 ") + scale + " 0 0.0 0.0 0 0 0 0 0\n");
+    m = edited(m, "1 3\n0.0 0.0                                            ! torque",
+               "1 4\n0.0 -1.0E-9\n0.0 0.0                                            ! torque");
     return edited(m, "113.1 1 2.0E7 4.0E5 1", "113.1 0 2.0E7 4.0E5 1");
 }
 

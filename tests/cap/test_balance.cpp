@@ -18,6 +18,7 @@
 #include "cap/capfiles.h"
 #include "cap/piletran.h"
 #include "core/matrix.h"
+#include "input/readinp.h"
 #include "support/edit.h"
 #include "support/rundir.h"
 
@@ -153,26 +154,40 @@ TEST(CapBalance, TheLinesNameTheResidualsAndTheStep) {
     test::CapCase c(3);
     RunContext& r = c.ctx();
     r.inp.c.IUNIT = 1;
+    r.inp.c.ICTRL20 = 1;
+    UNITLAB(r, 1, 1);  // English, the reports' forces in kips
     c.pile3(1, 0, 30, 40);
     const double P[6] = {1000, 0, 0, 0, 0, 0}, R[6] = {0, 3, 4, 0, 0, 250};
     const CapBalance b = cap_balance(r, R, P, 6, false);
     cap_log_unbalance(r, b);
+    // the runtime file in the internal units, the results report in the
+    // report's, each with its labels
     const std::string line =
-        "                   - OUT OF BALANCE: FORCE   5.0000E+00 MOMENT   2.5000E+02\n";
+        "                   - OUT OF BALANCE: FORCE   5.0000E+00 LBS MOMENT   2.5000E+02 LBS-IN\n";
+    const std::string reported =
+        "                   - OUT OF BALANCE: FORCE   5.0000E-03 KIPS MOMENT   2.5000E-01 KIP-IN\n";
     EXPECT_EQ(c.text(10), line);
     c.clear_units();
     // an analysis under the total load: the results report first
     r.ctl.cc.ANMODE = 0;
     cap_unbalance_warning(r, CapRole::total_load(), 3, b);
-    const std::string warning =
-        "\n\n     ** WARNING **  LOAD STEP    3 DOES NOT BALANCE ITS LOAD: NO RESULTS\n\n" + line;
-    EXPECT_EQ(c.text(16), warning);
-    EXPECT_EQ(c.text(10), warning);
+    const std::string warning = "\n\n     ** WARNING **  LOAD STEP    3 DOES NOT BALANCE ITS LOAD: NO RESULTS\n\n";
+    EXPECT_EQ(c.text(16), warning + reported);
+    EXPECT_EQ(c.text(10), warning + line);
     c.clear_units();
     // a pushover point: the runtime file only
     cap_unbalance_warning(r, CapRole::pushover(1, 1.0), 3, b);
     EXPECT_EQ(c.text(16), "");
-    EXPECT_EQ(c.text(10), warning);
+    EXPECT_EQ(c.text(10), warning + line);
+    c.clear_units();
+    // in SI the forces are in kN and the moments in kN-m on both
+    r.inp.c.IUNIT = 2;
+    r.inp.c.ICTRL20 = 0;
+    UNITLAB(r, -1, 0);
+    cap_unbalance_warning(r, CapRole::total_load(), 3, b);
+    const std::string si = warning + "                   - OUT OF BALANCE: FORCE   5.0000E+00 KN MOMENT   2.5000E+02 KN-M\n";
+    EXPECT_EQ(c.text(16), si);
+    EXPECT_EQ(c.text(10), si);
 }
 
 // A resultant is a number or a failure: finite components whose squares

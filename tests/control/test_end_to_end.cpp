@@ -105,6 +105,8 @@ struct Model {
     std::vector<Case> cases;
     std::string combs = "0 0 0 0 0\n";
     std::string dlsets = "0\n", smsets = "0\n";
+    // space: the user torque-rotation curve (torque first, rotation second)
+    std::string torque_curve = "1 3\n-1.0E6 -1.0\n0.0 0.0\n1.0E6 1.0\n";
     // 2D: English (lb, in; lengths of the file in ft); 3D: SI (kN, m; sections in mm)
     double H() const { return idim == 2 ? 1.0e4 : 100.0; }
     double EI() const { return idim == 2 ? 29.0e6 * 1000.0 : 2.0e8 * 0.01; }
@@ -160,7 +162,7 @@ struct Model {
         o << "* GENERATED LOAD-SETTLEMENT CURVES\n0\n";
         if (idim == 3) o << "* GENERATED TORQUE-ROTATION CURVES\n0\n";
         o << "* USER AXIAL CURVES\n1\n1 3\n-2.0E6 -1.0\n0.0 0.0\n2.0E6 1.0\n";
-        if (idim == 3) o << "* USER TORQUE-ROTATION CURVES\n1\n1 3\n-1.0E6 -1.0\n0.0 0.0\n1.0E6 1.0\n";
+        if (idim == 3) o << "* USER TORQUE-ROTATION CURVES\n1\n" << torque_curve;
         o << "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR FIRST\n0\n* NONLINEAR SECOND\n0\n";
         return o.str();
     }
@@ -378,6 +380,50 @@ TEST(SoilMovementSteps, NoStepBeforeTheTwelfthIteration) {
     }
 }
 
+/// Torsion has no preferred sign: a torque curve given only for positive
+/// (or only for negative) twists from (0, 0) serves the other sign as its
+/// mirror, so the pile under a torque of either sign twists as on the same
+/// curve given both ways.  Given one way, the opposite torque once found
+/// no torque in the pile and the lone pile left the cap's twist free.
+TEST(TorqueCurves, ACurveGivenOneWayServesBothSigns) {
+    auto torque = [](double T) {
+        std::ostringstream o;
+        o.precision(17);
+        o << "0.0 0.0 0.0 0.0 0.0 " << T << " 0.0 0.0 0.0\n";
+        return o.str();
+    };
+    const double T = 50.0;  // kN-m: a twist of 5.0E-5 rad on 1.0E6 kN-m/rad
+    auto twists = [&](const std::string& curve) {
+        Model m;
+        m.idim = 3;
+        m.torque_curve = curve;
+        Case plus, minus;
+        plus.name = "TORQUE";
+        plus.cload = torque(T);
+        minus.name = "OPPOSITE TORQUE";
+        minus.cload = torque(-T);
+        m.cases = {plus, minus};
+        test::RunDir dir("e2e");
+        EXPECT_EQ(m.run(dir), 0) << curve << dir.read(10);
+        EXPECT_EQ(test::count_of(dir.read(11), "    1 ANALYSIS COMPLETED"), 2) << curve << dir.read(11);
+        std::vector<double> rx;  // the cap's rotation about X, the pile's axis
+        for (const Block& b : node_blocks(dir.read(12))) rx.push_back(b.disp.size() > 3 ? b.disp[3] : NAN);
+        return rx;
+    };
+    const std::vector<double> both = twists("1 3\n-1.0E6 -1.0\n0.0 0.0\n1.0E6 1.0\n");
+    const std::vector<double> up = twists("1 2\n0.0 0.0\n1.0E6 1.0\n");
+    const std::vector<double> down = twists("1 2\n-1.0E6 -1.0\n0.0 0.0\n");
+    ASSERT_EQ(both.size(), 2u);
+    ASSERT_EQ(up.size(), 2u);
+    ASSERT_EQ(down.size(), 2u);
+    EXPECT_NEAR(std::fabs(both[0]), T / 1.0e6, 1e-3 * T / 1.0e6);
+    EXPECT_NEAR(both[1], -both[0], 1e-9 * std::fabs(both[0]));
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_NEAR(up[k], both[k], 1e-9 * std::fabs(both[k])) << k;
+        EXPECT_NEAR(down[k], both[k], 1e-9 * std::fabs(both[k])) << k;
+    }
+}
+
 TEST(ShippedExamples, BridgePierCornerPilesBatterOutwards) {
     // The pier's description has its four corner piles battered 1 in 6 away
     // from the centre. The plot data file's orientation rows give each pile's
@@ -573,7 +619,7 @@ TEST(FirstModel, OneRowOfMomentFreeHeadsPointsToTheHeadConnection) {
     dir.run(input);
     const std::string pointer =
         "     ** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO\n"
-        "                    NO PILE RESISTS A MOVEMENT OF THE CAP: SEE DOCS/INPUT.MD, THE HEAD CONNECTION AND "
+        "                    NO PILE RESISTS A MOVEMENT OF THE CAP: SEE docs/INPUT.md, THE HEAD CONNECTION AND "
         "THE CAP\n";
     EXPECT_NE(dir.read(10).find(pointer), std::string::npos) << dir.read(10);
     EXPECT_NE(dir.read(11).find("    7 SINGULAR STIFFNESS MATRIX"), std::string::npos);
