@@ -699,31 +699,35 @@ void cap_passive_note(RunContext& rc, const CapRole& role, double load, double r
 namespace {
 /// Notes the pile group of a head-response warning record whose pile lost
 /// its force ("APPARENT FAILURE IN ...", control item 19 = 0); a force held
-/// at the end of its curve is no failure.
-void note_pile_failure(RunContext& rc, std::string_view rec, const std::string& analysis) {
+/// at the end of its curve is no failure.  True when the record noted one.
+bool note_pile_failure(RunContext& rc, std::string_view rec, const std::string& analysis) {
     static constexpr std::string_view kBanner = "     ** WARNING **  ";
     static constexpr std::string_view kGroup = "PILE GROUP";
-    if (!rec.starts_with(kBanner)) return;
+    if (!rec.starts_with(kBanner)) return false;
     const std::string_view text = rec.substr(kBanner.size());
-    if (!text.starts_with("APPARENT FAILURE IN ")) return;
+    if (!text.starts_with("APPARENT FAILURE IN ")) return false;
     const std::size_t at = text.find(kGroup);
-    if (at == std::string_view::npos) return;
+    if (at == std::string_view::npos) return false;
     std::string kind(text.substr(0, at));
     while (!kind.empty() && (kind.back() == ' ' || kind.back() == ',')) kind.pop_back();
     long g = 0;
-    if (!first_integer(text.substr(at + kGroup.size()), g)) return;
+    if (!first_integer(text.substr(at + kGroup.size()), g)) return false;
     rc.outcomes.pile_failed(kind, analysis, static_cast<int>(g));
+    return true;
 }
 
-/// Notes the pile failures of every record of a copy of warning blocks.
-void note_pile_failures(RunContext& rc, std::string_view bytes, const std::string& analysis) {
+/// Notes the pile failures of every record of a copy of warning blocks;
+/// true when there was one.
+bool note_pile_failures(RunContext& rc, std::string_view bytes, const std::string& analysis) {
+    bool any = false;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t end = bytes.find('\n', pos);
         if (end == std::string_view::npos) end = bytes.size();
-        note_pile_failure(rc, bytes.substr(pos, end - pos), analysis);
+        any = note_pile_failure(rc, bytes.substr(pos, end - pos), analysis) || any;
         pos = end + 1;
     }
+    return any;
 }
 
 }  // namespace
@@ -767,6 +771,7 @@ void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod) {
     io::Unit& r10 = rc.units[kLog];
     // one kind of pile warning: the plane model's pair, or the long text
     // (report only) and the held or free summary line of the 3D model
+    bool warned = false;
     auto warn = [&](const io::Format& long2, const io::Format& short2, const io::Format& long3,
                     const io::Format& held3, const io::Format& free3) {
         if (twod) {
@@ -776,7 +781,7 @@ void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod) {
             if (report) r16.write(long3, {});
             r10.write(hold ? held3 : free3, {});
         }
-        rc.cap.KFAIL = kFailWarned;
+        warned = true;
     };
     // The failures of the last iteration are the analysis's, unless the step
     // that ended it was not accepted: they are then that step's, whose state
@@ -796,8 +801,14 @@ void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod) {
     if (np > 0) warn(P2, P2L, P3, P3R, P3F);
     if (nt > 0) warn(T3, T3, T3, T3R, T3F);  // never in the plane model (nt is 0 there)
 
-    if (failed > 0.0 && rc.cap.CAPFRAC > 0.0) note_pile_failures(rc, s.wacc.memory_bytes(), analysis);
-    if (rc.cap.KFAIL != kFailWarned) return;
+    const bool kept_failed =
+        failed > 0.0 && rc.cap.CAPFRAC > 0.0 && note_pile_failures(rc, s.wacc.memory_bytes(), analysis);
+    // The cap's failure word says whether the piles of the state reported
+    // failed (a level of a stiffness estimation has no matrix then): the
+    // warnings of the last iteration, or those of the last step kept where
+    // the step that ended the analysis was not accepted.
+    if (failed > 0.0 ? kept_failed : warned) rc.cap.KFAIL = kFailWarned;
+    if (!warned) return;
 
     // The scratch file keeps the blocks of the last residual evaluation.
     const std::string_view bytes = s.wscr.memory_bytes();

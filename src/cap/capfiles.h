@@ -52,9 +52,11 @@ void cap_pushover_fail(RunContext& rc, const CapRole& role);
 /// Runtime-file lines of one case; the analysis starts with no step
 /// accepted and none failed.
 void cap_log_start(RunContext& rc);
-/// A step was accepted: the warning blocks of its last iteration are kept
-/// (the pile failures of the state the analysis reports when a later step
-/// fails).
+/// A step was accepted in balance: the warning blocks of its last
+/// iteration are kept, the pile failures of the state the analysis reports
+/// when a later step fails (a step kept out of balance is never reported:
+/// the analysis falls back to the last step that balanced, or reports
+/// none, so the solvers call this for a balanced step only).
 void cap_step_accepted(RunContext& rc);
 void cap_log_step(RunContext& rc, int nstep, double tcur, double dtcur, bool empty_before);
 void cap_log_iteration(RunContext& rc, int iter, const double* dsp, const double* rot);
@@ -243,9 +245,10 @@ bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int st
                 int& IRSTAT);
 /// Singular tangent: warnings on the results and runtime files, flushed.
 void cap_singular_warning(RunContext& rc);
-/// Whether the piles failed in the last iteration (warnings counted while
-/// the head curves drop their force beyond their ends, control item 19 not
-/// 1): a level of a stiffness estimation then has no matrix.  Piles that
+/// Whether the piles of the state the analysis reports failed (warnings
+/// counted while the head curves drop their force beyond their ends,
+/// control item 19 not 1; cap_pile_warnings sets the word): a level of a
+/// stiffness estimation then has no matrix.  Piles that
 /// only reached the ends of their curves and hold them fail nothing.
 bool cap_level_failed(const RunContext& rc);
 /// The level of a stiffness estimation whose piles failed: the warning on
@@ -270,7 +273,9 @@ void cap_passive_note(RunContext& rc, const CapRole& role, double load, double r
 
 /// Summary warnings of the pile warnings of the last iteration and the
 /// copy of their blocks from the warning scratch file; KFAIL becomes 3
-/// when any was counted.  The scratch file receives the blocks of the last
+/// when those of the state reported count: any of the last iteration, or,
+/// where the analysis ended at a step that was not accepted, a pile failure
+/// of the last step accepted (cap_level_failed).  The scratch file receives the blocks of the last
 /// residual evaluation.  The pile failures among them are noted for the
 /// close-down under the analysis in hand; when the analysis ended at a
 /// step that was not accepted, they are that step's ("..., STEP TO p % NOT

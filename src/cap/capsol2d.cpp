@@ -391,7 +391,6 @@ int iterate(Solve2& s) {
 /// formed it at the displacements before its last increment).
 void accepted_cap(Solve2& s) {
     RunContext& rc = s.rc;
-    cap_step_accepted(rc);
     s.Fc = s.Fc_i;
     s.pos = s.pos_i;
     if (!rc.inp.c.cap_embedded()) return;
@@ -643,6 +642,7 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
             for (int q = 0; q < 9; ++q) s.Kconv[q] = s.Kf[q];
             accepted_cap(s);
             if (!s.kept.unbalanced) {
+                cap_step_accepted(rc);
                 s.good.TPREV = s.TPREV;
                 for (int i = 0; i < 3; ++i) {
                     s.good.U[i] = s.Us[i];

@@ -321,7 +321,6 @@ void passive_printed(const RunContext& rc, const double* Fc, double& y, double& 
 /// formed it at the displacements before its last increment).
 void accepted_cap(Solve3& s) {
     RunContext& rc = s.rc;
-    cap_step_accepted(rc);
     s.pasY = s.pasY_i;
     s.pasZ = s.pasZ_i;
     s.pasPos = s.pasPos_i;
@@ -818,6 +817,7 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
             accepted_cap(s);
             s.TPREV = s.TCUR;
             if (!s.kept.unbalanced) {
+                cap_step_accepted(rc);
                 s.good.TPREV = s.TPREV;
                 for (int i = 0; i < 6; ++i) {
                     s.good.U[i] = s.U0[i];

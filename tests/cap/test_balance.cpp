@@ -327,6 +327,54 @@ TEST(CapBalance, AnAnalysisEndingAtAStepThatDoesNotBalanceReportsNoStep) {
     }
 }
 
+// Four vertical piles, two on an axial curve that ends at 1.25 in and two
+// on one that ends at 2.5 in, under 1600 kips in two steps of half the load
+// with a minimum step of 0.2 and two iterations a step, so loose a
+// tolerance that the second always passes.  The half load (1 in down)
+// balances with no pile past its curve.  The whole load's step does not
+// balance and is halved; the step to 75 % moves the cap past the ends of
+// the short curves at its first iteration and past the long ones at its
+// second, and is kept on the way out of balance; from there no pile
+// resists and the next step fails at the minimum.  The analysis reports
+// the half load, whose piles did not fail: the failures of the step kept
+// out of balance (the short curves' piles, groups 1 and 2, in bearing)
+// once stood in the run's list of pile failures.
+TEST(CapBalance, TheFailuresListedAfterAFallBackAreThoseOfTheStateReported) {
+    test::CapCase c(3);
+    c.n = 100;
+    c.linear_soil();
+    RunContext& r = c.ctx();
+    r.inp.c.IUNIT = 1;
+    EchoState& p = r.echo;
+    for (int k : {1, 2}) {
+        const double end = k == 1 ? 1.25 : 2.5;
+        p.UAXPTS(k) = 2;
+        p.UAXDSP(k, 1) = -end;
+        p.UAXDSP(k, 2) = end;
+        p.UAXLD(k, 1) = -c.ka * end;
+        p.UAXLD(k, 2) = c.ka * end;
+    }
+    c.pile3(1, 0, -40, -40);
+    c.pile3(2, 0, -40, 40);
+    c.pile3(3, 0, 40, -40);
+    c.pile3(4, 0, 40, 40);
+    r.wk.GLSC(3) = r.wk.GLSC(4) = 2;
+    r.ctl.cc.DTFAC = 0.5;
+    r.ctl.cc.DTFMIN = 0.2;
+    r.ctl.cc.MAXITF = 1;
+    r.ctl.cc.TOLCAP = 2.0;
+    const double P[6] = {1.6e6, 0, 0, 0, 0, 0};
+    const auto o = c.run3(P);
+    ASSERT_EQ(o.st, 0);
+    const std::string log = c.text(10);
+    ASSERT_NE(log.find("DOES NOT BALANCE ITS LOAD: RESULTS OF THE LAST STEP THAT DOES"), std::string::npos) << log;
+    EXPECT_NE(log.find("APPARENT FAILURE IN BEARING"), std::string::npos) << log;
+    EXPECT_EQ(c.text(19), "    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n");
+    EXPECT_EQ(r.cap.CAPFRAC, 0.5);
+    EXPECT_NEAR(o.U[0], 1.0, 1e-9);
+    EXPECT_TRUE(r.outcomes.pile_failures.empty()) << r.outcomes.pile_failures.front().kind;
+}
+
 std::string example(const std::string& stem) {
     return test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + stem + ".inp");
 }
