@@ -197,9 +197,7 @@ bool AXWALK(AxWork& w, double wtip) {
     for (int j = 1; j <= N; ++j) {
         const double AE = w.SAE(j), C = w.SPER(j), fr = w.SFR(j), q = w.SQ(j);
         const int k = w.SK(j), kind = w.SKIND(j);
-        // the first estimate: the middle's movement were the segment to
-        // transfer what the segment below it did
-        double wm = wb + (2.0 * Pb + dP / 2.0) * q, Pt = Pb;
+        double wm = wb, Pt = Pb;
         for (int it = 1;; ++it) {
             const double t = NODET(w.c, k, kind, fr, wm);
             dP = t * C * h;
