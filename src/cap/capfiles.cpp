@@ -169,31 +169,41 @@ bool cap_stop_requested(RunContext& rc) {
     return first_integer(std::string_view(buf, n), v) && v == 1;
 }
 
-bool cap_complete(RunContext& rc, CompletionCode code, double percent) {
-    static const io::Format F1("('    1 ANALYSIS COMPLETED')");
-    static const io::Format F2("('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')");
-    static const io::Format F3("('    3 NO CONVERGENCE ON PILE CAP')");
-    static const io::Format F6("('    6 NO CONVERGENCE ON PILES   ')");
-    static const io::Format F7("('    7 SINGULAR STIFFNESS MATRIX ')");
-    static const io::Format F8("('    8 NO STIFFNESS MATRIX, PILES FAILED')");
-    static const io::Format F10("('    10 ANALYSIS COMPLETED')");
-    static const io::Format FX(
-        "(/5X,'**** FATAL ERROR ****'/5X,'AN ANALYSIS ENDED WITH CODE',I6,', WHICH IS NO CODE',"
-        "' THAT ENDS AN ANALYSIS')");
-    const io::Format* f = nullptr;
+namespace {
+/// The text of a completion line after its number, as the file holds it
+/// (lines 6 and 7 padded); empty for a code no cap solver writes.
+std::string_view completion_text(CompletionCode code) {
     switch (code) {
-        case CompletionCode::Completed: f = &F1; break;
-        case CompletionCode::Partial: f = &F2; break;
-        case CompletionCode::NoCapConvergence: f = &F3; break;
-        case CompletionCode::NoPileConvergence: f = &F6; break;
-        case CompletionCode::SingularStiffness: f = &F7; break;
-        case CompletionCode::NoLevelMatrix: f = &F8; break;
-        case CompletionCode::TargetStep: f = &F10; break;
+        case CompletionCode::Completed: return "ANALYSIS COMPLETED";
+        case CompletionCode::Partial: return "SOLUTION AT PART OF THE TOTAL LOAD";
+        case CompletionCode::NoCapConvergence: return "NO CONVERGENCE ON PILE CAP";
+        case CompletionCode::TargetMissed: return "MAX. ITER. REACHED, TARGET NOT MET";
+        case CompletionCode::NoPileConvergence: return "NO CONVERGENCE ON PILES   ";
+        case CompletionCode::SingularStiffness: return "SINGULAR STIFFNESS MATRIX ";
+        case CompletionCode::NoLevelMatrix: return "NO STIFFNESS MATRIX, PILES FAILED";
+        case CompletionCode::TargetStep: return "ANALYSIS COMPLETED";
         // (written where the analysis is skipped or left out, never here)
         case CompletionCode::SkippedZeroForce:
         case CompletionCode::NotPerformed: break;
     }
-    if (!f) {
+    return {};
+}
+}  // namespace
+
+std::string completion_words(CompletionCode code) {
+    std::string_view t = completion_text(code);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return std::to_string(completion_number(code)) + " " + std::string(t);
+}
+
+bool cap_complete(RunContext& rc, CompletionCode code, double percent) {
+    static const io::Format F("('    ',A)");
+    static const io::Format F2("('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')");
+    static const io::Format FX(
+        "(/5X,'**** FATAL ERROR ****'/5X,'AN ANALYSIS ENDED WITH CODE',I6,', WHICH IS NO CODE',"
+        "' THAT ENDS AN ANALYSIS')");
+    const std::string_view text = completion_text(code);
+    if (text.empty()) {
         rc.units[kLog].write(FX, {completion_number(code)});
         rc.units[kLog].flush();
         rc.outcomes.refuse(code);
@@ -201,9 +211,9 @@ bool cap_complete(RunContext& rc, CompletionCode code, double percent) {
     }
     rc.outcomes.completed(code);
     if (code == CompletionCode::Partial)
-        rc.units[kCompletion].write(*f, {percent});
+        rc.units[kCompletion].write(F2, {percent});
     else
-        rc.units[kCompletion].write(*f, {});
+        rc.units[kCompletion].write(F, {std::to_string(completion_number(code)) + " " + std::string(text)});
     return true;
 }
 
@@ -239,12 +249,23 @@ void cap_partial_warning(RunContext& rc, double percent) {
     for (int unit : {kLog, kResults, kSummary}) rc.units[unit].write(F, {percent});
 }
 
-void cap_pushover_fail(RunContext& rc, const CapRole& role) {
+void cap_target_warning(RunContext& rc, double error, double tolerance) {
+    static const io::Format F(
+        "(/5X,'** WARNING **  ','  MAX. ITER. REACHED, TARGET NOT MET'/5X,"
+        "'               ','  RESULTS ARE FOR AN ERROR OF ',F8.2,'% (TOLERANCE ',F8.2,'%)'/)");
+    for (int unit : {kLog, kResults, kSummary}) rc.units[unit].write(F, {error, tolerance});
+}
+
+void cap_pushover_fail(RunContext& rc, const CapRole& role, CompletionCode code) {
     static const io::Format F1("(/4X,'   N:',I5,'  FACTOR :',F10.4)");
-    static const io::Format F2("('    ** SOLUTION NOT ACHIEVED '/'    ** NO CONVERGENCE ON PILE CAP')");
-    rc.units[kSummary].write(F1, {role.loop, role.factor});
-    rc.units[kSummary].write(F2, {});
-    rc.units[kResults].write(F2, {});
+    static const io::Format F2("('    ** SOLUTION NOT ACHIEVED '/'    ** ',A)");
+    // the words of the point's completion line
+    std::string words = completion_words(code);
+    words.erase(0, words.find(' ') + 1);
+    for (int unit : {kSummary, kResults}) {
+        rc.units[unit].write(F1, {role.loop, role.factor});
+        rc.units[unit].write(F2, {words});
+    }
 }
 
 void cap_log_start(RunContext& rc) {

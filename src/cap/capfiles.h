@@ -31,12 +31,16 @@ void cap_progress(RunContext& rc, int kcomb, const CapRole& role, Progress momen
 /// is no stop request.
 bool cap_stop_requested(RunContext& rc);
 
-/// The completion line of an analysis: 1, 2 (with the percentage), 3, 6,
-/// 7, or 10 for a step of a stiffness target's search.  Any other code
+/// The completion line of an analysis: 1, 2 (with the percentage), 3, 4
+/// for a target search that ended away from its target, 6, 7, 8, or 10
+/// for a step of a stiffness target's search.  Any other code
 /// (5 and 9 have writers of their own; a value cast from a number no code
 /// has) writes no completion line: it is an error on the runtime file,
 /// which the close-down turns into the run's status, and false.
 bool cap_complete(RunContext& rc, CompletionCode code, double percent = 0.0);
+/// The words of completion line `code` with its number, without the
+/// percentage of line 2 ("6 NO CONVERGENCE ON PILES").
+std::string completion_words(CompletionCode code);
 /// The analysis in hand as the close-down names it: the load case or
 /// combination and, in a case of several analyses, the point (role).
 std::string cap_analysis_name(const RunContext& rc, const CapRole& role);
@@ -46,8 +50,13 @@ std::string cap_analysis_name(const RunContext& rc, const CapRole& role);
 bool cap_reported(const RunContext& rc, const CapRole& role);
 /// The partial-load warning on the runtime, results and summary files.
 void cap_partial_warning(RunContext& rc, double percent);
-/// The pushover lines of a point without solution (summary, results).
-void cap_pushover_fail(RunContext& rc, const CapRole& role);
+/// The warning of a level whose target search reached its iteration limit
+/// outside its tolerance (error and tolerance in percent) on the runtime,
+/// results and summary files.
+void cap_target_warning(RunContext& rc, double error, double tolerance);
+/// The pushover lines of a point without solution, under its own heading
+/// (summary, results), in the words of its completion line `code`.
+void cap_pushover_fail(RunContext& rc, const CapRole& role, CompletionCode code);
 
 /// Runtime-file lines of one case; the analysis starts with no step
 /// accepted and none failed.

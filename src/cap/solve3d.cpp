@@ -64,8 +64,9 @@ void cap_complete_total(RunContext& rc, double tprev, bool level_failed) {
 void cap_first_step_failed(RunContext& rc, const CapRole& role, CapResult& res, int kfail,
                            int ncomp) {
     if (role.is(CapRoleKind::Flexibility)) cap_flex_fail(rc, role, ncomp);
-    cap_complete(rc, failed_first_step(kfail));
-    if (role.is(CapRoleKind::Pushover)) cap_pushover_fail(rc, role);
+    const CompletionCode code = failed_first_step(kfail);
+    cap_complete(rc, code);
+    if (role.is(CapRoleKind::Pushover)) cap_pushover_fail(rc, role, code);
     if (role.is(CapRoleKind::Stiffness)) res.state = TargetState::Failed;
 }
 
@@ -87,6 +88,7 @@ void cap_target_point(RunContext& rc, const CapRole& role, CapResult& res, const
     switch (res.state) {
         case TargetState::Last:
             rc.units[kLog].write(F1, {comp, tgt, 100.0 * err});
+            if (err > role.tolerance / 100.0) res.missed = 100.0 * err;
             break;
         case TargetState::Check:
             rc.units[kLog].write(F2, {comp, tgt, 100.0 * err});
@@ -107,7 +109,10 @@ void cap_target_point(RunContext& rc, const CapRole& role, CapResult& res, const
     rc.cap.ENVPRT = cc.KPRINT;
     rc.cap.ENVNOD = cc.NPRINT;
     eqstf(rc);
-    cap_complete_reached(rc, tprev);
+    if (res.missed && tprev >= 1.0 - kCapEps)
+        cap_complete(rc, CompletionCode::TargetMissed);
+    else
+        cap_complete_reached(rc, tprev);
 }
 
 void cap_debug_values(io::Unit& u, const io::Format& f, const double* v, int n) {
@@ -140,6 +145,9 @@ void cap_pushover_point(RunContext& rc, const CapRole& role, int ndof, const dou
     if (tprev < 1.0 - kCapEps) cap_rescale_node_loads(rc, tprev);
     if (!cap_results_pass(rc, role, PilePass::PointResults, U, twod, IRSTAT)) return;
     CAPOUT(rc, twod ? 2 : 3, role.loop, role.factor, FINL, FIND);
+    // a point that ended short is marked below the load and displacement it
+    // carried, as a level of a stiffness estimation is
+    if (tprev < 1.0 - kCapEps) cap_partial_warning(rc, 100.0 * tprev);
     if (twod)
         ENVEWR2DP(rc);
     else

@@ -61,6 +61,7 @@ struct CaseRecord {
     int TGDOF = 0;      // the target degree of freedom
     bool KTGONE = false;  // the load factor scales TGDOF's component alone, else every component
     double TGCOMP = 0;  // computed value of TGDOF, from the result of the point's solve
+    double TGMISS = -1; // error in percent of a level whose search ended away from its target, else -1
     int NTGHIS = 0;     // points of the search so far
     double TGHDEF[21] = {}, TGHFAC[21] = {};  // (1..20) their computed values and load factors
     double TGDEF0 = 0, TGFAC0 = 0;            // the computed value and factor of the search's first point

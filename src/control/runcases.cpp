@@ -6,6 +6,7 @@
 #include <string>
 
 #include "axial/axplot.h"
+#include "cap/capfiles.h"
 #include "cap/pointdef.h"
 #include "cap/solve3d.h"
 #include "core/run_status.h"
@@ -503,6 +504,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         if (!solve(rc, L, 0, role, res, irstat)) return false;
         state = res.state;
         if (res.computed) cc.TGCOMP = *res.computed;
+        cc.TGMISS = res.missed.value_or(-1.0);
         if (state == TargetState::Failed || state == TargetState::Plain) break;
         if (cc.NTGHIS == 0) {
             cc.TGDEF0 = cc.TGCOMP;
@@ -517,6 +519,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     PUSHTAB(rc, CapRoleKind::Stiffness, cc.ILOOP, npts, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
     if (state == TargetState::Failed) {
         rc.units[kNodeResults].write(FAIL, {cc.ILOOP, lam});
+        level_without_matrix(rc, cc.ILOOP, lam, completion_words(rc.outcomes.last));
         return true;
     }
     rc.units.open(kEqStiff, rc.files(kRecEqStiff));
@@ -526,6 +529,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     // method) leaves the previous level's springs in the arrays: no matrix.
     if (!whole) {
         rc.units[kNodeResults].write(FAIL, {cc.ILOOP, lam});
+        level_without_matrix(rc, cc.ILOOP, lam, "ONE SOLVE OF THE TARGET METHOD FORMS NONE");
         return true;
     }
     rc.units[kStiffTrace].write(T, {cc.ILOOP});

@@ -48,6 +48,7 @@ struct RunOutcomes {
     int analyses = 0;  // analyses ended with a completion line (ends_analysis)
     int unsolved = 0;  // of them those that ended short (ends_short)
     int refused = 0;   // the first code that was no completion code of an analysis, else 0
+    CompletionCode last = CompletionCode::Completed;  // the code of the last completion line
     std::vector<PileFailure> pile_failures;
     std::vector<PlateFailure> plate_failures;
     std::vector<std::string> exported;  // the files written in place of the analyses, each once
@@ -55,6 +56,7 @@ struct RunOutcomes {
     /// Notes the completion code of an analysis (the intermediate line 10
     /// of a target search counts no analysis).
     void completed(CompletionCode code) {
+        last = code;
         if (!ends_analysis(code)) return;
         ++analyses;
         if (ends_short(code)) ++unsolved;
