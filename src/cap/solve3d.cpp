@@ -132,6 +132,7 @@ void cap_total_results(RunContext& rc, const CapRole& role, const double* U, boo
     else
         ENVEWR(rc, 0, 0);
     rc.ctl.cc.NENVAN += 1;
+    if (cc.KAXVAR) rc.ctl.cc.NENVAX += 1;
 }
 
 void cap_pushover_point(RunContext& rc, const CapRole& role, int ndof, const double* L,

@@ -42,6 +42,8 @@ struct CaseRecord {
     // everything else reads it through mode().
     int ANMODE = 0;
     int NENVAN = 0;  // analysis counter of the envelope series: 1 at the series' first analysis
+    int NENVAX = 0;  // analyses of the series so far that computed the axial variation along the piles
+    int NENVRUN = 0;  // cases or combinations of the series analysed so far (not skipped)
     // ---- analysis loops and points of the case
     int NLOOP = 0;   // analysis loops of the case (points of an estimation or pushover, plus one)
     int ILOOP = 0;   // the loop in hand, 1..NLOOP

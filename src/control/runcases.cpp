@@ -104,6 +104,8 @@ void phase_start(RunContext& rc, int comb) {
     for (int u : {kResults, kSummary}) rc.units[u].write(comb ? B : C, {});
     for (int u : {kNodeResults, kCompletion}) rc.units[u].write(comb ? BS : CS, {});
     rc.ctl.cc.NENVAN = 1;
+    rc.ctl.cc.NENVAX = 0;
+    rc.ctl.cc.NENVRUN = 0;
     if (rc.inp.c.plane())
         ENVCLR2D(rc);
     else
@@ -951,6 +953,7 @@ bool load_cases(RunContext& rc, CaseLoads& L, int& irstat) {
             skipped(rc, 0);
             continue;
         }
+        cc.NENVRUN += 1;
         casesum_case(rc, 0, c);
         rc.units[kDebug].write(SC, {c});
 
@@ -1023,6 +1026,7 @@ bool load_combinations(RunContext& rc, CaseLoads& L, int& irstat) {
             skipped(rc, 1);
             continue;
         }
+        cc.NENVRUN += 1;
         casesum_case(rc, 1, c);
         comb_controls(rc, c);
         pod_cases_left_out(rc, c);
@@ -1077,6 +1081,8 @@ void RUNCASES(RunContext& rc, int& irstat, const ControlHooks& hooks) {
 
     banner(rc);
     cc.NENVAN = 0;
+    cc.NENVAX = 0;
+    cc.NENVRUN = 0;
     CaseLoads L;
     L.ncomp = twod ? 3 : 6;
     L.hooks = &hooks;
@@ -1093,6 +1099,8 @@ void RUNCASES(RunContext& rc, int& irstat, const ControlHooks& hooks) {
         // the combination envelope starts from an empty store instead.
         if (ncb <= 0) {
             cc.NENVAN = 1;
+            cc.NENVAX = 0;
+            cc.NENVRUN = 0;
             if (d.c.plane())
                 ENVCLR2D(rc);
             else

@@ -29,6 +29,18 @@ int pile_nenvan(const RunContext& rc, PilePass pass) {
     return pass == PilePass::PointResults ? kCurrentOnly : rc.ctl.cc.NENVAN;
 }
 
+/// The word under which group g files its axial quantities.  An analysis
+/// without the axial variation files placeholders there, which stay out
+/// of the envelope (the first analysis of the series that computes them
+/// restarts it); a user axial curve never computes them, and its group
+/// files them as every other quantity.
+int pile_nenvax(const RunContext& rc, PilePass pass, int g) {
+    const CaseRecord& cc = rc.ctl.cc;
+    if (pass == PilePass::PointResults) return kCurrentOnly;
+    if (rc.wk.GLSC(g) > 0) return cc.NENVAN;
+    return cc.KAXVAR ? cc.NENVAX + 1 : kCurrentOnly;
+}
+
 /// What one solve needs besides the work arrays.
 struct Solve {
     const RunContext& rc;
@@ -523,7 +535,7 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     PRFSAVE(w.rec, {.y = w.y[0], .M = w.M[0], .V = w.V[0], .ps = w.ps[0], .sigma = w.sigma, .EI = w.ei[0],
                     .mratio = w.mratio, .sratio = w.sratio, .u = u, .pax = nx, .X = w.gx, .Y = w.gy,
                     .Q = w.w[0], .S = w.S[0], .flags = w.flag[0]});
-    LLPSTORE(own, nenvan, s.nT, w.rec);
+    LLPSTORE(own, nenvan, pile_nenvax(rc, pass, g), s.nT, w.rec);
     return out;
 }
 
@@ -649,7 +661,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
         &w.ps[0], &w.ps[1], &rp,      &nx,       &w.sigma,  &w.ei[0],  &w.ei[1],
         &w.w[0],  &w.w[1],  &w.mratio, &w.sratio, &w.S[0],  &w.S[1]};
     LLPCOPY(w.rec, q, w.flag[0], w.flag[1]);
-    LLPSTORE(own, nenvan, s.nT, w.rec);
+    LLPSTORE(own, nenvan, pile_nenvax(rc, pass, g), s.nT, w.rec);
     return out;
 }
 
