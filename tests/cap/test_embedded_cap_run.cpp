@@ -850,11 +850,11 @@ TEST(EmbeddedCapPassive, TheResistanceFollowsTheMovementAndMayExceedTheLoad) {
 // The member-springs example with one pile's soil so stiff or so soft that
 // the cap's tangent is all but singular: its Newton increments grow by tens
 // of orders of magnitude an iteration until they overflow (a Y-FACTOR of
-// 1.0E-30 on pile 2 in Y; a P-FACTOR of 1.0E4 on pile 2 or 3), with the
-// cap's face in the short option record and in the long one.  Such an
-// iteration has diverged: the runtime file says so in words, its step is
-// halved as at a singular tangent, and no file of the run holds a NaN or an
-// infinity.  Once printed as "ErrDsp NaN, IncDsp Infinity", and then taken
+// 1.0E-30 on pile 2 in Y; a P-FACTOR of 1.0E4 on pile 2 or 1.0E5 on pile
+// 3), with the cap's face in the short option record and in the long one.
+// Such an iteration has diverged: the runtime file says so in words, its
+// step is halved as at a singular tangent, and no file of the run holds a
+// NaN or an infinity.  Once printed as "ErrDsp NaN, IncDsp Infinity", and then taken
 // for a zero determinant.  The Y-FACTOR run completes both cases with the
 // pile tops and the cap carrying the load; the P-FACTOR runs end without
 // convergence, by name.
@@ -867,7 +867,7 @@ TEST(CapDivergence, ARunawayIterationHalvesItsStepAndWritesNoNonFiniteNumber) {
     } rows[] = {
         {2, "0.0 0.0 1.0 1.0E-30 1.0 1.0 1.0", false, true},
         {2, "0.0 0.0 1.0E4 1.0 1.0 1.0 1.0", false, false},
-        {3, "0.0 0.0 1.0E4 1.0 1.0 1.0 1.0", true, false},
+        {3, "0.0 0.0 1.0E5 1.0 1.0 1.0 1.0", true, false},
     };
     const std::string ex = example("embedded_cap_springs_3d_english");
     const std::string factors = "\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n";

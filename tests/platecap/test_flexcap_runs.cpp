@@ -122,9 +122,10 @@ TEST(FlexibleCapExample, RunsEveryAnalysisThroughThePlate) {
 }
 
 TEST(FlexibleCapExample, APlateThatRunsAwayHalvesItsStepAtEachNonFiniteNorm) {
-    // The example's cap as one element along its length, under case 2 alone
-    // (the eccentric column load in one step; case 1 skipped, no
-    // combination): the plate iteration runs away until its norms overflow.
+    // The example's cap as one element along its length, of a tenth of its
+    // modulus, under case 2 alone (the eccentric column load in one step;
+    // case 1 skipped, no combination): the plate iteration runs away until
+    // its norms overflow.
     // The attempt ends there and is repeated with halved increments, which
     // run away or fail on a pile that does not close, down to the minimum
     // increment; the analysis ends as one without convergence, and the
@@ -135,7 +136,7 @@ TEST(FlexibleCapExample, APlateThatRunsAwayHalvesItsStepAtEachNonFiniteNorm) {
         ASSERT_NE(p, std::string::npos) << from;
         t.replace(p, from.size(), to);
     };
-    replace("0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 1 4 3.0E7 0.2");
+    replace("0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 1 4 3.0E6 0.2");
     replace("2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");  // case 1 skipped
     const std::size_t c0 = t.find("* LOAD COMBINATIONS\n"), c1 = t.find("* SETS OF DISTRIBUTED LOAD");
     ASSERT_LT(c0, c1);
