@@ -450,7 +450,7 @@ TEST(CapPaths, PushoverTargetAndFlexibleCap) {
     } cases[] = {{TS::Check, 0.5, TS::Check, "    10 ANALYSIS COMPLETED\n", false},
                  {TS::Check, 0.2501, TS::Plain, "    1 ANALYSIS COMPLETED\n", true},
                  {TS::Single, 0.5, TS::Plain, "    1 ANALYSIS COMPLETED\n", true},
-                 {TS::Last, 0.5, TS::Last, "    1 ANALYSIS COMPLETED\n", true},
+                 {TS::Last, 0.5, TS::Last, "    4 MAX. ITER. REACHED, TARGET NOT MET\n", true},
                  {TS::Check, 0.0, TS::Check, "    10 ANALYSIS COMPLETED\n", false}};
     for (const Case& k : cases) {
         c.clear_units();

@@ -253,13 +253,13 @@ TEST(CompletionLine, ACodeNotInTheTableIsAnErrorNeverACompletedAnalysis) {
     EXPECT_EQ(c.text(19), "    2 SOLUTION AT    62.50 % OF THE TOTAL LOAD\n    10 ANALYSIS COMPLETED\n");
     EXPECT_EQ(rc.outcomes.analyses, 1);
     EXPECT_EQ(rc.outcomes.unsolved, 1);
-    for (int n : {4, 11, 0}) {
+    for (int n : {11, 12, 0}) {
         c.clear_units();
         EXPECT_FALSE(cap_complete(rc, static_cast<CompletionCode>(n)));
         EXPECT_EQ(c.text(19), "") << n;  // no line, least of all "10 ANALYSIS COMPLETED"
         EXPECT_NE(c.text(10).find("**** FATAL ERROR ****"), std::string::npos) << n;
     }
-    EXPECT_EQ(rc.outcomes.refused, 4);  // the first, which the close-down turns into the run's status
+    EXPECT_EQ(rc.outcomes.refused, 11);  // the first, which the close-down turns into the run's status
     EXPECT_EQ(rc.outcomes.analyses, 1);
 }
 

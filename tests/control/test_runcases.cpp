@@ -344,7 +344,10 @@ TEST_F(Control, StiffnessEstimationByLevels) {
                                0),
               0u);
     EXPECT_EQ(count(c.text(29), "POINT="), 1);
-    EXPECT_EQ(count(test::slurp(rc.files(20)), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 1);
+    // the failed level's block says it holds no matrix
+    const std::string ksm = test::slurp(rc.files(20));
+    EXPECT_EQ(count(ksm, "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 2);
+    EXPECT_EQ(count(ksm, "NO STIFFNESS MATRIX AT THIS LEVEL: "), 1);
     EXPECT_NE(c.text(16).find("\n       N:    1  FACTOR :    0.5000\n"), std::string::npos);
     EXPECT_NE(c.text(10).find("\n     STIFFNESS ESTIMATION, POINT :    2/   2 FACTOR :      1.00000\n"),
               std::string::npos);

@@ -127,7 +127,7 @@ TEST(FormatTexts, EveryFormatOfTheSourcesParses) {
     auto found = [&](const std::string& text) {
         return std::any_of(sc.texts.begin(), sc.texts.end(), [&](const Text& t) { return t.text == text; });
     };
-    EXPECT_TRUE(found("('    3 NO CONVERGENCE ON PILE CAP')"));
+    EXPECT_TRUE(found("(5X,I5,5X,'NO CONVERGENCE ON PILE CAP')"));
     EXPECT_TRUE(found("(/,/,/,5X,'LOAD CASE ENV : ','1',/,5X,'CASE NAME     : ','MINIMUM ENVELOPE')"));
     EXPECT_TRUE(found("(5X,'DOF   : 1 (FORCE X)')"));
     EXPECT_TRUE(found("(5X,'**** FATAL ERROR ****',/,5X,'A FILE OF THE RUN CANNOT BE WRITTEN:',/,5X,A,/,5X,A)"));
