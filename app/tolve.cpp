@@ -11,7 +11,9 @@
 // that give the reason; a file of the run that could not be written is
 // named on standard error by the engine) or some load case or combination
 // ended with part of its load or without a solution (each is named); 2 the
-// run could not be set up (the standard error says why); 3 every analysis
+// run could not be set up (the standard error says why: among others a run
+// that would write over its input, or two of its files into one, refused
+// before anything is written); 3 every analysis
 // completed, but piles failed in some (the runtime file's last block names
 // the kind, the analysis and the pile groups; standard error lists them).
 // A flexible cap whose plate's iteration failed down to its minimum
@@ -28,6 +30,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/run_status.h"
@@ -129,12 +132,14 @@ void help(FILE* f) {
         "written is named on standard error) or when a load case or combination\n"
         "ended short of its load or without a solution (they are named, and a\n"
         "flexible cap's plate that diverged or did not converge down to its minimum\n"
-        "increment is named on standard error), 2 when the\n"
-        "run could not be set up, 3 when every analysis completed but piles failed\n"
-        "in some: a pile lost its axial or torsional resistance beyond the end of its\n"
-        "curve (control item 19 = 0), or a pile's own iteration did not close at the\n"
-        "final displacements (the kinds, analyses and pile groups are listed on\n"
-        "standard error; the results stand without those piles' resistance).\n"
+        "increment is named on standard error), 2 when the run could not be set up\n"
+        "(nothing is written: among others a run that would write over its input\n"
+        "data file, or two of its files into one), 3 when every analysis completed\n"
+        "but piles failed in some: a pile lost its axial or torsional resistance\n"
+        "beyond the end of its curve (control item 19 = 0), or a pile's own\n"
+        "iteration did not close at the final displacements (the kinds, analyses and\n"
+        "pile groups are listed on standard error; the results stand without those\n"
+        "piles' resistance).\n"
         "A completed run that wrote warnings says so after its outcome, naming each\n"
         "file that holds some (the runtime file, the echo of input, the results\n"
         "report) with their number: read them, for some change the results.\n"
@@ -269,6 +274,31 @@ bool check_paths(const std::vector<std::string>& rec, std::string& why) {
     return true;
 }
 
+// Whether two names of the run name one file: the same normal path, or two
+// paths the system takes to one existing file (a link, a second name). A
+// device (/dev/null) keeps nothing of what is written to it, and may stand
+// on several records.
+bool same_file(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(a, ec);
+    if (fs::exists(st) && !fs::is_regular_file(st)) return false;
+    if (normal_path(a) == normal_path(b)) return true;
+    return fs::exists(st) && fs::equivalent(a, b, ec) && !ec;
+}
+
+// The first two records, in order, of the names 5 to 28 of a run that name
+// one file, the file-name list `list` taken as record 0 (the run reads it,
+// and the input data file, and writes every other): {0, 0} when each names
+// a file of its own.
+std::pair<int, int> shared_file(const std::vector<std::string>& rec, const fs::path& list) {
+    std::vector<std::pair<int, fs::path>> names{{0, list}};
+    for (int r = 5; r <= kRecords; ++r) names.emplace_back(r, fs::path(rec[r]));
+    for (std::size_t i = 0; i < names.size(); ++i)
+        for (std::size_t j = i + 1; j < names.size(); ++j)
+            if (same_file(names[i].second, names[j].second)) return {names[i].first, names[j].first};
+    return {0, 0};
+}
+
 std::vector<std::string> read_lines(const fs::path& p) {
     std::vector<std::string> v;
     std::error_code ec;
@@ -292,6 +322,18 @@ int run_dir(const fs::path& dir) {
     if (!read_list(dir / "Names.dat", rec, why)) return fail(why);
     if (::chdir(dir.c_str()) != 0) return fail("cannot enter directory " + dir.string());
     if (!check_paths(rec, why)) return fail(why);
+    // Two records on one file: the run would write over its input, or write
+    // two of its files into one.
+    if (const auto [r, s] = shared_file(rec, "Names.dat"); s > 0) {
+        const std::string file = normal_path(rec[s]).string();
+        if (r == 0)
+            return fail(line_name(s) + " names the file-name list itself, " + file +
+                        ": the run would write over its own list. Name a file of its own on each line.");
+        return fail(line_name(s) + " names the same file as line " + std::to_string(r) + " (" + kRecord[r].what +
+                    "), " + file +
+                    (r == 5 ? ": the run would write over its input." : ": the run would write both into it.") +
+                    " Name a file of its own on each line.");
+    }
 
     const Entry voruvi = load_engine(why);
     if (!voruvi) return fail(why);
@@ -454,7 +496,7 @@ int run_file(const fs::path& file) {
     const fs::path input = normal_path(file);
     const fs::path dir = input.parent_path();
     const std::string stem = input.stem().string();
-    std::string name[kRecords + 1];
+    std::vector<std::string> name(kRecords + 1);
     name[5] = input.string();
     for (int r = 6; r <= kRecords; ++r) name[r] = (dir / (stem + kRecord[r].ending)).string();
     // A name longer than a line of the list holds would be cut as the
@@ -467,6 +509,19 @@ int run_file(const fs::path& file) {
                     name[longest] + ", has " + std::to_string(name[longest].size()) +
                     " characters, and a file name there may have at most " + std::to_string(kNameWidth) +
                     ". Move the input data file to a folder with a shorter path, or give it a shorter name.");
+    // An input data file with the name of one of the run's files (case.out,
+    // Names.dat) would be written over: refuse the run before it is set up.
+    if (const auto [r, s] = shared_file(name, dir / "Names.dat"); s > 0) {
+        const bool list = s == 5;  // the input is the list, record 0
+        const std::string file = list ? (dir / "Names.dat").string() : name[s];
+        return fail("the input data file " + input.string() + " is the run's " +
+                    (list ? std::string("file-name list") : std::string(kRecord[s].what).substr(4)) +
+                    (file == input.string() ? std::string() : " " + file) +
+                    (list ? " (tolve run writes Names.dat beside the input data file)"
+                          : " (tolve run names the run's files after the input's stem, with the endings tolve "
+                            "--help lists)") +
+                    ": the run would write over it. Give the input data file another name.");
+    }
     std::ofstream out(dir / "Names.dat");
     if (!out) return fail("cannot write " + (dir / "Names.dat").string());
     out << kVersion << "\n" << stem << "\n" << dir.string() << "\n" << "TOLVE\n";

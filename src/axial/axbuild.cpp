@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "core/unit_factors.h"
 #include "soil/soilprop.h"
 
 namespace tolve {
@@ -71,6 +72,11 @@ int TZLAYERS(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, LayerSe
         }
     }
     return k;
+}
+
+double uplift_tip_area(const RunContext& rc) {
+    const double a = sp(0.0001f);
+    return rc.inp.c.si_units() ? a * kMetrePerInch * kMetrePerInch : a;
 }
 
 void TZNODES(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, int ntop, AxCurves& c,
@@ -178,22 +184,26 @@ void AXSEGS(AxWork& w) {
 bool AXWALK(AxWork& w, double wtip) {
     const int N = w.geo.N;
     const double h = w.geo.h;
-    const double tol = sp(1e-4f);
+    // A segment settles when its middle movement changes by less than a
+    // part in a million of itself: the same in both unit systems and below
+    // the digits the curve is printed to, however small the movement.
+    const double rtol = 1e-6;
     bool settled = true;
     double Pb = QWREAD(w.WTIP, w.QTIP, wtip);
     double wb = wtip;
     w.PN(1) = Pb;
     w.WN(1) = wb;
+    double dP = 0.0;
     for (int j = 1; j <= N; ++j) {
         const double AE = w.SAE(j), C = w.SPER(j), fr = w.SFR(j), q = w.SQ(j);
         const int k = w.SK(j), kind = w.SKIND(j);
-        double wm = wb, Pt = Pb, dP = 0.0;
+        double wm = wb, Pt = Pb;
         for (int it = 1;; ++it) {
             const double t = NODET(w.c, k, kind, fr, wm);
             dP = t * C * h;
             Pt = Pb + dP;
             const double wm2 = wb + ((Pb + Pt) / 2.0 + Pb) * q;
-            if (!(std::fabs(wm2 - wm) > tol)) break;
+            if (!(std::fabs(wm2 - wm) > rtol * std::fabs(wm2))) break;
             if (it >= MXITAX) {
                 settled = false;
                 break;

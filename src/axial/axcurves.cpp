@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "core/unit_factors.h"
 
 namespace tolve {
 
@@ -88,7 +89,7 @@ void TZSAND(int k, AxCurves::Tab& T, AxCurves::Tab& Z, AxCurves::Vec& tmax,
     for (int i = 1; i <= NTZPT; ++i) {
         const double z = sp(kSandZin[i - 1]);
         if (iunit == 2) {
-            const double psf = sp(20.88f);
+            const double psf = kPsfPerKpa;
             T(k, i) = (z / (z / (psf * tm) + 1.0 / K)) / psf;
             Z(k, i) = z * sp(0.0254f);
         } else {

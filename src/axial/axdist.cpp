@@ -27,7 +27,7 @@ void QWTIP(const RunContext& rc, Sink& sink, int g, int p, double wh, int& statu
     AXGEOM(rc, g, p, geo);
     if (!AXGEOMOK(geo)) return;
     AxTip tip;
-    QWCAP(rc, sink, g, geo, wh >= 0.0 ? geo.A : sp(0.0001f), tip, status);
+    QWCAP(rc, sink, g, geo, wh >= 0.0 ? geo.A : uplift_tip_area(rc), tip, status);
     if (status != 0) return;
     const TipFail tf = QWSHAPE(geo.kinst, tip.code, tip.qmax, tip.e50, geo.D, geo.Dt,
                                w.c.PHI(geo.N + 1), rc.inp.c.IUNIT, w.WTIP, w.QTIP);

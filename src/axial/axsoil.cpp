@@ -47,19 +47,7 @@ void TZFRIC(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double x
         if (P < tiny) P = 1.0;
         const double c = SOILC(rc, sink, x, status);
         if (status != 0) return;
-        // Strength ratio and adhesion factor.  Without overburden (a unit
-        // weight of zero) the ratio is unbounded for a cohesive soil and
-        // meaningless without cohesion.
-        const double pg = P * gam;
-        double psi;
-        if (pg > 0.0)
-            psi = c / pg;
-        else
-            psi = c > 0.0 ? HUGE_VAL : 0.0;
-        if (psi < tiny) psi = tiny;
-        double alpha = psi > 1.0 ? 0.5 / std::pow(psi, 0.25) : 0.5 / std::sqrt(psi);
-        const double clim = si ? 24.0 : sp(3.47f);
-        if (alpha < 0.5 && c < clim) alpha = 1.0;
+        const double alpha = adhesion_factor(c, P * gam, si);
         const double ang = fr - sp(0.087f);
         switch (code) {
             case 4:

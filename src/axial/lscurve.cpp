@@ -101,7 +101,7 @@ void LSCURVE(RunContext& rc, int p, int branch, int r, int g, int& status, int& 
 
     // Tip curve.
     AxTip tip;
-    QWCAP(rc, sink, g, geo, uplift ? sp(0.0001f) : geo.A, tip, status);
+    QWCAP(rc, sink, g, geo, uplift ? uplift_tip_area(rc) : geo.A, tip, status);
     if (status != 0) return;
     const TipFail tf = QWSHAPE(geo.kinst, tip.code, tip.qmax, tip.e50, geo.D, geo.Dt,
                                w.c.PHI(geo.N + 1), iunit, w.WTIP, w.QTIP);

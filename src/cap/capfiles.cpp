@@ -169,31 +169,41 @@ bool cap_stop_requested(RunContext& rc) {
     return first_integer(std::string_view(buf, n), v) && v == 1;
 }
 
-bool cap_complete(RunContext& rc, CompletionCode code, double percent) {
-    static const io::Format F1("('    1 ANALYSIS COMPLETED')");
-    static const io::Format F2("('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')");
-    static const io::Format F3("('    3 NO CONVERGENCE ON PILE CAP')");
-    static const io::Format F6("('    6 NO CONVERGENCE ON PILES   ')");
-    static const io::Format F7("('    7 SINGULAR STIFFNESS MATRIX ')");
-    static const io::Format F8("('    8 NO STIFFNESS MATRIX, PILES FAILED')");
-    static const io::Format F10("('    10 ANALYSIS COMPLETED')");
-    static const io::Format FX(
-        "(/5X,'**** FATAL ERROR ****'/5X,'AN ANALYSIS ENDED WITH CODE',I6,', WHICH IS NO CODE',"
-        "' THAT ENDS AN ANALYSIS')");
-    const io::Format* f = nullptr;
+namespace {
+/// The text of a completion line after its number, as the file holds it
+/// (lines 6 and 7 padded); empty for a code no cap solver writes.
+std::string_view completion_text(CompletionCode code) {
     switch (code) {
-        case CompletionCode::Completed: f = &F1; break;
-        case CompletionCode::Partial: f = &F2; break;
-        case CompletionCode::NoCapConvergence: f = &F3; break;
-        case CompletionCode::NoPileConvergence: f = &F6; break;
-        case CompletionCode::SingularStiffness: f = &F7; break;
-        case CompletionCode::NoLevelMatrix: f = &F8; break;
-        case CompletionCode::TargetStep: f = &F10; break;
+        case CompletionCode::Completed: return "ANALYSIS COMPLETED";
+        case CompletionCode::Partial: return "SOLUTION AT PART OF THE TOTAL LOAD";
+        case CompletionCode::NoCapConvergence: return "NO CONVERGENCE ON PILE CAP";
+        case CompletionCode::TargetMissed: return "MAX. ITER. REACHED, TARGET NOT MET";
+        case CompletionCode::NoPileConvergence: return "NO CONVERGENCE ON PILES   ";
+        case CompletionCode::SingularStiffness: return "SINGULAR STIFFNESS MATRIX ";
+        case CompletionCode::NoLevelMatrix: return "NO STIFFNESS MATRIX, PILES FAILED";
+        case CompletionCode::TargetStep: return "ANALYSIS COMPLETED";
         // (written where the analysis is skipped or left out, never here)
         case CompletionCode::SkippedZeroForce:
         case CompletionCode::NotPerformed: break;
     }
-    if (!f) {
+    return {};
+}
+}  // namespace
+
+std::string completion_words(CompletionCode code) {
+    std::string_view t = completion_text(code);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return std::to_string(completion_number(code)) + " " + std::string(t);
+}
+
+bool cap_complete(RunContext& rc, CompletionCode code, double percent) {
+    static const io::Format F("('    ',A)");
+    static const io::Format F2("('    2 SOLUTION AT ',F8.2,' % OF THE TOTAL LOAD')");
+    static const io::Format FX(
+        "(/5X,'**** FATAL ERROR ****'/5X,'AN ANALYSIS ENDED WITH CODE',I6,', WHICH IS NO CODE',"
+        "' THAT ENDS AN ANALYSIS')");
+    const std::string_view text = completion_text(code);
+    if (text.empty()) {
         rc.units[kLog].write(FX, {completion_number(code)});
         rc.units[kLog].flush();
         rc.outcomes.refuse(code);
@@ -201,9 +211,9 @@ bool cap_complete(RunContext& rc, CompletionCode code, double percent) {
     }
     rc.outcomes.completed(code);
     if (code == CompletionCode::Partial)
-        rc.units[kCompletion].write(*f, {percent});
+        rc.units[kCompletion].write(F2, {percent});
     else
-        rc.units[kCompletion].write(*f, {});
+        rc.units[kCompletion].write(F, {std::to_string(completion_number(code)) + " " + std::string(text)});
     return true;
 }
 
@@ -239,12 +249,23 @@ void cap_partial_warning(RunContext& rc, double percent) {
     for (int unit : {kLog, kResults, kSummary}) rc.units[unit].write(F, {percent});
 }
 
-void cap_pushover_fail(RunContext& rc, const CapRole& role) {
+void cap_target_warning(RunContext& rc, double error, double tolerance) {
+    static const io::Format F(
+        "(/5X,'** WARNING **  ','  MAX. ITER. REACHED, TARGET NOT MET'/5X,"
+        "'               ','  RESULTS ARE FOR AN ERROR OF ',F8.2,'% (TOLERANCE ',F8.2,'%)'/)");
+    for (int unit : {kLog, kResults, kSummary}) rc.units[unit].write(F, {error, tolerance});
+}
+
+void cap_pushover_fail(RunContext& rc, const CapRole& role, CompletionCode code) {
     static const io::Format F1("(/4X,'   N:',I5,'  FACTOR :',F10.4)");
-    static const io::Format F2("('    ** SOLUTION NOT ACHIEVED '/'    ** NO CONVERGENCE ON PILE CAP')");
-    rc.units[kSummary].write(F1, {role.loop, role.factor});
-    rc.units[kSummary].write(F2, {});
-    rc.units[kResults].write(F2, {});
+    static const io::Format F2("('    ** SOLUTION NOT ACHIEVED '/'    ** ',A)");
+    // the words of the point's completion line
+    std::string words = completion_words(code);
+    words.erase(0, words.find(' ') + 1);
+    for (int unit : {kSummary, kResults}) {
+        rc.units[unit].write(F1, {role.loop, role.factor});
+        rc.units[unit].write(F2, {words});
+    }
 }
 
 void cap_log_start(RunContext& rc) {
@@ -472,17 +493,44 @@ CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndo
 }
 
 namespace {
-const io::Format& unbalance_line() {
+/// A unit label without the blanks that pad it to a table's width, after
+/// one blank; nothing where the unit system has no label.
+std::string unit_label(std::string_view label) {
+    while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
+    while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
+    std::string unit;
+    if (!label.empty()) unit.append(" ").append(label);
+    return unit;
+}
+
+/// The label of a moment whose force is labelled `force` (padded):
+/// the force, the dash and the length, as "KIP-IN" or "KN-M".
+std::string moment_label(const std::string& force, const RunContext& rc) {
+    std::string unit = unit_label(force);
+    const std::string l = unit_label(rc.inp.ULLEN);
+    if (unit.empty() || l.empty()) return {};
+    unit.append(rc.inp.ULDASH).append(l, 1);
+    return unit;
+}
+
+/// The line of a step's out-of-balance: on the results report in the
+/// report's units (forces in kips where the report asks for them), on the
+/// runtime file in the internal units, each with its labels.
+void unbalance_line(RunContext& rc, int unit, const CapBalance& b) {
     static const io::Format F(
-        "(5X,'          ',4X,'- OUT OF BALANCE: FORCE ',1P,E12.4,' MOMENT ',E12.4)");
-    return F;
+        "(5X,'          ',4X,'- OUT OF BALANCE: FORCE ',1P,E12.4,A,' MOMENT ',E12.4,A)");
+    const InputData& d = rc.inp;
+    if (unit == kResults)
+        rc.units[unit].write(F, {CVKIP(rc, b.force), unit_label(d.ULRFOR4), CVKIP(rc, b.moment),
+                                 moment_label(d.ULRFOR, rc)});
+    else
+        rc.units[unit].write(F, {b.force, unit_label(d.ULFOR4), b.moment, moment_label(d.ULFOR, rc)});
 }
 }  // namespace
 
 void cap_log_unbalance(RunContext& rc, const CapBalance& b) {
-    io::Unit& u = rc.units[kLog];
-    u.write(unbalance_line(), {b.force, b.moment});
-    u.flush();
+    unbalance_line(rc, kLog, b);
+    rc.units[kLog].flush();
 }
 
 namespace {
@@ -497,7 +545,7 @@ void unbalance_block(RunContext& rc, const CapRole& role, const io::Format& F, i
         if (unit == kResults && !report) continue;
         io::Unit& u = rc.units[unit];
         u.write(F, {step});
-        u.write(unbalance_line(), {b.force, b.moment});
+        unbalance_line(rc, unit, b);
     }
     rc.units[kLog].flush();
 }
@@ -626,7 +674,7 @@ void cap_singular_warning(RunContext& rc) {
     // stiffness: moment-free heads of one pile or one row
     static const io::Format F10(
         "(//5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO'/5X,'               ',"
-        "'NO PILE RESISTS A MOVEMENT OF THE CAP: SEE DOCS/INPUT.MD, THE HEAD CONNECTION AND THE CAP'/)");
+        "'NO PILE RESISTS A MOVEMENT OF THE CAP: SEE docs/INPUT.md, THE HEAD CONNECTION AND THE CAP'/)");
     rc.units[kResults].write(F16, {});
     rc.units[kLog].write(F10, {});
     rc.units[kLog].flush();
@@ -679,14 +727,8 @@ void cap_passive_note(RunContext& rc, const CapRole& role, double load, double r
         "' (A TURN OF THE CAP MOVES THEM TOO)'/5X,15X,'AND ACTS IN FULL AGAINST ANY HORIZONTAL',"
         "' TRANSLATION OF THE CAP, HOWEVER SMALL:'/5X,15X,'NO STATE WAS FOUND WHERE THE PILES',"
         "' CARRY THE DIFFERENCE'/)");
-    // the report's force unit: its label without the blanks that pad it to
-    // the tables' width, after one blank (none where the unit system has no
-    // label)
-    std::string_view label = rc.inp.ULRFOR4;
-    while (!label.empty() && label.front() == ' ') label.remove_prefix(1);
-    while (!label.empty() && label.back() == ' ') label.remove_suffix(1);
-    std::string unit;
-    if (!label.empty()) unit.append(" ").append(label);
+    // the report's force unit
+    const std::string unit = unit_label(rc.inp.ULRFOR4);
     const double h = CVKIP(rc, load), r = CVKIP(rc, resistance);
     const bool report = cap_reported(rc, role);
     for (int u : {kResults, kLog}) {
@@ -699,31 +741,35 @@ void cap_passive_note(RunContext& rc, const CapRole& role, double load, double r
 namespace {
 /// Notes the pile group of a head-response warning record whose pile lost
 /// its force ("APPARENT FAILURE IN ...", control item 19 = 0); a force held
-/// at the end of its curve is no failure.
-void note_pile_failure(RunContext& rc, std::string_view rec, const std::string& analysis) {
+/// at the end of its curve is no failure.  True when the record noted one.
+bool note_pile_failure(RunContext& rc, std::string_view rec, const std::string& analysis) {
     static constexpr std::string_view kBanner = "     ** WARNING **  ";
     static constexpr std::string_view kGroup = "PILE GROUP";
-    if (!rec.starts_with(kBanner)) return;
+    if (!rec.starts_with(kBanner)) return false;
     const std::string_view text = rec.substr(kBanner.size());
-    if (!text.starts_with("APPARENT FAILURE IN ")) return;
+    if (!text.starts_with("APPARENT FAILURE IN ")) return false;
     const std::size_t at = text.find(kGroup);
-    if (at == std::string_view::npos) return;
+    if (at == std::string_view::npos) return false;
     std::string kind(text.substr(0, at));
     while (!kind.empty() && (kind.back() == ' ' || kind.back() == ',')) kind.pop_back();
     long g = 0;
-    if (!first_integer(text.substr(at + kGroup.size()), g)) return;
+    if (!first_integer(text.substr(at + kGroup.size()), g)) return false;
     rc.outcomes.pile_failed(kind, analysis, static_cast<int>(g));
+    return true;
 }
 
-/// Notes the pile failures of every record of a copy of warning blocks.
-void note_pile_failures(RunContext& rc, std::string_view bytes, const std::string& analysis) {
+/// Notes the pile failures of every record of a copy of warning blocks;
+/// true when there was one.
+bool note_pile_failures(RunContext& rc, std::string_view bytes, const std::string& analysis) {
+    bool any = false;
     std::size_t pos = 0;
     while (pos < bytes.size()) {
         std::size_t end = bytes.find('\n', pos);
         if (end == std::string_view::npos) end = bytes.size();
-        note_pile_failure(rc, bytes.substr(pos, end - pos), analysis);
+        any = note_pile_failure(rc, bytes.substr(pos, end - pos), analysis) || any;
         pos = end + 1;
     }
+    return any;
 }
 
 }  // namespace
@@ -767,6 +813,7 @@ void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod) {
     io::Unit& r10 = rc.units[kLog];
     // one kind of pile warning: the plane model's pair, or the long text
     // (report only) and the held or free summary line of the 3D model
+    bool warned = false;
     auto warn = [&](const io::Format& long2, const io::Format& short2, const io::Format& long3,
                     const io::Format& held3, const io::Format& free3) {
         if (twod) {
@@ -776,14 +823,15 @@ void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod) {
             if (report) r16.write(long3, {});
             r10.write(hold ? held3 : free3, {});
         }
-        rc.cap.KFAIL = kFailWarned;
+        warned = true;
     };
     // The failures of the last iteration are the analysis's, unless the step
     // that ended it was not accepted: they are then that step's, whose state
     // no table reports, and the analysis reports the last step accepted,
     // whose failures (none when no step was accepted) are the analysis's.
     // Those of the step not accepted are written with the warnings, under a
-    // line of the runtime file that says so, but fail no pile of the run:
+    // line that says so (on the results report too, above the tables of the
+    // state reported), but fail no pile of the run:
     // the analysis ended short, and why is said where it gave up (a cap
     // iteration that diverged can leave piles far beyond their curves).
     static const io::Format NA(
@@ -791,13 +839,22 @@ void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod) {
     CapScratch& s = cap_scratch(rc, 0, 1);
     const double failed = s.failed_step;
     const std::string analysis = cap_analysis_name(rc, role);
-    if (failed > 0.0 && (nb > 0 || np > 0 || nt > 0)) r10.write(NA, {100.0 * failed});
+    if (failed > 0.0 && (nb > 0 || np > 0 || nt > 0)) {
+        if (report) r16.write(NA, {100.0 * failed});
+        r10.write(NA, {100.0 * failed});
+    }
     if (nb > 0) warn(B2, B2L, B3, B3R, B3F);
     if (np > 0) warn(P2, P2L, P3, P3R, P3F);
     if (nt > 0) warn(T3, T3, T3, T3R, T3F);  // never in the plane model (nt is 0 there)
 
-    if (failed > 0.0 && rc.cap.CAPFRAC > 0.0) note_pile_failures(rc, s.wacc.memory_bytes(), analysis);
-    if (rc.cap.KFAIL != kFailWarned) return;
+    const bool kept_failed =
+        failed > 0.0 && rc.cap.CAPFRAC > 0.0 && note_pile_failures(rc, s.wacc.memory_bytes(), analysis);
+    // The cap's failure word says whether the piles of the state reported
+    // failed (a level of a stiffness estimation has no matrix then): the
+    // warnings of the last iteration, or those of the last step kept where
+    // the step that ended the analysis was not accepted.
+    if (failed > 0.0 ? kept_failed : warned) rc.cap.KFAIL = kFailWarned;
+    if (!warned) return;
 
     // The scratch file keeps the blocks of the last residual evaluation.
     const std::string_view bytes = s.wscr.memory_bytes();

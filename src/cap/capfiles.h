@@ -31,12 +31,16 @@ void cap_progress(RunContext& rc, int kcomb, const CapRole& role, Progress momen
 /// is no stop request.
 bool cap_stop_requested(RunContext& rc);
 
-/// The completion line of an analysis: 1, 2 (with the percentage), 3, 6,
-/// 7, or 10 for a step of a stiffness target's search.  Any other code
+/// The completion line of an analysis: 1, 2 (with the percentage), 3, 4
+/// for a target search that ended away from its target, 6, 7, 8, or 10
+/// for a step of a stiffness target's search.  Any other code
 /// (5 and 9 have writers of their own; a value cast from a number no code
 /// has) writes no completion line: it is an error on the runtime file,
 /// which the close-down turns into the run's status, and false.
 bool cap_complete(RunContext& rc, CompletionCode code, double percent = 0.0);
+/// The words of completion line `code` with its number, without the
+/// percentage of line 2 ("6 NO CONVERGENCE ON PILES").
+std::string completion_words(CompletionCode code);
 /// The analysis in hand as the close-down names it: the load case or
 /// combination and, in a case of several analyses, the point (role).
 std::string cap_analysis_name(const RunContext& rc, const CapRole& role);
@@ -46,15 +50,22 @@ std::string cap_analysis_name(const RunContext& rc, const CapRole& role);
 bool cap_reported(const RunContext& rc, const CapRole& role);
 /// The partial-load warning on the runtime, results and summary files.
 void cap_partial_warning(RunContext& rc, double percent);
-/// The pushover lines of a point without solution (summary, results).
-void cap_pushover_fail(RunContext& rc, const CapRole& role);
+/// The warning of a level whose target search reached its iteration limit
+/// outside its tolerance (error and tolerance in percent) on the runtime,
+/// results and summary files.
+void cap_target_warning(RunContext& rc, double error, double tolerance);
+/// The pushover lines of a point without solution, under its own heading
+/// (summary, results), in the words of its completion line `code`.
+void cap_pushover_fail(RunContext& rc, const CapRole& role, CompletionCode code);
 
 /// Runtime-file lines of one case; the analysis starts with no step
 /// accepted and none failed.
 void cap_log_start(RunContext& rc);
-/// A step was accepted: the warning blocks of its last iteration are kept
-/// (the pile failures of the state the analysis reports when a later step
-/// fails).
+/// A step was accepted in balance: the warning blocks of its last
+/// iteration are kept, the pile failures of the state the analysis reports
+/// when a later step fails (a step kept out of balance is never reported:
+/// the analysis falls back to the last step that balanced, or reports
+/// none, so the solvers call this for a balanced step only).
 void cap_step_accepted(RunContext& rc);
 void cap_log_step(RunContext& rc, int nstep, double tcur, double dtcur, bool empty_before);
 void cap_log_iteration(RunContext& rc, int iter, const double* dsp, const double* rot);
@@ -243,9 +254,10 @@ bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int st
                 int& IRSTAT);
 /// Singular tangent: warnings on the results and runtime files, flushed.
 void cap_singular_warning(RunContext& rc);
-/// Whether the piles failed in the last iteration (warnings counted while
-/// the head curves drop their force beyond their ends, control item 19 not
-/// 1): a level of a stiffness estimation then has no matrix.  Piles that
+/// Whether the piles of the state the analysis reports failed (warnings
+/// counted while the head curves drop their force beyond their ends,
+/// control item 19 not 1; cap_pile_warnings sets the word): a level of a
+/// stiffness estimation then has no matrix.  Piles that
 /// only reached the ends of their curves and hold them fail nothing.
 bool cap_level_failed(const RunContext& rc);
 /// The level of a stiffness estimation whose piles failed: the warning on
@@ -270,12 +282,16 @@ void cap_passive_note(RunContext& rc, const CapRole& role, double load, double r
 
 /// Summary warnings of the pile warnings of the last iteration and the
 /// copy of their blocks from the warning scratch file; KFAIL becomes 3
-/// when any was counted.  The scratch file receives the blocks of the last
+/// when those of the state reported count: any of the last iteration, or,
+/// where the analysis ended at a step that was not accepted, a pile failure
+/// of the last step accepted (cap_level_failed).  The scratch file receives the blocks of the last
 /// residual evaluation.  The pile failures among them are noted for the
-/// close-down under the analysis in hand; when the analysis ended at a
-/// step that was not accepted, they are that step's ("..., STEP TO p % NOT
-/// ACCEPTED"), and the failures of the last accepted step, whose state the
-/// analysis reports, are noted under the analysis itself.
+/// close-down under the analysis in hand.  When the analysis ended at a
+/// step that was not accepted, the warnings are that step's: they stand
+/// under "THE PILE WARNINGS BELOW ARE OF THE STEP TO p %, WHICH WAS NOT
+/// ACCEPTED" (runtime file, and the results report where it gets them)
+/// and fail no pile of the run; the failures of the last accepted step,
+/// whose state the analysis reports, are noted instead.
 void cap_pile_warnings(RunContext& rc, const CapRole& role, bool twod);
 
 /// Records of a degree-of-freedom point of the flexibility estimation

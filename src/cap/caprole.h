@@ -68,6 +68,9 @@ struct CapResult {
     TargetState state = TargetState::Plain;
     /// The computed value of the controlling freedom, where the solve formed it.
     std::optional<double> computed;
+    /// The error in percent of a search's last allowed point, where it lies
+    /// outside the tolerance: the level keeps it, away from its target.
+    std::optional<double> missed;
 };
 
 }  // namespace tolve

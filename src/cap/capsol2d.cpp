@@ -63,8 +63,11 @@ struct Solve2 {
     } good{};
     // cap contribution of the iteration: the signed passive force and its position
     double Fc_i = 0, pos_i = 0;
-    // the last converged iteration
-    double Fconv[3] = {}, Kconv[9] = {}, Fc = 0, pos = 0;
+    // the last converged step: the forces of the piles and the cap at the
+    // state it keeps (as its balance weighed them), the iteration's
+    // tangent, the cap's passive force and its position
+    double Fkept[3] = {}, Kconv[9] = {}, Fc = 0, pos = 0;
+    double Fweighed[3] = {};  // the forces of the state the balance weighed last
     // iteration trace of the point of definition
     double xs[6] = {}, xt[6] = {};
 };
@@ -160,7 +163,10 @@ CapBalance balance(Solve2& s) {
         cap_resistance(rc, U, C, f, p, st);
         for (int i = 0; i < 3; ++i) F[i] -= C[i];
     }
-    for (int i = 0; i < 3; ++i) R[i] = s.P[i] - F[i];
+    for (int i = 0; i < 3; ++i) {
+        R[i] = s.P[i] - F[i];
+        s.Fweighed[i] = F[i];
+    }
     return cap_balance(rc, R, s.P, 3, st == 0 && !is_failure(kfail), s.pod ? s.PTXY : nullptr,
                        s.PTFLAG);
 }
@@ -385,7 +391,6 @@ int iterate(Solve2& s) {
 /// formed it at the displacements before its last increment).
 void accepted_cap(Solve2& s) {
     RunContext& rc = s.rc;
-    cap_step_accepted(rc);
     s.Fc = s.Fc_i;
     s.pos = s.pos_i;
     if (!rc.inp.c.cap_embedded()) return;
@@ -428,6 +433,21 @@ void point_blocks(Solve2& s, const double* Pp, const double* Up) {
     }
 }
 
+/// The load that the state reported carries: at the origin (P) and, with a
+/// point of definition, at the point (Pp, and the displacements there Up),
+/// where the point loads the given load and a prescribed freedom takes the
+/// reaction of the state (PTXFER); without one, the load of the step.
+void carried_load(const Solve2& s, double* P, double* Up, double* Pp) {
+    if (!s.pod) {
+        for (int i = 0; i < 3; ++i) P[i] = s.TPREV * s.A[i];
+        return;
+    }
+    double q[3];
+    for (int i = 0; i < 3; ++i) q[i] = s.TPREV * s.PTLOAD[i];
+    COPY3(s.Fkept, P);
+    PTXFER(s.U, P, s.PTXY, Up, Pp, q, s.PTFLAG);
+}
+
 void ordinary(Solve2& s) {
     RunContext& rc = s.rc;
     const CaseRecord& cc = rc.ctl.cc;
@@ -451,21 +471,12 @@ void ordinary(Solve2& s) {
     static const io::Format M16("(///5X,'* TABLE M *   COMPUTATION ON INDIVIDUAL PILE')");
 
     cap_group_factors(rc, true);
-    double P[3], q[3] = {};
-    for (int i = 0; i < 3; ++i) P[i] = s.TPREV * s.A[i];
+    double P[3], Up[3] = {}, Pp[3] = {};
     if (s.pod)
-        for (int i = 0; i < 3; ++i) {
-            q[i] = s.TPREV * s.PTLOAD[i];
-            s.PTDISP[i] = s.TPREV * s.PD0[i];
-        }
+        for (int i = 0; i < 3; ++i) s.PTDISP[i] = s.TPREV * s.PD0[i];
+    carried_load(s, P, Up, Pp);
     rc.units[kResults].write(T16, {});
-    if (s.pod) {
-        COPY3(s.Fconv, P);
-        double Up[3] = {}, Pp[3] = {};
-        int defined = 0;
-        PTXFER(s.U, P, s.PTXY, Up, Pp, q, s.PTFLAG, defined);
-        if (defined == 1) point_blocks(s, Pp, Up);
-    }
+    if (s.pod) point_blocks(s, Pp, Up);
     const double Pk[3] = {CVKIP(rc, P[0]), CVKIP(rc, P[1]), CVKIP(rc, P[2])};
     auto origin = [&](io::Unit& u) {
         u.write(EQ, {});
@@ -539,10 +550,9 @@ void outcome(Solve2& s) {
         cap_complete_reached(rc, s.TPREV);
         return;
     }
-    double P[3];
-    for (int i = 0; i < 3; ++i) P[i] = s.TPREV * s.A[i];
+    double P[3], Up[3], Pp[3];
+    carried_load(s, P, Up, Pp);
     if (role.is(CapRoleKind::Pushover)) {
-        if (s.pod) COPY3(s.Fconv, P);
         cap_pushover_point(rc, role, 3, P, s.U, s.TPREV, s.FINL, s.FIND, s.IRSTAT);
         return;
     }
@@ -627,15 +637,16 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
             for (int i = 0; i < 3; ++i) {
                 s.Us[i] += s.dUs[i];
                 s.U[i] = s.Us[i];
-                s.Fconv[i] = s.F[i];
+                s.Fkept[i] = s.Fweighed[i];
             }
             for (int q = 0; q < 9; ++q) s.Kconv[q] = s.Kf[q];
             accepted_cap(s);
             if (!s.kept.unbalanced) {
+                cap_step_accepted(rc);
                 s.good.TPREV = s.TPREV;
                 for (int i = 0; i < 3; ++i) {
                     s.good.U[i] = s.Us[i];
-                    s.good.F[i] = s.Fconv[i];
+                    s.good.F[i] = s.Fkept[i];
                 }
                 for (int q = 0; q < 9; ++q) s.good.K[q] = s.Kconv[q];
                 s.good.Fc = s.Fc;
@@ -677,7 +688,7 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
         s.TPREV = s.good.TPREV;
         for (int i = 0; i < 3; ++i) {
             s.U[i] = s.Us[i] = s.good.U[i];
-            s.Fconv[i] = s.good.F[i];
+            s.Fkept[i] = s.good.F[i];
         }
         for (int q = 0; q < 9; ++q) s.Kconv[q] = s.good.K[q];
         s.Fc = s.good.Fc;

@@ -61,25 +61,23 @@ void MATVEC12(double* x, const double* A, const double* b) {
 }
 
 void PNTTRAN(const double* D0, double* F0, const double* P, double* DP, double* FP,
-             const double* GIVEN, const int* FLAGS, int& RES) {
-    if (P[0] == 0.0 && P[1] == 0.0 && P[2] == 0.0) {
-        RES = 0;
-        return;
-    }
+             const double* GIVEN, const int* FLAGS) {
     DP[0] = D0[0] - P[1] * D0[5] + P[2] * D0[4];
     DP[1] = D0[1] - P[2] * D0[3] + P[0] * D0[5];
     DP[2] = D0[2] - P[0] * D0[4] + P[1] * D0[3];
     for (int i = 3; i < 6; ++i) DP[i] = D0[i];
+    // the state's load at the point, the given one where the point loads
     for (int i = 0; i < 3; ++i) FP[i] = F0[i];
     FP[3] = F0[3] - P[1] * F0[2] + P[2] * F0[1];
     FP[4] = F0[4] + P[0] * F0[2] - P[2] * F0[0];
     FP[5] = F0[5] - P[0] * F0[1] + P[1] * F0[0];
-    for (int i = 0; i < 6; ++i) {
-        if (FLAGS[i] != 1) continue;
-        FP[i] = GIVEN[i];
-        if (i < 3) F0[i] = GIVEN[i];
-    }
-    RES = 1;
+    for (int i = 0; i < 6; ++i)
+        if (FLAGS[i] != 0) FP[i] = GIVEN[i];
+    // and that load moved back to the origin
+    for (int i = 0; i < 3; ++i) F0[i] = FP[i];
+    F0[3] = FP[3] + P[1] * FP[2] - P[2] * FP[1];
+    F0[4] = FP[4] - P[0] * FP[2] + P[2] * FP[0];
+    F0[5] = FP[5] + P[0] * FP[1] - P[1] * FP[0];
 }
 
 void DOFFLAG(const int* FLAGS, char* S1, char* S2) {
@@ -188,33 +186,22 @@ void PTRHS6(const double* R, double* R6, double* P6, const double* F, const doub
 }
 
 void PTXFER(const double* U, double* Pl, const double* P, double* Up, double* Pp,
-            const double* q, const int* FLAGS, int& defined) {
-    const double X = P[0], Y = P[1];
-    if (X == 0.0 && Y == 0.0) {
-        defined = 0;
-        return;
+            const double* q, const int* FLAGS) {
+    // the plane's vertical force, horizontal force and moment are the
+    // space's forces X and Y and moment Z, its point (X, Y) at Z = 0
+    const double D0[6] = {U[0], U[1], 0.0, 0.0, 0.0, U[2]};
+    double F0[6] = {Pl[0], Pl[1], 0.0, 0.0, 0.0, Pl[2]};
+    const double at[3] = {P[0], P[1], 0.0};
+    const double given[6] = {q[0], q[1], 0.0, 0.0, 0.0, q[2]};
+    const int flags[6] = {FLAGS[0], FLAGS[1], 1, 1, 1, FLAGS[2]};
+    double DP[6], FP[6];
+    PNTTRAN(D0, F0, at, DP, FP, given, flags);
+    for (int i = 0; i < 3; ++i) {
+        const int k = i < 2 ? i : 5;
+        Up[i] = DP[k];
+        Pp[i] = FP[k];
+        Pl[i] = F0[k];
     }
-    Up[0] = U[0] - Y * U[2];
-    Up[1] = U[1] + X * U[2];
-    Up[2] = U[2];
-    defined = 1;
-    const double P1 = Pl[0], P2 = Pl[1];
-    if (FLAGS[0] == 1) {
-        Pp[0] = q[0];
-        Pl[0] = q[0];
-    } else {
-        Pp[0] = Pl[0];
-    }
-    if (FLAGS[1] == 1) {
-        Pp[1] = q[1];
-        Pl[1] = q[1];
-    } else {
-        Pp[1] = Pl[1];
-    }
-    if (FLAGS[2] == 1)
-        Pp[2] = q[2];
-    else
-        Pp[2] = Pl[2] - X * P2 + Y * P1;
 }
 
 void PTMARK(const int* FLAGS, char* lmark, char* dmark) {

@@ -19,11 +19,16 @@ void PNTRHS(double* b, double* c, const double* R, const double* F, const double
             const double* U, const double* P, const int* FLAGS);
 /// x = A b for a 12 by 12 matrix.
 void MATVEC12(double* x, const double* A, const double* b);
-/// Displacements and loads at the point from those at the origin; loads
-/// given at the point (FLAGS 1) replace the transferred ones, forces also
-/// at the origin.  RES 0 when the point is the origin (nothing written).
+/// The displacements DP and the load FP at the point of the state an
+/// analysis reports, and the load at the origin: D0 the displacements at
+/// the origin; F0 on entry the forces of the state as loads at the origin
+/// (what its balance weighs), on return the load the state carries there.
+/// At the point the load is the given one (GIVEN, the input times the load
+/// fraction) in every freedom the point loads (FLAGS not 0) and the
+/// state's reaction in every freedom it prescribes; F0 is that load moved
+/// to the origin.  A point at the origin is a point like any other.
 void PNTTRAN(const double* D0, double* F0, const double* P, double* DP, double* FP,
-             const double* GIVEN, const int* FLAGS, int& RES);
+             const double* GIVEN, const int* FLAGS);
 /// Marker strings: S1 "*" where the load is given, S2 "*" where the
 /// displacement is given (6 characters each, no terminator needed).
 void DOFFLAG(const int* FLAGS, char* S1, char* S2);
@@ -40,9 +45,12 @@ void VNORM6(const double* V, double& t, double& r);
 void PTMAT6(const double* K, double* M, const double* P, const int* FLAGS);
 void PTRHS6(const double* R, double* R6, double* P6, const double* F, const double* W,
             const double* U, const double* P, const int* FLAGS);
-/// Results at the point; loads given at the point (FLAGS exactly 1) reported.
+/// The same in the plane (PNTTRAN with the vertical force, the horizontal
+/// force and the moment as the forces X and Y and the moment Z): U the
+/// displacements at the origin, Pl the state's forces in and the load at
+/// the origin out, Up and Pp at the point, q the given loads.
 void PTXFER(const double* U, double* Pl, const double* P, double* Up, double* Pp,
-            const double* q, const int* FLAGS, int& defined);
+            const double* q, const int* FLAGS);
 void PTMARK(const int* FLAGS, char* lmark, char* dmark);
 /// First-iteration limit of the off-diagonal pairs of a 3 by 3 tangent.
 void PTLIMIT(double* K);

@@ -64,8 +64,9 @@ void cap_complete_total(RunContext& rc, double tprev, bool level_failed) {
 void cap_first_step_failed(RunContext& rc, const CapRole& role, CapResult& res, int kfail,
                            int ncomp) {
     if (role.is(CapRoleKind::Flexibility)) cap_flex_fail(rc, role, ncomp);
-    cap_complete(rc, failed_first_step(kfail));
-    if (role.is(CapRoleKind::Pushover)) cap_pushover_fail(rc, role);
+    const CompletionCode code = failed_first_step(kfail);
+    cap_complete(rc, code);
+    if (role.is(CapRoleKind::Pushover)) cap_pushover_fail(rc, role, code);
     if (role.is(CapRoleKind::Stiffness)) res.state = TargetState::Failed;
 }
 
@@ -87,6 +88,7 @@ void cap_target_point(RunContext& rc, const CapRole& role, CapResult& res, const
     switch (res.state) {
         case TargetState::Last:
             rc.units[kLog].write(F1, {comp, tgt, 100.0 * err});
+            if (err > role.tolerance / 100.0) res.missed = 100.0 * err;
             break;
         case TargetState::Check:
             rc.units[kLog].write(F2, {comp, tgt, 100.0 * err});
@@ -107,7 +109,10 @@ void cap_target_point(RunContext& rc, const CapRole& role, CapResult& res, const
     rc.cap.ENVPRT = cc.KPRINT;
     rc.cap.ENVNOD = cc.NPRINT;
     eqstf(rc);
-    cap_complete_reached(rc, tprev);
+    if (res.missed && tprev >= 1.0 - kCapEps)
+        cap_complete(rc, CompletionCode::TargetMissed);
+    else
+        cap_complete_reached(rc, tprev);
 }
 
 void cap_debug_values(io::Unit& u, const io::Format& f, const double* v, int n) {
@@ -127,6 +132,7 @@ void cap_total_results(RunContext& rc, const CapRole& role, const double* U, boo
     else
         ENVEWR(rc, 0, 0);
     rc.ctl.cc.NENVAN += 1;
+    if (cc.KAXVAR) rc.ctl.cc.NENVAX += 1;
 }
 
 void cap_pushover_point(RunContext& rc, const CapRole& role, int ndof, const double* L,
@@ -140,6 +146,9 @@ void cap_pushover_point(RunContext& rc, const CapRole& role, int ndof, const dou
     if (tprev < 1.0 - kCapEps) cap_rescale_node_loads(rc, tprev);
     if (!cap_results_pass(rc, role, PilePass::PointResults, U, twod, IRSTAT)) return;
     CAPOUT(rc, twod ? 2 : 3, role.loop, role.factor, FINL, FIND);
+    // a point that ended short is marked below the load and displacement it
+    // carried, as a level of a stiffness estimation is
+    if (tprev < 1.0 - kCapEps) cap_partial_warning(rc, 100.0 * tprev);
     if (twod)
         ENVEWR2DP(rc);
     else
@@ -189,8 +198,11 @@ struct Solve3 {
     int nstep = 0, iter = 0, outcome = 0;
     int kfail_failed = 0;  // KFAIL of the iteration that ended the analysis
     CapResult res{};       // what the analysis found
-    // the last converged iteration: force vector, tangent, passive force
-    double Fconv[6] = {}, Kconv[36] = {};
+    // the last converged step: the forces of the piles and the cap at the
+    // state it keeps (as its balance weighed them), the iteration's
+    // tangent, the passive force
+    double Fkept[6] = {}, Kconv[36] = {};
+    double Fweighed[6] = {};  // the forces of the state the balance weighed last
     double pasY = 0, pasZ = 0, pasPos = 0;
     double pasY_i = 0, pasZ_i = 0, pasPos_i = 0;
     // iteration trace of the point of definition: step and running sums
@@ -291,7 +303,10 @@ CapBalance balance(Solve3& s) {
         cap_own_force(rc, U, Fc, st);
         for (int i = 0; i < 6; ++i) F[i] += Fc[i];
     }
-    for (int i = 0; i < 6; ++i) R[i] = -(s.PLOAD[i] + F[i]);
+    for (int i = 0; i < 6; ++i) {
+        R[i] = -(s.PLOAD[i] + F[i]);
+        s.Fweighed[i] = F[i];
+    }
     return cap_balance(rc, R, s.PLOAD, 6, st == 0 && !is_failure(kfail), s.pod ? s.PTXYZ : nullptr,
                        s.PTFLAG);
 }
@@ -315,7 +330,6 @@ void passive_printed(const RunContext& rc, const double* Fc, double& y, double& 
 /// formed it at the displacements before its last increment).
 void accepted_cap(Solve3& s) {
     RunContext& rc = s.rc;
-    cap_step_accepted(rc);
     s.pasY = s.pasY_i;
     s.pasZ = s.pasZ_i;
     s.pasPos = s.pasPos_i;
@@ -646,26 +660,32 @@ void table_m_headings(RunContext& rc) {
     rc.units[kCaseScratch].write(M30, {});
 }
 
+/// The load that the state reported carries: at the origin (L) and, with a
+/// point of definition, at the point (FP, and the displacements there DP),
+/// where the point loads the given load and a prescribed freedom takes the
+/// reaction of the state (PNTTRAN); without one, the load of the step.
+void carried_load(const Solve3& s, double* L, double* DP, double* FP) {
+    if (!s.pod) {
+        for (int i = 0; i < 6; ++i) L[i] = s.TPREV * s.P0[i];
+        return;
+    }
+    double given[6];
+    for (int i = 0; i < 6; ++i) given[i] = s.TPREV * s.PTLOAD[i];
+    VNEG6(s.Fkept, L);
+    PNTTRAN(s.U, L, s.PTXYZ, DP, FP, given, s.PTFLAG);
+}
+
 /// The analysis under the total load: tables, envelope, completion line,
 /// results pass and per-pile writer.
 void ordinary(Solve3& s) {
     RunContext& rc = s.rc;
     double L[6], DP[6] = {}, FP[6] = {};
-    int res = 0;
     cap_group_factors(rc, false);
-    if (s.pod) {
-        VNEG6(s.Fconv, L);
-        double given[6];
-        for (int i = 0; i < 6; ++i) {
-            given[i] = s.TPREV * s.PTLOAD[i];
-            s.PTDISP[i] = s.TPREV * s.PD0[i];
-        }
-        PNTTRAN(s.U, L, s.PTXYZ, DP, FP, given, s.PTFLAG, res);
-    } else {
-        for (int i = 0; i < 6; ++i) L[i] = s.TPREV * s.P0[i];
-    }
+    if (s.pod)
+        for (int i = 0; i < 6; ++i) s.PTDISP[i] = s.TPREV * s.PD0[i];
+    carried_load(s, L, DP, FP);
     for (int i = 0; i < 6; ++i) s.PLOAD[i] = L[i];
-    table_l(s, L, s.U, res == 1, DP, FP);
+    table_l(s, L, s.U, s.pod, DP, FP);
     CAPENV(rc, L, s.U);
     cap_complete_total(rc, s.TPREV, s.res.state == TargetState::Failed);
     passive_table(s);
@@ -691,16 +711,16 @@ void outcome(Solve3& s) {
             cap_complete_reached(rc, s.TPREV);
             return;
         }
-        case CapRoleKind::Pushover:
-            if (s.pod)
-                VNEG6(s.Fconv, s.PLOAD);
-            else
-                for (int i = 0; i < 6; ++i) s.PLOAD[i] = s.TPREV * s.P0[i];
+        case CapRoleKind::Pushover: {
+            double DP[6], FP[6];
+            carried_load(s, s.PLOAD, DP, FP);
             cap_pushover_point(rc, role, 6, s.PLOAD, s.U, s.TPREV, s.FINL, s.FIND, s.IRSTAT);
             return;
-        case CapRoleKind::Stiffness:
+        }
+        case CapRoleKind::Stiffness: {
+            double DP[6], FP[6];
+            carried_load(s, s.PLOAD, DP, FP);
             for (int i = 0; i < 6; ++i) {
-                s.PLOAD[i] = s.TPREV * s.P0[i];
                 s.FINL[i] = s.PLOAD[i];
                 s.FIND[i] = s.U[i];
             }
@@ -709,6 +729,7 @@ void outcome(Solve3& s) {
                 return;
             }
             break;
+        }
         case CapRoleKind::TotalLoad: break;
     }
     ordinary(s);
@@ -799,16 +820,17 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
             for (int i = 0; i < 6; ++i) {
                 s.U0[i] += s.S[i];
                 s.U[i] = s.U0[i];
-                s.Fconv[i] = s.F[i];
+                s.Fkept[i] = s.Fweighed[i];
             }
             for (int k = 0; k < 36; ++k) s.Kconv[k] = s.K[k];
             accepted_cap(s);
             s.TPREV = s.TCUR;
             if (!s.kept.unbalanced) {
+                cap_step_accepted(rc);
                 s.good.TPREV = s.TPREV;
                 for (int i = 0; i < 6; ++i) {
                     s.good.U[i] = s.U0[i];
-                    s.good.F[i] = s.Fconv[i];
+                    s.good.F[i] = s.Fkept[i];
                 }
                 for (int k = 0; k < 36; ++k) s.good.K[k] = s.Kconv[k];
                 s.good.pasY = s.pasY;
@@ -842,7 +864,7 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
         s.TPREV = s.good.TPREV;
         for (int i = 0; i < 6; ++i) {
             s.U[i] = s.good.U[i];
-            s.Fconv[i] = s.good.F[i];
+            s.Fkept[i] = s.good.F[i];
         }
         for (int k = 0; k < 36; ++k) s.Kconv[k] = s.good.K[k];
         s.pasY = s.good.pasY;

@@ -58,7 +58,8 @@ void cap_first_step_failed(RunContext& rc, const CapRole& role, CapResult& res, 
 /// then, unless a checked point misses its target (res keeps Check), the
 /// state Plain for a checked or single point, the equivalent stiffness
 /// Kconv (ndof by ndof), the results pass and the stiffness writer eqstf,
-/// and the completion line.
+/// and the completion line (4 for a last allowed point outside the
+/// tolerance, its error in res, that carried the whole load).
 void cap_target_point(RunContext& rc, const CapRole& role, CapResult& res, const double* U,
                       const double* Kconv, int ndof, double tprev, int& IRSTAT,
                       void (*eqstf)(RunContext&));
@@ -73,7 +74,8 @@ void cap_total_results(RunContext& rc, const CapRole& role, const double* U, boo
 /// in space): the loads L and displacements U at the origin kept in FINL
 /// and FIND, the completion line, the node loads rescaled when only the
 /// fraction tprev was carried, the results pass of the point, the
-/// pushover table (CAPOUT) at the role's factor and the per-pile tables
+/// pushover table (CAPOUT) at the role's factor, below it the partial-load
+/// warning of a point that ended short, and the per-pile tables
 /// (ENVEWR2DP, ENVEWRP).  Nothing after a results pass that failed.
 void cap_pushover_point(RunContext& rc, const CapRole& role, int ndof, const double* L,
                         const double* U, double tprev, double* FINL, double* FIND, int& IRSTAT);

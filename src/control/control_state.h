@@ -42,6 +42,8 @@ struct CaseRecord {
     // everything else reads it through mode().
     int ANMODE = 0;
     int NENVAN = 0;  // analysis counter of the envelope series: 1 at the series' first analysis
+    int NENVAX = 0;  // analyses of the series so far that computed the axial variation along the piles
+    int NENVRUN = 0;  // cases or combinations of the series analysed so far (not skipped)
     // ---- analysis loops and points of the case
     int NLOOP = 0;   // analysis loops of the case (points of an estimation or pushover, plus one)
     int ILOOP = 0;   // the loop in hand, 1..NLOOP
@@ -61,6 +63,7 @@ struct CaseRecord {
     int TGDOF = 0;      // the target degree of freedom
     bool KTGONE = false;  // the load factor scales TGDOF's component alone, else every component
     double TGCOMP = 0;  // computed value of TGDOF, from the result of the point's solve
+    double TGMISS = -1; // error in percent of a level whose search ended away from its target, else -1
     int NTGHIS = 0;     // points of the search so far
     double TGHDEF[21] = {}, TGHFAC[21] = {};  // (1..20) their computed values and load factors
     double TGDEF0 = 0, TGFAC0 = 0;            // the computed value and factor of the search's first point

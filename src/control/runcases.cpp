@@ -6,6 +6,7 @@
 #include <string>
 
 #include "axial/axplot.h"
+#include "cap/capfiles.h"
 #include "cap/pointdef.h"
 #include "cap/solve3d.h"
 #include "core/run_status.h"
@@ -103,6 +104,8 @@ void phase_start(RunContext& rc, int comb) {
     for (int u : {kResults, kSummary}) rc.units[u].write(comb ? B : C, {});
     for (int u : {kNodeResults, kCompletion}) rc.units[u].write(comb ? BS : CS, {});
     rc.ctl.cc.NENVAN = 1;
+    rc.ctl.cc.NENVAX = 0;
+    rc.ctl.cc.NENVRUN = 0;
     if (rc.inp.c.plane())
         ENVCLR2D(rc);
     else
@@ -376,10 +379,17 @@ bool pushover_loop(RunContext& rc, CaseLoads& L, int& irstat) {
     cc.IPOINT = 1;
     const bool pod = has_pod(rc, c);
     point_loads(L, pod);
+    // the loads given at the point of definition, which the cap tables
+    // print for the freedoms it loads, are scaled as the loads at the
+    // origin are, and so are its prescribed displacements (the next point
+    // gathers them afresh)
     for (int i = 0; i < L.ncomp; ++i) {
         if (cc.PUSHKC[pushkc_of(i, twod)]) continue;
         L.V[i] *= f;
-        if (pod) L.PDS[i] *= f;
+        if (pod) {
+            L.PDS[i] *= f;
+            L.PLD[i] *= f;
+        }
     }
     if (!cc.PUSHKC[7]) SCALRES(rc, kPairDistLoad, f);
     if (!cc.PUSHKC[8]) SCALRES(rc, kPairSoilMove, f);
@@ -496,6 +506,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         if (!solve(rc, L, 0, role, res, irstat)) return false;
         state = res.state;
         if (res.computed) cc.TGCOMP = *res.computed;
+        cc.TGMISS = res.missed.value_or(-1.0);
         if (state == TargetState::Failed || state == TargetState::Plain) break;
         if (cc.NTGHIS == 0) {
             cc.TGDEF0 = cc.TGCOMP;
@@ -510,6 +521,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     PUSHTAB(rc, CapRoleKind::Stiffness, cc.ILOOP, npts, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
     if (state == TargetState::Failed) {
         rc.units[kNodeResults].write(FAIL, {cc.ILOOP, lam});
+        level_without_matrix(rc, cc.ILOOP, lam, completion_words(rc.outcomes.last));
         return true;
     }
     rc.units.open(kEqStiff, rc.files(kRecEqStiff));
@@ -519,6 +531,7 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     // method) leaves the previous level's springs in the arrays: no matrix.
     if (!whole) {
         rc.units[kNodeResults].write(FAIL, {cc.ILOOP, lam});
+        level_without_matrix(rc, cc.ILOOP, lam, "ONE SOLVE OF THE TARGET METHOD FORMS NONE");
         return true;
     }
     rc.units[kStiffTrace].write(T, {cc.ILOOP});
@@ -940,6 +953,7 @@ bool load_cases(RunContext& rc, CaseLoads& L, int& irstat) {
             skipped(rc, 0);
             continue;
         }
+        cc.NENVRUN += 1;
         casesum_case(rc, 0, c);
         rc.units[kDebug].write(SC, {c});
 
@@ -1012,6 +1026,7 @@ bool load_combinations(RunContext& rc, CaseLoads& L, int& irstat) {
             skipped(rc, 1);
             continue;
         }
+        cc.NENVRUN += 1;
         casesum_case(rc, 1, c);
         comb_controls(rc, c);
         pod_cases_left_out(rc, c);
@@ -1066,6 +1081,8 @@ void RUNCASES(RunContext& rc, int& irstat, const ControlHooks& hooks) {
 
     banner(rc);
     cc.NENVAN = 0;
+    cc.NENVAX = 0;
+    cc.NENVRUN = 0;
     CaseLoads L;
     L.ncomp = twod ? 3 : 6;
     L.hooks = &hooks;
@@ -1082,6 +1099,8 @@ void RUNCASES(RunContext& rc, int& irstat, const ControlHooks& hooks) {
         // the combination envelope starts from an empty store instead.
         if (ncb <= 0) {
             cc.NENVAN = 1;
+            cc.NENVAX = 0;
+            cc.NENVRUN = 0;
             if (d.c.plane())
                 ENVCLR2D(rc);
             else

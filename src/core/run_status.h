@@ -182,6 +182,7 @@ enum class CompletionCode : int {
     Completed = 1,        // "1 ANALYSIS COMPLETED"
     Partial = 2,          // "2 SOLUTION AT p % OF THE TOTAL LOAD"
     NoCapConvergence = 3, // "3 NO CONVERGENCE ON PILE CAP"
+    TargetMissed = 4,     // "4 MAX. ITER. REACHED, TARGET NOT MET" (a level of a target search)
     SkippedZeroForce = 5, // "5 ANALYSIS SKIPPPED APPLIED FORCE AT CAP IS ZERO" (flexibility point)
     NoPileConvergence = 6,// "6 NO CONVERGENCE ON PILES"
     SingularStiffness = 7,// "7 SINGULAR STIFFNESS MATRIX"
@@ -197,6 +198,7 @@ constexpr bool completion_code(int number, CompletionCode& code) {
         case 1: code = CompletionCode::Completed; return true;
         case 2: code = CompletionCode::Partial; return true;
         case 3: code = CompletionCode::NoCapConvergence; return true;
+        case 4: code = CompletionCode::TargetMissed; return true;
         case 5: code = CompletionCode::SkippedZeroForce; return true;
         case 6: code = CompletionCode::NoPileConvergence; return true;
         case 7: code = CompletionCode::SingularStiffness; return true;
@@ -223,6 +225,7 @@ constexpr bool ends_analysis(CompletionCode c) {
         case CompletionCode::Completed:
         case CompletionCode::Partial:
         case CompletionCode::NoCapConvergence:
+        case CompletionCode::TargetMissed:
         case CompletionCode::NoPileConvergence:
         case CompletionCode::SingularStiffness:
         case CompletionCode::NoLevelMatrix: return true;
@@ -234,11 +237,13 @@ constexpr bool ends_analysis(CompletionCode c) {
 }
 
 /// Whether the analysis ended short: with part of its load or without a
-/// solution.  A code not in the table ends short: it never reads as solved.
+/// solution, or a level of a target search away from its target.  A code
+/// not in the table ends short: it never reads as solved.
 constexpr bool ends_short(CompletionCode c) {
     switch (c) {
         case CompletionCode::Partial:
         case CompletionCode::NoCapConvergence:
+        case CompletionCode::TargetMissed:
         case CompletionCode::NoPileConvergence:
         case CompletionCode::SingularStiffness:
         case CompletionCode::NoLevelMatrix: return true;

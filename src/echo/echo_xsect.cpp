@@ -530,10 +530,10 @@ void nl_confinement(NlSection& S) {
         S.L.value("FY TRANSV. REINF.", S.N(kXnTransFy), Unit::Stress);
         if (S.d.XSHARD(S.s) >= 1) {
             S.u.write(FHARD, {});
-            // parameters of the hardening model: no unit, scaled as areas are
-            S.L.value("ESH", CVMM2(S.rc, S.N(kXnEsh)), Unit::None);
-            S.L.value("ESU", CVMM2(S.rc, S.N(kXnEsu)), Unit::None);
-            S.L.value("FU/FY", CVMM2(S.rc, S.N(kXnFuFy)), Unit::None);
+            // parameters of the hardening model: two strains and a ratio, as read
+            S.L.value("ESH", S.N(kXnEsh), Unit::None);
+            S.L.value("ESU", S.N(kXnEsu), Unit::None);
+            S.L.value("FU/FY", S.N(kXnFuFy), Unit::None);
         }
     }
 }
@@ -563,7 +563,7 @@ void nl_strands(NlSection& S) {
             S.L.value("FU STRAND", S.N(kXnStrandFu), Unit::Stress);
             S.L.value("ES STRAND", S.N(kXnStrandEs), Unit::Stress);
             S.L.value("INITIAL PRESS. FORCE", S.N(kXnInitialPrestress), Unit::Force);
-            S.L.value("FRACT. PRESS. LOSSES", CVKIP(S.rc, S.N(kXnLossFraction)), Unit::None);
+            S.L.value("FRACT. PRESS. LOSSES", S.N(kXnLossFraction), Unit::None);  // a fraction, as read
             S.L.value("FORCE AFTER LOSSES", S.N(kXnForceAfterLosses), Unit::Force);
             S.L.label("STRAND LAYOUT");
             if (lay == 0) S.u.write(FCIR, {});

@@ -35,6 +35,12 @@ constexpr int incs_row(int j) noexcept { return kHeadRow + j; }
 /// The most increments a pile's rows can hold.
 inline constexpr int kMaxRowIncs = MXNPOS - kHeadRow;
 
+/// The quantities of the per-node record that only the axial variation
+/// along a pile computes: the axial displacement (1), the displacements in
+/// global axes (5 to 8) and the axial force (18).  Without it a pile files
+/// placeholders there (no axial displacement, the head force all along).
+inline constexpr int kAxialQuantities[] = {1, 5, 6, 7, 8, 18};
+
 /// The node view of a column given by the address of its row 1: v[k] is
 /// node k's row.
 template <class T>

@@ -19,8 +19,8 @@ inline constexpr const char* kPileFailureLead = "PILE FAILURE: ";
 
 /// The runtime file's last block opens the line of a flexible cap's plate
 /// whose iteration failed at the minimum increment with this text, then the
-/// kind ("ITERATION DIVERGED", "NO CONVERGENCE") and the analysis, separated
-/// by "; " (the runner reads them).
+/// kind ("ITERATION DIVERGED", "A PILE DID NOT CLOSE", "NO CONVERGENCE") and
+/// the analysis, separated by "; " (the runner reads them).
 inline constexpr const char* kPlateFailureLead = "PLATE FAILURE: ";
 
 /// The runtime file's last block says with this line that a run exported
@@ -40,7 +40,7 @@ struct PileFailure {
 /// The failure of a flexible cap's plate in one analysis: how its iteration
 /// failed at the step that ended the stepping.
 struct PlateFailure {
-    std::string kind;      // "ITERATION DIVERGED", "NO CONVERGENCE"
+    std::string kind;      // "ITERATION DIVERGED", "A PILE DID NOT CLOSE", "NO CONVERGENCE"
     std::string analysis;  // as a pile failure's
 };
 
@@ -48,6 +48,7 @@ struct RunOutcomes {
     int analyses = 0;  // analyses ended with a completion line (ends_analysis)
     int unsolved = 0;  // of them those that ended short (ends_short)
     int refused = 0;   // the first code that was no completion code of an analysis, else 0
+    CompletionCode last = CompletionCode::Completed;  // the code of the last completion line
     std::vector<PileFailure> pile_failures;
     std::vector<PlateFailure> plate_failures;
     std::vector<std::string> exported;  // the files written in place of the analyses, each once
@@ -55,6 +56,7 @@ struct RunOutcomes {
     /// Notes the completion code of an analysis (the intermediate line 10
     /// of a target search counts no analysis).
     void completed(CompletionCode code) {
+        last = code;
         if (!ends_analysis(code)) return;
         ++analyses;
         if (ends_short(code)) ++unsolved;

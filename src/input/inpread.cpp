@@ -74,6 +74,7 @@ Rec& Rec::operator()(double& v) {
         if (big_item_ == 0 && rd_->status() == 0 && !(std::fabs(v) <= kMaxInputReal)) {
             big_item_ = item_;
             big_ = v;
+            big_line_ = rd_->line();
         }
     }
     return *this;
@@ -95,7 +96,7 @@ bool Rec::end() {
     if (st == 0 && big_item_ > 0) {
         char found[32];
         std::snprintf(found, sizeof found, "%.6G", big_);
-        r_.fault(r_.last_line(),
+        r_.fault(big_line_ > 0 ? big_line_ : r_.last_line(),
                  "A REAL NUMBER OF MAGNITUDE AT MOST 1.0E+20 (ITEM " + std::to_string(big_item_) +
                      " OF THE RECORD)",
                  found);

@@ -48,8 +48,9 @@ private:
     int item_ = 0;
     int bad_item_ = 0;
     const char* bad_kind_ = nullptr;
-    int big_item_ = 0;  // the first real beyond kMaxInputReal, and its value
-    double big_ = 0.0;
+    int big_item_ = 0;  // the first real beyond kMaxInputReal, its value and
+    double big_ = 0.0;  // the line it stands on (a record may go on over lines)
+    long big_line_ = 0;
 };
 
 /// The largest magnitude of a real of the input data file: far above any

@@ -92,6 +92,9 @@ struct ControlRecord {
     bool si_units() const { return IUNIT == 2; }
     bool english_units() const { return IUNIT == 1; }
     bool generic_units() const { return !english_units() && !si_units(); }
+    // the unit of the depths along a pile in the reports (metres in SI,
+    // feet otherwise), two characters
+    const char* depth_unit() const { return si_units() ? " M" : "FT"; }
     bool plane() const { return IDIM == 2; }               // item 2: 2 plane, 3 space
     bool space() const { return IDIM == 3; }
     bool cap_embedded() const { return ICAP >= 1; }        // item 3: 0 no, 1 to 3 embedded

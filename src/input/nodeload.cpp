@@ -208,8 +208,9 @@ void DLAXEQ(RunContext& rc, double* V) {
     if (rc.ctl.DLAXFLG <= 0 || n < 1) return;
     const WorkArrays& wk = rc.wk;
     if (rc.inp.c.plane()) {
+        // the resultant is one pile's; the group stands for GNPIL piles
         for (int p = 1; p <= n; ++p) {
-            const double R = wk.DLRES(p);
+            const double R = wk.DLRES(p) * wk.GNPIL(p);
             const PileRotation rot = wk.plane_rotation(p);
             const double Fx = R * rot.sb, Fy = R * rot.cb;
             V[0] += Fx;

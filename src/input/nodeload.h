@@ -40,8 +40,9 @@ void SMOVSET(RunContext& rc, int g, double f);
 /// fewer than two points.
 double set_profile(const RArr3& sets, const IArr1& npts, int s, double z);
 
-/// Adds the axial resultants of global distributed loads (DLRES) to the
-/// load vector V (6 slots) as forces at the pile heads along the pile axes.
+/// Adds the axial resultants of global distributed loads (DLRES, one
+/// pile's) to the load vector V (6 slots) as forces at the pile heads along
+/// the pile axes, in the plane model once for every pile of the row.
 void DLAXEQ(RunContext& rc, double* V);
 /// The working TABLE J2 movements of load case g (0: a combination) from
 /// the movements as read, times the case's scale factor (1 for g < 1).

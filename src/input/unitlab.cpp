@@ -78,7 +78,7 @@ void COLTITL(RunContext& rc, int idim) {
     d.COLTX(4) = "**********";
     d.COLTP(1) = " PILE ";
     d.COLTP(2) = "      ";
-    d.COLTP(3) = " x(" + d.ULLEN + ")";
+    d.COLTP(3) = std::string(" x(") + d.c.depth_unit() + ")";  // the depths' unit, as on their rows
     d.COLTP(4) = "******";
 
     // the units, as 10-character texts

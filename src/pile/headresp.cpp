@@ -84,6 +84,21 @@ Side on_curve(const Curve& c, double u, double& v, double& xend) {
     return Side::Inside;
 }
 
+/// The comparison a warning writes between a movement beyond a curve and
+/// the end it passed: " < " below the curve's first point, " > " beyond its
+/// last, so that it holds at either end.
+const char* past_end(double u, double xend) { return u < xend ? " < " : " > "; }
+
+/// The direction of a curve that starts at (0, 0) and goes one way: +1 (its
+/// first point (0, 0), the movements of the others positive), -1 (its last
+/// point (0, 0), the others negative), 0 for any other curve.
+double one_way(const Curve& c) {
+    if (c.n < 2) return 0.0;
+    if (c.X(1) == 0.0 && c.Y(1) == 0.0 && c.X(2) > 0.0) return 1.0;
+    if (c.X(c.n) == 0.0 && c.Y(c.n) == 0.0 && c.X(c.n - 1) < 0.0) return -1.0;
+    return 0.0;
+}
+
 void curve_slope(const Curve& c, int flag, double& slope) {
     slope = 0.0;
     if (c.n < 2) return;
@@ -106,7 +121,7 @@ void axresp(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork&
             double& F, const double* d, RowVec& uax, RowVec& nax, int& status, bool space,
             HeadWarnings warnings) {
     static const io::Format FW(
-        "(/5X,'** WARNING **  ',A,2X,'PILE GROUP',I5/20X,'AX. DISP.=',D12.4,' > ',D12.4,5X,"
+        "(/5X,'** WARNING **  ',A,2X,'PILE GROUP',I5/20X,'AX. DISP.=',D12.4,A,D12.4,5X,"
         "'AX. FORCE=',D12.4)");
     uax.fill(0.0);
     nax.fill(0.0);
@@ -134,7 +149,7 @@ void axresp(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork&
                                      : "MAXIMUM LOAD REACHED IN BEARING  ")
                             : (space ? "APPARENT FAILURE IN BEARING    ,"
                                      : "APPARENT FAILURE IN BEARING     ");
-            sink.unit(kWarnScratch).write(FW, {text, g, u, xend, F});
+            sink.unit(kWarnScratch).write(FW, {text, g, u, past_end(u, xend), xend, F});
             if (side == Side::Below)
                 ++own.warn.pull;
             else
@@ -177,12 +192,18 @@ void AXSLOPE(const RunContext& rc, int g, int flag, double& slope) {
 void TORSRESP(const RunContext& rc, PileRows& own, Sink& sink, int g, double& T, const double* d,
               HeadWarnings warnings) {
     static const io::Format FW(
-        "(/5X,'** WARNING **  ',A,2X,'PILE GROUP',I5/20X,'ROTATION =',D12.4,' > ',D12.4,5X,"
+        "(/5X,'** WARNING **  ',A,2X,'PILE GROUP',I5/20X,'ROTATION =',D12.4,A,D12.4,5X,"
         "'T. MOMENT=',D12.4)");
     const double phi = d[3];
     const Curve c = torsion_curve(rc, g);
+    // Torsion has no preferred sign: a curve given one way from (0, 0)
+    // serves the other way as its mirror.
+    const double way = one_way(c);
+    const double flip = way != 0.0 && phi * way < 0.0 ? -1.0 : 1.0;
     double v = 0.0, xend = 0.0;
-    const Side side = on_curve(c, phi, v, xend);
+    const Side side = on_curve(c, flip * phi, v, xend);
+    v *= flip;
+    xend *= flip;
     if (side == Side::Inside) {
         T = v;
         return;
@@ -192,7 +213,7 @@ void TORSRESP(const RunContext& rc, PileRows& own, Sink& sink, int g, double& T,
     if (warnings == HeadWarnings::On) {
         const char* text =
             hold ? "MAXIMUM MOMENT REACHED IN TORSION " : "APPARENT FAILURE IN TORSION     ";
-        sink.unit(kWarnScratch).write(FW, {text, g, phi, xend, T});
+        sink.unit(kWarnScratch).write(FW, {text, g, phi, past_end(phi, xend), xend, T});
         ++own.warn.tors;
     }
 }

@@ -17,7 +17,8 @@ namespace tolve {
 /// variation of axial load applies to a generated curve, receive the axial
 /// displacement and the axial force (times the axial-load factor) along the
 /// pile.  A displacement beyond the curve writes one warning block to unit
-/// 25 of the sink and counts it in own.warn (bearing or pull-out), only with
+/// 25 of the sink (the movement against the end it passed, "<" below the
+/// first point, ">" beyond the last) and counts it in own.warn (bearing or pull-out), only with
 /// warnings On.
 /// status and kfail (4: no tip movement matched) are the pile's slots,
 /// handed to the distribution, which works in aw (the caller's, one per
@@ -36,8 +37,9 @@ void AXRESP2D(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWor
 void AXSLOPE(const RunContext& rc, int g, int flag, double& slope);
 
 /// Head torque T of group g for the twist d[3] from its torque-rotation
-/// curve (three-dimensional model); with warnings On, its warnings to unit
-/// 25, counted in own.warn.
+/// curve (three-dimensional model); a curve that starts at (0, 0) and goes
+/// one way gives the other sign of twist the opposite torque.  With
+/// warnings On, its warnings to unit 25, counted in own.warn.
 void TORSRESP(const RunContext& rc, PileRows& own, Sink& sink, int g, double& T, const double* d,
               HeadWarnings warnings);
 

@@ -29,6 +29,18 @@ int pile_nenvan(const RunContext& rc, PilePass pass) {
     return pass == PilePass::PointResults ? kCurrentOnly : rc.ctl.cc.NENVAN;
 }
 
+/// The word under which group g files its axial quantities.  An analysis
+/// without the axial variation files placeholders there, which stay out
+/// of the envelope (the first analysis of the series that computes them
+/// restarts it); a user axial curve never computes them, and its group
+/// files them as every other quantity.
+int pile_nenvax(const RunContext& rc, PilePass pass, int g) {
+    const CaseRecord& cc = rc.ctl.cc;
+    if (pass == PilePass::PointResults) return kCurrentOnly;
+    if (rc.wk.GLSC(g) > 0) return cc.NENVAN;
+    return cc.KAXVAR ? cc.NENVAX + 1 : kCurrentOnly;
+}
+
 /// What one solve needs besides the work arrays.
 struct Solve {
     const RunContext& rc;
@@ -46,6 +58,7 @@ struct Solve {
     double Ph = 0;        // axial head force
     double cap_move = 0;  // the cap's horizontal movement (the head's cap_move)
     const EiPlan* ei = nullptr;  // the rigidity update's words for this solve
+    PilePass pass = PilePass::HeadForces;
 };
 
 /// How one run of the iteration ended.
@@ -267,7 +280,10 @@ Outcome iterate(Solve& s) {
 /// Returns true on closure.  Without closure the warning is written, with
 /// the iterations made: the limit, or fewer where the deflections stopped
 /// being finite, which the warning then says ("DEFLECTIONS RAN AWAY"); and
-/// KFAIL set to 1.
+/// KFAIL set to 1.  A pile that does not close while the cap's iteration
+/// evaluates the head forces fails the attempt at its load step, which is
+/// then halved: on the results report, whose tables are of another state,
+/// a line above the warning says so.
 template <class Attempt>
 bool closes(Solve& s, Attempt&& attempt) {
     const Outcome o = attempt();
@@ -278,9 +294,14 @@ bool closes(Solve& s, Attempt&& attempt) {
     static const io::Format FR(
         "(//5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS: DEFLECTIONS RAN AWAY',5X,"
         "'PILE GROUP',I5)");
+    static const io::Format FA(
+        "(//5X,'THE PILE WARNING BELOW IS OF AN ATTEMPT AT A LOAD STEP, WHICH WAS NOT ACCEPTED')");
     const int made = s.w.iterations;
     const io::Format& said = o == Outcome::RanAway ? FR : F;
-    if (s.sink.reports()) s.sink.unit(kResults).write(said, {made, s.g});
+    if (s.sink.reports()) {
+        if (s.pass == PilePass::HeadForces) s.sink.unit(kResults).write(FA, {});
+        s.sink.unit(kResults).write(said, {made, s.g});
+    }
     s.sink.unit(kLog).write(said, {made, s.g});
     merge_kfail(s.kfail, kFailNoClosure);
     return false;
@@ -445,6 +466,7 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     Solve s{rc, own, w, sink, kfail, status};
     s.g = g;
     s.cap_move = head.cap_move;
+    s.pass = pass;
     w.iterations = 0;
     if (!begin(s, Ph, 1)) return out;
     w.uax = head.uax;
@@ -513,7 +535,7 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     PRFSAVE(w.rec, {.y = w.y[0], .M = w.M[0], .V = w.V[0], .ps = w.ps[0], .sigma = w.sigma, .EI = w.ei[0],
                     .mratio = w.mratio, .sratio = w.sratio, .u = u, .pax = nx, .X = w.gx, .Y = w.gy,
                     .Q = w.w[0], .S = w.S[0], .flags = w.flag[0]});
-    LLPSTORE(own, nenvan, s.nT, w.rec);
+    LLPSTORE(own, nenvan, pile_nenvax(rc, pass, g), s.nT, w.rec);
     return out;
 }
 
@@ -528,6 +550,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     Solve s{rc, own, w, sink, kfail, status};
     s.g = g;
     s.cap_move = head.cap_move;
+    s.pass = pass;
     w.iterations = 0;
     if (!begin(s, N, 2)) return out;
     w.uax = head.uax;
@@ -638,7 +661,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
         &w.ps[0], &w.ps[1], &rp,      &nx,       &w.sigma,  &w.ei[0],  &w.ei[1],
         &w.w[0],  &w.w[1],  &w.mratio, &w.sratio, &w.S[0],  &w.S[1]};
     LLPCOPY(w.rec, q, w.flag[0], w.flag[1]);
-    LLPSTORE(own, nenvan, s.nT, w.rec);
+    LLPSTORE(own, nenvan, pile_nenvax(rc, pass, g), s.nT, w.rec);
     return out;
 }
 

@@ -1,5 +1,6 @@
 #include "pile/records.h"
 
+#include <algorithm>
 
 #include "core/kernels.h"
 #include "frame/noderows.h"
@@ -15,14 +16,17 @@ void LLPCOPY(PileRecord& rec, const std::array<const RowVec*, 27>& q, const RowF
     }
 }
 
-void LLPSTORE(PileRows& own, int nenvan, int N, const PileRecord& rec) {
+void LLPSTORE(PileRows& own, int nenvan, int nenvax, int N, const PileRecord& rec) {
     if (N > MXNPOS) N = MXNPOS;
+    int word[NQREC + 1];
+    std::fill_n(word, NQREC + 1, nenvan);
+    for (int q : kAxialQuantities) word[q] = nenvax;
     for (int r = kHeadRow; r <= N; ++r)
         for (int q = 1; q <= NQREC; ++q) {
             const double v = rec(r, q);
             own.NDCUR(r, q) = v;
-            if (nenvan == kCurrentOnly) continue;
-            if (nenvan == 1) own.NDMAX(r, q) = own.NDMIN(r, q) = v;
+            if (word[q] == kCurrentOnly) continue;
+            if (word[q] == 1) own.NDMAX(r, q) = own.NDMIN(r, q) = v;
             SETMAX(own.NDMAX(r, q), v);
             SETMIN(own.NDMIN(r, q), v);
         }

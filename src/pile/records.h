@@ -32,8 +32,10 @@ inline constexpr int kCurrentOnly = -1;
 
 /// Files rows 4..N of rec as the group's current values (own's rows) and
 /// widens its envelope (restarted from these values when nenvan is 1;
-/// untouched when nenvan is kCurrentOnly).
-void LLPSTORE(PileRows& own, int nenvan, int N, const PileRecord& rec);
+/// untouched when nenvan is kCurrentOnly).  The axial quantities
+/// (kAxialQuantities) take the word nenvax instead, so that their envelope
+/// holds only the analyses that computed them.
+void LLPSTORE(PileRows& own, int nenvan, int nenvax, int N, const PileRecord& rec);
 
 /// Files the pile-top values of the group: set 1 = Dg (slots 1-6), Fg
 /// (7-12), sigma (13); set 2 = Dl, Fl, sigma.  Six values each.

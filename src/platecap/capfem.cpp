@@ -426,6 +426,8 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
         "'REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED'/)");
     io::Unit& run = U[kLog];
     int step_diverged = 0;  // the attempts of the step in hand that diverged
+    int step_open = 0;      // those that failed on a pile that did not close
+    int step_attempts = 0;  // all its attempts that failed
 
     while (c.TCUR <= c.TEND) {
         // 8, 9. an attempt of the step
@@ -434,7 +436,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
         const AttemptEnd end = attempt(rc, fw, res, cycle, irstat);
         if (irstat != 0) break;
         if (end == AttemptEnd::Converged) {
-            step_diverged = 0;
+            step_diverged = step_open = step_attempts = 0;
             // 9.12 the step is accepted
             VADD(w.ASDIS.data(), w.TSDIS.data(), nv);
             FIXREACT(c, w.FIXVAL, w.FIXNOD, w.FIXCOD, w.ASDIS, w.RCTVEC);
@@ -463,10 +465,12 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
             continue;
         }
         const double percent = 100.0 * LOADFAC(c);
+        ++step_attempts;
         if (end == AttemptEnd::Diverged) {
             ++step_diverged;
             run.write(FRD, {percent, c.ITER});
         } else if (end == AttemptEnd::PileOpen) {
+            ++step_open;
             run.write(FRP, {percent, c.ITER + 1});
         } else {
             run.write(FRN, {percent, c.ITER});
@@ -479,6 +483,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
             log.write(FMIN, {});
             res.halving_failed = true;
             res.ended_diverged = step_diverged > 0;
+            res.ended_pile_open = step_open == step_attempts;
             run.write(FRMIN, {std::string(res.ended_diverged ? ": ITS ITERATION DIVERGED" : "")});
             run.flush();
             break;

@@ -96,11 +96,9 @@ CapResult FLEXCAP(RunContext& rc, const CapRole& role, const double* P, int& IRS
     const PlateOutcome o = plate_analysis(rc, role, handover_failed, IRSTAT, on_step);
     if (IRSTAT != 0) return res;
     // A stepping that gave up at the minimum increment has said so on the
-    // runtime file; the run's last block names the analysis, and whether
-    // the plate's iteration diverged on the step it gave up on.
-    if (o.halving_failed)
-        rc.outcomes.plate_failed(o.ended_diverged ? "ITERATION DIVERGED" : "NO CONVERGENCE",
-                                 cap_analysis_name(rc, role));
+    // runtime file; the run's last block names the analysis, and how the
+    // attempts of the step it gave up on failed.
+    if (o.halving_failed) rc.outcomes.plate_failed(o.failure_kind(), cap_analysis_name(rc, role));
     // The piles' warnings as the rigid caps give them: of the hand-over at
     // the last converged step, whose failures are the analysis's, or of the
     // last attempt when none converged, whose step then was not accepted

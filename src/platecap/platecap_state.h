@@ -141,6 +141,14 @@ struct PlateOutcome {
     bool halving_failed = false;  // ended by an increment below DTMIN
     int diverged = 0;  // attempts ended by an iteration whose norms are not finite (each halved its step)
     bool ended_diverged = false;  // an attempt of the step the halving gave up on diverged
+    bool ended_pile_open = false;  // every attempt of that step failed on a pile that did not close
+    /// How the stepping failed at its minimum increment, as the run's last
+    /// block names it: an attempt of the step it gave up on ran away, or
+    /// every attempt of that step failed on a pile that did not close, or
+    /// (an attempt reached its iteration limit) the plate did not converge.
+    const char* failure_kind() const {
+        return ended_diverged ? "ITERATION DIVERGED" : ended_pile_open ? "A PILE DID NOT CLOSE" : "NO CONVERGENCE";
+    }
 };
 
 struct PlateState {

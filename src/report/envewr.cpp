@@ -49,6 +49,10 @@ bool envelope_empty(RunContext& rc, int kind, int extreme) {
     static const io::Format B("(///5X,'LOAD COMB. ENV : ',I1/5X,'COMB. NAME     : ',A)");
     static const io::Format NC("(5X,'NOTE: NO LOAD CASE WAS ANALYZED, THE ENVELOPE HOLDS NOTHING')");
     static const io::Format NB("(5X,'NOTE: NO LOAD COMB. WAS ANALYZED, THE ENVELOPE HOLDS NOTHING')");
+    static const io::Format TC(
+        "(5X,'NOTE: NO LOAD CASE ENDED WITH ITS TABLES UNDER THE TOTAL LOAD, THE ENVELOPE HOLDS NOTHING')");
+    static const io::Format TB(
+        "(5X,'NOTE: NO LOAD COMB. ENDED WITH ITS TABLES UNDER THE TOTAL LOAD, THE ENVELOPE HOLDS NOTHING')");
     static const io::Format E1("('LOAD CASE ENV : ',I1)");
     static const io::Format E2("('LOAD COMB. ENV : ',I1)");
     static const io::Format NMIN("(6X,'MINIMUM ENVELOPE')");
@@ -56,9 +60,13 @@ bool envelope_empty(RunContext& rc, int kind, int extreme) {
     static const io::Format N9("('     9 ANALYSIS NOT PERFORMED')");
     const bool comb = kind == 2;
     const char* name = extreme == 2 ? "MAXIMUM ENVELOPE" : "MINIMUM ENVELOPE";
+    // none analysed, or every one analysed ended its analysis under the
+    // total load without a solution
+    const bool analysed = rc.ctl.cc.NENVRUN > 0;
+    const io::Format& note = analysed ? (comb ? TB : TC) : (comb ? NB : NC);
     for (int u : {kResults, kSummary, kLog}) {
         rc.units[u].write(comb ? B : C, {extreme, name});
-        rc.units[u].write(comb ? NB : NC, {});
+        rc.units[u].write(note, {});
     }
     rc.units[kLog].flush();
     rc.units[kNodeResults].write(comb ? E2 : E1, {extreme});
@@ -73,9 +81,10 @@ void envewr_piles(RunContext& rc, int idim, int kind, int extreme) {
     if (extreme > 0) envelope_head(rc, idim, kind, extreme);
     io::Unit& u14 = rc.units[kNodeResults];
     node_table_m(u14);
+    const int axial = shown_axial(rc, kind);
     pile_regions(
         rc, idim, extreme,
-        [&](const PileOut& p) { node_pile_block(u14, p, rc.ctl.cc.KAXVAR, rc.ctl.cc.ICOMB, idim); },
+        [&](const PileOut& p) { node_pile_block(u14, p, axial, rc.ctl.cc.ICOMB, idim); },
         [&](const PileOut& p) {
             if (idim == 2) pile_tables2d(rc, p, kind);
         });
@@ -86,7 +95,7 @@ void ENVEWR2D(RunContext& rc, int kind, int extreme) {
     if (extreme > 0) envelope_report2d(rc, kind, extreme);
     envewr_piles(rc, 2, kind, extreme);
     SelFlags sel;
-    OUTSEL(rc, kind == 0 ? 0 : 1, indicator, rc.ctl.cc.KAXVAR, 2, sel);
+    OUTSEL(rc, kind == 0 ? 0 : 1, indicator, shown_axial(rc, kind), 2, sel);
     TOPTAB2D(rc, rc.inp.groups(), sel);
 }
 

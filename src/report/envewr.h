@@ -19,10 +19,12 @@ void ENVEWR(RunContext& rc, int kind, int extreme);
 void ENVEWR2D(RunContext& rc, int kind, int extreme);
 
 /// An envelope (extreme 1 or 2) over load cases (kind 1) or combinations
-/// (kind 2) of which none was analysed (the analysis counter never rose
-/// past 1): its heading and a note that it holds nothing go to the results
-/// report, the summary and the runtime file, "9 ANALYSIS NOT PERFORMED" to
-/// the completion-code file.  True when that is so: the analysis control
+/// (kind 2) none of which ended with its tables under the total load (the
+/// analysis counter never rose past 1): its heading and a note that it
+/// holds nothing, saying whether none was analysed or none of those
+/// analysed ended with its tables, go to the results report, the summary
+/// and the runtime file, "9 ANALYSIS NOT PERFORMED" to the completion-code
+/// file.  True when that is so: the analysis control
 /// then calls no envelope writer, so no table of zeros is printed.
 bool envelope_empty(RunContext& rc, int kind, int extreme);
 

@@ -64,7 +64,7 @@ void pile_tables2d(RunContext& rc, const PileOut& p, int kind) {
         static const io::Format E("(//8X,'* EFFECTS FOR LATERALLY LOADED PILE *   '/)");
         u.write(E, {});
         SelFlags sel;
-        OUTSEL(rc, kind == 0 ? 0 : 1, p.lsc, rc.ctl.cc.KAXVAR, 2, sel);
+        OUTSEL(rc, kind == 0 ? 0 : 1, p.lsc, shown_axial(rc, kind), 2, sel);
         COLHEAD(rc, 2, 0, sel);
         NODEOUT(rc, sel, p.last, interval, 2, p.h, p.table);
     }

@@ -171,7 +171,7 @@ void section_b(RunContext& rc, int kind, const PrintWords& pw, const PileOut& p,
     if (pw.level != PrintLevel::Cap) pile_top_table(rc, p);
     if (pw.effects) {
         rc.units[kResults].write(EF, {});
-        OUTSEL(rc, kind == 0 ? 0 : 1, p.lsc, rc.ctl.cc.KAXVAR, 3, sel);
+        OUTSEL(rc, kind == 0 ? 0 : 1, p.lsc, shown_axial(rc, kind), 3, sel);
         COLHEAD(rc, 0, sel);
         NODEOUT(rc, sel, p.last, pw.interval, p.h, p.table);
     }
@@ -187,11 +187,12 @@ void ENVEWR(RunContext& rc, int kind, int extreme) {
     io::Unit& u14 = rc.units[kNodeResults];
     node_table_m(u14);
     const CaseRecord& cc = rc.ctl.cc;
+    const int axial = shown_axial(rc, kind);
     SelFlags sel;
     pile_regions(
-        rc, 3, extreme, [&](const PileOut& p) { node_pile_block(u14, p, cc.KAXVAR, cc.ICOMB, 3); },
+        rc, 3, extreme, [&](const PileOut& p) { node_pile_block(u14, p, axial, cc.ICOMB, 3); },
         [&](const PileOut& p) { section_b(rc, kind, pw, p, sel); });
-    OUTSEL(rc, kind == 0 ? 0 : 1, allls, cc.KAXVAR, 3, sel);
+    OUTSEL(rc, kind == 0 ? 0 : 1, allls, axial, 3, sel);
     SUMTABS(rc, ngrp, sel);
 }
 

@@ -29,7 +29,7 @@ void node_flags(int lsc, int kaxvar, int icomb, int idim, int flags[29]) {
     if (idim == 2)
         for (int q : {3, 4, 7, 8, 10, 11, 13, 14, 16, 17, 21, 23, 27, 29}) flags[q - 1] = 0;
     if (lsc > 0 || kaxvar == 0)
-        for (int q : {1, 5, 6, 7, 8, 18}) flags[q - 1] = 0;
+        for (int q : kAxialQuantities) flags[q - 1] = 0;
     if (icomb == 0) flags[23] = flags[24] = 0;
 }
 

@@ -42,7 +42,7 @@ void NODEXTR(RunContext& rc, int p, int last, double h, const PileNodeTable& tab
         dmin[j] = CVFT(rc, dmin[j]);
         dmax[j] = CVFT(rc, dmax[j]);
     }
-    const std::string label = rc.inp.c.si_units() ? " M" : "FT";
+    const std::string label = rc.inp.c.depth_unit();
     io::Unit& u = rc.units[kPileScratch];
     pilescr_extremes(u, p, vmin, dmin, label);
     pilescr_extremes(u, p, vmax, dmax, label);

@@ -29,8 +29,13 @@ void OUTSEL(const RunContext& rc, int mode, int lsc, int kaxvar, int idim, SelFl
     if (idim == 2)
         for (int j : {3, 4, 7, 8, 10, 11, 13, 14, 16, 17, 21, 23}) sel(j) = 0;
     if (lsc > 0 || kaxvar == 0)
-        for (int j : {1, 5, 6, 7, 8, 18}) sel(j) = 0;
+        for (int j : kAxialQuantities) sel(j) = 0;
     if (comb == 0) sel(24) = sel(25) = 0;
+}
+
+int shown_axial(const RunContext& rc, int kind) {
+    const CaseRecord& cc = rc.ctl.cc;
+    return kind == 0 ? static_cast<int>(cc.KAXVAR) : static_cast<int>(cc.NENVAX > 0);
 }
 
 void COLHEAD(RunContext& rc, int mode, const SelFlags& sel) {

@@ -23,6 +23,12 @@ using SelFlags = Fixed<int, 29>;
 /// curve number, or for a summary 1 (every group has one) / -1.
 void OUTSEL(const RunContext& rc, int mode, int lsc, int kaxvar, int idim, SelFlags& sel);
 
+/// The axial-variation word of the tables of kind (0 one analysis, 1 or 2
+/// an envelope): the analysis's own switch, or for an envelope 1 when any
+/// analysis of its series computed the axial variation (the envelope holds
+/// the axial quantities over those analyses alone).
+int shown_axial(const RunContext& rc, int kind);
+
 /// Column headings of the selected quantities: mode 0 output results file
 /// with the depth column, 1 output summary file, 2 case summary scratch
 /// file (pile column, four lines each), 3 output results file, 4 output

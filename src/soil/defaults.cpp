@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "core/numeric.h"
+#include "core/unit_factors.h"
 #include "soil/soilprop.h"
 
 namespace tolve {
@@ -87,10 +88,22 @@ void E50SOIL(double c, double& e50, int code, int iunit) {
         E50STCL(c, e50, iunit);
 }
 
+double dry_unit_weight(int iunit) {
+    return iunit == 1 ? sp(0.045f) : sp(0.045f) * kKnM3PerLbIn3;
+}
+
+double adhesion_factor(double c, double sv, bool si) {
+    double psi = sv > 0.0 ? c / sv : (c > 0.0 ? std::numeric_limits<double>::infinity() : 0.0);
+    psi = std::max(sp(1e-10f), psi);
+    const double alpha = psi > 1.0 ? 0.5 / std::pow(psi, 0.25) : 0.5 / std::sqrt(psi);
+    const double clim = si ? sp(3.47f) * kKpaPerPsi : sp(3.47f);
+    return alpha < 0.5 && c < clim ? 1.0 : alpha;
+}
+
 void KAPISD(double phi, double gam, double& k, int iunit) {
     if (iunit != 1 && iunit != 2) return;
     const double phid = phi * 180.0 / std::numbers::pi;
-    const bool dry = gam > (iunit == 1 ? sp(0.045f) : sp(12.225f));
+    const bool dry = gam > dry_unit_weight(iunit);
     double v;
     if (phid < sp(27.6423f)) {
         v = (dry ? sp(10.206787f) : sp(10.206726f)) * phid / sp(27.6423f);
@@ -122,7 +135,7 @@ void KCPHI(double gam, double c, double phi, double& k, int iunit, bool stat) {
     k = sp(kc[u][stat ? 1 : 0][band4(c, cb1000(iunit))]);
     const double phid = phi * 180.0 / std::numbers::pi;
     const int fc = phid <= 30.0 ? 1 : (phid <= 36.0 ? 2 : 3);
-    const bool dry = gam > (iunit == 1 ? sp(0.045f) : sp(12.225f));
+    const bool dry = gam > dry_unit_weight(iunit);
     k = k + sp(kf[u][dry ? 1 : 0][fc]);
 }
 
@@ -182,12 +195,7 @@ void FSLAYER(const RunContext& rc, Sink& sink, int L, bool bottom, int& sflag, d
         if (status) return;
         have_gam = true;
         if (p < sp(1e-10f)) p = 1.0;
-        // Strength ratio; a zero overburden leaves it unbounded (no cohesion: floor).
-        const double den = p * gam;
-        double psi = den > 0.0 ? c / den : (c > 0.0 ? std::numeric_limits<double>::infinity() : 0.0);
-        psi = std::max(sp(1e-10f), psi);
-        double alpha = psi > 1.0 ? 0.5 / std::pow(psi, 0.25) : 0.5 / std::sqrt(psi);
-        if (alpha < 0.5 && c < (si ? 24.0 : sp(3.47f))) alpha = 1.0;
+        const double alpha = adhesion_factor(c, p * gam, si);
         const double sandf = sp(0.8f) * gam * p * std::tan(phi - sp(0.087f));
         const double z = std::max(sp(1e-7f), si ? p / sp(0.3048f) : p / 12.0);
         const double bfac = std::clamp(1.5 - sp(0.135f) * std::sqrt(z), 0.25, sp(1.2f));

@@ -23,12 +23,24 @@ void KSTCL(double c, double& k, int iunit, bool stat);
 /// e50 by soil type: codes 1, 7, 13, 14 soft clay; 2, 3, 10 stiff clay;
 /// any other code writes nothing.
 void E50SOIL(double c, double& e50, int code, int iunit);
+/// The average effective unit weight above which the sand k estimates
+/// take the dry value: 0.045 lb/in3, its exact equivalent (12.2151 kN/m3)
+/// in SI units.
+double dry_unit_weight(int iunit);
 /// Sand k from the friction angle (radians) and the average effective unit
-/// weight (dry above 0.045 lb/in3 or 12.225 kN/m3); nothing in another unit system.
+/// weight (dry above dry_unit_weight); nothing in another unit system.
 void KAPISD(double phi, double gam, double& k, int iunit);
 /// k of a soil with cohesion and friction: cohesion part by loading
 /// (static or cyclic) plus friction part; nothing in another unit system.
 void KCPHI(double gam, double c, double phi, double& k, int iunit, bool stat);
+
+/// Adhesion factor of a driven pile's side in a soil of cohesion c under the
+/// vertical effective stress sv (internal units): 0.5 / sqrt(psi) for the
+/// strength ratio psi = c / sv up to 1, 0.5 / psi^0.25 above (psi at least
+/// 1e-10, unbounded for a cohesive soil without overburden); 1 where it
+/// would fall below 0.5 with c under 3.47 psi (its exact equivalent,
+/// 23.9248 kPa, in SI units).
+double adhesion_factor(double c, double sv, bool si);
 
 /// The clay group of the side-friction rules: codes below 4, 10, 11, 13
 /// and 14.

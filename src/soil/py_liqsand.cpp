@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/unit_factors.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
@@ -54,7 +55,7 @@ void PYLIQSD(Call& c) {
     const RunContext& rc = c.rc;
     auto& wk = rc.wk;
     const bool eng = !rc.inp.c.si_units();  // any unit system but SI computes as English
-    const double plb = eng ? sp(5.7143f) : 1.0;  // kN/m to lb/in
+    const double plb = eng ? kLbInPerKnM : 1.0;  // kN/m to lb/in
     double sum = 0.0, pu_prev = 0.0;
     int i1 = 0;
     {
@@ -91,7 +92,7 @@ void PYLIQSD(Call& c) {
         const double b = n.b, z = n.z;
         double zm;
         if (eng)
-            zm = c.L == 1 ? sp(0.0254f) * z : sp(0.6894f) * gam * z;
+            zm = c.L == 1 ? sp(0.0254f) * z : kKpaPerPsi / 10.0 * gam * z;
         else
             zm = c.L == 1 ? z : gam * z / 10.0;
         const double t = zm + 1.0;

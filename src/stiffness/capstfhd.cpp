@@ -96,16 +96,22 @@ void TARGFAC(RunContext& rc) {
             F[i] = fn;
             break;
         }
+    // The bracket is searched along the way the deflection goes with the
+    // factor, read from the pairs of the lowest and the highest factor: a
+    // deflection that falls as the factor grows (a negative target, or a
+    // load that pushes against the target) is searched as its mirror, so a
+    // target of either sign meets the same factors.
+    const double s = D[n] < D[1] ? -1.0 : 1.0;
     int lo, hi;
-    if (D[1] >= T) {
+    if (s * D[1] >= s * T) {
         lo = 1;
         hi = 2;
-    } else if (T >= D[n]) {
+    } else if (s * T >= s * D[n]) {
         lo = n - 1;
         hi = n;
     } else {
         hi = 2;
-        while (hi < n && D[hi] < T) ++hi;
+        while (hi < n && s * D[hi] < s * T) ++hi;
         lo = hi - 1;
     }
     const double dd = D[hi] - D[lo];

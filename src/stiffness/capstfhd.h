@@ -15,7 +15,9 @@ void CAPSTFHD(RunContext& rc, int method, int idim);
 /// the history pairs (TGHDEF, TGHFAC) and the target TGDEFL: 0 with no
 /// pair, a secant through the origin with one, else the newest pair moved
 /// into its place by factor and a linear interpolation between the pairs
-/// bracketing the target (extrapolated from the end pairs).
+/// bracketing the target (extrapolated from the end pairs), searched along
+/// the way the deflection goes with the factor (a falling deflection as its
+/// mirror).
 void TARGFAC(RunContext& rc);
 
 /// Notation of stiffness point N: its factor, the target line, the load and

@@ -55,7 +55,23 @@ void pile_at_origin(const RunContext& rc, Sink& sink, int p, int KAXLD, bool two
     MATMUL6(W, T1, B);
 }
 
+/// The heading of a block of the cap stiffness matrix file, naming the
+/// load case and the level (point npoint at load level `level`).
+void matrix_heading(RunContext& rc, int npoint, double level) {
+    static const io::Format H("(5X,'* EQV. STIFFNESS MATRIX AT ORIGIN *')");
+    static const io::Format N("(5X,'LOAD CASE :',I5,3X,'N:',I5,'  FACTOR :',F10.4)");
+    io::Unit& u = rc.units[kCapStiff];
+    u.write(H, {});
+    u.write(N, {rc.ctl.cc.ICASE, npoint, level});
+}
+
 }  // namespace
+
+void level_without_matrix(RunContext& rc, int npoint, double level, const std::string& why) {
+    static const io::Format F("(5X,'NO STIFFNESS MATRIX AT THIS LEVEL: ',A)");
+    matrix_heading(rc, npoint, level);
+    rc.units[kCapStiff].write(F, {why});
+}
 
 void PILEAX(const RunContext& rc, int p, double* TF, double* R, double* TD, double* RT) {
     const double x = rc.wk.GHEAD(p), y = rc.wk.GYCW(p);
@@ -78,7 +94,6 @@ void PILEAX(const RunContext& rc, int p, double* TF, double* R, double* TD, doub
 void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, double carried,
              const double* load, const double* disp, double* KEQ) {
     static const io::Format NP("(5X,'NPILES=',I5)");
-    static const io::Format H24("(5X,'* EQV. STIFFNESS MATRIX AT ORIGIN *')");
     static const io::Format H16("(/,10X,'* EQUIVALENT STIFFNESS MATRIX AT ORIGIN *')");
     static const io::Format H18("(/,10X,'* EQV. STIFFNESS MATRIX AT ORIGIN *')");
     static const io::Format DOF("(2X,'  DOF',6(I11,4X))");
@@ -115,7 +130,7 @@ void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, doub
     }
 
     io::Unit& u24 = rc.units[kCapStiff];
-    u24.write(H24, {});
+    matrix_heading(rc, npoint, level);
     for (int i = 0; i < n; ++i) {
         WRBLANK(u24, 5);
         for (int j = 0; j < n; ++j) WRREAL(u24, 19, 5, KEQ[6 * j + i]);
@@ -125,6 +140,7 @@ void CAPTSTF(RunContext& rc, int KAXLD, int nlev, int npoint, double level, doub
     const CaseRecord& cc = rc.ctl.cc;
     CAPDLOUT(rc, nlev, rc.inp.c.IDIM, npoint, level, cc.TGCOMP, cc.TGDEFL, cc.STLEV, load, disp);
     if (carried < 1.0 - kCapEps) cap_partial_warning(rc, 100.0 * carried);
+    if (cc.TGMISS >= 0.0) cap_target_warning(rc, cc.TGMISS, cc.TGTOL);
 
     rc.units[kResults].write(H16, {});
     rc.units[kSummary].write(H18, {});

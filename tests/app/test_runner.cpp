@@ -5,6 +5,8 @@
 #include <omp.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -236,6 +238,25 @@ TEST(RunnerTerminal, AnalysesWithoutAFullSolutionAreCountedInTheLastBlock) {
         ++k;
     }
     EXPECT_EQ(k, 2);
+    // the results report too, above the tables of the states reported:
+    // each of its pile warnings stands under the same line
+    const std::vector<std::string> r = test::lines_of(test::slurp(dir.dir() / "model.out"));
+    int leads = 0, failures = 0;
+    bool under = false;  // below a lead, before the next table
+    for (std::size_t i = 0; i < r.size(); ++i) {
+        if (r[i].rfind(lead, 0) == 0) {
+            ++leads;
+            under = true;
+            ASSERT_LT(i + 2, r.size());
+            EXPECT_EQ(r[i + 2], "     ** WARNING **  SOME PILES, MAY FAIL IN BEARING!");
+        }
+        if (r[i].find("* TABLE") != std::string::npos) under = false;
+        if (r[i].rfind("     ** WARNING **  APPARENT FAILURE", 0) != 0) continue;
+        ++failures;
+        EXPECT_TRUE(under) << i << ": " << r[i];
+    }
+    EXPECT_EQ(leads, 2);
+    EXPECT_GT(failures, 0);
 }
 
 TEST(RunnerTerminal, ACompletedRunWithFailedPilesExitsThree) {
@@ -462,10 +483,15 @@ TEST(RunnerTerminal, AnExportedPlateModelIsSaidNotACompletedAnalysis) {
 /// without a moment capacity: at 8.5 times the loads the collar's heads
 /// would turn into hinges, and no cap movement balance the loads beyond a
 /// part of them, before any pile reached the end of its curves (at 9 times
-/// level 1.0 balances only 25 % of its loads).
+/// level 1.0 balances only 25 % of its loads).  Its torque curve, given for
+/// positive twists only (read both ways), gets a branch of no torque below a
+/// twist of -1.0E-9 rad, past which the piles twisted the other way reach the
+/// curve's end.
 std::string every_section_levels(const char* scale) {
-    const std::string m = edited(example("every_section_3d_english.inp"), "\n1 1 1.0 0 0.0 0.0 0 0 0 0 0\n",
-                                 std::string("\n1 1 ") + scale + " 0 0.0 0.0 0 0 0 0 0\n");
+    std::string m = edited(example("every_section_3d_english.inp"), "\n1 1 1.0 0 0.0 0.0 0 0 0 0 0\n",
+                           std::string("\n1 1 ") + scale + " 0 0.0 0.0 0 0 0 0 0\n");
+    m = edited(m, "1 3\n0.0 0.0                                            ! torque",
+               "1 4\n0.0 -1.0E-9\n0.0 0.0                                            ! torque");
     return edited(m, "113.1 1 2.0E7 4.0E5 1", "113.1 0 2.0E7 4.0E5 1");
 }
 
@@ -494,6 +520,30 @@ TEST(RunnerTerminal, AStiffnessLevelWhosePilesFailedSaysItHasNoMatrix) {
     EXPECT_TRUE(has(s.out, "8 NO STIFFNESS MATRIX, PILES FAILED")) << s.out;
     EXPECT_TRUE(has(test::slurp(dir.dir() / "model.out"),
                     "** WARNING **  NO STIFFNESS MATRIX AT THIS LEVEL: PILES FAILED (THE WARNINGS ABOVE)"));
+}
+
+TEST(RunnerTerminal, AStiffnessLevelThatEndedShortHasTheMatrixOfTheStateItReached) {
+    // at scale 11.5 with control item 19 = 0, level 1.0 ends at 50 %: its
+    // step to 62.5 % was not accepted, with pull-out and torsion failures.
+    // Those are no failures of the state the level reports, which has its
+    // matrix; the level once dropped it ("N: 3 FACTOR : 1.0000" over
+    // nothing, 2 matrices for 3 levels)
+    test::RunDir dir("runner");
+    test::spit(dir.dir() / "model.inp", edited(every_section_levels("11.5"), "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 1 0 ",
+                                               "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 0 0 "));
+    const Said s = runner("run model.inp", dir.dir());
+    EXPECT_EQ(s.exit, 1) << s.out << s.err;  // two analyses ended short
+    const std::string cmp = test::slurp(dir.dir() / "model.cmp");
+    const std::size_t level3 = cmp.find("STIFFNESS ESTIMATION, POINT :    3/   3");
+    ASSERT_NE(level3, std::string::npos) << cmp;
+    EXPECT_NE(cmp.find("    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n", level3), std::string::npos) << cmp;
+    EXPECT_FALSE(has(cmp, "NO STIFFNESS MATRIX")) << cmp;
+    EXPECT_TRUE(has(test::slurp(dir.dir() / "model.run"), "THE PILE WARNINGS BELOW ARE OF THE STEP TO  62.50 %"));
+    EXPECT_EQ(occurrences(test::slurp(dir.dir() / "model.sum"), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 3u);
+    const std::string out = test::slurp(dir.dir() / "model.out");
+    const std::size_t n3 = out.find("       N:    3  FACTOR :    1.0000\n");
+    ASSERT_NE(n3, std::string::npos) << out;
+    EXPECT_NE(out.find("* EQUIVALENT STIFFNESS MATRIX AT ORIGIN *", n3), std::string::npos);
 }
 
 TEST(RunnerTerminal, AStiffnessLevelScalesThePrescribedDisplacementsAsItsLoads) {
@@ -527,6 +577,83 @@ TEST(RunnerTerminal, AStiffnessLevelScalesThePrescribedDisplacementsAsItsLoads) 
     EXPECT_NEAR(y[0], 0.075, 1e-4);
     EXPECT_NEAR(y[1], 0.150, 1e-4);
     EXPECT_NEAR(y[2], 0.300, 1e-4);
+}
+
+/// The numbers of `line` from column `from` on.
+std::vector<double> values(const std::string& line, std::size_t from = 0) {
+    std::istringstream in(line.substr(std::min(from, line.size())));
+    std::vector<double> v;
+    for (double x; in >> x;) v.push_back(x);
+    return v;
+}
+
+/// The load a stiffness level of the results report prints (its "LOAD"
+/// row under "N: n FACTOR : f"), and the load of table L of the analysis
+/// under the total load that follows the levels (its one or two rows
+/// under "* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *").
+struct LevelAndTotal {
+    std::vector<double> level, total;
+};
+LevelAndTotal level_and_total(const std::string& out, const std::string& level) {
+    LevelAndTotal r;
+    const std::vector<std::string> l = test::lines_of(out);
+    std::size_t k = 0;
+    while (k < l.size() && l[k].find(level) == std::string::npos) ++k;
+    if (k + 1 >= l.size() || l[k + 1].rfind("   LOAD ", 0) != 0) return r;
+    r.level = values(l[k + 1], 8);
+    while (k < l.size() && l[k] != "     * EQUIVALENT CONCENTRATED LOAD AT ORIGIN *") ++k;
+    // the headings of each row, then its numbers
+    for (std::size_t j = k + 1; j < l.size() && r.total.size() < r.level.size(); ++j) {
+        const std::vector<double> v = values(l[j]);
+        if (l[j].find(',') == std::string::npos) r.total.insert(r.total.end(), v.begin(), v.end());
+    }
+    return r;
+}
+
+TEST(RunnerTerminal, AStiffnessLevelAtAPointOfDefinitionPrintsTheLoadItsStateCarries) {
+    // A level at a point of definition printed the load it was given (the
+    // scaled input), 0 along a prescribed freedom, beside the displacements
+    // of a state that carries a reaction there.  The level at factor 1.0 is
+    // the state of the analysis under the total load that follows the
+    // levels: its load is that table L's.  In space the every-section
+    // example's case 1 (X prescribed at its point) at levels 0.5, 1.0 and
+    // 1.5 printed 0.00000 along X where table L has 5.80320E+05 lb; in the
+    // plane the wharf bent's case 2 (X prescribed) at level 1.0 printed
+    // "0.00000 150.000 -32400.0" where table L has "133.874 150.000
+    // -12318.9".
+    std::string space = example("every_section_3d_english.inp");
+    space = edited(space, "5 0 0 0 0 0 0 1                                    ! load type WT",
+                   "5 11 0 0 0 0 0 1                                   ! load type WT");
+    space = edited(space, "2 5 1.0 0 0.0 0.0 1 0 0 1 3 ", "2 5 1.0 0 0.0 0.0 1 0 0 0 0 ");
+    space = edited(space, "! groups 1 to 4, global axes, set 1 in Y\n0\n0 1 1 1 1 1",
+                   "! groups 1 to 4, global axes, set 1 in Y\n3\n0.5\n1.0\n1.5\n0 1 1 1 1 1");
+    space = edited(space, "3\n0.5\n1.0\n1.5\n0 0 0 0 0 0 1 1", "0\n0 0 0 0 0 0 1 1");
+    std::string plane = example("wharf_bent_2d_english.inp");
+    plane = edited(plane, "4 0 0 0 0 0 0 1                                    ! load type WN",
+                   "4 11 0 0 0 0 0 1                                   ! load type WN");
+    plane = edited(plane, "set 1 in Y with factor 1\n0\n1 1 1 1 1 1", "set 1 in Y with factor 1\n1\n1.0\n0 1 1 1 1 1");
+    struct Row {
+        const char* what;
+        const std::string& model;
+        const char* level;
+        std::size_t n;
+        double prescribed;  // the reaction along X that table L prints
+    } rows[] = {
+        {"space", space, "N:    2  FACTOR :    1.0000", 6, 5.80320e5},
+        {"plane", plane, "N:    1  FACTOR :    1.0000", 3, 133.874},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        test::RunDir dir("runner");
+        const Said s = run_model(dir, r.model);
+        EXPECT_EQ(s.exit, 0) << s.out << s.err;
+        const LevelAndTotal got = level_and_total(test::slurp(dir.dir() / "model.out"), r.level);
+        ASSERT_EQ(got.level.size(), r.n);
+        ASSERT_EQ(got.total.size(), r.n);
+        EXPECT_NEAR(got.total[0], r.prescribed, 1e-5 * r.prescribed);
+        for (std::size_t i = 0; i < r.n; ++i)
+            EXPECT_NEAR(got.level[i], got.total[i], 1e-5 * std::fabs(got.total[i]) + 1e-9) << i;
+    }
 }
 
 TEST(RunnerTerminal, NumberProcessorsSaysWhatRanAndCouldRunUnderOmpNumThreads) {
@@ -715,6 +842,91 @@ TEST(RunnerSetUp, APathTooLongForTheFileNameListIsRefusedBeforeTheRun) {
             for (const auto& e : fs::directory_iterator(deep)) left.push_back(e.path().filename().string());
             EXPECT_EQ(left, std::vector<std::string>{"case.inp"});
         }
+    }
+}
+
+/// The names of a folder's files and their contents.
+std::map<std::string, std::string> folder(const fs::path& d) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(d))
+        files[e.path().filename().string()] = fs::is_symlink(e.symlink_status()) ? "-> " + fs::read_symlink(e.path()).string()
+                                                                                 : test::slurp(e.path());
+    return files;
+}
+
+TEST(RunnerSetUp, ARunThatWouldWriteOverItsInputIsRefusedBeforeAnythingIsWritten) {
+    // `tolve run` names a run's files after its input's stem and writes
+    // Names.dat beside it: an input named case.out, or Names.dat, or a link
+    // to the run's results file, would be written over. A hand-written list
+    // may name the input, the list itself or one file on two lines. Each is
+    // refused with exit 2 and the clash named, and the folder is left as it
+    // was; a device may stand on two lines.
+    const std::string wharf = example("wharf_bent_2d_english.inp");
+    const auto list = [](const std::map<int, std::string>& put) {
+        std::string t = "0.1\nstem\nhere\nTOLVE\nmodel.inp\n";
+        for (int r = 6; r <= 28; ++r) t += (put.count(r) ? put.at(r) : "f" + std::to_string(r) + ".txt") + "\n";
+        return t;
+    };
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> files;  // the folder's files before the run ("-> x" a link to x)
+        std::string args;                          // in the folder; "." stands for it
+        std::string said;                          // after "tolve: ", with "@" for the folder
+    };
+    const std::string tail = ": the run would write over it. Give the input data file another name.\n";
+    const std::string stem_rule = " (tolve run names the run's files after the input's stem, with the endings tolve --help lists)";
+    const std::string own = " Name a file of its own on each line.\n";
+    const Case cases[] = {
+        {"an input named as the results report", {{"case.out", wharf}}, "run case.out",
+         "the input data file @/case.out is the run's output results file" + stem_rule + tail},
+        {"an input named as the list", {{"Names.dat", wharf}}, "run Names.dat",
+         "the input data file @/Names.dat is the run's file-name list (tolve run writes Names.dat beside the input "
+         "data file)" + tail},
+        {"an input linked to the runtime file", {{"b.run", wharf}, {"b.inp", "-> b.run"}}, "run b.inp",
+         "the input data file @/b.inp is the run's runtime file @/b.run" + stem_rule + tail},
+        {"a list naming the input as the results report", {{"model.inp", wharf}, {"Names.dat", list({{7, "./model.inp"}})}},
+         ".",
+         "line 7 of Names.dat (the output results file) names the same file as line 5 (the input data file), "
+         "@/model.inp: the run would write over its input." + own},
+        {"a list naming one file twice", {{"model.inp", wharf}, {"Names.dat", list({{12, "f6.txt"}})}}, ".",
+         "line 12 of Names.dat (the per-node result file) names the same file as line 6 (the output echo file), "
+         "@/f6.txt: the run would write both into it." + own},
+        {"a list naming itself", {{"model.inp", wharf}, {"Names.dat", list({{9, "Names.dat"}})}}, ".",
+         "line 9 of Names.dat (the plot output file) names the file-name list itself, @/Names.dat: the run would "
+         "write over its own list." + own},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::RunDir dir("clash");
+        const fs::path d = fs::canonical(dir.dir()) / "run";
+        fs::create_directories(d);
+        for (const auto& [name, text] : c.files) {
+            if (text.rfind("-> ", 0) == 0)
+                fs::create_symlink(text.substr(3), d / name);
+            else
+                test::spit(d / name, text);
+        }
+        const std::map<std::string, std::string> before = folder(d);
+        // run from the folder above, where the runner's own output goes
+        const Said s = runner(c.args == "." ? "'" + d.string() + "'" : "run 'run/" + c.args.substr(4) + "'", d.parent_path());
+        EXPECT_EQ(s.exit, 2) << s.out;
+        EXPECT_EQ(s.out, "");
+        std::string said = "tolve: " + c.said;
+        for (std::size_t at = said.find('@'); at != std::string::npos; at = said.find('@'))
+            said.replace(at, 1, d.string());
+        EXPECT_EQ(s.err, said);
+        EXPECT_TRUE(folder(d) == before) << "the folder changed";
+    }
+    {
+        // a device keeps nothing: two lines may name it
+        test::RunDir dir("clash");
+        const fs::path d = dir.dir() / "run";
+        fs::create_directories(d);
+        test::spit(d / "model.inp", wharf);
+        test::spit(d / "Names.dat", list({{13, "/dev/null"}, {14, "/dev/null"}}));
+        const Said s = runner("'" + d.string() + "'", d.parent_path());
+        EXPECT_EQ(s.exit, 0) << s.out << s.err;
+        EXPECT_TRUE(has(s.out, "analysis completed\n"));
     }
 }
 

@@ -56,7 +56,7 @@ double alpha_c(double c, double gam, double depth) {
     const double p = depth < 1e-10 ? 1.0 : depth;
     const double psi = std::max(1e-10, c / (p * gam));
     double a = psi > 1 ? 0.5 / std::pow(psi, 0.25) : 0.5 / std::sqrt(psi);
-    if (a < 0.5 && c < 24.0) a = 1.0;
+    if (a < 0.5 && c < 23.9248) a = 1.0;
     return a * c;
 }
 double sand_driven(double gam, double phid, double depth) {
@@ -109,7 +109,7 @@ TEST(AxialDoc, TheGeneratedCurvesFollowTheRules) {
     for (int i = 0; i < 8; ++i) clay_w.push_back(i * kD * e50);
     clay_w.push_back(8 * kD * e50);
     clay_w.push_back(80 * kD * e50);
-    const double K = (10000.0 + 1333.3 * (phi - 32.0)) / 20.88;  // kPa per inch of movement
+    const double K = (10000.0 + 1333.3 * (phi - 32.0)) / 20.885;  // kPa per inch of movement
     const double qsand = 36.0 * gs * 15.0 * kTip;                 // Nq = 36 at 34 degrees
     const Case cases[] = {
         {"driven pile in clay", 1, clay, [&](double d) { return alpha_c(c, gc, d); },
@@ -177,6 +177,57 @@ TEST(AxialDoc, TheGeneratedCurvesFollowTheRules) {
         ASSERT_EQ(tips.size(), want.size());
         for (std::size_t i = 0; i < want.size(); ++i) EXPECT_NEAR(tips[i], want[i], 1e-6 * want[i]);
     }
+}
+
+
+// The generated curve of one pile in rock written twice, in SI and in
+// English units: table H's points and the head's settlement under the same
+// 10 kN agree to the digits they are printed to.  The walk up the pile
+// settles each segment relative to its movement, so the units do not
+// decide where it stops (stopped at 1e-4 of the internal length unit, the
+// two curves lay 5 % apart and the settlements 2 %).  What remains is a
+// few parts in 1e5 of the movements.
+TEST(AxialDoc, EnglishAndSITwinsPrintTheSameCurve) {
+    struct Run {
+        std::vector<std::pair<double, double>> curve;  // (m, kN)
+        double settlement = 0;                         // m
+    };
+    auto run = [](bool english) {
+        test::SinglePile m;
+        m.english = english;
+        m.layers = {{6, 0.0, 30.0, {20.0, 5000.0, 0, 0, 0, 0, 0, 0, 0}, {}}};
+        test::RunDir dir("axtwin");
+        Run r;
+        EXPECT_EQ(dir.run(m.text()), 0) << dir.read(10);
+        const double len = english ? kIn : 1.0, force = english ? 4.4482216152605e-3 : 1.0;
+        const std::string echo = dir.read(6);
+        const std::size_t at = echo.find("GENERATED INTERNALLY");
+        for (const std::string& l : test::lines_of(echo.substr(at))) {
+            const auto v = test::numbers(l);
+            if (v.size() == 2) r.curve.emplace_back(v[0] * len, v[1] * force);
+            if (r.curve.size() == 19) break;
+        }
+        // the cap's displacements: vertical, horizontal, rotation
+        const std::string out = dir.read(7);
+        for (const std::string& l : test::lines_of(out.substr(out.find("VERTICAL,")))) {
+            const auto v = test::numbers(l);
+            if (v.size() == 3) {
+                r.settlement = v[0] * len;
+                break;
+            }
+        }
+        return r;
+    };
+    const Run si = run(false), en = run(true);
+    ASSERT_EQ(si.curve.size(), 19u);
+    ASSERT_EQ(en.curve.size(), 19u);
+    for (std::size_t i = 0; i < 19; ++i) {
+        SCOPED_TRACE("point " + std::to_string(i + 1));
+        EXPECT_NEAR(en.curve[i].first, si.curve[i].first, 3e-5 * std::fabs(si.curve[i].first));
+        EXPECT_NEAR(en.curve[i].second, si.curve[i].second, 3e-5 * std::fabs(si.curve[i].second));
+    }
+    EXPECT_GT(si.settlement, 0.0);
+    EXPECT_NEAR(en.settlement, si.settlement, 1e-4 * si.settlement);
 }
 
 }  // namespace

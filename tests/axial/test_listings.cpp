@@ -123,7 +123,7 @@ void dump_case(const ListCase& cs, std::FILE* o) {
         TZNODES(rc, sink, 1, geo, 0, w->c, st);
         if (b == 1) dump_curves(o, rc, w->c, geo.N + 1, 1.0, 1.0);
         AxTip tip;
-        QWCAP(rc, sink, 1, geo, b == 1 ? double(0.0001f) : geo.A, tip, st);
+        QWCAP(rc, sink, 1, geo, b == 1 ? uplift_tip_area(rc) : geo.A, tip, st);
         QWSHAPE(geo.kinst, tip.code, tip.qmax, tip.e50, geo.D, geo.Dt, w->c.PHI(geo.N + 1), cs.iunit, w->WTIP,
                 w->QTIP);
         if (b == 2)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "axial/axcurves.h"
+#include "core/unit_factors.h"
 
 namespace {
 
@@ -81,10 +82,19 @@ TEST(AxialShapes, FixedMovementShapesSwitchToMetres) {
     TZSHAPE(2, 1, 0.6, 2, *c);
     EXPECT_SP(c->Z(2, 10), 0.0635);
     EXPECT_SP(c->Z(2, 2), 0.000254);
-    // t in kPa from the pounds-per-square-foot form of the hyperbola
+    // t in kPa from the pounds-per-square-foot form of the hyperbola: the
+    // English twin's curve (tmax 40 kPa in psi), converted point by point
     const double K = 6000.0 + 1333.3 * 2.0;
     const double z = 0.01;
-    EXPECT_NEAR(c->T(2, 2), z / (z / (20.88 * 40.0) + 1.0 / K) / 20.88, 1e-4);
+    EXPECT_NEAR(c->T(2, 2), z / (z / (kPsfPerKpa * 40.0) + 1.0 / K) / kPsfPerKpa, 1e-6);
+    c->CODE(3) = 8;
+    c->TMAX(3) = 40.0 / kKpaPerPsi;
+    c->PHI(3) = 30.0;
+    TZSHAPE(3, 1, 0.6 / kMetrePerInch, 1, *c);
+    for (int i = 2; i <= 10; ++i) {
+        EXPECT_NEAR(c->T(2, i), kKpaPerPsi * c->T(3, i), 1e-7 * c->T(2, i)) << i;
+        EXPECT_SP(c->Z(2, i), kMetrePerInch * c->Z(3, i)) << i;
+    }
 }
 
 TEST(AxialShapes, SandStiffnessByFrictionAngle) {

@@ -18,6 +18,7 @@
 #include "cap/capfiles.h"
 #include "cap/piletran.h"
 #include "core/matrix.h"
+#include "input/readinp.h"
 #include "support/edit.h"
 #include "support/rundir.h"
 
@@ -153,26 +154,40 @@ TEST(CapBalance, TheLinesNameTheResidualsAndTheStep) {
     test::CapCase c(3);
     RunContext& r = c.ctx();
     r.inp.c.IUNIT = 1;
+    r.inp.c.ICTRL20 = 1;
+    UNITLAB(r, 1, 1);  // English, the reports' forces in kips
     c.pile3(1, 0, 30, 40);
     const double P[6] = {1000, 0, 0, 0, 0, 0}, R[6] = {0, 3, 4, 0, 0, 250};
     const CapBalance b = cap_balance(r, R, P, 6, false);
     cap_log_unbalance(r, b);
+    // the runtime file in the internal units, the results report in the
+    // report's, each with its labels
     const std::string line =
-        "                   - OUT OF BALANCE: FORCE   5.0000E+00 MOMENT   2.5000E+02\n";
+        "                   - OUT OF BALANCE: FORCE   5.0000E+00 LBS MOMENT   2.5000E+02 LBS-IN\n";
+    const std::string reported =
+        "                   - OUT OF BALANCE: FORCE   5.0000E-03 KIPS MOMENT   2.5000E-01 KIP-IN\n";
     EXPECT_EQ(c.text(10), line);
     c.clear_units();
     // an analysis under the total load: the results report first
     r.ctl.cc.ANMODE = 0;
     cap_unbalance_warning(r, CapRole::total_load(), 3, b);
-    const std::string warning =
-        "\n\n     ** WARNING **  LOAD STEP    3 DOES NOT BALANCE ITS LOAD: NO RESULTS\n\n" + line;
-    EXPECT_EQ(c.text(16), warning);
-    EXPECT_EQ(c.text(10), warning);
+    const std::string warning = "\n\n     ** WARNING **  LOAD STEP    3 DOES NOT BALANCE ITS LOAD: NO RESULTS\n\n";
+    EXPECT_EQ(c.text(16), warning + reported);
+    EXPECT_EQ(c.text(10), warning + line);
     c.clear_units();
     // a pushover point: the runtime file only
     cap_unbalance_warning(r, CapRole::pushover(1, 1.0), 3, b);
     EXPECT_EQ(c.text(16), "");
-    EXPECT_EQ(c.text(10), warning);
+    EXPECT_EQ(c.text(10), warning + line);
+    c.clear_units();
+    // in SI the forces are in kN and the moments in kN-m on both
+    r.inp.c.IUNIT = 2;
+    r.inp.c.ICTRL20 = 0;
+    UNITLAB(r, -1, 0);
+    cap_unbalance_warning(r, CapRole::total_load(), 3, b);
+    const std::string si = warning + "                   - OUT OF BALANCE: FORCE   5.0000E+00 KN MOMENT   2.5000E+02 KN-M\n";
+    EXPECT_EQ(c.text(16), si);
+    EXPECT_EQ(c.text(10), si);
 }
 
 // A resultant is a number or a failure: finite components whose squares
@@ -325,6 +340,54 @@ TEST(CapBalance, AnAnalysisEndingAtAStepThatDoesNotBalanceReportsNoStep) {
         for (int i = 1; i <= dim * 2 - (dim == 2 ? 1 : 0); ++i) EXPECT_EQ(r.cap.CAPDSP(i), 0.0) << i;
         EXPECT_EQ(r.cap.CAPFRAC, 0.0);
     }
+}
+
+// Four vertical piles, two on an axial curve that ends at 1.25 in and two
+// on one that ends at 2.5 in, under 1600 kips in two steps of half the load
+// with a minimum step of 0.2 and two iterations a step, so loose a
+// tolerance that the second always passes.  The half load (1 in down)
+// balances with no pile past its curve.  The whole load's step does not
+// balance and is halved; the step to 75 % moves the cap past the ends of
+// the short curves at its first iteration and past the long ones at its
+// second, and is kept on the way out of balance; from there no pile
+// resists and the next step fails at the minimum.  The analysis reports
+// the half load, whose piles did not fail: the failures of the step kept
+// out of balance (the short curves' piles, groups 1 and 2, in bearing)
+// once stood in the run's list of pile failures.
+TEST(CapBalance, TheFailuresListedAfterAFallBackAreThoseOfTheStateReported) {
+    test::CapCase c(3);
+    c.n = 100;
+    c.linear_soil();
+    RunContext& r = c.ctx();
+    r.inp.c.IUNIT = 1;
+    EchoState& p = r.echo;
+    for (int k : {1, 2}) {
+        const double end = k == 1 ? 1.25 : 2.5;
+        p.UAXPTS(k) = 2;
+        p.UAXDSP(k, 1) = -end;
+        p.UAXDSP(k, 2) = end;
+        p.UAXLD(k, 1) = -c.ka * end;
+        p.UAXLD(k, 2) = c.ka * end;
+    }
+    c.pile3(1, 0, -40, -40);
+    c.pile3(2, 0, -40, 40);
+    c.pile3(3, 0, 40, -40);
+    c.pile3(4, 0, 40, 40);
+    r.wk.GLSC(3) = r.wk.GLSC(4) = 2;
+    r.ctl.cc.DTFAC = 0.5;
+    r.ctl.cc.DTFMIN = 0.2;
+    r.ctl.cc.MAXITF = 1;
+    r.ctl.cc.TOLCAP = 2.0;
+    const double P[6] = {1.6e6, 0, 0, 0, 0, 0};
+    const auto o = c.run3(P);
+    ASSERT_EQ(o.st, 0);
+    const std::string log = c.text(10);
+    ASSERT_NE(log.find("DOES NOT BALANCE ITS LOAD: RESULTS OF THE LAST STEP THAT DOES"), std::string::npos) << log;
+    EXPECT_NE(log.find("APPARENT FAILURE IN BEARING"), std::string::npos) << log;
+    EXPECT_EQ(c.text(19), "    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n");
+    EXPECT_EQ(r.cap.CAPFRAC, 0.5);
+    EXPECT_NEAR(o.U[0], 1.0, 1e-9);
+    EXPECT_TRUE(r.outcomes.pile_failures.empty()) << r.outcomes.pile_failures.front().kind;
 }
 
 std::string example(const std::string& stem) {

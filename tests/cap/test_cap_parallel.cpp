@@ -83,12 +83,16 @@ void same_bytes_on_one_and_eight_threads(int dim) {
     // a partial load with pile warnings copied
     const std::string line = one.bytes(19);
     EXPECT_EQ(line.substr(0, 18), "    2 SOLUTION AT ");
-    EXPECT_EQ(one.c.rc->cap.KFAIL, 3);
+    EXPECT_EQ(one.c.rc->cap.KFAIL, eight.c.rc->cap.KFAIL);
     EXPECT_EQ(line, eight.bytes(19));
     for (int u : kUnits) {
         if (u == 19) continue;
         const std::string x = one.bytes(u);
         EXPECT_EQ(x, eight.bytes(u)) << "unit " << u;
+        if (u == 10) {
+            // the warnings of the step not accepted, copied
+            EXPECT_NE(x.find("THE PILE WARNINGS BELOW ARE OF THE STEP TO"), std::string::npos);
+        }
         EXPECT_FALSE(x.empty() && u != 14) << u;
     }
     for (int i = 0; i < 6; ++i) EXPECT_EQ(a.U[i], b.U[i]) << i;

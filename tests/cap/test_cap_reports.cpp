@@ -278,7 +278,7 @@ TEST(CapTables, TableLOfThePlaneModel) {
     EXPECT_EQ(test::occurrences(c.text(14), "\n* TABLE M *   COMPUTATION ON INDIVIDUAL PILE\n"), 1u);
 
     // a point of definition off the origin: the given vertical load and
-    // the marks of the point blocks; at the origin, no point blocks
+    // the marks of the point blocks; at the origin, the same blocks
     c.clear_units();
     c.rc->inp.LCSPEC(1) = 1;
     const double X[2] = {12.0, 0.0}, W[3] = {0, 0, 0};
@@ -298,7 +298,14 @@ TEST(CapTables, TableLOfThePlaneModel) {
     c.clear_units();
     const double O[2] = {0, 0};
     c.run2(A, 0, A, W, O, f);
-    EXPECT_EQ(c.text(16).find("POINT OF DEFINITION"), std::string::npos);
+    EXPECT_NE(c.text(16).find("\n\n     * POINT OF DEFINITION DISPLACEMENT/LOADS *\n\n\n"
+                              "            COORD. X ,FT         COORD. Y ,FT\n"
+                              "                 0.00000            0.00000 \n"),
+              std::string::npos)
+        << c.text(16);
+    EXPECT_NE(c.text(16).find("             VERT. LOAD, LBS*   HORI. LOAD, LBS*   MOMENT,LBS-IN \n"
+                              "                     50000.0           0.00000"),
+              std::string::npos);
 }
 
 TEST(CapTables, TableLOfTheSpaceModelWithItsPointBlocks) {

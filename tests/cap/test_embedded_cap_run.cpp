@@ -580,6 +580,68 @@ std::vector<NodeCase> node_cases(const std::string& node, int dim, double piles_
     return cases;
 }
 
+// Table L of an analysis with a point of definition prints the load that
+// its state carries: the given load in every freedom the point loads, the
+// reaction of the state in every freedom it prescribes, moved to the origin
+// as any load is, and a point at the origin opens the table as any point
+// does.  The springs example's second case at a point at the origin, its
+// vertical load, 1200 kips along X and 6000 kip-in of torsion given, Z
+// held: the cap moves 2.5E-18 in along Y and the pile tops carry 1E-15 kips
+// that way, yet table L printed 2.19125 kips along Y and -38.6839 kip-in
+// about Z, given as 0 (the forces of the iteration before the last).  The
+// same loads given at the origin without a point (Z given as 0) print the
+// same numbers in every freedom the point loads.
+TEST(CapPointOfDefinition, TableLPrintsTheLoadItsStateCarries) {
+    const std::string loads = "1.2E6 0.0 0.0 1.2E5 0.0 6.0E6 0.0 0.0 0.0";
+    std::string twin = example("embedded_cap_springs_3d_english");
+    skip_case(twin, 1);
+    std::string t = twin;
+    replace_once(twin, loads, "1.2E6 0.0 0.0 0.0 0.0 6.0E6 0.0 0.0 0.0");
+    replace_once(t, "CURRENT ALONG Z AND TORSION\n0 0 0 0 0 0 0 0", "CURRENT ALONG Z AND TORSION\n0 0 0 0 0 0 0 1");
+    replace_once(t, loads + "          ! vertical, along Z (lb), torsion about X (lb-in)\n0\n0\n",
+                 loads + "\n0\n0\n1 1 1 0 1 1\n0.0 1.2E6 0.0 0.0 0.0 0.0\n0.0 0.0 0.0 0.0 0.0 6.0E6\n0.0 0.0 0.0\n");
+    std::vector<NodeCase> got[2];
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k == 0 ? "at the point" : "at the origin without a point");
+        test::RunDir dir("pointload");
+        ASSERT_EQ(dir.run(k == 0 ? t : twin), 0) << dir.read(10);
+        EXPECT_NE(dir.read(11).find("LOAD CASE :     2\n      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED"),
+                  std::string::npos)
+            << dir.read(11);
+        got[k] = node_cases(dir.read(12), 3, 1.0);
+        ASSERT_EQ(got[k].size(), 1u);
+        ASSERT_EQ(got[k][0].load.size(), 6u);
+        ASSERT_EQ(got[k][0].cap.size(), 3u);
+        if (k == 1) continue;
+        // the point's blocks open the table, its given loads starred, and
+        // the same load at the point as at the origin
+        const std::string out = dir.read(7);
+        EXPECT_NE(out.find("     * TABLE L *   COMPUTATION ON PILE CAP\n\n\n"
+                           "     * POINT OF DEFINITION DISPLACEMENT/LOADS *"),
+                  std::string::npos)
+            << out;
+        const std::string lines = "           VERT. LOAD,KIPS*   HOR. LOAD Y,KIPS*  HOR. LOAD Z,KIPS \n";
+        const std::vector<double> at_point = after(out, lines.substr(0, lines.size() - 1));
+        const std::vector<double> at_origin =
+            after(out, "           VERT. LOAD,KIPS    HOR. LOAD Y,KIPS   HOR. LOAD Z,KIPS");
+        EXPECT_EQ(at_point.size(), 3u) << out;
+        EXPECT_EQ(at_point, at_origin);
+    }
+    const NodeCase& c = got[0][0];
+    // the loads given (lb, lb-in), exactly
+    EXPECT_EQ(c.load[0], 1.2e6);
+    EXPECT_EQ(c.load[1], 0.0);
+    EXPECT_EQ(c.load[3], 6.0e6);
+    EXPECT_EQ(c.load[4], 0.0);
+    EXPECT_EQ(c.load[5], 0.0);
+    for (int i : {0, 1, 3, 4, 5}) EXPECT_EQ(c.load[i], got[1][0].load[i]) << i;
+    // Z held: its reaction is what the pile tops and the cap's member carry
+    // along Z (the member's printed as a magnitude), to the digits printed
+    const double plus = c.tops[2] + c.cap[1], minus = c.tops[2] - c.cap[1];
+    EXPECT_LE(std::min(std::fabs(plus - c.load[2]), std::fabs(minus - c.load[2])), 1e-7 * std::fabs(c.cap[1]) + 1e-9)
+        << "tops " << c.tops[2] << ", cap " << c.cap[1] << ", load " << c.load[2];
+}
+
 // The passive-resistance table prints what the cap carries in the state
 // the analysis accepts, where the pile tops and the balance of the step are
 // taken: the pile tops and the printed resistance together carry the load,

@@ -127,49 +127,73 @@ TEST(PointOfDefinition, TransferToThePoint) {
     const int none[6] = {0, 0, 0, 0, 0, 0};
     const double zero[6] = {};
     double DP[6] = {7, 7, 7, 7, 7, 7}, FP[6] = {7, 7, 7, 7, 7, 7};
-    {  // the origin: nothing written
+    {  // the origin is a point like any other: its values are the origin's
         double F0[6] = {1, 2, 3, 4, 5, 6};
         const double D0[6] = {1, 1, 1, 1, 1, 1}, O[3] = {0, 0, 0};
-        int res = 9;
-        PNTTRAN(D0, F0, O, DP, FP, zero, none, res);
-        EXPECT_EQ(res, 0);
-        EXPECT_EQ(DP[0], 7.0);
-        EXPECT_EQ(F0[0], 1.0);
+        PNTTRAN(D0, F0, O, DP, FP, zero, none);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(DP[i], 1.0) << i;
+            EXPECT_EQ(FP[i], i + 1.0) << i;
+            EXPECT_EQ(F0[i], i + 1.0) << i;
+        }
     }
     {  // (0, 0, Z) and a rotation about X
         double F0[6] = {};
         const double D0[6] = {0, 0, 0, 0.001, 0, 0}, P[3] = {0, 0, 4.0};
-        int res = 0;
-        PNTTRAN(D0, F0, P, DP, FP, zero, none, res);
-        EXPECT_EQ(res, 1);
+        PNTTRAN(D0, F0, P, DP, FP, zero, none);
         EXPECT_DOUBLE_EQ(DP[1], -0.004);
         EXPECT_EQ(DP[0], 0.0);
         EXPECT_EQ(DP[2], 0.0);
     }
-    {  // horizontal force at the origin, point at (X, 0, 0)
+    {  // horizontal force at the origin, point at (X, 0, 0): its moment
+       // there, and the same load back at the origin
         double F0[6] = {0, 250.0, 0, 0, 0, 0};
         const double D0[6] = {}, P[3] = {3.0, 0, 0};
-        int res = 0;
-        PNTTRAN(D0, F0, P, DP, FP, zero, none, res);
+        PNTTRAN(D0, F0, P, DP, FP, zero, none);
         EXPECT_DOUBLE_EQ(FP[5], -750.0);
+        EXPECT_EQ(F0[1], 250.0);
+        EXPECT_EQ(F0[5], 0.0);
     }
-    {  // a given vertical load replaces the load at both places
+    {  // a given vertical load replaces the state's at the point, and the
+       // load at the origin is the point's moved there: its moments too
         double F0[6] = {10, 0, 0, 0, 0, 0};
         const double D0[6] = {}, P[3] = {1, 1, 1}, G[6] = {100, 0, 0, 0, 0, 0};
         const int f[6] = {1, 0, 0, 0, 0, 0};
-        int res = 0;
-        PNTTRAN(D0, F0, P, DP, FP, G, f, res);
+        PNTTRAN(D0, F0, P, DP, FP, G, f);
         EXPECT_EQ(FP[0], 100.0);
+        EXPECT_EQ(FP[4], -10.0);  // the state's reaction about the point
+        EXPECT_EQ(FP[5], 10.0);
         EXPECT_EQ(F0[0], 100.0);
+        EXPECT_EQ(F0[4], 90.0);
+        EXPECT_EQ(F0[5], -90.0);
     }
-    {  // a given moment replaces the point's moment only
+    {  // a given moment replaces the moment at both places
         double F0[6] = {0, 0, 0, 8, 0, 0};
         const double D0[6] = {}, P[3] = {1, 1, 1}, G[6] = {0, 0, 0, 55, 0, 0};
         const int f[6] = {0, 0, 0, 1, 0, 0};
-        int res = 0;
-        PNTTRAN(D0, F0, P, DP, FP, G, f, res);
+        PNTTRAN(D0, F0, P, DP, FP, G, f);
         EXPECT_EQ(FP[3], 55.0);
-        EXPECT_EQ(F0[3], 8.0);
+        EXPECT_EQ(F0[3], 55.0);
+    }
+    {  // every load given: the origin's is the given load moved there as
+       // the case's loads are built; none given: the state's, unchanged
+        const double G[6] = {-2e5, 3e5, 1e4, 7e3, -5e3, 2e3}, P[3] = {-24.0, 6.0, 18.0};
+        const int all[6] = {1, 1, 1, 1, 1, 1};
+        double F0[6] = {1, 2, 3, 4, 5, 6};
+        const double D0[6] = {};
+        PNTTRAN(D0, F0, P, DP, FP, G, all);
+        const double org[6] = {G[0], G[1], G[2], G[3] + P[1] * G[2] - P[2] * G[1],
+                               G[4] + P[2] * G[0] - P[0] * G[2], G[5] + P[0] * G[1] - P[1] * G[0]};
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(FP[i], G[i]) << i;
+            EXPECT_DOUBLE_EQ(F0[i], org[i]) << i;
+        }
+        double S[6] = {org[0], org[1], org[2], org[3], org[4], org[5]};
+        PNTTRAN(D0, S, P, DP, FP, zero, none);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_NEAR(FP[i], G[i], 1e-9 * 3e5 * 24) << i;
+            EXPECT_NEAR(S[i], org[i], 1e-9 * 3e5 * 24) << i;
+        }
     }
     const int f[6] = {1, 1, 0, 0, 0, 1};
     char s1[7] = {}, s2[7] = {};
@@ -243,22 +267,25 @@ TEST(PointOfDefinition2D, AugmentedSystemTransferAndMarks) {
         EXPECT_EQ(P6[3 + d], W[d]);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(P6[i], F[i]);
     }
-    // transfer: at the origin nothing; the moment at the point
+    // transfer: at the origin the origin's values; the moment at the point
     double Pl[3] = {100, 20, 300}, Up[3] = {9, 9, 9}, Pp[3] = {9, 9, 9};
     const double q[3] = {-1, -2, -3}, O[2] = {0, 0};
     const int loads[3] = {0, 0, 0};
-    int def = 7;
-    PTXFER(U, Pl, O, Up, Pp, q, loads, def);
-    EXPECT_EQ(def, 0);
-    EXPECT_EQ(Up[0], 9.0);
-    PTXFER(U, Pl, P, Up, Pp, q, loads, def);
-    EXPECT_EQ(def, 1);
+    PTXFER(U, Pl, O, Up, Pp, q, loads);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Up[i], U[i]) << i;
+        EXPECT_EQ(Pp[i], Pl[i]) << i;
+    }
+    PTXFER(U, Pl, P, Up, Pp, q, loads);
     EXPECT_EQ(Pp[2], 300 - 2.0 * 20 + -1.5 * 100);
-    EXPECT_EQ(Up[1], U[1] + 2.0 * U[2]);
-    const int given[3] = {1, 1, 1};
-    PTXFER(U, Pl, P, Up, Pp, q, given, def);
-    EXPECT_EQ(Pl[0], -1.0);
     EXPECT_EQ(Pl[2], 300.0);
+    EXPECT_EQ(Up[1], U[1] + 2.0 * U[2]);
+    // every load given: the given loads at the point, moved to the origin
+    const int given[3] = {1, 1, 1};
+    PTXFER(U, Pl, P, Up, Pp, q, given);
+    EXPECT_EQ(Pl[0], -1.0);
+    EXPECT_EQ(Pl[1], -2.0);
+    EXPECT_EQ(Pl[2], -3.0 + 2.0 * -2.0 - -1.5 * -1.0);
     EXPECT_EQ(Pp[2], -3.0);
     const int f[3] = {2, 0, 1};
     char lm[4] = {}, dm[4] = {};

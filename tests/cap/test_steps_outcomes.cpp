@@ -11,6 +11,7 @@
 #include "cap/capfiles.h"
 #include "frame/clock.h"
 #include "support/case_names.h"
+#include "support/text.h"
 
 namespace tolve {
 namespace {
@@ -164,6 +165,14 @@ TEST_P(Steps, PilesThatDoNotCloseEndWithLineSix) {
     EXPECT_EQ(c.text(19), "    6 NO CONVERGENCE ON PILES   \n");
     EXPECT_NE(c.text(10).find("NO CLOSURE ON LATERAL PILE ANALYSIS"), std::string::npos);
     EXPECT_NE(c.text(10).find("NO CLOSURE OF A LLP AFTER"), std::string::npos);
+    // on the results report each pile that did not close failed an attempt
+    // that was not accepted, and a line above its warning says so
+    const std::string out = c.text(16);
+    const std::string said =
+        "\n\n     THE PILE WARNING BELOW IS OF AN ATTEMPT AT A LOAD STEP, WHICH WAS NOT ACCEPTED\n"
+        "\n\n     ** WARNING **  NO CLOSURE OF A LLP AFTER";
+    EXPECT_GT(test::count_of(out, "NO CLOSURE OF A LLP AFTER"), 0) << out;
+    EXPECT_EQ(test::count_of(out, said), test::count_of(out, "NO CLOSURE OF A LLP AFTER")) << out;
 }
 
 TEST_P(Steps, AMomentFreePileAloneIsSingular) {
@@ -175,7 +184,7 @@ TEST_P(Steps, AMomentFreePileAloneIsSingular) {
               std::string::npos);
     // the runtime file says where the documents explain it
     EXPECT_NE(c.text(10).find("\n\n     ** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO\n"
-                              "                    NO PILE RESISTS A MOVEMENT OF THE CAP: SEE DOCS/INPUT.MD, "
+                              "                    NO PILE RESISTS A MOVEMENT OF THE CAP: SEE docs/INPUT.md, "
                               "THE HEAD CONNECTION AND THE CAP\n\n"),
               std::string::npos);
 }

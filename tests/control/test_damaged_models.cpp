@@ -639,9 +639,14 @@ TEST(DamagedModels, StiffnessLevelsPrintTheirShareOfThePointLoads) {
     const std::size_t f = t.find(factors, t.find("! point of definition (ft)"));
     ASSERT_NE(f, std::string::npos);
     t.replace(f, factors.size(), "\n0\n");
-    // a torque at the point turns a pile beyond its torque-rotation curve,
-    // which with control item 19 = 0 fails it: the levels form no matrix
-    // and print their tables
+    // a torque at the point turns a pile beyond its torque-rotation curve
+    // (given here with a branch of no torque below a twist of -1.0E-9 rad,
+    // which the negative torque passes), which with control item 19 = 0
+    // fails it: the levels form no matrix and print their tables
+    const std::string curve = "1 3\n0.0 0.0                                            ! torque";
+    const std::size_t c = t.find(curve);
+    ASSERT_NE(c, std::string::npos);
+    t.replace(c, curve.size(), "1 4\n0.0 -1.0E-9\n0.0 0.0                                            ! torque");
     const std::string control = "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 1 0 1 1 1 0";
     const std::size_t k19 = t.find(control);
     ASSERT_NE(k19, std::string::npos);

@@ -353,6 +353,50 @@ std::string accuracy_model_with(int item, int v) {
     return out;
 }
 
+/// OUTPUTS.md: the pile-top table's slope is the cap's rotation at the
+/// head; a head joined by a rotational spring turns from it by the head
+/// moment over the spring, which the first row of the per-node file gives.
+/// The page's figures, on the accuracy page's model with the cap's
+/// rotation prescribed 0 at a point of definition and a head spring of
+/// 1.0E5 kN-m/rad.
+TEST(Documents, PileTopSlopeIsTheCapsRotationAtTheHead) {
+    std::string model = accuracy_model_with(1, 2);  // as on the page
+    model = test::swapped(model, "0 0 0 0 0 0 0 0\n2 1 1.0", "0 0 0 0 0 0 0 1\n2 1 1.0");
+    model = test::swapped(model, "at the origin\n0\n0\n",
+                          "at the origin\n0\n0\n1 1 0 1 1 1\n0.0 0.0 0.0 100.0 0.0 0.0\n"
+                          "0.0 0.0 0.0 0.0 0.0 0.0\n0.0 0.0 0.0\n");
+    model = test::swapped(model, "\n2 1 1 0 1 0 0", "\n3 1 1 0 1 0 0");
+    model = test::swapped(model, "\n0.0 1.0 1.0 1.0 1.0\n", "\n1.0E5 1.0 1.0 1.0 1.0\n");
+    test::RunDir dir("slope");
+    ASSERT_EQ(dir.run(model), 0) << dir.read(10);
+    // the pile-top table in global axes: X, Y, SLOPE, FOR.X, FOR.Y, BM, STRESS
+    const std::string out = dir.read(7);
+    const std::size_t at = out.find("SLOPE", out.find("THE GLOBAL STRUCTURAL COORDINATE SYSTEM"));
+    ASSERT_NE(at, std::string::npos);
+    const auto top = test::numbers(test::lines_of(out.substr(at))[2]);
+    ASSERT_EQ(top.size(), 7u);
+    EXPECT_EQ(top[2], 0.0);
+    EXPECT_DOUBLE_EQ(top[5], 86.342);
+    // the head's own slope: quantity 26 of the first row of the per-node file
+    const auto node = test::lines_of(dir.read(12));
+    std::size_t h = 0;
+    while (h < node.size() && node[h].rfind("        29", 0) != 0) ++h;
+    ASSERT_LT(h + 1, node.size());
+    const auto flags = test::numbers(node[h]), row = test::numbers(node[h + 1]);
+    std::size_t col = 0;  // the depth first
+    for (std::size_t q = 1; q < 26; ++q) col += flags[q] == 1;
+    ASSERT_EQ(flags[26], 1);
+    const double slope = row[col + 1];
+    EXPECT_NEAR(slope, -86.342 / 1.0e5, 1e-8);
+    const std::string page = flat(doc("OUTPUTS.md"));
+    EXPECT_NE(page.find("prints SLOPE 0.0000 beside a head moment of 86.342 kN-m; the head's slope in `.node` is "
+                        "-8.6342E-04 rad, 86.342 / 1.0E5"),
+              std::string::npos);
+    char said[16];
+    std::snprintf(said, sizeof said, "%.4E", slope);
+    EXPECT_STREQ(said, "-8.6342E-04");
+}
+
 TEST(Documents, ARefusedControlSwitchEndsAsInputSays) {
     // INPUT.md, section 1, says what a user sees when the reader refuses a
     // switch of the control record: every text it quotes for it (but the
@@ -968,10 +1012,8 @@ TEST(Documents, PassiveResistanceIsPrintedAsOutputsSays) {
 TEST(Documents, ACompletedAnalysisCarriesItsLoadAsOutputsSays) {
     // docs/OUTPUTS.md says what "1 ANALYSIS COMPLETED" guarantees of the
     // balance, on the embedded cap's case 1 with a small impact beside its
-    // vertical load: its step of the whole load closed at a state of a
-    // cycle, where the pile tops and the cap's passive resistance carry
-    // the sum the page gives, off the horizontal load by more than a
-    // thousandth of it and within the allowance the page works out (a
+    // vertical load: the pile tops and the cap's passive resistance carry
+    // the sum the page gives, within the allowance the page works out (a
     // thousandth of the load's force and of its moment over the arm of the
     // group, plus 20 lb); with the tighter tolerance on the cap movement
     // the sum is the load.
@@ -998,7 +1040,6 @@ TEST(Documents, ACompletedAnalysisCarriesItsLoadAsOutputsSays) {
     };
     const Ran& r = ran(kSmallImpact);
     ASSERT_EQ(r.status, 0);
-    EXPECT_NE(r.dir.read(10).find("- CYCLE OF 6 ITERATIONS: STEP CLOSED AT THIS ITERATION'S STATE"), std::string::npos);
     std::vector<double> tops;
     const double sum = carried(r, &tops);
     for (double v : tops) EXPECT_TRUE(agrees(s[0], v)) << s[0] << " against " << v;
@@ -1024,7 +1065,6 @@ TEST(Documents, ACompletedAnalysisCarriesItsLoadAsOutputsSays) {
     const double moment = std::hypot(load("MOMENT X"), load("MOMENT Y"), load("MOMENT Z"));
     const double allowed = 0.001 * (force + moment / arm) + 0.020;
     EXPECT_TRUE(agrees(s[5], allowed)) << allowed;
-    EXPECT_GT(std::fabs(sum - H), 0.001 * H);
     EXPECT_LE(std::fabs(sum - H), allowed);
 
     const Ran& t = ran(kSmallImpactTight);

@@ -2,8 +2,9 @@
 // vertical pile on an elastic subgrade under the cap, against the closed
 // forms of the beam on an elastic foundation; combinations of linear cases
 // against the sums of their factored cases; soil movement with too few
-// cap iterations; the battered piles of the shipped bridge pier; the first
-// model of the documents, run as written.
+// cap iterations; the battered piles of the shipped bridge pier; a plane
+// row of piles against as many one-pile groups under a global distributed
+// load; the first model of the documents, run as written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 
 #include "frame/stages.h"
 #include "support/case_names.h"
+#include "support/edit.h"
 #include "support/rundir.h"
 #include "support/text.h"
 
@@ -103,6 +105,8 @@ struct Model {
     std::vector<Case> cases;
     std::string combs = "0 0 0 0 0\n";
     std::string dlsets = "0\n", smsets = "0\n";
+    // space: the user torque-rotation curve (torque first, rotation second)
+    std::string torque_curve = "1 3\n-1.0E6 -1.0\n0.0 0.0\n1.0E6 1.0\n";
     // 2D: English (lb, in; lengths of the file in ft); 3D: SI (kN, m; sections in mm)
     double H() const { return idim == 2 ? 1.0e4 : 100.0; }
     double EI() const { return idim == 2 ? 29.0e6 * 1000.0 : 2.0e8 * 0.01; }
@@ -158,7 +162,7 @@ struct Model {
         o << "* GENERATED LOAD-SETTLEMENT CURVES\n0\n";
         if (idim == 3) o << "* GENERATED TORQUE-ROTATION CURVES\n0\n";
         o << "* USER AXIAL CURVES\n1\n1 3\n-2.0E6 -1.0\n0.0 0.0\n2.0E6 1.0\n";
-        if (idim == 3) o << "* USER TORQUE-ROTATION CURVES\n1\n1 3\n-1.0E6 -1.0\n0.0 0.0\n1.0E6 1.0\n";
+        if (idim == 3) o << "* USER TORQUE-ROTATION CURVES\n1\n" << torque_curve;
         o << "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR FIRST\n0\n* NONLINEAR SECOND\n0\n";
         return o.str();
     }
@@ -376,6 +380,50 @@ TEST(SoilMovementSteps, NoStepBeforeTheTwelfthIteration) {
     }
 }
 
+/// Torsion has no preferred sign: a torque curve given only for positive
+/// (or only for negative) twists from (0, 0) serves the other sign as its
+/// mirror, so the pile under a torque of either sign twists as on the same
+/// curve given both ways.  Given one way, the opposite torque once found
+/// no torque in the pile and the lone pile left the cap's twist free.
+TEST(TorqueCurves, ACurveGivenOneWayServesBothSigns) {
+    auto torque = [](double T) {
+        std::ostringstream o;
+        o.precision(17);
+        o << "0.0 0.0 0.0 0.0 0.0 " << T << " 0.0 0.0 0.0\n";
+        return o.str();
+    };
+    const double T = 50.0;  // kN-m: a twist of 5.0E-5 rad on 1.0E6 kN-m/rad
+    auto twists = [&](const std::string& curve) {
+        Model m;
+        m.idim = 3;
+        m.torque_curve = curve;
+        Case plus, minus;
+        plus.name = "TORQUE";
+        plus.cload = torque(T);
+        minus.name = "OPPOSITE TORQUE";
+        minus.cload = torque(-T);
+        m.cases = {plus, minus};
+        test::RunDir dir("e2e");
+        EXPECT_EQ(m.run(dir), 0) << curve << dir.read(10);
+        EXPECT_EQ(test::count_of(dir.read(11), "    1 ANALYSIS COMPLETED"), 2) << curve << dir.read(11);
+        std::vector<double> rx;  // the cap's rotation about X, the pile's axis
+        for (const Block& b : node_blocks(dir.read(12))) rx.push_back(b.disp.size() > 3 ? b.disp[3] : NAN);
+        return rx;
+    };
+    const std::vector<double> both = twists("1 3\n-1.0E6 -1.0\n0.0 0.0\n1.0E6 1.0\n");
+    const std::vector<double> up = twists("1 2\n0.0 0.0\n1.0E6 1.0\n");
+    const std::vector<double> down = twists("1 2\n-1.0E6 -1.0\n0.0 0.0\n");
+    ASSERT_EQ(both.size(), 2u);
+    ASSERT_EQ(up.size(), 2u);
+    ASSERT_EQ(down.size(), 2u);
+    EXPECT_NEAR(std::fabs(both[0]), T / 1.0e6, 1e-3 * T / 1.0e6);
+    EXPECT_NEAR(both[1], -both[0], 1e-9 * std::fabs(both[0]));
+    for (std::size_t k = 0; k < 2; ++k) {
+        EXPECT_NEAR(up[k], both[k], 1e-9 * std::fabs(both[k])) << k;
+        EXPECT_NEAR(down[k], both[k], 1e-9 * std::fabs(both[k])) << k;
+    }
+}
+
 TEST(ShippedExamples, BridgePierCornerPilesBatterOutwards) {
     // The pier's description has its four corner piles battered 1 in 6 away
     // from the centre. The plot data file's orientation rows give each pile's
@@ -412,6 +460,49 @@ TEST(ShippedExamples, BridgePierCornerPilesBatterOutwards) {
         }
     }
     EXPECT_EQ(seen, 9);
+}
+
+/// Case 2's table L of a results file: the load at the origin and the
+/// cap's displacements.
+std::string case2_table_l(const std::string& results) {
+    const std::size_t c = results.find("LOAD CASE :     2\n");
+    const std::size_t a = c == std::string::npos ? c : results.find("EQUIVALENT CONCENTRATED LOAD AT ORIGIN", c);
+    const std::size_t b = a == std::string::npos ? a : results.find("NUMBER OF ITERATIONS", a);
+    return b == std::string::npos ? std::string() : results.substr(a, b - a);
+}
+
+TEST(ShippedExamples, PlaneRowTakesTheAxialPartOfAGlobalLoadOnEveryPile) {
+    // The wharf bent's case 2 with only a global distributed load on the
+    // battered rear row of 4 piles, its axial part at the pile heads, and
+    // the same row given as four one-pile groups: the plane model's row
+    // stands for its 4 piles in the axial part as in the lateral one. No
+    // group reduction, which tells a row of 4 from 4 piles on one spot.
+    using test::line_edited;
+    using test::swapped;
+    std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/wharf_bent_2d_english.inp");
+    t = line_edited(t, "1 2 0 0 0 0 0 1 0 0 1 0", "1 2 0 0 0 0 0 0 0 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0");
+    t = line_edited(t, "4 0 0 0 0 0 0 1", "4 0 0 0 0 0 1 0");
+    // case 2's loads: no concentrated load, one global entry on the rear row,
+    // no stiffness levels, no point of definition
+    const std::size_t a = t.find("1\n0.0 1.5E5 -3.6E7"), b = t.find('\n', t.find("\n2.0 -12.5 0.0", a) + 1);
+    ASSERT_NE(b, std::string::npos);
+    t.replace(a, b + 1 - a, "0\n1\n1 1 3 3 1 1 1.0 0 0.0\n0\n");
+    // the row as four one-pile groups
+    std::string u = swapped(swapped(t, "1 1 3 3 1 1", "1 1 3 6 1 1"), "* PILE GROUPS\n3", "* PILE GROUPS\n6");
+    const std::size_t r = u.find("2 4 2 0 0 0 2");
+    std::string ones;
+    for (int k = 0; k < 4; ++k) ones += "2 1 2 0 0 0 2\n0.0 6.0 1.0 1.0 1.0\n0.0 10.0 14.0 5.0\n";
+    u.replace(r, u.find("* PILE PROPERTIES") - r, ones);
+    test::RunDir row_dir("row"), ones_dir("ones");
+    row_dir.run(t);
+    ones_dir.run(u);
+    ASSERT_NE(row_dir.read(10).find("ANALYSIS COMPLETED"), std::string::npos) << row_dir.read(10);
+    ASSERT_NE(ones_dir.read(10).find("ANALYSIS COMPLETED"), std::string::npos) << ones_dir.read(10);
+    const std::string row_l = case2_table_l(row_dir.read(7)), ones_l = case2_table_l(ones_dir.read(7));
+    ASSERT_FALSE(row_l.empty());
+    EXPECT_EQ(row_l, ones_l);
+    // the load at the origin: 4 piles' axial shares, along the battered axes
+    EXPECT_NE(row_l.find("6.19894           1.54557          -743.873"), std::string::npos) << row_l;
 }
 
 std::string rstrip(std::string s) {
@@ -528,7 +619,7 @@ TEST(FirstModel, OneRowOfMomentFreeHeadsPointsToTheHeadConnection) {
     dir.run(input);
     const std::string pointer =
         "     ** WARNING **  DETERMINANT OF STIFFNESS MATRIX IS ZERO\n"
-        "                    NO PILE RESISTS A MOVEMENT OF THE CAP: SEE DOCS/INPUT.MD, THE HEAD CONNECTION AND "
+        "                    NO PILE RESISTS A MOVEMENT OF THE CAP: SEE docs/INPUT.md, THE HEAD CONNECTION AND "
         "THE CAP\n";
     EXPECT_NE(dir.read(10).find(pointer), std::string::npos) << dir.read(10);
     EXPECT_NE(dir.read(11).find("    7 SINGULAR STIFFNESS MATRIX"), std::string::npos);

@@ -127,6 +127,7 @@ TEST_F(NodeLoad, BatteredPileOfThePlaneModel) {
     w.GBATR(1) = b;
     w.GXCOR(1) = 12.0;
     w.GYCOR(1) = -30.0;
+    w.GNPIL(1) = 1.0;
     c.load_case(1, 1.5);
     d.LCKIND(1, 7) = 1;  // axial part of global loads to the head
     const double w0 = 40.0, w1 = 10.0;
@@ -155,11 +156,14 @@ TEST_F(NodeLoad, BatteredPileOfThePlaneModel) {
     EXPECT_EQ(V[4], 5.0);
     EXPECT_NEAR(V[5], 6 + 12.0 * Fy + 30.0 * Fx, 1e-7);
 
-    // the resultant of a group is added once whatever its pile count
+    // the resultant is one pile's: a row of 4 takes it 4 times
     w.GNPIL(1) = 4.0;
     double V4[6] = {1, 2, 3, 4, 5, 6};
     DLAXEQ(rc, V4);
-    EXPECT_EQ(V4[0], V[0]);
+    EXPECT_NEAR(V4[0], 1 + 4 * Fx, 1e-9);
+    EXPECT_NEAR(V4[1], 2 + 4 * Fy, 1e-9);
+    EXPECT_NEAR(V4[5], 6 + 4 * (12.0 * Fy + 30.0 * Fx), 1e-7);
+    w.GNPIL(1) = 1.0;
 
     // without the option the pile is still loaded laterally, with no resultant
     d.LCKIND(1, 7) = 0;

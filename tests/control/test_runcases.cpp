@@ -688,17 +688,21 @@ TEST_F(Control, CombinationNamesTheCasesItLeavesOut) {
 }
 
 /// An envelope whose every member was skipped, or failed before its
-/// tables, holds nothing; one analysed member is enough to print it.
+/// tables, holds nothing, and its note says which; one analysed member is
+/// enough to print it.
 TEST_F(Control, EnvelopesOfSkippedMembersHoldNothing) {
     struct Row {
         const char* name;
         bool skip_case1, skip_case2, fail_case1;
         int empty_case_envelopes;  // of the two, min and max
+        const char* note;          // the note of an empty one
     };
+    const char* none = "NOTE: NO LOAD CASE WAS ANALYZED, THE ENVELOPE HOLDS NOTHING";
+    const char* failed = "NOTE: NO LOAD CASE ENDED WITH ITS TABLES UNDER THE TOTAL LOAD, THE ENVELOPE HOLDS NOTHING";
     const Row rows[] = {
-        {"both cases skipped", true, true, false, 2},
-        {"one case skipped", true, false, false, 0},
-        {"the other case fails", false, true, true, 2},
+        {"both cases skipped", true, true, false, 2, none},
+        {"one case skipped", true, false, false, 0, none},
+        {"the other case fails", false, true, true, 2, failed},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -716,8 +720,10 @@ TEST_F(Control, EnvelopesOfSkippedMembersHoldNothing) {
         run();
         g_tables = true;
         EXPECT_EQ(st, 0);
-        for (int u : {16, 18, 10})
-            EXPECT_EQ(count(c.text(u), "NOTE: NO LOAD CASE WAS ANALYZED"), r.empty_case_envelopes) << u;
+        for (int u : {16, 18, 10}) {
+            EXPECT_EQ(count(c.text(u), r.note), r.empty_case_envelopes) << u;
+            EXPECT_EQ(count(c.text(u), "NOTE: NO LOAD CASE"), r.empty_case_envelopes) << u;
+        }
         EXPECT_EQ(count(c.text(16), "NOTE: NO LOAD COMB. WAS ANALYZED"), 2);
         EXPECT_EQ(count(c.text(19), "CALCULATED AND PRINTED"), 2 - r.empty_case_envelopes);
     }

@@ -268,5 +268,38 @@ TEST(SectionDetails, TheIdealisedSwitchIsReadAsItsCurvesSay) {
     });
 }
 
+/// The strain-hardening model's strains and ratio and the fraction of
+/// prestress losses have no unit: the echo prints them as read whatever the
+/// unit system and whether forces are reported in kips (they used to be
+/// scaled as areas in SI, and the fraction as a force in kips).
+TEST(SectionDetails, StrainsAndRatiosPrintAsRead) {
+    const Bases b = bases();
+    // a loss fraction of 0.2 in the section's last record
+    const auto losses = [](const std::string& t) {
+        return line_edited(t, kLast, "0 0 0 0 1 0 0 1 0.01 0.02 0.12 0 1.4 0.2 0.0 0");
+    };
+    const struct {
+        const char* what;
+        std::string input;
+        std::vector<const char*> said;
+    } rows[] = {
+        {"hardening, English", b.every, {"ESH                 :     0.0200000", "ESU                 :       0.12000",
+                                          "FU/FY               :       1.40000"}},
+        {"hardening, SI", with(b.every, {{kControl, 0, 2}}),
+         {"ESH                 :     0.0200000", "ESU                 :       0.12000",
+          "FU/FY               :       1.40000"}},
+        {"hardening, kips", with(b.every, {{kControl, 19, 1}}),
+         {"ESH                 :     0.0200000", "FU/FY               :       1.40000"}},
+        {"losses, pounds", losses(b.prestressed), {"FRACT. PRESS. LOSSES:       0.20000"}},
+        {"losses, kips", with(losses(b.prestressed), {{kControl, 19, 1}}), {"FRACT. PRESS. LOSSES:       0.20000"}},
+        {"losses, SI", with(losses(b.prestressed), {{kControl, 0, 2}}), {"FRACT. PRESS. LOSSES:       0.20000"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        const Outcome o = run(r.input);
+        for (const char* s : r.said) EXPECT_TRUE(has(o.echo, s)) << s << "\n" << log_tail(o);
+    }
+}
+
 }  // namespace
 }  // namespace tolve::test

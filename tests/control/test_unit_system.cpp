@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "control/switch_runs.h"
 #include "support/edit.h"
@@ -48,6 +49,38 @@ TEST(UnitSystem, AnyValueButEnglishOrSiIsRefusedByName) {
         const Outcome o = run(example(stem));
         EXPECT_TRUE(has(o.log, "ANALYSIS COMPLETED")) << stem;
         EXPECT_TRUE(has(o.echo, std::string("UNITS SYSTEM  = ") + (stem == kPier ? "METR" : "ENGL"))) << stem;
+    }
+}
+
+
+// The wharf bent written in SI (tests/control/data/wharf_bent_2d_si.inp:
+// every value of the English example converted, the tolerances with it)
+// moves the cap as the English example does in every analysis: the load
+// cases and the combination.  Rules written for one unit system with an
+// approximate value for the other, and the load-settlement walk's stop at a
+// fixed length, once put the two 0.04 to 0.7 % apart.
+TEST(UnitSystem, TheWharfBentInSIMovesTheCapAsInEnglish) {
+    const Outcome en = run(example(kWharf));
+    const Outcome si = run(test::slurp(std::string(TOLVE_SOURCE_DIR) + "/tests/control/data/wharf_bent_2d_si.inp"));
+    auto cap = [](const std::string& results) {
+        std::vector<std::vector<double>> rows;  // per table: vertical, horizontal, rotation
+        const std::vector<std::string> l = test::lines_of(results);
+        for (std::size_t i = 0; i + 1 < l.size(); ++i)
+            if (has(l[i], "VERTICAL,") && has(l[i], "HORIZONTAL,") && has(l[i], "ROTATION,")) {
+                const std::vector<double> v = test::numbers(l[i + 1]);
+                if (v.size() == 3) rows.push_back(v);
+            }
+        return rows;
+    };
+    const auto e = cap(en.results), s = cap(si.results);
+    ASSERT_GE(e.size(), 3u) << en.log;  // the cases, the envelopes, the combination
+    ASSERT_EQ(s.size(), e.size()) << si.log;
+    for (std::size_t a = 0; a < e.size(); ++a) {
+        SCOPED_TRACE("table " + std::to_string(a + 1));
+        for (int k = 0; k < 3; ++k) {
+            const double want = e[a][k] * (k < 2 ? 0.0254 : 1.0);  // in to m; rad
+            EXPECT_NEAR(s[a][k], want, 1e-4 * std::fabs(want)) << k;
+        }
     }
 }
 

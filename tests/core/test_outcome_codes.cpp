@@ -49,7 +49,7 @@ TEST(PileFailCodes, MergingKeepsTheMostSevereWhateverThePileOrder) {
 }
 
 TEST(CompletionCodes, EveryNumberOfTheFileReadsBackAsItsCodeAndNoOtherDoes) {
-    const std::vector<int> known = {1, 2, 3, 5, 6, 7, 8, 9, 10};
+    const std::vector<int> known = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     for (int n = -2; n <= 60; ++n) {
         CompletionCode c{};
         const bool is = std::find(known.begin(), known.end(), n) != known.end();
@@ -59,7 +59,7 @@ TEST(CompletionCodes, EveryNumberOfTheFileReadsBackAsItsCodeAndNoOtherDoes) {
             EXPECT_TRUE(is_known(c));
         }
     }
-    EXPECT_FALSE(is_known(static_cast<CompletionCode>(4)));
+    EXPECT_FALSE(is_known(static_cast<CompletionCode>(11)));
     EXPECT_FALSE(is_known(static_cast<CompletionCode>(0)));
 }
 
@@ -70,11 +70,12 @@ TEST(CompletionCodes, WhichCodesEndAnAnalysisAndWhichEndItShort) {
     };
     const Row rows[] = {
         {CompletionCode::Completed, true, false},         {CompletionCode::Partial, true, true},
-        {CompletionCode::NoCapConvergence, true, true},   {CompletionCode::SkippedZeroForce, false, false},
+        {CompletionCode::NoCapConvergence, true, true},   {CompletionCode::TargetMissed, true, true},
+        {CompletionCode::SkippedZeroForce, false, false},
         {CompletionCode::NoPileConvergence, true, true},  {CompletionCode::SingularStiffness, true, true},
         {CompletionCode::NotPerformed, false, false},     {CompletionCode::TargetStep, false, false},
         // a value that is no code never reads as solved
-        {static_cast<CompletionCode>(4), true, true},     {static_cast<CompletionCode>(11), true, true},
+        {static_cast<CompletionCode>(0), true, true},     {static_cast<CompletionCode>(11), true, true},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(ends_analysis(r.c), r.counted) << completion_number(r.c);

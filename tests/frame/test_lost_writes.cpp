@@ -219,8 +219,8 @@ TEST(LostWrites, AReadOnlyResultsReportOfAnEarlierRun) {
 /// is read back after each level, the cap stiffness file takes the
 /// matrices); "twisted" is the every-section example with a torque of
 /// -5.0E6 lb-in at its point of definition, which turns a pile beyond its
-/// torque-rotation curve (the head-response warnings go to the warning
-/// scratch file).
+/// torque-rotation curve, given a branch of no torque below a twist of
+/// -1.0E-9 rad (the head-response warnings go to the warning scratch file).
 std::string model_input(const std::string& model) {
     const std::string dir = std::string(TOLVE_SOURCE_DIR) + "/examples/";
     if (model == "every section") return test::slurp(dir + "every_section_3d_english.inp");
@@ -230,6 +230,11 @@ std::string model_input(const std::string& model) {
         const std::size_t p = t.find(from);
         EXPECT_NE(p, std::string::npos) << from;
         if (p != std::string::npos) t.replace(p, from.size(), "0.0 0.0 0.0 0.0 0.0 -5.0E6\n-2.0 0.0 0.0");
+        const std::string curve = "1 3\n0.0 0.0                                            ! torque";
+        const std::size_t c = t.find(curve);
+        EXPECT_NE(c, std::string::npos) << curve;
+        if (c != std::string::npos)
+            t.replace(c, curve.size(), "1 4\n0.0 -1.0E-9\n0.0 0.0                                            ! torque");
         return t;
     }
     std::string t = test::slurp(dir + std::string(kStem) + ".inp");

@@ -299,6 +299,31 @@ TEST(InputBadFile, ValuesBeyondTheirBounds) {
     }
 }
 
+TEST(InputBadFile, ARealBeyondItsBoundIsNamedOnItsOwnLine) {
+    // a record may go on over several lines: the message names the line the
+    // value stands on (it used to name the record's last line), and the
+    // first such value when there are more
+    struct Case {
+        const char* replacement;
+        int line;  // from the record's first line, 0
+        const char* found;
+    } cases[] = {
+        {"1 6E21 3\n4 5 6\n7 8 9", 0, "(ITEM 2 OF THE RECORD), FOUND 6E+21"},
+        {"1 2 3\n4 5 -6E21\n7 8 9", 1, "(ITEM 6 OF THE RECORD), FOUND -6E+21"},
+        {"1 2 3\n4 5 6\n7 8 6E21", 2, "(ITEM 9 OF THE RECORD), FOUND 6E+21"},
+        {"1 2\n\n3 4 2*5E25 7 8 9", 2, "(ITEM 5 OF THE RECORD), FOUND 5E+25"},
+        {"1 2 3\n4 7E21 6\n7 8E21 9", 1, "(ITEM 5 OF THE RECORD), FOUND 7E+21"},
+    };
+    InputRun run;
+    const InpFile f = build_file(Ctl::all_on());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replacement);
+        ASSERT_EQ(run.read(f.with("CLOAD", c.replacement)), kStatusInput);
+        EXPECT_EQ(explanation(run).line, line_label(f.at("CLOAD") + 1 + c.line) +
+                                             "EXPECTED A REAL NUMBER OF MAGNITUDE AT MOST 1.0E+20 " + c.found);
+    }
+}
+
 TEST(InputBadFile, CountsAtTheirCapacity) {
     InputRun run;
     InpFile f = build_file(Ctl().set(12, 1));

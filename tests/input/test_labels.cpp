@@ -111,7 +111,7 @@ TEST(InputLabels, ColumnTitlesThreeDimensionalPounds) {
     const InputData& d = rc.inp;
     EXPECT_EQ(d.COLTX(1) + "|" + d.COLTX(2) + "|" + d.COLTX(3) + "|" + d.COLTX(4),
               "     x    |          |    FT    |**********");
-    EXPECT_EQ(d.COLTP(1) + "|" + d.COLTP(2) + "|" + d.COLTP(3) + "|" + d.COLTP(4), " PILE |      | x(IN)|******");
+    EXPECT_EQ(d.COLTP(1) + "|" + d.COLTP(2) + "|" + d.COLTP(3) + "|" + d.COLTP(4), " PILE |      | x(FT)|******");
 }
 
 TEST(InputLabels, ColumnTitlesTwoDimensionalPounds) {
@@ -139,12 +139,13 @@ TEST(InputLabels, ColumnUnitsByUnitSystem) {
         int sel, ictrl20;
         const char *len, *force, *moment, *perlen, *stress, *rigid, *bigx, *pilex;
     } cases[] = {
-        {1, 1, "    IN    ", "    KIP   ", "  KIP-IN  ", "  KIP/IN  ", " KIP/IN**2", " KIP-IN**2", "    FT    ", " x(IN)"},
+        {1, 1, "    IN    ", "    KIP   ", "  KIP-IN  ", "  KIP/IN  ", " KIP/IN**2", " KIP-IN**2", "    FT    ", " x(FT)"},
         {-1, 0, "     M    ", "     KN   ", "   KN- M  ", "   KN/ M  ", "  KN/ M**2", "  KN- M**2", "     M    ", " x( M)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("selector " + std::to_string(c.sel));
         RunContext rc;
+        rc.inp.c.IUNIT = c.sel > 0 ? 1 : 2;  // the depths' unit follows the unit system
         UNITLAB(rc, c.sel, c.ictrl20);
         COLTITL(rc, 3);
         const InputData& d = rc.inp;

@@ -2,6 +2,7 @@
 // blocks and their counters.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "axial/ax_fixture.h"
@@ -95,10 +96,10 @@ TEST_F(PileHead, AxialInsideTheCurve) {
 TEST_F(PileHead, AxialBeyondTheEndsWritesTheBlocks) {
     const std::string hold_pull3 =
         "\n     ** WARNING **  REACHED MAXIMUM LOAD IN PULLOUT    PILE GROUP    3\n"
-        "                    AX. DISP.= -0.1500D+01 >  -0.9000D+00     AX. FORCE= -0.9000D+04\n";
+        "                    AX. DISP.= -0.1500D+01 <  -0.9000D+00     AX. FORCE= -0.9000D+04\n";
     const std::string fail_pull =
         "\n     ** WARNING **  APPARENT FAILURE IN PULL OUT      PILE GROUP    3\n"
-        "                    AX. DISP.= -0.1500D+01 >  -0.9000D+00     AX. FORCE=  0.0000D+00\n";
+        "                    AX. DISP.= -0.1500D+01 <  -0.9000D+00     AX. FORCE=  0.0000D+00\n";
     const std::string hold_bear2 =
         "\n     ** WARNING **  MAXIMUM LOAD REACHED IN BEARING    PILE GROUP    3\n"
         "                    AX. DISP.=  0.1500D+01 >   0.9000D+00     AX. FORCE=  0.9000D+04\n";
@@ -214,6 +215,56 @@ TEST_F(PileHead, TorsionFromTheTorqueRotationCurve) {
     EXPECT_EQ(rc->pile.NWTORS, 4);
     EXPECT_EQ(blocks(), 3);  // the block before the clear is not in the buffer
     EXPECT_NE(warnings().find("MAXIMUM MOMENT REACHED IN TORSION   PILE GROUP"), std::string::npos);
+}
+
+TEST_F(PileHead, ATorqueCurveGivenOneWayServesBothSigns) {
+    // user curve 1 from (0, 0) up only, 0.01 rad at 100 and 0.03 at 150;
+    // its mirror serves negative twists, and the same curve given the
+    // other way round serves positive ones
+    rc->wk.GTRC(g) = 1;
+    rc->echo.UTRPTS(1) = 3;
+    const double rot[3] = {0.0, 0.01, 0.03}, tor[3] = {0.0, 100.0, 150.0};
+    auto given = [&](double sign) {
+        for (int k = 1; k <= 3; ++k) {
+            const int at = sign > 0 ? k : 4 - k;
+            rc->echo.UTRROT(1, at) = sign * rot[k - 1];
+            rc->echo.UTRTOR(1, at) = sign * tor[k - 1];
+        }
+    };
+    for (double sign : {1.0, -1.0}) {
+        SCOPED_TRACE(sign);
+        given(sign);
+        rc->inp.c.ICTRL19 = 1;
+        for (double phi : {0.005, 0.02, 0.01}) {
+            EXPECT_DOUBLE_EQ(torsion(phi), -torsion(-phi)) << phi;
+            EXPECT_DOUBLE_EQ(std::fabs(torsion(phi)), phi <= 0.01 ? 1.0e4 * phi : 100.0 + 2500.0 * (phi - 0.01));
+        }
+        double s;
+        TRSLOPE(*rc, g, 1, s);
+        EXPECT_DOUBLE_EQ(s, 1.0e4);
+        EXPECT_TRUE(warnings().empty()) << warnings();
+        // past either end: the end's torque held, and the warning's
+        // comparison true at that end
+        EXPECT_EQ(torsion(0.05), 150.0);
+        EXPECT_EQ(torsion(-0.05), -150.0);
+        EXPECT_EQ(warnings(),
+                  "\n     ** WARNING **  MAXIMUM MOMENT REACHED IN TORSION   PILE GROUP    3\n"
+                  "                    ROTATION =  0.5000D-01 >   0.3000D-01     T. MOMENT=  0.1500D+03\n"
+                  "\n     ** WARNING **  MAXIMUM MOMENT REACHED IN TORSION   PILE GROUP    3\n"
+                  "                    ROTATION = -0.5000D-01 <  -0.3000D-01     T. MOMENT= -0.1500D+03\n");
+        buf.clear();
+    }
+    // a curve that goes both ways is read as given, whatever its shape
+    rc->echo.UTRPTS(1) = 3;
+    rc->echo.UTRROT(1, 1) = -0.01, rc->echo.UTRROT(1, 2) = 0.0, rc->echo.UTRROT(1, 3) = 0.01;
+    rc->echo.UTRTOR(1, 1) = -50.0, rc->echo.UTRTOR(1, 2) = 0.0, rc->echo.UTRTOR(1, 3) = 100.0;
+    EXPECT_DOUBLE_EQ(torsion(0.005), 50.0);
+    EXPECT_DOUBLE_EQ(torsion(-0.005), -25.0);
+    // and so is one that does not start at (0, 0)
+    rc->echo.UTRPTS(1) = 2;
+    rc->echo.UTRROT(1, 1) = 0.01, rc->echo.UTRROT(1, 2) = 0.02;
+    rc->echo.UTRTOR(1, 1) = 10.0, rc->echo.UTRTOR(1, 2) = 20.0;
+    EXPECT_EQ(torsion(-0.015), 10.0);  // below its first point, held
 }
 
 TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {

@@ -275,8 +275,18 @@ TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {
     EXPECT_EQ(o.st, 0);
     EXPECT_EQ(o.Vh, 0.0);
     EXPECT_EQ(o.Mh, 0.0);
-    EXPECT_EQ(std::string(buf.unit(kResults).memory_bytes()), line);
+    // while the cap iterates, a pile that does not close fails the attempt
+    // at its load step: on the results report a line above says so
+    const std::string attempt =
+        "\n\n     THE PILE WARNING BELOW IS OF AN ATTEMPT AT A LOAD STEP, WHICH WAS NOT ACCEPTED\n";
+    EXPECT_EQ(std::string(buf.unit(kResults).memory_bytes()), attempt + line);
     EXPECT_EQ(std::string(buf.unit(kLog).memory_bytes()), line);
+    // in the results pass it is of the state reported: the line alone
+    buf.clear();
+    pass = PilePass::Results;
+    llp(o, 0.5, 0.0, 0.0, 0.0);
+    EXPECT_EQ(std::string(buf.unit(kResults).memory_bytes()), line);
+    pass = PilePass::HeadForces;
 
     // in a flexibility-estimation analysis (the cap's loops build the
     // piles' sinks unreported) the report does not get the line
@@ -312,7 +322,7 @@ TEST_F(LongPile, NoClosureAndFailuresLeaveZeroOutputs) {
         EXPECT_EQ(o.st, 0) << yt;
         EXPECT_EQ(o.Vh, 0.0) << yt;
         EXPECT_EQ(o.Mh, 0.0) << yt;
-        EXPECT_EQ(std::string(buf.unit(kResults).memory_bytes()), ran_away) << yt;
+        EXPECT_EQ(std::string(buf.unit(kResults).memory_bytes()), attempt + ran_away) << yt;
         EXPECT_EQ(std::string(buf.unit(kLog).memory_bytes()), ran_away) << yt;
     }
 

@@ -26,7 +26,7 @@ TEST_F(PileRecords, NodeRecordEnvelopeIsSignedAndRestarts) {
     wk->NDCUR(g, 3, 1) = 99;  // rows outside 4..N keep what they held
     wk->NDCUR(g, N + 1, 1) = 98;
     PileRows own(*wk, *so, *pl, g);
-    LLPSTORE(own, 1, N, *rec);
+    LLPSTORE(own, 1, 1, N, *rec);
     for (int r = 4; r <= N; ++r)
         for (int q = 1; q <= NQREC; ++q) {
             EXPECT_EQ(wk->NDMAX(g, r, q), -(r + q));
@@ -37,12 +37,12 @@ TEST_F(PileRecords, NodeRecordEnvelopeIsSignedAndRestarts) {
     EXPECT_EQ(wk->NDCUR(g, N + 1, 1), 98);
     // a second analysis, more negative: the maximum stays negative
     for (int r = 1; r <= MXNPOS; ++r) (*rec)(r, 2) = -1000;
-    LLPSTORE(own, 2, N, *rec);
+    LLPSTORE(own, 2, 2, N, *rec);
     EXPECT_EQ(wk->NDMAX(g, 5, 2), -7);
     EXPECT_EQ(wk->NDMIN(g, 5, 2), -1000);
     EXPECT_EQ(wk->NDCUR(g, 5, 2), -1000);
     // a new series restarts from the new values
-    LLPSTORE(own, 1, N, *rec);
+    LLPSTORE(own, 1, 1, N, *rec);
     EXPECT_EQ(wk->NDMAX(g, 5, 2), -1000);
     // the neighbouring groups' records are not the group's own
     for (int h : {g - 1, g + 1})

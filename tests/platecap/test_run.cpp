@@ -309,6 +309,51 @@ TEST(PlateSteps, HalvingBelowTheMinimumEndsWithAPartialOutcome) {
               "     PLATE STEP TO  55.00 %: NO CONVERGENCE AFTER    5 ITERATIONS\n"
               "\n\n     ** WARNING **  PLATE CAP DOES NOT CONVERGE\n"
               "                    REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED\n\n");
+    EXPECT_STREQ(r.out.failure_kind(), "NO CONVERGENCE");
+}
+
+// The same stepping where the plate converges but a pile does not close
+// beyond half the load: every attempt of step 6 fails on that pile, and the
+// run names the failure by it, not as a plate that did not converge.  Where
+// the attempts fail on the pile and on the iteration limit in turn, the
+// plate's own iteration failed too.
+TEST(PlateSteps, AttemptsThatFailOnAPileNameThePile) {
+    const struct {
+        const char* what;
+        bool wrong_force;  // the pile force stops matching its stiffness beyond 0.575
+        const char* kind;
+        const char* second;  // the runtime line of the attempt at 55 %
+    } cases[] = {
+        {"every attempt on the pile", false, "A PILE DID NOT CLOSE",
+         "     PLATE STEP TO  55.00 %: A PILE DID NOT CLOSE AT ITERATION    1\n"},
+        {"the pile, then the iteration limit", true, "NO CONVERGENCE",
+         "     PLATE STEP TO  55.00 %: NO CONVERGENCE AFTER    5 ITERATIONS\n"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        PlateRun r(cantilever("4 1 1 4 2 2 1 0 0 0 0 0 0 0 1 1", "0.1 0.0 1.0 0.03 4 1.0E-3", "1 2.0E5 0.3 0.1",
+                              "1.0 1.0\n"));
+        r.rc.plate.pile_terms = [&k](PlateState& ps, int, const double* ue, ElemMat& K, double* f, int&) {
+            const double kp = 1.0e6, wrong = k.wrong_force && ps.c.TCUR > 0.5 + 1e-9 ? 3.0 : 1.0;
+            const int j = 6 * 2 + 3;
+            K(j, j) += kp;
+            f[j - 1] -= wrong * kp * ue[j - 1];
+        };
+        // the pile fails at 60 % in both; at 55 % only in the first case
+        r.rc.plate.attempt_failed = [&k](PlateState& ps) {
+            return ps.c.TCUR > (k.wrong_force ? 0.575 : 0.5) + 1e-9;
+        };
+        r.run();
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out.steps, 5);
+        EXPECT_TRUE(r.out.halving_failed);
+        EXPECT_FALSE(r.out.ended_diverged);
+        EXPECT_STREQ(r.out.failure_kind(), k.kind);
+        EXPECT_EQ(r.runtime(), std::string("     PLATE STEP TO  60.00 %: A PILE DID NOT CLOSE AT ITERATION    1\n") +
+                                   k.second +
+                                   "\n\n     ** WARNING **  PLATE CAP DOES NOT CONVERGE\n"
+                                   "                    REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED\n\n");
+    }
 }
 
 /// The steps whose iterations the trace gives with their node tables.
@@ -472,6 +517,7 @@ TEST(PlateSteps, NonFiniteNormsFailTheAttemptAndHalveItsStep) {
         // the runtime file says the same of each attempt, with its step,
         // and that the stepping ended on a step whose iteration diverged
         EXPECT_TRUE(r.out.ended_diverged);
+        EXPECT_STREQ(r.out.failure_kind(), "ITERATION DIVERGED");
         std::string said;
         for (std::size_t i = 0, k = 0; i < lines.size(); ++i)
             if (lines[i].rfind("ITERATION", 0) == 0)

@@ -98,7 +98,7 @@ TEST(Outsel, ColumnHeadingsByMode) {
     const std::string d4 = "   **********  **********  **********  **********  ";
     const std::string p1 = "         PILE     BENDING      SHEAR       TOTAL    ";
     const std::string p2 = "                  MOMENT       FORCE      STRESS    ";
-    const std::string p3 = "         x(IN)    KIP-IN        KIP      KIP/IN**2  ";
+    const std::string p3 = "         x(FT)    KIP-IN        KIP      KIP/IN**2  ";
     const std::string p4 = "    ******  **********  **********  **********  ";
     auto drop = [](const std::string& l, int n) { return l.substr(static_cast<std::size_t>(n)); };
     struct Row {
@@ -129,7 +129,7 @@ TEST(Outsel, ColumnHeadingsByMode) {
     s.fill(0);
     COLHEAD(rc, 2, s);
     EXPECT_EQ(lines(c.text(30)),
-              (std::vector<std::string>{" ", "     PILE   ", "            ", "     x(IN)  ",
+              (std::vector<std::string>{" ", "     PILE   ", "            ", "     x(FT)  ",
                                         "    ******  "}));
 }
 

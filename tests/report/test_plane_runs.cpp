@@ -325,6 +325,103 @@ TEST(PlaneRuns, CombinationEnvelopeWithoutCombinations) {
     EXPECT_EQ(dir.read(11).find("LOAD COMB. ENV : 1\n      MINIMUM ENVELOPE\n    1 CALCULATED"), std::string::npos);
 }
 
+/// The wharf bent's two load cases without its combination, in the order
+/// given or swapped: case 1 computes the axial variation along the piles,
+/// case 2 does not.
+std::string wharf_cases(bool swap) {
+    const std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/wharf_bent_2d_english.inp");
+    const std::size_t a = t.find("0 0 0 1 0 100 100"), b = t.find("0 0 0 0 20 100 150");
+    const std::size_t c = t.find("* LOAD COMBINATIONS"), d = t.find("* SETS OF DISTRIBUTED LOAD");
+    EXPECT_TRUE(a < b && b < c && c < d);
+    const std::string one = t.substr(a, b - a), two = t.substr(b, c - b);
+    return t.substr(0, a) + (swap ? two + one : one + two) + "* LOAD COMBINATIONS\n0 0 0 0 0\n" + t.substr(d);
+}
+
+/// Per analysis block of the per-node file (by its heading) and pile group,
+/// the node rows as 29 quantities, NaN where the block leaves one out.
+using NodeRows = std::vector<std::vector<double>>;
+std::map<std::string, std::map<int, NodeRows>> node_quantities(const std::string& text) {
+    std::map<std::string, std::map<int, NodeRows>> out;
+    std::string head;
+    int group = 0;
+    std::vector<int> present;  // the quantities the rows carry, in order
+    bool rows = false;
+    for (const std::string& l : split(text)) {
+        if (l.rfind("LOAD CASE :", 0) == 0 || l.rfind("LOAD CASE ENV", 0) == 0) {
+            head = l;
+            group = 0;
+            rows = false;
+        } else if (l.rfind("* PILE GROUP *", 0) == 0) {
+            group = static_cast<int>(test::numbers(l.substr(14))[0]);
+            rows = false;
+        } else if (group > 0 && l.rfind("        29", 0) == 0) {
+            const auto f = test::numbers(l);
+            present.clear();
+            for (std::size_t q = 1; q < f.size(); ++q)
+                if (f[q] == 1) present.push_back(static_cast<int>(q));
+            rows = true;
+        } else if (rows && l.rfind("      ", 0) == 0) {
+            const auto v = test::numbers(l);
+            std::vector<double> r(30, std::nan(""));
+            for (std::size_t k = 0; k < present.size() && k + 1 < v.size(); ++k) r[present[k]] = v[k + 1];
+            out[head][group].push_back(r);
+        } else {
+            rows = false;
+        }
+    }
+    return out;
+}
+
+/// An envelope does not depend on the order of its cases, and holds each
+/// quantity over the cases that computed it: the axial displacement, the
+/// displacements in global axes and the axial force over case 1 alone
+/// (case 2 files no axial variation), shown because case 1 computed them;
+/// every other quantity over both cases.  (Each case starts from the state
+/// the case before it left, so the cases' own figures move a little with
+/// the order: the envelope is checked against the cases of its own run.)
+TEST(PlaneRuns, CaseEnvelopeWhateverTheOrderOfItsCases) {
+    std::string headings[2];
+    for (int swap : {0, 1}) {
+        SCOPED_TRACE(swap == 1 ? "cases swapped" : "cases in order");
+        test::RunDir dir("plane");
+        ASSERT_EQ(dir.run(wharf_cases(swap == 1)), 0) << dir.read(10);
+        // the column headings of the envelopes' tables along the piles
+        const std::string out = dir.read(7);
+        for (std::size_t at = out.find("LOAD CASE ENV"); (at = out.find("EFFECTS FOR LATERALLY", at)) != std::string::npos; ++at)
+            headings[swap] += out.substr(at, out.find("*****", at) - at);
+        EXPECT_NE(headings[swap].find("   AXIAL  "), std::string::npos) << headings[swap];
+        EXPECT_NE(headings[swap].find("   X-DIR  "), std::string::npos) << headings[swap];
+
+        const auto blocks = node_quantities(dir.read(12));
+        const auto& axial = blocks.at(swap == 1 ? "LOAD CASE :     2" : "LOAD CASE :     1");  // case 1
+        const auto& plain = blocks.at(swap == 1 ? "LOAD CASE :     1" : "LOAD CASE :     2");  // case 2
+        for (const char* side : {"LOAD CASE ENV : 1", "LOAD CASE ENV : 2"}) {
+            SCOPED_TRACE(side);
+            const bool max = side[16] == '2';
+            for (int g : {1, 2, 3}) {
+                const NodeRows& e = blocks.at(side).at(g);
+                ASSERT_EQ(e.size(), axial.at(g).size());
+                ASSERT_GT(e.size(), 100u);
+                for (std::size_t r = 0; r < e.size(); ++r)
+                    for (int q = 1; q <= 29; ++q) {
+                        const double a = axial.at(g)[r][q], p = plain.at(g)[r][q];
+                        if (std::isnan(a)) {
+                            ASSERT_TRUE(std::isnan(e[r][q])) << "group " << g << " row " << r << " quantity " << q;
+                            continue;
+                        }
+                        const double want = std::isnan(p) ? a : max ? std::max(a, p) : std::min(a, p);
+                        ASSERT_EQ(e[r][q], want) << "group " << g << " row " << r << " quantity " << q;
+                    }
+            }
+        }
+        // pile 1's head moves towards its tip in case 1: the minimum is
+        // that, not the 0.0 that case 2 files in its place
+        EXPECT_GT(axial.at(1)[0][1], 0.0);
+        EXPECT_EQ(blocks.at("LOAD CASE ENV : 1").at(1)[0][1], axial.at(1)[0][1]);
+    }
+    EXPECT_EQ(headings[0], headings[1]);
+}
+
 /// Where two texts part, with the lines around it.
 std::string first_difference(const std::string& a, const std::string& b) {
     std::size_t i = 0;

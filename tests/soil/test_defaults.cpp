@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "core/numeric.h"
+#include "core/unit_factors.h"
 #include "soil/defaults.h"
 #include "soil/soil_fixture.h"
 
@@ -186,6 +187,51 @@ TEST(SoilDefaults, SideFrictionAndTipResistanceOfLayerEnds) {
     FSLAYER(*rc, cap.sink, 1, true, sf, fd, fl, tf, qd, ql, st);
     EXPECT_EQ(st, 22);
     EXPECT_EQ(fd, 0.0);
+}
+
+// A soil and its twin in the other units cross every limit of the
+// estimates at the same physical value: the wet/dry limit of the sand and
+// silt k (0.045 lb/in3, 12.2151 kN/m3) and the cohesion below which the
+// adhesion factor is raised to 1 (3.47 psi, 23.9248 kPa).  The SI values
+// lie between the limit's two systems' roundings, where the rules
+// once parted.
+TEST(SoilDefaults, EnglishAndSITwinsTakeTheSameBranch) {
+    // k: the SI value is 271.447 times the English one, whatever the unit weight
+    for (const double gam : {12.21, 12.22, 12.23}) {
+        for (const double phid : {20.0, 35.0, 50.0}) {
+            double ke = -1, ks = -1;
+            KAPISD(phid * kDeg, gam / kKnM3PerLbIn3, ke, 1);
+            KAPISD(phid * kDeg, gam, ks, 2);
+            EXPECT_NEAR(ks / kKnM3PerLbIn3, ke, 1e-6 * ke) << "sand " << gam << " " << phid;
+            for (const bool stat : {true, false}) {
+                KCPHI(gam / kKnM3PerLbIn3, 50.0 / kKpaPerPsi, phid * kDeg, ke, 1, stat);
+                KCPHI(gam, 50.0, phid * kDeg, ks, 2, stat);
+                EXPECT_NEAR(ks / kKnM3PerLbIn3, ke, 1e-6 * ke) << "silt " << gam << " " << phid;
+            }
+        }
+    }
+    // the adhesion factor of a clay under 10 kPa of effective stress (c/sv
+    // above 1: alpha below 0.5 unless the cohesion is under the limit)
+    for (const double c : {23.90, 23.93, 23.99}) {
+        double fs[2] = {};
+        for (const int iunit : {1, 2}) {
+            const double f = iunit == 2 ? 1.0 : 1.0 / kKpaPerPsi;  // kPa to the run's stress
+            const double m = iunit == 2 ? 1.0 : 1.0 / kMetrePerInch;
+            auto rc = test::make_context();
+            test::set_units(*rc, iunit);
+            test::add_layer(rc->soil, 1, 0, 2.0 * m, {.gam = 5.0 * f / m, .c = c * f},
+                            {.gam = 5.0 * f / m, .c = c * f});
+            test::Captured cap;
+            int sf, tf, st = 0;
+            double fd, fl, qd, ql;
+            FSLAYER(*rc, cap.sink, 1, true, sf, fd, fl, tf, qd, ql, st);
+            ASSERT_EQ(st, 0);
+            fs[iunit - 1] = fd / f;
+        }
+        EXPECT_NEAR(fs[1], fs[0], 1e-6 * fs[0]) << "c = " << c << " kPa";
+        const double alpha = c < 3.47 * kKpaPerPsi ? 1.0 : 0.5 / std::pow(c / 10.0, 0.25);
+        EXPECT_NEAR(fs[1], alpha * c, 1e-5 * c) << "c = " << c << " kPa";
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "core/unit_factors.h"
 #include "soil/crit_fixture.h"
 
 namespace tolve {
@@ -101,15 +102,37 @@ TEST_F(LiqSand, EnglishUnitsAndMultipliers) {
     const Law law(sp(0.0254f) * 72);
     const double pd = 3.81 * std::log(sp(0.0254f) * 24) + 5.6;
     const double y = 0.5;  // 12.7 mm
-    EXPECT_NEAR(at(node, y).first, 5.7143 * pd * law.at(12.7), 1e-5);
-    EXPECT_NEAR(at(node, 30.0).first, 5.7143 * pd * 15, 1e-4);
+    EXPECT_NEAR(at(node, y).first, kLbInPerKnM * pd * law.at(12.7), 1e-5);
+    EXPECT_NEAR(at(node, 30.0).first, kLbInPerKnM * pd * 15, 1e-4);
     // y-multiplier: the deflection is divided by it, and so is the modulus
     rc->wk.YFAC(1) = 2.0;
     rc->wk.PFAC(1) = 0.5;
     const auto [p, es] = at(node, 2 * y);
-    EXPECT_NEAR(p, 0.5 * 5.7143 * pd * law.at(12.7), 1e-5);
+    EXPECT_NEAR(p, 0.5 * kLbInPerKnM * pd * law.at(12.7), 1e-5);
     EXPECT_NEAR(es, p / y / 2.0, 1e-9);
     EXPECT_EQ(rc->wk.PCAP(1), 0.0);
+}
+
+// The same profile in English units gives the same reactions: on the
+// first layer's depth rule and on the overburden rule of the layer below.
+TEST_F(LiqSand, EnglishTwinGivesTheSameReactions) {
+    auto reactions = [&](int iunit) {
+        const double m = iunit == 2 ? 1.0 : 1.0 / kMetrePerInch;          // m to the run's length
+        const double kn = iunit == 2 ? 1.0 : 1.0 / kKnPerLb;                // kN to the run's force
+        const double g = kn / (m * m * m);
+        rc = test::make_context();
+        test::set_units(*rc, iunit);
+        test::add_layer(rc->soil, 11, 0, 1.0 * m, {.gam = 8.0 * g}, {.gam = 8.0 * g});
+        test::add_layer(rc->soil, 11, 1.0 * m, 30.0 * m, {.gam = 9.0 * g}, {.gam = 9.0 * g});
+        test::setup_pile(*rc, 1, 1, 100, 0.25 * m, 0.0, 0.0, 0.6 * m);
+        std::vector<double> p;
+        for (const int node : {3, 13, 41})       // 0.5, 3 and 10 m
+            for (const double y : {0.002, 0.02})  // m
+                p.push_back(at(node, y * m).first * m / kn);
+        return p;
+    };
+    const std::vector<double> si = reactions(2), en = reactions(1);
+    for (std::size_t i = 0; i < si.size(); ++i) EXPECT_NEAR(en[i], si[i], 1e-6 * si[i]) << i;
 }
 
 TEST_F(LiqSand, PrintedBlockAndPoints) {

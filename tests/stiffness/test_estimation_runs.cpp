@@ -376,8 +376,9 @@ TEST(Estimation, EveryRefusalEndsTheRunBeforeTheFirstAnalysis) {
 
 /// The target method with one solve per level compares nothing, so its
 /// solves leave no matrix in the equivalent stiffness file: every level
-/// gets the failed point's line in place of a matrix, and the run goes on
-/// to the analysis under the total load.
+/// gets the failed point's line in place of a matrix, and the cap stiffness
+/// matrix file says why under the level's heading; the run goes on to the
+/// analysis under the total load.
 TEST(Estimation, OneSolvePerLevelFormsNoMatrixFromAnEarlierSolve) {
     for (int idim : {2, 3}) {
         Model m;
@@ -390,7 +391,11 @@ TEST(Estimation, OneSolvePerLevelFormsNoMatrixFromAnEarlierSolve) {
         const std::string node = dir.read(12);
         EXPECT_NE(node.find("       -1   N:    1  FACTOR :    0.5000\n"), std::string::npos) << node;
         EXPECT_NE(node.find("       -1   N:    2  FACTOR :    1.0000\n"), std::string::npos) << node;
-        EXPECT_EQ(count_of(dir.read(20), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 0);
+        EXPECT_EQ(count_of(dir.read(20), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 2);
+        EXPECT_NE(dir.read(20).find("     LOAD CASE :    1   N:    2  FACTOR :    1.0000\n"
+                                    "     NO STIFFNESS MATRIX AT THIS LEVEL: ONE SOLVE OF THE TARGET METHOD FORMS NONE\n"),
+                  std::string::npos)
+            << dir.read(20);
         EXPECT_EQ(count_of(dir.read(11), "    10 ANALYSIS COMPLETED"), 0);
         // the first point solved at factor 0, the second at 1.0, then the total load
         const std::string codes = dir.read(11);

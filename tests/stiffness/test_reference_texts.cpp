@@ -137,6 +137,7 @@ TEST(ReferenceTexts, StiffnessEstimationAndPushoverBlocks) {
         int open12 = 0;
         PUSHTAB(rc, CapRoleKind::Flexibility, s.h, s.pnl, s.idim, ncomp, open12);
         CaseRecord& cc = rc.ctl.cc;
+        cc.ICASE = 1;
         cc.TGCOMP = 0.0123;
         cc.TGDEFL = 0.0125;
         for (int k = 1; k <= 25; ++k) cc.STLEV[k] = lev[k];

@@ -58,6 +58,35 @@ TEST_F(Target, FactorFromTheHistory) {
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(cc.TGHFAC[i], want[i]) << i;
 }
 
+/// A deflection that falls as the factor grows is searched as its mirror:
+/// the same factor for the history and target with their signs changed,
+/// where the bracket lies inside the pairs (a falling history searched as
+/// a growing one kept the anchor at the origin as one end of the bracket,
+/// 1.246 below, and stalled there).
+TEST_F(Target, AFallingDeflectionMeetsTheFactorOfItsMirror) {
+    using Pairs = std::initializer_list<std::pair<double, double>>;
+    struct Row {
+        Pairs up, down;
+        double target, want;
+    };
+    const Row rows[] = {
+        // the bracket between the two upper pairs: 0.648 + 0.0038 * 0.352 / 0.0081
+        {{{0.0, 0.0}, {0.0123, 1.0}, {0.0042, 0.648}}, {{0.0, 0.0}, {-0.0123, 1.0}, {-0.0042, 0.648}},
+         0.008, 0.648 + 0.0038 * 0.352 / 0.0081},
+        // the bracket between the two lower pairs, the upper pair beyond it
+        {{{0.0, 0.0}, {0.0042, 0.648}, {0.0123, 1.0}, {0.0021, 0.4}},
+         {{0.0, 0.0}, {-0.0042, 0.648}, {-0.0123, 1.0}, {-0.0021, 0.4}}, 0.003,
+         0.4 + 0.0009 * 0.248 / 0.0021},
+    };
+    for (const Row& r : rows) {
+        pairs(r.up);
+        const double up = factor(r.target);
+        pairs(r.down);
+        EXPECT_EQ(factor(-r.target), up);
+        EXPECT_NEAR(up, r.want, 1e-12);
+    }
+}
+
 TEST(EquivalentStiffnessFile, ReadBackWithTributaryLengths) {
     test::CtlCase c(2);
     RunContext& rc = c.ctx();

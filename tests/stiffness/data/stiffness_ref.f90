@@ -420,6 +420,7 @@ contains
     n = 6
     if (idim == 2) n = 3
     write(24, "(5X,'* EQV. STIFFNESS MATRIX AT ORIGIN *')")
+    write(24, "(5X,'LOAD CASE :',I5,3X,'N:',I5,'  FACTOR :',F10.4)") 1, np, level
     do i = 1, n
       call wrblank(24, 5)
       do j = 1, n
