@@ -19,12 +19,14 @@ const double kAStatic[10] = {sp(2.83f), sp(2.48f), sp(2.11f), sp(1.76f), sp(1.48
 const double kACyclic[10] = {sp(0.75f), sp(0.93f), sp(1.07f), sp(1.11f), sp(1.03f),
                              sp(0.98f), sp(0.94f), sp(0.9f),  sp(0.88f), sp(0.88f)};
 
-/// Closed-form types: F(z) = d z^2 + 3cb z up to xr, straight beyond.
-double closed_form(double s, double xr, double fxr, double slope, double c, double b, double d) {
+/// Closed-form types: F(z) = f (d z^2 + 3cb z) up to xr, straight beyond;
+/// f is the share of pu that the layer above summed (0.72 for the cyclic
+/// soft clays, else 1), and fxr and slope are already scaled by it.
+double closed_form(double s, double xr, double fxr, double slope, double c, double b, double d, double f) {
     const double cb3 = 3.0 * c * b;
     if (s <= fxr) {
         if (!(d > 0.0)) return 0.0;  // no resistance grows with depth
-        return (std::sqrt(cb3 * cb3 + 4.0 * s * d) - cb3) / (2.0 * d);
+        return (std::sqrt(cb3 * cb3 + 4.0 * (s / f) * d) - cb3) / (2.0 * d);
     }
     if (!(slope > 0.0)) return 0.0;
     return xr + (s - fxr) / slope;
@@ -44,16 +46,20 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
     const double x0 = pyf::ground(rc, g);
     double zeq = 0.0;
 
-    // stepped integration: running integral F_i over z_i = i * step
+    // stepped integration: running integral F_i over z_i = i * step, each
+    // step the mean of the terms at its ends (term(z) is the step times the
+    // resistance at z), as the layer sums above take their nodes' shares
     auto stepped = [&](int nstep, double top, auto&& term, auto&& beyond) {
         const double step = top / nstep;
         if (!(step > 0.0)) return 0.0;  // no transition depth to integrate to
-        double f0 = 0.0;
+        double f0 = 0.0, t0 = term(0.0, x0);
         for (int i = 1; i <= nstep; ++i) {
             const double zi = i * step;
-            const double f1 = f0 + term(zi, x0 + zi);
+            const double t1 = term(zi, x0 + zi);
+            const double f1 = f0 + 0.5 * (t0 + t1);
             if (f1 > s) return zi + step * (s - f1) / (f1 - f0);
             f0 = f1;
+            t0 = t1;
         }
         return top + (s - f0) / beyond();
     };
@@ -85,9 +91,9 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                     [&](double zi, double xi) {
                         const double a = PYCOF10(rc, g, t, xi, atab, r);
                         const double zb = zi / b;
-                        return (xt / 50) * (c * (3.0 * b + 0.5 * zi) +
-                                            a * gam * b * b * (gg * zb * zb + (tt - ka) * zb) +
-                                            gam * b * zi);
+                        // the cohesion part is bounded by 9cb, as the criterion's
+                        const double puc = std::min(c * (3.0 * b + 0.5 * zi) + gam * b * zi, 9.0 * c * b);
+                        return (xt / 50) * (puc + a * gam * b * b * (gg * zb * zb + (tt - ka) * zb));
                     },
                     [&] { return sp(0.88f) * x * dd * gam * b + 9.0 * c * b; });
             } else {
@@ -120,24 +126,26 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
             break;
         }
         default: {
-            const double d = 0.25 * c + 0.5 * gam * b;
+            // pu = (3 + gamma z / c + J z / b) c b up to 9cb: F = d z^2 + 3cb z
+            // with d = (J c + gamma b) / 2, J = 0.5 but in the user-J clays
+            const bool userj = type == 13 || type == 14;
+            const double d = userj ? 0.5 * (j * c + gam * b) : 0.25 * c + 0.5 * gam * b;
             const double cb3 = 3.0 * c * b;
-            double xr, fxr, slope = 9.0 * c * b;
-            if (type == 3 || type == 10) {
+            double xr, slope = 9.0 * c * b, f = 1.0;
+            if (type == 3 || type == 10)
                 xr = (9.0 * c - 3.0 * ca) * b / (0.5 * c + gam * b);
-                fxr = d * xr * xr + cb3 * xr;
-            } else if (type == 13 || type == 14) {
+            else if (userj)
                 xr = 6.0 * c * b / (j * c + gam * b);
-                fxr = (j * b * gam + 0.25 * c) * xr * xr + cb3 * xr;
-            } else {
+            else
                 xr = 6.0 * c * b / (0.5 * c + gam * b);
-                fxr = d * xr * xr + cb3 * xr;
-            }
+            double fxr = d * xr * xr + cb3 * xr;
+            // the cyclic soft clays sum 0.72 pu: their deposit collects 0.72 F
             if (!stat && type != 3 && type != 10) {
-                fxr = sp(0.72f) * fxr;
-                slope = sp(0.72f) * slope;
+                f = sp(0.72f);
+                fxr = f * fxr;
+                slope = f * slope;
             }
-            zeq = closed_form(s, xr, fxr, slope, c, b, d);
+            zeq = closed_form(s, xr, fxr, slope, c, b, d, f);
             break;
         }
     }

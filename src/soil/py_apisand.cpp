@@ -42,11 +42,11 @@ void PYAPISD(Call& c) {
     const int iunit = rc.inp.c.IUNIT;
     const double pi = full_pi(c);
     const double k0 = sp(0.4f);
-    double sum = 0.0;
+    LayerSum sum;
     Angles an;
     each_law<ApiSandLaw>(c, true, true, PointOpts{}, [&](Node& n, bool first, ApiSandLaw& cv,
                                                           PointOpts& o, double* defaults) {
-        if (first) sum = 0.0;
+        if (first) sum.reset();
         node_width(c, n, true);
         double gam, coh, phi;
         if (!friction_soil(c, n, first, "SAND", kLog, kEcho, kStatusSandFriction, gam, coh, phi))
@@ -76,8 +76,7 @@ void PYAPISD(Call& c) {
         const double pu = std::max(shallow ? pus : pud, 0.0);  // none below zero
         const double a = stat ? std::max(sp(0.9f), 3.0 - sp(0.8f) * zeq / b) : sp(0.9f);
         const double apu = a * pu;
-        sum += apu * tributary(c, n);
-        c.own.PUSUM(c.L) = sum;
+        c.own.PUSUM(c.L) = sum.add(c, n, apu);
         cv = api_sand(apu, k * zeq, zeq);
         if (printing(c)) print_block(c, n, phi, gam, a, pus, pud, pi);
         if (c.gen) c.sink.unit(kPlotOut).list({n.X});

@@ -68,11 +68,11 @@ void PYSAND(Call& c) {
     const bool stat = rc.ctl.cc.STATIC;
     const int iunit = rc.inp.c.IUNIT;
     const double k0 = sp(0.4f);
-    double sum = 0.0;
+    LayerSum sum;
     Angles an;
     each_law<SandLaw>(c, true, true, PointOpts{}, [&](Node& n, bool first, SandLaw& cv, PointOpts&,
                                                        double* defaults) {
-        if (first) sum = 0.0;
+        if (first) sum.reset();
         node_width(c, n, true);
         const double gam = GAMAVG(rc, c.sink, n.X, c.status);
         if (c.status != 0) return Formed::End;
@@ -103,8 +103,7 @@ void PYSAND(Call& c) {
         sand_ab(c, n, stat, zeq, a, bb);
 
         cv = sand(ps, a, bb, k * zeq, b, zeq);
-        sum += cv.pu * tributary(c, n);
-        c.own.PUSUM(c.L) = sum;
+        c.own.PUSUM(c.L) = sum.add(c, n, cv.pu);
         if (printing(c)) print_block(c, n, phi, gam, a, bb, pct, pcd);
 
         const double ys = cv.yk <= cv.ym ? cv.yk : cv.ym / 10.0;

@@ -49,14 +49,11 @@ void PYSILT(Call& c) {
     const double pi = full_pi(c);
     const double k0 = sp(0.4f);
     const double tiny = sp(1e-10f);
-    double sum = 0.0, apuf_prev = 0.0;
+    LayerSum sum;
     Angles an;
     each_law<SiltLaw>(c, true, true, PointOpts{}, [&](Node& n, bool first, SiltLaw& law,
                                                        PointOpts& o, double* defaults) {
-        if (first) {
-            sum = 0.0;
-            apuf_prev = 0.0;
-        }
+        if (first) sum.reset();
         node_width(c, n, true);
         double gam, coh, phi;
         if (!friction_soil(c, n, first, "SILT", kEcho, kLog, kStatusSiltFriction, gam, coh, phi))
@@ -101,9 +98,9 @@ void PYSILT(Call& c) {
         double a, bb;
         sand_ab(c, n, stat, zeq, a, bb);
         const SiltShape cv = silt(puf, puc, a, k * zeq, b, zeq);
-        sum += (apuf_prev + a * puf) / 2.0 * tributary(c, n);
-        c.own.PUSUM(c.L) = sum;
-        apuf_prev = a * puf;
+        // the layer sum counts the cohesion part too, as the equivalent depth
+        // of the layers below matches it
+        c.own.PUSUM(c.L) = sum.add(c, n, a * puf + puc);
         if (printing(c)) print_block(c, n, phi, gam, a, bb, puc, puf, pi);
         if (c.gen) c.sink.unit(kPlotOut).list({n.X});
 

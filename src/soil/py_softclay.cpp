@@ -54,13 +54,13 @@ void soft_family(Call& c, Kind kind) {
     const RunContext& rc = c.rc;
     const bool stat = rc.ctl.cc.STATIC;
     const int iunit = rc.inp.c.IUNIT;
-    double sum = 0.0;
+    LayerSum sum;
     bool in_cap = false;  // the pass of the last node: the sum starts again with each pass
     PointOpts kept;
     kept.floor_warning = true;
     each_law<Law>(c, true, true, kept, [&](Node& n, bool first, Law& sc, PointOpts&,
                                            double* defaults) {
-        if (first || n.cap != in_cap) sum = 0.0;
+        if (first || n.cap != in_cap) sum.reset();
         in_cap = n.cap;
         node_width(c, n, true);
         const double coh = SOILC(rc, c.sink, n.X, c.status);
@@ -83,12 +83,7 @@ void soft_family(Call& c, Kind kind) {
         } else {
             sc = soft_clay(soil, stat, c.eps14);
         }
-        const double l = tributary(c, n);
-        if (stat)
-            sum += sc.pu * l;
-        else
-            sum += sc.pcy * l;
-        c.own.PUSUM(c.L) = sum;
+        c.own.PUSUM(c.L) = sum.add(c, n, stat ? sc.pu : sc.pcy);
         for (int k = 0; k < 17; ++k) defaults[k] = sp(kFractions[k]) * (8.0 * sc.y50);
         return Formed::Law;
     });

@@ -49,11 +49,11 @@ void stiff_dry(Call& c, bool withk) {
     // or less) counts as one cycle: the logarithm stays defined and the
     // cyclic curve is then the static one.
     const double ncyc = std::max(rc.ctl.cc.NCYCLE, 1.0);
-    double sum = 0.0;
+    LayerSum sum;
     CohesionAbove above;
     each_law<StiffClayLaw>(c, true, true, PointOpts{}, [&](Node& n, bool first, StiffClayLaw& cv,
                                                             PointOpts&, double* defaults) {
-        if (first) sum = 0.0;
+        if (first) sum.reset();
         node_width(c, n, true);
         const double coh = SOILC(rc, c.sink, n.X, c.status);
         if (c.status != 0) return Formed::End;
@@ -79,8 +79,7 @@ void stiff_dry(Call& c, bool withk) {
             kz = k * n.zeq;
         }
         cv = stiff_clay(StiffClaySoil{coh, ca, gam, e50, n.b, n.zeq}, cyc, ncyc, withk, kz, c.eps14);
-        sum += cv.pu * tributary(c, n);
-        c.own.PUSUM(c.L) = sum;
+        c.own.PUSUM(c.L) = sum.add(c, n, cv.pu);
         const double yu = cyc ? (16.0 + sp(9.6f) * std::log10(ncyc)) * cv.y50 : 16.0 * cv.y50;
         for (int k = 0; k < 17; ++k) defaults[k] = sp(kFractions[k]) * yu;
         return Formed::Law;

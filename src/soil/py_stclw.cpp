@@ -52,13 +52,10 @@ void PYSTCLW(Call& c) {
     auto& wk = rc.wk;
     const bool stat = rc.ctl.cc.STATIC;
     const int iunit = rc.inp.c.IUNIT;
-    double pc_prev = 0.0, sum = 0.0;
+    LayerSum sum;
     CohesionAbove above;
     const auto form = [&](Node& n, bool first, auto& cv, PointOpts&, double* defaults) {
-        if (first) {
-            pc_prev = 0.0;
-            sum = 0.0;
-        }
+        if (first) sum.reset();
         node_width(c, n, true);
         const double coh = SOILC(rc, c.sink, n.X, c.status);
         if (c.status != 0) return Formed::End;
@@ -100,9 +97,8 @@ void PYSTCLW(Call& c) {
             r = sp(1.225f) * std::sqrt(as) - sp(0.411f) - sp(0.75f) * as;
         else
             r = sp(0.936f) * ac - sp(0.418f) * as;
-        sum += (pc_prev + cv.pc) / 2.0 * r * tributary(c, n);
-        c.own.PUSUM(c.L) = sum;
-        pc_prev = cv.pc;
+        // the resistance left at large deflections, r pc, is what the layer hands down
+        c.own.PUSUM(c.L) = sum.add(c, n, r * cv.pc);
 
         defaults[0] = 0.0;
         if (stat) {

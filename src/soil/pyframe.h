@@ -119,6 +119,28 @@ void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, doub
 /// Tributary length of the node for the layer sum.
 double tributary(const Call& c, const Node& n);
 
+/// The running integral of a layer's ultimate resistance that the
+/// equivalent depth of the layers below matches (PUSUM): between two nodes
+/// the mean of their values; from the layer's top (or the ground line) to
+/// its first node and from its last node to its bottom the line through the
+/// two nearest nodes, held at 0 or more (a layer of one node: its own
+/// value).  The same integral of the same soil from the ground line is what
+/// the equivalent depth solves for, so a layer split in two of one soil
+/// keeps the depths of the whole.
+class LayerSum {
+public:
+    /// Starts the layer (or a pass of it) again.
+    void reset() { *this = LayerSum{}; }
+    /// Adds node n's share of the resistance pu and returns the sum.
+    double add(const Call& c, const Node& n, double pu);
+
+private:
+    double sum_ = 0.0;    // up to the last node but one's share
+    double prev_ = 0.0;   // the value at the node before
+    double first_ = 0.0;  // the length above the first node
+    int nodes_ = 0;
+};
+
 /// How the point loop treats a criterion's curve.
 struct PointOpts {
     bool floor_any = true;       // below the floor deflection, or only at zero deflection

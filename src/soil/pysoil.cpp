@@ -84,6 +84,29 @@ double tributary(const Call& c, const Node& n) {
     return l;
 }
 
+double LayerSum::add(const Call& c, const Node& n, double pu) {
+    const SoilState& s = c.rc.soil;
+    const double above = std::min(n.dz, n.X - s.SLTOP(c.L));
+    const double below = n.X + n.dz > s.SLBOT(c.L) ? s.SLBOT(c.L) - n.X : 0.0;
+    // the value at a distance d beyond this node along the line from the one before
+    const auto beyond = [&](double d) { return std::max(pu + (pu - prev_) * d / above, 0.0); };
+    if (nodes_ == 1 && above > 0.0) {
+        // the top's value on the line through the first two nodes
+        const double top = std::max(prev_ - (pu - prev_) * first_ / above, 0.0);
+        sum_ += 0.5 * (top + prev_) * first_;
+    }
+    if (nodes_ == 0)
+        first_ = above;
+    else
+        sum_ += 0.5 * (prev_ + pu) * above;
+    double tail = 0.0;  // what is not yet sure of the next node
+    if (nodes_ == 0) tail += pu * above;
+    if (below > 0.0) tail += 0.5 * (pu + (nodes_ > 0 && above > 0.0 ? beyond(below) : pu)) * below;
+    prev_ = pu;
+    ++nodes_;
+    return sum_ + tail;
+}
+
 namespace {
 
 /// Every word of the record but the layer sum.

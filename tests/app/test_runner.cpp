@@ -480,12 +480,13 @@ TEST(RunnerTerminal, AnExportedPlateModelIsSaidNotACompletedAnalysis) {
 
 /// The every-section example with case 2's scale factor (its stiffness
 /// estimation at levels 0.25, 0.5 and 1.0) set to `scale`, and its collar
-/// without a moment capacity: at nine times the loads the collar's heads
-/// would turn into hinges, and no cap movement balance the loads beyond
-/// 37.5 % of them, before any pile reached the end of its curves.  Its
-/// torque curve, given for positive twists only (read both ways), gets a
-/// branch of no torque below a twist of -1.0E-9 rad, past which the piles
-/// twisted the other way reach the curve's end.
+/// without a moment capacity: at 8.5 times the loads the collar's heads
+/// would turn into hinges, and no cap movement balance the loads beyond a
+/// part of them, before any pile reached the end of its curves (at 9 times
+/// level 1.0 balances only 25 % of its loads).  Its torque curve, given for
+/// positive twists only (read both ways), gets a branch of no torque below a
+/// twist of -1.0E-9 rad, past which the piles twisted the other way reach the
+/// curve's end.
 std::string every_section_levels(const char* scale) {
     std::string m = edited(example("every_section_3d_english.inp"), "\n1 1 1.0 0 0.0 0.0 0 0 0 0 0\n",
                            std::string("\n1 1 ") + scale + " 0 0.0 0.0 0 0 0 0 0\n");
@@ -495,10 +496,10 @@ std::string every_section_levels(const char* scale) {
 }
 
 TEST(RunnerTerminal, AStiffnessLevelWhosePilesAreOnlyHeldHasItsMatrix) {
-    // at scale 9 the piles of level 1.0 reach the ends of their curves and
+    // at scale 8.5 the piles of level 1.0 reach the ends of their curves and
     // hold them (control item 19 = 1): no failure, every level's matrix
     test::RunDir dir("runner");
-    const Said s = run_model(dir, every_section_levels("9.0"));
+    const Said s = run_model(dir, every_section_levels("8.5"));
     EXPECT_EQ(s.exit, 0) << s.out << s.err;
     EXPECT_EQ(occurrences(test::slurp(dir.dir() / "model.sum"), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 3u);
     EXPECT_FALSE(has(test::slurp(dir.dir() / "model.cmp"), "NO STIFFNESS MATRIX"));
@@ -508,7 +509,7 @@ TEST(RunnerTerminal, AStiffnessLevelWhosePilesFailedSaysItHasNoMatrix) {
     // the same with control item 19 = 0: the piles of level 1.0 lose their
     // force beyond the curves; that level says so and ends short
     test::RunDir dir("runner");
-    test::spit(dir.dir() / "model.inp", edited(every_section_levels("9.0"), "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 1 0 ",
+    test::spit(dir.dir() / "model.inp", edited(every_section_levels("8.5"), "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 1 0 ",
                                                "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 0 0 "));
     const Said s = runner("run model.inp", dir.dir());
     EXPECT_EQ(s.exit, 1) << s.out << s.err;
@@ -522,13 +523,13 @@ TEST(RunnerTerminal, AStiffnessLevelWhosePilesFailedSaysItHasNoMatrix) {
 }
 
 TEST(RunnerTerminal, AStiffnessLevelThatEndedShortHasTheMatrixOfTheStateItReached) {
-    // at scale 12 with control item 19 = 0, level 1.0 ends at 50 %: its
+    // at scale 11.5 with control item 19 = 0, level 1.0 ends at 50 %: its
     // step to 62.5 % was not accepted, with pull-out and torsion failures.
     // Those are no failures of the state the level reports, which has its
     // matrix; the level once dropped it ("N: 3 FACTOR : 1.0000" over
     // nothing, 2 matrices for 3 levels)
     test::RunDir dir("runner");
-    test::spit(dir.dir() / "model.inp", edited(every_section_levels("12.0"), "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 1 0 ",
+    test::spit(dir.dir() / "model.inp", edited(every_section_levels("11.5"), "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 1 0 ",
                                                "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 0 0 "));
     const Said s = runner("run model.inp", dir.dir());
     EXPECT_EQ(s.exit, 1) << s.out << s.err;  // two analyses ended short

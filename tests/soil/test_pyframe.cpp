@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "core/numeric.h"
 #include "soil/soil_fixture.h"
@@ -234,6 +236,62 @@ TEST_F(SoilFrame, EquivalentDepthOfLayeredSoftClay) {
     rc->wk.EQDPL(1, 2) = 0;
     ASSERT_EQ(run(c), 0);
     EXPECT_DOUBLE_EQ(rc->wk.EQDPL(1, 2), 60.0);
+}
+
+TEST_F(SoilFrame, ALayerSplitInTwoOfOneSoilKeepsTheDepthsOfTheWhole) {
+    // One soil from the ground line down, whole and split 60 in below the
+    // ground line into two identical layers: the lower layer's equivalent
+    // depth is its real depth and its nodes react as the whole layer's.  The
+    // silt's layer sum left its cohesion out (5 ft of silt matched 3.16 ft),
+    // the cyclic soft clays matched their 0.72 pu against the whole curve
+    // (3.89 ft), the user-J clays their J against 0.5, the stiff clay with
+    // free water lost half its first node's share, and the sums and the
+    // stepped integrals took the value at a step's end for the whole step.
+    const double deg = std::numbers::pi / 180.0, psf = 1.0 / 144.0, pcf = 1.0 / 1728.0;
+    struct Case {
+        int type;
+        test::End soil;
+    } cases[] = {
+        {1, {.gam = 50 * pcf, .c = 600 * psf}},
+        {2, {.gam = 60 * pcf, .c = 2000 * psf}},
+        {3, {.gam = 60 * pcf, .c = 2000 * psf}},
+        {4, {.gam = 60 * pcf, .phi = 34 * deg}},
+        {7, {.gam = 55 * pcf, .c = 300 * psf, .phi = 30 * deg}},
+        {8, {.gam = 60 * pcf, .phi = 34 * deg}},
+        {10, {.gam = 60 * pcf, .c = 2000 * psf, .k = 500}},
+        {13, {.gam = 50 * pcf, .c = 600 * psf, .rqd = 0.25}},
+        {14, {.gam = 50 * pcf, .c = 600 * psf, .k = 100, .rqd = 0.25}},
+    };
+    const double head = 0.0, ground = 60.0, split = 120.0, b = 24.0;
+    for (const Case& k : cases)
+        for (const bool stat : {true, false}) {
+            SCOPED_TRACE(std::to_string(k.type) + (stat ? " static" : " cyclic"));
+            auto reactions = [&](bool halves, double& eq) {
+                rc = test::make_context();
+                rc->inp.c.KLAYER = 1;
+                rc->ctl.cc.STATIC = stat;
+                if (halves) {
+                    add_layer(rc->soil, k.type, ground, split, k.soil, k.soil);
+                    add_layer(rc->soil, k.type, split, 1500, k.soil, k.soil);
+                } else {
+                    add_layer(rc->soil, k.type, ground, 1500, k.soil, k.soil);
+                }
+                test::setup_pile(*rc, 1, 1, 100, 12.0, head, ground, b);
+                NodeCols c;
+                for (int i = 1; i <= 101; ++i) c.Y(i) = 0.4;
+                EXPECT_EQ(run(c), 0);
+                eq = halves ? rc->wk.EQDPL(1, 2) : split - ground;
+                std::vector<double> p;
+                for (int i = 12; i <= 40; ++i) p.push_back(c.P(i));  // X = 132 to 468 in
+                return p;
+            };
+            double whole_eq = 0, split_eq = 0;
+            const std::vector<double> whole = reactions(false, whole_eq);
+            const std::vector<double> halves = reactions(true, split_eq);
+            EXPECT_NEAR(split_eq, whole_eq, 0.005 * whole_eq);
+            for (std::size_t i = 0; i < whole.size(); ++i)
+                EXPECT_NEAR(halves[i], whole[i], 0.005 * std::fabs(whole[i])) << "node " << i + 12;
+        }
 }
 
 TEST_F(SoilFrame, StatusFromLookupsBelowTheProfile) {

@@ -80,8 +80,8 @@ TEST_F(StiffClayW, FormsOfTheCurve) {
 TEST_F(StiffClayW, LayerSumRatio) {
     // A second stiff-clay layer from X = 600 to 720 whose top keeps its real
     // depth: As = 0.6, Ac = 0.3 and pc = 11 c b at its nodes 612..720.  The
-    // first contributes half of its 12 in (the previous pc is 0), nine more
-    // their full 12 in.
+    // first stands for the 12 in above it with its own pc (a previous pc of 0
+    // lost half its share), nine more their full 12 in.
     rc = test::make_context();
     test::add_layer(rc->soil, 2, 0, 600, kClay, kClay);
     test::add_layer(rc->soil, 2, 600, 720, kClay, kClay);
@@ -91,7 +91,7 @@ TEST_F(StiffClayW, LayerSumRatio) {
         rc->ctl.cc.STATIC = kload == 1;
         cols = test::NodeCols{};
         ASSERT_EQ(run(), 0);
-        const double ratio = rc->wk.PUSUM(1, 2) / (pc * 12 * 9.5);
+        const double ratio = rc->wk.PUSUM(1, 2) / (pc * 12 * 10);
         EXPECT_NEAR(ratio, kload == 1 ? 0.087881 : 0.030, 1e-6) << kload;
     }
 }

@@ -177,7 +177,7 @@ std::string point_block(const std::string& rep, int n) {
 
 /// Factor 12 carries 37.5 % of its load (factor 4.5): the point says so
 /// below the load it carried, in the words of its completion line; factor
-/// 1000 fails at its first step and says so under its own heading.
+/// 100 fails at its first step and says so under its own heading.
 TEST(Pushover, APointThatEndedShortOrFailedSaysSoUnderItsHeading) {
     const Files f = run(wharf(0, "0\n", {0.5, 12.0}));
     const std::vector<std::string> c = case1(f.cmp);
@@ -193,13 +193,13 @@ TEST(Pushover, APointThatEndedShortOrFailedSaysSoUnderItsHeading) {
         EXPECT_LT(p2.find("360.000"), p2.find(warning));
     }
 
-    const Files g = run(wharf(0, "0\n", {0.5, 1000.0}));
+    const Files g = run(wharf(0, "0\n", {0.5, 100.0}));
     const std::vector<std::string> d = case1(g.cmp);
     ASSERT_GE(d.size(), 4u) << g.cmp;
     EXPECT_EQ(d[3], "    6 NO CONVERGENCE ON PILES   ");
     for (const std::string* r : {&g.out, &g.sum}) {
         const std::string p2 = point_block(*r, 2);
-        EXPECT_EQ(p2.rfind("       N:    2  FACTOR : 1000.0000\n"
+        EXPECT_EQ(p2.rfind("       N:    2  FACTOR :  100.0000\n"
                            "    ** SOLUTION NOT ACHIEVED \n"
                            "    ** NO CONVERGENCE ON PILES\n", 0), 0u)
             << p2;
@@ -207,17 +207,17 @@ TEST(Pushover, APointThatEndedShortOrFailedSaysSoUnderItsHeading) {
     }
 }
 
-/// Levels 0.5, 1000 and 1.0: the second fails on its piles, and the cap
+/// Levels 0.5, 100 and 1.0: the second fails on its piles, and the cap
 /// stiffness matrix file says so in its place, each block naming its level.
 TEST(CapStiffnessFile, EveryBlockNamesItsCaseAndLevel) {
-    const Files f = run(wharf(11, "3\n0.5\n1000.0\n1.0\n"));
+    const Files f = run(wharf(11, "3\n0.5\n100.0\n1.0\n"));
     const std::vector<std::string> k = lines_of(f.ksm);
     std::vector<std::string> named;
     for (std::size_t i = 0; i + 1 < k.size(); ++i)
         if (k[i] == "     * EQV. STIFFNESS MATRIX AT ORIGIN *") named.push_back(k[i + 1]);
     const std::vector<std::string> want = {
         "     LOAD CASE :    1   N:    1  FACTOR :    0.5000",
-        "     LOAD CASE :    1   N:    2  FACTOR : 1000.0000",
+        "     LOAD CASE :    1   N:    2  FACTOR :  100.0000",
         "     LOAD CASE :    1   N:    3  FACTOR :    1.0000",
     };
     EXPECT_EQ(named, want) << f.ksm;

@@ -1,0 +1,104 @@
+// Whole runs of one pile in one soil, whole and split in two identical
+// layers: with control item 16 the lower layer's equivalent depth is its
+// real depth, so the printed curves' equivalent depths and the head's
+// movement are those of the whole layer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/rundir.h"
+
+namespace tolve {
+namespace {
+
+/// A fixed-head 24 in pipe pile, 80 ft in 100 increments, its ground line
+/// 5 ft below the head, under 120 kips down and 20 kips across, in one soil
+/// from 5 to 100 ft (split at 10 ft into two layers when `split`); the
+/// curves at 3, 7 and 15 ft below the ground line are printed.
+std::string model(int type, const std::string& row, bool split, bool cyclic) {
+    std::ostringstream o;
+    o << "ONE PILE\nONE SOIL, WHOLE OR SPLIT\n* CONTROL DATA\n"
+         "1 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 0 0 0 1 0 0 0 0\n"
+         "* PILE CAP\n0.0 0.0 0.0 0.0 0.0 0\n* LOAD CASES\n1 1 2 1 0\n"
+         "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0\n"
+      << (cyclic ? "0 0 0 0 10 100 100\n" : "0 0 0 1 0 100 100\n")
+      << "1.0E-5 1.0E-5 1.0 0.1\nDOWN AND ACROSS\n0 0 0 0 0 0 0 0\n2 5 1.0 0 0.0 0.0 1 0 0 0 0\n0\n"
+         "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0\n"
+         "1\n1.2E5 2.0E4 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n0\n0\n0 0 0 0 0 0 0 0\n0\n"
+         "* LOAD COMBINATIONS\n0 0 0 0 0\n* SETS OF DISTRIBUTED LOAD\n0\n* SETS OF SOIL MOVEMENT\n0\n"
+         "* PILE GROUPS\n1\n2 1 1 0 0 0 1\n0.0 6.0 1.0 1.0 1.0\n0.0 0.0 0.0 5.0\n"
+         "* PILE PROPERTIES\n1\n1 1\n100 80.0 1\n0.0 80.0 1\n"
+         "* CROSS SECTIONS\n1\n1 0 1 0\n'PIPE 24 X 0.50'\n24.0 23.0 0.0 0.0 0.0 0.0 0.0 0.5\n"
+         "11.5E6 36.91 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 29.0E6 0.0 75.40 1 1.381E7 5.537E5 0\n"
+         "12 0 0.5 1 0 0\n'NONE'\n* SOIL LAYERS\n";
+    const auto layer = [&](int n, const char* top, const char* bottom) {
+        o << n << " " << type << "\n" << top << " " << bottom << "\n2 9\n" << row << "\n" << row << "\n";
+    };
+    if (split) {
+        o << "2\n";
+        layer(1, "5.0", "10.0");
+        layer(2, "10.0", "100.0");
+    } else {
+        o << "1\n";
+        layer(1, "5.0", "100.0");
+    }
+    o << "* P-Y CURVES TO PRINT\n3\n1 8.0\n0\n1 12.0\n0\n1 20.0\n0\n"
+         "* GENERATED LOAD-SETTLEMENT CURVES\n1\n1\n"
+         "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR SECTION CURVES, FIRST FAMILY\n0\n"
+         "* NONLINEAR SECTION CURVES, SECOND FAMILY\n0\n";
+    return o.str();
+}
+
+struct Outcome {
+    std::vector<std::string> eq;  // the echo's equivalent depths
+    double head = 0;              // the cap's horizontal movement
+};
+
+Outcome run(const std::string& input) {
+    test::RunDir dir("split");
+    EXPECT_EQ(dir.run(input), 0);
+    Outcome r;
+    std::istringstream echo(dir.read(6));
+    for (std::string l; std::getline(echo, l);)
+        if (const auto at = l.find("EQ. DEPTH ="); at != std::string::npos) r.eq.push_back(l.substr(at));
+    const std::string out = dir.read(7);
+    const auto at = out.find("HORIZONTAL,IN");
+    if (at != std::string::npos) {
+        std::istringstream v(out.substr(out.find('\n', at)));
+        double vert = 0;
+        v >> vert >> r.head;
+    }
+    return r;
+}
+
+TEST(LayerSplitRuns, TwoIdenticalLayersGiveTheWholeLayer) {
+    // silt, c 300 psf, phi 30 deg: the split read 3.00 / 5.16 / 13.16 ft;
+    // soft clay under 10 cycles, c 600 psf, gamma 50 pcf: 3.00 / 5.89 / 13.89 ft
+    struct Case {
+        int type;
+        const char* row;
+        bool cyclic;
+    } cases[] = {
+        {7, "55.0 300.0 30.0 0.0 0.0 0.0 0.0 800.0 80000.0", false},
+        {7, "55.0 300.0 30.0 0.0 0.0 0.0 0.0 800.0 80000.0", true},
+        {1, "50.0 600.0 0.0 0.0 0.0 0.0 0.0 800.0 80000.0", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + (c.cyclic ? " cyclic" : " static"));
+        const Outcome whole = run(model(c.type, c.row, false, c.cyclic));
+        const Outcome halves = run(model(c.type, c.row, true, c.cyclic));
+        ASSERT_EQ(whole.eq.size(), 3u);
+        EXPECT_EQ(whole.eq[1], "EQ. DEPTH =    7.00 FT");
+        // the silt's stepped integral of the deposit: within 0.01 ft
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(std::atof(halves.eq.at(i).c_str() + 11), std::atof(whole.eq[i].c_str() + 11), 0.011);
+        ASSERT_GT(whole.head, 0.0);
+        EXPECT_NEAR(halves.head, whole.head, 2e-4 * whole.head);
+    }
+}
+
+}  // namespace
+}  // namespace tolve
