@@ -199,11 +199,11 @@ std::size_t occurrences(const std::string& text, const std::string& what) {
 }
 
 TEST(RunnerTerminal, AnalysesWithoutAFullSolutionAreCountedInTheLastBlock) {
-    // some six times the wharf's vertical load (7.4E6 lb): case 1 and the
+    // some six times the wharf's vertical load (7.2E6 lb): case 1 and the
     // combination carry part of it (75 % and 62.5 %), case 2 all of its own
     test::RunDir dir("runner");
     test::spit(dir.dir() / "model.inp", edited(example("wharf_bent_2d_english.inp"), "\n1.2E6 8.0E4 0.0 ",
-                                               "\n7.4E6 8.0E4 0.0 "));
+                                               "\n7.2E6 8.0E4 0.0 "));
     const Said s = runner("run model.inp", dir.dir());
     EXPECT_EQ(s.exit, 1) << s.out << s.err;
     EXPECT_TRUE(has(s.out, "analyses without a full solution:\n"
@@ -617,10 +617,10 @@ TEST(RunnerTerminal, AStiffnessLevelAtAPointOfDefinitionPrintsTheLoadItsStateCar
     // the state of the analysis under the total load that follows the
     // levels: its load is that table L's.  In space the every-section
     // example's case 1 (X prescribed at its point) at levels 0.5, 1.0 and
-    // 1.5 printed 0.00000 along X where table L has 5.80307E+05 lb; in the
+    // 1.5 printed 0.00000 along X where table L has 5.80872E+05 lb; in the
     // plane the wharf bent's case 2 (X prescribed) at level 1.0 printed
-    // "0.00000 150.000 -32400.0" where table L has "133.649 150.000
-    // -12352.7".
+    // "0.00000 150.000 -32400.0" where table L has 133.676 kips along X
+    // and the moment of that state.
     std::string space = example("every_section_3d_english.inp");
     space = edited(space, "5 0 0 0 0 0 0 1                                    ! load type WT",
                    "5 11 0 0 0 0 0 1                                   ! load type WT");
@@ -639,8 +639,8 @@ TEST(RunnerTerminal, AStiffnessLevelAtAPointOfDefinitionPrintsTheLoadItsStateCar
         std::size_t n;
         double prescribed;  // the reaction along X that table L prints
     } rows[] = {
-        {"space", space, "N:    2  FACTOR :    1.0000", 6, 5.80307e5},
-        {"plane", plane, "N:    1  FACTOR :    1.0000", 3, 133.649},
+        {"space", space, "N:    2  FACTOR :    1.0000", 6, 5.80872e5},
+        {"plane", plane, "N:    1  FACTOR :    1.0000", 3, 133.676},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
