@@ -25,13 +25,13 @@ int TZLAYERS(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, LayerSe
 void head_curve_branch(int branch, int r, int n, const HeadVec& F, const HeadVec& M, IArr1& count,
                        RArr2& force, RArr2& movement);
 
-/// Node curves k = 1..N+1 at X = head + (k - 1) h' with the depth factor
-/// starting at the head; nodes 1..ntop carry tmax = 1e-6 unless their code
-/// is 0.  A lookup failure returns at once with its status.
 /// The area of the tip in pull-out, where the tip carries next to nothing:
 /// 0.0001 in2, and in SI units the same area in m2.
 double uplift_tip_area(const RunContext& rc);
 
+/// Node curves k = 1..N+1 at X = head + (k - 1) h' with the depth factor
+/// starting at the head; nodes 1..ntop carry tmax = 1e-6 unless their code
+/// is 0.  A lookup failure returns at once with its status.
 void TZNODES(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, int ntop, AxCurves& c,
              int& status);
 
