@@ -96,6 +96,16 @@ constexpr Record kRecord[kRecords + 1] = {
     {".crv", "the curve data file"},
 };
 
+// Every file the run writes is described with its article, which a message
+// that says "the run's ..." drops.
+constexpr bool every_record_has_its_article() {
+    for (int r = 5; r <= kRecords; ++r)
+        if (std::string_view(kRecord[r].what).substr(0, 4) != "the ") return false;
+    return true;
+}
+static_assert(every_record_has_its_article(), "each file's description starts with \"the \"");
+constexpr std::string_view without_article(const char* what) { return std::string_view(what).substr(4); }
+
 // The longest file name a line of the file-name list carries: the engine
 // reads each record as the first 256 characters of its line.
 constexpr std::size_t kNameWidth = 256;
@@ -515,7 +525,7 @@ int run_file(const fs::path& file) {
         const bool list = s == 5;  // the input is the list, record 0
         const std::string file = list ? (dir / "Names.dat").string() : name[s];
         return fail("the input data file " + input.string() + " is the run's " +
-                    (list ? std::string("file-name list") : std::string(kRecord[s].what).substr(4)) +
+                    (list ? std::string("file-name list") : std::string(without_article(kRecord[s].what))) +
                     (file == input.string() ? std::string() : " " + file) +
                     (list ? " (tolve run writes Names.dat beside the input data file)"
                           : " (tolve run names the run's files after the input's stem, with the endings tolve "
