@@ -41,6 +41,7 @@ std::string quoted(std::string_view tok) {
 // ---------------------------------------------------------------- Rec
 
 Rec::Rec(InpReader& r) : r_(r) {
+    r.int_lines_.clear();
     if (!r.failed()) {
         rd_.emplace(r.in());
         rd_->finite_only(true);
@@ -63,6 +64,7 @@ Rec& Rec::operator()(int& v) {
     if (rd_) {
         (*rd_)(v);
         note("AN INTEGER");
+        r_.int_lines_.emplace_back(&v, rd_->line());
     }
     return *this;
 }
@@ -129,6 +131,12 @@ io::Unit& InpReader::in() { return rc_.units[kInput]; }
 
 long InpReader::last_line() { return in().record_number(); }
 
+long InpReader::line_of(const int& item) {
+    for (const auto& [at, line] : int_lines_)
+        if (at == &item && line > 0) return line;
+    return last_line();
+}
+
 void InpReader::fault(long line, const std::string& expected, const std::string& found) {
     if (failed_) return;
     failed_ = true;
@@ -183,25 +191,25 @@ bool InpReader::skip_record(const char* what) {
     return true;
 }
 
-bool InpReader::count(int n, int cap, const char* name) {
+bool InpReader::count(const int& n, int cap, const char* name) {
     if (failed_) return false;
     if (n <= cap) return true;
-    fault(last_line(), std::string("A COUNT ") + name + " OF AT MOST " + std::to_string(cap),
+    fault(line_of(n), std::string("A COUNT ") + name + " OF AT MOST " + std::to_string(cap),
           std::to_string(n));
     return false;
 }
 
-bool InpReader::least(int n, int lo, const char* what) {
+bool InpReader::least(const int& n, int lo, const char* what) {
     if (failed_) return false;
     if (n >= lo) return true;
-    fault(last_line(), std::string(what) + " OF AT LEAST " + std::to_string(lo), std::to_string(n));
+    fault(line_of(n), std::string(what) + " OF AT LEAST " + std::to_string(lo), std::to_string(n));
     return false;
 }
 
-bool InpReader::limit(int n, int cap, const char* what) {
+bool InpReader::limit(const int& n, int cap, const char* what) {
     if (failed_) return false;
     if (n <= cap) return true;
-    fault(last_line(), std::string(what) + " OF AT MOST " + std::to_string(cap), std::to_string(n));
+    fault(line_of(n), std::string(what) + " OF AT MOST " + std::to_string(cap), std::to_string(n));
     return false;
 }
 

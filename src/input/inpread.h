@@ -15,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "frame/context.h"
 #include "io/listread.h"
@@ -83,12 +85,14 @@ public:
         (r(v), ...);
         return r.end();
     }
-    /// A count just read must not exceed its table's capacity.
-    bool count(int n, int cap, const char* name);
+    /// A count just read must not exceed its table's capacity.  These
+    /// checks take the item itself, not a copy: the message names the line
+    /// the item stands on when the record goes on over several lines.
+    bool count(const int& n, int cap, const char* name);
     /// A value just read must not exceed its limit (same message frame).
-    bool limit(int n, int cap, const char* what);
+    bool limit(const int& n, int cap, const char* what);
     /// A value just read must not be below its least value (same frame).
-    bool least(int n, int lo, const char* what);
+    bool least(const int& n, int lo, const char* what);
 
     bool failed() const { return failed_; }
     /// Writes the explanation of a fault (only the first one of a run).
@@ -96,9 +100,14 @@ public:
     io::Unit& in();
     /// Line number of the last record read.
     long last_line();
+    /// The line an integer item of the last record stands on (the record's
+    /// last line for a value that is not one of its items).
+    long line_of(const int& item);
 
 private:
+    friend class Rec;
     RunContext& rc_;
+    std::vector<std::pair<const int*, long>> int_lines_;  // of the last record
     std::string section_;
     bool failed_ = false;
 };

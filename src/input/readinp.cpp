@@ -98,7 +98,7 @@ struct Sections {
         r(fy(g, k))(sz(g, k))(fz(g, k));
         if (!r.end()) return false;
         const struct {
-            int v;
+            const int& v;
             int item;
         } refs[] = {{ent(g, k, kEntFirst), kEntFirst},
                     {ent(g, k, kEntLast), kEntLast},
@@ -122,18 +122,18 @@ struct Sections {
     // the number of cycles of a cyclic loading (F10.0) and the node interval
     // (I5 at print level 2, bounded alike wherever the tables along the
     // piles use it).
-    bool cycles(int kloadt, int n) {
+    bool cycles(int kloadt, const int& n) {
         if (kloadt != 0) return true;
         return R.least(n, 0, "A NUMBER OF CYCLES") && R.limit(n, kMaxCycles, "A NUMBER OF CYCLES");
     }
     /// A number that names an entry of a table, within the bound of its
     /// printed field.
-    bool reference(int n, const char* what) {
+    bool reference(const int& n, const char* what) {
         return R.least(n, kMinGroupRef, what) && R.limit(n, kMaxGroupRef, what);
     }
     /// The node interval of a print option: used by the tables along the
     /// piles, which option 2 prints.
-    bool interval(int level, int n) {
+    bool interval(int level, const int& n) {
         if (level < 2) return true;
         return R.least(n, 1, "A NODE INTERVAL") && R.limit(n, kMaxNodeInterval, "A NODE INTERVAL");
     }

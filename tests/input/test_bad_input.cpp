@@ -324,6 +324,33 @@ TEST(InputBadFile, ARealBeyondItsBoundIsNamedOnItsOwnLine) {
     }
 }
 
+TEST(InputBadFile, ACountOrNumberBeyondItsBoundIsNamedOnItsOwnLine) {
+    // the same for the counts and numbers checked once a record is read:
+    // the line the value stands on, not the record's last line
+    struct Case {
+        const char* record;
+        const char* replacement;
+        bool all_on;
+        int line;  // from the record's first line, 0
+        const char* said;
+    } cases[] = {
+        {"GRPINT", "2 100000\n1 0 0 0 1", false, 0,
+         "EXPECTED A NUMBER OF PILES OF THE ROW OF AT MOST 99999, FOUND 100000"},
+        {"PPINC", "0\n40.0\n1", false, 0, "EXPECTED A NUMBER OF PILE INCREMENTS PPINC OF AT LEAST 5, FOUND 0"},
+        {"DLENT", "1 1 1\n1 1 100000\n1.0 0 0.0", false, 1,
+         "EXPECTED A PILE GROUP, STEP OR SET NUMBER (ITEM 6) OF AT MOST 99999, FOUND 100000"},
+        {"SMENT", "1 1 1 1 1 1\n1.0 -2147483647\n0.0", true, 1,
+         "EXPECTED A PILE GROUP, STEP OR SET NUMBER (ITEM 8) OF AT LEAST -9999, FOUND -2147483647"},
+    };
+    InputRun run;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.replacement);
+        const InpFile f = build_file(c.all_on ? Ctl::all_on() : Ctl());
+        ASSERT_EQ(run.read(f.with(c.record, c.replacement)), kStatusInput);
+        EXPECT_EQ(explanation(run).line, line_label(f.at(c.record) + 1 + c.line) + c.said);
+    }
+}
+
 TEST(InputBadFile, CountsAtTheirCapacity) {
     InputRun run;
     InpFile f = build_file(Ctl().set(12, 1));
