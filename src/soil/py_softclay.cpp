@@ -17,10 +17,6 @@ namespace {
 
 enum class Kind { Soft, UserJ, Modified };
 
-const float kFractions[17] = {0.0f,  0.00025f, 0.0025f, 0.0075f, 0.02f, 0.04f,
-                              0.06f, 0.1f,     0.15f,   0.225f,  0.3f,  0.4f,
-                              0.5f,  0.65f,    0.8f,    1.0f,    1.2f};
-
 void print_block(Call& c, const Node& n, double coh, double gam, double e50, double j, bool withj) {
     const RunContext& rc = c.rc;
     const Labels lb = labels(rc);
@@ -84,7 +80,7 @@ void soft_family(Call& c, Kind kind) {
             sc = soft_clay(soil, stat, c.eps14);
         }
         c.own.PUSUM(c.L) = sum.add(c, n, stat ? sc.pu : sc.pcy);
-        for (int k = 0; k < 17; ++k) defaults[k] = sp(kFractions[k]) * (8.0 * sc.y50);
+        for (int k = 0; k < 17; ++k) defaults[k] = sp(kCurveFractions[k]) * (8.0 * sc.y50);
         return Formed::Law;
     });
 }

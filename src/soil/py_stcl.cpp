@@ -16,10 +16,6 @@
 namespace tolve::pyf {
 namespace {
 
-const float kFractions[17] = {0.0f,  0.00025f, 0.0025f, 0.0075f, 0.02f, 0.04f,
-                              0.06f, 0.1f,     0.15f,   0.225f,  0.3f,  0.4f,
-                              0.5f,  0.65f,    0.8f,    1.0f,    1.2f};
-
 void print_block(Call& c, const Node& n, double coh, double ca, double gam, double e50) {
     const RunContext& rc = c.rc;
     const Labels lb = labels(rc);
@@ -81,7 +77,7 @@ void stiff_dry(Call& c, bool withk) {
         cv = stiff_clay(StiffClaySoil{coh, ca, gam, e50, n.b, n.zeq}, cyc, ncyc, withk, kz, c.eps14);
         c.own.PUSUM(c.L) = sum.add(c, n, cv.pu);
         const double yu = cyc ? (16.0 + sp(9.6f) * std::log10(ncyc)) * cv.y50 : 16.0 * cv.y50;
-        for (int k = 0; k < 17; ++k) defaults[k] = sp(kFractions[k]) * yu;
+        for (int k = 0; k < 17; ++k) defaults[k] = sp(kCurveFractions[k]) * yu;
         return Formed::Law;
     });
 }

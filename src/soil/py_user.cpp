@@ -47,6 +47,8 @@ struct UserSet {
         }
         return s.PYPW(set, c, n);
     }
+    /// y of the curve's last point (it has one).
+    double ylast(int c) const { return s.PYYW(set, c, npt(c)); }
     /// p of the curve's last point.
     double pult(int c) const {
         const int n = npt(c);
@@ -101,6 +103,26 @@ struct NodeFit {
     double es = 0, p = 0, pcap = 0, pult = 0;
 };
 
+/// The group's reaction for the curve value pc: scaled by the P-FACTOR and
+/// the P-multiplier along depth, as the modulus is (0 without resistance).
+double group_reaction(double pc, double pf, double yf, bool j1, double pj1, double yj1) {
+    if (yf == 0.0 || (j1 && yj1 == 0.0)) return 0.0;
+    double v = pc * pf;
+    if (j1) v = v * pj1;
+    return v;
+}
+
+/// The reaction of a node between the curves u (upper) and w (lower), or
+/// on w alone (ncv 1), at the curve deflection yr: linear in X.
+double node_reaction(const UserSet& us, int ncv, int u, int w, double x, double yr, double pf,
+                     double yf, bool j1, double pj1, double yj1) {
+    const double vw = group_reaction(us.p(w, yr), pf, yf, j1, pj1, yj1);
+    if (ncv == 1) return vw;
+    const double vu = group_reaction(us.p(u, yr), pf, yf, j1, pj1, yj1);
+    const double f = (us.x(w) - x) / (us.x(w) - us.x(u));
+    return vw - (vw - vu) * f;
+}
+
 NodeFit fit(const UserSet& us, int ncv, int u, int w, double x, double yr, double pf, double yf,
             bool j1, double pj1, double yj1) {
     const bool none = yf == 0.0 || (j1 && yj1 == 0.0);  // no soil resistance
@@ -110,14 +132,7 @@ NodeFit fit(const UserSet& us, int ncv, int u, int w, double x, double yr, doubl
         if (j1) e = e * pj1 / yj1;
         return e;
     };
-    // the group's reaction: the curve's p scaled by the P-FACTOR and the
-    // P-multiplier along depth, as the modulus is
-    auto p_of = [&](double pc) {
-        if (none) return 0.0;
-        double v = pc * pf;
-        if (j1) v = v * pj1;
-        return v;
-    };
+    auto p_of = [&](double pc) { return group_reaction(pc, pf, yf, j1, pj1, yj1); };
     NodeFit r;
     const double pw = us.p(w, yr);
     if (ncv == 1) {
@@ -201,6 +216,33 @@ void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const PyNod
             p[k] = y[k] <= sm ? nf.p : -nf.p;
         }
     }
+}
+
+int user_curve_points(const RunContext& rc, int g, double x, double jx, const double* list, int n,
+                      double* y, double* p) {
+    auto& wk = rc.wk;
+    const UserSet us(rc.soil, wk.GPYC(g));
+    for (int k = 0; k < n; ++k) y[k] = p[k] = 0.0;
+    int ptr = 2, u = 0, w = 0;
+    const int ncv = bracket(us, x, ptr, u, w);
+    if (ncv == 0) return 0;
+    bool j1 = false;
+    double pj1 = 1.0, yj1 = 1.0;
+    if (rc.inp.c.depth_factors()) {
+        int set = 0;
+        PYMFAC(rc, g, set, jx, pj1, yj1);
+        j1 = set > 0;
+    }
+    const double pf = wk.PFAC(g), yf = wk.YFAC(g);
+    // without a list, fractions of the farther reach of the node's curves
+    const double reach = std::max(us.npt(u) >= 1 ? us.ylast(u) : 0.0,
+                                  us.npt(w) >= 1 ? us.ylast(w) : 0.0);
+    for (int k = 0; k < n; ++k) {
+        const double yr = list ? list[k] : sp(pyf::kCurveFractions[k]) * reach;
+        y[k] = j1 ? yr * yf * yj1 : yr * yf;
+        p[k] = node_reaction(us, ncv, u, w, x, yr, pf, yf, j1, pj1, yj1);
+    }
+    return ncv;
 }
 
 namespace pyf {

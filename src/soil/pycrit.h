@@ -13,6 +13,14 @@
 
 namespace tolve::pyf {
 
+/// The 17 default deflections of a curve that reaches its end at a
+/// deflection Y, as fractions of Y: the clays' curves (Y = 8 y50 or the
+/// quarter-power curve's 16 y50) and a user curve (Y its last point's);
+/// the last one beyond the end.
+inline constexpr float kCurveFractions[17] = {0.0f,  0.00025f, 0.0025f, 0.0075f, 0.02f, 0.04f,
+                                              0.06f, 0.1f,     0.15f,   0.225f,  0.3f,  0.4f,
+                                              0.5f,  0.65f,    0.8f,    1.0f,    1.2f};
+
 /// Nodes of layer L that the criterion evaluates, clipped to the pile's
 /// nodes; false when the layer holds none.
 inline bool layer_range(const Call& c, int& i0, int& i1) {

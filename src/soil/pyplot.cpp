@@ -216,7 +216,15 @@ void PYPLOT(RunContext& rc, int p, int& status) {
     const int nodes = ninc > 0 ? ninc + 1 : 0;
     const int t = wk.GPROP(p);
     const double h = ninc > 0 ? so.TYPLEN(t) / ninc : 0.0;
+    // The depth the analysis gives a point of the pile: along a battered
+    // pile with depths adjusted for batter, h cos(batter) per increment.
+    const double hv = rc.inp.c.batter_depth() ? h * std::cos(wk.GBATR(p)) : h;
     const double x0 = wk.GXCOR(p);
+    // A group on a whole-pile set of input p-y curves takes them at every
+    // node, read at the head's X plus the distance along the pile, as the
+    // analysis reads them; the layers of type 5 take the same set's curves.
+    const bool whole = rc.inp.c.user_py_curves() && wk.GPYC(p) > 0;
+    const double* list = so.NPYPTS > 0 ? &rc.inp.PLTYA(1) : nullptr;
     plt::triple(u, form != 0, p, nodes, 1);
 
     std::array<double, MXPYDEF> ny{}, nf{}, cy{}, cf{}, sy{}, sf{};
@@ -233,26 +241,43 @@ void PYPLOT(RunContext& rc, int p, int& status) {
         plt::node(u, form != 0, i, xi);
         so.PYGDEPTH = xi;
         if (i <= ninc) {
-            // node 1 (and node 2 with it) to the increment's middle
-            const double xm = x0 + (i - 0.5) * h;
-            wk.NDEPTH(p, 2) += xm - wk.NDEPTH(p, 1);
-            wk.NDEPTH(p, 1) = xm;
-            wk.NDIST(p, 2) += xm - wk.NDIST(p, 1);
-            wk.NDIST(p, 1) = xm;
-            // exactly one layer dispatched: the first whose bottom lies below the middle
-            if (nl >= 1) wk.LNBOT(p, nl) = 1;
-            bool found = false;
-            for (int l = 1; l <= nl; ++l) {
-                if (!found && xm < so.SLBOT(l)) {
-                    found = true;
-                    wk.LNTOP(p, l) = 1;
-                } else {
-                    wk.LNTOP(p, l) = 0;
+            const double sm = x0 + (i - 0.5) * h;   // the increment's middle along the pile
+            const double xm = x0 + (i - 0.5) * hv;  // and its depth
+            bool user = whole;
+            if (!whole) {
+                // node 1 (and node 2 with it) to the increment's middle
+                wk.NDEPTH(p, 2) += xm - wk.NDEPTH(p, 1);
+                wk.NDEPTH(p, 1) = xm;
+                wk.NDIST(p, 2) += sm - wk.NDIST(p, 1);
+                wk.NDIST(p, 1) = sm;
+                // exactly one layer dispatched: the first whose bottom lies below the middle
+                if (nl >= 1) wk.LNBOT(p, nl) = 1;
+                bool found = false;
+                for (int l = 1; l <= nl; ++l) {
+                    if (!found && xm < so.SLBOT(l)) {
+                        found = true;
+                        wk.LNTOP(p, l) = 1;
+                        user = so.SLTYPE(l) == 5;
+                    } else {
+                        wk.LNTOP(p, l) = 0;
+                    }
+                    if (found) wk.LNBOT(p, l) = 1;
                 }
-                if (found) wk.LNBOT(p, l) = 1;
             }
-            Sink sink(rc.units);
-            generate_py_curves(rc, sink, PyUse::PlotFile, t, p, status);
+            if (user) {
+                // the input curves (curve kind 5), from the ground line
+                // down in a layer, from X = 0 down along a whole pile
+                const double depth = whole ? sm : xm - wk.GGRND(p) - wk.GHEAD(p);
+                so.PYGKIND = 5;
+                so.PYGDEPTH = depth;
+                so.PYGBELOW = depth >= sp(1e-6f) ? 1 : 0;
+                if (so.PYGBELOW == 1)
+                    user_curve_points(rc, p, whole ? sm : xm, whole ? sm - x0 : xm, list, n,
+                                      &so.PYGENY(1), &so.PYGENP(1));
+            } else {
+                Sink sink(rc.units);
+                generate_py_curves(rc, sink, PyUse::PlotFile, t, p, status);
+            }
             for (int k = 1; k <= n; ++k) {
                 so.PYGENP(k) = so.PYGENP(k) * (h / 2.0);
                 cy[k - 1] = so.PYGENY(k);

@@ -29,8 +29,9 @@ void PILPLOT(RunContext& rc, int p, int& status);
 
 /// p-y records of group p: at every plot node the lateral nodal spring (the
 /// half increments above and below it), generated through PYSOIL with the
-/// plot data file as destination.  status is
-/// handed to PYSOIL and not tested.
+/// plot data file as destination at the depths of the analysis, or read
+/// from the group's input p-y curves where the analysis takes them.  status
+/// is handed to PYSOIL and not tested.
 void PYPLOT(RunContext& rc, int p, int& status);
 
 /// Curve header (flag, count, kind): flag 1 when depth >= 1e-6, else 0 with

@@ -84,6 +84,18 @@ void generate_py_curves(RunContext& rc, Sink& sink, PyUse use, int t, int g, int
 /// analysis.
 void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const PyNodes& v, int& kfail);
 
+/// The curve that group g's user p-y set (|GPYC(g)|) gives a node at X
+/// coordinate x, as the analysis reads the set there: n points (y, p) of
+/// the curve stretched and scaled by the group's factors and by the
+/// multipliers along depth looked up at jx, (Y yJ1 yr, P pJ1 p(yr)), p
+/// interpolated linearly in X between the two curves that bracket x.  The
+/// curve deflections yr are list[0..n-1], or without a list (n = 17) the
+/// default fractions of the farther last deflection of those curves.
+/// Returns the number of curves read (1 or 2), or 0 with every point 0
+/// when the set does not reach x.
+int user_curve_points(const RunContext& rc, int g, double x, double jx, const double* list, int n,
+                      double* y, double* p);
+
 /// p- and y-multipliers along depth of group g at coordinate x (TABLE J1);
 /// set returns the group's set number (J1 in force when positive).
 void PYMFAC(const RunContext& rc, int g, int& set, double x, double& pf, double& yf);

@@ -627,5 +627,71 @@ TEST(FirstModel, OneRowOfMomentFreeHeadsPointsToTheHeadConnection) {
     EXPECT_EQ(dir.read(7).find("NO PILE RESISTS"), std::string::npos);
 }
 
+TEST(EndToEnd, PlotFileHoldsTheInputPyCurvesAGroupTakes) {
+    // The wharf bent with its front row on an input p-y set of two equal
+    // curves: every node of its plot records carries that curve, times the
+    // row's P-FACTOR of the last analysis and the pile length the node
+    // stands for (the whole increment, half at the head and the tip), from
+    // the head down, as the analysis takes the curve; not the layers' curves.
+    using test::line_edited;
+    using test::swapped;
+    std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/wharf_bent_2d_english.inp");
+    t = line_edited(t, "1 2 0 0 0 0 0 1 0 0 1 0", "1 2 0 0 1 0 0 1 0 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0");
+    t = swapped(t, "2 4 1 0 0 0 1 ", "2 4 1 1 0 0 1 ");
+    const double cy[4] = {0.0, 0.1, 1.0, 10.0}, cp[4] = {0.0, 1000.0, 2000.0, 3000.0};
+    std::string set = "* INPUT P-Y CURVES\n1\n1 2\n";
+    for (const char* x : {"0.0", "100.0"}) {
+        set += std::string(x) + "\n4\n";
+        for (int k = 0; k < 4; ++k) set += std::to_string(cp[k]) + " " + std::to_string(cy[k]) + "\n";
+    }
+    t = swapped(t, "* GENERATED LOAD-SETTLEMENT CURVES", set + "* GENERATED LOAD-SETTLEMENT CURVES");
+    test::RunDir dir("userplot");
+    dir.run(t);
+    ASSERT_NE(dir.read(10).find("ANALYSIS COMPLETED"), std::string::npos) << dir.read(10);
+    // the row's P-FACTOR in the last analysis (the combination)
+    const std::string out = dir.read(7);
+    const std::size_t f = out.rfind("GROUP NO     P-FACTOR");
+    ASSERT_NE(f, std::string::npos);
+    std::istringstream fin(out.substr(f));
+    std::string line;
+    std::getline(fin, line);
+    std::getline(fin, line);
+    std::getline(fin, line);
+    const std::vector<double> g1 = numbers(line);
+    ASSERT_EQ(g1.size(), 3u);
+    const double pf = g1[1];
+    // pile 1's p-y records: 11 nodes, 10 increments of 8 ft
+    std::istringstream in(dir.read(24));
+    while (std::getline(in, line) && numbers(line) != std::vector<double>{1, 11, 1}) {
+    }
+    ASSERT_TRUE(in);
+    auto p_of = [&](double y) {
+        for (int j = 1; j < 4; ++j)
+            if (y <= cy[j]) return cp[j - 1] + (y - cy[j - 1]) * (cp[j] - cp[j - 1]) / (cy[j] - cy[j - 1]);
+        return cp[3];
+    };
+    const double ys[4] = {0.1, 0.5, 1.0, 2.0};  // the file's deflection list
+    for (int i = 1; i <= 11; ++i) {
+        std::getline(in, line);
+        EXPECT_EQ(numbers(line), (std::vector<double>{double(i), 96.0 * (i - 1)}));
+        std::getline(in, line);
+        EXPECT_EQ(numbers(line), (std::vector<double>{1, 7, 5})) << "node " << i;
+        const double len = i == 1 || i == 11 ? 48.0 : 96.0;
+        double ratio = 0;
+        for (int k = 1; k <= 7; ++k) {
+            std::getline(in, line);
+            const std::vector<double> v = numbers(line);
+            ASSERT_EQ(v.size(), 3u) << line;
+            const double y = ys[k <= 3 ? 4 - k : k - 4], sign = k <= 3 ? -1.0 : 1.0;
+            EXPECT_EQ(v[1], sign * y) << "node " << i;
+            const double want = pf * len * p_of(y);
+            EXPECT_NEAR(sign * v[2], want, 1e-4 * want) << "node " << i << ": " << line;
+            // the input curve's shape, to the file's eight digits
+            if (k == 1) ratio = sign * v[2] / p_of(y);
+            EXPECT_NEAR(sign * v[2] / p_of(y), ratio, 2e-7 * ratio) << "node " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tolve

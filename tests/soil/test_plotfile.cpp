@@ -294,6 +294,124 @@ TEST(PlotFile, NodalSprings) {
     EXPECT_EQ(mid[18].first, up[18].first);  // drilled-shaft shapes scale with the head width
 }
 
+TEST(PlotFile, BatteredPileTakesTheDepthsOfTheAnalysis) {
+    // With depths adjusted for batter, an increment of a pile battered by b
+    // reaches h cos b deeper, as in the analysis: its springs are those of
+    // a vertical pile of the same section and length L cos b, over
+    // increments longer by 1 / cos b.
+    const double b = 0.3, len = 480;
+    const test::SecEnd sec{.D = 24, .A = 452.39, .Iz = 16286};
+    // each pile in a run of its own (the axial records change the run's pi)
+    auto springs = [&](int kbat, double length, double batter) {
+        auto pr = test::english_2d();
+        RunContext& rc = pr->rc();
+        rc.inp.c.KBATTER = kbat;
+        rc.inp.NGRP = 0;
+        pr->pile(1, 1, length, 40, 4e6, sec, sec);
+        pr->group(1, 1, 0, 12, 0, 0, batter);
+        int st = 0;
+        const test::Records rs(pr->write(true, st));
+        EXPECT_EQ(st, 0);
+        return curves_of(rs, 1, 1);
+    };
+    for (int kbat : {0, 1}) {
+        const auto bat = springs(kbat, len, b), ver = springs(kbat, kbat ? len * std::cos(b) : len, 0.0);
+        ASSERT_EQ(bat.size(), 11u);
+        ASSERT_EQ(ver.size(), 11u);
+        const double r = kbat ? std::cos(b) : 1.0;
+        for (std::size_t i = 0; i < bat.size(); ++i) {
+            ASSERT_EQ(bat[i].pts.size(), ver[i].pts.size()) << kbat << " " << i;
+            EXPECT_EQ(bat[i].kind, ver[i].kind) << kbat << " " << i;
+            for (std::size_t k = 0; k < bat[i].pts.size(); ++k) {
+                const double f = ver[i].pts[k].second;
+                EXPECT_NEAR(bat[i].pts[k].first, ver[i].pts[k].first, 1e-12) << kbat << " " << i;
+                EXPECT_NEAR(bat[i].pts[k].second * r, f, 1e-9 * (1 + std::fabs(f))) << kbat << " " << i;
+            }
+        }
+    }
+}
+
+TEST(PlotFile, InputCurvesAsTheAnalysisReadsThem) {
+    // A group on input p-y curves gets them in the plot data file, not the
+    // soil layers' criteria: for a whole-pile set at every node below X = 0,
+    // for a set serving the layers of type 5 in those layers.  Between the
+    // set's two curves the reaction is linear in X at each deflection;
+    // times the group's factors and half an increment.
+    const double y1[3] = {0, 0.5, 2}, p1[3] = {0, 100, 150};
+    const double y2[3] = {0, 1, 4}, p2[3] = {0, 400, 600};
+    auto on = [](const double* y, const double* p, double d) {
+        for (int j = 1; j < 3; ++j)
+            if (d <= y[j]) return p[j - 1] + (d - y[j - 1]) * (p[j] - p[j - 1]) / (y[j] - y[j - 1]);
+        return p[2];
+    };
+    struct Row {
+        const char* name;
+        int gpyc;      // the group's set: whole pile (1), type 5 layers (-1)
+        int layer2;    // soil type of the second layer
+    };
+    for (const Row& row : {Row{"whole pile", 1, 4}, Row{"type 5 layer", -1, 5}}) {
+        auto pr = test::english_2d();
+        RunContext& rc = pr->rc();
+        rc.inp.NGRP = 0;
+        pr->group(1, 1, -20, 20, 36, 0, 0.0);
+        rc.wk.GPYC.allocate(5);
+        rc.wk.GPYC(1) = row.gpyc;
+        rc.inp.c.KPYIN = 1;
+        rc.soil.SLTYPE(2) = row.layer2;
+        rc.wk.PFAC(1) = 0.8;
+        rc.wk.YFAC(1) = 1.25;
+        SoilState& so = rc.soil;
+        so.PYSETW = 1;
+        so.PYNCW(1) = 2;
+        so.PYYW(1, 1, 0) = 0;
+        so.PYYW(1, 2, 0) = 720;
+        for (int c = 1; c <= 2; ++c) {
+            so.PYNPW(1, c) = 3;
+            for (int j = 1; j <= 3; ++j) {
+                so.PYYW(1, c, j) = (c == 1 ? y1 : y2)[j - 1];
+                so.PYPW(1, c, j) = (c == 1 ? p1 : p2)[j - 1];
+            }
+        }
+        rc.inp.PLTPYA = 1;
+        rc.inp.PLTNPA = 4;
+        const double ys[4] = {0.0, 0.25, 1.5, 5.0};
+        for (int k = 1; k <= 4; ++k) rc.inp.PLTYA(k) = ys[k - 1];
+        int st = 0;
+        const test::Records rs(pr->write(true, st));
+        ASSERT_EQ(st, 0) << row.name;
+        const auto py = curves_of(rs, 1, 1);
+        ASSERT_EQ(py.size(), 11u) << row.name;
+        const double h = 48, x0 = -20;
+        // the increments the set serves, and the half increment of one of them
+        auto served = [&](int i) {
+            const double xm = x0 + (i - 0.5) * h;
+            return row.gpyc > 0 ? xm >= 0 : xm >= 120 && xm < 360;
+        };
+        auto half = [&](int i, int k) {
+            const double xm = x0 + (i - 0.5) * h;
+            const double f = (720 - xm) / 720, d = ys[k];
+            const double pw = on(y2, p2, d), pu = on(y1, p1, d);
+            return 0.8 * (pw - (pw - pu) * f) * h / 2;
+        };
+        int checked = 0;
+        for (int i = 1; i <= 11; ++i) {
+            // nodes whose increments the set serves, all of them
+            if ((i <= 10 && !served(i)) || (i >= 2 && !served(i - 1))) continue;
+            ++checked;
+            const Curve& c = py[i - 1];
+            EXPECT_EQ(c.kind, 5) << row.name << " " << i;
+            ASSERT_EQ(c.pts.size(), 7u) << row.name << " " << i;
+            for (int k = 0; k < 4; ++k) {
+                const double want = (i <= 10 ? half(i, k) : 0.0) + (i >= 2 ? half(i - 1, k) : 0.0);
+                const auto& pt = c.pts[3 + k];
+                EXPECT_NEAR(pt.first, 1.25 * ys[k], 1e-12) << row.name << " " << i;
+                EXPECT_NEAR(pt.second, want, 1e-9 * (1 + want)) << row.name << " " << i << " " << k;
+            }
+        }
+        EXPECT_GE(checked, 4) << row.name;
+    }
+}
+
 TEST(PlotFile, AddingCurvesReadsOnlyWithinTheOtherCurve) {
     // the curve that ends first gives the deflections; the other is interpolated
     const double ay[3] = {0, 1, 2}, af[3] = {0, 10, 20};
