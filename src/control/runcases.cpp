@@ -139,16 +139,22 @@ void finish(RunContext& rc, int comb, int n, int count) {
 
 // ------------------------------------------------------------ the loads
 
+/// A load vector of six slots laid out as the base load vector: in the
+/// plane model the moment moved from slot 6 to slot 3, the rest cleared.
+void base_layout(const double* v, double* base, bool twod) {
+    for (int i = 0; i < 6; ++i) base[i] = v[i];
+    if (twod) {
+        base[2] = v[5];
+        for (int i = 3; i < 6; ++i) base[i] = 0.0;
+    }
+}
+
 /// Base load vector from the load vector, and the copy of the prescribed
 /// displacements (the plane model's moment, rotation and flag moved from
 /// slot 6 to slot 3).
 void form_base(RunContext& rc, CaseLoads& L, bool pod) {
     const bool twod = rc.inp.c.plane();
-    for (int i = 0; i < 6; ++i) L.base[i] = L.V[i];
-    if (twod) {
-        L.base[2] = L.V[5];
-        for (int i = 3; i < 6; ++i) L.base[i] = 0.0;
-    }
+    base_layout(L.V, L.base, twod);
     if (pod) {
         for (int i = 0; i < 6; ++i) L.PDS0[i] = L.PDS[i];
         if (twod) {
@@ -176,6 +182,14 @@ void gather_case(RunContext& rc, CaseLoads& L, int c) {
     DLAXEQ(rc, L.V);
     SMOVLC(rc, c);
     form_base(rc, L, has_pod(rc, c));
+}
+
+/// The axial part of the global distributed loads of the tables at hand,
+/// at the origin, laid out as the base load vector (zero without it).
+void axial_at_origin(RunContext& rc, double* axial) {
+    double v[6] = {};
+    DLAXEQ(rc, v);
+    base_layout(v, axial, rc.inp.c.plane());
 }
 
 /// The loads of combination c for its analysis.
@@ -390,6 +404,15 @@ bool pushover_loop(RunContext& rc, CaseLoads& L, int& irstat) {
             L.PDS[i] *= f;
             L.PLD[i] *= f;
         }
+    }
+    // the axial part of the global distributed loads, gathered into the
+    // loads at the origin, is scaled or kept as the distributed loads are
+    double axial[6];
+    axial_at_origin(rc, axial);
+    const double fd = cc.PUSHKC[7] ? 1.0 : f;
+    for (int i = 0; i < L.ncomp; ++i) {
+        const double fc = cc.PUSHKC[pushkc_of(i, twod)] ? 1.0 : f;
+        if (axial[i] != 0.0 && fd != fc) L.V[i] += axial[i] * (fd - fc);
     }
     if (!cc.PUSHKC[7]) SCALRES(rc, kPairDistLoad, f);
     if (!cc.PUSHKC[8]) SCALRES(rc, kPairSoilMove, f);

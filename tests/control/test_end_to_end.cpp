@@ -4,7 +4,8 @@
 // against the sums of their factored cases; soil movement with too few
 // cap iterations; the battered piles of the shipped bridge pier; a plane
 // row of piles against as many one-pile groups under a global distributed
-// load; the first model of the documents, run as written.
+// load; a pushover point against the ordinary case of its loads; the first
+// model of the documents, run as written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -504,6 +506,115 @@ TEST(ShippedExamples, PlaneRowTakesTheAxialPartOfAGlobalLoadOnEveryPile) {
     // the load at the origin: 4 piles' axial shares, along the battered axes
     EXPECT_NE(row_l.find("6.19894           1.54557          -743.873"), std::string::npos) << row_l;
 }
+
+/// Where a shipped example's case 1 takes a global distributed load with
+/// its axial part at the pile heads (record d's switch 1): the last of the
+/// case's concentrated-load lines, the entry (its factor at %), the sets to
+/// add, and the case's record e.
+struct GlobalLoad {
+    const char* stem;
+    const char* last_load;
+    const char* entry;
+    const char* sets;  // nullptr: the example's own serve
+    const char* record_e;
+};
+
+/// The wharf's wave pressure on its battered rear row of 4 piles.
+constexpr GlobalLoad kWharfRear{"wharf_bent_2d_english", "1.2E6 8.0E4", "1 1 3 3 1 1 % 0 0.0", nullptr,
+                                "2 5 1.0 0 0.0 0.0 1 0 0 0 0"};
+/// A pressure along Y on the pier's battered corner pile 1.
+constexpr GlobalLoad kPierCorner{"bridge_pier_3d_si", "0.0 600.0 -1800.0", "1 1 1 0 0 1 % 0 0.0",
+                                 "* SETS OF DISTRIBUTED LOAD\n1\n2\n0.0 40.0\n6.0 0.0\n",
+                                 "2 10 1.0 0 0.0 0.0 1 0 1 0 0"};
+
+/// The example with the global load in case 1 at the given factor, either
+/// an ordinary case (no flags) or a pushover at the single factor 0.5 with
+/// the given keep-constant flags.
+std::string with_global_load(const GlobalLoad& g, const std::string& factor, const char* flags) {
+    using test::line_edited;
+    std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/" + g.stem + ".inp");
+    t = line_edited(t, "0 0 0 0 0 0 0 0", "0 0 0 0 0 0 1 0");  // case 1's record d
+    // the four records after the concentrated loads: no distributed load,
+    // no stiffness level, no pushover factor and its flags
+    std::size_t at = t.find('\n', t.find(std::string("\n") + g.last_load) + 1) + 1, end = at;
+    for (int k = 0; k < 4; ++k) end = t.find('\n', end) + 1;
+    std::string entry = g.entry;
+    entry.replace(entry.find('%'), 1, factor);
+    t.replace(at, end - at,
+              "1\n" + entry + "\n0\n" + (flags ? std::string("1\n0.5\n") + flags : "0\n0 0 0 0 0 0 0 0") + "\n");
+    if (g.sets) t = test::swapped(t, "* SETS OF DISTRIBUTED LOAD\n0\n", g.sets);
+    if (flags) {  // a pushover of one factor
+        const std::string e = g.record_e;
+        t = line_edited(t, e, e.substr(0, e.size() - 3) + "1 1");
+    }
+    return t;
+}
+
+/// The load at the origin and the cap's displacements of load case 1 on
+/// the per-node result file, to its nine digits.
+std::pair<std::vector<double>, std::vector<double>> case1_origin(const std::string& nodes) {
+    const std::size_t c = nodes.find("LOAD CASE :     1\n");
+    const auto after = [&](const char* heading) {
+        const std::size_t h = c == std::string::npos ? c : nodes.find(heading, c);
+        if (h == std::string::npos) return std::vector<double>{};
+        const std::size_t a = nodes.find('\n', h) + 1;
+        return numbers(nodes.substr(a, nodes.find('\n', a) - a));
+    };
+    return {after("EQUIVALENT CONCENTRATED LOAD AT ORIGIN"), after("DISPLACEMENT OF PILE CAP AT ORIGIN")};
+}
+
+/// A pushover point at the factor 0.5 against the ordinary case of the
+/// loads it carries: the concentrated loads its flags scale are halved,
+/// and the distributed load is halved or whole as its flag says.
+struct PushoverTwin {
+    const char* what;
+    const GlobalLoad* model;
+    const char* flags;
+    std::vector<std::pair<const char*, const char*>> halved;  // the ordinary case's loads
+    const char* factor;                                       // the ordinary case's entry
+};
+void PrintTo(const PushoverTwin& c, std::ostream* os) { *os << c.what; }
+
+class PushoverTwins : public ::testing::TestWithParam<PushoverTwin> {};
+
+TEST_P(PushoverTwins, TheAxialPartOfAGlobalLoadFollowsTheDistributedLoadsFlag) {
+    // The axial part of the global distributed load acts at the pile heads
+    // and reaches the cap's origin with the concentrated loads, but it is
+    // part of the distributed load: the pushover scales it or keeps it as
+    // it does the distributed loads, whatever it does with the cap loads.
+    const PushoverTwin& c = GetParam();
+    std::string ordinary = with_global_load(*c.model, c.factor, nullptr);
+    for (const auto& [from, to] : c.halved) ordinary = test::swapped(ordinary, from, to);
+    test::RunDir push_dir("pushover"), ordinary_dir("ordinary");
+    push_dir.run(with_global_load(*c.model, "1.0", c.flags));
+    ordinary_dir.run(ordinary);
+    ASSERT_NE(push_dir.read(10).find("ANALYSIS COMPLETED"), std::string::npos) << push_dir.read(10);
+    ASSERT_NE(ordinary_dir.read(10).find("ANALYSIS COMPLETED"), std::string::npos) << ordinary_dir.read(10);
+    const auto [push_load, push_disp] = case1_origin(push_dir.read(12));
+    const auto [load, disp] = case1_origin(ordinary_dir.read(12));
+    ASSERT_EQ(push_load.size(), load.size());
+    ASSERT_EQ(push_disp.size(), disp.size());
+    ASSERT_FALSE(load.empty());
+    for (const auto& [p, o, what] :
+         {std::tuple{&push_load, &load, "load"}, std::tuple{&push_disp, &disp, "displacement"}}) {
+        double big = 0.0;
+        for (double v : *o) big = std::max(big, std::fabs(v));
+        for (std::size_t k = 0; k < o->size(); ++k)
+            EXPECT_NEAR((*p)[k], (*o)[k], 1e-6 * std::fabs((*o)[k]) + 1e-9 * big) << what << " " << k + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ShippedExamples, PushoverTwins,
+    ::testing::Values(
+        PushoverTwin{"distributed loads kept, plane", &kWharfRear, "0 0 0 0 0 0 1 0",
+                     {{"1.2E6 8.0E4", "6.0E5 4.0E4"}}, "1.0"},
+        PushoverTwin{"X kept, plane", &kWharfRear, "1 0 0 0 0 0 0 0", {{"1.2E6 8.0E4", "1.2E6 4.0E4"}}, "0.5"},
+        PushoverTwin{"distributed loads kept, space", &kPierCorner, "0 0 0 0 0 0 1 0",
+                     {{"\n9000.0 0.0", "\n4500.0 0.0"}, {"0.0 600.0 -1800.0", "0.0 300.0 -900.0"}}, "1.0"},
+        PushoverTwin{"X kept, space", &kPierCorner, "1 0 0 0 0 0 0 0",
+                     {{"0.0 600.0 -1800.0", "0.0 300.0 -900.0"}}, "0.5"}),
+    test::named_by(&PushoverTwin::what));
 
 std::string rstrip(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.pop_back();
