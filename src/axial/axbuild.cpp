@@ -181,7 +181,7 @@ void AXSEGS(AxWork& w) {
     }
 }
 
-bool AXWALK(AxWork& w, double wtip) {
+bool SEGWALK(AxWork& w, double r, double ptip, double wtip) {
     const int N = w.geo.N;
     const double h = w.geo.h;
     // A segment settles when its middle movement changes by less than a
@@ -189,7 +189,7 @@ bool AXWALK(AxWork& w, double wtip) {
     // the digits the curve is printed to, however small the movement.
     const double rtol = 1e-6;
     bool settled = true;
-    double Pb = QWREAD(w.WTIP, w.QTIP, wtip);
+    double Pb = ptip;
     double wb = wtip;
     w.PN(1) = Pb;
     w.WN(1) = wb;
@@ -199,8 +199,8 @@ bool AXWALK(AxWork& w, double wtip) {
         const int k = w.SK(j), kind = w.SKIND(j);
         double wm = wb, Pt = Pb;
         for (int it = 1;; ++it) {
-            const double t = NODET(w.c, k, kind, fr, wm);
-            dP = t * C * h;
+            const double t = NODET(w.c, k, kind, fr, r * wm);
+            dP = t * r * C * h;
             Pt = Pb + dP;
             const double wm2 = wb + ((Pb + Pt) / 2.0 + Pb) * q;
             if (!(std::fabs(wm2 - wm) > rtol * std::fabs(wm2))) break;
@@ -218,5 +218,7 @@ bool AXWALK(AxWork& w, double wtip) {
     }
     return settled;
 }
+
+bool AXWALK(AxWork& w, double wtip) { return SEGWALK(w, 1.0, QWREAD(w.WTIP, w.QTIP, wtip), wtip); }
 
 }  // namespace tolve

@@ -117,8 +117,13 @@ double PRFAT(int n, const Fixed<double, 2 * MXPSEG>& dep, const Fixed<double, 2 
 /// Fills the segment table of the walk from the geometry, the profiles and
 /// the node coordinates of the curve store.
 void AXSEGS(AxWork& w);
-/// Settles the segments from the tip upward for tip movement wtip; fills
-/// w.PN and w.WN.  False when a segment reached the iteration bound.
+/// Settles the segments from the tip upward, the tip carrying ptip at
+/// movement wtip; fills w.PN and w.WN.  The unit transfer is read at r times
+/// the walked movement and acts at the lever r (r = 1 for the axial walk;
+/// the head radius for the twist, whose loads are torques).
+/// False when a segment reached the iteration bound.
+bool SEGWALK(AxWork& w, double r, double ptip, double wtip);
+/// SEGWALK of the axial curve: the tip carries its curve's load at wtip.
 bool AXWALK(AxWork& w, double wtip);
 
 }  // namespace tolve

@@ -158,6 +158,7 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
         seg_at(ss, p, geo.NS, s, per, gj);
         w.SPER(j - 1) = per;
         w.SAE(j - 1) = gj;
+        w.SQ(j - 1) = (h / 4.0) / gj;
         int k = 0, kind = 0;
         double fr = 0.0;
         NODEPAIR(w.c, N + 1, z, N + 3 - j, mono, k, kind, fr);
@@ -168,35 +169,14 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
 
     static constexpr float kWt[NHEADPT] = {0.0001f, 0.001f, 0.005f, 0.01f, 0.05f,
                                            0.1f,    0.5f,   1.0f,   2.0f};
-    const double tol = sp(1e-4f);
     HeadVec theta;
     for (int kk = 1; kk <= NHEADPT; ++kk) {
         const double wtip = si ? sp(kWt[kk - 1]) * sp(0.0254f) : sp(kWt[kk - 1]);
         theta(kk) = wtip / r;
-        double T = 0.0, R = theta(kk), est = theta(kk);
-        for (int j = 1; j <= N; ++j) {
-            const double per = w.SPER(j), gj = w.SAE(j), fr = w.SFR(j);
-            const int k = w.SK(j), kind = w.SKIND(j);
-            double Tn = T, Rn = R;
-            for (int it = 1;; ++it) {
-                const double t = NODET(w.c, k, kind, fr, r * est);
-                const double dT = t * r * h * per;
-                Tn = T + dT;
-                Rn = R + (T + dT / 2.0) * h / gj;
-                const double est2 = R + (h / 4.0) * (T + (T + Tn) / 2.0) / gj;
-                if (!(std::fabs(est2 - est) > tol)) break;
-                if (it >= MXITAX) {
-                    status = kStatusTorqueConvergence;
-                    AXWARN(sink, "NO CONVERGENCE OF THE TWIST ALONG THE PILE, TR CURVE");
-                    return;
-                }
-                est = est2;
-            }
-            T = Tn;
-            R = Rn;
-            est = R;
-        }
-        if (!std::isfinite(T) || !std::isfinite(R)) {
+        // the tip carries no torque; each segment's twist at its middle settles
+        const bool settled = SEGWALK(w, r, 0.0, theta(kk));
+        const double T = w.PN(N + 1), R = w.WN(N + 1);
+        if (!settled || !std::isfinite(T) || !std::isfinite(R)) {
             status = kStatusTorqueConvergence;
             AXWARN(sink, "NO CONVERGENCE OF THE TWIST ALONG THE PILE, TR CURVE");
             return;

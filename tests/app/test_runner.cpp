@@ -523,13 +523,13 @@ TEST(RunnerTerminal, AStiffnessLevelWhosePilesFailedSaysItHasNoMatrix) {
 }
 
 TEST(RunnerTerminal, AStiffnessLevelThatEndedShortHasTheMatrixOfTheStateItReached) {
-    // at scale 11.5 with control item 19 = 0, level 1.0 ends at 50 %: its
+    // at scale 12 with control item 19 = 0, level 1.0 ends at 50 %: its
     // step to 62.5 % was not accepted, with pull-out and torsion failures.
     // Those are no failures of the state the level reports, which has its
     // matrix; the level once dropped it ("N: 3 FACTOR : 1.0000" over
     // nothing, 2 matrices for 3 levels)
     test::RunDir dir("runner");
-    test::spit(dir.dir() / "model.inp", edited(every_section_levels("11.5"), "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 1 0 ",
+    test::spit(dir.dir() / "model.inp", edited(every_section_levels("12"), "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 1 0 ",
                                                "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 0 0 "));
     const Said s = runner("run model.inp", dir.dir());
     EXPECT_EQ(s.exit, 1) << s.out << s.err;  // two analyses ended short

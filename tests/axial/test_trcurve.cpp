@@ -51,6 +51,46 @@ TEST(AxialTrCurve, OnThePlateauTorqueIsTrCBelowTheTopHalfIncrement) {
     }
 }
 
+// At the first two tip twists every segment stays on the first line of the
+// clay shape (t = 0.18 tmax z / 0.01 in), so each segment's settled twist at
+// its middle solves a linear equation: with a = k r^2 C h the segment's
+// torque per twist, est = R + h/(4 GJ) (2 T + a est / 2).  The walk must
+// land there however small the twist (stopped at a fixed 1e-4 rad, it
+// printed the first point 11 % low).
+TEST(AxialTrCurve, SmallTwistsSettleAtTheSegmentsMiddles) {
+    AxFixture f(2);
+    Section x{.D = 0.508, .A = 0.0125, .E = 2e8, .per = 1.8, .GJ = 72000};
+    const double L = 18, tmax = 15, r = x.D / 2, h = L / 10;
+    f.layer(1, 0, 30, {.gam = 8, .c = 15, .e50 = 0.01, .fmax = tmax});
+    f.pile(1, 1, L, 10, x);
+    f.group(1, 1, 0, 0);
+    int st = 0, n = 0;
+    HeadVec T, R;
+    TRCURVE(f.rc(), 1, 2, 1, 1, st, n, T, R);
+    ASSERT_EQ(st, 0);
+    auto settled = [&](double theta, double& torque) {
+        const double k = 0.18 * tmax / 0.000254;
+        const double ktop = (k + 0.18 * 1e-6 / 0.000254) / 2;  // the head node's near zero
+        double t = 0, rot = theta;
+        for (int j = 1; j <= 10; ++j) {
+            const double a = (j == 10 ? ktop : k) * r * r * x.per * h;
+            const double est = (rot + h * t / (2 * x.GJ)) / (1 - h * a / (8 * x.GJ));
+            rot += (t + a * est / 2) * h / x.GJ;
+            t += a * est;
+        }
+        torque = t;
+        return rot;
+    };
+    for (int kk = 1; kk <= 2; ++kk) {
+        double torque = 0;
+        const double rot = settled((kk == 1 ? 0.0001 : 0.001) * 0.0254 / r, torque);
+        EXPECT_NEAR(R(kk), rot, 2e-6 * rot) << kk;
+        EXPECT_NEAR(T(kk), torque, 2e-6 * torque) << kk;
+    }
+    EXPECT_NEAR(R(1), 5.27454e-05, 1e-10);
+    EXPECT_NEAR(T(1), 0.43986, 1e-5);
+}
+
 TEST(AxialTrCurve, TableRowAndBothPasses) {
     AxFixture f;
     f.open_units();

@@ -99,11 +99,11 @@ double k_stiff(double c, bool cyc) {
     return cyc ? 0.4 * st[band] : st[band];
 }
 /// k of sand (kN/m3) from the friction angle (degrees); `wet` below the water
-/// table (unit weight at most 12.225 kN/m3).
+/// table (unit weight at most 12.2151 kN/m3).
 double k_sand(double phi, bool wet) {
     double v;
     if (phi < 27.6423)
-        v = 10.2068 * phi / 27.6423;
+        v = (wet ? 10.206726 : 10.206787) * phi / 27.6423;
     else if (phi <= 45.0)
         v = wet ? ((0.0166 * phi - 1.55262) * phi + 58.42955) * phi - 769.18353
                 : (0.4168 * phi - 8.1254) * phi - 83.664;
@@ -207,7 +207,7 @@ Law sand(const Soil& s, double z, bool cyclic) {
     const double ps = std::min(pst, psd);
     const double a = sand_coef(z / kB, cyclic ? 2 : 0), bb = sand_coef(z / kB, cyclic ? 3 : 1);
     const double pu = a * ps, pm = bb * ps, ym = kB / 60, yu = 3 * kB / 80;
-    const double kz = (s.k > 0 ? s.k : k_sand(s.phi, s.gam <= 12.225)) * z;
+    const double kz = (s.k > 0 ? s.k : k_sand(s.phi, s.gam <= 12.2151)) * z;
     const double m = (pu - pm) / (yu - ym), n = pm / (m * ym), cc = pm / std::pow(ym, 1 / n);
     const double yk = std::pow(cc / kz, n / (n - 1));
     return [=](double y) {
@@ -235,7 +235,7 @@ Law api_sand(const Soil& s, double z, bool cyclic) {
     const double c3 = ka * (std::pow(tb, 8) - 1) + k0 * std::tan(phi) * std::pow(tb, 4);
     const double pu = std::min((c1 * z + c2 * kB) * s.gam * z, c3 * kB * s.gam * z);
     const double aa = cyclic ? 0.9 : std::max(0.9, 3 - 0.8 * z / kB);
-    const double kz = (s.k > 0 ? s.k : k_sand(s.phi, s.gam <= 12.225)) * z;
+    const double kz = (s.k > 0 ? s.k : k_sand(s.phi, s.gam <= 12.2151)) * z;
     return [=](double y) { return aa * pu * std::tanh(kz * y / (aa * pu)); };
 }
 
