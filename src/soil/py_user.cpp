@@ -89,6 +89,16 @@ double stretched(double d, double yf, bool j1, double yj1) {
     return k == 0.0 || k == 1.0 ? d : d / k;
 }
 
+/// The P- and Y-multipliers along depth of group g at x (1 and 1 when the
+/// run applies none); true when they are in force.
+bool multipliers(const RunContext& rc, int g, double x, double& pj1, double& yj1) {
+    pj1 = yj1 = 1.0;
+    if (!rc.inp.c.depth_factors()) return false;
+    int set = 0;
+    PYMFAC(rc, g, set, x, pj1, yj1);
+    return set > 0;
+}
+
 void fail(Sink& sink, int g, int& kfail) {
     static const io::Format F("(//'  -  P-Y CURVES DO NOT EXTEND THE LENGTH OF THE PILE',"
                               "', PILE GROUP = ',I5)");
@@ -184,13 +194,8 @@ void PYUSRPL(const RunContext& rc, PileRows& own, Sink& sink, int g, const PyNod
         int ptr = 2;
         for (int k = 1; k <= kmax; ++k) {
             const double d = (k - 1) * h;
-            bool j1 = false;
             double pj1 = 1.0, yj1 = 1.0;
-            if (rc.inp.c.depth_factors()) {
-                int set = 0;
-                PYMFAC(rc, g, set, d, pj1, yj1);
-                j1 = set > 0;
-            }
+            const bool j1 = multipliers(rc, g, d, pj1, yj1);
             const double x = atcap ? 0.99 * wk.GHEAD(g) : wk.GHEAD(g) + d;
             if (x < 0.0) {
                 es[k] = 0.0;
@@ -226,13 +231,8 @@ int user_curve_points(const RunContext& rc, int g, double x, double jx, const do
     int ptr = 2, u = 0, w = 0;
     const int ncv = bracket(us, x, ptr, u, w);
     if (ncv == 0) return 0;
-    bool j1 = false;
     double pj1 = 1.0, yj1 = 1.0;
-    if (rc.inp.c.depth_factors()) {
-        int set = 0;
-        PYMFAC(rc, g, set, jx, pj1, yj1);
-        j1 = set > 0;
-    }
+    const bool j1 = multipliers(rc, g, jx, pj1, yj1);
     const double pf = wk.PFAC(g), yf = wk.YFAC(g);
     // without a list, fractions of the farther reach of the node's curves
     const double reach = std::max(us.npt(u) >= 1 ? us.ylast(u) : 0.0,
@@ -272,13 +272,7 @@ void PYUSRLY(Call& c) {
         double x = nd.X;
         if (atcap) {
             x = 0.99 * wk.GHEAD(c.g);
-            nd.j1 = false;
-            nd.pj1 = nd.yj1 = 1.0;
-            if (rc.inp.c.depth_factors()) {
-                int set = 0;
-                PYMFAC(rc, c.g, set, x, nd.pj1, nd.yj1);
-                nd.j1 = set > 0;
-            }
+            nd.j1 = multipliers(rc, c.g, x, nd.pj1, nd.yj1);
         }
         int u = 0, w = 0;
         const int ncv = bracket(us, x, ptr, u, w);

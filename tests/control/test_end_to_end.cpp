@@ -473,6 +473,12 @@ std::string case2_table_l(const std::string& results) {
     return b == std::string::npos ? std::string() : results.substr(a, b - a);
 }
 
+/// The shipped wharf bent with the control record given.
+std::string wharf_bent(const std::string& controls) {
+    const std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/wharf_bent_2d_english.inp");
+    return test::line_edited(t, "1 2 0 0 0 0 0 1 0 0 1 0", controls);
+}
+
 TEST(ShippedExamples, PlaneRowTakesTheAxialPartOfAGlobalLoadOnEveryPile) {
     // The wharf bent's case 2 with only a global distributed load on the
     // battered rear row of 4 piles, its axial part at the pile heads, and
@@ -481,8 +487,7 @@ TEST(ShippedExamples, PlaneRowTakesTheAxialPartOfAGlobalLoadOnEveryPile) {
     // group reduction, which tells a row of 4 from 4 piles on one spot.
     using test::line_edited;
     using test::swapped;
-    std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/wharf_bent_2d_english.inp");
-    t = line_edited(t, "1 2 0 0 0 0 0 1 0 0 1 0", "1 2 0 0 0 0 0 0 0 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0");
+    std::string t = wharf_bent("1 2 0 0 0 0 0 0 0 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0");
     t = line_edited(t, "4 0 0 0 0 0 0 1", "4 0 0 0 0 0 1 0");
     // case 2's loads: no concentrated load, one global entry on the rear row,
     // no stiffness levels, no point of definition
@@ -744,10 +749,8 @@ TEST(EndToEnd, PlotFileHoldsTheInputPyCurvesAGroupTakes) {
     // row's P-FACTOR of the last analysis and the pile length the node
     // stands for (the whole increment, half at the head and the tip), from
     // the head down, as the analysis takes the curve; not the layers' curves.
-    using test::line_edited;
     using test::swapped;
-    std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/wharf_bent_2d_english.inp");
-    t = line_edited(t, "1 2 0 0 0 0 0 1 0 0 1 0", "1 2 0 0 1 0 0 1 0 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0");
+    std::string t = wharf_bent("1 2 0 0 1 0 0 1 0 0 1 0 0 0 1 1 0 0 0 1 0 0 1 0");
     t = swapped(t, "2 4 1 0 0 0 1 ", "2 4 1 1 0 0 1 ");
     const double cy[4] = {0.0, 0.1, 1.0, 10.0}, cp[4] = {0.0, 1000.0, 2000.0, 3000.0};
     std::string set = "* INPUT P-Y CURVES\n1\n1 2\n";
