@@ -22,30 +22,67 @@ void keep_y_factors(RunContext& rc) {
     }
 }
 
+/// Whether the cap's horizontal movement at the origin, U(2) and U(3),
+/// carries every pile head forward along it once the head is turned with
+/// the cap about the vertical axis by U(4): only then does it lead some
+/// piles and trail others.  Under a torque the heads go round the group,
+/// and the cap's own movement (round-off on a symmetric group, or what the
+/// unequal factors of its rows push it by) says nothing of the piles'
+/// order; its sign then flipped the rows at every iteration.  The test is
+/// the sign of a product of movements: it holds in any units and needs no
+/// tolerance.
+bool heads_go_along(const RunContext& rc, const double* U) {
+    const double ty = U[1], tz = U[2], twist = U[3];
+    if (ty == 0.0 && tz == 0.0) return false;
+    const WorkArrays& wk = rc.wk;
+    const int n = rc.inp.groups();
+    for (int g = 1; g <= n; ++g) {
+        const double dy = ty - wk.GZCOR(g) * twist, dz = tz + wk.GYCOR(g) * twist;
+        if (!(ty * dy + tz * dz > 0.0)) return false;
+    }
+    return true;
+}
+
+/// The horizontal direction (Y, Z) whose signs pick the leading and
+/// trailing piles and whose sizes weight the factors along Y and along Z,
+/// in the options that follow the cap: its movement where the heads go
+/// along it; else the horizontal load's direction; else, for a cap turned
+/// about the vertical axis, Y and Z alike, as for a torque alone; else Y.
+void moving_direction(const RunContext& rc, const double* U, const double* P, double& dy,
+                      double& dz) {
+    if (heads_go_along(rc, U)) {
+        dy = U[1];
+        dz = U[2];
+    } else if (P[1] != 0.0 || P[2] != 0.0) {
+        dy = P[1];
+        dz = P[2];
+    } else if (U[3] != 0.0) {
+        dy = dz = 1.0;
+    } else {
+        dy = 1.0;
+        dz = 0.0;
+    }
+}
+
 }  // namespace
 
 void GRPFACT(RunContext& rc, const double* U, const double* P, int ITER, int TORSONLY) {
     const ControlRecord& ct = rc.inp.c;
     const bool led = ct.group_rows_led(), given = ct.group_direction_given();
     const double r1 = ct.GRPRF1, r2 = ct.GRPRF2;
+    double a, b;
+    moving_direction(rc, U, P, a, b);
     if (led && !given) {
-        PILEARR1(rc, sgn(U[1]));
-        PILEARR2(rc, sgn(U[2]));
+        PILEARR1(rc, sgn(a));
+        PILEARR2(rc, sgn(b));
         keep_y_factors(rc);
     } else if (led && given) {
         PILEARR1(rc, sgn(r1));
         PILEARR2(rc, sgn(r2));
         keep_y_factors(rc);
     }
-    double a = std::fabs(U[1]), b = std::fabs(U[2]);
-    if (a == 0.0 && b == 0.0) {
-        a = std::fabs(P[1]);
-        b = std::fabs(P[2]);
-        if (a == 0.0 && b == 0.0) {
-            a = 1.0;
-            b = 0.0;
-        }
-    }
+    a = std::fabs(a);
+    b = std::fabs(b);
     if (given) {
         a = std::fabs(r1);
         b = std::fabs(r2);

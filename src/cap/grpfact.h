@@ -12,8 +12,9 @@
 namespace tolve {
 
 /// Brings PFAC and YFAC of every group to the direction of the cap
-/// displacements U (or of the loads P, or of the predefined movement),
-/// blending the factors along Y and along Z.
+/// displacements U where they carry every pile head along them (else of
+/// the loads P, or Y and Z alike under a twist), or of the predefined
+/// movement, blending the factors along Y and along Z.
 void GRPFACT(RunContext& rc, const double* U, const double* P, int ITER, int TORSONLY);
 
 /// Central differences of the group force vector with the group factors

@@ -235,14 +235,6 @@ std::string with_record(const char* stem, const std::string& from, const std::st
     return t;
 }
 
-/// The numbers on the line after the first line equal to `head`.
-std::vector<double> after(const std::string& text, const std::string& head) {
-    std::size_t p = text.find(head + "\n");
-    if (p == std::string::npos) return {};
-    p += head.size() + 1;
-    return test::numbers(text.substr(p, text.find('\n', p) - p));
-}
-
 // The bridge pier's service case applied in a hundred increments: from its
 // nineteenth the cap iteration alternated between two states 0.74E-06 m
 // apart (the piles are solved to 2.5E-07 m) and the case ended at 18 % of
@@ -258,7 +250,8 @@ TEST(CapCycles, TheBridgePierCompletesInAHundredIncrements) {
     const std::string cmp = fine.read(11);
     EXPECT_EQ(cmp.find("SOLUTION AT"), std::string::npos) << cmp;
     const std::string head = "* DISPLACEMENT OF PILE CAP AT ORIGIN *";
-    const std::vector<double> u1 = after(one.read(12), head), u2 = after(fine.read(12), head);
+    const std::vector<double> u1 = test::numbers_after(one.read(12), head);
+    const std::vector<double> u2 = test::numbers_after(fine.read(12), head);
     ASSERT_EQ(u1.size(), 6u);
     ASSERT_EQ(u2.size(), 6u);
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(u2[i], u1[i], 2e-3 * std::fabs(u1[i]) + 1e-9) << i;
@@ -292,7 +285,8 @@ TEST(CapOvershoot, AVerticalLoadAloneOnAPlainGroupInSpaceCompletes) {
     test::RunDir dir("overshoot");
     ASSERT_EQ(dir.run(t), 0) << dir.read(10);
     EXPECT_EQ(dir.read(11).find("NO CONVERGENCE"), std::string::npos) << dir.read(11);
-    const std::vector<double> u = after(dir.read(12), "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+    const std::vector<double> u =
+        test::numbers_after(dir.read(12), "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
     ASSERT_EQ(u.size(), 6u);
     EXPECT_GT(u[0], 0.0);
     for (int i = 1; i < 6; ++i) EXPECT_LT(std::fabs(u[i]), 1e-9) << i;

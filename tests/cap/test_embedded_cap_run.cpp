@@ -25,14 +25,7 @@ namespace {
 
 using test::numbers;
 
-/// The numbers on the line after the first line equal to `head`.
-std::vector<double> after(const std::string& text, const std::string& head) {
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        if (line == head && std::getline(in, line)) return numbers(line);
-    return {};
-}
+using test::numbers_after;
 
 /// One vertical pile under a cap 2 thick, all in an elastic subgrade whose
 /// top lies above the cap; a lateral load H with the rotations held.
@@ -106,8 +99,8 @@ TEST_P(EmbeddedCapRun, MemberResistsAsItsOwnPileProperty) {
         ASSERT_EQ(m.run(dir), 0) << dir.read(10);
         EXPECT_NE(dir.read(11).find("1 ANALYSIS COMPLETED"), std::string::npos) << dir.read(11);
         const std::string node = dir.read(12);
-        const std::vector<double> u = after(node, "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
-        const std::vector<double> pas = after(node, "* PASSIVE RESISTANCE IN PILE CAP *");
+        const std::vector<double> u = numbers_after(node, "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+        const std::vector<double> pas = numbers_after(node, "* PASSIVE RESISTANCE IN PILE CAP *");
         ASSERT_GE(u.size(), 2u);
         ASSERT_GE(pas.size(), 2u);
         const double y = u[1];
@@ -174,7 +167,7 @@ struct Carried {
 void carried(const std::string& out, Carried& c) {
     const std::vector<std::vector<double>> piles = pile_top_forces(out);
     const std::vector<double> pas =
-        after(out, "             HOR. LOAD Y,KIP    HOR. LOAD Z,KIP      POSITION, FT      EQ. DIAM, FT");
+        numbers_after(out, "             HOR. LOAD Y,KIP    HOR. LOAD Z,KIP      POSITION, FT      EQ. DIAM, FT");
     ASSERT_EQ(piles.size(), 6u) << out;
     ASSERT_EQ(pas.size(), 4u) << out;
     for (const std::vector<double>& f : piles) {
@@ -229,8 +222,8 @@ TEST(EmbeddedCapCentred, AVerticalLoadAloneCompletesWithoutSidewaysMovement) {
             EXPECT_EQ(run.find("DETERMINANT"), std::string::npos);
             EXPECT_EQ(run.find("DOES NOT CONVERGE"), std::string::npos);
             // the cap of the whole load: down, not sideways, not turned
-            const std::vector<double> d = after(out, "            VERTICAL ,IN      HORIZONTAL Y,IN     HORIZONTAL Z,IN");
-            const std::vector<double> q = after(out, "          ANGLE ROT. X,RAD    ANGLE ROT. Y,RAD    ANGLE ROT. Z,RAD");
+            const std::vector<double> d = numbers_after(out, "            VERTICAL ,IN      HORIZONTAL Y,IN     HORIZONTAL Z,IN");
+            const std::vector<double> q = numbers_after(out, "          ANGLE ROT. X,RAD    ANGLE ROT. Y,RAD    ANGLE ROT. Z,RAD");
             ASSERT_EQ(d.size(), 3u) << out;
             ASSERT_EQ(q.size(), 3u) << out;
             EXPECT_GT(d[0], 0.01);
@@ -314,7 +307,7 @@ TEST(EmbeddedCapFlexibility, EveryPointCompletesAndTheLoadOfOnePointBalances) {
         EXPECT_EQ(run.find("DOES NOT CONVERGE"), std::string::npos);
         // the Y point (level, force in lb, its own component, the six
         // displacements) and case 2 under its load
-        const std::vector<double> p = after(node, "     CAP FLEX., 2, FORCE Y");
+        const std::vector<double> p = numbers_after(node, "     CAP FLEX., 2, FORCE Y");
         const std::vector<double> u = after_last(node, "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
         ASSERT_EQ(p.size(), 9u) << node;
         ASSERT_EQ(u.size(), 6u) << node;
@@ -441,7 +434,7 @@ TEST(EmbeddedCapFlexibility, ThePlaneModelCompletesEveryPointOnItsMemberSprings)
     };
     for (const auto& p : points) {
         SCOPED_TRACE(p.head);
-        const std::vector<double> v = after(node, p.head);
+        const std::vector<double> v = numbers_after(node, p.head);
         ASSERT_EQ(v.size(), 6u) << node;  // level, force, its component, the three displacements
         EXPECT_EQ(v[0], 1.0);
         EXPECT_NEAR(v[1], p.force, 1e-9 * std::fabs(p.force));
@@ -488,7 +481,7 @@ TEST(EmbeddedCapBalance, TheWholeLoadStepOfThePlaneMemberModelCarriesItsLoad) {
                 }
         }
         const std::vector<double> cap =
-            after(out, "              HORI. LOAD,LBS      POSITION, FT      EQ. DIAM, FT");
+            numbers_after(out, "              HORI. LOAD,LBS      POSITION, FT      EQ. DIAM, FT");
         ASSERT_EQ(pile.size(), 7u) << out;
         ASSERT_EQ(cap.size(), 3u) << out;
         const double sign = H < 0 ? -1.0 : 1.0;
@@ -621,9 +614,9 @@ TEST(CapPointOfDefinition, TableLPrintsTheLoadItsStateCarries) {
                   std::string::npos)
             << out;
         const std::string lines = "           VERT. LOAD,KIPS*   HOR. LOAD Y,KIPS*  HOR. LOAD Z,KIPS \n";
-        const std::vector<double> at_point = after(out, lines.substr(0, lines.size() - 1));
+        const std::vector<double> at_point = numbers_after(out, lines.substr(0, lines.size() - 1));
         const std::vector<double> at_origin =
-            after(out, "           VERT. LOAD,KIPS    HOR. LOAD Y,KIPS   HOR. LOAD Z,KIPS");
+            numbers_after(out, "           VERT. LOAD,KIPS    HOR. LOAD Y,KIPS   HOR. LOAD Z,KIPS");
         EXPECT_EQ(at_point.size(), 3u) << out;
         EXPECT_EQ(at_point, at_origin);
     }
@@ -831,7 +824,7 @@ TEST(EmbeddedCapPassive, TheResistanceFollowsTheMovementAndMayExceedTheLoad) {
         ASSERT_EQ(dir.run(t), 0) << dir.read(10);
         ASSERT_NE(dir.read(11).find("    1 ANALYSIS COMPLETED"), std::string::npos) << dir.read(11);
         const std::string out = dir.read(7);
-        const std::vector<double> d = after(out, "            VERTICAL ,IN      HORIZONTAL Y,IN     HORIZONTAL Z,IN");
+        const std::vector<double> d = numbers_after(out, "            VERTICAL ,IN      HORIZONTAL Y,IN     HORIZONTAL Z,IN");
         ASSERT_EQ(d.size(), 3u) << out;
         Carried c;
         ASSERT_NO_FATAL_FAILURE(carried(out, c));

@@ -2,7 +2,8 @@
 // piles: from the eleventh iteration of a step the derivative of the whole
 // group force, the factors re-evaluated at each difference state, is the
 // tangent (it holds the piles' own stiffness), so the corrections are
-// Newton corrections of the group force.
+// Newton corrections of the group force.  And the direction of movement
+// that picks the leading piles under a torque.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,9 @@
 #include "cap/piletran.h"
 #include "core/matrix.h"
 #include "input/nodeload.h"
+#include "support/edit.h"
+#include "support/rundir.h"
+#include "support/text.h"
 
 namespace tolve {
 namespace {
@@ -128,6 +132,91 @@ TEST(GroupTangent, AStepUnderMovingSoilClosesByNewtonCorrections) {
     test::pile_top_resultant(r, sum);
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(sum[i], P[i], 1e-3 * P[0]) << i;
     for (int i = 3; i < 6; ++i) EXPECT_NEAR(sum[i], P[i], 1e-3 * P[0] * 30.0) << i;
+}
+
+/// A 3 x 3 group at 30 in of piles 10 in wide (the factors of closely
+/// spaced piles by the cap's movement) on an elastic subgrade.
+void close_square(test::CapCase& c) {
+    c.n = 100;
+    c.linear_soil();
+    RunContext& r = c.ctx();
+    r.inp.c.IUNIT = 1;
+    r.inp.c.IGRPRED = 1;
+    int g = 0;
+    for (double y : {-30.0, 0.0, 30.0})
+        for (double z : {-30.0, 0.0, 30.0}) c.pile3(++g, 0, y, z, 2);
+}
+
+// The group's tangent at a twist of the cap with no movement sideways:
+// the differences of U(2) and U(3) straddled no movement, and each side
+// took the leading row by the sign of its step, so each of these columns
+// held the jump of the forces between the two orders of the rows over
+// twice a step of 1E-11 in, some hundred million times the group's
+// stiffness.
+// The twist carries the heads farther than the step, so neither side
+// leads the rows now, and the tangent is the derivative of the group
+// force at the factors in force, the piles' own tangent.
+TEST(GroupTangent, AtATwistTheDifferencesKeepTheOrderOfTheRows) {
+    test::CapCase c(3);
+    close_square(c);
+    RunContext& r = c.ctx();
+    const double U[6] = {0.0, 0.0, 0.0, 2e-3, 0.0, 0.0}, DU[6] = {};
+    const double P[6] = {1e5, 0.0, 0.0, 1e6, 0.0, 0.0};
+    double KG[36], K[36];
+    int st = 0;
+    STIFNUMG(r, KG, U, DU, P, 11, 0, 0, st);
+    ASSERT_EQ(st, 0);
+    // rows that lead and rows that trail: the factors differ
+    ASSERT_LT(r.wk.PFAC(1), 0.9 * r.wk.PFAC(9));
+    STIFF(r, K, U, DU, 11, 0, st);
+    ASSERT_EQ(st, 0);
+    for (int j = 0; j < 6; ++j) {
+        double colmax = 0;
+        for (int i = 0; i < 6; ++i) colmax = std::fmax(colmax, std::fabs(K[6 * j + i]));
+        for (int i = 0; i < 6; ++i)
+            EXPECT_NEAR(KG[6 * j + i], K[6 * j + i], 1e-2 * colmax) << i << j;
+    }
+}
+
+/// The nine vertical piles of 0.508 m at 1.5 m with `down` kN down and a
+/// torque of `torque` kN-m.
+std::string torque_group(const std::string& down, const std::string& torque) {
+    const std::string t =
+        test::slurp(std::string(TOLVE_SOURCE_DIR) + "/tests/cap/data/torque_group_3d_si.inp");
+    return test::line_edited(t, "9000.0 0.0", down + " 0.0 0.0 0.0 0.0 " + torque + " 0.0 0.0 0.0");
+}
+
+// A torque and its opposite on a symmetric group, with a vertical load:
+// the sign of the cap's movement sideways (round-off, then what the
+// unequal factors of the rows pushed it by) chose the leading rows anew at
+// every iteration, and neither twin converged; with 10 kN down no step
+// balanced.  The cap's movement picks the rows only where it carries every
+// head along it; under the twist the rows are those of a torque, Y and Z
+// alike, so each twin is the other's mirror in the plane Y = Z: the same
+// settlement, opposite twists, the movements sideways and the tilts
+// exchanged.  The torque alone was already turned to those rows after its
+// twentieth iteration, and its twins agree as before.
+TEST(GroupDirection, TwinTorquesOnASymmetricGroupAreMirrors) {
+    const std::string head = "* DISPLACEMENT OF PILE CAP AT ORIGIN *";
+    for (const char* down : {"9000.0", "10.0", "0.0"}) {
+        std::vector<double> u[2];
+        for (int k = 0; k < 2; ++k) {
+            test::RunDir dir("torque");
+            ASSERT_EQ(dir.run(torque_group(down, k == 0 ? "600.0" : "-600.0")), 0) << dir.read(10);
+            EXPECT_NE(dir.read(11).find("    1 ANALYSIS COMPLETED"), std::string::npos)
+                << down << "\n" << dir.read(11);
+            u[k] = test::numbers_after(dir.read(12), head);
+            ASSERT_EQ(u[k].size(), 6u) << down;
+        }
+        const std::vector<double>& a = u[0];
+        const double mirror[6] = {a[0], a[2], a[1], -a[3], -a[5], -a[4]};
+        const double lever = 1.5, tol = 1e-6 * std::fabs(a[3]);
+        EXPECT_GT(std::fabs(a[3]), 1e-3) << down;
+        for (int i = 0; i < 6; ++i) {
+            const double s = i < 3 ? 1.0 / lever : 1.0;
+            EXPECT_NEAR(u[1][i] * s, mirror[i] * s, tol) << down << " " << i;
+        }
+    }
 }
 
 }  // namespace

@@ -27,6 +27,16 @@ inline std::vector<double> numbers(const std::string& line) {
     return v;
 }
 
+/// The numbers on the line after the first line equal to `head` (none
+/// when no line is).
+inline std::vector<double> numbers_after(const std::string& text, const std::string& head) {
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line))
+        if (line == head && std::getline(in, line)) return numbers(line);
+    return {};
+}
+
 /// How often `what` stands in `text` (overlapping occurrences counted).
 inline int count_of(const std::string& text, const std::string& what) {
     int n = 0;
