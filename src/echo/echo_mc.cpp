@@ -5,6 +5,7 @@
 // (soil movement data).
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "echo/echo.h"
@@ -101,15 +102,25 @@ bool check_rigidity(RunContext& rc, std::string_view table, std::string_view ent
     return false;
 }
 
-/// The points of working set k that the secant rigidity reads, through
-/// check_rigidity.  The limit points of an elastic-plastic form (points 2
-/// and 4) must lie off zero curvature as well: the rigidity of every bent
-/// node would be M/PHI of the point's moment, 0 at the origin (a hinge at
-/// every node), of the other sign for a moment of the other side, or
-/// without bound towards a straight pile.
+/// The axial loads of working set k's curves, then the points that the
+/// secant rigidity reads, through check_rigidity.  A pile takes the curves
+/// whose loads bracket its axial force, searched in the order given: the
+/// loads ascend, curve by curve (a family out of order gave a pile the
+/// curve of another load).  The limit points of an elastic-plastic form
+/// (points 2 and 4) must lie off zero curvature as well: the rigidity of
+/// every bent node would be M/PHI of the point's moment, 0 at the origin (a
+/// hinge at every node), of the other sign for a moment of the other side,
+/// or without bound towards a straight pile.
 bool check_set(RunContext& rc, int k, std::string_view table, std::string_view entry, int index,
-               std::string_view field, int& status) {
+               std::string_view load_field, std::string_view field, int& status) {
     const EchoState& e = rc.echo;
+    for (int c = 2; c <= e.MCNCRV(k); ++c) {
+        if (e.MCLOAD(k, c) >= e.MCLOAD(k, c - 1)) continue;
+        REFERRV(rc, table, entry, index, load_field, CVKIP(rc, e.MCLOAD(k, c)),
+                "BELOW THAT OF THE CURVE BEFORE IT (CURVE " + std::to_string(c) + "): THE AXIAL LOADS MUST ASCEND",
+                status);
+        return false;
+    }
     for (int c = 1; c <= e.MCNCRV(k); ++c) {
         if (e.MCNLSEC(k) == 1) {
             for (int j : {2, 4}) {
@@ -263,7 +274,7 @@ void ECHOMC(RunContext& rc, int& status) {
             }
         }
         for (int k = 1; k <= e.MCSETW; ++k)
-            if (!check_set(rc, k, "TABLE J", "MOMENT CURVATURE SET", k, "MOMENT", status)) return;
+            if (!check_set(rc, k, "TABLE J", "MOMENT CURVATURE SET", k, "AXIAL LOAD", "MOMENT", status)) return;
     }
 
     // 4. the computed sets, numbered as the section table numbered them
@@ -276,12 +287,14 @@ void ECHOMC(RunContext& rc, int& status) {
             if (d.c.nonlinear_ei() && !check_computed(rc, s, status)) return;
             computed_set(rc, s, 1, ++counter);
             if (d.c.nonlinear_ei() &&
-                !check_set(rc, counter, "NONLINEAR SECTION CURVES", "CROSS SECTION", s, "MOMENT ABOUT Z", status))
+                !check_set(rc, counter, "NONLINEAR SECTION CURVES", "CROSS SECTION", s, "AXIAL LOAD, CURVES ABOUT Z",
+                           "MOMENT ABOUT Z", status))
                 return;
             if (d.c.IDIM == 3) {
                 computed_set(rc, s, 2, ++counter);
                 if (d.c.nonlinear_ei() &&
-                    !check_set(rc, counter, "NONLINEAR SECTION CURVES", "CROSS SECTION", s, "MOMENT ABOUT Y", status))
+                    !check_set(rc, counter, "NONLINEAR SECTION CURVES", "CROSS SECTION", s,
+                               "AXIAL LOAD, CURVES ABOUT Y", "MOMENT ABOUT Y", status))
                     return;
             }
         }

@@ -4,8 +4,9 @@
 // against the sums of their factored cases; soil movement with too few
 // cap iterations; the battered piles of the shipped bridge pier; a plane
 // row of piles against as many one-pile groups under a global distributed
-// load; a pushover point against the ordinary case of its loads; the first
-// model of the documents, run as written.
+// load; a pushover point against the ordinary case of its loads; a curve
+// family in rising and in falling order of axial load; the first model of
+// the documents, run as written.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -620,6 +621,62 @@ INSTANTIATE_TEST_SUITE_P(
         PushoverTwin{"X kept, space", &kPierCorner, "1 0 0 0 0 0 0 0",
                      {{"0.0 600.0 -1800.0", "0.0 300.0 -900.0"}}, "0.5"}),
     test::named_by(&PushoverTwin::what));
+
+/// The embedded-cap example's six 24 in pipes on a nonlinear steel pipe
+/// section (type 7), bending by its curves (control item 9): the first
+/// family gives the curves (axial load in lb, then the curve's records),
+/// in the order given, about both axes.
+std::string pipes_on_curves(const std::vector<std::pair<std::string, std::string>>& curves) {
+    std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/embedded_cap_3d_english.inp");
+    t = test::line_edited(t, "1 3 1 0 0 0 0 0 0 0 0 0", "1 3 1 0 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0");
+    const std::size_t a = t.find("1 0 1 0 "), b = t.find("* SOIL LAYERS");  // the elastic pipe
+    EXPECT_LT(a, b);
+    t.replace(a, b - a,
+              "1 0 0 1\n'PIPE 24 X 0.50, NONLINEAR'\n"
+              "24.0 36.91 2549.4 2549.4 5.864E10 1.381E7 5.537E5 29.0E6 75.40\n"
+              "7 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 24.0\n"
+              "0.5 0.0 0.0 0.0 29.0E6 36000.0 0 0 0 0\n'NONE'\n"
+              "0 0 0 0 0 0.0 0.0 0.0 0.0 0.0 0\n0 0 0 0 0 0 0.0 0.0 0.0 0.0\n"
+              "0 0 0 0 0 0.0 0.0 0.0 0.0 0.0\n0 0 0 0.0 0.0\n"
+              "0 0 0 0 0 0 0 0 0.0 0.0 0.0 0 0.0 0.0 0.0 0\n");
+    std::string axis = "1 " + std::to_string(curves.size()) + "\n";
+    for (const auto& [load, points] : curves) axis += load + "\n0.0\n" + points;
+    return test::swapped(t, "* NONLINEAR SECTION CURVES, FIRST FAMILY\n0\n",
+                         "* NONLINEAR SECTION CURVES, FIRST FAMILY\n1\n" + axis + axis);
+}
+
+TEST(ShippedExamples, ASectionsCurvesApplyToTheAxialLoadsTheyAreGivenFor) {
+    // A soft curve at axial load 0 and a stiff one (ten times the
+    // rigidity) at -200 kips, under piles that are all in compression:
+    // listed in rising order of load, the piles of case 1 bend as on the
+    // soft curve alone, to the last digit; listed the other way, the family
+    // is refused by name (it gave every pile the stiff curve). Case 2 is
+    // left out: the cap's tangent there evaluates a pile at a few lb of
+    // tension, between the two curves, which shows in the last digits of
+    // values that are zero.
+    const std::string soft = "0 3\n0.0 0.0\n7.391E6 1.0E-4\n7.391E7 1.0E-3\n";
+    const std::string stiff = "0 3\n0.0 0.0\n7.391E7 1.0E-4\n7.391E8 1.0E-3\n";
+    test::RunDir alone("alone"), rising("rising"), falling("falling");
+    alone.run(pipes_on_curves({{"0.0", soft}}));
+    rising.run(pipes_on_curves({{"-2.0E5", stiff}, {"0.0", soft}}));
+    falling.run(pipes_on_curves({{"0.0", soft}, {"-2.0E5", stiff}}));
+    ASSERT_NE(alone.read(10).find("ANALYSIS COMPLETED"), std::string::npos) << alone.read(10);
+    ASSERT_NE(rising.read(10).find("ANALYSIS COMPLETED"), std::string::npos) << rising.read(10);
+    const auto analysed = [](const std::string& text) {
+        const std::size_t a = std::min(text.find("LOAD CASE :     1"), text.size());
+        return text.substr(a, text.find("LOAD CASE :     2", a) - a);
+    };
+    EXPECT_FALSE(analysed(alone.read(12)).empty());
+    EXPECT_TRUE(analysed(rising.read(7)) == analysed(alone.read(7)));
+    EXPECT_TRUE(analysed(rising.read(12)) == analysed(alone.read(12)));
+    const std::string log = falling.read(10);
+    EXPECT_NE(log.find("ERROR IN INPUT DATA REFERENCES"), std::string::npos) << log;
+    EXPECT_NE(log.find("NONLINEAR SECTION CURVES, CROSS SECTION     1: AXIAL LOAD, CURVES ABOUT Z =  -200.00    , "
+                       "BELOW THAT OF THE CURVE BEFORE IT (CURVE 2): THE AXIAL LOADS MUST ASCEND"),
+              std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("ANALYSIS COMPLETED"), std::string::npos);
+}
 
 std::string rstrip(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\r')) s.pop_back();

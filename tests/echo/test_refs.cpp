@@ -83,6 +83,22 @@ void computed_curve(EchoFix& f, std::initializer_list<std::pair<double, double>>
     }
 }
 
+/// One more curve, a copy of curve 1, at axial load P: of user set 1
+/// (section 0), or of section s's computed curves about axis a (1 z, 2 y).
+void one_more_curve(EchoFix& f, double P, int s = 0, int a = 1) {
+    InputData& d = f.d();
+    if (s == 0) {
+        const int c = ++d.MCNCRV(1);
+        d.MCAXL(1, c) = P, d.MCNPT(1, c) = d.MCNPT(1, 1);
+        for (int j = 1; j <= d.MCNPT(1, 1); ++j) d.MCM(1, c, j) = d.MCM(1, 1, j), d.MCK(1, c, j) = d.MCK(1, 1, j);
+        return;
+    }
+    const int c = ++d.NLANC(s, a);
+    d.NLAR1(s, a, c) = P, d.NLANPT(s, a, c) = d.NLANPT(s, a, 1);
+    for (int j = 1; j <= d.NLANPT(s, a, 1); ++j)
+        d.NLAM(s, a, c, j) = d.NLAM(s, a, 1, j), d.NLAK(s, a, c, j) = d.NLAK(s, a, 1, j);
+}
+
 struct Case {
     const char* name;
     int idim;
@@ -304,6 +320,27 @@ TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
          },
          "NONLINEAR SECTION CURVES, CROSS SECTION     3: MOMENT ABOUT Z = -1.00000E+06, AT CURVATURE -4E-05 "
          "(POINT 4 OF CURVE 1): THE POSITIVE SIDE'S YIELD POINT MUST LIE AT A POSITIVE CURVATURE"},
+        // a pile takes the curves whose axial loads bracket its axial
+        // force, searched in the order given: out of order, it took the
+        // curve of another load
+        {"user curves of falling axial load", 2,
+         [](EchoFix& f) {
+             user_curve(f, {{0, 0}, {1e6, 1e-4}, {1.2e6, 1e-3}});
+             one_more_curve(f, 1e5);
+             one_more_curve(f, 1e5);
+             one_more_curve(f, -2e5);
+         },
+         "TABLE J, MOMENT CURVATURE SET     1: AXIAL LOAD = -2.00000E+05, BELOW THAT OF THE CURVE BEFORE IT (CURVE 4): "
+         "THE AXIAL LOADS MUST ASCEND"},
+        {"computed curves about y of falling axial load", 3,
+         [](EchoFix& f) {
+             computed_curve(f, {{0, 0}, {2e6, 1e-4}, {2.3e6, 1e-3}});
+             one_more_curve(f, 1e5, f.d().NNLA, 1);
+             one_more_curve(f, 1e5, f.d().NNLA, 2);
+             one_more_curve(f, -1e5, f.d().NNLA, 2);
+         },
+         "NONLINEAR SECTION CURVES, CROSS SECTION     3: AXIAL LOAD, CURVES ABOUT Y = -1.00000E+05, BELOW THAT OF THE "
+         "CURVE BEFORE IT (CURVE 3): THE AXIAL LOADS MUST ASCEND"},
         {"computed curves missing", 2,
          [](EchoFix& f) {
              f.d().c.ICTRL9 = 1;
