@@ -209,7 +209,6 @@ void PYPLOT(RunContext& rc, int p, int& status) {
     SoilState& so = rc.soil;
     io::Unit& u = rc.units[kPlotData];
     const int form = rc.inp.c.binary_plot() ? 1 : 0;
-    const int nl = std::clamp(so.SLCNT, 0, MXLAY);
     so.NPYPTS = rc.inp.plot_deflections() ? rc.inp.PLTNPA : 0;
     const int n = so.NPYPTS > 0 ? std::min(so.NPYPTS, MXPYDEF) : 17;
     const int ninc = increments(rc);
@@ -239,18 +238,7 @@ void PYPLOT(RunContext& rc, int p, int& status) {
             wk.NDEPTH(p, 1) = xm;
             wk.NDIST(p, 2) += xm - wk.NDIST(p, 1);
             wk.NDIST(p, 1) = xm;
-            // exactly one layer dispatched: the first whose bottom lies below the middle
-            if (nl >= 1) wk.LNBOT(p, nl) = 1;
-            bool found = false;
-            for (int l = 1; l <= nl; ++l) {
-                if (!found && xm < so.SLBOT(l)) {
-                    found = true;
-                    wk.LNTOP(p, l) = 1;
-                } else {
-                    wk.LNTOP(p, l) = 0;
-                }
-                if (found) wk.LNBOT(p, l) = 1;
-            }
+            one_curve_layer(rc, p, xm);  // exactly one layer dispatched
             Sink sink(rc.units);
             generate_py_curves(rc, sink, PyUse::PlotFile, t, p, status);
             for (int k = 1; k <= n; ++k) {
