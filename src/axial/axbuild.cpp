@@ -27,19 +27,6 @@ void one_curve(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, int k
     if (shapes) TZSHAPE(k, geo.kinst, geo.D, rc.inp.c.IUNIT, c);
 }
 
-// The soil-type code of a node curve at X: the layer that holds X, and on a
-// boundary shared by two layers the layer below, whose values the side
-// friction, cohesion and friction-angle lookups give there (as the tip's soil
-// is), so that a node never takes one soil's rule and shape with another
-// soil's strength.  Elsewhere (a layer's bottom over a gap or the profile's
-// deepest point, outside the layers) the type lookup answers.
-int node_code(const RunContext& rc, double x) {
-    const SoilState& s = rc.soil;
-    for (int l = 1; l <= s.SLCNT; ++l)
-        if (s.SLTOP(l) <= x && x < s.SLBOT(l)) return s.SLTYPE(l);
-    return SOILTYP(rc, x);
-}
-
 }  // namespace
 
 int TZLAYERS(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, LayerSeries series,
@@ -83,8 +70,9 @@ void TZNODES(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, int nto
              int& status) {
     const bool layers = rc.soil.SLCNT >= 1;
     for (int k = 1; k <= geo.N + 1; ++k) {
-        const double x = geo.xhead + (k - 1) * geo.hv;
-        const int code = layers ? node_code(rc, x) : 0;
+        // a node on a boundary shared by two layers is the layer below's
+        const double x = NODEDEPTH(rc, geo.xhead, k, geo.hv);
+        const int code = layers ? SOILTYP(rc, x) : 0;
         one_curve(rc, sink, g, geo, k, x, geo.xhead, code, k <= ntop ? 1 : 0, true, c, status);
         if (status != 0) return;
     }

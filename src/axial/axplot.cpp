@@ -31,14 +31,6 @@ void spring(io::Unit& u, bool bin, const double* nz, const double* nf, const dou
     for (int k = 1; k <= NTZPT; ++k) plt::point(u, bin, ++r, pz[k - 1], pf[k - 1]);
 }
 
-/// Soil code of a side curve at X: the first layer whose bottom lies below
-/// X, or the first layer's when none does.
-int side_code(const SoilState& s, double x) {
-    for (int l = 1; l <= s.SLCNT; ++l)
-        if (x < s.SLBOT(l)) return s.SLTYPE(l);
-    return s.SLCNT >= 1 ? s.SLTYPE(1) : 0;
-}
-
 /// Tip curve of the axial records at node PLTNINC (code and phi of that
 /// node's side curve).  Returns false with the status set when the tip
 /// checks or a lookup fail.
@@ -144,7 +136,8 @@ void side_records(RunContext& rc, int p, int& status, bool torsion) {
             continue;
         }
         // the side curve of the increment below the node
-        int code = side_code(so, xm);
+        const int lay = SOILLAYER(rc, xm);
+        int code = lay >= 1 ? so.SLTYPE(lay) : 0;
         double tmax = 0.0, phi = 0.0;
         TZFRIC(rc, sink, p, geo, xm, ground, code, tmax, phi, status);
         if (status != 0) return;

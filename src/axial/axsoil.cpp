@@ -103,13 +103,7 @@ void TZFRIC(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double x
     phi = SOILBPHI(rc, sink, x, status) * 180.0 / sp(3.1416f);
 }
 
-int TIPLAYER(const RunContext& rc, double xt) {
-    const SoilState& s = rc.soil;
-    if (s.SLCNT < 1) return 0;
-    for (int l = 1; l <= s.SLCNT; ++l)
-        if (s.SLBOT(l) > xt) return l;
-    return s.SLCNT;
-}
+int TIPLAYER(const RunContext& rc, double xt) { return SOILLAYER(rc, xt); }
 
 int TIPCODE(const RunContext& rc, double xt) {
     const int l = TIPLAYER(rc, xt);

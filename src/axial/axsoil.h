@@ -55,8 +55,8 @@ struct AxTip {
 void QWCAP(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double area, AxTip& tip,
            int& status);
 
-/// Soil layer of the tip: the first layer whose bottom lies below xt, or
-/// the last; 0 without layers.
+/// Soil layer of the tip: the layer that holds xt (SOILLAYER: on a boundary
+/// the layer below, at and below the deepest bottom the deepest layer).
 int TIPLAYER(const RunContext& rc, double xt);
 
 /// Soil-type code at the tip: the code of the first layer whose bottom lies

@@ -12,6 +12,7 @@
 #include "io/format.h"
 #include "core/kernels.h"
 #include "soil/pysoil.h"
+#include "soil/soilprop.h"
 
 namespace tolve {
 
@@ -82,11 +83,16 @@ void PILEDIV2(RunContext& rc, int& IRSTAT) {
     const int N = cap_capinc(rc), NP = N + 1;
     const double h = cap_capmlen(rc) / N;
     const double X0 = wk.GXCOR(I);
-    wk.NDEPTH(I, 1) = wk.NDIST(I, 1) = X0;
+    // Every node from the top of the member (a node on a layer's top lies on it exactly).
+    auto node = [&](int k) {
+        wk.NDIST(I, k) = X0 + (k - 1) * h;
+        wk.NDEPTH(I, k) = NODEDEPTH(rc, X0, k, h);
+    };
+    node(1);
 
     const int NL = std::clamp(so.SLCNT, 0, MXLAY);
     if (rc.inp.c.user_py_curves() || NL == 0) {
-        for (int k = 2; k <= NP; ++k) wk.NDEPTH(I, k) = wk.NDIST(I, k) = wk.NDEPTH(I, k - 1) + h;
+        for (int k = 2; k <= NP; ++k) node(k);
         return;
     }
 
@@ -107,9 +113,8 @@ void PILEDIV2(RunContext& rc, int& IRSTAT) {
             LT[L] = NP;
             break;
         }
-        const double next = d + h;
-        wk.NDEPTH(I, k + 1) = wk.NDIST(I, k + 1) = next;
-        if (next > zt[NL + 1]) {
+        node(k + 1);
+        if (wk.NDEPTH(I, k + 1) > zt[NL + 1]) {
             static const io::Format F(
                 "(///5X,'**** FATAL ERROR ****'/5X,'THE PILE LENGTH, ',E10.2,'(',A3,')',"
                 "', EXTENDS BELOW THE'/5X,'BOTTOM OF THE DEEPEST LAYER.')");

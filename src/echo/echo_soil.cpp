@@ -57,7 +57,6 @@ enum Note { kE, kK, kC, kP, kS, kR, kT, kNotes };
 /// prints its e50 anyway.  A lookup failure leaves its status.
 bool tip_reads_e50(const RunContext& rc, Sink& sink, int L, int& status) {
     const WorkArrays& wk = rc.wk;
-    const SoilState& so = rc.soil;
     const int n = std::clamp(rc.inp.NLSGRP, 0, MXGRP1);
     for (int r = 1; r <= n; ++r) {
         const int g = wk.LSGRP(r);
@@ -66,7 +65,7 @@ bool tip_reads_e50(const RunContext& rc, Sink& sink, int L, int& status) {
         AXGEOM(rc, g, wk.GPROP(g), geo);
         if (geo.kinst == 2) continue;  // a drilled shaft's tip curve has no e50
         const double xt = geo.xhead + geo.Lv;
-        if (TIPLAYER(rc, xt) != L || xt < so.SLTOP(L) || xt > so.SLBOT(L)) continue;
+        if (!SOILINLAYER(rc, L, xt)) continue;
         const double c = SOILC(rc, sink, xt, status);
         if (status != 0) return false;
         const double phi = SOILPHI(rc, sink, xt, status);
@@ -208,12 +207,10 @@ void ECHOSOIL(RunContext& rc, int& status) {
     for (int L = 1; L <= n; ++L) {
         const int ty = so.SLTYPE(L);
         const int it = 2 * L - 1, ib = 2 * L;
-        // a. a pile tip inside the layer
+        // a. a pile tip inside the layer (a tip on a boundary is the layer below's)
         bool tip = false;
-        for (int g = 1; g <= ng; ++g) {
-            const double x = wk.GXCOR(g) + so.TYPLEN(wk.GPROP(g));
-            if (so.SLTOP(L) <= x && x <= so.SLBOT(L)) tip = true;
-        }
+        for (int g = 1; g <= ng; ++g)
+            if (SOILINLAYER(rc, L, wk.GXCOR(g) + so.TYPLEN(wk.GPROP(g)))) tip = true;
         // b. the layer's heading
         u.write(FL, {L});
         const char* name = nullptr;

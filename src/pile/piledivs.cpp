@@ -6,6 +6,7 @@
 #include "core/numeric.h"
 #include "core/run_status.h"
 #include "pile/nodes.h"
+#include "soil/soilprop.h"
 
 namespace tolve {
 
@@ -49,15 +50,17 @@ void piledivide(const RunContext& rc, PileRows& own, Sink& sink, int g, int& sta
     }
     const double h = len / n;
     const double hv = rc.inp.c.batter_depth() ? h * std::cos(wk.GBATR(g)) : h;
-    own.NDIST(1) = own.NDEPTH(1) = head;
+    // Every node from the head (a node on a layer's top lies on it exactly).
+    auto node = [&](int m) {
+        own.NDIST(m) = head + (m - 1) * h;
+        own.NDEPTH(m) = NODEDEPTH(rc, head, m, hv);
+    };
+    node(1);
 
     // Piles on user p-y curves, and piles in a profile without layers: the
     // nodes only, no layer ranges and no length check.
     if ((rc.inp.c.user_py_curves() && wk.GPYC(g) > 0) || NL == 0) {
-        for (int m = 2; m <= n + 1; ++m) {
-            own.NDIST(m) = own.NDIST(m - 1) + h;
-            own.NDEPTH(m) = own.NDEPTH(m - 1) + hv;
-        }
+        for (int m = 2; m <= n + 1; ++m) node(m);
         return;
     }
 
@@ -71,8 +74,7 @@ void piledivide(const RunContext& rc, PileRows& own, Sink& sink, int g, int& sta
     int i = 1;
     for (int m = 1; m <= n + 1; ++m) {
         if (m >= 2) {
-            own.NDIST(m) = own.NDIST(m - 1) + h;
-            own.NDEPTH(m) = own.NDEPTH(m - 1) + hv;
+            node(m);
             if (own.NDEPTH(m) > bottom + sp(1e-8f)) {
                 fatal_length(rc, sink, len);
                 status = fatal_code;
@@ -88,22 +90,23 @@ void piledivide(const RunContext& rc, PileRows& own, Sink& sink, int g, int& sta
     }
     for (int L = i + 1; L <= NL; ++L) lt[L] = lt[i];
 
-    // Virtual nodes above a head that lies below the ground surface.  The
-    // walk steps up by hv; a pile lying (almost) flat has no such nodes.
+    // Virtual nodes above a head that lies below the ground surface, k = 0,
+    // -1, ..., each from the head; a pile lying (almost) flat has no such
+    // nodes.
     const double d1 = own.NDEPTH(1);
     if (d1 > top(1) && hv > 0.0 && (d1 - top(1)) / hv <= 1.0e6) {
         int L = 0;
         for (int k = 1; k <= NL; ++k)
             if (top(k) < d1) L = k;
-        double d = d1 - hv;
         int k = 0;
+        double d = NODEDEPTH(rc, head, k, hv);
         while (d >= top(1) && L >= 1) {
             if (d > top(L))
                 lt[L] = k;
             else
                 --L;
             --k;
-            d -= hv;
+            d = NODEDEPTH(rc, head, k, hv);
         }
     }
 

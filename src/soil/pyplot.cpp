@@ -209,7 +209,6 @@ void PYPLOT(RunContext& rc, int p, int& status) {
     SoilState& so = rc.soil;
     io::Unit& u = rc.units[kPlotData];
     const int form = rc.inp.c.binary_plot() ? 1 : 0;
-    const int nl = std::clamp(so.SLCNT, 0, MXLAY);
     so.NPYPTS = rc.inp.plot_deflections() ? rc.inp.PLTNPA : 0;
     const int n = so.NPYPTS > 0 ? std::min(so.NPYPTS, MXPYDEF) : 17;
     const int ninc = increments(rc);
@@ -250,19 +249,9 @@ void PYPLOT(RunContext& rc, int p, int& status) {
                 wk.NDEPTH(p, 1) = xm;
                 wk.NDIST(p, 2) += sm - wk.NDIST(p, 1);
                 wk.NDIST(p, 1) = sm;
-                // exactly one layer dispatched: the first whose bottom lies below the middle
-                if (nl >= 1) wk.LNBOT(p, nl) = 1;
-                bool found = false;
-                for (int l = 1; l <= nl; ++l) {
-                    if (!found && xm < so.SLBOT(l)) {
-                        found = true;
-                        wk.LNTOP(p, l) = 1;
-                        user = so.SLTYPE(l) == 5;
-                    } else {
-                        wk.LNTOP(p, l) = 0;
-                    }
-                    if (found) wk.LNBOT(p, l) = 1;
-                }
+                // exactly one layer dispatched: the one the middle lies in
+                const int l = one_curve_layer(rc, p, xm);
+                user = l >= 1 && so.SLTYPE(l) == 5;
             }
             if (user) {
                 // the input curves (curve kind 5), from the ground line

@@ -132,22 +132,8 @@ void PYREPORT(RunContext& rc, int& status) {
         so.IPYCRV = h;
         const int n = so.NPYPTS > 0 ? std::min(so.NPYPTS, MXPYDEF) : 17;
 
-        // the layer that generates the curve: the first whose bottom lies below X
-        if (nl >= 1) wk.LNBOT(g, nl) = 1;
-        bool found = false;
-        for (int l = 1; l <= nl; ++l) {
-            if (!found && x < so.SLBOT(l)) {
-                found = true;
-                wk.LNTOP(g, l) = 1;
-            } else {
-                wk.LNTOP(g, l) = 0;
-            }
-            if (found) wk.LNBOT(g, l) = 1;
-        }
-        // the layer named in the report: the first holding X (at a boundary the upper one)
-        int named = 0;
-        for (int l = 1; l <= nl && named == 0; ++l)
-            if (so.SLTOP(l) <= x && x <= so.SLBOT(l)) named = l;
+        // the layer that makes the curve, and names it
+        const int named = one_curve_layer(rc, g, x);
 
         switch (st(h)) {
             case 2: {

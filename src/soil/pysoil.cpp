@@ -10,6 +10,7 @@
 #include "io/format.h"
 #include "soil/pycrit.h"
 #include "soil/section.h"
+#include "soil/soilprop.h"
 
 namespace tolve {
 
@@ -371,6 +372,20 @@ void generate_py_curves(RunContext& rc, Sink& sink, PyUse use, int t, int g, int
             .pm = node_view(&pm(1)),
             .p = node_view(&p(1))},
            status, kfail);
+}
+
+int one_curve_layer(RunContext& rc, int g, double x) {
+    WorkArrays& wk = rc.wk;
+    const SoilState& so = rc.soil;
+    const int nl = std::clamp(so.SLCNT, 0, MXLAY);
+    int l = SOILLAYER(rc, x);
+    if (l >= 1 && !(x < so.SLBOT(l))) l = 0;
+    if (nl >= 1) wk.LNBOT(g, nl) = 1;
+    for (int k = 1; k <= nl; ++k) {
+        wk.LNTOP(g, k) = k == l ? 1 : 0;
+        if (l >= 1 && k >= l) wk.LNBOT(g, k) = 1;
+    }
+    return l;
 }
 
 }  // namespace tolve

@@ -73,6 +73,11 @@ void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, i
 /// (pile type t) on zeroed nodes, with the plot points and the run constant
 /// the generating criteria write; messages go to sink.
 void generate_py_curves(RunContext& rc, Sink& sink, PyUse use, int t, int g, int& status);
+/// Makes node 1 of group g, at X, the only node of the one layer that holds
+/// X (SOILLAYER: on a boundary the layer below), for generate_py_curves to
+/// dispatch; returns that layer, whose criterion makes and names the curve,
+/// or 0 at or below the deepest layer's bottom (no layer is dispatched).
+int one_curve_layer(RunContext& rc, int g, double x);
 
 /// Soil reaction and secant modulus of pile group g whose p-y curves are the
 /// whole-pile user set GPYC(g) (the solvers call it in place of PYSOIL):

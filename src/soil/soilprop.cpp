@@ -1,6 +1,7 @@
 // Soil-property lookups: linear searches over the profile points.
 #include "soil/soilprop.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -15,7 +16,6 @@ namespace {
 
 inline double eps6() { return sp(1e-6f); }
 inline double tol8() { return sp(1e-8f); }   // range tolerance on the deepest point
-inline double given() { return sp(1e-20f); }  // below it a boundary value counts as not given
 
 /// The four warning lines of a lookup below the deepest profile point.
 void warn(Sink& sink, double x, std::string_view join, std::string_view close, bool log) {
@@ -39,20 +39,14 @@ inline int search_a(const SoilState& s, double x, bool tol) {
     return 0;
 }
 
-enum class Rule { Mean, Lower };
-
-/// Value of column v at X on segment i of search A (boundary rules included).
-inline double value_a(const SoilState& s, const Fixed<double, MXPROF>& v, double x, int i, Rule rule) {
+/// Value of column v at X on segment i of search A.  On a boundary shared by
+/// two layers the value is the layer below's, the top of its own segment: a
+/// depth on a boundary belongs to the layer below for every lookup.
+inline double value_a(const SoilState& s, const Fixed<double, MXPROF>& v, double x, int i) {
     const int n = s.SLNPT;
     const auto& p = s.SLX;
     if (x == p(n)) return v(i);
-    if (x == p(i) && i < n && p(i + 1) == p(i)) {
-        const double a = v(i), b = v(i + 1);
-        if (rule == Rule::Lower) return b >= given() ? b : a;
-        if (b < given()) return a;
-        if (a < given()) return b;
-        return (a + b) / 2.0;
-    }
+    if (x == p(i) && i < n && p(i + 1) == p(i)) return v(i + 1);
     if (x == p(i)) return v(i);
     const double len = p(i) - p(i - 1);
     if (len == 0.0) return v(i);  // a layer of no thickness: its point value
@@ -62,7 +56,7 @@ inline double value_a(const SoilState& s, const Fixed<double, MXPROF>& v, double
 /// The members of search A without a warning: 0 below the profile.
 inline double quiet_a(const RunContext& rc, const Fixed<double, MXPROF>& v, double x) {
     const int i = search_a(rc.soil, x, false);
-    return i ? value_a(rc.soil, v, x, i, Rule::Mean) : 0.0;
+    return i ? value_a(rc.soil, v, x, i) : 0.0;
 }
 
 /// Cohesion at X; below the profile the warning with the two run-log lines,
@@ -70,7 +64,7 @@ inline double quiet_a(const RunContext& rc, const Fixed<double, MXPROF>& v, doub
 double cohesion(const RunContext& rc, Sink& sink, double x, int* status) {
     const SoilState& s = rc.soil;
     const int i = search_a(s, x, true);
-    if (i) return value_a(s, s.SLC, x, i, Rule::Lower);
+    if (i) return value_a(s, s.SLC, x, i);
     const double pn = deepest(s.SLNPT, s.SLX);
     sink.unit(kLog).list({x, pn + tol8()});
     warn(sink, x, " IS BEYOND THE EXTENT OF", "THE INPUT FOR COHESION", true);
@@ -149,13 +143,32 @@ const double kY4[4] = {sp(0.2f), sp(0.29f), sp(0.3f), sp(0.3f)};
 
 }  // namespace
 
-int SOILTYP(const RunContext& rc, double x) {
+int SOILLAYER(const RunContext& rc, double x) {
     const SoilState& s = rc.soil;
-    const int nl = s.SLCNT;
-    if (nl < 1 || x < s.SLTOP(1) || x > s.SLBOT(nl)) return 0;
+    const int nl = std::clamp(s.SLCNT, 0, MXLAY);
     for (int l = 1; l <= nl; ++l)
-        if (s.SLTOP(l) <= x && x <= s.SLBOT(l)) return s.SLTYPE(l);
-    return 0;
+        if (x < s.SLBOT(l)) return l;
+    return nl;
+}
+
+bool SOILINLAYER(const RunContext& rc, int l, double x) {
+    const SoilState& s = rc.soil;
+    return l >= 1 && SOILLAYER(rc, x) == l && s.SLTOP(l) <= x && x <= s.SLBOT(l);
+}
+
+int SOILTYP(const RunContext& rc, double x) {
+    const int l = SOILLAYER(rc, x);
+    return SOILINLAYER(rc, l, x) ? rc.soil.SLTYPE(l) : 0;
+}
+
+double NODEDEPTH(const RunContext& rc, double head, int m, double hv) {
+    const SoilState& s = rc.soil;
+    const double d = head + (m - 1) * hv;
+    const double near = sp(1e-6f) * std::fabs(hv);
+    const int nl = std::clamp(s.SLCNT, 0, MXLAY);
+    for (int l = 1; l <= nl; ++l)
+        if (std::fabs(d - s.SLTOP(l)) <= near) return s.SLTOP(l);
+    return d;
 }
 
 double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status) {
@@ -197,7 +210,7 @@ double CAVGDEP(const RunContext& rc, Sink& sink, double x, int& status) {
 double SOILPHI(const RunContext& rc, Sink& sink, double x, int& status) {
     const SoilState& s = rc.soil;
     const int i = search_a(s, x, true);
-    if (i) return value_a(s, s.SLPHI, x, i, Rule::Mean);
+    if (i) return value_a(s, s.SLPHI, x, i);
     warn(sink, x, " IS BEYOND THE EXTENT OF", "THE INPUT PHI CURVE", true);
     status = kStatusDepthFriction;
     return 0.0;

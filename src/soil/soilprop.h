@@ -12,8 +12,23 @@
 
 namespace tolve {
 
-/// Soil-type code of the layer holding X; 0 above, below or between layers.
+/// The layer that holds X: the first layer whose bottom lies below X, so
+/// that a depth on a boundary shared by two layers belongs to the layer
+/// below; the first layer above the profile, the deepest at and below its
+/// bottom; 0 without layers.  Every lookup by depth takes its layer so.
+int SOILLAYER(const RunContext& rc, double x);
+/// Whether X lies in layer l: l is SOILLAYER's layer of X and X lies
+/// between l's top and bottom (not above the profile, below it or in a gap).
+bool SOILINLAYER(const RunContext& rc, int l, double x);
+/// Soil-type code of the layer holding X (SOILINLAYER); 0 above, below or
+/// between layers.
 int SOILTYP(const RunContext& rc, double x);
+/// Depth of node m of a pile whose head lies at `head` and whose nodes lie
+/// hv apart in depth: head + (m - 1) hv, computed from the head, never
+/// summed node by node; a node within a millionth of hv of a layer's top
+/// lies on that top, so that the node belongs to the layer below however
+/// the boundary and the increment round (English and SI alike).
+double NODEDEPTH(const RunContext& rc, double head, int m, double hv);
 /// Average effective unit weight from the ground surface down to X (status 22).
 double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status);
 /// Cohesion (strength) at X (status 23).

@@ -124,23 +124,40 @@ protected:
     Captured cap;
 };
 
-TEST_F(SoilLookups, SharedBoundaryRules) {
+// Where two layers meet, every lookup is the layer below's: its top row,
+// what a depth a hair below the boundary reads, whichever side leaves a
+// value at 0 (not given).
+TEST_F(SoilLookups, ABoundaryIsTheLayerBelowsForEveryLookup) {
     struct Case {
-        double kUp, kLow, k;     // SOILK mean rule
-        double cUp, cLow, c;     // SOILC lower-layer rule
+        double kUp, kLow, cUp, cLow, phiUp, phiLow;
     } cases[] = {
-        {100, 300, 200, 5, 0, 5},
-        {0, 300, 300, 5, 7, 7},
-        {100, 0, 100, 0, 7, 7},
+        {100, 300, 5, 0, 0, 0.6},
+        {0, 300, 5, 7, 0.5, 0.6},
+        {100, 0, 0, 7, 0.5, 0},
     };
     for (const Case& k : cases) {
         rc->soil = SoilState();
-        add_layer(s(), 1, 0, 120, {.c = 1, .k = k.kUp, .fmax = 1.0}, {.c = k.cUp, .k = k.kUp, .fmax = 1.0});
-        add_layer(s(), 1, 120, 240, {.c = k.cLow, .k = k.kLow, .fmax = 2.0}, {.c = 9, .k = k.kLow, .fmax = 2.0});
+        add_layer(s(), 1, 0, 120, {.c = 1, .k = k.kUp, .e50 = 0.01, .fmax = 1.0},
+                  {.c = k.cUp, .phi = k.phiUp, .k = k.kUp, .e50 = 0.02, .fmax = 1.0});
+        add_layer(s(), 4, 120, 240, {.c = k.cLow, .phi = k.phiLow, .k = k.kLow, .fmax = 2.0},
+                  {.c = 9, .phi = 0.7, .k = k.kLow, .e50 = 0.01, .fmax = 2.0});
         int st = 0;
-        EXPECT_DOUBLE_EQ(SOILK(*rc, 120), k.k);
-        EXPECT_DOUBLE_EQ(SOILC(*rc, cap.sink, 120, st), k.c);
-        EXPECT_DOUBLE_EQ(SOILFMAX(*rc, cap.sink, 120, st), 2.0);
+        using Lookup = double (*)(RunContext&, Sink&, double, int&);
+        const Lookup lookups[] = {
+            [](RunContext& r, Sink&, double x, int&) { return SOILK(r, x); },
+            [](RunContext& r, Sink& o, double x, int& t) { return SOILC(r, o, x, t); },
+            [](RunContext& r, Sink& o, double x, int& t) { return SOILPHI(r, o, x, t); },
+            [](RunContext& r, Sink&, double x, int&) { return SOILE50(r, x); },
+            [](RunContext& r, Sink& o, double x, int& t) { return SOILFMAX(r, o, x, t); },
+            [](RunContext& r, Sink& o, double x, int& t) { return SOILBPHI(r, o, x, t); },
+        };
+        for (const Lookup f : lookups)
+            EXPECT_NEAR(f(*rc, cap.sink, 120, st), f(*rc, cap.sink, 120 + 1e-9, st), 1e-9);
+        EXPECT_DOUBLE_EQ(SOILK(*rc, 120), k.kLow);
+        EXPECT_DOUBLE_EQ(SOILC(*rc, cap.sink, 120, st), k.cLow);
+        EXPECT_DOUBLE_EQ(SOILPHI(*rc, cap.sink, 120, st), k.phiLow);
+        EXPECT_EQ(SOILTYP(*rc, 120), 4);
+        EXPECT_EQ(SOILLAYER(*rc, 120), 2);
         EXPECT_EQ(st, 0);
     }
 }
@@ -155,7 +172,7 @@ TEST_F(SoilLookups, WorkedValuesOfTheProfile) {
     EXPECT_DOUBLE_EQ(CAVGDEP(*rc, cap.sink, 100, st), 3.0);
     EXPECT_DOUBLE_EQ(GAMAVG(*rc, cap.sink, 200, st), 0.05);
     EXPECT_DOUBLE_EQ(GAMAVG(*rc, cap.sink, 5e-7, st), 0.04);
-    EXPECT_EQ(SOILTYP(*rc, 100), 1);  // shared boundary: upper layer
+    EXPECT_EQ(SOILTYP(*rc, 100), 3);  // shared boundary: the layer below
     EXPECT_EQ(SOILTYP(*rc, 225), 0);  // gap
     EXPECT_EQ(SOILTYP(*rc, 300), 4);
     EXPECT_EQ(SOILTYP(*rc, 301), 0);

@@ -156,7 +156,7 @@ TEST_F(PyReport, CapLevelCurves) {
 
 TEST_F(PyReport, GeneratedCurvesAndTheBoundaryName) {
     request(1, 120.0, {0.5, 1.0, 2.0});
-    request(1, 240.0);  // on the boundary: named after the soft clay, computed as sand
+    request(1, 240.0);  // on the boundary: the sand below makes the curve and names it
     int status = 0;
     PYREPORT(*rc, status);
     EXPECT_EQ(status, 0);
@@ -170,7 +170,7 @@ TEST_F(PyReport, GeneratedCurvesAndTheBoundaryName) {
     // the soft-clay block (7 lines) and the 3 points follow
     EXPECT_EQ(e[5 + h1.size() + 1], "         DEPTH BELOW GS      DIAM         C         GAMMA         E50");
     const std::size_t second = 5 + h1.size() + 7 + 3;
-    EXPECT_EQ(e[second + 10], nine + "P-Y CURVE COMPUTED USING SOFT CLAY CRITERIA");
+    EXPECT_EQ(e[second + 10], nine + "P-Y CURVE COMPUTED USING SAND CRITERIA");
     EXPECT_EQ(e[second + 12].substr(0, 25), "           DEPTH BELOW GS");
     EXPECT_NE(e[second + 12].find("PCT"), std::string::npos);  // the sand's block
     EXPECT_EQ(e.size(), second + 11 + 8 + 17);
