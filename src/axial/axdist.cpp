@@ -6,6 +6,7 @@
 #include "axial/axbuild.h"
 #include "core/numeric.h"
 #include "core/run_status.h"
+#include "core/unit_factors.h"
 #include "frame/noderows.h"
 
 namespace tolve {
@@ -88,9 +89,11 @@ void AXDIST(const RunContext& rc, int g, int p, double wh, int& /*status*/, int&
     bool unsettled = false;
     double sgn = 1.0;
     const double tol = sp(1e-4f);
+    // the step of the slope: 1e-6 in, in SI its exact equivalent
+    const double step = rc.inp.c.si_units() ? sp(1e-6f) * kMetrePerInch : sp(1e-6f);
     for (int m = 1;; ++m) {
         const double aw = std::fabs(wt);
-        const double dl = aw < sp(1e-6f) ? aw / 2.0 : sp(1e-6f);
+        const double dl = aw < step ? aw / 2.0 : step;
         sgn = wt <= 0.0 ? -1.0 : 1.0;
         // The walk at the trial's tip movement comes first: when the trial
         // ends the search, its nodes are the profiles and the two walks

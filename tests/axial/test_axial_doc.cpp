@@ -181,12 +181,13 @@ TEST(AxialDoc, TheGeneratedCurvesFollowTheRules) {
 
 
 // The generated curve of one pile in rock written twice, in SI and in
-// English units: table H's points and the head's settlement under the same
-// 10 kN agree to the digits they are printed to.  The walk up the pile
-// settles each segment relative to its movement, so the units do not
-// decide where it stops (stopped at 1e-4 of the internal length unit, the
-// two curves lay 5 % apart and the settlements 2 %).  What remains is a
-// few parts in 1e5 of the movements.
+// English units: the head-curve table's points (seven digits) and the head's
+// settlement under the same 10 kN (six) agree to the digits they are printed
+// to.  The walk up the pile settles each segment relative to its movement,
+// so the units do not decide where it stops (stopped at 1e-4 of the internal
+// length unit, the two curves lay 5 % apart and the settlements 2 %).  The
+// echo's table H prints the English movements with five decimals of an inch
+// and differs from its SI twin by that rounding alone.
 TEST(AxialDoc, EnglishAndSITwinsPrintTheSameCurve) {
     struct Run {
         std::vector<std::pair<double, double>> curve;  // (m, kN)
@@ -200,12 +201,14 @@ TEST(AxialDoc, EnglishAndSITwinsPrintTheSameCurve) {
         Run r;
         EXPECT_EQ(dir.run(m.text()), 0) << dir.read(10);
         const double len = english ? kIn : 1.0, force = english ? 4.4482216152605e-3 : 1.0;
-        const std::string echo = dir.read(6);
-        const std::size_t at = echo.find("GENERATED INTERNALLY");
-        for (const std::string& l : test::lines_of(echo.substr(at))) {
-            const auto v = test::numbers(l);
-            if (v.size() == 2) r.curve.emplace_back(v[0] * len, v[1] * force);
-            if (r.curve.size() == 19) break;
+        // the head-curve table file: top load, top movement, tip movement, tip load
+        const std::vector<std::string> hct = test::lines_of(dir.read(14));
+        for (std::size_t i = 0; i < hct.size(); ++i) {
+            if (hct[i].find("TOP  LOAD") == std::string::npos) continue;
+            for (std::size_t j = i + 2; j < i + 11 && j < hct.size(); ++j) {
+                const auto v = test::numbers(hct[j]);
+                if (v.size() == 4) r.curve.emplace_back(v[1] * len, v[0] * force);
+            }
         }
         // the cap's displacements: vertical, horizontal, rotation
         const std::string out = dir.read(7);
@@ -219,15 +222,15 @@ TEST(AxialDoc, EnglishAndSITwinsPrintTheSameCurve) {
         return r;
     };
     const Run si = run(false), en = run(true);
-    ASSERT_EQ(si.curve.size(), 19u);
-    ASSERT_EQ(en.curve.size(), 19u);
-    for (std::size_t i = 0; i < 19; ++i) {
+    ASSERT_EQ(si.curve.size(), 18u);
+    ASSERT_EQ(en.curve.size(), 18u);
+    for (std::size_t i = 0; i < 18; ++i) {
         SCOPED_TRACE("point " + std::to_string(i + 1));
-        EXPECT_NEAR(en.curve[i].first, si.curve[i].first, 3e-5 * std::fabs(si.curve[i].first));
-        EXPECT_NEAR(en.curve[i].second, si.curve[i].second, 3e-5 * std::fabs(si.curve[i].second));
+        EXPECT_NEAR(en.curve[i].first, si.curve[i].first, 1e-6 * std::fabs(si.curve[i].first));
+        EXPECT_NEAR(en.curve[i].second, si.curve[i].second, 1e-6 * std::fabs(si.curve[i].second));
     }
     EXPECT_GT(si.settlement, 0.0);
-    EXPECT_NEAR(en.settlement, si.settlement, 1e-4 * si.settlement);
+    EXPECT_NEAR(en.settlement, si.settlement, 4e-6 * si.settlement);
 }
 
 }  // namespace

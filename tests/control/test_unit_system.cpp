@@ -6,6 +6,9 @@
 // partly blank and partly English, and the echo named 3 "OPEN" and 0 "????").
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
+
 #include <string>
 #include <vector>
 
@@ -55,20 +58,32 @@ TEST(UnitSystem, AnyValueButEnglishOrSiIsRefusedByName) {
 
 // The wharf bent written in SI (tests/control/data/wharf_bent_2d_si.inp:
 // every value of the English example converted, the tolerances with it)
-// moves the cap as the English example does in every analysis: the load
-// cases and the combination.  Rules written for one unit system with an
-// approximate value for the other, and the load-settlement walk's stop at a
-// fixed length, once put the two 0.04 to 0.7 % apart.
+// moves the cap as the English example does in every analysis, the load
+// cases and the combination, to the digits both print.  Rules written for
+// one unit system with an approximate value for the other, the
+// load-settlement walk's stop at a fixed length, and the step of the axial
+// slope in the search for a pile's tip movement fixed in the internal length
+// unit once put the two 0.04 to 0.7 % apart, and then some 1e-4.
 TEST(UnitSystem, TheWharfBentInSIMovesTheCapAsInEnglish) {
     const Outcome en = run(example(kWharf));
     const Outcome si = run(test::slurp(std::string(TOLVE_SOURCE_DIR) + "/tests/control/data/wharf_bent_2d_si.inp"));
+    struct Printed {
+        double v, half;  // the value and half a unit of its last printed digit
+    };
     auto cap = [](const std::string& results) {
-        std::vector<std::vector<double>> rows;  // per table: vertical, horizontal, rotation
+        std::vector<std::vector<Printed>> rows;  // per table: vertical, horizontal, rotation
         const std::vector<std::string> l = test::lines_of(results);
         for (std::size_t i = 0; i + 1 < l.size(); ++i)
             if (has(l[i], "VERTICAL,") && has(l[i], "HORIZONTAL,") && has(l[i], "ROTATION,")) {
-                const std::vector<double> v = test::numbers(l[i + 1]);
-                if (v.size() == 3) rows.push_back(v);
+                std::istringstream in(l[i + 1]);
+                std::vector<Printed> row;
+                for (std::string w; in >> w;) {
+                    const std::size_t e = w.find_first_of("Ee"), dot = w.find('.');
+                    const int decimals = int((e == std::string::npos ? w.size() : e) - dot - 1);
+                    const int exp = e == std::string::npos ? 0 : std::stoi(w.substr(e + 1));
+                    row.push_back({std::stod(w), 0.5 * std::pow(10.0, exp - decimals)});
+                }
+                if (row.size() == 3) rows.push_back(row);
             }
         return rows;
     };
@@ -78,8 +93,8 @@ TEST(UnitSystem, TheWharfBentInSIMovesTheCapAsInEnglish) {
     for (std::size_t a = 0; a < e.size(); ++a) {
         SCOPED_TRACE("table " + std::to_string(a + 1));
         for (int k = 0; k < 3; ++k) {
-            const double want = e[a][k] * (k < 2 ? 0.0254 : 1.0);  // in to m; rad
-            EXPECT_NEAR(s[a][k], want, 1e-4 * std::fabs(want)) << k;
+            const double f = k < 2 ? 0.0254 : 1.0;  // in to m; rad
+            EXPECT_NEAR(s[a][k].v, e[a][k].v * f, s[a][k].half + e[a][k].half * f) << k;
         }
     }
 }
