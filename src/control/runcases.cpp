@@ -720,11 +720,27 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
 
 // ------------------------------------------------------- current-case record
 
+namespace {
+
+/// The solution controls an analysis starts from, a case's or a
+/// combination's.  The equivalent depths of the layers are formed again under
+/// this analysis's loading (static, or cyclic with its number of cycles), never
+/// kept from an analysis under another one.
+void start_controls(RunContext& rc, const SolutionControls& v) {
+    CaseRecord& cc = rc.ctl.cc;
+    take_controls(cc, v);
+    cc.NPROCL = std::max(cc.NPROCL, 0);  // a limit below 1 means automatic
+    cc.NLOOP = 1;
+    rc.tim.NPCASE = 1;
+    if (rc.wk.EQDPL.allocated()) rc.wk.EQDPL.fill(0.0);
+}
+
+}  // namespace
+
 void case_controls(RunContext& rc, int c, int ncomp) {
     const InputData& d = rc.inp;
     CaseRecord& cc = rc.ctl.cc;
-    take_controls(cc, d.case_solution(c));
-    cc.NPROCL = std::max(cc.NPROCL, 0);  // a limit below 1 means automatic
+    start_controls(rc, d.case_solution(c));
     cc.RFBEND = cc.RFSHEAR = 1.0;
     cc.ANMODE = d.LCMODE(c);
     cc.KFLXRES = d.stiffness_report(c);
@@ -732,9 +748,6 @@ void case_controls(RunContext& rc, int c, int ncomp) {
     cc.NLEVEL = std::clamp(d.NSTLEV(c), 0, MXSTLV);
     cc.KPUSH = d.case_pushover(c);
     cc.NPUSHF = std::clamp(d.NPUSH(c), 0, MXPUSH);
-    rc.tim.NPCASE = 1;
-
-    cc.NLOOP = 1;
     if (cc.mode() != AnalysisMode::TotalLoad) {
         for (int k = 1; k <= cc.NLEVEL; ++k) cc.STLEV[k] = d.STLEV(c, k);
         // Entries past the case's own values read as zero, never as an
@@ -753,12 +766,9 @@ void case_controls(RunContext& rc, int c, int ncomp) {
 void comb_controls(RunContext& rc, int c) {
     const InputData& d = rc.inp;
     CaseRecord& cc = rc.ctl.cc;
-    take_controls(cc, d.comb_solution(c));
-    cc.NPROCL = std::max(cc.NPROCL, 0);
+    start_controls(rc, d.comb_solution(c));
     cc.RFBEND = d.CBRF(c, kRfBending);
     cc.RFSHEAR = d.CBRF(c, kRfShear);
-    cc.NLOOP = 1;
-    rc.tim.NPCASE = 1;
 }
 
 namespace {

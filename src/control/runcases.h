@@ -65,7 +65,8 @@ struct CaseLoads {
 };
 
 /// Copies the controls of load case c into the current-case record,
-/// with the level table, pushover data and the number of analysis loops.
+/// with the level table, pushover data and the number of analysis loops;
+/// the layers' equivalent depths are formed again under its loading.
 void case_controls(RunContext& rc, int c, int ncomp);
 /// The same for load combination c (one loop).
 void comb_controls(RunContext& rc, int c);
