@@ -37,7 +37,8 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
 
 // Pieces shared by the plane and the three-dimensional solver.
 
-/// The joint moments scaled to the load fraction t.
+/// The soil-movement profile in force: the analysis's (scaled by its case)
+/// times the load fraction t.
 void cap_scale_joint_moments(RunContext& rc, double t);
 /// The distributed loads and soil movements rescaled to the fraction t.
 void cap_rescale_node_loads(RunContext& rc, double t);

@@ -182,7 +182,7 @@ void space_groups(RunContext& rc) {
     wk.GALPHA(cap) = 0.0;
     wk.GBETA(cap) = kPi / 2.0;
     wk.GTHETA(cap) = 0.0;
-    wk.GANG4(cap) = wk.GBATR(cap) = 0.0;
+    wk.GBATR(cap) = 0.0;
     wk.GNPIL(cap) = 1.0;
     wk.GPROP(cap) = cap_member_property(d);
     e.CAPTHK = d.CAPTX;
@@ -220,7 +220,6 @@ void space_groups(RunContext& rc) {
         wk.GALPHA(g) = wk.GALPHA(g) * kPi / 180.0;
         wk.GTHETA(g) = wk.GTHETA(g) * kPi / 180.0;
         wk.GBATR(g) = kPi / 2.0 - wk.GBETA(g);
-        wk.GANG4(g) = 0.0;
     }
     e.PIVAL = kPi;
 }

@@ -37,6 +37,9 @@ void ECHOCAP(RunContext& rc, int& status) {
     static const io::Format FB5(
         "(/5X,'* PILE CAP IS EMBEDDED AND PASSIVE EARTH'/5X,'  RESISTANCE IN FRONT OF PILE CAP WILL ',"
         "'BE CONSIDERED'/)");
+    static const io::Format FB5F(
+        "(/5X,'* PILE CAP IS EMBEDDED, BUT PASSIVE EARTH'/5X,'  RESISTANCE IN FRONT OF A FLEXIBLE PILE ',"
+        "'CAP IS NOT CONSIDERED'/)");
     static const io::Format FB6("(5X,'- USING EQUIVALENT LATERAL SPRINGS')");
     static const io::Format FB7("(5X,'  INCREMENTS = ',I5)");
     static const io::Format FB8("(5X,'- USING EQUIVALENT LATERAL LOAD')");
@@ -126,6 +129,10 @@ void ECHOCAP(RunContext& rc, int& status) {
         if (d.CAPDEQ > 0.0) u.write(FB3, {d.ULBIGLEN, CVFT(rc, d.CAPDEQ)});
         if (c.ICAP < 1) {
             u.write(FB4, {});
+        } else if (c.flexible_cap()) {
+            // the plate of a flexible cap meets no soil: the embedment and
+            // its options are read and not used
+            u.write(FB5F, {});
         } else {
             u.write(FB5, {});
             if (c.ICAP == 2) {

@@ -34,7 +34,7 @@ void for_each_group(WorkArrays& w, int group, F&& f) {
             break;
         case 2:
             for (auto* a : {&w.PFAC,  &w.YFAC,  &w.PFACZ, &w.YFACZ, &w.PFACS,  &w.YFACS,
-                            &w.GNPIL, &w.GXCOR, &w.GYCOR, &w.GZCOR, &w.GANG4,  &w.GBETA,
+                            &w.GNPIL, &w.GXCOR, &w.GYCOR, &w.GZCOR, &w.GBETA,
                             &w.GALPHA, &w.GSPRZ, &w.GSPRY, &w.GFAXL, &w.GGRND, &w.GHEAD,
                             &w.GYCW,  &w.GBATR, &w.GTHETA, &w.DLRES, &w.GSPAC, &w.CSALF,
                             &w.SNALF, &w.CSBET, &w.SNBET, &w.SNTHE, &w.CSTHE})

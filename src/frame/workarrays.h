@@ -151,7 +151,6 @@ struct WorkArrays {
     RArr1 PFAC, YFAC, PFACZ, YFACZ, PFACS, YFACS;
     RArr1 GNPIL;                // piles in the group's row (plane), 1 in space and for the cap
     RArr1 GXCOR, GYCOR, GZCOR;  // head coordinates X (down), Y, Z (length)
-    RArr1 GANG4;                // fourth orientation angle of the plate model's files, always 0
     // Orientation of the pile's axis (rad; read in degrees): GBETA its
     // inclination from the horizontal (pi/2 vertical), GALPHA its direction
     // in plan (plane model: its batter from the vertical).

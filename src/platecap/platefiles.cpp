@@ -33,17 +33,16 @@ std::vector<Load9> origin_loads(const RunContext& rc, const double* P) {
     return out;
 }
 
-/// The nine values of pile p's head record: head X, Y, Z, the absolute
-/// direction cosines of its axis, three copies of its rotation flag.
+/// The nine values of pile p's head record: head X, Y, Z, the unit vector
+/// along its axis in global axes (the axis the analysis turns the pile by;
+/// a component below 1.0E-10 written as 0), three copies of its rotation
+/// flag.
 Load9 pile_head(const RunContext& rc, int p) {
     const WorkArrays& wk = rc.wk;
-    auto small0 = [](double v) { return v < sp(1e-10f) ? 0.0 : v; };
-    const PileRotation rot = wk.space_rotation(p);
-    const double d1 = small0(std::fabs(rot.ca));
-    const double d2 = small0(std::fabs(std::cos(wk.GANG4(p)) * rot.cb));
-    const double d3 = small0(std::fabs(std::sin(wk.GANG4(p)) * rot.cb));
+    auto small0 = [](double v) { return std::fabs(v) < sp(1e-10f) ? 0.0 : v; };
+    const Vec3 a = wk.space_rotation(p).axis();
     const double r = wk.head_z(p) == HeadConnection::Free ? 0.0 : 1.0;
-    return {{wk.GXCOR(p), wk.GYCOR(p), wk.GZCOR(p), d1, d2, d3, r, r, r}};
+    return {{wk.GXCOR(p), wk.GYCOR(p), wk.GZCOR(p), small0(a.x), small0(a.y), small0(a.z), r, r, r}};
 }
 
 /// Writes a record of the nine values with a FORMAT.

@@ -257,6 +257,34 @@ TEST(EchoTableB, ACapNotConsidered) {
     EXPECT_EQ(lines, want);
 }
 
+TEST(EchoTableB, AFlexibleCapTakesNoPassiveResistance) {
+    // Embedded by each cap option, a rigid cap's echo promises the passive
+    // resistance in front of it; a flexible cap's plate meets no soil, and
+    // its echo says so in place of the promise and of the option lines.
+    const std::vector<std::string> flexible = {
+        "     * PILE CAP IS EMBEDDED, BUT PASSIVE EARTH",
+        "       RESISTANCE IN FRONT OF A FLEXIBLE PILE CAP IS NOT CONSIDERED"};
+    for (int icap = 1; icap <= 3; ++icap)
+        for (int plate : {0, 1, 2}) {
+            SCOPED_TRACE(std::to_string(icap) + " plate " + std::to_string(plate));
+            EchoFix f(1, 3);
+            f.d().c.ICAP = icap;
+            f.d().c.IEMBED = plate;
+            f.d().CAPLY = f.d().CAPWZ = f.d().CAPTX = 120;
+            f.d().CAPEQL = 1;
+            f.d().CAPINC = 4;
+            int st = 0;
+            ECHOCAP(f.rc(), st);
+            EXPECT_EQ(st, 0);
+            const auto lines = f.echo_lines();
+            const auto at = std::find(lines.begin(), lines.end(), "     * PILE CAP IS EMBEDDED AND PASSIVE EARTH");
+            const auto said = std::search(lines.begin(), lines.end(), flexible.begin(), flexible.end());
+            EXPECT_EQ(at != lines.end(), plate == 0);
+            EXPECT_EQ(said != lines.end(), plate != 0);
+            EXPECT_EQ(test::has_line(lines, "       INCREMENTS =     4"), plate == 0 && icap >= 2);
+        }
+}
+
 TEST(EchoTableK, ComputedModes) {
     {  // 3D, option 1, the first case pushing along -Y: the sign words
         EchoFix f(1, 3);

@@ -7,12 +7,14 @@
 
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "frame/stages.h"
@@ -45,6 +47,26 @@ std::size_t count(const std::string& text, const std::string& what) {
 }
 
 // ------------------------------------------------------- the shipped example
+
+/// The shipped example's input with `keep`'s load case alone (the other
+/// case skipped, no combination), then each text of `edits` replaced at its
+/// first occurrence.
+std::string example_case(int keep, const std::vector<std::pair<std::string, std::string>>& edits) {
+    std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/flexible_cap_3d_si.inp");
+    auto replace_at = [&t](std::size_t p, const std::string& from, const std::string& to) {
+        EXPECT_NE(p, std::string::npos) << from;
+        if (p != std::string::npos) t.replace(p, from.size(), to);
+    };
+    // record e of both cases: the eighth value skips the case
+    const std::string e = "2 10 1.0 0 0.0 0.0 1 0 0 0 0", skipped = "2 10 1.0 0 0.0 0.0 1 1 0 0 0";
+    const std::size_t first = t.find(e);
+    replace_at(keep == 1 ? t.find(e, first + 1) : first, e, skipped);
+    const std::size_t c0 = t.find("* LOAD COMBINATIONS\n"), c1 = t.find("* SETS OF DISTRIBUTED LOAD");
+    EXPECT_LT(c0, c1);
+    if (c0 < c1) t.replace(c0, c1 - c0, "* LOAD COMBINATIONS\n0 0 0 0 0\n");
+    for (const auto& [from, to] : edits) replace_at(t.find(from), from, to);
+    return t;
+}
 
 TEST(FlexibleCapExample, RunsEveryAnalysisThroughThePlate) {
     // examples/flexible_cap_3d_si.inp: two load cases and a combination on a
@@ -130,17 +152,7 @@ TEST(FlexibleCapExample, APlateThatRunsAwayHalvesItsStepAtEachNonFiniteNorm) {
     // run away or fail on a pile that does not close, down to the minimum
     // increment; the analysis ends as one without convergence, and the
     // runtime file, not only the plate's log, says why.
-    std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/flexible_cap_3d_si.inp");
-    auto replace = [&t](const std::string& from, const std::string& to) {
-        const std::size_t p = t.find(from);
-        ASSERT_NE(p, std::string::npos) << from;
-        t.replace(p, from.size(), to);
-    };
-    replace("0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 1 4 3.0E6 0.2");
-    replace("2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 1 1 0 0 0");  // case 1 skipped
-    const std::size_t c0 = t.find("* LOAD COMBINATIONS\n"), c1 = t.find("* SETS OF DISTRIBUTED LOAD");
-    ASSERT_LT(c0, c1);
-    t.replace(c0, c1 - c0, "* LOAD COMBINATIONS\n0 0 0 0 0\n");
+    const std::string t = example_case(2, {{"0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 1 4 3.0E6 0.2"}});
     test::RunDir dir("flexrunaway");
     EXPECT_EQ(dir.run(t), 0);
     const std::string cmp = dir.read(11), sum = dir.read(8), run = dir.read(10);
@@ -229,6 +241,115 @@ TEST(FlexibleCapExample, APlateThatRunsAwayHalvesItsStepAtEachNonFiniteNorm) {
     EXPECT_NE(trace.find(" DIVERGED: A NORM IS NOT A FINITE NUMBER\n"), std::string::npos);
     for (const std::string& text : {sum, trace})
         for (const char* word : {"NaN", "Infinity"}) EXPECT_EQ(text.find(word), std::string::npos) << word;
+}
+
+TEST(FlexibleCapExample, TheSoilMovementProfileTakesTheCaseScaleFactor) {
+    // Case 1 of the example over a soil-movement profile of 0.01 m along Y at
+    // the ground falling to 0 at 4 m, with a scale factor of 0.5: the same
+    // plate as the case given by hand at half its loads over half the
+    // profile, to the last digit; and a plate of 1.0E5 times the concrete's
+    // modulus moves as the rigid cap of the same case.
+    struct Twin {
+        const char* scale;
+        const char* column;
+        const char* wind;
+        const char* profile;
+        const char* plate;  // the flexible-cap record, or none: a rigid cap
+    };
+    const auto input = [](const Twin& w) {
+        std::vector<std::pair<std::string, std::string>> edits = {
+            {"2 3 0 1 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0",
+             std::string("2 3 0 ") + (w.plate[0] != 0 ? "1" : "0") + " 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0 0 1 0 0"},
+            {"0.0 0.0 4 4 3.0E7 0.2                              ! plate: centred, 4 x 4 elements, E (kPa), "
+             "Poisson\n",
+             w.plate},
+            {"2 10 1.0 0 0.0 0.0 1 0 0 0 0", std::string("2 10 ") + w.scale + " 0 0.0 0.0 1 0 0 0 0"},
+            {"2000.0 0.0 0.0 0.0", std::string(w.column) + " 0.0 0.0 0.0"},
+            {"0.0 180.0 0.0", std::string("0.0 ") + w.wind + " 0.0"},
+        };
+        return example_case(1, edits) + "* SOIL MOVEMENT PROFILE\n2\n0.0 " + w.profile + " 0.0\n4.0 0.0 0.0\n";
+    };
+    const auto run = [&](const Twin& w, test::RunDir& dir) {
+        EXPECT_EQ(dir.run(input(w)), 0);
+        EXPECT_EQ(count_lines(dir.read(11), "    1 ANALYSIS COMPLETED"), 1) << w.plate;
+        return dir.read(7);
+    };
+    const auto step_data = [](const std::string& out) {
+        const std::size_t a = out.find("\nSTEP_DATA\n"), b = out.find("\nEND_STEP_DATA\n");
+        EXPECT_LT(a, b);
+        return a < b ? out.substr(a, b - a) : std::string();
+    };
+    test::RunDir d1("flexprofile"), d2("flexprofile"), d3("flexprofile"), d4("flexprofile");
+    const std::string scaled = run({"0.5", "2000.0", "180.0", "0.01", "0.0 0.0 4 4 3.0E7 0.2\n"}, d1);
+    const std::string by_hand = run({"1.0", "1000.0", "90.0", "0.005", "0.0 0.0 4 4 3.0E7 0.2\n"}, d2);
+    EXPECT_EQ(step_data(scaled), step_data(by_hand));
+
+    const std::string stiff = run({"0.5", "2000.0", "180.0", "0.01", "0.0 0.0 4 4 3.0E12 0.2\n"}, d3);
+    const std::string rigid = run({"0.5", "2000.0", "180.0", "0.01", ""}, d4);
+    // the rigid cap's translation along Y at the origin
+    const std::size_t h = rigid.find("HORIZONTAL Y, M");
+    ASSERT_NE(h, std::string::npos) << rigid;
+    const std::size_t b = rigid.find('\n', h) + 1;
+    const std::vector<double> at = test::numbers(rigid.substr(b, rigid.find('\n', b) - b));
+    ASSERT_EQ(at.size(), 3u);
+    const double Y = at[1];
+    ASSERT_GT(Y, 1.0e-3);
+    // every node of the plate's last step
+    const std::vector<std::string> l = lines_of(step_data(stiff));
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < l.size(); ++i)
+        if (l[i].rfind("STEP ", 0) == 0) last = i;
+    ASSERT_EQ(l.size(), last + 66);
+    for (std::size_t i = last + 1; i < l.size(); ++i) {
+        const std::vector<double> row = test::numbers(l[i]);  // node, UX, UY, ...
+        ASSERT_EQ(row.size(), 15u);
+        EXPECT_NEAR(row[2], Y, 5e-3 * Y) << l[i];
+    }
+}
+
+TEST(FlexibleCapExample, TheExportWritesEachPilesOwnAxis) {
+    // The example exported (control item 4 = 2) with its four piles battered
+    // outwards, 10 degrees from the vertical: each head record of both files
+    // carries the pile's unit axis (sin BETA, cos BETA cos ALPHA, cos BETA
+    // sin ALPHA) in global axes, pointing away from the cap's centre in plan.
+    struct Pile {
+        double y, z, alpha;
+    };
+    const Pile piles[4] = {{-1.3, -1.3, 225.0}, {1.3, -1.3, 315.0}, {1.3, 1.3, 45.0}, {-1.3, 1.3, 135.0}};
+    std::vector<std::pair<std::string, std::string>> edits = {
+        {"2 3 0 1 0 0", "2 3 0 2 0 0"}};
+    char from[64], to[64];
+    for (const Pile& p : piles) {
+        std::snprintf(from, sizeof from, "0.0 %.1f %.1f 0.0 90.0 0.0 1.0", p.y, p.z);
+        std::snprintf(to, sizeof to, "0.0 %.1f %.1f %.1f 80.0 0.0 1.0", p.y, p.z, p.alpha);
+        edits.emplace_back(from, to);
+    }
+    test::RunDir dir("flexaxes");
+    EXPECT_EQ(dir.run(example_case(1, edits)), 0);
+    const std::vector<std::string> key = lines_of(test::slurp(dir.dir() / "plate_export.key"));
+    const std::vector<std::string> dat = lines_of(test::slurp(dir.dir() / "plate_export.dat"));
+    std::size_t k = 0;
+    while (k < key.size() && key[k] != " TOTAL_CONCENTRATED_STIFFNESS_DATA") ++k;
+    ASSERT_LT(k + 4, key.size());
+    ASSERT_GE(dat.size(), 4u);
+    const double deg = 3.141592653589793 / 180.0, beta = 80.0 * deg;
+    for (int p = 0; p < 4; ++p) {
+        const std::string& rec = key[k + 1 + static_cast<std::size_t>(p)];
+        SCOPED_TRACE(rec);
+        // the data file's head records are the same nine values
+        EXPECT_EQ(rec.substr(1), dat[dat.size() - 4 + static_cast<std::size_t>(p)]);
+        const std::vector<double> v = test::numbers(rec.substr(1));
+        ASSERT_EQ(v.size(), 9u);
+        const Pile& q = piles[p];
+        const double a = q.alpha * deg;
+        const double axis[3] = {std::sin(beta), std::cos(beta) * std::cos(a), std::cos(beta) * std::sin(a)};
+        EXPECT_EQ(v[1], q.y);
+        EXPECT_EQ(v[2], q.z);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(v[3 + i], axis[i], 5e-6) << i;
+        EXPECT_NEAR(v[3] * v[3] + v[4] * v[4] + v[5] * v[5], 1.0, 2e-5);
+        EXPECT_GT(v[4] * q.y, 0.0);
+        EXPECT_GT(v[5] * q.z, 0.0);
+    }
 }
 
 // ------------------------------------------------------ footings of our own

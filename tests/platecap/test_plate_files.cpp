@@ -1,7 +1,7 @@
 // The plate of a flexible cap as the run builds it: the axes between plate
 // and pile group, the mesh over the cap, the torque carried by tangential
-// forces, the exported model (byte for byte against files that gfortran
-// wrote with the same FORMATs), the plate model's file list and the plate
+// forces, the exported model (byte for byte against reference files
+// written with the same FORMATs), the plate model's file list and the plate
 // model data file of an analysis (read back, statically equivalent to the
 // analysis' load).
 #include <gtest/gtest.h>
@@ -245,7 +245,6 @@ struct PlateRun {
         WorkArrays& wk = r.wk;
         const double x[2] = {0.0, 0.5}, y[2] = {-3.0, 3.0}, z[2] = {2.5, -2.5};
         const double alpha[2] = {0.0, kPi / 2.0}, beta[2] = {kPi / 2.0, 80.54 * kPi / 180.0};
-        const double ang4[2] = {0.0, 225.0 * kPi / 180.0};
         const int conn[2] = {2, 1};
         for (int p = 1; p <= 2; ++p) {
             wk.GXCOR(p) = x[p - 1];
@@ -253,7 +252,6 @@ struct PlateRun {
             wk.GZCOR(p) = z[p - 1];
             wk.GALPHA(p) = alpha[p - 1];
             wk.GBETA(p) = beta[p - 1];
-            wk.GANG4(p) = ang4[p - 1];
             wk.GCONN(p) = conn[p - 1];
         }
     }
