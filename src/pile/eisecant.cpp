@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "core/numeric.h"
@@ -21,8 +22,28 @@ std::uint64_t bits(double v) { return std::bit_cast<std::uint64_t>(v); }
 /// costs a pass of comparisons over the rows.
 constexpr int kLanePoints = 16;
 
+/// The end of a curve's first slope on one side (step 1: positive
+/// curvature, from the first point there on; -1: negative, from the last
+/// point there back): that point's curvature, or that of the last of the
+/// points beyond it that lie on the same line through the origin (to a
+/// part in a million: one more point on the line moves nothing); none
+/// where the curve has no point on that side.
+double first_slope_end(const double* cu, const double* mo, int n, int step, double none) {
+    auto on_side = [&](int i) { return i >= 0 && i < n && (step > 0 ? cu[i] > 0.0 : cu[i] < 0.0); };
+    int j = step > 0 ? 0 : n - 1;
+    while (j >= 0 && j < n && !on_side(j)) j += step;
+    if (!on_side(j)) return none;
+    const double slope = mo[j] / cu[j];
+    const double tol = sp(1e-6f) * std::fabs(slope);
+    for (int i = j + step; on_side(i) && (cu[i] - cu[j]) * step > 0.0; i += step) {
+        if (std::fabs(mo[i] / cu[i] - slope) > tol) break;
+        j = i;
+    }
+    return cu[j];
+}
+
 /// Curve c of set k with its rigidities at or below the first point and
-/// beyond the last.
+/// beyond the last and its elastic limits.
 EiCurve make_curve(const EchoState& ps, int k, int c) {
     EiCurve e{};
     e.n = ps.MCNPT(k, c);
@@ -45,6 +66,9 @@ EiCurve make_curve(const EchoState& ps, int k, int c) {
         e.high_ok = true;
         e.high = mo[e.n - 1] / cu[e.n - 1];
     }
+    const double inf = std::numeric_limits<double>::infinity();
+    e.elo = first_slope_end(cu, mo, e.n, -1, -inf);
+    e.ehi = first_slope_end(cu, mo, e.n, 1, inf);
     e.lanes = e.n >= 2 && e.n <= kLanePoints;
     for (int j = 1; e.lanes && j < e.n; ++j) e.lanes = cu[j] > cu[j - 1];
     return e;
@@ -85,6 +109,9 @@ inline bool curve_secant(const EiCurve& c, double phi, double& out) {
     out = c.high;
     return true;
 }
+
+/// Whether curvature phi lies past a curve's elastic limit on its side.
+inline bool past_limit(const EiCurve& c, double phi) { return c.n >= 1 && (phi >= c.ehi || phi <= c.elo); }
 
 /// Set k as a family: its limit values at zero axial force (read only for
 /// an elastic-plastic set); its curves are chosen by choose_curves.
@@ -184,7 +211,7 @@ void form_direction(const RunContext& rc, int g, int t, int n, int dir, EiDirPla
         const double x = rc.wk.NDIST(g, row_node(i));
         const int k = dir == 0 ? SECIXZ(rc, g, t, x) : SECIXY(rc, g, t, x);
         d.famof[r] = 0;
-        d.clim[r] = d.mn[r] = 0.0;
+        d.clim[r] = d.mn[r] = d.ei[r] = 0.0;
         if (k == 0) {
             if (SECNLF(rc, g, t, x) == 0) {
                 d.kind[r] = EiRow::Elastic;
@@ -193,6 +220,7 @@ void form_direction(const RunContext& rc, int g, int t, int n, int dir, EiDirPla
             d.kind[r] = EiRow::Limit;
             d.clim[r] = dir == 0 ? SECCRZ(rc, g, t, x) : SECCRY(rc, g, t, x);
             d.mn[r] = dir == 0 ? SECMNZ(rc, g, t, x) : SECMNY(rc, g, t, x);
+            d.ei[r] = dir == 0 ? SECEIZ(rc, g, t, x) : SECEIY(rc, g, t, x);
             continue;
         }
         // a set without curves gives no rigidity: the section's own stays
@@ -227,6 +255,14 @@ void form_direction(const RunContext& rc, int g, int t, int n, int dir, EiDirPla
 void choose_direction(const EchoState& ps, double P, EiDirPlan& d) {
     for (int f = 0; f < d.nfam; ++f)
         if (ps.MCNLSEC(d.fam[f].k) != 1) choose_curves(ps, P, d.fam[f]);
+}
+
+/// The yield flag of the user curves of a family at curvature phi: past
+/// the elastic limit of curve o, or of curve o + 1 when the rigidity is
+/// interpolated towards it (the interpolated curve leaves its first slope
+/// where either does).
+inline int curves_flag(const EiFamily& fam, double phi) {
+    return past_limit(fam.lo, phi) || (fam.two && past_limit(fam.hi, phi)) ? 1 : 0;
 }
 
 /// The user curves of a family at one row: curve o, and the interpolation
@@ -499,6 +535,7 @@ void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
         } else {
             for (int k = r; k < r1; ++k) EI(incs_row(k)) = curves_secant(fam, L.phi[k], EI(incs_row(k)));
         }
+        for (int k = r; k < r1; ++k) F(incs_row(k)) = curves_flag(fam, L.phi[k]);
     }
 
     for (int o = 0; o < d.nother; ++o) {
@@ -515,18 +552,14 @@ void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
             case EiRow::Limit: {
                 // a specified moment capacity is one value for both sides:
                 // the curvature's size, whatever sign non-symmetric
-                // sections keep for their curves
+                // sections keep for their curves.  Below the limit
+                // curvature the section's own rigidity; from it on the
+                // moment stays at the capacity.
                 const double clim = d.clim[r], size = std::fabs(phi);
-                double div;
-                if (clim > size) {
-                    F(i) = 0;
-                    div = clim;
-                } else {
-                    F(i) = 1;
-                    div = size;
-                }
-                if (div > 0.0) {
-                    EI(i) = d.mn[r] / div;
+                const bool below = clim > size;
+                F(i) = below ? 0 : 1;
+                if (below || size > 0.0) {
+                    EI(i) = below ? d.ei[r] : d.mn[r] / size;
                     last = EI(i);
                     have_last = true;
                 } else if (have_last) {

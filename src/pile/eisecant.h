@@ -30,7 +30,11 @@ void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan);
 /// (moment-curvature set of SECIXZ, limit values about z), 1 about local y.
 /// Where no rigidity can be formed at a row (no point data, zero divisors)
 /// the row keeps the last rigidity formed in this call, or its own value
-/// when there is none.  User curves of few points whose curvatures rise
+/// when there is none.  The flag is 1 where the section is past its
+/// elastic limit: at or beyond the limit curvature of a given capacity or
+/// of an elastic-plastic set, or at or beyond the end of a user curve's
+/// first slope (on either side), with two curves interpolated, of either.  User
+/// curves of few points whose curvatures rise
 /// strictly are evaluated over the rows at once (each row's segment chosen
 /// by comparisons, the same operations as row by row); with rows_at_once
 /// false every row is evaluated one by one, the reference the rows at once

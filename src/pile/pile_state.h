@@ -24,8 +24,9 @@ inline constexpr int MXEIFAM = MXSEG;
 
 /// One moment-curvature curve as the rigidity update reads it: its points
 /// (curvature cu[j - 1] and moment mo[j - 1] of point j, in the working
-/// sets) and the two rigidities that do not depend on the curvature, at or
-/// below the first point and beyond the last.
+/// sets), the two rigidities that do not depend on the curvature, at or
+/// below the first point and beyond the last, and the curvatures at which
+/// it leaves its first slope on either side (its elastic limits).
 struct EiCurve {
     const double* cu;
     const double* mo;
@@ -34,6 +35,7 @@ struct EiCurve {
     bool high_ok;      // a rigidity beyond the last point
     bool lanes;        // few points of strictly rising curvature: evaluated by rows
     double low, high;  // M1/C1 (M2/C2 when C1 = 0), Mn/Cn
+    double elo, ehi;   // elastic limits: -inf, +inf where the curve has no point on that side
 };
 
 /// One moment-curvature set met along a pile, with what the update reads
@@ -61,13 +63,14 @@ enum class EiRow : signed char {
 };
 
 /// One bending direction of a pile: each row's source (rows 4..n+4 at
-/// index row_incs(i)), the limit form's curvature and moment by row, the sets met.
+/// index row_incs(i)), the limit form's curvature, moment and the section's
+/// own rigidity by row, the sets met.
 struct EiDirPlan {
     int nfam;
     EiFamily fam[MXEIFAM];
     EiRow kind[MXNODE];
     unsigned char famof[MXNODE];
-    double clim[MXNODE], mn[MXNODE];
+    double clim[MXNODE], mn[MXNODE], ei[MXNODE];
     int nrun;                    // runs of rows of user curves of one set
     short run[MXNODE][2];        // a run's first row and the row after it (indices)
     int nother;                  // the other rows, in order

@@ -90,11 +90,28 @@ double SECMNZ(const RunContext& rc, int g, int t, double x) {
 double SECMNY(const RunContext& rc, int g, int t, double x) {
     return interp(rc, g, t, x, rc.soil.MNYT, rc.soil.MNYB);
 }
+/// The curvature at which the section's own rigidity EI(x) reaches its
+/// moment capacity Mn(x), both linear along a tapered segment; 0 where the
+/// table holds no limit curvature (no capacity given, or no rigidity).  At
+/// a segment's ends it is the table's Mn / EI; between them not the line
+/// between those two, which would let E I(x) carry more than Mn(x) or stop
+/// it short of Mn(x).
+inline double limit_curvature(const RunContext& rc, int g, int t, double x,
+                              const Array<double, 2>& phit, const Array<double, 2>& phib,
+                              const Array<double, 2>& mnt, const Array<double, 2>& mnb,
+                              const Array<double, 2>& eit, const Array<double, 2>& eib) {
+    if (interp(rc, g, t, x, phit, phib) == 0.0) return 0.0;
+    const double ei = interp(rc, g, t, x, eit, eib);
+    return ei != 0.0 ? interp(rc, g, t, x, mnt, mnb) / ei : 0.0;
+}
+
 double SECCRZ(const RunContext& rc, int g, int t, double x) {
-    return interp(rc, g, t, x, rc.soil.PHIZT, rc.soil.PHIZB);
+    const SoilState& so = rc.soil;
+    return limit_curvature(rc, g, t, x, so.PHIZT, so.PHIZB, so.MNZT, so.MNZB, so.EIZT, so.EIZB);
 }
 double SECCRY(const RunContext& rc, int g, int t, double x) {
-    return interp(rc, g, t, x, rc.soil.PHIYT, rc.soil.PHIYB);
+    const SoilState& so = rc.soil;
+    return limit_curvature(rc, g, t, x, so.PHIYT, so.PHIYB, so.MNYT, so.MNYB, so.EIYT, so.EIYB);
 }
 // Two further per-segment values that no table of the system carries.
 double SECTBC(const RunContext&, int, int, double) { return 0.0; }

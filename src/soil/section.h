@@ -25,8 +25,10 @@ double SECMN(const RunContext& rc, int g, int t, double x);  // moment capacity 
 double SECVN(const RunContext& rc, int g, int t, double x);  // shear capacity (space: resultant)
 double SECMNZ(const RunContext& rc, int g, int t, double x);  // moment capacity about z
 double SECMNY(const RunContext& rc, int g, int t, double x);  // moment capacity about y
-double SECCRZ(const RunContext& rc, int g, int t, double x);  // limit curvature about z
-double SECCRY(const RunContext& rc, int g, int t, double x);  // limit curvature about y
+/// Limit curvature about z (y) of a section with a given moment capacity,
+/// Mn(x) / EI(x) at the point (along a taper too); 0 without one.
+double SECCRZ(const RunContext& rc, int g, int t, double x);
+double SECCRY(const RunContext& rc, int g, int t, double x);
 /// Two per-segment values that no table of the system fills: always 0.
 /// The stress checks read them.
 double SECTBC(const RunContext& rc, int g, int t, double x);

@@ -120,12 +120,15 @@ struct PileEI : PileNodes {
         so.SEGBOT(1, 1) = n;
         SECSENT(so, 1);
     }
+    // a uniform section: its set about z, or its capacity mnz reached at
+    // the curvature crz (the rigidity mnz / crz)
     void section(int ixz, int nlf, double crz, double mnz) {
         auto& so = rc->soil;
         so.EIXZ(1, 1) = ixz;
         so.MCFLG(1, 1) = nlf;
         so.PHIZT(1, 1) = so.PHIZB(1, 1) = crz;
         so.MNZT(1, 1) = so.MNZB(1, 1) = mnz;
+        so.EIZT(1, 1) = so.EIZB(1, 1) = crz != 0.0 ? mnz / crz : 0.0;
     }
     // a constant curvature phi along the pile
     void bend(double phi) {
@@ -153,25 +156,116 @@ TEST_F(PileEI, BilinearUserCurveAndAxialInterpolation) {
     section(1, 0, 0, 0);
     struct Case {
         double phi, P, want;
+        int flag;
     } cases[] = {
-        {py / 2, 0, 1000 / py},                                  // below the yield point
-        {0, 0, 1000 / py},                                       // a straight pile: M1/phi1 form
-        {2 * py, 0, (1000 + 500.0 / 3) / (2 * py)},              // between
-        {2 * pu, 0, 1500 / pu},                                  // beyond: secant to the last point
-        {2 * py, -50, (1000 + 500.0 / 3) / (2 * py)},            // below the first load
-        {2 * py, 500, (2000 + 1000.0 / 3) / (2 * py)},           // above the last load
-        {2 * py, 25, 0.75 * (1000 + 500.0 / 3) / (2 * py) + 0.25 * (2000 + 1000.0 / 3) / (2 * py)},
+        {py / 2, 0, 1000 / py, 0},                                  // below the yield point
+        {0, 0, 1000 / py, 0},                                       // a straight pile: M1/phi1 form
+        {py, 0, 1000 / py, 1},                                      // at the yield point: past the first slope
+        {2 * py, 0, (1000 + 500.0 / 3) / (2 * py), 1},              // between
+        {2 * pu, 0, 1500 / pu, 1},                                  // beyond: secant to the last point
+        {2 * py, -50, (1000 + 500.0 / 3) / (2 * py), 1},            // below the first load
+        {2 * py, 500, (2000 + 1000.0 / 3) / (2 * py), 1},           // above the last load
+        {2 * py, 25, 0.75 * (1000 + 500.0 / 3) / (2 * py) + 0.25 * (2000 + 1000.0 / 3) / (2 * py), 1},
     };
     for (const Case& c : cases) {
         bend(c.phi);
         EIUPDIR(*rc, g, 0, c.P, EI, Y, F);
         for (int i = 4; i <= n + 4; ++i) {
             EXPECT_NEAR(EI(i), c.want, 1e-12 * c.want) << c.phi << " " << c.P << " " << i;
-            EXPECT_EQ(F(i), -1);  // user curves leave the flag alone
+            EXPECT_EQ(F(i), c.flag) << c.phi << " " << c.P << " " << i;
         }
         EXPECT_EQ(EI(3), -1.0);
         EXPECT_EQ(EI(n + 5), -1.0);
+        EXPECT_EQ(F(3), -1);
     }
+}
+
+// The hinge mark of user curves, whatever their form: a row is past its
+// elastic limit from the end of its curve's first slope on (the first
+// point off zero curvature, and the points beyond it on the same line
+// through the origin), on either side with non-symmetric sections, and
+// past either curve's when two are interpolated in the axial force.
+TEST_F(PileEI, UserCurvesMarkTheEndOfTheirFirstSlope) {
+    const double u = std::ldexp(1.0, -12);
+    auto& ps = rc->echo;
+    auto set = [&](int k, int c, double load, std::vector<std::pair<double, double>> pts) {
+        ps.MCNCRV(k) = std::max(ps.MCNCRV(k), c);
+        ps.MCLOAD(k, c) = load;
+        ps.MCNPT(k, c) = static_cast<int>(pts.size());
+        for (int j = 1; j <= ps.MCNPT(k, c); ++j) ps.MCCURV(k, c, j) = pts[j - 1].first, ps.MCMOM(k, c, j) = pts[j - 1].second;
+    };
+    // 1: two more points on the first slope; 2: the first point above zero;
+    // 3: both sides; 4: the positive side alone; 5: two curves, the first
+    // slope of the first reaching 4u, of the second u
+    set(1, 1, 0, {{0, 0}, {u, 1000}, {2 * u, 2000}, {4 * u, 4000 * (1 + 1e-9)}, {8 * u, 5000}});
+    set(2, 1, 0, {{u, 1000}, {4 * u, 1600}});
+    set(3, 1, 0, {{-4 * u, -1600}, {-u, -800}, {0, 0}, {u, 1000}, {4 * u, 1600}});
+    set(4, 1, 0, {{0, 0}, {u, 1000}, {4 * u, 1600}});
+    set(5, 1, 0, {{0, 0}, {4 * u, 4000}, {8 * u, 5000}});
+    set(5, 2, 100, {{0, 0}, {u, 2000}, {8 * u, 6000}});
+    struct Case {
+        int k, nonsym;
+        double phi, P, want;
+        int flag;
+    } cases[] = {
+        {1, 0, 3 * u, 0, (2000 + 0.5 * (4000 * (1 + 1e-9) - 2000)) / (3 * u), 0},  // on the first slope
+        {1, 0, 4 * u, 0, 4000 * (1 + 1e-9) / (4 * u), 1},   // its end
+        {1, 0, 16 * u, 0, 5000 / (8 * u), 1},               // beyond the last point
+        {2, 0, u / 2, 0, 1000 / u, 0},                      // below the first point: its slope
+        {2, 0, u, 0, 1000 / u, 1},
+        {3, 1, -u / 2, 0, 800 / u, 0},                      // the negative side's first slope
+        {3, 1, -u, 0, 800 / u, 1},
+        {3, 1, -2 * u, 0, (-1600 + 2 * u * 800 / (3 * u)) / (-2 * u), 1},
+        {3, 1, -8 * u, 0, -1600 / (-4 * u), 1},             // below the first point
+        {3, 1, 8 * u, 0, 1600 / (4 * u), 1},
+        {4, 1, -8 * u, 0, 1000 / u, 0},                     // no negative side: the first slope
+        {5, 0, 2 * u, -10, 1000 / u, 0},                    // the first curve alone
+        {5, 0, 2 * u, 50, 0.5 * 1000 / u + 0.5 * (2000 + u * 4000 / (7 * u)) / (2 * u), 1},
+        {5, 0, 16 * u, 50, (0.5 * 5000 + 0.5 * 6000) / (8 * u), 1},
+    };
+    for (const Case& c : cases) {
+        rc->inp.c.KNONSYM = c.nonsym;
+        section(c.k, 0, 0, 0);
+        bend(c.phi);
+        EIUPDIR(*rc, g, 0, c.P, EI, Y, F);
+        for (int i = 4; i <= n + 4; ++i) {
+            EXPECT_NEAR(EI(i), c.want, 1e-12 * c.want) << "set " << c.k << " at " << c.phi / u << " u, row " << i;
+            EXPECT_EQ(F(i), c.flag) << "set " << c.k << " at " << c.phi / u << " u, row " << i;
+        }
+    }
+    rc->inp.c.KNONSYM = 0;
+}
+
+// A tapered section with a given capacity: its own rigidity E I(x) up to
+// the curvature at which E I(x) reaches Mn(x), the capacity from there on,
+// both linear along the taper: the moment is min(E I(x) phi, Mn(x)) at
+// every row, and the row is marked from the limit on.
+TEST_F(PileEI, TaperedCapacityStopsTheSectionsOwnRigidity) {
+    auto& so = rc->soil;
+    so.EIXZ(1, 1) = 0;
+    so.MCFLG(1, 1) = 1;
+    so.EIZT(1, 1) = 1024, so.EIZB(1, 1) = 256;
+    so.MNZT(1, 1) = 1, so.MNZB(1, 1) = 0.5;
+    so.PHIZT(1, 1) = so.MNZT(1, 1) / so.EIZT(1, 1);
+    so.PHIZB(1, 1) = so.MNZB(1, 1) / so.EIZB(1, 1);
+    int below = 0, past = 0;
+    for (double phi = std::ldexp(1.0, -12); phi < std::ldexp(1.0, -8); phi *= 1.1) {
+        bend(phi);
+        EIUPDIR(*rc, g, 0, 0.0, EI, Y, F);
+        for (int i = 4; i <= n + 4; ++i) {
+            const double x = i - 4, ei = 1024 - 96 * x, mn = 1 - x / 16;
+            EXPECT_NEAR(EI(i) * phi, std::min(ei * phi, mn), 1e-14) << phi << " " << i;
+            EXPECT_EQ(F(i), ei * phi >= mn ? 1 : 0) << phi << " " << i;
+            (F(i) == 1 ? past : below)++;
+        }
+    }
+    EXPECT_GT(below, 0);
+    EXPECT_GT(past, 0);
+    // the mid-taper row's rigidity below its limit is E I(x) itself, not
+    // Mn(x) over the limit curvature interpolated between the ends
+    bend(std::ldexp(1.0, -12));
+    EIUPDIR(*rc, g, 0, 0.0, EI, Y, F);
+    EXPECT_EQ(EI(8), 640.0);
 }
 
 TEST_F(PileEI, ElasticPlasticSetAndLimitForm) {
@@ -292,6 +386,7 @@ TEST_F(PileEI, KeptWordsFollowWhatTheyWereFormedFrom) {
     so.MCFLG(2, 2) = 1;
     so.PHIZT(2, 2) = so.PHIZB(2, 2) = so.PHIYT(2, 2) = so.PHIYB(2, 2) = 2 * py;
     so.MNZT(2, 2) = so.MNZB(2, 2) = so.MNYT(2, 2) = so.MNYB(2, 2) = 900;
+    so.EIZT(2, 2) = so.EIZB(2, 2) = so.EIYT(2, 2) = so.EIYB(2, 2) = 900 / (2 * py);
     const int g2 = 2;
     rc->wk.GPROP(g2) = 2;
     for (int m = 1; m <= 5; ++m) rc->wk.NDIST(g2, m) = m - 1.0;
@@ -418,6 +513,7 @@ TEST_F(PileEI, RowsByFoursAgreeWithRowByRow) {
                 so.MCFLG(1, s) = s == 4;
                 so.PHIZT(1, s) = so.PHIZB(1, s) = so.PHIYT(1, s) = so.PHIYB(1, s) = 5 * u;
                 so.MNZT(1, s) = so.MNZB(1, s) = so.MNYT(1, s) = so.MNYB(1, s) = 900;
+                so.EIZT(1, s) = so.EIZB(1, s) = so.EIYT(1, s) = so.EIYB(1, s) = 900 / (5 * u);
             }
             SECSENT(so, 1);
             for (int m = 1; m <= n + 1; ++m) rc->wk.NDIST(g, m) = m - 1.0;
