@@ -54,6 +54,17 @@ void depth_message(io::Unit& e, const char* first, double x, const char* second,
     e.write(F, {first, x, lab, second, v, lab});
 }
 
+/// The loading the curves are generated under, the last analysis's: the
+/// curves take its controls (static, or cyclic with its number of cycles).
+void loading_line(const RunContext& rc, io::Unit& e) {
+    static const io::Format FST("(5X,'THE LOADING OF THE LAST ANALYSIS IS STATIC')");
+    static const io::Format FCY("(5X,'THE LOADING OF THE LAST ANALYSIS IS CYCLIC, NO. OF CYCLES =',F10.0)");
+    if (rc.ctl.cc.STATIC)
+        e.write(FST, {});
+    else
+        e.write(FCY, {rc.ctl.cc.NCYCLE});
+}
+
 }  // namespace
 
 void PYREPORT(RunContext& rc, int& status) {
@@ -92,10 +103,13 @@ void PYREPORT(RunContext& rc, int& status) {
         }
     }
 
-    static const io::Format T1("(//5X,'* GENERATED P-Y CURVES *'//5X,'NUMBER OF CURVES  :',I5)");
+    static const io::Format T1("(//5X,'* GENERATED P-Y CURVES *')");
+    static const io::Format T2("(/5X,'NUMBER OF CURVES  :',I5)");
     static const io::Format P1("(5X,'* GENERATED P-Y CURVES *')");
     static const io::Format P2("(5X,I5)");
-    e.write(T1, {rc.inp.NPYPRT});
+    e.write(T1, {});
+    loading_line(rc, e);
+    e.write(T2, {rc.inp.NPYPRT});
     u[kPlotOut].write(P1, {});
     u[kPlotOut].write(P2, {rc.inp.NPYPRT});
 

@@ -1,9 +1,13 @@
 // An analysis under static or cyclic loading gives the same results whatever
-// the analyses run before it under the other loading.
+// the analyses run before it under the other loading; the p-y curves printed
+// after the analyses are those of the last one's loading, and say so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "control/switch_runs.h"
+#include "support/edit.h"
 #include "support/rundir.h"
 
 namespace tolve {
@@ -89,6 +93,57 @@ TEST(Loadings, AnAnalysisIsTheSameAfterOneUnderTheOtherLoading) {
          alone_static},
     };
     for (const auto& r : rows) EXPECT_EQ(analysis(r.input, r.head), r.alone) << r.what;
+}
+
+/// The shipped wharf bent without its combination, printing the p-y curves of
+/// its front row at 10 ft (soft clay) and 30 ft (sand), under `n` load cases
+/// taken from its own: the static case 1 and the cyclic case 2 of 20 cycles.
+std::string wharf(const std::string& cases, int n) {
+    std::string t = test::example(test::kWharf);
+    t = test::replaced(t, "0 0 0 1 0 100 100 ", "* LOAD COMBINATIONS", cases);
+    t = test::replaced(t, "* LOAD COMBINATIONS", "* SETS OF DISTRIBUTED LOAD", "* LOAD COMBINATIONS\n0 0 0 0 0\n");
+    t = test::swapped(t, "* GENERATED LOAD-SETTLEMENT CURVES",
+                      "* P-Y CURVES TO PRINT\n2\n1 10.0\n0\n1 30.0\n0\n* GENERATED LOAD-SETTLEMENT CURVES");
+    t = test::line_edited(t, "2 1 2 1 0 ", std::to_string(n) + " 1 2 1 0");
+    return test::line_edited(t, "1 2 0 0 0 0 0 1 0 0 1 0 ", "1 2 0 0 0 0 0 1 0 0 1 1 0 0 1 1 0 0 0 1 0 0 1 0");
+}
+
+/// Table N of the echo of a run of `input`, to the end of the file.
+std::string table_n(const std::string& input) {
+    const test::Outcome r = test::run(input);
+    const std::size_t at = r.echo.find("* TABLE N *");
+    EXPECT_NE(at, std::string::npos) << test::log_tail(r);
+    return at == std::string::npos ? std::string() : r.echo.substr(at);
+}
+
+// The printed curves are generated under the loading of the last analysis,
+// which the table's heading names: whichever case ran before it, they are
+// those of a run of that case alone, to the last digit.
+TEST(Loadings, ThePrintedCurvesAreUnderTheLastLoadingAndSaySo) {
+    const std::string w = test::example(test::kWharf);
+    const std::size_t c1 = w.find("0 0 0 1 0 100 100 "), c2 = w.find("0 0 0 0 20 100 150"),
+                      end = w.find("* LOAD COMBINATIONS");
+    ASSERT_TRUE(c1 < c2 && c2 < end);
+    const std::string stat = w.substr(c1, c2 - c1), cyc = w.substr(c2, end - c2);
+    const struct {
+        const char* what;
+        std::string last, before, heading;
+    } rows[] = {
+        {"the cyclic case last", cyc, stat, "THE LOADING OF THE LAST ANALYSIS IS CYCLIC, NO. OF CYCLES =       20."},
+        {"the static case last", stat, cyc, "THE LOADING OF THE LAST ANALYSIS IS STATIC"},
+    };
+    std::string curves[2];
+    for (int k = 0; k < 2; ++k) {
+        const auto& r = rows[k];
+        const std::string both = table_n(wharf(r.before + r.last, 2));
+        EXPECT_NE(both.find("     * GENERATED P-Y CURVES *\n     " + r.heading + "\n\n     NUMBER OF CURVES  :    2\n"),
+                  std::string::npos)
+            << r.what << "\n" << both.substr(0, 400);
+        EXPECT_EQ(both, table_n(wharf(r.last, 1))) << r.what;
+        curves[k] = both.substr(std::min(both.find("CURVE NUMBER"), both.size()));
+        EXPECT_GT(curves[k].size(), 2000u) << r.what;
+    }
+    EXPECT_NE(curves[0], curves[1]);  // the loading moves the curves
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ std::vector<std::string> lines(const std::string& s) {
 }
 
 const std::string nine(9, ' ');
+// the lines of the table's heading: two blank lines, the title, the loading,
+// a blank line and the number of curves
+constexpr std::size_t kHead = 6;
 
 std::vector<std::string> head(int h, int g) {
     return {"", "", nine + "CURVE NUMBER              =" + i5(h), "",
@@ -94,7 +97,8 @@ TEST_F(PyReport, EveryMessage) {
     int status = 0;
     PYREPORT(*rc, status);
     EXPECT_EQ(status, 0);
-    std::vector<std::string> want = {"", "", "     * GENERATED P-Y CURVES *", "",
+    std::vector<std::string> want = {"", "", "     * GENERATED P-Y CURVES *",
+                                     "     THE LOADING OF THE LAST ANALYSIS IS STATIC", "",
                                      "     NUMBER OF CURVES  :    8"};
     auto add = [&](const std::vector<std::string>& v) { want.insert(want.end(), v.begin(), v.end()); };
     add(depth_msg(1, 3, -50.0, "IS ABOVE OR EQUAL TO THE SOIL GROUND FOR REQUIRED PILE, ", -50.0));
@@ -130,13 +134,13 @@ TEST_F(PyReport, CapLevelCurves) {
     PYREPORT(*rc, status);
     const auto e = echo();
     std::vector<std::string> want = depth_msg(1, 6, 60.0, "IS ABOVE TOP OF PILE CAP, ", 76.0);
-    for (std::size_t k = 0; k < want.size(); ++k) ASSERT_EQ(e[5 + k], want[k]) << k;
+    for (std::size_t k = 0; k < want.size(); ++k) ASSERT_EQ(e[kHead + k], want[k]) << k;
     // the cap-level curve: heading without the group line, then the criterion
     const std::vector<std::string> cap = {"", "", nine + "CURVE NUMBER              =    2", "",
                                           nine + "AT PILE CAP LEVEL, DEPTH  =" + ft(90.0), "",
                                           nine + "NUMBER OF POINTS ON CURVE =   17", "",
                                           nine + "P-Y CURVE COMPUTED USING SOFT CLAY CRITERIA"};
-    const std::size_t at = 5 + want.size();
+    const std::size_t at = kHead + want.size();
     for (std::size_t k = 0; k < cap.size(); ++k) ASSERT_EQ(e[at + k], cap[k]) << k;
     // generated in the cap pass, with the cap's width
     EXPECT_EQ(e[at + cap.size() + 3].substr(0, 36), "              7.50          48.000  ");
@@ -166,10 +170,10 @@ TEST_F(PyReport, GeneratedCurvesAndTheBoundaryName) {
                                          nine + "DEPTH BELOW ORIGIN        =" + ft(120.0), "",
                                          nine + "NUMBER OF POINTS ON CURVE =    3", "",
                                          nine + "P-Y CURVE COMPUTED USING SOFT CLAY CRITERIA"};
-    for (std::size_t k = 0; k < h1.size(); ++k) ASSERT_EQ(e[5 + k], h1[k]) << k;
+    for (std::size_t k = 0; k < h1.size(); ++k) ASSERT_EQ(e[kHead + k], h1[k]) << k;
     // the soft-clay block (7 lines) and the 3 points follow
-    EXPECT_EQ(e[5 + h1.size() + 1], "         DEPTH BELOW GS      DIAM         C         GAMMA         E50");
-    const std::size_t second = 5 + h1.size() + 7 + 3;
+    EXPECT_EQ(e[kHead + h1.size() + 1], "         DEPTH BELOW GS      DIAM         C         GAMMA         E50");
+    const std::size_t second = kHead + h1.size() + 7 + 3;
     EXPECT_EQ(e[second + 10], nine + "P-Y CURVE COMPUTED USING SAND CRITERIA");
     EXPECT_EQ(e[second + 12].substr(0, 25), "           DEPTH BELOW GS");
     EXPECT_NE(e[second + 12].find("PCT"), std::string::npos);  // the sand's block
