@@ -66,6 +66,11 @@ EiCurve make_curve(const EchoState& ps, int k, int c) {
         e.high_ok = true;
         e.high = mo[e.n - 1] / cu[e.n - 1];
     }
+    // past an end of its curvature the curve's moment stays that end's, as
+    // the elastic-plastic form's stays at its yield moment; an end at zero
+    // curvature or on the other side has no moment to hold there
+    e.hold_low = cu[0] < 0.0;
+    e.hold_high = cu[e.n - 1] > 0.0;
     const double inf = std::numeric_limits<double>::infinity();
     e.elo = first_slope_end(cu, mo, e.n, -1, -inf);
     e.ehi = first_slope_end(cu, mo, e.n, 1, inf);
@@ -81,6 +86,10 @@ inline bool curve_secant(const EiCurve& c, double phi, double& out) {
     const double* cu = c.cu;
     const double* mo = c.mo;
     if (phi <= cu[0]) {
+        if (c.hold_low) {
+            out = mo[0] / phi;
+            return true;
+        }
         if (!c.low_ok) return false;
         out = c.low;
         return true;
@@ -105,6 +114,10 @@ inline bool curve_secant(const EiCurve& c, double phi, double& out) {
             return false;
         }
     }
+    if (c.hold_high) {
+        out = mo[c.n - 1] / phi;
+        return true;
+    }
     if (!c.high_ok) return false;
     out = c.high;
     return true;
@@ -112,6 +125,12 @@ inline bool curve_secant(const EiCurve& c, double phi, double& out) {
 
 /// Whether curvature phi lies past a curve's elastic limit on its side.
 inline bool past_limit(const EiCurve& c, double phi) { return c.n >= 1 && (phi >= c.ehi || phi <= c.elo); }
+
+/// Whether curvature phi lies beyond an end of curve c at which the curve
+/// holds its end moment.
+inline bool past_held_end(const EiCurve& c, double phi) {
+    return c.n >= 1 && ((c.hold_high && phi > c.cu[c.n - 1]) || (c.hold_low && phi < c.cu[0]));
+}
 
 /// Set k as a family: its limit values at zero axial force (read only for
 /// an elastic-plastic set); its curves are chosen by choose_curves.
@@ -333,9 +352,10 @@ template <class M>
 template <int N, class T>
 struct Knots {
     T cp[N - 1], mp[N - 1], dm[N - 1], dc[N - 1];  // segment j (1..N-1) at j - 1
-    T first, last, low, high, slow, shigh, zero, two;
+    T first, last, low, high, slow, shigh, zero, two, mfirst, mlast;
+    bool hold_low, hold_high;
 
-    explicit Knots(const EiCurve& c) {
+    explicit Knots(const EiCurve& c) : hold_low(c.hold_low), hold_high(c.hold_high) {
         for (int j = 1; j < N; ++j) {
             cp[j - 1] = splat<T>(c.cu[j - 1]);
             mp[j - 1] = splat<T>(c.mo[j - 1]);
@@ -350,6 +370,8 @@ struct Knots {
         shigh = splat<T>(c.high_ok ? 0.0 : 1.0);
         zero = splat<T>(0.0);
         two = splat<T>(2.0);
+        mfirst = splat<T>(c.mo[0]);
+        mlast = splat<T>(c.mo[N - 1]);
     }
 
     /// The rigidity v and status s (0 a rigidity, 1 none, 2 zero curvature
@@ -368,12 +390,14 @@ struct Knots {
         }
         v = (m + (phi - c) * d / e) / phi;
         s = pick(phi != zero, zero, two);
+        // past an end: its moment held (a division by a curvature of that
+        // end's sign), else the end's own rigidity
         const auto inside = phi <= last;
-        v = pick(inside, v, high);
-        s = pick(inside, s, shigh);
+        v = pick(inside, v, hold_high ? T(mlast / phi) : high);
+        s = pick(inside, s, hold_high ? zero : shigh);
         const auto below = phi <= first;
-        v = pick(below, low, v);
-        s = pick(below, slow, s);
+        v = pick(below, hold_low ? T(mfirst / phi) : low, v);
+        s = pick(below, hold_low ? zero : slow, s);
     }
 };
 
@@ -515,7 +539,7 @@ template <template <int> class Fn, int N = 2, class... A>
 /// The update of rows 4..n+4 from the words of one direction; lanes: the
 /// user curves by rows where they allow it (curve_lanes), else row by row.
 void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, const RowVec& Y,
-            RowFlag& F, bool lanes) {
+            RowFlag& F, bool lanes, RowFlag* held) {
     const double h = pile_inc_length(rc, t);
     const double h2 = h * h;
     const bool nonsym = rc.inp.c.nonsymmetric();
@@ -536,7 +560,13 @@ void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
             for (int k = r; k < r1; ++k) EI(incs_row(k)) = curves_secant(fam, L.phi[k], EI(incs_row(k)));
         }
         for (int k = r; k < r1; ++k) F(incs_row(k)) = curves_flag(fam, L.phi[k]);
+        if (held != nullptr)
+            for (int k = r; k < r1; ++k)
+                (*held)(incs_row(k)) =
+                    past_held_end(fam.lo, L.phi[k]) || (fam.two && past_held_end(fam.hi, L.phi[k])) ? 1 : 0;
     }
+    if (held != nullptr)
+        for (int o = 0; o < d.nother; ++o) (*held)(incs_row(d.other[o])) = 0;
 
     for (int o = 0; o < d.nother; ++o) {
         const int r = d.other[o];
@@ -624,9 +654,9 @@ void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan) {
 }
 
 void EIUPPLAN(const RunContext& rc, const EiPlan& plan, int dir, RowVec& EI, const RowVec& Y,
-              RowFlag& F, bool rows_at_once) {
+              RowFlag& F, bool rows_at_once, RowFlag* held) {
     if (plan.epoch == 0 || plan.formed[dir] == 0) return;
-    update(rc, plan.dir[dir], plan.t, plan.n, EI, Y, F, rows_at_once);
+    update(rc, plan.dir[dir], plan.t, plan.n, EI, Y, F, rows_at_once, held);
 }
 
 }  // namespace tolve

@@ -33,14 +33,18 @@ void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan);
 /// when there is none.  The flag is 1 where the section is past its
 /// elastic limit: at or beyond the limit curvature of a given capacity or
 /// of an elastic-plastic set, or at or beyond the end of a user curve's
-/// first slope (on either side), with two curves interpolated, of either.  User
-/// curves of few points whose curvatures rise
-/// strictly are evaluated over the rows at once (each row's segment chosen
-/// by comparisons, the same operations as row by row); with rows_at_once
-/// false every row is evaluated one by one, the reference the rows at once
-/// agree with bit for bit.
+/// first slope (on either side), with two curves interpolated, of either.
+/// A user curve holds its end moment beyond an end of its curvature (its
+/// last point at a positive curvature, its first at a negative one), as the
+/// elastic-plastic form holds its limit moment; where held is given,
+/// held(i) is set to 1 at the rows so held (by either of two interpolated
+/// curves) and to 0 at every other row.  User curves of few points whose
+/// curvatures rise strictly are evaluated over the rows at once (each row's
+/// segment chosen by comparisons, the same operations as row by row); with
+/// rows_at_once false every row is evaluated one by one, the reference the
+/// rows at once agree with bit for bit.
 void EIUPPLAN(const RunContext& rc, const EiPlan& plan, int dir, RowVec& EI, const RowVec& Y,
-              RowFlag& F, bool rows_at_once = true);
+              RowFlag& F, bool rows_at_once = true, RowFlag* held = nullptr);
 
 /// Secant rigidity and yield flag of the computed nonlinear section of
 /// moment-curvature set k at curvature phi (limit values at zero axial

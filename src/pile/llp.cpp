@@ -144,7 +144,7 @@ void setup(Solve& s) {
             for (int r = 1; r <= last; ++r) (*v)(r) = 0.0;
         }
     for (int d = 0; d < 2; ++d)
-        for (int r = 1; r <= last; ++r) w.flag[d](r) = 0;
+        for (int r = 1; r <= last; ++r) w.flag[d](r) = w.hold[d].on(r) = w.hold[d].known(r) = 0;
     for (RowVec* v :
          {&w.p, &w.es, &w.ydef, &w.zero, &w.pm, &w.psoil, &w.sigma, &w.mratio, &w.sratio})
         for (int r = 1; r <= last; ++r) (*v)(r) = 0.0;
@@ -223,6 +223,56 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const He
     }
 }
 
+/// The most a step of a row on a held end moment is widened: this many
+/// plain steps.
+constexpr double kMostWidening = 4.0;
+
+/// The rigidity update of direction d into v, the rigidities of the next
+/// solution.  A row whose user curve holds its end moment at its curvature
+/// takes the secant M/phi there as every row takes its curve's, but the
+/// plain update closes on it slowly: the moment at such a row (a hinge)
+/// is set by the pile around it and hardly depends on the row's own
+/// rigidity, so each plain step goes only a few percent of the way.  Its
+/// step on the logarithm of the rigidity is widened by the inverse of the
+/// slope the last two steps show (the residual's change over the change of
+/// the rigidity), at most kMostWidening times, and taken plain where the
+/// step changed sign, the slope is not positive or too little is known.
+/// The fixed point, and so a closed solution, is the plain update's; rows
+/// off a held end are never touched.
+void update_rigidity(Solve& s, int d, RowVec& v) {
+    PileWork& w = s.w;
+    HoldSteps& h = w.hold[d];
+    EIUPPLAN(s.rc, *s.ei, d, v, w.y[d], w.flag[d], true, &h.on);
+    for (int r = kHeadRow; r <= s.nT; ++r) {
+        if (h.on(r) == 0 || !(v(r) > 0.0)) {
+            h.known(r) = 0;
+            continue;
+        }
+        const double plain = std::log(v(r));
+        if (h.known(r) == 0) {
+            h.x(r) = plain;
+            h.known(r) = 1;
+            continue;
+        }
+        const double x = h.x(r), step = plain - x;
+        double widen = 1.0;
+        if (h.known(r) == 2 && step * h.r(r) > 0.0) {
+            const double dx = x - h.xp(r);
+            const double slope = dx != 0.0 ? -(step - h.r(r)) / dx : 0.0;
+            if (slope > 0.0 && std::isfinite(slope)) widen = std::clamp(1.0 / slope, 1.0, kMostWidening);
+        }
+        h.xp(r) = x;
+        h.r(r) = step;
+        h.known(r) = 2;
+        if (widen == 1.0) {
+            h.x(r) = plain;
+        } else {
+            h.x(r) = x + widen * step;
+            v(r) = std::exp(h.x(r));
+        }
+    }
+}
+
 /// The iteration, from the start that the caller has set up.
 Outcome iterate(Solve& s) {
     const RunContext& rc = s.rc;
@@ -232,7 +282,7 @@ Outcome iterate(Solve& s) {
     for (int it = 1;; ++it) {
         w.iterations = it;
         if (s.nonlin && reuse)
-            for (int d = 0; d < s.nd; ++d) EIUPPLAN(rc, *s.ei, d, w.ei[d], w.y[d], w.flag[d]);
+            for (int d = 0; d < s.nd; ++d) update_rigidity(s, d, w.ei[d]);
         for (int d = 0; d < s.nd; ++d) {
             for (int r = kHeadRow; r <= s.nT; ++r) w.yold[d](r) = w.y[d](r);
             BCSOLVE(s.nT, s.h, w.ei[d], w.p, w.es, w.w[d], w.a[d], w.b[d], w.c[d], w.y[d]);
@@ -245,7 +295,7 @@ Outcome iterate(Solve& s) {
         for (int d = 0; d < s.nd; ++d)
             if (!std::isfinite(w.y[d](kHeadRow))) return Outcome::RanAway;
         if (s.nonlin && !reuse)
-            for (int d = 0; d < s.nd; ++d) EIUPPLAN(rc, *s.ei, d, w.ein[d], w.y[d], w.flag[d]);
+            for (int d = 0; d < s.nd; ++d) update_rigidity(s, d, w.ein[d]);
 
         bool closed = it != 1;
         for (int d = 0; d < s.nd && closed; ++d)

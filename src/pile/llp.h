@@ -26,6 +26,17 @@
 
 namespace tolve {
 
+/// The rows of one bending direction whose user curve holds its end moment
+/// at their curvature, and what the steps of their rigidity keep from one
+/// iteration to the next: the logarithm of the rigidity last given (x) and
+/// of the one before (xp), the plain step last taken from xp (r), and how
+/// much of this is known (0 nothing, 1 x, 2 all).
+struct HoldSteps {
+    RowFlag on;
+    RowFlag known;
+    RowVec x, xp, r;
+};
+
 /// The working arrays of one pile solution, rows 1..207 (head row 4).
 /// Direction index d: 0 bending in the pile's x-y plane (deflection along
 /// local y, the only direction of the plane model), 1 along local z.
@@ -33,6 +44,7 @@ struct PileWork {
     RowVec y[2], yold[2];  // deflection, and of the previous iteration
     RowVec ei[2], ein[2];  // rigidity used, and recomputed from the latest deflection
     RowFlag flag[2];       // yield flags of the rigidity update
+    HoldSteps hold[2];     // rows on a held end moment, and their steps
     RowVec w[2];           // lateral load on the right-hand side
     RowVec dl[2];          // distributed load by node (row = node + 3)
     RowVec sm[2];          // soil movement by node (row = node + 3)

@@ -33,6 +33,8 @@ struct EiCurve {
     int n;             // points; below 1 the curve gives no rigidity
     bool low_ok;       // a rigidity at or below the first point
     bool high_ok;      // a rigidity beyond the last point
+    bool hold_low;     // the first point lies at negative curvature: M1 held below it
+    bool hold_high;    // the last point lies at positive curvature: Mn held beyond it
     bool lanes;        // few points of strictly rising curvature: evaluated by rows
     double low, high;  // M1/C1 (M2/C2 when C1 = 0), Mn/Cn
     double elo, ehi;   // elastic limits: -inf, +inf where the curve has no point on that side

@@ -4,7 +4,9 @@
 // +/-5.0E-5 to +/-1.0E-3 1/in), read by its limit values, and the same set
 // with one more point on the plateau (1.2E7 at 5.0E-4), read as user
 // curves.  They are one section: the same moments and the same plastic
-// hinges.
+// hinges, also bent past the six-point set's last point, where the curve
+// keeps its last moment.  And the bridge pier, whose heads are bent past
+// the last points of their section's computed curves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -31,14 +33,16 @@ std::string replaced(std::string t, const std::string& from, const std::string& 
 constexpr double kPlateau = 1.2e7;
 
 /// The example with section 2 on set 1 (at the pushover factor 1.5 of load
-/// case 1 the head of group 4 is on the plateau), and set 1 of five points
-/// or of six.
-std::string model(bool six) {
+/// case 1 the head of group 4 is on the plateau; at 2.0 it is bent past the
+/// six-point set's last point), and set 1 of five points or of six, the
+/// last pushover factor `last`.
+std::string model(bool six, const std::string& last = "1.5") {
     std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/every_section_3d_english.inp");
     t = test::swapped(t, "\n2 0.0 0.0 36.0", "\n10 0.0 0.0 36.0");  // a user-defined EI section
     t = test::line_edited(t, "0 0 0 0 1 0 0 1 0.01", "0 0 1 1 1 0 0 1 0.01 0.02 0.12 0 1.4 0.0 0.0 0");  // on set 1
     const std::string points = six ? "0 6\n-1.2E7 -1.0E-3\n-1.2E7 -5.0E-5\n0.0 0.0\n1.2E7 5.0E-5\n1.2E7 5.0E-4\n1.2E7 1.0E-3\n"
                                    : "0 5\n-1.2E7 -1.0E-3\n-1.2E7 -5.0E-5\n0.0 0.0\n1.2E7 5.0E-5\n1.2E7 1.0E-3\n";
+    t = test::swapped(t, "\n0.5\n1.0\n1.5\n", "\n0.5\n1.0\n" + last + "\n");
     return replaced(t, "0 4\n0.0 0.0", "* NONLINEAR SECTION CURVES, FIRST FAMILY", points);
 }
 
@@ -49,9 +53,9 @@ struct Twin {
     std::string log;
 };
 
-Twin run_twin(bool six) {
+Twin run_twin(bool six, const std::string& last = "1.5") {
     test::RunDir dir("mphi");
-    dir.run(model(six));
+    dir.run(model(six, last));
     Twin r;
     r.log = dir.read(10);
     bool hinge_block = false;
@@ -88,6 +92,47 @@ TEST(MomentCurvatureTwins, OneMorePointOnThePlateauMarksTheSameHingesAndHoldsThe
     // group 4's head is on the plateau, at the same moment in both
     EXPECT_NEAR(five.top_moment, kPlateau, 1e-3 * kPlateau);
     EXPECT_NEAR(six.top_moment, five.top_moment, 1e-6 * five.top_moment);
+}
+
+// Bent past the last point of the six-point set, the section keeps the
+// plateau's moment, as the five-point set's elastic-plastic form does: the
+// last point's secant held would raise the moment along it (to 1.31E7).
+TEST(MomentCurvatureTwins, PastTheLastPointTheMomentStaysOnThePlateau) {
+    const Twin five = run_twin(false, "2.0"), six = run_twin(true, "2.0");
+    for (const Twin* r : {&five, &six}) ASSERT_NE(r->log.find("ANALYSIS COMPLETED"), std::string::npos) << r->log;
+    EXPECT_NEAR(five.top_moment, kPlateau, 1e-3 * kPlateau);
+    EXPECT_NEAR(six.top_moment, five.top_moment, 1e-6 * five.top_moment);
+    EXPECT_EQ(six.hinges, five.hinges);
+}
+
+// The bridge pier's piles bend on two computed curves of their section,
+// at 0 kN (largest moment 350 kN-m, at 0.04 1/m) and at 1000 kN (395
+// kN-m, at 0.035 1/m), interpolated in the axial force.  Under the ship
+// impact the heads of piles 7 and 9 are bent past both curves' last
+// points: every node's moment about either axis stays within the largest
+// moment of the curves at its axial force (to the closure of the pile
+// iteration), where the last points' secants held let them rise 2 % past
+// it; the case completes.
+TEST(MomentCurvatureTwins, TheBridgePiersHeadsBentPastTheirCurvesKeepTheirLargestMoments) {
+    test::RunDir dir("pierhold");
+    dir.run(test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/bridge_pier_3d_si.inp"));
+    const std::string log = dir.read(10);
+    ASSERT_NE(log.find("ANALYSIS COMPLETED"), std::string::npos) << log;
+    ASSERT_EQ(log.find("SOLUTION AT"), std::string::npos) << log;
+    int analysis = 0, nodes = 0;  // analysis: 1 in a load case
+    double worst = 0.0;
+    for (const std::string& l : test::lines_of(dir.read(12))) {
+        if (l.rfind("LOAD C", 0) == 0) analysis = l.rfind("LOAD CASE :", 0) == 0 ? 1 : 0;  // not the combinations' envelopes
+        const std::vector<double> v = test::numbers(l);
+        if (analysis == 0 || v.size() != 28) continue;
+        ++nodes;
+        const double P = std::clamp(v[18], 0.0, 1000.0);
+        const double largest = 350.0 + 45.0 * P / 1000.0;
+        worst = std::max({worst, std::fabs(v[9]) / largest, std::fabs(v[10]) / largest});
+    }
+    EXPECT_GT(nodes, 0);
+    EXPECT_GT(worst, 0.999);  // the heads reach the largest moments
+    EXPECT_LT(worst, 1.0005);
 }
 
 }  // namespace

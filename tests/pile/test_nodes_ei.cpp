@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "pile/eisecant.h"
@@ -162,7 +163,7 @@ TEST_F(PileEI, BilinearUserCurveAndAxialInterpolation) {
         {0, 0, 1000 / py, 0},                                       // a straight pile: M1/phi1 form
         {py, 0, 1000 / py, 1},                                      // at the yield point: past the first slope
         {2 * py, 0, (1000 + 500.0 / 3) / (2 * py), 1},              // between
-        {2 * pu, 0, 1500 / pu, 1},                                  // beyond: secant to the last point
+        {2 * pu, 0, 1500 / (2 * pu), 1},                            // beyond: the last moment held
         {2 * py, -50, (1000 + 500.0 / 3) / (2 * py), 1},            // below the first load
         {2 * py, 500, (2000 + 1000.0 / 3) / (2 * py), 1},           // above the last load
         {2 * py, 25, 0.75 * (1000 + 500.0 / 3) / (2 * py) + 0.25 * (2000 + 1000.0 / 3) / (2 * py), 1},
@@ -210,18 +211,18 @@ TEST_F(PileEI, UserCurvesMarkTheEndOfTheirFirstSlope) {
     } cases[] = {
         {1, 0, 3 * u, 0, (2000 + 0.5 * (4000 * (1 + 1e-9) - 2000)) / (3 * u), 0},  // on the first slope
         {1, 0, 4 * u, 0, 4000 * (1 + 1e-9) / (4 * u), 1},   // its end
-        {1, 0, 16 * u, 0, 5000 / (8 * u), 1},               // beyond the last point
+        {1, 0, 16 * u, 0, 5000 / (16 * u), 1},              // beyond the last point: its moment held
         {2, 0, u / 2, 0, 1000 / u, 0},                      // below the first point: its slope
         {2, 0, u, 0, 1000 / u, 1},
         {3, 1, -u / 2, 0, 800 / u, 0},                      // the negative side's first slope
         {3, 1, -u, 0, 800 / u, 1},
         {3, 1, -2 * u, 0, (-1600 + 2 * u * 800 / (3 * u)) / (-2 * u), 1},
-        {3, 1, -8 * u, 0, -1600 / (-4 * u), 1},             // below the first point
-        {3, 1, 8 * u, 0, 1600 / (4 * u), 1},
+        {3, 1, -8 * u, 0, -1600 / (-8 * u), 1},             // below the first point: its moment held
+        {3, 1, 8 * u, 0, 1600 / (8 * u), 1},
         {4, 1, -8 * u, 0, 1000 / u, 0},                     // no negative side: the first slope
         {5, 0, 2 * u, -10, 1000 / u, 0},                    // the first curve alone
         {5, 0, 2 * u, 50, 0.5 * 1000 / u + 0.5 * (2000 + u * 4000 / (7 * u)) / (2 * u), 1},
-        {5, 0, 16 * u, 50, (0.5 * 5000 + 0.5 * 6000) / (8 * u), 1},
+        {5, 0, 16 * u, 50, (0.5 * 5000 + 0.5 * 6000) / (16 * u), 1},
     };
     for (const Case& c : cases) {
         rc->inp.c.KNONSYM = c.nonsym;
@@ -233,6 +234,49 @@ TEST_F(PileEI, UserCurvesMarkTheEndOfTheirFirstSlope) {
             EXPECT_EQ(F(i), c.flag) << "set " << c.k << " at " << c.phi / u << " u, row " << i;
         }
     }
+    rc->inp.c.KNONSYM = 0;
+}
+
+// The rows held at an end moment of their curve: beyond the last point at
+// a positive curvature, before the first at a negative one, and nowhere
+// on a side the curve has no point of; the rigidity there is the end's
+// moment over the curvature whether the rows are evaluated at once or one
+// by one.
+TEST_F(PileEI, RowsBeyondACurvesEndsAreHeldThere) {
+    const double u = std::ldexp(1.0, -12);
+    auto& ps = rc->echo;
+    auto set = [&](int k, std::vector<std::pair<double, double>> pts) {
+        ps.MCNCRV(k) = 1;
+        ps.MCLOAD(k, 1) = 0;
+        ps.MCNPT(k, 1) = static_cast<int>(pts.size());
+        for (int j = 1; j <= ps.MCNPT(k, 1); ++j) ps.MCCURV(k, 1, j) = pts[j - 1].first, ps.MCMOM(k, 1, j) = pts[j - 1].second;
+    };
+    set(1, {{-4 * u, -1600}, {-u, -800}, {0, 0}, {u, 1000}, {4 * u, 1600}});
+    set(2, {{0, 0}, {u, 1000}, {4 * u, 1600}});
+    rc->inp.c.KNONSYM = 1;
+    struct Case {
+        int k;
+        double phi, moment;
+        int held;
+    } cases[] = {
+        {1, -8 * u, -1600, 1}, {1, -4 * u, -1600, 0}, {1, 2 * u, 1200, 0},
+        {1, 4 * u, 1600, 0},   {1, 8 * u, 1600, 1},   {2, -8 * u, -8000, 0},
+    };
+    for (const Case& c : cases)
+        for (const bool at_once : {true, false}) {
+            section(c.k, 0, 0, 0);
+            bend(c.phi);
+            const auto plan = std::make_unique<EiPlan>();
+            EIPLAN(*rc, g, 1, 0.0, *plan);
+            RowFlag held;
+            held.fill(-1);
+            EIUPPLAN(*rc, *plan, 0, EI, Y, F, at_once, &held);
+            for (int i = 4; i <= n + 4; ++i) {
+                EXPECT_NEAR(EI(i) * c.phi, c.moment, 1e-12 * std::fabs(c.moment)) << "set " << c.k << " at " << c.phi / u << " u";
+                EXPECT_EQ(held(i), c.held) << "set " << c.k << " at " << c.phi / u << " u";
+            }
+            EXPECT_EQ(held(3), -1);
+        }
     rc->inp.c.KNONSYM = 0;
 }
 
