@@ -126,12 +126,6 @@ inline bool curve_secant(const EiCurve& c, double phi, double& out) {
 /// Whether curvature phi lies past a curve's elastic limit on its side.
 inline bool past_limit(const EiCurve& c, double phi) { return c.n >= 1 && (phi >= c.ehi || phi <= c.elo); }
 
-/// Whether curvature phi lies beyond an end of curve c at which the curve
-/// holds its end moment.
-inline bool past_held_end(const EiCurve& c, double phi) {
-    return c.n >= 1 && ((c.hold_high && phi > c.cu[c.n - 1]) || (c.hold_low && phi < c.cu[0]));
-}
-
 /// Set k as a family: its limit values at zero axial force (read only for
 /// an elastic-plastic set); its curves are chosen by choose_curves.
 void make_family(const EchoState& ps, int k, EiFamily& f) {
@@ -195,6 +189,16 @@ void choose_curves(const EchoState& ps, double P, EiFamily& f) {
             f.two = true;
             f.hi = make_curve(ps, k, o + 1);
         }
+    }
+    // where either curve holds an end moment: beyond the nearer held end
+    const double inf = std::numeric_limits<double>::infinity();
+    f.held_below = -inf;
+    f.held_above = inf;
+    for (const EiCurve* c : {&f.lo, &f.hi}) {
+        if (c == &f.hi && !f.two) break;
+        if (c->n < 1) continue;
+        if (c->hold_low) f.held_below = std::max(f.held_below, c->cu[0]);
+        if (c->hold_high) f.held_above = std::min(f.held_above, c->cu[c->n - 1]);
     }
     f.pbits = bits(P);
     f.pformed = 1;
@@ -388,16 +392,24 @@ struct Knots {
             d = pick(past, dm[j], d);
             e = pick(past, dc[j], e);
         }
-        v = (m + (phi - c) * d / e) / phi;
-        s = pick(phi != zero, zero, two);
-        // past an end: its moment held (a division by a curvature of that
-        // end's sign), else the end's own rigidity
+        // past an end whose moment the curve holds, that moment over the
+        // curvature (of that end's sign); past another end, the end's own
+        // rigidity
         const auto inside = phi <= last;
-        v = pick(inside, v, hold_high ? T(mlast / phi) : high);
-        s = pick(inside, s, hold_high ? zero : shigh);
         const auto below = phi <= first;
-        v = pick(below, hold_low ? T(mfirst / phi) : low, v);
-        s = pick(below, hold_low ? zero : slow, s);
+        T num = m + (phi - c) * d / e;
+        if (hold_high) num = pick(inside, num, mlast);
+        if (hold_low) num = pick(below, mfirst, num);
+        v = num / phi;
+        s = pick(phi != zero, zero, two);
+        if (!hold_high) {
+            v = pick(inside, v, high);
+            s = pick(inside, s, shigh);
+        }
+        if (!hold_low) {
+            v = pick(below, low, v);
+            s = pick(below, slow, s);
+        }
     }
 };
 
@@ -538,13 +550,14 @@ template <template <int> class Fn, int N = 2, class... A>
 
 /// The update of rows 4..n+4 from the words of one direction; lanes: the
 /// user curves by rows where they allow it (curve_lanes), else row by row.
-void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, const RowVec& Y,
+bool update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, const RowVec& Y,
             RowFlag& F, bool lanes, RowFlag* held) {
     const double h = pile_inc_length(rc, t);
     const double h2 = h * h;
     const bool nonsym = rc.inp.c.nonsymmetric();
     bool have_last = false;
     double last = 0.0;
+    bool any_held = false;
     Lanes L;
     curvatures(&Y(kHeadRow), n, h2, nonsym, L.phi);
 
@@ -559,14 +572,28 @@ void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
         } else {
             for (int k = r; k < r1; ++k) EI(incs_row(k)) = curves_secant(fam, L.phi[k], EI(incs_row(k)));
         }
-        for (int k = r; k < r1; ++k) F(incs_row(k)) = curves_flag(fam, L.phi[k]);
-        if (held != nullptr)
-            for (int k = r; k < r1; ++k)
-                (*held)(incs_row(k)) =
-                    past_held_end(fam.lo, L.phi[k]) || (fam.two && past_held_end(fam.hi, L.phi[k])) ? 1 : 0;
+        if (held == nullptr) {
+            for (int k = r; k < r1; ++k) F(incs_row(k)) = curves_flag(fam, L.phi[k]);
+        } else {
+            int h = 0;
+            for (int k = r; k < r1; ++k) {
+                const double phi = L.phi[k];
+                F(incs_row(k)) = curves_flag(fam, phi);
+                h |= (phi < fam.held_below) | (phi > fam.held_above);
+            }
+            any_held = any_held || h != 0;
+        }
     }
-    if (held != nullptr)
+    // the held rows are named only where there are any (the caller reads
+    // them only then)
+    if (any_held) {
+        for (int u = 0; u < d.nrun; ++u) {
+            const EiFamily& fam = d.fam[d.famof[d.run[u][0]]];
+            for (int k = d.run[u][0]; k < d.run[u][1]; ++k)
+                (*held)(incs_row(k)) = (L.phi[k] < fam.held_below) | (L.phi[k] > fam.held_above);
+        }
         for (int o = 0; o < d.nother; ++o) (*held)(incs_row(d.other[o])) = 0;
+    }
 
     for (int o = 0; o < d.nother; ++o) {
         const int r = d.other[o];
@@ -612,6 +639,7 @@ void update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
             }
         }
     }
+    return any_held;
 }
 
 }  // namespace
@@ -653,10 +681,10 @@ void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan) {
     }
 }
 
-void EIUPPLAN(const RunContext& rc, const EiPlan& plan, int dir, RowVec& EI, const RowVec& Y,
+bool EIUPPLAN(const RunContext& rc, const EiPlan& plan, int dir, RowVec& EI, const RowVec& Y,
               RowFlag& F, bool rows_at_once, RowFlag* held) {
-    if (plan.epoch == 0 || plan.formed[dir] == 0) return;
-    update(rc, plan.dir[dir], plan.t, plan.n, EI, Y, F, rows_at_once, held);
+    if (plan.epoch == 0 || plan.formed[dir] == 0) return false;
+    return update(rc, plan.dir[dir], plan.t, plan.n, EI, Y, F, rows_at_once, held);
 }
 
 }  // namespace tolve

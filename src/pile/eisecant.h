@@ -36,14 +36,16 @@ void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan);
 /// first slope (on either side), with two curves interpolated, of either.
 /// A user curve holds its end moment beyond an end of its curvature (its
 /// last point at a positive curvature, its first at a negative one), as the
-/// elastic-plastic form holds its limit moment; where held is given,
-/// held(i) is set to 1 at the rows so held (by either of two interpolated
-/// curves) and to 0 at every other row.  User curves of few points whose
+/// elastic-plastic form holds its limit moment;
+/// when held is given and any row is so held (by either of two
+/// interpolated curves), held(i) is set to 1 at those rows and to 0 at
+/// every other, and the call returns true; otherwise held is left alone
+/// and the call returns false.  User curves of few points whose
 /// curvatures rise strictly are evaluated over the rows at once (each row's
 /// segment chosen by comparisons, the same operations as row by row); with
 /// rows_at_once false every row is evaluated one by one, the reference the
 /// rows at once agree with bit for bit.
-void EIUPPLAN(const RunContext& rc, const EiPlan& plan, int dir, RowVec& EI, const RowVec& Y,
+bool EIUPPLAN(const RunContext& rc, const EiPlan& plan, int dir, RowVec& EI, const RowVec& Y,
               RowFlag& F, bool rows_at_once = true, RowFlag* held = nullptr);
 
 /// Secant rigidity and yield flag of the computed nonlinear section of

@@ -143,8 +143,10 @@ void setup(Solve& s) {
                           &w.a[d], &w.b[d], &w.c[d], &w.S[d], &w.M[d], &w.V[d], &w.ps[d]}) {
             for (int r = 1; r <= last; ++r) (*v)(r) = 0.0;
         }
-    for (int d = 0; d < 2; ++d)
+    for (int d = 0; d < 2; ++d) {
+        w.hold[d].any = false;
         for (int r = 1; r <= last; ++r) w.flag[d](r) = w.hold[d].on(r) = w.hold[d].known(r) = 0;
+    }
     for (RowVec* v :
          {&w.p, &w.es, &w.ydef, &w.zero, &w.pm, &w.psoil, &w.sigma, &w.mratio, &w.sratio})
         for (int r = 1; r <= last; ++r) (*v)(r) = 0.0;
@@ -242,7 +244,13 @@ constexpr double kMostWidening = 4.0;
 void update_rigidity(Solve& s, int d, RowVec& v) {
     PileWork& w = s.w;
     HoldSteps& h = w.hold[d];
-    EIUPPLAN(s.rc, *s.ei, d, v, w.y[d], w.flag[d], true, &h.on);
+    if (!EIUPPLAN(s.rc, *s.ei, d, v, w.y[d], w.flag[d], true, &h.on)) {
+        if (h.any)
+            for (int r = kHeadRow; r <= s.nT; ++r) h.known(r) = 0;
+        h.any = false;
+        return;
+    }
+    h.any = true;
     for (int r = kHeadRow; r <= s.nT; ++r) {
         if (h.on(r) == 0 || !(v(r) > 0.0)) {
             h.known(r) = 0;

@@ -32,6 +32,7 @@ namespace tolve {
 /// of the one before (xp), the plain step last taken from xp (r), and how
 /// much of this is known (0 nothing, 1 x, 2 all).
 struct HoldSteps {
+    bool any = false;  // some row held at the last update (on is then whole)
     RowFlag on;
     RowFlag known;
     RowVec x, xp, r;

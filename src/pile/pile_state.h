@@ -53,6 +53,8 @@ struct EiFamily {
     EiCurve lo, hi;         // curve o and curve o + 1
     bool two;               // interpolate between them in the axial force
     double a, dl;           // load(o + 1) - P, load(o + 1) - load(o)
+    double held_below;      // a curvature below this, or above held_above, lies
+    double held_above;      // past an end whose moment either curve holds (-inf, +inf: none)
 };
 
 /// What a row of a pile takes its rigidity from.

@@ -237,9 +237,9 @@ TEST_F(PileEI, UserCurvesMarkTheEndOfTheirFirstSlope) {
     rc->inp.c.KNONSYM = 0;
 }
 
-// The rows held at an end moment of their curve: beyond the last point at
-// a positive curvature, before the first at a negative one, and nowhere
-// on a side the curve has no point of; the rigidity there is the end's
+// The rows held at an end moment of their curve (named only where there
+// are any): beyond the last point at a positive curvature, before the
+// first at a negative one, and nowhere on a side the curve has no point of; the rigidity there is the end's
 // moment over the curvature whether the rows are evaluated at once or one
 // by one.
 TEST_F(PileEI, RowsBeyondACurvesEndsAreHeldThere) {
@@ -270,10 +270,11 @@ TEST_F(PileEI, RowsBeyondACurvesEndsAreHeldThere) {
             EIPLAN(*rc, g, 1, 0.0, *plan);
             RowFlag held;
             held.fill(-1);
-            EIUPPLAN(*rc, *plan, 0, EI, Y, F, at_once, &held);
+            const bool any = EIUPPLAN(*rc, *plan, 0, EI, Y, F, at_once, &held);
+            EXPECT_EQ(any, c.held == 1) << "set " << c.k << " at " << c.phi / u << " u";
             for (int i = 4; i <= n + 4; ++i) {
                 EXPECT_NEAR(EI(i) * c.phi, c.moment, 1e-12 * std::fabs(c.moment)) << "set " << c.k << " at " << c.phi / u << " u";
-                EXPECT_EQ(held(i), c.held) << "set " << c.k << " at " << c.phi / u << " u";
+                EXPECT_EQ(held(i), any ? 1 : -1) << "set " << c.k << " at " << c.phi / u << " u";  // else left alone
             }
             EXPECT_EQ(held(3), -1);
         }
