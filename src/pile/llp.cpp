@@ -226,7 +226,10 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const He
 }
 
 /// The most a step of a row on a held end moment is widened: this many
-/// plain steps.
+/// plain steps.  A figure found by trial, not derived: on the bridge pier
+/// and its variants 4 closed every solve that 2, 3, 6, 8 or 16 closed, and
+/// more (a wider step overshoots where the slope of two steps is blurred by
+/// the soil's own change between them).
 constexpr double kMostWidening = 4.0;
 
 /// The rigidity update of direction d into v, the rigidities of the next
