@@ -194,12 +194,13 @@ void choose_curves(const EchoState& ps, double P, EiFamily& f) {
     const double inf = std::numeric_limits<double>::infinity();
     f.held_below = -inf;
     f.held_above = inf;
-    for (const EiCurve* c : {&f.lo, &f.hi}) {
-        if (c == &f.hi && !f.two) break;
-        if (c->n < 1) continue;
-        if (c->hold_low) f.held_below = std::max(f.held_below, c->cu[0]);
-        if (c->hold_high) f.held_above = std::min(f.held_above, c->cu[c->n - 1]);
-    }
+    auto take = [&](const EiCurve& c) {
+        if (c.n < 1) return;
+        if (c.hold_low) f.held_below = std::max(f.held_below, c.cu[0]);
+        if (c.hold_high) f.held_above = std::min(f.held_above, c.cu[c.n - 1]);
+    };
+    take(f.lo);
+    if (f.two) take(f.hi);
     f.pbits = bits(P);
     f.pformed = 1;
 }
@@ -286,6 +287,12 @@ void choose_direction(const EchoState& ps, double P, EiDirPlan& d) {
 /// where either does).
 inline int curves_flag(const EiFamily& fam, double phi) {
     return past_limit(fam.lo, phi) || (fam.two && past_limit(fam.hi, phi)) ? 1 : 0;
+}
+
+/// Whether curvature phi lies past an end whose moment either curve of the
+/// family holds (no short circuit: the loops that ask stay branch-free).
+inline bool held_at(const EiFamily& fam, double phi) {
+    return (phi < fam.held_below) | (phi > fam.held_above);
 }
 
 /// The user curves of a family at one row: curve o, and the interpolation
@@ -575,13 +582,13 @@ bool update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
         if (held == nullptr) {
             for (int k = r; k < r1; ++k) F(incs_row(k)) = curves_flag(fam, L.phi[k]);
         } else {
-            int h = 0;
+            bool h = false;
             for (int k = r; k < r1; ++k) {
                 const double phi = L.phi[k];
                 F(incs_row(k)) = curves_flag(fam, phi);
-                h |= (phi < fam.held_below) | (phi > fam.held_above);
+                h |= held_at(fam, phi);
             }
-            any_held = any_held || h != 0;
+            any_held = any_held || h;
         }
     }
     // the held rows are named only where there are any (the caller reads
@@ -590,7 +597,7 @@ bool update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
         for (int u = 0; u < d.nrun; ++u) {
             const EiFamily& fam = d.fam[d.famof[d.run[u][0]]];
             for (int k = d.run[u][0]; k < d.run[u][1]; ++k)
-                (*held)(incs_row(k)) = (L.phi[k] < fam.held_below) | (L.phi[k] > fam.held_above);
+                (*held)(incs_row(k)) = held_at(fam, L.phi[k]) ? 1 : 0;
         }
         for (int o = 0; o < d.nother; ++o) (*held)(incs_row(d.other[o])) = 0;
     }
