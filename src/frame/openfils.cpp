@@ -13,6 +13,7 @@ namespace {
 constexpr std::size_t kBigBuffer = 16 * 65536;  // the two largest outputs
 }
 
+// A file name is taken without its trailing blanks and tabs.
 int read_names(const std::string& dir, FileNames& names, std::string& why) {
     namespace fs = std::filesystem;
     const fs::path list = dir.empty() ? fs::path("Names.dat") : fs::path(dir) / "Names.dat";
@@ -35,15 +36,15 @@ int read_names(const std::string& dir, FileNames& names, std::string& why) {
             return kStatusNamesList;
         }
         std::size_t n = text.size();
-        while (n > 0 && text[n - 1] == ' ') --n;
+        while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\t')) --n;
         names.rec[r] = text.substr(0, n);
     }
     u.close();
     return 0;
 }
 
-int open_run_file(RunContext& rc, int unit, int record, io::Form form, std::size_t buffer) {
-    return rc.units.open(unit, rc.files(record), form, buffer);
+int open_run_file(RunContext& rc, int unit, int record, io::Form form, std::size_t buffer, bool create) {
+    return rc.units.open(unit, rc.files(record), form, buffer, create);
 }
 
 void write_progress(RunContext& rc, std::initializer_list<io::Item> line, bool empty_line_after) {
@@ -126,7 +127,7 @@ void OPENFILS(RunContext& rc, int& irstat) {
         {kHeadCurves, kRecHeadCurves, 65536}, {kMcText, kRecMcText, 65536}};
     int failed = 0;
     for (const Open& o : kReports)
-        if (open_run_file(rc, o.unit, o.record, io::Form::Formatted, o.buffer) != 0 && !failed)
+        if (open_run_file(rc, o.unit, o.record, io::Form::Formatted, o.buffer, o.unit != kInput) != 0 && !failed)
             failed = o.record;
 
     write_progress(rc, {"- ANALYSIS STARTED"}, true);
