@@ -97,9 +97,12 @@ bool point_writes_failed(RunContext& rc, int& irstat) {
 }
 
 void OPENFILS(RunContext& rc, int& irstat) {
-    // the progress and user-stop files may fail without harm to the run
+    // the progress and user-stop files may fail without harm to the run;
+    // the input data file is only read: an input that cannot be opened is
+    // named below, and its faults by the input reader, never as a lost write
     rc.units.ignore_failures(kProgress);
     rc.units.ignore_failures(kStopFlag);
+    rc.units.ignore_failures(kInput);
 
     std::string why;
     if (int st = read_names(rc.workdir, rc.files, why); st != 0) {
