@@ -169,7 +169,8 @@ void help(FILE* f) {
         "A run stops when its user-stop flag file holds 1. A flexible cap also writes\n"
         "tslab.dat and plate_model.dat (plate_export.dat and plate_export.key when it\n"
         "exports the model) and the scratch files fort2, fort3, fort4 and fort.9 in\n"
-        "the run's folder.\n",
+        "the run's folder: no input data file or file of a run may bear those names.\n"
+        "A folder holds one run at a time; run models at once in folders of their own.\n",
         f);
 }
 
