@@ -12,8 +12,9 @@
 // named on standard error by the engine) or some load case or combination
 // ended with part of its load or without a solution (each is named); 2 the
 // run could not be set up (the standard error says why: among others a run
-// that would write over its input, or two of its files into one, refused
-// before anything is written); 3 every analysis
+// that would write over its input, or two of its files into one, an input
+// that cannot be read, or another run in the folder, refused before
+// anything is written); 3 every analysis
 // completed, but piles failed in some (the runtime file's last block names
 // the kind, the analysis and the pile groups; standard error lists them).
 // A flexible cap whose plate's iteration failed down to its minimum
