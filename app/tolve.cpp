@@ -12,8 +12,9 @@
 // named on standard error by the engine) or some load case or combination
 // ended with part of its load or without a solution (each is named); 2 the
 // run could not be set up (the standard error says why: among others a run
-// that would write over its input, or two of its files into one, refused
-// before anything is written); 3 every analysis
+// that would write over its input, or two of its files into one, an input
+// that cannot be read, or another run in the folder, refused before
+// anything is written); 3 every analysis
 // completed, but piles failed in some (the runtime file's last block names
 // the kind, the analysis and the pile groups; standard error lists them).
 // A flexible cap whose plate's iteration failed down to its minimum
@@ -22,7 +23,11 @@
 // After the outcome of a completed run that wrote warnings, a line names the
 // files that hold them; the exit status stays.
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstring>
@@ -35,6 +40,7 @@
 
 #include "core/run_status.h"
 #include "core/run_units.h"
+#include "platecap/platefiles.h"
 #include "runlog.h"
 
 namespace fs = std::filesystem;
@@ -45,6 +51,7 @@ using tolve::runner::Ending;
 using tolve::runner::read_ending;
 using tolve::kRecCompletion;
 using tolve::kRecEcho;
+using tolve::kRecInput;
 using tolve::kRecLog;
 using tolve::kRecNodeResults;
 using tolve::kRecResults;
@@ -163,7 +170,8 @@ void help(FILE* f) {
         "A run stops when its user-stop flag file holds 1. A flexible cap also writes\n"
         "tslab.dat and plate_model.dat (plate_export.dat and plate_export.key when it\n"
         "exports the model) and the scratch files fort2, fort3, fort4 and fort.9 in\n"
-        "the run's folder.\n",
+        "the run's folder: no input data file or file of a run may bear those names.\n"
+        "A folder holds one run at a time; run models at once in folders of their own.\n",
         f);
 }
 
@@ -219,6 +227,11 @@ Entry load_engine(std::string& why) {
     return f;
 }
 
+// A line of the list without its trailing blanks, tabs and carriage return.
+void strip_blanks(std::string& line) {
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) line.pop_back();
+}
+
 // Reads the records of the list; trailing blanks removed. A list with too
 // few lines, or a file name longer than a record holds, is refused.
 bool read_list(const fs::path& list, std::vector<std::string>& rec, std::string& why) {
@@ -230,8 +243,7 @@ bool read_list(const fs::path& list, std::vector<std::string>& rec, std::string&
     rec.assign(1, "");
     std::string line;
     while (static_cast<int>(rec.size()) <= kRecords && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        while (!line.empty() && line.back() == ' ') line.pop_back();
+        strip_blanks(line);
         const int r = static_cast<int>(rec.size());
         if (r >= 5 && line.size() > kNameWidth) {
             why = line_name(r) + " is " + std::to_string(line.size()) +
@@ -241,7 +253,7 @@ bool read_list(const fs::path& list, std::vector<std::string>& rec, std::string&
         }
         const std::size_t width = (r == 1 || r == 4) ? 12 : kNameWidth;
         if (line.size() > width) line.resize(width);
-        while (!line.empty() && line.back() == ' ') line.pop_back();
+        strip_blanks(line);
         rec.push_back(line);
     }
     const int have = static_cast<int>(rec.size()) - 1;
@@ -309,6 +321,59 @@ std::pair<int, int> shared_file(const std::vector<std::string>& rec, const fs::p
     return {0, 0};
 }
 
+// The first record, in order, of the names 5 to 28 of a run that names a
+// file the flexible cap's plate model writes at a fixed name in the run's
+// folder `dir`, and that file's name: {0, ""} when none does. Which
+// model is a flexible cap the runner cannot tell before the run, so the
+// names are kept free for every run.
+std::pair<int, std::string> plate_file(const std::vector<std::string>& rec, const fs::path& dir) {
+    for (int r = 5; r <= kRecords; ++r)
+        for (const char* name : tolve::kPlateFixedFiles)
+            if (same_file(rec[r], dir / name)) return {r, name};
+    return {0, ""};
+}
+
+// What a name of the run that clashes with a plate file is: "a file ..."
+// when it bears the plate file's name, "PLATE, a file ..." when it reaches
+// the plate file by another name (a link).
+std::string plate_clash(const fs::path& file, const fs::path& plate) {
+    return (file == plate ? std::string() : plate.string() + ", ") + "a file a flexible cap's run writes in its folder";
+}
+
+constexpr const char* kPlateNames =
+    " (tslab.dat, plate_model.dat, plate_export.dat, plate_export.key, fort2, fort3, fort4, fort.9)";
+
+// Whether the input data file `p` can be opened for reading; `why` the
+// system's reason when not. The input is never created.
+bool readable(const fs::path& p, std::string& why) {
+    const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+// A folder holds one run at a time: its one file-name list Names.dat, and a
+// flexible cap's plate files, are the run's own. The runner holds a lock on
+// the folder itself (nothing is written for it) from before it reads or
+// writes the list to its end, when the system lets it go; a second run in
+// the folder is refused. A folder that cannot be opened for reading is run
+// without the lock.
+bool hold_folder(const fs::path& dir, std::string& why) {
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;  // (held until the runner ends)
+    const int err = errno;
+    ::close(fd);
+    if (err != EWOULDBLOCK) return true;
+    why = "another run is running in the folder " + normal_path(dir).string() +
+          ": a folder holds one run at a time (the runs share its file-name list Names.dat, and a flexible "
+          "cap's plate files). Wait for it to end, or run this one in a folder of its own.";
+    return false;
+}
+
 std::vector<std::string> read_lines(const fs::path& p) {
     std::vector<std::string> v;
     std::error_code ec;
@@ -319,7 +384,9 @@ std::vector<std::string> read_lines(const fs::path& p) {
     return v;
 }
 
-int run_dir(const fs::path& dir) {
+// `held`: the folder's lock is already held (by `tolve run`, which wrote the
+// list).
+int run_dir(const fs::path& dir, bool held = false) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
         if (fs::exists(dir, ec))
@@ -329,6 +396,7 @@ int run_dir(const fs::path& dir) {
     }
     std::vector<std::string> rec;
     std::string why;
+    if (!held && !hold_folder(dir, why)) return fail(why);
     if (!read_list(dir / "Names.dat", rec, why)) return fail(why);
     if (::chdir(dir.c_str()) != 0) return fail("cannot enter directory " + dir.string());
     if (!check_paths(rec, why)) return fail(why);
@@ -344,6 +412,14 @@ int run_dir(const fs::path& dir) {
                     (r == 5 ? ": the run would write over its input." : ": the run would write both into it.") +
                     " Name a file of its own on each line.");
     }
+    if (const auto [r, name] = plate_file(rec, "."); r > 0)
+        return fail(line_name(r) + " names " + normal_path(rec[r]).string() + ", which is " +
+                    plate_clash(normal_path(rec[r]), normal_path(name)) + kPlateNames +
+                    (r == 5 ? ": the run would write over its input." : ": the run would write both into it.") +
+                    " Name another file on that line.");
+    if (!readable(rec[kRecInput], why))
+        return fail(line_name(kRecInput) + " names " + normal_path(rec[kRecInput]).string() +
+                    ", which cannot be opened for reading: " + why);
 
     const Entry voruvi = load_engine(why);
     if (!voruvi) return fail(why);
@@ -532,13 +608,24 @@ int run_file(const fs::path& file) {
                             "--help lists)") +
                     ": the run would write over it. Give the input data file another name.");
     }
+    if (const auto [r, plate] = plate_file(name, dir); r > 0)
+        return fail("the input data file " + input.string() +
+                    (r == 5 ? std::string()
+                            : " names the run's " + std::string(without_article(kRecord[r].what)) + " " + name[r] +
+                                  ", which") +
+                    " is " + plate_clash(name[r], dir / plate) + kPlateNames +
+                    ": the run would write over it. Give the input data file another name.");
+    std::string why;
+    if (!readable(input, why))
+        return fail("the input data file " + input.string() + " cannot be opened for reading: " + why);
+    if (!hold_folder(dir, why)) return fail(why);
     std::ofstream out(dir / "Names.dat");
     if (!out) return fail("cannot write " + (dir / "Names.dat").string());
     out << kVersion << "\n" << stem << "\n" << dir.string() << "\n" << "TOLVE\n";
     for (int r = 5; r <= kRecords; ++r) out << name[r] << "\n";
     out.close();
     if (!out) return fail("cannot write " + (dir / "Names.dat").string());
-    return run_dir(dir);
+    return run_dir(dir, true);
 }
 
 }  // namespace

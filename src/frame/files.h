@@ -16,9 +16,10 @@ namespace tolve {
 /// directory).  Returns 0, or kStatusNamesList with a one-line reason.
 int read_names(const std::string& dir, FileNames& names, std::string& why);
 
-/// Opens unit n under record r of the file-name list with status "UNKNOWN".
+/// Opens unit n under record r of the file-name list with status "UNKNOWN",
+/// or with `create` false "OLD" (the input data file is never made).
 int open_run_file(RunContext& rc, int unit, int record, io::Form form = io::Form::Formatted,
-                  std::size_t buffer = 65536);
+                  std::size_t buffer = 65536, bool create = true);
 
 /// Progress file protocol: rewrites the progress file with the given lines
 /// (each a list-directed record; an empty text gives an empty line).

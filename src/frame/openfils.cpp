@@ -13,6 +13,7 @@ namespace {
 constexpr std::size_t kBigBuffer = 16 * 65536;  // the two largest outputs
 }
 
+// A file name is taken without its trailing blanks and tabs.
 int read_names(const std::string& dir, FileNames& names, std::string& why) {
     namespace fs = std::filesystem;
     const fs::path list = dir.empty() ? fs::path("Names.dat") : fs::path(dir) / "Names.dat";
@@ -35,15 +36,15 @@ int read_names(const std::string& dir, FileNames& names, std::string& why) {
             return kStatusNamesList;
         }
         std::size_t n = text.size();
-        while (n > 0 && text[n - 1] == ' ') --n;
+        while (n > 0 && (text[n - 1] == ' ' || text[n - 1] == '\t')) --n;
         names.rec[r] = text.substr(0, n);
     }
     u.close();
     return 0;
 }
 
-int open_run_file(RunContext& rc, int unit, int record, io::Form form, std::size_t buffer) {
-    return rc.units.open(unit, rc.files(record), form, buffer);
+int open_run_file(RunContext& rc, int unit, int record, io::Form form, std::size_t buffer, bool create) {
+    return rc.units.open(unit, rc.files(record), form, buffer, create);
 }
 
 void write_progress(RunContext& rc, std::initializer_list<io::Item> line, bool empty_line_after) {
@@ -96,9 +97,12 @@ bool point_writes_failed(RunContext& rc, int& irstat) {
 }
 
 void OPENFILS(RunContext& rc, int& irstat) {
-    // the progress and user-stop files may fail without harm to the run
+    // the progress and user-stop files may fail without harm to the run;
+    // the input data file is only read: an input that cannot be opened is
+    // named below, and its faults by the input reader, never as a lost write
     rc.units.ignore_failures(kProgress);
     rc.units.ignore_failures(kStopFlag);
+    rc.units.ignore_failures(kInput);
 
     std::string why;
     if (int st = read_names(rc.workdir, rc.files, why); st != 0) {
@@ -126,7 +130,7 @@ void OPENFILS(RunContext& rc, int& irstat) {
         {kHeadCurves, kRecHeadCurves, 65536}, {kMcText, kRecMcText, 65536}};
     int failed = 0;
     for (const Open& o : kReports)
-        if (open_run_file(rc, o.unit, o.record, io::Form::Formatted, o.buffer) != 0 && !failed)
+        if (open_run_file(rc, o.unit, o.record, io::Form::Formatted, o.buffer, o.unit != kInput) != 0 && !failed)
             failed = o.record;
 
     write_progress(rc, {"- ANALYSIS STARTED"}, true);

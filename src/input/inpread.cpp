@@ -150,10 +150,21 @@ void InpReader::fault(long line, const std::string& expected, const std::string&
     log.write(F3, {line, expected, found});
 }
 
+int InpReader::read_text(std::string& text, int width) {
+    // An editor's UTF-8 byte-order mark before the first line is no part
+    // of it.
+    if (in().record_number() != 0) return in().read_text(text, width);
+    const int st = in().read_line(text);
+    if (st != 0) return st;
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    text.resize(static_cast<std::size_t>(width), ' ');
+    return 0;
+}
+
 bool InpReader::title(const char* what) {
     if (failed_) return false;
     std::string t;
-    const int st = in().read_text(t, 80);
+    const int st = read_text(t, 80);
     if (st != 0) {
         fault(last_line() + (st == io::kEof ? 1 : 0),
               std::string("THE TITLE LINE OF THE SECTION ") + what,
@@ -169,7 +180,7 @@ bool InpReader::title(const char* what) {
 bool InpReader::line(std::string& text, const char* what) {
     if (failed_) return false;
     std::string t;
-    const int st = in().read_text(t, 80);
+    const int st = read_text(t, 80);
     if (st != 0) {
         fault(last_line() + (st == io::kEof ? 1 : 0), what,
               st == io::kEof ? "THE END OF THE FILE" : "AN UNREADABLE RECORD");

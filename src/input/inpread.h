@@ -98,6 +98,10 @@ public:
     /// Writes the explanation of a fault (only the first one of a run).
     void fault(long line, const std::string& expected, const std::string& found);
     io::Unit& in();
+    /// Reads the next record as text of `width` characters, as the unit's
+    /// read_text does; before the first record of the file a UTF-8
+    /// byte-order mark is dropped.
+    int read_text(std::string& text, int width);
     /// Line number of the last record read.
     long last_line();
     /// The line an integer item of the last record stands on (the record's

@@ -346,7 +346,7 @@ struct Unit::Impl {
 Unit::Unit() : p_(std::make_unique<Impl>()) {}
 Unit::~Unit() { close(); }
 
-int Unit::open(std::string_view path, Form form, std::size_t buffer_bytes) {
+int Unit::open(std::string_view path, Form form, std::size_t buffer_bytes, bool create) {
     close();
     while (!path.empty() && (path.back() == ' ' || path.back() == '\0')) path.remove_suffix(1);
     std::string name(path);
@@ -355,7 +355,7 @@ int Unit::open(std::string_view path, Form form, std::size_t buffer_bytes) {
     // a file that may only be read is connected for reading: its first
     // write fails with the reason of the refused open
     int deny = 0;
-    int fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    int fd = ::open(name.c_str(), O_RDWR | (create ? O_CREAT : 0) | O_CLOEXEC, 0644);
     if (fd < 0 && (errno == EACCES || errno == EROFS)) {
         deny = errno;
         fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
@@ -842,12 +842,12 @@ void Units::note(int n) {
     fail_.path = u.path();
 }
 
-int Units::open(int n, std::string_view path, Form form, std::size_t buffer_bytes) {
+int Units::open(int n, std::string_view path, Form form, std::size_t buffer_bytes, bool create) {
     if (n < 0 || n > kMaxUnit) return EBADF;
     alias_[n] = n;
     u_[n]->close();
     note(n);  // the failure of what the unit held before
-    const int st = u_[n]->open(path, form, buffer_bytes);
+    const int st = u_[n]->open(path, form, buffer_bytes, create);
     if (st) note(n);
     return st;
 }

@@ -62,8 +62,11 @@ public:
     /// Connects to the named file with status "UNKNOWN".  Returns 0 or a
     /// positive error (the unit is then not connected).  Re-opening a
     /// connected unit closes it first.  `buffer_bytes` sizes the write
-    /// buffer (the two largest outputs use a large one).
-    int open(std::string_view path, Form form = Form::Formatted, std::size_t buffer_bytes = 65536);
+    /// buffer (the two largest outputs use a large one).  With `create`
+    /// false a file that does not exist is not made (status "OLD"): the
+    /// open fails with ENOENT.
+    int open(std::string_view path, Form form = Form::Formatted, std::size_t buffer_bytes = 65536,
+             bool create = true);
     /// Connects to an in-memory record store (no file).
     void open_memory(std::size_t reserve_bytes = 4096);
     /// Ends an open record, writes out the buffer, cuts the file after the
@@ -172,7 +175,7 @@ public:
     /// Opening a number that stands for another unit (alias) first ends
     /// the alias.
     int open(int n, std::string_view path, Form form = Form::Formatted,
-             std::size_t buffer_bytes = 65536);
+             std::size_t buffer_bytes = 65536, bool create = true);
     /// Connects unit n again to read back what the run wrote on it (a
     /// scratch file), as open() does, but refuses when a write of unit n
     /// has failed since the table was made (see lost()): the unit is left

@@ -131,9 +131,9 @@ bool open_model_files(RunContext& rc, const std::string (&name)[6], int& irstat)
         {kPlateOut, name[3], io::Form::Formatted},
         {kPlateStep, name[4], io::Form::Formatted},
         {kPlateLog, name[5], io::Form::Formatted},
-        {kPlateRec, plate_path(rc, "fort3"), io::Form::Unformatted},
-        {kPlateEqn2, plate_path(rc, "fort4"), io::Form::Unformatted},
-        {kPlateEqn, plate_path(rc, "fort2"), io::Form::Unformatted},
+        {kPlateRec, plate_path(rc, kPlateElementData), io::Form::Unformatted},
+        {kPlateEqn2, plate_path(rc, kPlateEquations2), io::Form::Unformatted},
+        {kPlateEqn, plate_path(rc, kPlateEquations), io::Form::Unformatted},
     };
     for (const auto& f : files) {
         // a number that stands for a unit of the run writes there (the run's
@@ -145,7 +145,7 @@ bool open_model_files(RunContext& rc, const std::string (&name)[6], int& irstat)
         }
     }
     for (int u : {kPlateRec, kPlateEqn2, kPlateEqn}) U[u].rewind();
-    if (!U.is_open(kPlateTrace)) U.open(kPlateTrace, plate_path(rc, "fort.9"));
+    if (!U.is_open(kPlateTrace)) U.open(kPlateTrace, plate_path(rc, kPlateTraceFile));
     return true;
 }
 

@@ -19,6 +19,16 @@ inline constexpr const char* kPlateFileList = "tslab.dat";
 inline constexpr const char* kPlateModelFile = "plate_model.dat";
 inline constexpr const char* kPlateExportData = "plate_export.dat";
 inline constexpr const char* kPlateExportKeys = "plate_export.key";
+/// The plate model's scratch files and its trace, in the run's directory.
+inline constexpr const char* kPlateEquations = "fort2";
+inline constexpr const char* kPlateElementData = "fort3";
+inline constexpr const char* kPlateEquations2 = "fort4";
+inline constexpr const char* kPlateTraceFile = "fort.9";
+/// Every file a flexible cap's run may write at a fixed name in the run's
+/// directory: a run's input or file of that name would be written over.
+inline constexpr const char* kPlateFixedFiles[] = {kPlateFileList,   kPlateModelFile,   kPlateExportData,
+                                                   kPlateExportKeys, kPlateEquations,   kPlateElementData,
+                                                   kPlateEquations2, kPlateTraceFile};
 
 /// The path of a plate file in the run's directory.
 std::string plate_path(const RunContext& rc, const char* name);

@@ -1,9 +1,12 @@
 // The runner `tolve` as a user meets it at the terminal: what it says when a
 // run does not complete, when it cannot be set up, and what --help lists.
 // Each test runs the built runner on a small fixture.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <omp.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -863,20 +866,45 @@ TEST(RunnerSetUp, ARunThatWouldWriteOverItsInputIsRefusedBeforeAnythingIsWritten
     // was; a device may stand on two lines.
     const std::string wharf = example("wharf_bent_2d_english.inp");
     const auto list = [](const std::map<int, std::string>& put) {
-        std::string t = "0.1\nstem\nhere\nTOLVE\nmodel.inp\n";
-        for (int r = 6; r <= 28; ++r) t += (put.count(r) ? put.at(r) : "f" + std::to_string(r) + ".txt") + "\n";
+        std::string t = "0.1\nstem\nhere\nTOLVE\n";
+        for (int r = 5; r <= 28; ++r)
+            t += (put.count(r) ? put.at(r) : r == 5 ? "model.inp" : "f" + std::to_string(r) + ".txt") + "\n";
         return t;
     };
     struct Case {
         const char* what;
-        std::map<std::string, std::string> files;  // the folder's files before the run ("-> x" a link to x)
+        std::map<std::string, std::string> files;  // the folder's files before the run ("-> x" a link to x,
+                                                   // "=> x" a second name of x, made in the order of the names)
         std::string args;                          // in the folder; "." stands for it
         std::string said;                          // after "tolve: ", with "@" for the folder
     };
     const std::string tail = ": the run would write over it. Give the input data file another name.\n";
     const std::string stem_rule = " (tolve run names the run's files after the input's stem, with the endings tolve --help lists)";
     const std::string own = " Name a file of its own on each line.\n";
+    // a flexible cap's plate files, at fixed names in the run's folder
+    const std::string plate = "a file a flexible cap's run writes in its folder (tslab.dat, plate_model.dat, "
+                              "plate_export.dat, plate_export.key, fort2, fort3, fort4, fort.9)";
+    const std::string other = " Name another file on that line.\n";
     const Case cases[] = {
+        {"an input named as the plate's file list", {{"tslab.dat", wharf}}, "run tslab.dat",
+         "the input data file @/tslab.dat is " + plate + tail},
+        {"an input named as the plate's trace", {{"fort.9", wharf}}, "run fort.9",
+         "the input data file @/fort.9 is " + plate + tail},
+        {"an input named as the exported keyword file", {{"plate_export.key", wharf}}, "run plate_export.key",
+         "the input data file @/plate_export.key is " + plate + tail},
+        {"an input linked to the plate model", {{"plate_model.dat", wharf}, {"c.inp", "-> plate_model.dat"}},
+         "run c.inp", "the input data file @/c.inp is @/plate_model.dat, " + plate + tail},
+        {"an input with a second name of a scratch file", {{"fort3", wharf}, {"z.inp", "=> fort3"}}, "run z.inp",
+         "the input data file @/z.inp is @/fort3, " + plate + tail},
+        {"a list naming the plate's file list as the input", {{"tslab.dat", wharf}, {"Names.dat", list({{5, "tslab.dat"}})}},
+         ".", "line 5 of Names.dat (the input data file) names @/tslab.dat, which is " + plate +
+                  ": the run would write over its input." + other},
+        {"a list naming the exported data file as the summary", {{"model.inp", wharf}, {"Names.dat", list({{8, "plate_export.dat"}})}},
+         ".", "line 8 of Names.dat (the output summary file) names @/plate_export.dat, which is " + plate +
+                  ": the run would write both into it." + other},
+        {"a list naming a missing input", {{"Names.dat", list({})}}, ".",
+         "line 5 of Names.dat (the input data file) names @/model.inp, which cannot be opened for reading: No such "
+         "file or directory\n"},
         {"an input named as the results report", {{"case.out", wharf}}, "run case.out",
          "the input data file @/case.out is the run's output results file" + stem_rule + tail},
         {"an input named as the list", {{"Names.dat", wharf}}, "run Names.dat",
@@ -903,6 +931,8 @@ TEST(RunnerSetUp, ARunThatWouldWriteOverItsInputIsRefusedBeforeAnythingIsWritten
         for (const auto& [name, text] : c.files) {
             if (text.rfind("-> ", 0) == 0)
                 fs::create_symlink(text.substr(3), d / name);
+            else if (text.rfind("=> ", 0) == 0)
+                fs::create_hard_link(d / text.substr(3), d / name);
             else
                 test::spit(d / name, text);
         }
@@ -927,6 +957,70 @@ TEST(RunnerSetUp, ARunThatWouldWriteOverItsInputIsRefusedBeforeAnythingIsWritten
         const Said s = runner("'" + d.string() + "'", d.parent_path());
         EXPECT_EQ(s.exit, 0) << s.out << s.err;
         EXPECT_TRUE(has(s.out, "analysis completed\n"));
+    }
+}
+
+TEST(RunnerSetUp, AFolderHoldsOneRunAtATime) {
+    // Runs in one folder share its file-name list (and a flexible cap's
+    // plate files): while one runs, a second is refused by the folder's
+    // name with exit 2 and writes nothing; each run that goes ahead
+    // analyses its own input. First a run held by hand, for `tolve run` and
+    // `tolve DIR`; then two different inputs started at once, again and
+    // again: each ends complete on its own input or refused, never else.
+    test::RunDir dir("folder");
+    const fs::path d = fs::canonical(dir.dir());
+    test::spit(d / "a.inp", example("wharf_bent_2d_english.inp"));
+    test::spit(d / "b.inp", example("bridge_pier_3d_si.inp"));
+    fs::remove(d / "Names.dat");
+    const std::string refused = "tolve: another run is running in the folder " + d.string() +
+                                ": a folder holds one run at a time (the runs share its file-name list Names.dat, and "
+                                "a flexible cap's plate files). Wait for it to end, or run this one in a folder of "
+                                "its own.\n";
+    {
+        const int held = ::open(d.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        for (const std::string& args : {std::string("run a.inp"), "'" + d.string() + "'"}) {
+            SCOPED_TRACE(args);
+            const Said s = runner(args, d);
+            EXPECT_EQ(s.exit, 2);
+            EXPECT_EQ(s.out, "");
+            EXPECT_EQ(s.err, refused);
+            EXPECT_FALSE(fs::exists(d / "Names.dat"));
+            EXPECT_FALSE(fs::exists(d / "a.run"));
+        }
+        ::close(held);
+        EXPECT_EQ(runner("run a.inp", d).exit, 0);
+    }
+    const char* const title[] = {"WHARF BENT 12 - ", "BRIDGE PIER P4 - "};
+    for (int tries = 0; tries < 6; ++tries) {
+        SCOPED_TRACE("try " + std::to_string(tries + 1));
+        for (const char* stem : {"a", "b"})
+            for (const char* ending : {".out", ".run", ".sum", ".cmp"}) fs::remove(d / (std::string(stem) + ending));
+        const std::string tolve = std::string(TOLVE_BINARY_DIR) + "/tolve";
+        test::spit(d / "both.sh", "cd '" + d.string() + "'\n{ " + tolve + " run a.inp > a.said 2>&1; echo $? > a.exit; } &\n{ " +
+                                      tolve + " run b.inp > b.said 2>&1; echo $? > b.exit; } &\nwait\n");
+        ASSERT_EQ(std::system(("sh '" + (d / "both.sh").string() + "'").c_str()), 0);
+        int completed = 0;
+        for (int k = 0; k < 2; ++k) {
+            const std::string stem = k == 0 ? "a" : "b";
+            const std::string said = test::slurp(d / (stem + ".said"));
+            const std::string exit = test::slurp(d / (stem + ".exit"));
+            SCOPED_TRACE(stem + ": exit " + exit + said);
+            if (exit == "2\n") {
+                EXPECT_EQ(said, refused);
+                EXPECT_FALSE(fs::exists(d / (stem + ".out")));
+                continue;
+            }
+            ASSERT_EQ(exit, "0\n");
+            EXPECT_TRUE(has(said, "analysis completed\n"));
+            ++completed;
+            const std::string out = test::slurp(d / (stem + ".out"));
+            EXPECT_TRUE(has(out, "Name of input data file     : " + stem + ".inp")) << out.substr(0, 2000);
+            EXPECT_TRUE(has(out, title[k])) << out.substr(0, 2000);
+            EXPECT_FALSE(has(out, title[1 - k]));
+        }
+        EXPECT_GE(completed, 1);
     }
 }
 
@@ -1003,6 +1097,46 @@ TEST(RunnerNames, TheListAndThePrintedPathsNameEachFileByItsNormalAbsolutePath) 
         ASSERT_EQ(s.exit, 0) << s.out << s.err;
         for (std::size_t k = 0; k < std::size(printed); ++k)
             EXPECT_TRUE(has(s.out, printed[k] + (d / "model").string() + ending[k] + "\n")) << s.out;
+    }
+}
+
+TEST(RunnerNames, AByteOrderMarkOfTheInputAndTrailingTabsOfTheListChangeNoReport) {
+    // Twins of one model: a plain run, and the same input as an editor may
+    // save it (a UTF-8 byte-order mark first) or a list whose lines end in
+    // tabs and blanks, run from the list with `tolve DIR`. Every report is
+    // the same bytes but for the run's date and time and its folder (the
+    // first title keeps its 80 characters).
+    const std::string wharf = example("wharf_bent_2d_english.inp");
+    const char* const reports[] = {".out", ".sum", ".node", ".cmp", ".echo"};
+    test::RunDir plain_dir("plain");
+    const fs::path plain = fs::canonical(plain_dir.dir());
+    test::spit(plain / "model.inp", wharf);
+    ASSERT_EQ(runner("run model.inp", plain).exit, 0);
+    const auto report = [](const fs::path& d, const char* ending) {
+        std::string text = test::slurp(d / (std::string("model") + ending)), kept;
+        for (const std::string& l : test::lines_of(text))
+            if (!has(l, "Time") && !has(l, d.string())) kept += l + "\n";
+        return kept;
+    };
+    for (const bool mark : {true, false}) {
+        SCOPED_TRACE(mark ? "a byte-order mark" : "trailing tabs");
+        test::RunDir twin_dir("twin");
+        const fs::path twin = fs::canonical(twin_dir.dir());
+        test::spit(twin / "model.inp", (mark ? "\xEF\xBB\xBF" : "") + wharf);
+        std::string list;
+        for (std::string l : test::lines_of(test::slurp(plain / "Names.dat"))) {
+            for (std::size_t at = l.find(plain.string()); at != std::string::npos; at = l.find(plain.string()))
+                l.replace(at, plain.string().size(), twin.string());
+            list += l + (mark ? "" : "\t \t") + "\n";
+        }
+        test::spit(twin / "Names.dat", list);
+        const Said s = runner("'" + twin.string() + "'", twin);
+        ASSERT_EQ(s.exit, 0) << s.out << s.err;
+        for (const char* ending : reports) {
+            SCOPED_TRACE(ending);
+            EXPECT_EQ(report(twin, ending), report(plain, ending));
+        }
+        EXPECT_TRUE(has(test::slurp(twin / "model.out"), wharf.substr(0, wharf.find('\n'))));
     }
 }
 

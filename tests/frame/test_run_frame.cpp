@@ -171,6 +171,41 @@ TEST(RunFrame, LongAndPaddedNames) {
     EXPECT_NE(d.read(10).find("STOPPED BY USER"), std::string::npos);
 }
 
+TEST(RunFrame, AMissingInputIsNotMadeAndNamesLoseTheirTrailingTabs) {
+    // The input data file is opened as an old file: one that is missing
+    // stays missing and the run stops on it; the other files of the run are
+    // made. A name ending in tabs and blanks names the file without them.
+    for (const bool missing : {true, false}) {
+        SCOPED_TRACE(missing ? "a missing input" : "names ending in tabs");
+        RunDir d("oldinput");
+        std::string list = "0.1\nstem\nhere\nTOLVE\n";
+        for (int r = 5; r <= 28; ++r) list += RunDir::name(r) + (missing ? "" : "\t \t") + "\n";
+        test::spit(d.dir() / "Names.dat", list);
+        if (missing) std::filesystem::remove(d.path(5));
+        RunContext rc;
+        rc.workdir = d.dir().string();
+        int st = 0;
+        ALLOCWK(rc.wk, st);
+        OPENFILS(rc, st);
+        const int opened = st;
+        rc.units.close_all();
+        FREEWK(rc.wk, st);
+        EXPECT_EQ(std::filesystem::exists(d.path(5)), !missing);
+        EXPECT_TRUE(std::filesystem::exists(d.path(10)));
+        EXPECT_FALSE(std::filesystem::exists(d.dir() / (RunDir::name(10) + "\t \t")));
+        if (missing) {
+            EXPECT_EQ(opened, kStatusRunFile);
+            EXPECT_NE(d.read(10).find("CANNOT OPEN THE FILE OF RECORD  5 OF THE FILE-NAME LIST:\n     " +
+                                      d.path(5).string() + "\n"),
+                      std::string::npos)
+                << d.read(10);
+        } else {
+            EXPECT_EQ(opened, 0);
+            EXPECT_EQ(rc.files(5), (d.dir() / RunDir::name(5)).string());
+        }
+    }
+}
+
 TEST(WorkArrays, AllocateReleaseAllocateAgain) {
     WorkArrays wk;
     int st = -5;

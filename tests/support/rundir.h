@@ -39,6 +39,7 @@ public:
         std::ofstream out(dir_ / "Names.dat");
         out << "0.1\nstem\nhere\nTOLVE\n";
         for (int r = 5; r <= FileNames::kCount; ++r) out << name(r) << "\n";
+        std::ofstream input(dir_ / name(5));  // an empty input data file: a run never makes its input
     }
     ~RunDir() {
         std::error_code ec;
