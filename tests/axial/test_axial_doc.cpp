@@ -53,14 +53,14 @@ std::vector<Curve> listed(const std::string& text, const std::string& title, boo
 // ---- the rules of docs/SOILS.md (SI: kN, m, kPa)
 
 double alpha_c(double c, double gam, double depth) {
-    const double p = depth < 1e-10 ? 1.0 : depth;
+    const double p = depth < 1e-10 ? kIn : depth;  // one inch on the ground line
     const double psi = std::max(1e-10, c / (p * gam));
     double a = psi > 1 ? 0.5 / std::pow(psi, 0.25) : 0.5 / std::sqrt(psi);
     if (a < 0.5 && c < 23.9248) a = 1.0;
     return a * c;
 }
 double sand_driven(double gam, double phid, double depth) {
-    const double p = depth < 1e-10 ? 1.0 : depth;
+    const double p = depth < 1e-10 ? kIn : depth;  // one inch on the ground line
     return 0.8 * gam * p * std::tan(phid * M_PI / 180 - 0.087);
 }
 double sand_drilled(double gam, double depth) {
