@@ -44,7 +44,7 @@ void TZFRIC(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double x
         if (status != 0) return;
         const double fr = SOILPHI(rc, sink, x, status);
         if (status != 0) return;
-        if (P < tiny) P = 1.0;
+        if (P < tiny) P = ground_line_depth(si);
         const double c = SOILC(rc, sink, x, status);
         if (status != 0) return;
         const double alpha = adhesion_factor(c, P * gam, si);

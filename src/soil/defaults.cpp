@@ -170,6 +170,8 @@ void KDEFIN(double c, double phi, double gam, double kin, double& kst, double& k
     }
 }
 
+double ground_line_depth(bool si) { return si ? kMetrePerInch : 1.0; }
+
 void FSLAYER(const RunContext& rc, Sink& sink, int L, bool bottom, int& sflag, double& fsdrv,
              double& fsdrl, int& tflag, double& qdrv, double& qdrl, int& status) {
     sflag = 0;
@@ -194,7 +196,7 @@ void FSLAYER(const RunContext& rc, Sink& sink, int L, bool bottom, int& sflag, d
         gam = GAMAVG(rc, sink, x, status);
         if (status) return;
         have_gam = true;
-        if (p < sp(1e-10f)) p = 1.0;
+        if (p < sp(1e-10f)) p = ground_line_depth(si);
         const double alpha = adhesion_factor(c, p * gam, si);
         const double sandf = sp(0.8f) * gam * p * std::tan(phi - sp(0.087f));
         const double z = std::max(sp(1e-7f), si ? p / sp(0.3048f) : p / 12.0);
@@ -226,7 +228,7 @@ void FSLAYER(const RunContext& rc, Sink& sink, int L, bool bottom, int& sflag, d
         if (!have_gam) {
             gam = GAMAVG(rc, sink, x, status);
             if (status) return;
-            if (p < sp(1e-10f)) p = 1.0;
+            if (p < sp(1e-10f)) p = ground_line_depth(si);
         }
         qdrv = tip_bearing_nq(phi) * gam * p;
         if (phi < sp(0.5236f))

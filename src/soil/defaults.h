@@ -42,6 +42,12 @@ void KCPHI(double gam, double c, double phi, double& k, int iunit, bool stat);
 /// 23.9248 kPa, in SI units).
 double adhesion_factor(double c, double sv, bool si);
 
+/// The depth below the ground line that a driven pile's side and tip rules
+/// take at the ground line itself, where the overburden is nil: one inch in
+/// both unit systems (0.0254 m in SI), so that a model and its twin in the
+/// other units get the same friction there.
+double ground_line_depth(bool si);
+
 /// The clay group of the side-friction rules: codes below 4, 10, 11, 13
 /// and 14.
 inline bool clay_codes(int code) {

@@ -53,14 +53,14 @@ std::vector<Curve> listed(const std::string& text, const std::string& title, boo
 // ---- the rules of docs/SOILS.md (SI: kN, m, kPa)
 
 double alpha_c(double c, double gam, double depth) {
-    const double p = depth < 1e-10 ? 1.0 : depth;
+    const double p = depth < 1e-10 ? kIn : depth;  // one inch on the ground line
     const double psi = std::max(1e-10, c / (p * gam));
     double a = psi > 1 ? 0.5 / std::pow(psi, 0.25) : 0.5 / std::sqrt(psi);
     if (a < 0.5 && c < 23.9248) a = 1.0;
     return a * c;
 }
 double sand_driven(double gam, double phid, double depth) {
-    const double p = depth < 1e-10 ? 1.0 : depth;
+    const double p = depth < 1e-10 ? kIn : depth;  // one inch on the ground line
     return 0.8 * gam * p * std::tan(phid * M_PI / 180 - 0.087);
 }
 double sand_drilled(double gam, double depth) {
@@ -231,6 +231,58 @@ TEST(AxialDoc, EnglishAndSITwinsPrintTheSameCurve) {
     }
     EXPECT_GT(si.settlement, 0.0);
     EXPECT_NEAR(en.settlement, si.settlement, 4e-6 * si.settlement);
+}
+
+// What docs/SOILS.md says the tip curves do, in the runs of one 610 mm
+// pipe: a drilled shaft's tip in silt below 30 degrees takes a force of 0.1
+// kN whatever its area (table F prints 0.1 + 9 c as a stress); the sand
+// tip's ten points give 94.4 % of Qmax at 5 % of the width (n = 0.333) and
+// reach it at 6.3 %; weak rock takes the clay parabola.
+TEST(AxialDoc, TheTipCurvesAreThoseThePageDescribes) {
+    auto tip = [](int type, int install, std::vector<double> row, std::string* echo) {
+        test::SinglePile m;
+        m.install = install;
+        m.layers = {{type, 0.0, 30.0, row, {}}};
+        test::RunDir dir("axtip");
+        EXPECT_EQ(dir.run(m.text()), 0) << dir.read(10);
+        if (echo) *echo = dir.read(6);
+        const auto qw = listed(dir.read(14), "Q-W CURVE, PILE PROPERTY:", false);
+        EXPECT_EQ(qw.size(), 1u);
+        return qw.empty() ? std::vector<std::pair<double, double>>{} : qw[0].pts;  // (Q, W)
+    };
+    {
+        SCOPED_TRACE("drilled shaft in silt at 25 degrees");
+        std::string echo;
+        const auto q = tip(7, 2, {9.0, 20.0, 25.0, 0, 0, 0, 0, 0, 0}, &echo);
+        ASSERT_EQ(q.size(), 10u);
+        EXPECT_NE(echo.find("ULTIMATE UNIT TIP RESISTANCE  ( KN/ M**2)        180.100 (T)"), std::string::npos)
+            << echo;
+        const double qmax = 0.1 + 9 * 20.0 * kTip;  // 0.1 kN, not 0.1 kPa times the area
+        EXPECT_NEAR(q[9].first, 1.46 * qmax, 5e-4 * qmax);
+        EXPECT_NEAR(qmax / kTip, 184.2, 0.05);
+    }
+    {
+        SCOPED_TRACE("driven pile in sand at 33 degrees");
+        const auto q = tip(4, 1, {9.0, 0, 33.0, 0, 0, 0, 0, 0, 0}, nullptr);
+        ASSERT_EQ(q.size(), 10u);
+        const double w50 = 0.05 * kD;  // 1.2 in, between the points at 0.8 and 5 in
+        ASSERT_LT(q[8].second, w50);
+        ASSERT_GT(q[9].second, w50);
+        const double qmax = q[9].first / std::pow(q[9].second / w50, 0.333);
+        const double slope = (q[9].first - q[8].first) / (q[9].second - q[8].second);
+        EXPECT_NEAR((q[8].first + (w50 - q[8].second) * slope) / qmax, 0.944, 5e-4);
+        EXPECT_NEAR((q[8].second + (qmax - q[8].first) / slope) / kD, 0.063, 5e-4);
+    }
+    {
+        SCOPED_TRACE("driven pile in weak rock");
+        const auto q = tip(9, 1, {20.0, 5000.0, 0, 0, 1.0e6, 0.0005, 50.0, 0, 0}, nullptr);
+        ASSERT_EQ(q.size(), 10u);
+        // the clay parabola: 0.5 Qmax sqrt((i - 1) / 2), Qmax from w = 8 Dt e50 on
+        const double qmax = q[9].first;
+        EXPECT_EQ(q[8].first, qmax);
+        EXPECT_NEAR(q[9].second, 10 * q[8].second, 1e-3 * q[9].second);
+        EXPECT_NEAR(q[2].first, 0.5 * qmax, 5e-4 * qmax);
+    }
 }
 
 }  // namespace

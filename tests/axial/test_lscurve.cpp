@@ -252,3 +252,53 @@ TEST(AxialLsCurve, NoSoilLayers) {
 }
 
 }  // namespace
+
+// One 610 mm pipe 15 m long in 75 increments, its head on the ground line,
+// in one layer, built in SI and, every value converted exactly, in English
+// units: the two head curves are one curve.  The ground-line node once took
+// a depth of 1 m in SI against 1 in in English, and the twins were 0.5 %
+// apart.
+TEST(AxialLsCurve, EnglishAndSiTwinsGiveOneHeadCurve) {
+    const double in = 0.0254, kn = 4.4482216152605e-3, kpa = 6.894757293168361;
+    const double pcu = 1000.0 / 4.4482216152605 * in * in * in;  // lb/in3 per kN/m3
+    struct Soil {
+        const char* what;
+        int type;
+        LayerEnd top, bot;  // SI: kN/m3, kPa, degrees
+    };
+    const Soil soils[] = {
+        {"stiff clay with free water", 2, {.gam = 9, .c = 100, .e50 = 0.005}, {.gam = 10, .c = 150, .e50 = 0.004}},
+        {"stiff clay without free water", 3, {.gam = 9, .c = 100}, {.gam = 10, .c = 150}},
+        {"stiff clay with initial modulus", 10, {.gam = 9, .c = 100, .e50 = 0.005}, {.gam = 10, .c = 150}},
+        {"sand", 4, {.gam = 12, .phi = 38}, {.gam = 13, .phi = 40}},
+        {"API sand", 8, {.gam = 10, .phi = 33}, {.gam = 11, .phi = 36}},
+        {"silt", 7, {.gam = 9, .c = 10, .phi = 30}, {.gam = 9.5, .c = 15, .phi = 32}},
+    };
+    auto english = [&](LayerEnd e) {
+        e.gam *= pcu;
+        e.c /= kpa;
+        return e;
+    };
+    for (const Soil& s : soils) {
+        AxFixture si(2), en(1);
+        si.layer(s.type, 0, 30, s.top, s.bot);
+        en.layer(s.type, 0, 30 / in, english(s.top), english(s.bot));
+        si.pile(1, 1, 15, 75, Section{.D = 0.61, .A = 0.02383, .E = 2e8, .per = 1.916, .GJ = 1e6});
+        en.pile(1, 1, 15 / in, 75,
+                Section{.D = 0.61 / in, .A = 0.02383 / (in * in), .E = 2e8 / kpa, .per = 1.916 / in, .GJ = 1e10});
+        for (AxFixture* f : {&si, &en}) {
+            f->group(1, 1, 0, 0);
+            int st = 0;
+            AXCURVE(f->rc(), 1, st);
+            ASSERT_EQ(st, 0) << s.what;
+        }
+        ASSERT_EQ(si.wk().AXCNT(1), 19);
+        for (int k = 1; k <= 19; ++k) {
+            const double ws = si.wk().AXMOV(1, k), we = en.wk().AXMOV(1, k) * in;
+            const double ps = si.wk().AXLOAD(1, k), pe = en.wk().AXLOAD(1, k) * kn;
+            EXPECT_NEAR(we, ws, 1e-5 * std::fabs(ws)) << s.what << " point " << k;
+            EXPECT_NEAR(pe, ps, 1e-5 * std::fabs(ps)) << s.what << " point " << k;
+        }
+        EXPECT_GT(si.wk().AXLOAD(1, 19), 500.0) << s.what;  // a pile that carries load
+    }
+}

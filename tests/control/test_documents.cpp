@@ -495,6 +495,7 @@ constexpr const char* kSmallImpact = "embedded_cap_3d_english, impact 1.0E4 lb";
 constexpr const char* kSmallImpactTight = "embedded_cap_3d_english, impact 1.0E4 lb, cap tolerance 1.0E-7";
 constexpr const char* kImpactBack = "embedded_cap_3d_english, impact along -Y";
 constexpr const char* kWharfEmbedded = "wharf_bent_2d_english, cap embedded 2 ft";
+constexpr const char* kEmbeddedFlat = "embedded_cap_3d_english, no variation of axial load";
 // the group factors under each value of control item 8: the bridge pier
 // (item 8 = 2) and the wharf bent (item 8 = 1), with every group's P-FACTOR
 // (in space, in Y or in Z) at 0.3
@@ -518,6 +519,10 @@ const std::vector<Edited>& edited() {
          {{"0.0 2.4E5 0.0 ", "0.0 1.0E4 0.0 0.0 0.0 0.0 -10.0 0.0 0.0"},
           {"1.0E-5 1.0E-5 0.5 0.05 ", "1.0E-7 1.0E-5 0.5 0.05"}}},
         {kImpactBack, "embedded_cap_3d_english", {{"0.0 2.4E5 0.0 ", "0.0 -2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0"}}},
+        // both cases' record e without the axial load's variation along the piles
+        {kEmbeddedFlat,
+         "embedded_cap_3d_english",
+         {{"2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 0 0 0 0 0", true}}},
         // the ground line 2 ft above the pile heads, the cap embedded with
         // its passive resistance (control item 3 = 1)
         {kWharfEmbedded,
@@ -825,6 +830,9 @@ std::vector<Quote> quotes() {
          {cap(kPier2Y, 1, kDisp, "HORIZONTAL Y", 1000.0), cap(kPier2Y, 2, kDisp, "HORIZONTAL Z", 1000.0),
           cap(kPier2Z, 1, kDisp, "HORIZONTAL Y", 1000.0), cap(kPier2Z, 2, kDisp, "HORIZONTAL Z", 1000.0)}},
         {"examples/wharf_bent_2d_english.md", "case 1 moves the cap {} in down", {cap(kWharf, 1, kDisp, "VERTICAL")}},
+        {"docs/SOILS.md",
+         "`examples/embedded_cap_3d_english.inp` settles {} in under case 1 with the switch and {} in without it",
+         {cap(kEmbedded, 1, kDisp, "VERTICAL"), cap(kEmbeddedFlat, 1, kDisp, "VERTICAL")}},
         {"examples/wharf_bent_2d_english.md",
          "the combination is solved with {} kips down, {} kips horizontal and no moment at the origin",
          {cap(kWharf, -1, kLoad, "VERT. LOAD"), cap(kWharf, -1, kLoad, "HORI. LOAD")}},
