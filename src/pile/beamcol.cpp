@@ -67,6 +67,10 @@ int BCSOLVE(int nT, double h, const RowVec& EI, const RowVec& P, const RowVec& E
     const double K2 = K6 * b[n] + (b[n - 2] + G) * c[n - 1] - G;
     const double K3 = K6 * c[n] - 1.0;
     const double det = K3 * K4 - K2 * M2;
+    // the tip's pair, as the rows' pivots: its determinant is negative
+    // while the pile is stable, and turns positive where the tip, carrying
+    // its axial force, kicks out sideways
+    negative += det > 0.0;
     double* yy = y.data() - 1;
     if (det != 0.0) {
         yy[n + 1] = (M2 * K1 - K3 * K5) / det;

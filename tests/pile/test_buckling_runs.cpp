@@ -136,16 +136,18 @@ double head_deflection(const std::string& out) {
 }
 
 TEST(Buckling, APilePastItsBucklingLoadIsNamedAndNeverCompleted) {
-    const double free_load = std::sqrt(kEs * kEI);  // 50,936 kN; a held head's is twice it
+    // 50,936 kN: a free head's buckling load, and a free tip's that carries
+    // the whole axial force (as this pile's does), whatever its head; a held
+    // head's own is twice it
+    const double free_load = std::sqrt(kEs * kEI);
     struct Row {
         bool held;
         double load;
         bool buckles;
     };
     const Row rows[] = {
-        {false, 0.9 * free_load, false},
-        {false, 1.03 * free_load, true},
-        {true, 0.9 * 2 * free_load, false},
+        {false, 0.9 * free_load, false}, {false, 1.03 * free_load, true},
+        {true, 0.9 * free_load, false},  {true, 1.03 * free_load, true},
         {true, 1.03 * 2 * free_load, true},
     };
     for (const Row& r : rows) {
