@@ -53,6 +53,45 @@ void zero_columns(const RunContext& rc, NodeKind& k) {
     }
 }
 
+/// True when [a, b] lies within one straight piece of set s (within the
+/// profile's end tolerance), so that a node's straight-line share of the
+/// load over it equals the profile's value at the node.
+bool one_piece(const RArr3& sets, const IArr1& npts, int s, double a, double b) {
+    const int m = std::min(npts(s), MXSPT);
+    const double tol = sp(1.0e-8f);
+    for (int l = 2; l <= m; ++l) {
+        const double d0 = sets(s, l - 1, 1), d1 = sets(s, l, 1);
+        if (d1 > d0 && a >= d0 - tol && b <= d1 + tol) return true;
+    }
+    return false;
+}
+
+/// The load of set s over the increment [a, b] shared between its two end
+/// nodes, each by a share falling along a straight line from 1 at its own
+/// end to 0 at the other: adds the share of the node at a to la and that of
+/// the node at b to lb.  Exact over the set's straight pieces (zero outside
+/// the set's depths; a step between two points of one depth has no length).
+void increment_shares(const RArr3& sets, const IArr1& npts, int s, double a, double b, double& la,
+                      double& lb) {
+    const int m = std::min(npts(s), MXSPT);
+    const double len = b - a;
+    if (len <= 0.0) return;
+    for (int l = 2; l <= m; ++l) {
+        const double d0 = sets(s, l - 1, 1), d1 = sets(s, l, 1);
+        const double u = std::max(a, d0), v = std::min(b, d1);
+        if (!(v > u) || !(d1 > d0)) continue;
+        const double q0 = sets(s, l - 1, 2), q1 = sets(s, l, 2);
+        const double qu = q0 + (q1 - q0) * (u - d0) / (d1 - d0);
+        const double qv = q0 + (q1 - q0) * (v - d0) / (d1 - d0);
+        const double qm = 0.5 * (qu + qv);
+        const double tu = (u - a) / len, tv = (v - a) / len, tm = 0.5 * (tu + tv);
+        // the integrand is of second degree: Simpson's rule is exact
+        const double w = (v - u) / 6.0;
+        lb += w * (qu * tu + 4.0 * qm * tm + qv * tv);
+        la += w * (qu * (1.0 - tu) + 4.0 * qm * (1.0 - tm) + qv * (1.0 - tv));
+    }
+}
+
 /// Entry e of case g (factors fy, fz already times the case factor) on pile p.
 void load_pile(RunContext& rc, NodeKind& k, int g, int e, int p, double fy, double fz) {
     WorkArrays& wk = rc.wk;
@@ -76,10 +115,18 @@ void load_pile(RunContext& rc, NodeKind& k, int g, int e, int p, double fy, doub
     const PileRotation rot = twod ? wk.plane_rotation(p) : wk.space_rotation(p);
     const double ca = rot.ca, sa = rot.sa, cb = rot.cb, sb = rot.sb, ct = rot.ct, st = rot.st;
 
-    double z = 0.0, yp = 0.0, wp = 0.0;
+    // A load is taken per unit length of each node's reach (half an
+    // increment at the head and at the tip); a soil movement is read at
+    // the node.
+    auto value = [&](int s, double zp, double z, double zn, int r) {
+        if (k.movement) return set_profile(k.sets, k.npts, s, z);
+        return set_node_load(k.sets, k.npts, s, zp, z, zn, r == 1, r == n + 1);
+    };
+    double z = 0.0, zp = 0.0, yp = 0.0, wp = 0.0;
     for (int r = 1; r <= n + 1; ++r) {
-        const double y = set_profile(k.sets, k.npts, sety, z) * fy;
-        const double w = twod ? 0.0 : set_profile(k.sets, k.npts, setzn, z) * fz;
+        const double zn = z + delta;
+        const double y = value(sety, zp, z, zn, r) * fy;
+        const double w = twod ? 0.0 : value(setzn, zp, z, zn, r) * fz;
         k.dep(p, r) = z;
         if (local) {
             k.valy(p, r) += y;
@@ -102,7 +149,8 @@ void load_pile(RunContext& rc, NodeKind& k, int g, int e, int p, double fy, doub
         }
         yp = y;
         wp = w;
-        z += delta;  // row distances by repeated addition, as the solvers' node distances
+        zp = z;
+        z = zn;  // row distances by repeated addition, as the solvers' node distances
     }
 }
 
@@ -155,6 +203,23 @@ double set_profile(const RArr3& sets, const IArr1& npts, int s, double z) {
         }
     }
     return 0.0;
+}
+
+double set_node_load(const RArr3& sets, const IArr1& npts, int s, double zp, double z, double zn,
+                     bool head, bool tip) {
+    if (s <= 0 || s > MXSET) return 0.0;
+    if (std::min(npts(s), MXSPT) < 2) return 0.0;
+    if (!head && !tip && one_piece(sets, npts, s, zp, zn)) return set_profile(sets, npts, s, z);
+    double load = 0.0, other = 0.0, reach = 0.0;
+    if (!head) {
+        increment_shares(sets, npts, s, zp, z, other, load);
+        reach += 0.5 * (z - zp);
+    }
+    if (!tip) {
+        increment_shares(sets, npts, s, z, zn, load, other);
+        reach += 0.5 * (zn - z);
+    }
+    return reach > 0.0 ? load / reach : 0.0;
 }
 
 void DLOADZER(RunContext& rc) {

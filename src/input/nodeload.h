@@ -40,6 +40,17 @@ void SMOVSET(RunContext& rc, int g, double f);
 /// fewer than two points.
 double set_profile(const RArr3& sets, const IArr1& npts, int s, double z);
 
+/// Load per unit length that the node at z takes from set s (SETDL with
+/// its point counts), zp and zn being the neighbouring nodes: the set's
+/// load over the two increments beside the node, each shared between its
+/// two nodes along a straight line, over the node's reach (half of each
+/// increment beside it; the head has none above it, the tip none below).
+/// The nodes so take the set's resultant at its point of action whatever
+/// the increment.  Where the set is one straight piece over both
+/// increments this is the profile's value at z, and is taken as such.
+double set_node_load(const RArr3& sets, const IArr1& npts, int s, double zp, double z, double zn,
+                     bool head, bool tip);
+
 /// Adds the axial resultants of global distributed loads (DLRES, one
 /// pile's) to the load vector V (6 slots) as forces at the pile heads along
 /// the pile axes, in the plane model once for every pile of the row.

@@ -33,8 +33,8 @@ void BCHEAD(RowVec& A, RowVec& B, RowVec& C, double yt, double a, double b) {
     B(kHeadRow) = C(kHeadRow) = 0.0;
 }
 
-void BCSOLVE(int nT, double h, const RowVec& EI, const RowVec& P, const RowVec& Es,
-             const RowVec& Q, RowVec& A, RowVec& B, RowVec& C, RowVec& y) {
+int BCSOLVE(int nT, double h, const RowVec& EI, const RowVec& P, const RowVec& Es,
+            const RowVec& Q, RowVec& A, RowVec& B, RowVec& C, RowVec& y) {
     const double h2 = h * h;
     const double h4 = h2 * h2;
     double* a = A.data() - 1;  // 1-based raw rows: the loop below is the hot path
@@ -44,10 +44,12 @@ void BCSOLVE(int nT, double h, const RowVec& EI, const RowVec& P, const RowVec& 
     const double* p = P.data() - 1;
     const double* es = Es.data() - 1;
     const double* q = Q.data() - 1;
+    int negative = 0;
     for (int r = kHeadRow + 1; r <= nT; ++r) {
         const double D = (b[r - 2] - 2.0) * ei[r - 1] - 2.0 * ei[r] + h2 * p[r];
         const double den = h4 * es[r] + ei[r + 1] + 4.0 * ei[r] + ei[r - 1] - 2.0 * h2 * p[r] +
                            b[r - 1] * D + c[r - 2] * ei[r - 1];
+        negative += den < 0.0;
         const double E = den != 0.0 ? -1.0 / den : 0.0;
         c[r] = E * ei[r + 1];
         b[r] = E * (-2.0 * ei[r] - 2.0 * ei[r + 1] + h2 * p[r] + D * c[r - 1]);
@@ -65,6 +67,10 @@ void BCSOLVE(int nT, double h, const RowVec& EI, const RowVec& P, const RowVec& 
     const double K2 = K6 * b[n] + (b[n - 2] + G) * c[n - 1] - G;
     const double K3 = K6 * c[n] - 1.0;
     const double det = K3 * K4 - K2 * M2;
+    // the tip's pair, as the rows' pivots: its determinant is negative
+    // while the pile is stable, and turns positive where the tip, carrying
+    // its axial force, kicks out sideways
+    negative += det > 0.0;
     double* yy = y.data() - 1;
     if (det != 0.0) {
         yy[n + 1] = (M2 * K1 - K3 * K5) / det;
@@ -76,6 +82,7 @@ void BCSOLVE(int nT, double h, const RowVec& EI, const RowVec& P, const RowVec& 
     // from the tip up: a number that is not finite at any row is carried to
     // every row above it, so the head row tells for the whole pile
     for (int r = n; r >= 1; --r) yy[r] = a[r] + b[r] * yy[r + 1] + c[r] * yy[r + 2];
+    return negative;
 }
 
 }  // namespace tolve

@@ -28,8 +28,13 @@ void BCHEAD(RowVec& A, RowVec& B, RowVec& C, double yt, double a, double b);
 /// A, B, C hold the head coefficients of BCHEAD on entry.  Writes y rows
 /// 1..nT+2 and clears y(nT+3).  A zero pivot gives zero coefficients for
 /// its row; a zero tip determinant gives zero imaginary tip rows; a zero
-/// EI at the tip drops the axial term of the shear condition.
-void BCSOLVE(int nT, double h, const RowVec& EI, const RowVec& P, const RowVec& Es,
+/// EI at the tip drops the axial term of the shear condition.  Returns the
+/// number of negative pivots of the elimination, the tip conditions' pair
+/// counted as one where its determinant is positive (it is negative while
+/// the tip is stable): 0 while the pile, its head held at its deflection,
+/// is laterally stable under its axial force (the pivots of a positive
+/// definite matrix are positive).
+int BCSOLVE(int nT, double h, const RowVec& EI, const RowVec& P, const RowVec& Es,
              const RowVec& Q, RowVec& A, RowVec& B, RowVec& C, RowVec& y);
 
 }  // namespace tolve

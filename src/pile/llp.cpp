@@ -67,6 +67,8 @@ enum class Outcome {
     Ended,   // a failure of the soil criteria: the solve ends
     Open,    // no closure within the iteration limit
     RanAway, // deflections no longer finite: the iteration ends there, open
+    Buckled, // closed, but on a solution the pile cannot hold: its lateral
+             // stability is lost under its axial force
 };
 
 /// The soil criteria (or the whole-pile user curves) at the deflections
@@ -337,6 +339,81 @@ Outcome iterate(Solve& s) {
     }
 }
 
+/// Whether the cap's turning rests on this pile alone: a model of one pile
+/// group (one pile in space, one row in the plane) whose analysis has no
+/// point of definition holding the cap's rotations.  Elsewhere the other
+/// piles, pushed and pulled along their axes, hold the cap's turning far
+/// more stiffly than a pile's bending, and a pile's head turns as its
+/// connection says.
+bool turns_with_cap(const Solve& s) {
+    const InputData& in = s.rc.inp;
+    if (in.groups() != 1) return false;
+    const int c = s.rc.ctl.cc.ICASE;
+    if (s.rc.ctl.cc.ICOMB != 0 || c < 1 || c > MXLC || !in.has_point(c)) return true;
+    const bool plane = in.c.plane();
+    for (int i : {3, 5, 6})
+        if ((plane ? i == 3 : true) && in.PTFLAG(c, i) != 0) return true;  // a rotation the load gives
+    return false;
+}
+
+/// Whether the closed solution of direction d is laterally stable: the
+/// beam-column whose solution it is, with the head free to move as the
+/// cap moves it, is positive definite.  The head turns as its connection
+/// has it (its rotation held, free or on its spring), or freely where the
+/// cap's turning rests on this pile alone (the pile then holds the cap's
+/// turning as well as its own).  That holds when the elimination with the
+/// head held has no negative pivot and the head's lateral stiffness, its
+/// shear under a unit head deflection with that rotation condition and no
+/// load, is not negative; past the buckling load one or the other fails,
+/// and the solution is the unstable one of a system the pile cannot hold
+/// (its head moving against its load).  Uses the direction's recursion
+/// coefficients and ydef as scratch (the solution is kept): one more solve
+/// of the closed pile.
+bool laterally_stable(Solve& s, int d, bool free_turn) {
+    PileWork& w = s.w;
+    // a unit translation keeps the head's slope: y(3) = (1 - b) + b y(5)
+    // (b = -1 for a head free to turn)
+    const double b3 = free_turn ? -1.0 : w.b[d](kAboveHeadRow);
+    BCHEAD(w.a[d], w.b[d], w.c[d], 1.0, 1.0 - b3, b3);
+    RowVec& yu = w.ydef;
+    if (BCSOLVE(s.nT, s.h, w.ei[d], w.p, w.es, w.zero, w.a[d], w.b[d], w.c[d], yu) > 0) return false;
+    double k = 0.0, size = 0.0;
+    for (int r = kHeadRow; r <= s.nT; ++r) {
+        const double wr = (r == kHeadRow || r == s.nT) ? 0.5 : 1.0;
+        k += wr * w.es(r) * yu(r);
+        size += wr * std::fabs(w.es(r) * yu(r));
+    }
+    // a pile without soil has no lateral stiffness, and loses none
+    return !(k < -1.0e-9 * size) && std::isfinite(k);
+}
+
+/// The iteration, then the closed solution's lateral stability.
+Outcome iterate_stable(Solve& s) {
+    const Outcome o = iterate(s);
+    if (o != Outcome::Closed) return o;
+    const bool free_turn = turns_with_cap(s);
+    for (int d = 0; d < s.nd; ++d)
+        if (!laterally_stable(s, d, free_turn)) return Outcome::Buckled;
+    return o;
+}
+
+/// The warning of a pile that has lost its lateral stability (the pile's
+/// group and its axial head force), and KFAIL 1: the step ends as at a
+/// pile that did not close.
+void buckled(Solve& s) {
+    static const io::Format F(
+        "(//5X,'** WARNING **  ','PILE BUCKLED: LATERAL STABILITY LOST UNDER AN AXIAL FORCE OF ',1PE12.5,"
+        "5X,'PILE GROUP',I5)");
+    static const io::Format FA(
+        "(//5X,'THE PILE WARNING BELOW IS OF AN ATTEMPT AT A LOAD STEP, WHICH WAS NOT ACCEPTED')");
+    if (s.sink.reports()) {
+        if (s.pass == PilePass::HeadForces) s.sink.unit(kResults).write(FA, {});
+        s.sink.unit(kResults).write(F, {s.Ph, s.g});
+    }
+    s.sink.unit(kLog).write(F, {s.Ph, s.g});
+    merge_kfail(s.kfail, kFailNoClosure);
+}
+
 /// Runs the iteration (attempt: set-up, initial modulus, head, iteration).
 /// Returns true on closure.  Without closure the warning is written, with
 /// the iterations made: the limit, or fewer where the deflections stopped
@@ -348,6 +425,10 @@ Outcome iterate(Solve& s) {
 template <class Attempt>
 bool closes(Solve& s, Attempt&& attempt) {
     const Outcome o = attempt();
+    if (o == Outcome::Buckled) {
+        buckled(s);
+        return false;
+    }
     if (o != Outcome::Open && o != Outcome::RanAway) return o == Outcome::Closed;
     static const io::Format F(
         "(//5X,'** WARNING **  ','NO CLOSURE OF A LLP AFTER ',I5,2X,'ITERATIONS',10X,"
@@ -538,7 +619,7 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
         setup(s);
         if (!start_plane(s, yt)) return Outcome::Ended;
         rigidity_and_head(s, ytv, th, conn, spring);
-        return iterate(s);
+        return iterate_stable(s);
     });
     if (!closed) return out;
 
@@ -624,7 +705,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
         setup(s);
         if (!start_space(s, yt, zt)) return Outcome::Ended;
         rigidity_and_head(s, ytv, th, conn, spring);
-        return iterate(s);
+        return iterate_stable(s);
     });
     if (!closed) return out;
 

@@ -509,8 +509,10 @@ TEST(ShippedExamples, PlaneRowTakesTheAxialPartOfAGlobalLoadOnEveryPile) {
     const std::string row_l = case2_table_l(row_dir.read(7)), ones_l = case2_table_l(ones_dir.read(7));
     ASSERT_FALSE(row_l.empty());
     EXPECT_EQ(row_l, ones_l);
-    // the load at the origin: 4 piles' axial shares, along the battered axes
-    EXPECT_NE(row_l.find("6.19894           1.54557          -743.873"), std::string::npos) << row_l;
+    // the load at the origin: 4 piles' axial shares, along the battered axes:
+    // the set's 6,600 lb on each pile, 4 x 6,600 sin 14 deg = 6,386.7 lb
+    // along the axes (6.19702 kips down, 1.54509 across)
+    EXPECT_NE(row_l.find("6.19702           1.54509          -743.643"), std::string::npos) << row_l;
 }
 
 /// Where a shipped example's case 1 takes a global distributed load with

@@ -32,6 +32,10 @@ struct NodeLoad : ::testing::Test {
             w.GBETA(p) = kPi / 2;
         }
     }
+    /// The value an end node (head or tip) takes from a straight load of q0
+    /// at the node and q1 at its neighbour: the load of its half of the
+    /// increment, shared along a straight line, over its half-increment reach.
+    static double end_node(double q0, double q1) { return (2.0 * q0 + q1) / 3.0; }
     std::set<int> loaded(const IArr1& nnod) const {
         std::set<int> s;
         for (int p = 1; p <= d.NGRP; ++p)
@@ -113,11 +117,74 @@ TEST_F(NodeLoad, RowsByRepeatedAdditionAndTheTipTolerance) {
         EXPECT_EQ(w.DLDEP(1, k), acc) << k;  // bit for bit
         acc += 0.1;
     }
-    EXPECT_DOUBLE_EQ(w.DLVALY(1, 11), 3.0);
+    // a load ending a hair before the tip row gives the tip the load of its
+    // reach, not the value at a point: the same whether the set's last depth
+    // is taken as the tip or falls just short of it
+    const double tip = end_node(3.0, 1.0 + 2.0 * 0.9);
+    EXPECT_NEAR(w.DLVALY(1, 11), tip, 1e-5);  // the missing sliver only
     d.DLENT(1, 1, 6) = 2;
     DLOADLC(rc, 1);
-    EXPECT_EQ(w.DLVALY(1, 11), 0.0);
+    EXPECT_NEAR(w.DLVALY(1, 11), tip, 1e-5);  // the missing sliver only
     EXPECT_NEAR(w.DLVALY(1, 10), 1 + 2 * 0.9 / (z - 3e-8), 1e-12);
+    // a soil movement is read at the node: within 1.0E-8 of the set's end or not
+    c.sm_set(1, {{0, 1}, {1.0 - 0.5e-8, 3}});
+    c.sm_set(2, {{0, 1}, {z - 3e-8, 3}});
+    c.sm_entry(1, 1, 1, 0, 0, 1, 1.0);
+    SMOVLC(rc, 1);
+    EXPECT_DOUBLE_EQ(w.SMVALY(1, 11), 3.0);
+    d.SMENT(1, 1, 6) = 2;
+    SMOVLC(rc, 1);
+    EXPECT_EQ(w.SMVALY(1, 11), 0.0);
+}
+
+TEST_F(NodeLoad, ASetActsWithItsResultantAtItsPointWhateverTheIncrement) {
+    // An 80 ft pile (960 in), battered in the plane, under global sets: the
+    // node loads over their reaches (half an increment at the head and the
+    // tip) sum to each set's resultant and their moment about the head to
+    // the set's, and the axial part brought to the head is the resultant's.
+    rc.inp.c.IDIM = 2;
+    const double b = 12.0 * kPi / 180.0;
+    using Pts = std::initializer_list<std::pair<double, double>>;
+    const Pts sets[] = {
+        {{0, 50}, {192, 50}},                          // 50 lb/in from 0 to 16 ft
+        {{0, 10}, {240, 60}},                          // 10 to 60 lb/in from 0 to 20 ft
+        {{0, 50}, {9.6, 50}},                          // one increment of 100
+        {{100, 0}, {100, 20}, {500, 40}, {700, -10}},  // a step, a bend, ends between nodes
+        {{900, 30}, {1100, 30}},                       // reaching past the tip
+    };
+    for (int inc : {100, 200, 37, 7}) {
+        for (const Pts& pts : sets) {
+            d.NDLENT(1) = 0;
+            piles(1, 960.0, inc);
+            w.GBATR(1) = b;
+            c.load_case(1);
+            d.LCKIND(1, 7) = 1;
+            c.dl_set(1, pts);
+            c.dl_entry(1, 1, 1, 0, 0, 1, 1.0);
+            DLOADLC(rc, 1);
+            double R = 0.0, M = 0.0;  // by hand, over the pile's length
+            for (auto p = pts.begin(); p + 1 != pts.end(); ++p) {
+                const double d0 = p->first, q0 = p->second;
+                const double d1 = std::min((p + 1)->first, 960.0);
+                const double q1 = q0 + ((p + 1)->second - q0) * (d1 - d0) / ((p + 1)->first - d0);
+                if (d1 <= d0) continue;
+                R += (d1 - d0) * (q0 + q1) / 2.0;
+                M += (d1 - d0) / 6.0 * (q0 * (2 * d0 + d1) + q1 * (d0 + 2 * d1));
+            }
+            const double h = 960.0 / inc;
+            double F = 0.0, Fz = 0.0;
+            for (int k = 1; k <= inc + 1; ++k) {
+                const double reach = k == 1 || k == inc + 1 ? h / 2 : h;
+                const double f = w.DLVALY(1, k) / std::cos(b) * reach;
+                F += f;
+                Fz += f * w.DLDEP(1, k);
+            }
+            const auto where = ::testing::Message() << inc << " increments, set from " << pts.begin()->first;
+            EXPECT_NEAR(F, R, 1e-9 * std::fabs(R)) << where;
+            EXPECT_NEAR(Fz / F, M / R, 1e-9 * 960.0) << where;
+            EXPECT_NEAR(w.DLRES(1), R * std::sin(b), 1e-9 * std::fabs(R)) << where;
+        }
+    }
 }
 
 TEST_F(NodeLoad, BatteredPileOfThePlaneModel) {
@@ -136,13 +203,14 @@ TEST_F(NodeLoad, BatteredPileOfThePlaneModel) {
     c.dl_entry(1, 1, 1, 0, 0, 1, 2.0, 2, 5.0);  // global; SET_Z means nothing in the plane
     DLOADLC(rc, 1);
     const double f = 1.5 * 2.0;
+    auto q = [&](double z) { return f * (w0 + (w1 - w0) * z / 240.0); };
     for (int k = 1; k <= 25; ++k) {
         const double z = (k - 1) * 10.0;
-        const double wz = f * (w0 + (w1 - w0) * z / 240.0);
+        const double wz = k == 1 ? end_node(q(0), q(10)) : k == 25 ? end_node(q(240), q(230)) : q(z);
         EXPECT_NEAR(w.DLVALY(1, k), wz * std::cos(b), 1e-12) << k;
         EXPECT_EQ(w.DLVALZ(1, k), 0.0);
     }
-    // the trapezoid rule is exact for a linear load
+    // the node loads over their reaches sum to the load's resultant
     const double R = std::sin(b) * f * 0.5 * (w0 + w1) * 240.0;
     EXPECT_NEAR(w.DLRES(1), R, 1e-9 * R);
     EXPECT_EQ(rc.ctl.DLAXFLG, 1);
@@ -170,7 +238,7 @@ TEST_F(NodeLoad, BatteredPileOfThePlaneModel) {
     DLOADLC(rc, 1);
     EXPECT_EQ(w.DLRES(1), 0.0);
     EXPECT_EQ(rc.ctl.DLAXFLG, 0);
-    EXPECT_NEAR(w.DLVALY(1, 1), f * w0 * std::cos(b), 1e-12);
+    EXPECT_NEAR(w.DLVALY(1, 1), end_node(q(0), q(10)) * std::cos(b), 1e-12);
     double V0[6] = {1, 2, 3, 4, 5, 6};
     DLAXEQ(rc, V0);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(V0[i], i + 1.0);
@@ -178,7 +246,7 @@ TEST_F(NodeLoad, BatteredPileOfThePlaneModel) {
     d.LCKIND(1, 7) = 1;
     d.DLENT(1, 1, 2) = 0;
     DLOADLC(rc, 1);
-    EXPECT_DOUBLE_EQ(w.DLVALY(1, 1), f * w0);
+    EXPECT_DOUBLE_EQ(w.DLVALY(1, 1), end_node(q(0), q(10)));
     EXPECT_EQ(w.DLRES(1), 0.0);
 }
 
@@ -209,10 +277,13 @@ TEST_F(NodeLoad, GlobalLoadsInSpaceFollowThePileTransformation) {
         PILETRAN(w, p, tft, tf, trt, tr);
         auto Q = [&](int i, int j) { return tr[(j - 1) * 6 + (i - 1)]; };
         double axial = 0.0, prev = 0.0;
+        auto Yq = [](double z) { return 0.5 * 2.0 * (20 - 30 * z / 300.0); };
+        auto Zq = [](double z) { return 0.5 * 4.0 * (5 + 30 * z / 300.0); };
         for (int k = 1; k <= 31; ++k) {
             const double z = (k - 1) * 10.0;
-            const double Y = 0.5 * 2.0 * (20 - 30 * z / 300.0);
-            const double Z = 0.5 * 4.0 * (5 + 30 * z / 300.0);
+            const double zn = k == 1 ? 10.0 : k == 31 ? 290.0 : z;  // an end node's neighbour
+            const double Y = k == 1 || k == 31 ? end_node(Yq(z), Yq(zn)) : Yq(z);
+            const double Z = k == 1 || k == 31 ? end_node(Zq(z), Zq(zn)) : Zq(z);
             EXPECT_NEAR(w.DLVALY(p, k), Q(2, 2) * Y + Q(2, 3) * Z, 1e-11) << p << " " << k;
             EXPECT_NEAR(w.DLVALZ(p, k), Q(3, 2) * Y + Q(3, 3) * Z, 1e-11) << p << " " << k;
             const double a = Q(1, 2) * Y + Q(1, 3) * Z;
@@ -237,8 +308,8 @@ TEST_F(NodeLoad, GlobalLoadsInSpaceFollowThePileTransformation) {
     w.GALPHA(1) = w.GTHETA(1) = 0.0;
     DLOADLC(rc, 1);
     EXPECT_NEAR(w.DLRES(1), 0.0, 1e-9);
-    EXPECT_NEAR(w.DLVALY(1, 1), 20.0, 1e-12);
-    EXPECT_NEAR(w.DLVALZ(1, 1), 10.0, 1e-12);
+    EXPECT_NEAR(w.DLVALY(1, 1), end_node(20.0, 19.0), 1e-12);
+    EXPECT_NEAR(w.DLVALZ(1, 1), end_node(10.0, 12.0), 1e-12);
 }
 
 TEST_F(NodeLoad, CombinationPairsUseTheirOwnCases) {

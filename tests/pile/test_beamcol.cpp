@@ -17,11 +17,11 @@ struct Beam {
         for (int r = 1; r <= MXNPOS; ++r) ei(r) = EI;
         for (int r = 4; r <= n + 4; ++r) es(r) = Es;
     }
-    void solve(int conn, double yt, double theta, double k) {
+    int solve(int conn, double yt, double theta, double k) {
         double ah, bh;
         BCHEADCOEF(head_connection_of(conn), yt, theta, k, ei(4), h, ah, bh);
         BCHEAD(a, b, c, yt, ah, bh);
-        BCSOLVE(n + 4, h, ei, p, es, q, a, b, c, y);
+        return BCSOLVE(n + 4, h, ei, p, es, q, a, b, c, y);
     }
     double slope() const { return (y(5) - y(3)) / (2 * h); }
     double moment(int r) const { return -EI * (y(r - 1) - 2 * y(r) + y(r + 1)) / (h * h); }
@@ -105,6 +105,26 @@ TEST(PileBeamColumn, ZeroRigidityAtTheTipWithAxialLoad) {
     bm.solve(1, 0.5, 0, 0);
     for (int r = 1; r <= bm.n + 7; ++r) ASSERT_TRUE(std::isfinite(bm.y(r))) << r;
     EXPECT_EQ(bm.y(4), 0.5);
+}
+
+TEST(PileBeamColumn, NegativePivotsTellABeamColumnPastItsBucklingLoad) {
+    // The long beam's free tip, carrying the whole axial force, buckles at
+    // sqrt(Es EI) (63,246 here) whatever the head: below it the elimination
+    // has no negative pivot, past it the tip's pair counts one; a tension
+    // never buckles.
+    struct Row {
+        int conn;
+        double load;  // times sqrt(Es EI)
+        int negative;
+    };
+    const Row rows[] = {{1, 0.0, 0}, {2, 0.0, 0},   {1, 0.97, 0},  {2, 0.97, 0},
+                        {1, 1.03, 1}, {2, 1.03, 1}, {2, -3.0, 0}};
+    for (const Row& r : rows) {
+        Beam bm;
+        const double P = r.load * std::sqrt(bm.Es * bm.EI);
+        for (int i = 1; i <= MXNPOS; ++i) bm.p(i) = P;
+        EXPECT_EQ(bm.solve(r.conn, 0.5, 0.0, 0), r.negative) << r.conn << " " << r.load;
+    }
 }
 
 }  // namespace
