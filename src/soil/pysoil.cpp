@@ -78,17 +78,30 @@ void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, doub
     n.zeq = n.z < eps6() ? 0.0 : n.X - rc.soil.SLTOP(L) + wk.EQDPL(c.g, L);
 }
 
+/// The length from node n down to its layer's bottom that the node's share
+/// covers: all of it where the next node lies at or beyond the bottom (a
+/// node on the boundary is the layer below's, and its depth is the
+/// boundary's own), else none; at the tip, the layer's rest where it ends
+/// within a step of it.
+double to_bottom(const Call& c, const Node& n) {
+    const auto& wk = c.rc.wk;
+    const double bot = c.rc.soil.SLBOT(c.L);
+    const int last = c.rc.soil.INCCNT(wk.GPROP(c.g)) + 1;
+    const bool ends = n.i >= 1 && n.i < last ? !(wk.NDEPTH(c.g, n.i + 1) < bot) : n.X + n.dz > bot;
+    return ends ? bot - n.X : 0.0;
+}
+
 double tributary(const Call& c, const Node& n) {
     const SoilState& s = c.rc.soil;
     double l = std::min(n.dz, n.X - s.SLTOP(c.L));
-    if (n.X + n.dz > s.SLBOT(c.L)) l += s.SLBOT(c.L) - n.X;
+    l += to_bottom(c, n);
     return l;
 }
 
 double LayerSum::add(const Call& c, const Node& n, double pu) {
     const SoilState& s = c.rc.soil;
     const double above = std::min(n.dz, n.X - s.SLTOP(c.L));
-    const double below = n.X + n.dz > s.SLBOT(c.L) ? s.SLBOT(c.L) - n.X : 0.0;
+    const double below = to_bottom(c, n);
     // the value at a distance d beyond this node along the line from the one before
     const auto beyond = [&](double d) { return std::max(pu + (pu - prev_) * d / above, 0.0); };
     if (nodes_ == 1 && above > 0.0) {

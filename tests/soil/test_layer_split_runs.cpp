@@ -16,9 +16,11 @@ namespace {
 
 /// A fixed-head 24 in pipe pile, 80 ft in 100 increments, its ground line
 /// 5 ft below the head, under 120 kips down and 20 kips across, in one soil
-/// from 5 to 100 ft (split at 10 ft into two layers when `split`); the
-/// curves at 3, 7 and 15 ft below the ground line are printed.
-std::string model(int type, const std::string& row, bool split, bool cyclic) {
+/// from 5 to 100 ft (split at `at` ft into two layers when `split`: 10 ft
+/// lies between nodes, 12 ft on one); the curves at 3, 7 and 15 ft below
+/// the ground line are printed.
+std::string model(int type, const std::string& row, bool split, bool cyclic,
+                  const char* at = "10.0") {
     std::ostringstream o;
     o << "ONE PILE\nONE SOIL, WHOLE OR SPLIT\n* CONTROL DATA\n"
          "1 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 0 0 0 1 0 0 0 0\n"
@@ -39,8 +41,8 @@ std::string model(int type, const std::string& row, bool split, bool cyclic) {
     };
     if (split) {
         o << "2\n";
-        layer(1, "5.0", "10.0");
-        layer(2, "10.0", "100.0");
+        layer(1, "5.0", at);
+        layer(2, at, "100.0");
     } else {
         o << "1\n";
         layer(1, "5.0", "100.0");
@@ -98,6 +100,37 @@ TEST(LayerSplitRuns, TwoIdenticalLayersGiveTheWholeLayer) {
         ASSERT_GT(whole.head, 0.0);
         EXPECT_NEAR(halves.head, whole.head, 2e-4 * whole.head);
     }
+}
+
+TEST(LayerSplitRuns, ASplitOnANodeGivesTheWholeLayer) {
+    // The split at 12 ft lies on the node 15 increments below the head: the
+    // upper layer's sum runs to that node, as it runs to a boundary between
+    // nodes (it dropped the last step, 6.19 / 14.19 ft for 7.00 / 15.00 in
+    // silt, the cap up to 2.6 % apart).
+    struct Case {
+        int type;
+        const char* row;
+    } cases[] = {
+        {1, "50.0 600.0 0.0 0.0 0.0 0.0 0.0 800.0 80000.0"},
+        {2, "55.0 1500.0 0.0 500.0 0.0 0.007 0.0 800.0 80000.0"},
+        {3, "62.0 2000.0 0.0 500.0 0.0 0.005 0.0 800.0 80000.0"},
+        {4, "60.0 0.0 34.0 90.0 0.0 0.0 0.0 800.0 80000.0"},
+        {6, "70.0 1500.0 0.0 0.0 0.0 0.0 0.0 800.0 80000.0"},
+        {7, "55.0 300.0 30.0 0.0 0.0 0.0 0.0 800.0 80000.0"},
+        {8, "60.0 0.0 34.0 90.0 0.0 0.0 0.0 800.0 80000.0"},
+        {9, "70.0 1500.0 0.0 0.0 100000.0 0.0005 50.0 800.0 80000.0"},
+        {10, "62.0 2000.0 0.0 500.0 0.0 0.005 0.0 800.0 80000.0"},
+        {13, "50.0 400.0 0.0 30.0 0.0 0.02 0.5 800.0 80000.0"},
+        {14, "50.0 400.0 0.0 30.0 0.0 0.02 0.25 800.0 80000.0"},
+    };
+    for (const Case& c : cases)
+        for (const bool cyclic : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.type) + (cyclic ? " cyclic" : " static"));
+            const Outcome whole = run(model(c.type, c.row, false, cyclic));
+            const Outcome halves = run(model(c.type, c.row, true, cyclic, "12.0"));
+            ASSERT_GT(whole.head, 0.0);
+            EXPECT_NEAR(halves.head, whole.head, 1e-3 * whole.head);
+        }
 }
 
 }  // namespace
