@@ -195,9 +195,6 @@ inline bool friction_soil(Call& c, const Node& n, bool first, const char* soil, 
 /// The printed report (not the plot data file) is being generated.
 inline bool printing(const Call& c) { return c.gen && !c.plot; }
 
-/// Force label of the unit system in pounds or kilonewtons (LBS, KN),
-/// whatever the report's force option.
-inline const char* force_label(const RunContext& rc) { return rc.inp.c.si_units() ? " KN" : "LBS"; }
 
 /// Full-precision pi.  The API sand and silt criteria work with it and store
 /// it into the run constant only when a serial caller (curve generation,
