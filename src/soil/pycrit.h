@@ -195,7 +195,6 @@ inline bool friction_soil(Call& c, const Node& n, bool first, const char* soil, 
 /// The printed report (not the plot data file) is being generated.
 inline bool printing(const Call& c) { return c.gen && !c.plot; }
 
-
 /// Full-precision pi.  The API sand and silt criteria work with it and store
 /// it into the run constant only when a serial caller (curve generation,
 /// the cap's soil springs, the plate model's pile link) handed the constant

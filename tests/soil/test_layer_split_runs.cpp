@@ -20,7 +20,7 @@ namespace {
 /// lies between nodes, 12 ft on one); the curves at 3, 7 and 15 ft below
 /// the ground line are printed.
 std::string model(int type, const std::string& row, bool split, bool cyclic,
-                  const char* at = "10.0") {
+                  const char* at = "10.0", std::vector<double> curves = {8.0, 12.0, 20.0}) {
     std::ostringstream o;
     o << "ONE PILE\nONE SOIL, WHOLE OR SPLIT\n* CONTROL DATA\n"
          "1 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 0 0 0 1 0 0 0 0\n"
@@ -47,8 +47,9 @@ std::string model(int type, const std::string& row, bool split, bool cyclic,
         o << "1\n";
         layer(1, "5.0", "100.0");
     }
-    o << "* P-Y CURVES TO PRINT\n3\n1 8.0\n0\n1 12.0\n0\n1 20.0\n0\n"
-         "* GENERATED LOAD-SETTLEMENT CURVES\n1\n1\n"
+    o << "* P-Y CURVES TO PRINT\n" << curves.size() << "\n";
+    for (const double x : curves) o << "1 " << x << "\n0\n";
+    o << "* GENERATED LOAD-SETTLEMENT CURVES\n1\n1\n"
          "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR SECTION CURVES, FIRST FAMILY\n0\n"
          "* NONLINEAR SECTION CURVES, SECOND FAMILY\n0\n";
     return o.str();
@@ -100,6 +101,33 @@ TEST(LayerSplitRuns, TwoIdenticalLayersGiveTheWholeLayer) {
         ASSERT_GT(whole.head, 0.0);
         EXPECT_NEAR(halves.head, whole.head, 2e-4 * whole.head);
     }
+}
+
+TEST(LayerSplitRuns, BelowADeepSplitTheSandsAndSiltKeepTheWholeLayersDepth) {
+    // Split at 40.4 ft, past the transition depth of the sands and silt:
+    // the layer above collects more than the deposit's wedge, and the rest
+    // is matched on the flow resistance, which grows with depth (a constant
+    // rate gave 44.48, 44.04 and 44.60 ft at 50 ft for 45.00).
+    struct Case {
+        int type;
+        const char* row;
+    } cases[] = {
+        {4, "60.0 0.0 34.0 90.0 0.0 0.0 0.0 800.0 80000.0"},
+        {7, "55.0 300.0 30.0 0.0 0.0 0.0 0.0 800.0 80000.0"},
+        {8, "60.0 0.0 34.0 90.0 0.0 0.0 0.0 800.0 80000.0"},
+        {1, "50.0 600.0 0.0 0.0 0.0 0.0 0.0 800.0 80000.0"},
+    };
+    for (const Case& c : cases)
+        for (const bool cyclic : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.type) + (cyclic ? " cyclic" : " static"));
+            const Outcome whole = run(model(c.type, c.row, false, cyclic, "", {50.0}));
+            const Outcome halves = run(model(c.type, c.row, true, cyclic, "40.4", {50.0}));
+            ASSERT_EQ(whole.eq.size(), 1u);
+            ASSERT_EQ(halves.eq.size(), 1u);
+            EXPECT_EQ(whole.eq[0], "EQ. DEPTH =   45.00 FT");
+            EXPECT_NEAR(std::atof(halves.eq[0].c_str() + 11), 45.0, 0.021);
+            EXPECT_NEAR(halves.head, whole.head, 1e-3 * whole.head);
+        }
 }
 
 TEST(LayerSplitRuns, ASplitOnANodeGivesTheWholeLayer) {
