@@ -55,20 +55,61 @@ std::string model(int type, const std::string& row, bool split, bool cyclic,
     return o.str();
 }
 
+struct SiLayer {
+    int type;
+    double top, bottom;
+    const char* row;
+};
+
+/// The SI twin: a fixed-head 610 mm pipe pile, 24 m in `inc` increments, its
+/// ground line 1.5 m below the head, under 530 kN down and 90 kN across, in
+/// the layers given; the curves at the depths given (from the head) printed.
+std::string si_model(const std::vector<SiLayer>& layers, const std::vector<double>& curves,
+                     int inc = 100) {
+    std::ostringstream o;
+    o << "ONE PILE\nLAYERS IN SI\n* CONTROL DATA\n"
+         "2 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 0 0 0 0 0 0 0 0\n"
+         "* PILE CAP\n0.0 0.0 0.0 0.0 0.0 0\n* LOAD CASES\n1 1 2 1 0\n"
+         "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0\n"
+         "0 0 0 1 0 100 100\n"
+         "1.0E-5 1.0E-5 1.0 0.1\nDOWN AND ACROSS\n0 0 0 0 0 0 0 0\n2 5 1.0 0 0.0 0.0 1 0 0 0 0\n0\n"
+         "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0\n"
+         "1\n530.0 90.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n0\n0\n0 0 0 0 0 0 0 0\n0\n"
+         "* LOAD COMBINATIONS\n0 0 0 0 0\n* SETS OF DISTRIBUTED LOAD\n0\n* SETS OF SOIL MOVEMENT\n0\n"
+         "* PILE GROUPS\n1\n2 1 1 0 0 0 1\n0.0 1.8 1.0 1.0 1.0\n0.0 0.0 0.0 1.5\n"
+         "* PILE PROPERTIES\n1\n1 1\n" << inc << " 24.0 1\n0.0 24.0 1\n"
+         "* CROSS SECTIONS\n1\n1 0 1 0\n'PIPE 24 X 0.50'\n609.6 584.2 0 0 0 0 0 12.7\n"
+         "79289708.87 23812.8556 1061140396 1061140396 0.0 168285.9315 1560.320489 2462.980308 "
+         "199947961.5 0.0 1915.16 1 1560.320489 2462.980308 0\n"
+         "12 0 12.7 1 0 0\n'NONE'\n* SOIL LAYERS\n" << layers.size() << "\n";
+    int n = 0;
+    for (const SiLayer& l : layers)
+        o << ++n << " " << l.type << "\n" << l.top << " " << l.bottom << "\n2 9\n" << l.row << "\n" << l.row << "\n";
+    o << "* P-Y CURVES TO PRINT\n" << curves.size() << "\n";
+    for (const double x : curves) o << "1 " << x << "\n0\n";
+    o << "* GENERATED LOAD-SETTLEMENT CURVES\n1\n1\n"
+         "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR SECTION CURVES, FIRST FAMILY\n0\n"
+         "* NONLINEAR SECTION CURVES, SECOND FAMILY\n0\n";
+    return o.str();
+}
+
 struct Outcome {
     std::vector<std::string> eq;  // the echo's equivalent depths
     double head = 0;              // the cap's horizontal movement
+    std::string echo;             // the whole echo
 };
 
 Outcome run(const std::string& input) {
     test::RunDir dir("split");
     EXPECT_EQ(dir.run(input), 0);
     Outcome r;
-    std::istringstream echo(dir.read(6));
+    r.echo = dir.read(6);
+    std::istringstream echo(r.echo);
     for (std::string l; std::getline(echo, l);)
         if (const auto at = l.find("EQ. DEPTH ="); at != std::string::npos) r.eq.push_back(l.substr(at));
     const std::string out = dir.read(7);
-    const auto at = out.find("HORIZONTAL,IN");
+    auto at = out.find("HORIZONTAL,IN");
+    if (at == std::string::npos) at = out.find("HORIZONTAL, M");
     if (at != std::string::npos) {
         std::istringstream v(out.substr(out.find('\n', at)));
         double vert = 0;
@@ -128,6 +169,31 @@ TEST(LayerSplitRuns, BelowADeepSplitTheSandsAndSiltKeepTheWholeLayersDepth) {
             EXPECT_NEAR(std::atof(halves.eq[0].c_str() + 11), 45.0, 0.021);
             EXPECT_NEAR(halves.head, whole.head, 1e-3 * whole.head);
         }
+}
+
+/// The printed curves of an echo, from the first EQ. DEPTH on: the same
+/// soil gives the same lines.
+std::string curves_of(const std::string& echo) {
+    const auto at = echo.find("EQ. DEPTH =");
+    return at == std::string::npos ? std::string() : echo.substr(echo.rfind("\n\n", at));
+}
+
+TEST(LayerSplitRuns, AGapIsTheSoilOfTheLayerBelow) {
+    // Clay from 1.5 to 3.0 m, a gap, sand from 3.5 m: the echo says the
+    // layer below is used in the gap, and so the run is the twin whose sand
+    // starts at 3.0 m (the gap took the clay criterion with a cohesion and a
+    // friction angle running across it, the cap 6 % from the twin).
+    const char* clay = "8.0 50.0 0.0 0.0 0.0 0.01 0.0 40.0 400.0";
+    const char* sand = "9.0 0.0 32.0 0.0 0.0 0.0 0.0 40.0 4000.0";
+    const std::vector<double> at = {3.12, 3.36, 4.08};
+    const Outcome gap = run(si_model({{1, 1.5, 3.0, clay}, {4, 3.5, 30.0, sand}}, at));
+    const Outcome twin = run(si_model({{1, 1.5, 3.0, clay}, {4, 3.0, 30.0, sand}}, at));
+    EXPECT_NE(gap.echo.find("THE LAYER BELOW THE GAP IS USED IN IT."), std::string::npos);
+    ASSERT_EQ(twin.eq.size(), 3u);
+    EXPECT_EQ(gap.eq, twin.eq);
+    EXPECT_EQ(curves_of(gap.echo), curves_of(twin.echo));
+    ASSERT_GT(twin.head, 0.0);
+    EXPECT_NEAR(gap.head, twin.head, 5e-3 * twin.head);
 }
 
 TEST(LayerSplitRuns, ASplitOnANodeGivesTheWholeLayer) {
