@@ -200,6 +200,7 @@ void ECHOINP(RunContext& rc, int& irstat) {
     ECHOVAL(rc, irstat);
     if (irstat != 0) return;
     close_layer_gaps(rc);
+    name_layers_without_nodes(rc);
     ECHOPY(rc, irstat);
     if (irstat != 0) return;
     ECHOHC(rc, irstat);

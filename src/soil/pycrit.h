@@ -47,6 +47,13 @@ template <class C, class R, class F>
 inline bool walk(Call& c, bool cap_pass, const Memo* memo, R&& read, F&& fn,
                  bool clear_above = false) {
     auto& wk = c.rc.wk;
+    if (c.within.on) {  // the one point of a layer without nodes, node 1 of the scratch arrays
+        Node n;
+        node_start(c, n, 1);
+        n.dz = c.within.len;
+        c.own.PUSUM(c.L) = 0.0;
+        return fn(n, true);
+    }
     int i0 = 0, i1 = 0;
     if (!layer_range(c, i0, i1)) return true;
     const int npass = cap_pass && c.rc.inp.c.cap_embedded() ? 2 : 1;

@@ -196,6 +196,35 @@ TEST(LayerSplitRuns, AGapIsTheSoilOfTheLayerBelow) {
     EXPECT_NEAR(gap.head, twin.head, 5e-3 * twin.head);
 }
 
+TEST(LayerSplitRuns, ALayerWithoutANodeCountsItsResistance) {
+    // A stiff clay crust from the ground line at 1.5 m over sand: the sand's
+    // depth at 1.92 m matches the crust's resistance whether or not a node
+    // falls in it (without one the crust counted nothing: 0.25 against
+    // 1.33 m, and a thicker crust moved the cap more).
+    const char* crust = "9.0 100.0 0.0 0.0 0.0 0.005 0.0 40.0 400.0";
+    const char* sand = "9.0 0.0 32.0 0.0 0.0 0.0 0.0 40.0 4000.0";
+    struct Case {
+        double bottom;
+        int inc;
+        bool node;  // a node lies in the crust
+    } cases[] = {{1.67, 100, false}, {1.68, 100, false}, {1.69, 100, true}, {1.68, 150, true}, {1.68, 200, true}};
+    std::vector<Outcome> r;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bottom) + " " + std::to_string(c.inc));
+        r.push_back(run(si_model({{3, 1.5, c.bottom, crust}, {4, c.bottom, 30.0, sand}}, {1.92}, c.inc)));
+        ASSERT_EQ(r.back().eq.size(), 1u);
+        const bool named = r.back().echo.find("SOIL LAYER 1 HOLDS NO NODE OF PILE GROUP 1") != std::string::npos;
+        EXPECT_EQ(named, !c.node);
+    }
+    EXPECT_NE(r[0].echo.find("101 INCREMENTS OF 0.2376 M WOULD PUT A NODE IN IT."), std::string::npos);
+    // a thicker crust never moves the cap more
+    EXPECT_GE(r[0].head, r[1].head);
+    EXPECT_GE(r[1].head, r[2].head);
+    // 1.68 m at 100, 150 and 200 increments: the sand's depth within 10 %
+    const double d100 = std::atof(r[1].eq[0].c_str() + 11);
+    for (const int k : {3, 4}) EXPECT_NEAR(std::atof(r[k].eq[0].c_str() + 11), d100, 0.1 * d100);
+}
+
 TEST(LayerSplitRuns, ASplitOnANodeGivesTheWholeLayer) {
     // The split at 12 ft lies on the node 15 increments below the head: the
     // upper layer's sum runs to that node, as it runs to a boundary between
