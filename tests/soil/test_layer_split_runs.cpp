@@ -256,5 +256,28 @@ TEST(LayerSplitRuns, ASplitOnANodeGivesTheWholeLayer) {
         }
 }
 
+TEST(DocumentsSoils, SplitsOfLiquefiedSandAndWeakRockAreAsSoilsSays) {
+    // docs/SOILS.md gives the size of the depth rules that a split changes:
+    // liquefied sand below another layer takes the overburden over 10
+    // kN/m3 as its depth, weak rock measures its depth from each layer's top.
+    const char* liquefied = "50.0 0.0 0.0 0.0 0.0 0.0 0.0 800.0 80000.0";
+    const char* rock = "70.0 1500.0 0.0 0.0 100000.0 0.0005 50.0 800.0 80000.0";
+    const Outcome sand = run(model(11, liquefied, false, false));
+    const Outcome whole_rock = run(model(9, rock, false, false));
+    ASSERT_GT(sand.head, 0.0);
+    ASSERT_GT(whole_rock.head, 0.0);
+    const struct {
+        const char* at;
+        double more;  // % the split liquefied sand moves more
+    } splits[] = {{"10.4", 14}, {"12.0", 13}, {"17.0", 8}};
+    for (const auto& s : splits) {
+        SCOPED_TRACE(s.at);
+        const Outcome split = run(model(11, liquefied, true, false, s.at));
+        EXPECT_NEAR(100.0 * (split.head / sand.head - 1.0), s.more, 0.5);
+        const Outcome split_rock = run(model(9, rock, true, false, s.at));
+        EXPECT_NEAR(split_rock.head, whole_rock.head, 1e-4 * whole_rock.head);
+    }
+}
+
 }  // namespace
 }  // namespace tolve
