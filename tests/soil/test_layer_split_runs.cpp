@@ -65,14 +65,14 @@ struct SiLayer {
 /// ground line 1.5 m below the head, under 530 kN down and 90 kN across, in
 /// the layers given; the curves at the depths given (from the head) printed.
 std::string si_model(const std::vector<SiLayer>& layers, const std::vector<double>& curves,
-                     int inc = 100) {
+                     int inc = 100, bool cyclic = false) {
     std::ostringstream o;
     o << "ONE PILE\nLAYERS IN SI\n* CONTROL DATA\n"
          "2 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 0 0 0 0 0 0 0 0\n"
          "* PILE CAP\n0.0 0.0 0.0 0.0 0.0 0\n* LOAD CASES\n1 1 2 1 0\n"
          "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0\n"
-         "0 0 0 1 0 100 100\n"
-         "1.0E-5 1.0E-5 1.0 0.1\nDOWN AND ACROSS\n0 0 0 0 0 0 0 0\n2 5 1.0 0 0.0 0.0 1 0 0 0 0\n0\n"
+      << (cyclic ? "0 0 0 0 10 100 100\n" : "0 0 0 1 0 100 100\n")
+      << "1.0E-5 1.0E-5 1.0 0.1\nDOWN AND ACROSS\n0 0 0 0 0 0 0 0\n2 5 1.0 0 0.0 0.0 1 0 0 0 0\n0\n"
          "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0\n"
          "1\n530.0 90.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n0\n0\n0 0 0 0 0 0 0 0\n0\n"
          "* LOAD COMBINATIONS\n0 0 0 0 0\n* SETS OF DISTRIBUTED LOAD\n0\n* SETS OF SOIL MOVEMENT\n0\n"
@@ -251,6 +251,32 @@ TEST(LayerSplitRuns, ASplitOnANodeGivesTheWholeLayer) {
             SCOPED_TRACE(std::to_string(c.type) + (cyclic ? " cyclic" : " static"));
             const Outcome whole = run(model(c.type, c.row, false, cyclic));
             const Outcome halves = run(model(c.type, c.row, true, cyclic, "12.0"));
+            ASSERT_GT(whole.head, 0.0);
+            EXPECT_NEAR(halves.head, whole.head, 1e-3 * whole.head);
+        }
+    // SI, the split at 3.6 m on the node 15 increments below the head (3.36 +
+    // 0.24 sums to 3.5999999999999996: the step was dropped, cyclic sand
+    // 1.86 m deep below it for 2.10)
+    const Case si[] = {
+        {1, "8.0 30.0 0.0 0.0 0.0 0.0 0.0 40.0 4000.0"},
+        {2, "8.5 70.0 0.0 135000.0 0.0 0.007 0.0 40.0 4000.0"},
+        {3, "9.5 100.0 0.0 135000.0 0.0 0.005 0.0 40.0 4000.0"},
+        {4, "9.5 0.0 34.0 24400.0 0.0 0.0 0.0 40.0 4000.0"},
+        {6, "11.0 70.0 0.0 0.0 0.0 0.0 0.0 40.0 4000.0"},
+        {7, "8.5 15.0 30.0 0.0 0.0 0.0 0.0 40.0 4000.0"},
+        {8, "9.5 0.0 34.0 24400.0 0.0 0.0 0.0 40.0 4000.0"},
+        // (weak rock is left out: its depth starts again at a layer's top, and
+        // 2.1 m is within 3b of the split's top, docs/SOILS.md)
+        {10, "9.5 100.0 0.0 135000.0 0.0 0.005 0.0 40.0 4000.0"},
+        {13, "8.0 20.0 0.0 8000.0 0.0 0.02 0.5 40.0 4000.0"},
+        {14, "8.0 20.0 0.0 8000.0 0.0 0.02 0.25 40.0 4000.0"},
+    };
+    for (const Case& c : si)
+        for (const bool cyclic : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.type) + (cyclic ? " cyclic SI" : " static SI"));
+            const Outcome whole = run(si_model({{c.type, 1.5, 30.0, c.row}}, {2.5, 4.5}, 100, cyclic));
+            const Outcome halves =
+                run(si_model({{c.type, 1.5, 3.6, c.row}, {c.type, 3.6, 30.0, c.row}}, {2.5, 4.5}, 100, cyclic));
             ASSERT_GT(whole.head, 0.0);
             EXPECT_NEAR(halves.head, whole.head, 1e-3 * whole.head);
         }
