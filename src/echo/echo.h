@@ -64,6 +64,13 @@ void ECHONLXS(RunContext& rc, int s);
 /// curve per parameter, two points per layer, the parameters a soil type
 /// does not use cleared, and the cap's ground elevation.
 void soil_layer_table(RunContext& rc);
+/// After the echo has named them: a gap between two layers is the layer
+/// below's soil, its top row taken at the gap's top, for everything read
+/// there (the division, the p-y, t-z and q-w curves, the equivalent depths).
+void close_layer_gaps(RunContext& rc);
+/// Warns of each layer that a pile group crosses below its ground line
+/// without a node in it, naming the division that would put one there.
+void name_layers_without_nodes(RunContext& rc);
 /// Prints TABLE F from the working soil layer table (built before), with
 /// the defaults the program would estimate for zero inputs; the status of a
 /// failed default lookup.  A soil type outside 1 to 14, or layers out of

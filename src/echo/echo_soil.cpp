@@ -77,6 +77,17 @@ bool tip_reads_e50(const RunContext& rc, Sink& sink, int L, int& status) {
 
 }  // namespace
 
+void close_layer_gaps(RunContext& rc) {
+    SoilState& so = rc.soil;
+    const int n = std::clamp(so.SLCNT, 0, MXSOIL);
+    for (int L = 2; L <= n; ++L) {
+        if (!(so.SLTOP(L) > so.SLBOT(L - 1))) continue;
+        // the layer below reaches up through the gap with its top row
+        so.SLTOP(L) = so.SLBOT(L - 1);
+        so.SLX(2 * L - 1) = so.SLXG(2 * L - 1) = so.SLTOP(L);
+    }
+}
+
 void soil_layer_table(RunContext& rc) {
     const InputData& d = rc.inp;
     WorkArrays& wk = rc.wk;

@@ -18,6 +18,7 @@
 // run goes on.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "soil/defaults.h"
+#include "soil/soilprop.h"
 
 namespace tolve {
 
@@ -377,6 +379,54 @@ bool soil_layer_order(RunContext& rc, int& status) {
             return false;
     }
     return true;
+}
+
+void name_layers_without_nodes(RunContext& rc) {
+    const SoilState& so = rc.soil;
+    const auto& wk = rc.wk;
+    const int nl = std::clamp(so.SLCNT, 0, MXLAY);
+    const int ng = std::clamp(rc.inp.NGRP, 0, MXGRP1 - 1);
+    for (int g = 1; g <= ng; ++g) {
+        if (rc.inp.c.user_py_curves() && wk.GPYC(g) > 0) continue;
+        const int t = wk.GPROP(g);
+        if (t < 1 || t > MXPTYPW) continue;
+        const int n = so.INCCNT(t);
+        const double len = so.TYPLEN(t);
+        if (n < 1 || n > MXNODE - 1 || !(len > 0.0)) continue;  // refused by the division
+        const double head = wk.GXCOR(g), ground = head + wk.GGRND(g);
+        const double cosb = rc.inp.c.batter_depth() ? std::cos(wk.GBATR(g)) : 1.0;
+        // does the pile divided in k increments put a node in [top, bottom)?
+        const auto holds = [&](int k, double top, double bottom) {
+            const double hv = len / k * cosb;
+            for (int m = 1; m <= k + 1; ++m) {
+                const double d = NODEDEPTH(rc, head, m, hv);
+                if (!(d < top) && d < bottom) return true;
+            }
+            return false;
+        };
+        const double tip = NODEDEPTH(rc, head, n + 1, len / n * cosb);
+        for (int L = 1; L <= nl; ++L) {
+            const double top = so.SLTOP(L), bottom = so.SLBOT(L);
+            // only a layer that the pile crosses below its ground line
+            if (!(bottom > ground) || !(bottom > head) || !(top < tip) || holds(n, top, bottom)) continue;
+            int k = n + 1;
+            while (k <= MXNODE - 1 && !holds(k, top, bottom)) ++k;
+            const std::string where = "SOIL LAYER " + std::to_string(L) + " HOLDS NO NODE OF PILE GROUP " +
+                                      std::to_string(g) + ": IT ACTS ON THE PILE ONLY THROUGH THE LAYERS BELOW IT;";
+            std::string fix;
+            if (k <= MXNODE - 1) {
+                char inc[32];
+                std::snprintf(inc, sizeof inc, "%.4G", CVFT(rc, len / k));
+                std::string unit = rc.inp.c.depth_unit();
+                unit.erase(0, unit.find_first_not_of(' '));
+                fix = std::to_string(k) + " INCREMENTS OF " + inc + " " + unit +
+                      " WOULD PUT A NODE IN IT.";
+            } else {
+                fix = "NO DIVISION OF THE PILE INTO " + std::to_string(MXNODE - 1) + " INCREMENTS OR FEWER PUTS A NODE IN IT.";
+            }
+            warning(rc, where, fix);
+        }
+    }
 }
 
 void ECHOVAL(RunContext& rc, int& status) {

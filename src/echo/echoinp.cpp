@@ -199,6 +199,8 @@ void ECHOINP(RunContext& rc, int& irstat) {
     // before any curve is built from a value no pile or soil can have
     ECHOVAL(rc, irstat);
     if (irstat != 0) return;
+    close_layer_gaps(rc);
+    name_layers_without_nodes(rc);
     ECHOPY(rc, irstat);
     if (irstat != 0) return;
     ECHOHC(rc, irstat);

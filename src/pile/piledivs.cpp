@@ -83,7 +83,8 @@ void piledivide(const RunContext& rc, PileRows& own, Sink& sink, int g, int& sta
         }
         const double d = own.NDEPTH(m);
         lt[i] = m;
-        if (!(top(i) > d) && i <= NL) {
+        // a node may pass the tops of several layers: those between holds no node
+        while (!(top(i) > d) && i <= NL) {
             ++i;
             lt[i] = m;
         }

@@ -36,7 +36,7 @@ double closed_form(double s, double xr, double fxr, double slope, double c, doub
 
 void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqDepthSoil& v) {
     const double b = v.b, c = v.c, ca = v.ca, gam = v.gam, phi = v.phi, alpha = v.alpha, beta = v.beta;
-    const double k0 = v.k0, ka = v.ka, tt = v.tt, x = v.x, j = v.j;
+    const double k0 = v.k0, ka = v.ka, tt = v.tt, j = v.j;
     const double* r = v.r;
     auto& wk = rc.wk;
     double s = 0.0;
@@ -48,7 +48,8 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
 
     // stepped integration: running integral F_i over z_i = i * step, each
     // step the mean of the terms at its ends (term(z) is the step times the
-    // resistance at z), as the layer sums above take their nodes' shares
+    // resistance at z), as the layer sums above take their nodes' shares;
+    // found within a step, the depth lies on the line through its ends
     auto stepped = [&](int nstep, double top, auto&& term, auto&& beyond) {
         const double step = top / nstep;
         if (!(step > 0.0)) return 0.0;  // no transition depth to integrate to
@@ -61,7 +62,33 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
             f0 = f1;
             t0 = t1;
         }
-        return top + (s - f0) / beyond();
+        return beyond(f0);
+    };
+    // Below the transition depth of the sands and silt the resistance is the
+    // flow form, which grows with depth: rate(z) until the depth zc, 2 qa z +
+    // qc from there on.  The integral from `top`, where F_top = f0, is stepped
+    // to zc in 50 steps and solved in closed form below it.
+    auto deep = [&](double top, double f0, double zc, auto&& rate, double qa, double qc) {
+        double z0 = top;
+        if (zc > top) {
+            const double step = (zc - top) / 50;
+            double r0 = rate(top, x0 + top);
+            for (int i = 1; i <= 50; ++i) {
+                const double zi = top + i * step;
+                const double r1 = rate(zi, x0 + zi);
+                const double f1 = f0 + 0.5 * (r0 + r1) * step;
+                if (f1 > s) return zi + step * (s - f1) / (f1 - f0);
+                f0 = f1;
+                r0 = r1;
+            }
+            z0 = zc;
+        }
+        const double rem = s - f0;
+        if (qa > 0.0) {
+            const double k = rem + qa * z0 * z0 + qc * z0;
+            return (std::sqrt(qc * qc + 4.0 * qa * k) - qc) / (2.0 * qa);
+        }
+        return qc > 0.0 ? z0 + rem / qc : 0.0;
     };
 
     switch (type) {
@@ -83,7 +110,12 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                                 (zi * tanb * tana + b) * tanb / tbp +
                                 k0 * tanb * (tanp * std::sin(beta) - tana) * zi);
                     },
-                    [&] { return sp(0.88f) * x * dd * gam * b; });
+                    [&](double f0) {
+                        // A of the table times the flow form, A = 0.88 past 6 b
+                        return deep(xt, f0, 6.0 * b, [&](double zi, double xi) {
+                            return PYCOF10(rc, g, t, xi, atab, r) * dd * gam * b * zi;
+                        }, 0.5 * sp(0.88f) * dd * gam * b, 0.0);
+                    });
             } else if (type == 7) {
                 const double xt = (dd - (tt - ka)) * b / gg;
                 zeq = stepped(
@@ -95,7 +127,15 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                         const double puc = std::min(c * (3.0 * b + 0.5 * zi) + gam * b * zi, 9.0 * c * b);
                         return (xt / 50) * (puc + a * gam * b * b * (gg * zb * zb + (tt - ka) * zb));
                     },
-                    [&] { return sp(0.88f) * x * dd * gam * b + 9.0 * c * b; });
+                    [&](double f0) {
+                        // the cohesion part reaches 9cb at 6cb / (0.5c + gamma b)
+                        const double zcoh = 6.0 * c * b / (0.5 * c + gam * b);
+                        const double zc = std::max(6.0 * b, std::isfinite(zcoh) ? zcoh : 0.0);
+                        return deep(xt, f0, zc, [&](double zi, double xi) {
+                            const double puc = std::min(c * (3.0 * b + 0.5 * zi) + gam * b * zi, 9.0 * c * b);
+                            return PYCOF10(rc, g, t, xi, atab, r) * dd * gam * b * zi + puc;
+                        }, 0.5 * sp(0.88f) * dd * gam * b, 9.0 * c * b);
+                    });
             } else {
                 const double xt = (dd - (tt - ka)) * b / gg;
                 zeq = stepped(
@@ -105,7 +145,14 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                         const double a = stat ? std::max(sp(0.9f), 3.0 - sp(0.8f) * zb) : sp(0.9f);
                         return ((tt - ka) * zb + gg * zb * zb) * gam * b * b * (xt / 50) * a;
                     },
-                    [&] { return sp(0.88f) * x * dd * gam * b; });
+                    [&](double f0) {
+                        // A = 3 - 0.8 z / b static, down to 0.9 at 2.625 b; 0.9 cyclic
+                        const double zc = stat ? (3.0 - sp(0.9f)) * b / sp(0.8f) : 0.0;
+                        return deep(xt, f0, zc, [&](double zi, double) {
+                            const double a = stat ? std::max(sp(0.9f), 3.0 - sp(0.8f) * zi / b) : sp(0.9f);
+                            return a * dd * gam * b * zi;
+                        }, 0.5 * sp(0.9f) * dd * gam * b, 0.0);
+                    });
             }
             break;
         }
@@ -122,7 +169,7 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                         a = sp(0.936f) * v - sp(0.418f) * u;
                     return (xr / 40) * a * ((gam * b + sp(2.83f) * ca) * zi + 2.0 * ca * b);
                 },
-                [&] { return 11.0 * c * a * b; });
+                [&](double f0) { return xr + (s - f0) / (11.0 * c * a * b); });
             break;
         }
         default: {

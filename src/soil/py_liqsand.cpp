@@ -45,7 +45,7 @@ void print_block(Call& c, const Node& n, double gam, double pu) {
         "30X,'------------       -------------')");
     e.write(F, {CVFT(rc, n.z), lb.biglen, CVMM(rc, n.b), lb.seclen, CVKIP(rc, CVFT3(rc, gam)),
                 lb.rfor, "/", lb.biglen, "**", "3", CVKIP(rc, pu), lb.rfor, "/", lb.len, lb.len,
-                force_label(rc), "/", lb.len});
+                lb.rfor, "/", lb.len});
     c.sink.unit(kPlotOut).list({n.X});
 }
 

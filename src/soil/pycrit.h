@@ -47,6 +47,13 @@ template <class C, class R, class F>
 inline bool walk(Call& c, bool cap_pass, const Memo* memo, R&& read, F&& fn,
                  bool clear_above = false) {
     auto& wk = c.rc.wk;
+    if (c.within.on) {  // the one point of a layer without nodes, node 1 of the scratch arrays
+        Node n;
+        node_start(c, n, 1);
+        n.dz = c.within.len;
+        c.own.PUSUM(c.L) = 0.0;
+        return fn(n, true);
+    }
     int i0 = 0, i1 = 0;
     if (!layer_range(c, i0, i1)) return true;
     const int npass = cap_pass && c.rc.inp.c.cap_embedded() ? 2 : 1;
@@ -194,10 +201,6 @@ inline bool friction_soil(Call& c, const Node& n, bool first, const char* soil, 
 
 /// The printed report (not the plot data file) is being generated.
 inline bool printing(const Call& c) { return c.gen && !c.plot; }
-
-/// Force label of the unit system in pounds or kilonewtons (LBS, KN),
-/// whatever the report's force option.
-inline const char* force_label(const RunContext& rc) { return rc.inp.c.si_units() ? " KN" : "LBS"; }
 
 /// Full-precision pi.  The API sand and silt criteria work with it and store
 /// it into the run constant only when a serial caller (curve generation,

@@ -52,6 +52,14 @@ struct Call {
     double eps14;
     bool cap_width = false;  // every node takes the cap's width (the cap's own member)
     double cap_move = 0;     // the cap's horizontal movement (PyNodes::cap_move)
+    /// A layer that holds no node of the pile: the criterion forms one
+    /// point at its depth `within.x` (along the pile `within.s`), on
+    /// scratch node arrays, only for the layer sum, which takes that
+    /// point's resistance over the layer's length below the ground line.
+    struct Within {
+        bool on = false;
+        double x = 0, s = 0, len = 0;
+    } within{};
 };
 
 /// Refuses a layer whose soil the criterion cannot use: the warning W with
@@ -116,6 +124,12 @@ void node_depth(const Call& c, Node& n, int kind);
 void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, double phi,
                   double alpha, double beta, double k0, double ka, double tt, double j,
                   const double* r);
+/// Layer L holds no node of the pile (its range in the division is empty)
+/// but the pile crosses it: for the criteria that sum their resistance,
+/// sets c.within to the point at the middle of its length below the ground
+/// line and returns true; for the others (and a layer all above the ground
+/// line) the layer's sum is 0 and false is returned.  Any other layer: true.
+bool layer_without_node(const RunContext& rc, int g, int L, Call& c);
 /// Tributary length of the node for the layer sum.
 double tributary(const Call& c, const Node& n);
 

@@ -29,8 +29,8 @@ double spacing(const Call& c) {
 void node_start(const Call& c, Node& n, int i) {
     const auto& wk = c.rc.wk;
     n.i = i;
-    n.X = wk.NDEPTH(c.g, i);
-    n.S = wk.NDIST(c.g, i);
+    n.X = c.within.on ? c.within.x : wk.NDEPTH(c.g, i);
+    n.S = c.within.on ? c.within.s : wk.NDIST(c.g, i);
     n.j1 = false;
     n.pj1 = n.yj1 = 1.0;
     if (c.rc.inp.c.depth_factors()) {
@@ -66,7 +66,7 @@ void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, doub
         return;
     }
     auto& wk = rc.wk;
-    if (!c.gen && n.i == layer_first(rc, c.g, L) && wk.EQDPL(c.g, L) < eps6()) {
+    if (!c.gen && (c.within.on || n.i == layer_first(rc, c.g, L)) && wk.EQDPL(c.g, L) < eps6()) {
         const auto& in = rc.inp.c;
         if (!in.equivalent_depth() || (in.same_type_plain() && rc.soil.SLTYPE(L - 1) == rc.soil.SLTYPE(L)))
             c.own.EQDPL(L) = rc.soil.SLTOP(L) - ground(rc, c.g);
@@ -78,17 +78,31 @@ void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, doub
     n.zeq = n.z < eps6() ? 0.0 : n.X - rc.soil.SLTOP(L) + wk.EQDPL(c.g, L);
 }
 
+/// The length from node n down to its layer's bottom that the node's share
+/// covers: all of it where the next node lies at or beyond the bottom (a
+/// node on the boundary is the layer below's, and its depth is the
+/// boundary's own), else none; at the tip, the layer's rest where it ends
+/// within a step of it.
+double to_bottom(const Call& c, const Node& n) {
+    const auto& wk = c.rc.wk;
+    const double bot = c.rc.soil.SLBOT(c.L);
+    const int last = c.rc.soil.INCCNT(wk.GPROP(c.g)) + 1;
+    const bool ends = n.i >= 1 && n.i < last ? !(wk.NDEPTH(c.g, n.i + 1) < bot) : n.X + n.dz > bot;
+    return ends ? bot - n.X : 0.0;
+}
+
 double tributary(const Call& c, const Node& n) {
     const SoilState& s = c.rc.soil;
     double l = std::min(n.dz, n.X - s.SLTOP(c.L));
-    if (n.X + n.dz > s.SLBOT(c.L)) l += s.SLBOT(c.L) - n.X;
+    l += to_bottom(c, n);
     return l;
 }
 
 double LayerSum::add(const Call& c, const Node& n, double pu) {
+    if (c.within.on) return pu * c.within.len;  // the layer's middle over its length
     const SoilState& s = c.rc.soil;
     const double above = std::min(n.dz, n.X - s.SLTOP(c.L));
-    const double below = n.X + n.dz > s.SLBOT(c.L) ? s.SLBOT(c.L) - n.X : 0.0;
+    const double below = to_bottom(c, n);
     // the value at a distance d beyond this node along the line from the one before
     const auto beyond = [&](double d) { return std::max(pu + (pu - prev_) * d / above, 0.0); };
     if (nodes_ == 1 && above > 0.0) {
@@ -123,7 +137,7 @@ bool same_key(const PyMemoLayer& a, const PyMemoLayer& b) {
 Memo::Memo(Call& c, bool eqdepth) : c_(c), eqdepth_(eqdepth && c.L > 1) {
     const RunContext& rc = c.rc;
     const SoilState& so = rc.soil;
-    if (c.gen || c.status != 0 || c.cap_width || !c.own.memo_allocated()) return;
+    if (c.gen || c.within.on || c.status != 0 || c.cap_width || !c.own.memo_allocated()) return;
     if (c.g < 1 || c.g > MXGRP1 || c.L < 1 || c.L > MXLAY) return;
     int i0 = 0, i1 = 0;
     if (!layer_range(c, i0, i1) || i1 > MXNPOS) return;
@@ -231,6 +245,29 @@ void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, dou
     }
 }
 
+bool layer_without_node(const RunContext& rc, int g, int L, Call& c) {
+    const auto& wk = rc.wk;
+    const SoilState& so = rc.soil;
+    const int top = wk.LNTOP(g, L), bot = wk.LNBOT(g, L);
+    if (!(top > bot && top >= 2)) return true;  // the layer's nodes, or none to add
+    const int code = so.SLTYPE(L);
+    static constexpr int summed[] = {1, 2, 3, 4, 7, 8, 10, 13, 14};
+    if (std::find(std::begin(summed), std::end(summed), code) == std::end(summed)) {
+        c.own.PUSUM(L) = 0.0;
+        return false;
+    }
+    // the layer lies between node top - 1 and node top
+    const double x0 = std::max(so.SLTOP(L), ground(rc, g)), x1 = so.SLBOT(L);
+    c.own.PUSUM(L) = 0.0;
+    if (!(x1 > x0)) return false;
+    const double xa = wk.NDEPTH(g, top - 1), xb = wk.NDEPTH(g, top);
+    const double x = 0.5 * (x0 + x1);
+    const double w = xb > xa ? (x - xa) / (xb - xa) : 0.0;
+    c.within = {.on = true, .x = x, .s = wk.NDIST(g, top - 1) + w * (wk.NDIST(g, top) - wk.NDIST(g, top - 1)),
+                .len = x1 - x0};
+    return true;
+}
+
 Labels labels(const RunContext& rc) {
     const InputData& d = rc.inp;
     // The reader refuses a unit system other than English or SI; a state
@@ -276,6 +313,17 @@ void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, i
                     .eps14 = rc.inp.k.EPS14,
                     .cap_width = use == PyUse::CapMember,
                     .cap_move = v.cap_move};
+        double scratch[6][2] = {};  // the node arrays of a point within a layer without nodes
+        if (!gen && !pyf::layer_without_node(rc, g, L, c)) continue;
+        if (c.within.on) {
+            c.y = scratch[0];
+            c.es = scratch[1];
+            c.sa = scratch[2];
+            c.sb = scratch[3];
+            c.pm = scratch[4];
+            c.p = scratch[5];
+            c.move = false;
+        }
         switch (so.SLTYPE(L)) {
             case 12: pyf::PYELAST(c); break;
             case 13: pyf::PYSCLJ(c); break;

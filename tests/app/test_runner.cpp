@@ -622,7 +622,7 @@ TEST(RunnerTerminal, AStiffnessLevelAtAPointOfDefinitionPrintsTheLoadItsStateCar
     // example's case 1 (X prescribed at its point) at levels 0.5, 1.0 and
     // 1.5 printed 0.00000 along X where table L has 5.85220E+05 lb; in the
     // plane the wharf bent's case 2 (X prescribed) at level 1.0 printed
-    // "0.00000 150.000 -32400.0" where table L has 133.691 kips along X
+    // "0.00000 150.000 -32400.0" where table L has 133.741 kips along X
     // and the moment of that state.
     std::string space = example("every_section_3d_english.inp");
     space = edited(space, "5 0 0 0 0 0 0 1                                    ! load type WT",
@@ -643,7 +643,7 @@ TEST(RunnerTerminal, AStiffnessLevelAtAPointOfDefinitionPrintsTheLoadItsStateCar
         double prescribed;  // the reaction along X that table L prints
     } rows[] = {
         {"space", space, "N:    2  FACTOR :    1.0000", 6, 5.85220e5},
-        {"plane", plane, "N:    1  FACTOR :    1.0000", 3, 133.691},
+        {"plane", plane, "N:    1  FACTOR :    1.0000", 3, 133.741},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

@@ -45,7 +45,8 @@ TEST_F(PileDiv, TableOfLayerRanges) {
     } rows[] = {
         {0, 4, 7, {1, 4, 6}, {3, 5, 8}},       {0, 5, 6, {1, 3, 5}, {2, 4, 7}},
         {0, 2, 7, {1, 6, 0}, {5, 8, 0}},       {-5, 4, 5, {3, 5, 0}, {4, 6, 0}},
-        {12, 2, 5, {-4, 2, 5}, {1, 4, 6}},     {25, 2, 2, {-11, -6, -1}, {-7, -2, 3}},
+        // the head at 12 is the second layer's: the first holds only virtual nodes
+        {12, 2, 5, {-4, 1, 5}, {0, 4, 6}},     {25, 2, 2, {-11, -6, -1}, {-7, -2, 3}},
     };
     for (const Row& r : rows) {
         for (int dim : {2, 3}) {
@@ -76,11 +77,13 @@ TEST_F(PileDiv, ThinLayerAndTwoLayerPile) {
     int st = 0;
     PILEDIV2D(*rc, tolve::test::Rows(*rc, 1), sink, 1, st);
     EXPECT_EQ(st, 0);
+    // the layer from 10 to 11 holds no node (its range is empty): the node
+    // at 12 is the third layer's, as every lookup there says
     EXPECT_EQ(rc->wk.LNTOP(1, 1), 1);
     EXPECT_EQ(rc->wk.LNTOP(1, 2), 4);
-    EXPECT_EQ(rc->wk.LNTOP(1, 3), 5);
+    EXPECT_EQ(rc->wk.LNTOP(1, 3), 4);
     EXPECT_EQ(rc->wk.LNBOT(1, 1), 3);
-    EXPECT_EQ(rc->wk.LNBOT(1, 2), 4);
+    EXPECT_EQ(rc->wk.LNBOT(1, 2), 3);
     EXPECT_EQ(rc->wk.LNBOT(1, 3), 6);
 
     profile({{0, 6}, {6, 20}});

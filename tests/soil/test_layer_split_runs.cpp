@@ -16,9 +16,11 @@ namespace {
 
 /// A fixed-head 24 in pipe pile, 80 ft in 100 increments, its ground line
 /// 5 ft below the head, under 120 kips down and 20 kips across, in one soil
-/// from 5 to 100 ft (split at 10 ft into two layers when `split`); the
-/// curves at 3, 7 and 15 ft below the ground line are printed.
-std::string model(int type, const std::string& row, bool split, bool cyclic) {
+/// from 5 to 100 ft (split at `at` ft into two layers when `split`: 10 ft
+/// lies between nodes, 12 ft on one); the curves at 3, 7 and 15 ft below
+/// the ground line are printed.
+std::string model(int type, const std::string& row, bool split, bool cyclic,
+                  const char* at = "10.0", std::vector<double> curves = {8.0, 12.0, 20.0}) {
     std::ostringstream o;
     o << "ONE PILE\nONE SOIL, WHOLE OR SPLIT\n* CONTROL DATA\n"
          "1 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 0 0 0 1 0 0 0 0\n"
@@ -39,14 +41,53 @@ std::string model(int type, const std::string& row, bool split, bool cyclic) {
     };
     if (split) {
         o << "2\n";
-        layer(1, "5.0", "10.0");
-        layer(2, "10.0", "100.0");
+        layer(1, "5.0", at);
+        layer(2, at, "100.0");
     } else {
         o << "1\n";
         layer(1, "5.0", "100.0");
     }
-    o << "* P-Y CURVES TO PRINT\n3\n1 8.0\n0\n1 12.0\n0\n1 20.0\n0\n"
-         "* GENERATED LOAD-SETTLEMENT CURVES\n1\n1\n"
+    o << "* P-Y CURVES TO PRINT\n" << curves.size() << "\n";
+    for (const double x : curves) o << "1 " << x << "\n0\n";
+    o << "* GENERATED LOAD-SETTLEMENT CURVES\n1\n1\n"
+         "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR SECTION CURVES, FIRST FAMILY\n0\n"
+         "* NONLINEAR SECTION CURVES, SECOND FAMILY\n0\n";
+    return o.str();
+}
+
+struct SiLayer {
+    int type;
+    double top, bottom;
+    const char* row;
+};
+
+/// The SI twin: a fixed-head 610 mm pipe pile, 24 m in `inc` increments, its
+/// ground line 1.5 m below the head, under 530 kN down and 90 kN across, in
+/// the layers given; the curves at the depths given (from the head) printed.
+std::string si_model(const std::vector<SiLayer>& layers, const std::vector<double>& curves,
+                     int inc = 100, bool cyclic = false) {
+    std::ostringstream o;
+    o << "ONE PILE\nLAYERS IN SI\n* CONTROL DATA\n"
+         "2 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 0 0 0 0 0 0 0 0\n"
+         "* PILE CAP\n0.0 0.0 0.0 0.0 0.0 0\n* LOAD CASES\n1 1 2 1 0\n"
+         "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0\n"
+      << (cyclic ? "0 0 0 0 10 100 100\n" : "0 0 0 1 0 100 100\n")
+      << "1.0E-5 1.0E-5 1.0 0.1\nDOWN AND ACROSS\n0 0 0 0 0 0 0 0\n2 5 1.0 0 0.0 0.0 1 0 0 0 0\n0\n"
+         "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0\n"
+         "1\n530.0 90.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n0\n0\n0 0 0 0 0 0 0 0\n0\n"
+         "* LOAD COMBINATIONS\n0 0 0 0 0\n* SETS OF DISTRIBUTED LOAD\n0\n* SETS OF SOIL MOVEMENT\n0\n"
+         "* PILE GROUPS\n1\n2 1 1 0 0 0 1\n0.0 1.8 1.0 1.0 1.0\n0.0 0.0 0.0 1.5\n"
+         "* PILE PROPERTIES\n1\n1 1\n" << inc << " 24.0 1\n0.0 24.0 1\n"
+         "* CROSS SECTIONS\n1\n1 0 1 0\n'PIPE 24 X 0.50'\n609.6 584.2 0 0 0 0 0 12.7\n"
+         "79289708.87 23812.8556 1061140396 1061140396 0.0 168285.9315 1560.320489 2462.980308 "
+         "199947961.5 0.0 1915.16 1 1560.320489 2462.980308 0\n"
+         "12 0 12.7 1 0 0\n'NONE'\n* SOIL LAYERS\n" << layers.size() << "\n";
+    int n = 0;
+    for (const SiLayer& l : layers)
+        o << ++n << " " << l.type << "\n" << l.top << " " << l.bottom << "\n2 9\n" << l.row << "\n" << l.row << "\n";
+    o << "* P-Y CURVES TO PRINT\n" << curves.size() << "\n";
+    for (const double x : curves) o << "1 " << x << "\n0\n";
+    o << "* GENERATED LOAD-SETTLEMENT CURVES\n1\n1\n"
          "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR SECTION CURVES, FIRST FAMILY\n0\n"
          "* NONLINEAR SECTION CURVES, SECOND FAMILY\n0\n";
     return o.str();
@@ -55,17 +96,20 @@ std::string model(int type, const std::string& row, bool split, bool cyclic) {
 struct Outcome {
     std::vector<std::string> eq;  // the echo's equivalent depths
     double head = 0;              // the cap's horizontal movement
+    std::string echo;             // the whole echo
 };
 
 Outcome run(const std::string& input) {
     test::RunDir dir("split");
     EXPECT_EQ(dir.run(input), 0);
     Outcome r;
-    std::istringstream echo(dir.read(6));
+    r.echo = dir.read(6);
+    std::istringstream echo(r.echo);
     for (std::string l; std::getline(echo, l);)
         if (const auto at = l.find("EQ. DEPTH ="); at != std::string::npos) r.eq.push_back(l.substr(at));
     const std::string out = dir.read(7);
-    const auto at = out.find("HORIZONTAL,IN");
+    auto at = out.find("HORIZONTAL,IN");
+    if (at == std::string::npos) at = out.find("HORIZONTAL, M");
     if (at != std::string::npos) {
         std::istringstream v(out.substr(out.find('\n', at)));
         double vert = 0;
@@ -97,6 +141,167 @@ TEST(LayerSplitRuns, TwoIdenticalLayersGiveTheWholeLayer) {
             EXPECT_NEAR(std::atof(halves.eq.at(i).c_str() + 11), std::atof(whole.eq[i].c_str() + 11), 0.011);
         ASSERT_GT(whole.head, 0.0);
         EXPECT_NEAR(halves.head, whole.head, 2e-4 * whole.head);
+    }
+}
+
+TEST(LayerSplitRuns, BelowADeepSplitTheSandsAndSiltKeepTheWholeLayersDepth) {
+    // Split at 40.4 ft, past the transition depth of the sands and silt:
+    // the layer above collects more than the deposit's wedge, and the rest
+    // is matched on the flow resistance, which grows with depth (a constant
+    // rate gave 44.48, 44.04 and 44.60 ft at 50 ft for 45.00).
+    struct Case {
+        int type;
+        const char* row;
+    } cases[] = {
+        {4, "60.0 0.0 34.0 90.0 0.0 0.0 0.0 800.0 80000.0"},
+        {7, "55.0 300.0 30.0 0.0 0.0 0.0 0.0 800.0 80000.0"},
+        {8, "60.0 0.0 34.0 90.0 0.0 0.0 0.0 800.0 80000.0"},
+        {1, "50.0 600.0 0.0 0.0 0.0 0.0 0.0 800.0 80000.0"},
+    };
+    for (const Case& c : cases)
+        for (const bool cyclic : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.type) + (cyclic ? " cyclic" : " static"));
+            const Outcome whole = run(model(c.type, c.row, false, cyclic, "", {50.0}));
+            const Outcome halves = run(model(c.type, c.row, true, cyclic, "40.4", {50.0}));
+            ASSERT_EQ(whole.eq.size(), 1u);
+            ASSERT_EQ(halves.eq.size(), 1u);
+            EXPECT_EQ(whole.eq[0], "EQ. DEPTH =   45.00 FT");
+            EXPECT_NEAR(std::atof(halves.eq[0].c_str() + 11), 45.0, 0.021);
+            EXPECT_NEAR(halves.head, whole.head, 1e-3 * whole.head);
+        }
+}
+
+/// The printed curves of an echo, from the first EQ. DEPTH on: the same
+/// soil gives the same lines.
+std::string curves_of(const std::string& echo) {
+    const auto at = echo.find("EQ. DEPTH =");
+    return at == std::string::npos ? std::string() : echo.substr(echo.rfind("\n\n", at));
+}
+
+TEST(LayerSplitRuns, AGapIsTheSoilOfTheLayerBelow) {
+    // Clay from 1.5 to 3.0 m, a gap, sand from 3.5 m: the echo says the
+    // layer below is used in the gap, and so the run is the twin whose sand
+    // starts at 3.0 m (the gap took the clay criterion with a cohesion and a
+    // friction angle running across it, the cap 6 % from the twin).
+    const char* clay = "8.0 50.0 0.0 0.0 0.0 0.01 0.0 40.0 400.0";
+    const char* sand = "9.0 0.0 32.0 0.0 0.0 0.0 0.0 40.0 4000.0";
+    const std::vector<double> at = {3.12, 3.36, 4.08};
+    const Outcome gap = run(si_model({{1, 1.5, 3.0, clay}, {4, 3.5, 30.0, sand}}, at));
+    const Outcome twin = run(si_model({{1, 1.5, 3.0, clay}, {4, 3.0, 30.0, sand}}, at));
+    EXPECT_NE(gap.echo.find("THE LAYER BELOW THE GAP IS USED IN IT."), std::string::npos);
+    ASSERT_EQ(twin.eq.size(), 3u);
+    EXPECT_EQ(gap.eq, twin.eq);
+    EXPECT_EQ(curves_of(gap.echo), curves_of(twin.echo));
+    ASSERT_GT(twin.head, 0.0);
+    EXPECT_NEAR(gap.head, twin.head, 5e-3 * twin.head);
+}
+
+TEST(LayerSplitRuns, ALayerWithoutANodeCountsItsResistance) {
+    // A stiff clay crust from the ground line at 1.5 m over sand: the sand's
+    // depth at 1.92 m matches the crust's resistance whether or not a node
+    // falls in it (without one the crust counted nothing: 0.25 against
+    // 1.33 m, and a thicker crust moved the cap more).
+    const char* crust = "9.0 100.0 0.0 0.0 0.0 0.005 0.0 40.0 400.0";
+    const char* sand = "9.0 0.0 32.0 0.0 0.0 0.0 0.0 40.0 4000.0";
+    struct Case {
+        double bottom;
+        int inc;
+        bool node;  // a node lies in the crust
+    } cases[] = {{1.67, 100, false}, {1.68, 100, false}, {1.69, 100, true}, {1.68, 150, true}, {1.68, 200, true}};
+    std::vector<Outcome> r;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.bottom) + " " + std::to_string(c.inc));
+        r.push_back(run(si_model({{3, 1.5, c.bottom, crust}, {4, c.bottom, 30.0, sand}}, {1.92}, c.inc)));
+        ASSERT_EQ(r.back().eq.size(), 1u);
+        const bool named = r.back().echo.find("SOIL LAYER 1 HOLDS NO NODE OF PILE GROUP 1") != std::string::npos;
+        EXPECT_EQ(named, !c.node);
+    }
+    EXPECT_NE(r[0].echo.find("101 INCREMENTS OF 0.2376 M WOULD PUT A NODE IN IT."), std::string::npos);
+    // a thicker crust never moves the cap more
+    EXPECT_GE(r[0].head, r[1].head);
+    EXPECT_GE(r[1].head, r[2].head);
+    // 1.68 m at 100, 150 and 200 increments: the sand's depth within 10 %
+    const double d100 = std::atof(r[1].eq[0].c_str() + 11);
+    for (const int k : {3, 4}) EXPECT_NEAR(std::atof(r[k].eq[0].c_str() + 11), d100, 0.1 * d100);
+}
+
+TEST(LayerSplitRuns, ASplitOnANodeGivesTheWholeLayer) {
+    // The split at 12 ft lies on the node 15 increments below the head: the
+    // upper layer's sum runs to that node, as it runs to a boundary between
+    // nodes (it dropped the last step, 6.19 / 14.19 ft for 7.00 / 15.00 in
+    // silt, the cap up to 2.6 % apart).
+    struct Case {
+        int type;
+        const char* row;
+    } cases[] = {
+        {1, "50.0 600.0 0.0 0.0 0.0 0.0 0.0 800.0 80000.0"},
+        {2, "55.0 1500.0 0.0 500.0 0.0 0.007 0.0 800.0 80000.0"},
+        {3, "62.0 2000.0 0.0 500.0 0.0 0.005 0.0 800.0 80000.0"},
+        {4, "60.0 0.0 34.0 90.0 0.0 0.0 0.0 800.0 80000.0"},
+        {6, "70.0 1500.0 0.0 0.0 0.0 0.0 0.0 800.0 80000.0"},
+        {7, "55.0 300.0 30.0 0.0 0.0 0.0 0.0 800.0 80000.0"},
+        {8, "60.0 0.0 34.0 90.0 0.0 0.0 0.0 800.0 80000.0"},
+        {9, "70.0 1500.0 0.0 0.0 100000.0 0.0005 50.0 800.0 80000.0"},
+        {10, "62.0 2000.0 0.0 500.0 0.0 0.005 0.0 800.0 80000.0"},
+        {13, "50.0 400.0 0.0 30.0 0.0 0.02 0.5 800.0 80000.0"},
+        {14, "50.0 400.0 0.0 30.0 0.0 0.02 0.25 800.0 80000.0"},
+    };
+    for (const Case& c : cases)
+        for (const bool cyclic : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.type) + (cyclic ? " cyclic" : " static"));
+            const Outcome whole = run(model(c.type, c.row, false, cyclic));
+            const Outcome halves = run(model(c.type, c.row, true, cyclic, "12.0"));
+            ASSERT_GT(whole.head, 0.0);
+            EXPECT_NEAR(halves.head, whole.head, 1e-3 * whole.head);
+        }
+    // SI, the split at 3.6 m on the node 15 increments below the head (3.36 +
+    // 0.24 sums to 3.5999999999999996: the step was dropped, cyclic sand
+    // 1.86 m deep below it for 2.10)
+    const Case si[] = {
+        {1, "8.0 30.0 0.0 0.0 0.0 0.0 0.0 40.0 4000.0"},
+        {2, "8.5 70.0 0.0 135000.0 0.0 0.007 0.0 40.0 4000.0"},
+        {3, "9.5 100.0 0.0 135000.0 0.0 0.005 0.0 40.0 4000.0"},
+        {4, "9.5 0.0 34.0 24400.0 0.0 0.0 0.0 40.0 4000.0"},
+        {6, "11.0 70.0 0.0 0.0 0.0 0.0 0.0 40.0 4000.0"},
+        {7, "8.5 15.0 30.0 0.0 0.0 0.0 0.0 40.0 4000.0"},
+        {8, "9.5 0.0 34.0 24400.0 0.0 0.0 0.0 40.0 4000.0"},
+        // (weak rock is left out: its depth starts again at a layer's top, and
+        // 2.1 m is within 3b of the split's top, docs/SOILS.md)
+        {10, "9.5 100.0 0.0 135000.0 0.0 0.005 0.0 40.0 4000.0"},
+        {13, "8.0 20.0 0.0 8000.0 0.0 0.02 0.5 40.0 4000.0"},
+        {14, "8.0 20.0 0.0 8000.0 0.0 0.02 0.25 40.0 4000.0"},
+    };
+    for (const Case& c : si)
+        for (const bool cyclic : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.type) + (cyclic ? " cyclic SI" : " static SI"));
+            const Outcome whole = run(si_model({{c.type, 1.5, 30.0, c.row}}, {2.5, 4.5}, 100, cyclic));
+            const Outcome halves =
+                run(si_model({{c.type, 1.5, 3.6, c.row}, {c.type, 3.6, 30.0, c.row}}, {2.5, 4.5}, 100, cyclic));
+            ASSERT_GT(whole.head, 0.0);
+            EXPECT_NEAR(halves.head, whole.head, 1e-3 * whole.head);
+        }
+}
+
+TEST(DocumentsSoils, SplitsOfLiquefiedSandAndWeakRockAreAsSoilsSays) {
+    // docs/SOILS.md gives the size of the depth rules that a split changes:
+    // liquefied sand below another layer takes the overburden over 10
+    // kN/m3 as its depth, weak rock measures its depth from each layer's top.
+    const char* liquefied = "50.0 0.0 0.0 0.0 0.0 0.0 0.0 800.0 80000.0";
+    const char* rock = "70.0 1500.0 0.0 0.0 100000.0 0.0005 50.0 800.0 80000.0";
+    const Outcome sand = run(model(11, liquefied, false, false));
+    const Outcome whole_rock = run(model(9, rock, false, false));
+    ASSERT_GT(sand.head, 0.0);
+    ASSERT_GT(whole_rock.head, 0.0);
+    const struct {
+        const char* at;
+        double more;  // % the split liquefied sand moves more
+    } splits[] = {{"10.4", 14}, {"12.0", 13}, {"17.0", 8}};
+    for (const auto& s : splits) {
+        SCOPED_TRACE(s.at);
+        const Outcome split = run(model(11, liquefied, true, false, s.at));
+        EXPECT_NEAR(100.0 * (split.head / sand.head - 1.0), s.more, 0.5);
+        const Outcome split_rock = run(model(9, rock, true, false, s.at));
+        EXPECT_NEAR(split_rock.head, whole_rock.head, 1e-4 * whole_rock.head);
     }
 }
 

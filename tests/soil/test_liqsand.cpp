@@ -163,5 +163,21 @@ TEST_F(LiqSand, PrintedBlockAndPoints) {
     EXPECT_EQ(rc->soil.PYGKIND, 11);
 }
 
+// Reported in kips (control item 20), the p column is in kips and says so
+// (it said LBS/IN over kip/in).
+TEST_F(LiqSand, PrintedInKipsSaysKips) {
+    build(11, {.gam = 0.04}, 24.0);
+    test::set_units(*rc, 1, 1);
+    ASSERT_EQ(generate(84.0, false), 0);
+    const auto echo = lines(bytes(32));
+    ASSERT_EQ(echo.size(), 7u + 17u);
+    EXPECT_EQ(echo[4].substr(echo[4].size() - 6), "KIP/IN");
+    EXPECT_EQ(echo[5], "                                   y, IN            p, KIP/IN");
+    ASSERT_EQ(generate(84.0, true), 0);
+    const auto pts = points();  // lb/in
+    ASSERT_EQ(pts.size(), 17u);
+    for (const int k : {5, 15}) EXPECT_NEAR(std::stod(echo[7 + k].substr(41)), pts[k].second / 1000.0, 1e-4 * pts[k].second / 1000.0);
+}
+
 }  // namespace
 }  // namespace tolve
