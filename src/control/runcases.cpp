@@ -547,6 +547,11 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
     }
     PUSHTAB(rc, CapRoleKind::Stiffness, cc.ILOOP, npts, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
     if (state == TargetState::Failed) {
+        // a level whose solve found no solution says so on the reports as a
+        // pushover point does (a level whose piles failed has its warning)
+        const CompletionCode code = rc.outcomes.last;
+        if (ends_short(code) && code != CompletionCode::NoLevelMatrix)
+            cap_not_achieved(rc, cc.ILOOP, lam, code, false);
         rc.units[kNodeResults].write(FAIL, {cc.ILOOP, lam});
         level_without_matrix(rc, cc.ILOOP, lam, completion_words(rc.outcomes.last));
         return true;

@@ -32,6 +32,16 @@ std::string pier_target(const std::string& target) {
     return t;
 }
 
+/// The wharf with its case 1 a stiffness estimation at the levels given.
+std::string wharf_levels(const std::string& levels, int n) {
+    std::string t = example(test::kWharf);
+    t = swapped(t, "0 0 0 0 0 0 0 0                                    ! load type DL",
+                "0 11 0 0 0 0 0 0");
+    t = swapped(t, "0                                                  ! no stiffness levels",
+                std::to_string(n) + "\n" + levels);
+    return t;
+}
+
 struct Reports {
     std::string log, results, summary, completion, ksm;
 };
@@ -40,6 +50,12 @@ Reports run(const std::string& input) {
     test::RunDir dir("stiff");
     dir.run(input);
     return {dir.read(10), dir.read(7), dir.read(8), dir.read(11), dir.read(20)};
+}
+
+int count(const std::string& t, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = t.find(what); at != std::string::npos; at = t.find(what, at + 1)) ++n;
+    return n;
 }
 
 /// The completion lines of load case 1 (up to case 2).
@@ -94,6 +110,47 @@ TEST(StiffnessRuns, TargetSearchGoesOnFromTheLoadAShortStateCarries) {
     ASSERT_GE(asked.size(), 4u);
     EXPECT_GT(asked[2], 2.0);
     for (std::size_t k = 3; k < asked.size(); ++k) EXPECT_LT(asked[k], 1.3) << k;
+}
+
+/// A level whose solve finds no solution prints, as a pushover point does,
+/// "** SOLUTION NOT ACHIEVED" and the words of its completion line under
+/// its heading on the results report and the summary; the other levels
+/// print none.
+TEST(StiffnessRuns, FailedLevelSaysSoOnTheReports) {
+    struct Case {
+        const char* what;
+        std::string input;
+        const char* heading;  // the failed level's
+        int levels;
+    };
+    const Case cases[] = {
+        {"pier, target beyond collapse", pier_target("-0.5"), "       N:    1  FACTOR :    1.0000\n", 1},
+        {"wharf, levels 0.5 1000 1.0", wharf_levels("0.5\n1000\n1.0", 3),
+         "       N:    2  FACTOR : 1000.0000\n", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Reports r = run(c.input);
+        ASSERT_FALSE(has(r.log, "ERROR IN")) << r.log;
+        // the level's completion line, as the cap stiffness file names it
+        const std::string none = "NO STIFFNESS MATRIX AT THIS LEVEL: ";
+        const std::size_t at = r.ksm.find(none);
+        ASSERT_NE(at, std::string::npos) << r.ksm;
+        std::string code = r.ksm.substr(at + none.size(), r.ksm.find('\n', at) - at - none.size());
+        EXPECT_EQ(count(r.ksm, none), 1);
+        ASSERT_TRUE(has(r.completion, "    " + code)) << code;
+        const std::string words = code.substr(code.find(' ') + 1);
+        const std::string lines = "    ** SOLUTION NOT ACHIEVED \n    ** " + words + "\n";
+        EXPECT_EQ(count(r.summary, "\n" + std::string(c.heading) + lines), 1) << r.summary;
+        EXPECT_EQ(count(r.results, "\n" + std::string(c.heading)), 1);
+        EXPECT_EQ(count(r.results, lines), 1);
+        EXPECT_EQ(count(r.summary, "SOLUTION NOT ACHIEVED"), 1);
+        // the lines follow the level's heading, before the next level's
+        const std::size_t h = r.results.find(c.heading), n = r.results.find(lines);
+        EXPECT_LT(h, n);
+        EXPECT_EQ(r.results.find("       N:", h + 1) > n, true);
+        EXPECT_EQ(count(r.summary, "\n       N:"), c.levels);
+    }
 }
 
 }  // namespace
