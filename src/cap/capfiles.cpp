@@ -718,7 +718,7 @@ bool cap_level_failed(const RunContext& rc) {
 void cap_no_level_matrix(RunContext& rc) {
     static const io::Format F(
         "(/5X,'** WARNING **  ','NO STIFFNESS MATRIX AT THIS LEVEL: PILES FAILED (THE WARNINGS ABOVE)'/)");
-    for (int unit : {kResults, kLog}) rc.units[unit].write(F, {});
+    for (int unit : {kResults, kSummary, kLog}) rc.units[unit].write(F, {});
     rc.units[kLog].flush();
     cap_complete(rc, CompletionCode::NoLevelMatrix);
 }

@@ -269,7 +269,7 @@ void cap_singular_warning(RunContext& rc);
 /// only reached the ends of their curves and hold them fail nothing.
 bool cap_level_failed(const RunContext& rc);
 /// The level of a stiffness estimation whose piles failed: the warning on
-/// the results and runtime files and completion line 8.
+/// the results, summary and runtime files and completion line 8.
 void cap_no_level_matrix(RunContext& rc);
 /// Minimum load increment reached at the step to the load fraction tcur:
 /// the warning of the failure code; the analysis ends with that step not

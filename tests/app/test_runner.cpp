@@ -538,8 +538,12 @@ TEST(RunnerTerminal, AStiffnessLevelWhosePilesFailedSaysItHasNoMatrix) {
     ASSERT_NE(level3, std::string::npos) << cmp;
     EXPECT_NE(cmp.find("    8 NO STIFFNESS MATRIX, PILES FAILED\n", level3), std::string::npos) << cmp;
     EXPECT_TRUE(has(s.out, "8 NO STIFFNESS MATRIX, PILES FAILED")) << s.out;
-    EXPECT_TRUE(has(test::slurp(dir.dir() / "model.out"),
-                    "** WARNING **  NO STIFFNESS MATRIX AT THIS LEVEL: PILES FAILED (THE WARNINGS ABOVE)"));
+    // on the results report and the summary alike
+    for (const char* rep : {"model.out", "model.sum"})
+        EXPECT_EQ(occurrences(test::slurp(dir.dir() / rep),
+                              "** WARNING **  NO STIFFNESS MATRIX AT THIS LEVEL: PILES FAILED (THE WARNINGS ABOVE)"),
+                  1u)
+            << rep;
 }
 
 TEST(RunnerTerminal, AStiffnessLevelThatEndedShortHasTheMatrixOfTheStateItReached) {
