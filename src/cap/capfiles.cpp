@@ -256,16 +256,21 @@ void cap_target_warning(RunContext& rc, double error, double tolerance) {
     for (int unit : {kLog, kResults, kSummary}) rc.units[unit].write(F, {error, tolerance});
 }
 
-void cap_pushover_fail(RunContext& rc, const CapRole& role, CompletionCode code) {
+void cap_not_achieved(RunContext& rc, int point, double factor, CompletionCode code,
+                      bool heading_on_results) {
     static const io::Format F1("(/4X,'   N:',I5,'  FACTOR :',F10.4)");
     static const io::Format F2("('    ** SOLUTION NOT ACHIEVED '/'    ** ',A)");
     // the words of the point's completion line
     std::string words = completion_words(code);
     words.erase(0, words.find(' ') + 1);
     for (int unit : {kSummary, kResults}) {
-        rc.units[unit].write(F1, {role.loop, role.factor});
+        if (unit == kSummary || heading_on_results) rc.units[unit].write(F1, {point, factor});
         rc.units[unit].write(F2, {words});
     }
+}
+
+void cap_pushover_fail(RunContext& rc, const CapRole& role, CompletionCode code) {
+    cap_not_achieved(rc, role.loop, role.factor, code, true);
 }
 
 void cap_log_start(RunContext& rc) {
@@ -713,7 +718,7 @@ bool cap_level_failed(const RunContext& rc) {
 void cap_no_level_matrix(RunContext& rc) {
     static const io::Format F(
         "(/5X,'** WARNING **  ','NO STIFFNESS MATRIX AT THIS LEVEL: PILES FAILED (THE WARNINGS ABOVE)'/)");
-    for (int unit : {kResults, kLog}) rc.units[unit].write(F, {});
+    for (int unit : {kResults, kSummary, kLog}) rc.units[unit].write(F, {});
     rc.units[kLog].flush();
     cap_complete(rc, CompletionCode::NoLevelMatrix);
 }

@@ -57,6 +57,14 @@ void cap_target_warning(RunContext& rc, double error, double tolerance);
 /// The pushover lines of a point without solution, under its own heading
 /// (summary, results), in the words of its completion line `code`.
 void cap_pushover_fail(RunContext& rc, const CapRole& role, CompletionCode code);
+/// The lines of an analysis point without solution (a pushover point, a
+/// level of a stiffness estimation) in the words of its completion line
+/// `code`: its heading "N: ... FACTOR :" (point, load factor) on the
+/// summary, and on the results report when `heading_on_results` (a level
+/// has printed its own there), then "** SOLUTION NOT ACHIEVED" and the
+/// words on both.
+void cap_not_achieved(RunContext& rc, int point, double factor, CompletionCode code,
+                      bool heading_on_results);
 
 /// Runtime-file lines of one case; the analysis starts with no step
 /// accepted and none failed.
@@ -261,7 +269,7 @@ void cap_singular_warning(RunContext& rc);
 /// only reached the ends of their curves and hold them fail nothing.
 bool cap_level_failed(const RunContext& rc);
 /// The level of a stiffness estimation whose piles failed: the warning on
-/// the results and runtime files and completion line 8.
+/// the results, summary and runtime files and completion line 8.
 void cap_no_level_matrix(RunContext& rc);
 /// Minimum load increment reached at the step to the load fraction tcur:
 /// the warning of the failure code; the analysis ends with that step not

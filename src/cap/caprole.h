@@ -71,6 +71,9 @@ struct CapResult {
     /// The error in percent of a search's last allowed point, where it lies
     /// outside the tolerance: the level keeps it, away from its target.
     std::optional<double> missed;
+    /// The part of the load asked for that the reported state carries (1
+    /// when the analysis reached the whole load).
+    double reached = 1.0;
 };
 
 }  // namespace tolve

@@ -709,6 +709,7 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
         cap.CAPLOD(i) = s.TPREV * s.A[i - 1];
     }
     cap.CAPFRAC = s.TPREV;
+    s.res.reached = s.TPREV;
     cap.CAPNIT = s.k;
     cap_pile_warnings(rc, role, true);
     if (cap_level_failed(rc) && role.is(CapRoleKind::Stiffness)) s.res.state = TargetState::Failed;

@@ -892,6 +892,7 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
         cap.CAPLOD(i) = s.TPREV * s.P0[i - 1];
     }
     cap.CAPFRAC = s.TPREV;
+    s.res.reached = s.TPREV;
     cap.CAPNIT = s.iter;
     cap_pile_warnings(rc, role, false);
     if (cap_level_failed(rc) && role.is(CapRoleKind::Stiffness)) s.res.state = TargetState::Failed;

@@ -531,18 +531,27 @@ bool stiffness_loop(RunContext& rc, CaseLoads& L, const StiffParams& sp, int& ir
         if (res.computed) cc.TGCOMP = *res.computed;
         cc.TGMISS = res.missed.value_or(-1.0);
         if (state == TargetState::Failed || state == TargetState::Plain) break;
+        // The pair is the computed value and the factor of the load that
+        // produced it: a solve that ended short of its load carries the
+        // factor asked times the part it reached.
+        const double carried = cc.TGFACT * res.reached;
         if (cc.NTGHIS == 0) {
             cc.TGDEF0 = cc.TGCOMP;
-            cc.TGFAC0 = cc.TGFACT;
+            cc.TGFAC0 = carried;
         }
         if (cc.NTGHIS < 20) {
             cc.NTGHIS += 1;
             cc.TGHDEF[cc.NTGHIS] = cc.TGCOMP;
-            cc.TGHFAC[cc.NTGHIS] = cc.TGFACT;
+            cc.TGHFAC[cc.NTGHIS] = carried;
         }
     }
     PUSHTAB(rc, CapRoleKind::Stiffness, cc.ILOOP, npts, rc.inp.c.IDIM, L.ncomp, rc.ctl.KPNTOPN);
     if (state == TargetState::Failed) {
+        // a level whose solve found no solution says so on the reports as a
+        // pushover point does (a level whose piles failed has its warning)
+        const CompletionCode code = rc.outcomes.last;
+        if (ends_short(code) && code != CompletionCode::NoLevelMatrix)
+            cap_not_achieved(rc, cc.ILOOP, lam, code, false);
         rc.units[kNodeResults].write(FAIL, {cc.ILOOP, lam});
         level_without_matrix(rc, cc.ILOOP, lam, completion_words(rc.outcomes.last));
         return true;

@@ -201,6 +201,26 @@ std::size_t occurrences(const std::string& text, const std::string& what) {
     return n;
 }
 
+/// A level of a stiffness estimation whose target search reached its
+/// iteration limit outside its tolerance (completion line 4) is an analysis
+/// without a full solution: named, and the runner's status 1.
+TEST(RunnerTerminal, ATargetNotMetIsAnAnalysisWithoutAFullSolution) {
+    // the pier's case 1 searches its cap's Y for -0.03 m in two solves
+    // (factors 0 and 1, which moves it -0.0123 m)
+    std::string m = edited(example("bridge_pier_3d_si.inp"), "BRAKING FORCE\n0 0 0 0 0 0 0 0\n",
+                           "BRAKING FORCE\n0 12 0 0 0 0 0 0\n");
+    m = edited(m, "0.0 600.0 -1800.0 0.0 0.0 0.0 -1.5 0.0 0.0          ! braking force along Y (kN) with its moment about Z (kN-m), at X -1.5 m\n0\n0\n",
+               "0.0 -600.0 1800.0 0.0 0.0 0.0 -1.5 0.0 0.0\n0\n13\n1.0\n1\n2\n0\n-0.03\n0\n0\n0\n0\n1.0\n2\n1\n0\n");
+    test::RunDir dir("runner");
+    test::spit(dir.dir() / "model.inp", m);
+    const Said s = runner("run model.inp", dir.dir());
+    EXPECT_EQ(s.exit, 1) << s.out << s.err;
+    EXPECT_TRUE(has(s.out, "analyses without a full solution:\n"
+                           "  load case 1 (STIFFNESS ESTIMATION, ITER :     1 FACTOR :      1.00000): "
+                           "4 MAX. ITER. REACHED, TARGET NOT MET\n"))
+        << s.out;
+}
+
 TEST(RunnerTerminal, AnalysesWithoutAFullSolutionAreCountedInTheLastBlock) {
     // some six times the wharf's vertical load (7.2E6 lb): case 1 and the
     // combination carry part of it (75 % and 62.5 %), case 2 all of its own
@@ -521,8 +541,12 @@ TEST(RunnerTerminal, AStiffnessLevelWhosePilesFailedSaysItHasNoMatrix) {
     ASSERT_NE(level3, std::string::npos) << cmp;
     EXPECT_NE(cmp.find("    8 NO STIFFNESS MATRIX, PILES FAILED\n", level3), std::string::npos) << cmp;
     EXPECT_TRUE(has(s.out, "8 NO STIFFNESS MATRIX, PILES FAILED")) << s.out;
-    EXPECT_TRUE(has(test::slurp(dir.dir() / "model.out"),
-                    "** WARNING **  NO STIFFNESS MATRIX AT THIS LEVEL: PILES FAILED (THE WARNINGS ABOVE)"));
+    // on the results report and the summary alike
+    for (const char* rep : {"model.out", "model.sum"})
+        EXPECT_EQ(occurrences(test::slurp(dir.dir() / rep),
+                              "** WARNING **  NO STIFFNESS MATRIX AT THIS LEVEL: PILES FAILED (THE WARNINGS ABOVE)"),
+                  1u)
+            << rep;
 }
 
 TEST(RunnerTerminal, AStiffnessLevelThatEndedShortHasTheMatrixOfTheStateItReached) {

@@ -392,6 +392,47 @@ TEST_F(Control, StiffnessEstimationTargetHistory) {
               std::string::npos);
 }
 
+/// A point of the target search that ends short of its load is recorded
+/// with the factor its state carries (asked times the part reached): on a
+/// linear cap that pair lies on the cap's line, and the next point asks
+/// for the target's own factor (a pair of the asked factor would give
+/// 0.8333 here).
+TEST_F(Control, TargetPairOfAShortPointCarriesThePartReached) {
+    one_pile();
+    c.load_case(1);
+    c.cload(1, {0, 10, 0, 0, 0, 0, 0, 0, 0});
+    d.LCKIND(1, 2) = 12;
+    d.NSTLEV(1) = 13;
+    d.STLEV(1, 1) = 1.0;
+    const double P[13] = {0, 1, 2, 0, 0.5, 0, 0, 0, 0, 1.0, 5, 0, 0};
+    for (int k = 1; k <= 12; ++k) d.STLEV(1, 1 + k) = P[k];
+    // deflection Y = 0.04 per unit of load Y; the third point (factor
+    // 1.25) reaches half its load
+    g_act = [](RunContext&, Call& a, int&) {
+        if (!a.role.is(CapRoleKind::Stiffness)) return;
+        if (a.ntghis == 2) a.res.reached = 0.5;
+        const double comp = 0.04 * a.V[1] * a.res.reached;
+        a.res.computed = comp;
+        if (a.res.state == TargetState::Check &&
+            std::fabs(comp - a.role.target) <= 0.01 * std::fabs(a.role.target))
+            a.res.state = TargetState::Plain;
+    };
+    run();
+    ASSERT_EQ(st, 0);
+    ASSERT_EQ(g_calls.size(), 5u);  // four points, then the total load
+    const double fac[4] = {0.0, 1.0, 1.25, 1.25};
+    for (int k = 0; k < 4; ++k) EXPECT_NEAR(g_calls[static_cast<std::size_t>(k)].tgfact, fac[k], 1e-12) << k;
+    const CaseRecord& cc = rc.ctl.cc;
+    // the history, in ascending order of factor: (0, 0), the short point's
+    // (0.625, 0.25), (1, 0.4)
+    ASSERT_EQ(cc.NTGHIS, 3);
+    const double hf[3] = {0.0, 0.625, 1.0}, hd[3] = {0.0, 0.25, 0.4};
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_DOUBLE_EQ(cc.TGHFAC[k], hf[k - 1]) << k;
+        EXPECT_NEAR(cc.TGHDEF[k], hd[k - 1], 1e-15) << k;
+    }
+}
+
 /// The anchor pair of the target iteration never comes from an earlier
 /// case, and a point whose solve wrote no stiffness tables forms no matrix.
 TEST_F(Control, TargetAnchorStartsAtTheOriginAndIncompleteTablesFormNoMatrix) {
