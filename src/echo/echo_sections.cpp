@@ -86,9 +86,11 @@ void fill_end(RunContext& rc, int p, int j, int e, int s) {
     at(so.GJT, so.GJB) = X(kXsGJ);
     const double mz = X(kXsMomentZ), vz = X(kXsShear);
     at(so.MNZT, so.MNZB) = mz;
+    at(so.VNZT, so.VNZB) = vz;
     if (three_d) {
         const double my = X(kXsMomentY), vy = X(kXsShearY);
         at(so.MNYT, so.MNYB) = my;
+        at(so.VNYT, so.VNYB) = vy;
         at(so.MNT, so.MNB) = std::sqrt(mz * mz + my * my);
         at(so.VNT, so.VNB) = std::sqrt(vz * vz + vy * vy);
     } else {

@@ -211,6 +211,23 @@ bool properties(RunContext& rc, Check& ok) {
                                    std::string(si ? "MUST BE ABOVE 1.0E-06 KN-M**2" : "MUST BE ABOVE 1.0E-06 LBS-IN**2") +
                                        " FOR THE TORQUE-ROTATION CURVE (" + in + ")"))
                     return false;
+                // a moment of inertia given as 0 takes 0.0491 D**4; one
+                // below 0 is a slip of sign, never a section
+                const int sect = so.SEGSEC(p, j);
+                auto given = [&](int col) { return d.XSR(sect, e == 1 ? col : xs_bottom(col)); };
+                const std::string zero = "MUST NOT BE NEGATIVE (" + in + "; 0 TAKES 0.0491 D**4)";
+                if (!ok(given(kXsIz) >= 0.0, T, P, p, "IZ", CVMM4(rc, given(kXsIz)), zero) ||
+                    (space && !ok(given(kXsIy) >= 0.0, T, P, p, "IY", CVMM4(rc, given(kXsIy)), zero)))
+                    return false;
+                // a moment capacity given by its switch is the moment the
+                // section holds: above 0, about either axis in space
+                const std::string held = "MUST BE ABOVE 0 WHERE THE CAPACITY IS GIVEN (" + in + ")";
+                if (so.MCFLG(p, j) >= 1 &&
+                    (!ok(v(so.MNZT, so.MNZB) > 0.0, T, P, p, space ? "PLASTIC MOMENT ZZ" : "PLASTIC MOMENT",
+                         CVKIP(rc, v(so.MNZT, so.MNZB)), held) ||
+                     (space && !ok(v(so.MNYT, so.MNYB) > 0.0, T, P, p, "PLASTIC MOMENT YY",
+                                   CVKIP(rc, v(so.MNYT, so.MNYB)), held))))
+                    return false;
                 // nonlinear sections take their rigidity from moment-curvature data
                 if (so.SECKND(p, j) == 1) continue;
                 if (!ok(v(so.EIZT, so.EIZB) > 0.0, T, P, p, "EI", v(so.EIZT, so.EIZB), above) ||

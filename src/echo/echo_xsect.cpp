@@ -118,6 +118,7 @@ void aisc_lines(io::Unit& u, const InputData& d, int s) {
 void elastic(RunContext& rc, int s) {
     static const io::Format FT1("(5X,' TYPE',16X,': ',' ELASTIC WITH')");
     static const io::Format FT2("(5X,5X,16X,2X,' SPEC. MOMENT CAPACITY')");
+    static const io::Format FT3("(5X,5X,16X,2X,' (HOLDS THE MOMENT ONLY WITH ITEM 9 = 1)')");
     static const io::Format FT0("(5X,' TYPE                : ',' ELASTIC')");
     static const io::Format FTP(
         "(5X,' TAPERED SECTION       ','         TOP                  BOTTOM')");
@@ -133,6 +134,9 @@ void elastic(RunContext& rc, int s) {
     if (mcap) {
         u.write(FT1, {});
         u.write(FT2, {});
+        // the capacity holds the moment only where the rigidity follows
+        // the bending (control item 9 above 0); else it serves the ratios
+        if (!d.c.nonlinear_ei()) u.write(FT3, {});
     } else {
         u.write(FT0, {});
     }

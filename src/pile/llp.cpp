@@ -533,6 +533,18 @@ double head_shear(const Solve& s, int d) {
     return s.h * sum;
 }
 
+/// The demand ratio of the space model: |a1| / c1 / phi + |a2| / c2 / phi,
+/// each direction's action over its own capacity; a capacity of (nearly)
+/// 0 takes the other direction's, and with neither, or no resistance
+/// factor, the ratio is 0.
+double both_ways(double a1, double a2, double c1, double c2, double phi) {
+    const double tiny = sp(1e-14f);
+    if (!(c1 > tiny)) c1 = c2;
+    if (!(c2 > tiny)) c2 = c1;
+    if (!(c1 > tiny) || !(phi > 0.0)) return 0.0;
+    return std::fabs(a1) / c1 / phi + std::fabs(a2) / c2 / phi;
+}
+
 /// Stress and demand ratios by row.
 void section_checks(Solve& s) {
     const RunContext& rc = s.rc;
@@ -563,15 +575,14 @@ void section_checks(Solve& s) {
         if (s.nd == 1) {
             const double mn = SECMN(rc, s.g, s.t, x);
             if (mn > tiny && rfb > 0.0) mr = std::fabs(w.M[0](r)) / mn / rfb;
+            const double vn = SECVN(rc, s.g, s.t, x);
+            if (vn > tiny && rfs > 0.0) sr = std::fabs(w.V[0](r)) / vn / rfs;
         } else {
-            const double mz = SECMNZ(rc, s.g, s.t, x), my = SECMNY(rc, s.g, s.t, x);
-            if (mz > tiny && my > tiny && rfb > 0.0)
-                mr = std::fabs(w.M[0](r)) / mz / rfb + std::fabs(w.M[1](r)) / my / rfb;
-        }
-        const double vn = SECVN(rc, s.g, s.t, x);
-        if (vn > tiny && rfs > 0.0) {
-            const double v = s.nd == 1 ? std::fabs(w.V[0](r)) : VECMAG2(w.V[0](r), w.V[1](r));
-            sr = v / vn / rfs;
+            // each direction's moment and shear over that direction's own
+            // capacity; a capacity given for one direction alone (the one
+            // a nonlinear section's record holds) serves both
+            mr = both_ways(w.M[0](r), w.M[1](r), SECMNZ(rc, s.g, s.t, x), SECMNY(rc, s.g, s.t, x), rfb);
+            sr = both_ways(w.V[0](r), w.V[1](r), SECVNZ(rc, s.g, s.t, x), SECVNY(rc, s.g, s.t, x), rfs);
         }
         w.mratio(r) = mr;
         w.sratio(r) = sr;
@@ -641,6 +652,7 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
             own.NDEQK(k, 1) = (k - 1) * h;
             const double y = w.y[0](node_row(k));
             own.NDEQK(k, 2) = std::fabs(y) > sp(1e-14f) ? w.ps[0](node_row(k)) / y : 0.0;
+            own.EQKEI(k, 1) = w.ei[0](node_row(k));
         }
         return out;
     }
@@ -739,6 +751,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
             for (int d = 0; d < 2; ++d) {
                 const double y = w.y[d](node_row(m));
                 own.NDEQK(m, 2 + d) = std::fabs(y) > tiny ? w.ps[d](node_row(m)) / y : 0.0;
+                own.EQKEI(m, 1 + d) = w.ei[d](node_row(m));
             }
         }
         return out;

@@ -73,6 +73,7 @@ public:
     // ---- equivalent-stiffness pass: pile-top values, node values
     double& PTEQK(int k) { return wk_.PTEQK(g_, k); }
     double& NDEQK(int m, int k) { return wk_.NDEQK(g_, m, k); }
+    double& EQKEI(int m, int k) { return wk_.EQKEI(g_, m, k); }
 
     // ---- results pass: per-node record (row r, quantity q) and the two
     // pile-top sets (set 1 or 2, slot k): current values and envelopes

@@ -90,6 +90,12 @@ double SECMNZ(const RunContext& rc, int g, int t, double x) {
 double SECMNY(const RunContext& rc, int g, int t, double x) {
     return interp(rc, g, t, x, rc.soil.MNYT, rc.soil.MNYB);
 }
+double SECVNZ(const RunContext& rc, int g, int t, double x) {
+    return interp(rc, g, t, x, rc.soil.VNZT, rc.soil.VNZB);
+}
+double SECVNY(const RunContext& rc, int g, int t, double x) {
+    return interp(rc, g, t, x, rc.soil.VNYT, rc.soil.VNYB);
+}
 /// The curvature at which the section's own rigidity EI(x) reaches its
 /// moment capacity Mn(x), both linear along a tapered segment; 0 where the
 /// table holds no limit curvature (no capacity given, or no rigidity).  At

@@ -25,6 +25,8 @@ double SECMN(const RunContext& rc, int g, int t, double x);  // moment capacity 
 double SECVN(const RunContext& rc, int g, int t, double x);  // shear capacity (space: resultant)
 double SECMNZ(const RunContext& rc, int g, int t, double x);  // moment capacity about z
 double SECMNY(const RunContext& rc, int g, int t, double x);  // moment capacity about y
+double SECVNZ(const RunContext& rc, int g, int t, double x);  // shear capacity, direction y (with Mnz)
+double SECVNY(const RunContext& rc, int g, int t, double x);  // shear capacity, direction z (with Mny)
 /// Limit curvature about z (y) of a section with a given moment capacity,
 /// Mn(x) / EI(x) at the point (along a taper too); 0 without one.
 double SECCRZ(const RunContext& rc, int g, int t, double x);

@@ -62,7 +62,8 @@ struct SoilState {
         for (auto* a : {&DIAT,  &DIAB,  &AREAT, &AREAB, &PERT,  &PERB,  &IZT,   &IZB,
                         &IYT,   &IYB,   &GJT,   &GJB,   &EMODT, &EMODB, &EIZT,  &EIZB,
                         &EIYT,  &EIYB,  &MNT,   &MNB,   &VNT,   &VNB,   &MNZT,  &MNZB,
-                        &MNYT,  &MNYB,  &PHIZT, &PHIZB, &PHIYT, &PHIYB})
+                        &MNYT,  &MNYB,  &PHIZT, &PHIZB, &PHIYT, &PHIYB, &VNZT,  &VNZB,
+                        &VNYT,  &VNYB})
             a->allocate(MXPTYP1, MXSEG);
         for (auto* a : {&EIXZ, &EIXY, &MCFLG, &TAPCOD, &SECKND}) a->allocate(MXPTYP1, MXSEG);
         PYNCW.allocate(MXPYSET);
@@ -106,6 +107,8 @@ struct SoilState {
     Array<double, 2> EIYT, EIYB;    // flexural rigidity E x Iy
     Array<double, 2> MNT, MNB;      // moment capacity of the pile (3D: resultant)
     Array<double, 2> VNT, VNB;      // shear capacity (3D: resultant)
+    Array<double, 2> VNZT, VNZB;    // shear capacity in direction y (with bending about z)
+    Array<double, 2> VNYT, VNYB;    // shear capacity in direction z (with bending about y; 3D)
     Array<double, 2> MNZT, MNZB;    // moment capacity about z
     Array<double, 2> MNYT, MNYB;    // moment capacity about y (3D)
     Array<double, 2> PHIZT, PHIZB;  // limit curvature about z (specified capacity)

@@ -41,6 +41,28 @@ void node_springs(const RunContext& rc, int p, int n, double* sprg) {
 /// above it (nodes 1 and 2 both that of node 1).
 inline int rigidity_node(int j) { return j == 1 ? 1 : j - 1; }
 
+/// The rigidities of group p's n + 1 nodes about z (EIz) and, given, about
+/// y.  Where the rigidity follows the bending (control item 9) each node
+/// takes the secant rigidity the pile's last solve used at that node, so
+/// that the chain carries the state's load at the state's displacements;
+/// else the section's, as above.
+void node_rigidities(const RunContext& rc, int p, int n, const Array<double, 2>& depth, double* EIz,
+                     double* EIy) {
+    const WorkArrays& wk = rc.wk;
+    const int ip = wk.GPROP(p);
+    const bool state = rc.inp.c.nonlinear_ei();
+    for (int j = 1; j <= n + 1; ++j) {
+        if (state) {
+            EIz[j] = wk.EQKEI(p, j, 1);
+            if (EIy != nullptr) EIy[j] = wk.EQKEI(p, j, 2);
+            continue;
+        }
+        const double x = depth(p, rigidity_node(j));
+        EIz[j] = SECEIZ(rc, p, ip, x);
+        if (EIy != nullptr) EIy[j] = SECEIY(rc, p, ip, x);
+    }
+}
+
 void zero_row_col(double* K, int n, int t) {
     for (int k = 1; k <= n; ++k) K[(t - 1) * n + (k - 1)] = K[(k - 1) * n + (t - 1)] = 0.0;
 }
@@ -84,9 +106,8 @@ void PILEST2(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K) {
     for (int k = 0; k < 9; ++k) K[k] = 0.0;
     double h = 0.0;
     const int n = chain_incs(rc, p, h);
-    const int ip = wk.GPROP(p);
     double EI[MXNODE + 1], sprg[MXNODE + 1];
-    for (int j = 1; j <= n + 1; ++j) EI[j] = SECEIZ(rc, p, ip, wk.NDEPTH(p, rigidity_node(j)));
+    node_rigidities(rc, p, n, wk.NDEPTH, EI, nullptr);
     node_springs(rc, p, n, sprg);
 
     io::Unit& tr = sink.unit(kStiffTrace);
@@ -116,13 +137,8 @@ void PILEST3(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K) {
     for (int k = 0; k < 36; ++k) K[k] = 0.0;
     double h = 0.0;
     const int n = chain_incs(rc, p, h);
-    const int ip = wk.GPROP(p);
     double EIz[MXNODE + 1], EIy[MXNODE + 1], sprg[MXNODE + 1];
-    for (int j = 1; j <= n + 1; ++j) {
-        const double x = wk.NDIST(p, rigidity_node(j));
-        EIz[j] = SECEIZ(rc, p, ip, x);
-        EIy[j] = SECEIY(rc, p, ip, x);
-    }
+    node_rigidities(rc, p, n, wk.NDIST, EIz, EIy);
     node_springs(rc, p, n, sprg);
 
     io::Unit& tr = sink.unit(kStiffTrace);

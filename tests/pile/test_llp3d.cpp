@@ -402,10 +402,12 @@ TEST_F(SpacePile, ResultAndStiffnessPasses) {
     // a load combination stores the demand ratios; a zero resistance factor none
     rc->ctl.cc.ICOMB = 2;
     auto& so = rc->soil;
-    for (int e = 1; e <= 2; ++e) (e == 1 ? so.MNZT : so.MNZB)(1, 1) = (e == 1 ? so.MNYT : so.MNYB)(1, 1) = 4e6, (e == 1 ? so.VNT : so.VNB)(1, 1) = 3e4;
+    // each direction's shear over its own capacity: the one of direction y
+    // given alone serves z too
+    for (int e = 1; e <= 2; ++e) (e == 1 ? so.MNZT : so.MNZB)(1, 1) = (e == 1 ? so.MNYT : so.MNYB)(1, 1) = 4e6, (e == 1 ? so.VNZT : so.VNZB)(1, 1) = 3e4;
     solve3(yt, -2e-4, zt, -1e-4, N, T);
     EXPECT_DOUBLE_EQ(rec(r, 24), std::fabs(rec(r, 9)) / 4e6 + std::fabs(rec(r, 10)) / 4e6);
-    EXPECT_DOUBLE_EQ(rec(r, 25), std::hypot(rec(r, 12), rec(r, 13)) / 3e4);
+    EXPECT_DOUBLE_EQ(rec(r, 25), std::fabs(rec(r, 12)) / 3e4 + std::fabs(rec(r, 13)) / 3e4);
     rc->ctl.cc.RFBEND = rc->ctl.cc.RFSHEAR = 0.0;
     solve3(yt, -2e-4, zt, -1e-4, N, T);
     EXPECT_EQ(rec(r, 24), 0.0);
