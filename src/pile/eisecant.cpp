@@ -43,7 +43,9 @@ double first_slope_end(const double* cu, const double* mo, int n, int step, doub
 }
 
 /// Curve c of set k with its rigidities at or below the first point and
-/// beyond the last and its elastic limits.
+/// beyond the last and its elastic limits.  A curve that ends at zero
+/// curvature on either side serves the side it has no point of at its
+/// first slope, the secant to its point next to zero.
 EiCurve make_curve(const EchoState& ps, int k, int c) {
     EiCurve e{};
     e.n = ps.MCNPT(k, c);
@@ -65,6 +67,9 @@ EiCurve make_curve(const EchoState& ps, int k, int c) {
     if (cu[e.n - 1] != 0.0) {
         e.high_ok = true;
         e.high = mo[e.n - 1] / cu[e.n - 1];
+    } else if (e.n >= 2 && cu[e.n - 2] != 0.0) {
+        e.high_ok = true;
+        e.high = mo[e.n - 2] / cu[e.n - 2];
     }
     // past an end of its curvature the curve's moment stays that end's, as
     // the elastic-plastic form's stays at its yield moment; an end at zero

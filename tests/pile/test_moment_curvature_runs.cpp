@@ -36,14 +36,34 @@ constexpr double kPlateau = 1.2e7;
 /// case 1 the head of group 4 is on the plateau; at 2.0 it is bent past the
 /// six-point set's last point), and set 1 of five points or of six, the
 /// last pushover factor `last`.
-std::string model(bool six, const std::string& last = "1.5") {
+/// The example with section 2 on set 1 of the points given (the count
+/// record and one record per point, moment and curvature), the last
+/// pushover factor `last`.
+std::string model_on(const std::string& points, const std::string& last = "1.5") {
     std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/every_section_3d_english.inp");
     t = test::swapped(t, "\n2 0.0 0.0 36.0", "\n10 0.0 0.0 36.0");  // a user-defined EI section
     t = test::line_edited(t, "0 0 0 0 1 0 0 1 0.01", "0 0 1 1 1 0 0 1 0.01 0.02 0.12 0 1.4 0.0 0.0 0");  // on set 1
-    const std::string points = six ? "0 6\n-1.2E7 -1.0E-3\n-1.2E7 -5.0E-5\n0.0 0.0\n1.2E7 5.0E-5\n1.2E7 5.0E-4\n1.2E7 1.0E-3\n"
-                                   : "0 5\n-1.2E7 -1.0E-3\n-1.2E7 -5.0E-5\n0.0 0.0\n1.2E7 5.0E-5\n1.2E7 1.0E-3\n";
     t = test::swapped(t, "\n0.5\n1.0\n1.5\n", "\n0.5\n1.0\n" + last + "\n");
     return replaced(t, "0 4\n0.0 0.0", "* NONLINEAR SECTION CURVES, FIRST FAMILY", points);
+}
+
+std::string model(bool six, const std::string& last = "1.5") {
+    const std::string points = six ? "0 6\n-1.2E7 -1.0E-3\n-1.2E7 -5.0E-5\n0.0 0.0\n1.2E7 5.0E-5\n1.2E7 5.0E-4\n1.2E7 1.0E-3\n"
+                                   : "0 5\n-1.2E7 -1.0E-3\n-1.2E7 -5.0E-5\n0.0 0.0\n1.2E7 5.0E-5\n1.2E7 1.0E-3\n";
+    return model_on(points, last);
+}
+
+/// The cap's displacements at the origin of every analysis of a run of
+/// `input`, in order; its log besides.
+std::vector<std::vector<double>> cap_moves(const std::string& input, std::string& log) {
+    test::RunDir dir("mphicap");
+    dir.run(input);
+    log = dir.read(10);
+    std::vector<std::vector<double>> moves;
+    const std::vector<std::string> lines = test::lines_of(dir.read(7));
+    for (std::size_t i = 0; i + 2 < lines.size(); ++i)
+        if (lines[i].find("DISPLACEMENT OF PILE CAP AT ORIGIN") != std::string::npos) moves.push_back(test::numbers(lines[i + 2]));
+    return moves;
 }
 
 struct Twin {
@@ -103,6 +123,39 @@ TEST(MomentCurvatureTwins, PastTheLastPointTheMomentStaysOnThePlateau) {
     EXPECT_NEAR(five.top_moment, kPlateau, 1e-3 * kPlateau);
     EXPECT_NEAR(six.top_moment, five.top_moment, 1e-6 * five.top_moment);
     EXPECT_EQ(six.hinges, five.hinges);
+}
+
+// A non-symmetric section's curve of one side serves the other side at its
+// first slope, whichever side it gives: the same as the curve with a point
+// far out on that slope on the other side.  (A curve ending at zero
+// curvature left its positive side at the section's own rigidity, E I of
+// record 5.1, and moved the cap 1.2 % less.)
+TEST(MomentCurvatureTwins, ACurveOfOneSideServesTheOtherAtItsFirstSlope) {
+    struct Case {
+        const char* side;
+        std::string one, twin;
+    } cases[] = {
+        {"negative", "0 3\n-1.2E7 -1.0E-3\n-1.2E7 -5.0E-5\n0.0 0.0\n",
+         "0 4\n-1.2E7 -1.0E-3\n-1.2E7 -5.0E-5\n0.0 0.0\n2.4E11 1.0\n"},
+        {"positive", "0 3\n0.0 0.0\n1.2E7 5.0E-5\n1.2E7 1.0E-3\n",
+         "0 4\n-2.4E11 -1.0\n0.0 0.0\n1.2E7 5.0E-5\n1.2E7 1.0E-3\n"},
+    };
+    for (const Case& c : cases) {
+        std::string log1, log2;
+        const auto one = cap_moves(model_on(c.one), log1), twin = cap_moves(model_on(c.twin), log2);
+        ASSERT_NE(log1.find("ANALYSIS COMPLETED"), std::string::npos) << log1;
+        ASSERT_EQ(log1.find("SOLUTION AT"), std::string::npos) << log1;
+        ASSERT_EQ(log2.find("SOLUTION AT"), std::string::npos) << log2;
+        ASSERT_GE(one.size(), 3u) << c.side;
+        ASSERT_EQ(one.size(), twin.size()) << c.side;
+        for (std::size_t a = 0; a < one.size(); ++a) {
+            ASSERT_EQ(one[a].size(), 6u);
+            ASSERT_EQ(twin[a].size(), 6u);
+            for (int j = 1; j < 6; ++j)  // UX is 0 to round-off
+                EXPECT_NEAR(one[a][j], twin[a][j], 1e-5 * std::fabs(twin[a][j]) + 1e-12)
+                    << c.side << " side given, analysis " << a + 1 << ", component " << j + 1;
+        }
+    }
 }
 
 // The bridge pier's piles bend on two computed curves of their section,

@@ -197,13 +197,15 @@ TEST_F(PileEI, UserCurvesMarkTheEndOfTheirFirstSlope) {
     };
     // 1: two more points on the first slope; 2: the first point above zero;
     // 3: both sides; 4: the positive side alone; 5: two curves, the first
-    // slope of the first reaching 4u, of the second u
+    // slope of the first reaching 4u, of the second u; 6: the negative side
+    // alone
     set(1, 1, 0, {{0, 0}, {u, 1000}, {2 * u, 2000}, {4 * u, 4000 * (1 + 1e-9)}, {8 * u, 5000}});
     set(2, 1, 0, {{u, 1000}, {4 * u, 1600}});
     set(3, 1, 0, {{-4 * u, -1600}, {-u, -800}, {0, 0}, {u, 1000}, {4 * u, 1600}});
     set(4, 1, 0, {{0, 0}, {u, 1000}, {4 * u, 1600}});
     set(5, 1, 0, {{0, 0}, {4 * u, 4000}, {8 * u, 5000}});
     set(5, 2, 100, {{0, 0}, {u, 2000}, {8 * u, 6000}});
+    set(6, 1, 0, {{-4 * u, -1600}, {-u, -800}, {0, 0}});  // the negative side alone
     struct Case {
         int k, nonsym;
         double phi, P, want;
@@ -220,6 +222,8 @@ TEST_F(PileEI, UserCurvesMarkTheEndOfTheirFirstSlope) {
         {3, 1, -8 * u, 0, -1600 / (-8 * u), 1},             // below the first point: its moment held
         {3, 1, 8 * u, 0, 1600 / (8 * u), 1},
         {4, 1, -8 * u, 0, 1000 / u, 0},                     // no negative side: the first slope
+        {6, 1, 8 * u, 0, 800 / u, 0},                       // no positive side: the first slope
+        {6, 1, u / 2, 0, 800 / u, 0},
         {5, 0, 2 * u, -10, 1000 / u, 0},                    // the first curve alone
         {5, 0, 2 * u, 50, 0.5 * 1000 / u + 0.5 * (2000 + u * 4000 / (7 * u)) / (2 * u), 1},
         {5, 0, 16 * u, 50, (0.5 * 5000 + 0.5 * 6000) / (16 * u), 1},
