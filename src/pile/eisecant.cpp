@@ -43,7 +43,9 @@ double first_slope_end(const double* cu, const double* mo, int n, int step, doub
 }
 
 /// Curve c of set k with its rigidities at or below the first point and
-/// beyond the last and its elastic limits.
+/// beyond the last and its elastic limits.  A curve that ends at zero
+/// curvature on either side serves the side it has no point of at its
+/// first slope, the secant to its point next to zero.
 EiCurve make_curve(const EchoState& ps, int k, int c) {
     EiCurve e{};
     e.n = ps.MCNPT(k, c);
@@ -65,6 +67,9 @@ EiCurve make_curve(const EchoState& ps, int k, int c) {
     if (cu[e.n - 1] != 0.0) {
         e.high_ok = true;
         e.high = mo[e.n - 1] / cu[e.n - 1];
+    } else if (e.n >= 2 && cu[e.n - 2] != 0.0) {
+        e.high_ok = true;
+        e.high = mo[e.n - 2] / cu[e.n - 2];
     }
     // past an end of its curvature the curve's moment stays that end's, as
     // the elastic-plastic form's stays at its yield moment; an end at zero
@@ -74,6 +79,8 @@ EiCurve make_curve(const EchoState& ps, int k, int c) {
     const double inf = std::numeric_limits<double>::infinity();
     e.elo = first_slope_end(cu, mo, e.n, -1, -inf);
     e.ehi = first_slope_end(cu, mo, e.n, 1, inf);
+    e.flat = false;
+    for (int j = 1; j < e.n; ++j) e.flat = e.flat || (mo[j] == mo[j - 1] && cu[j] != cu[j - 1]);
     e.lanes = e.n >= 2 && e.n <= kLanePoints;
     for (int j = 1; e.lanes && j < e.n; ++j) e.lanes = cu[j] > cu[j - 1];
     return e;
@@ -201,6 +208,7 @@ void choose_curves(const EchoState& ps, double P, EiFamily& f) {
     };
     take(f.lo);
     if (f.two) take(f.hi);
+    f.flat = f.lo.flat || (f.two && f.hi.flat);
     f.pbits = bits(P);
     f.pformed = 1;
 }
@@ -289,10 +297,26 @@ inline int curves_flag(const EiFamily& fam, double phi) {
     return past_limit(fam.lo, phi) || (fam.two && past_limit(fam.hi, phi)) ? 1 : 0;
 }
 
+/// Whether curvature phi lies on a segment of a curve that keeps one
+/// moment (the segment curve_secant reads there).
+inline bool on_flat(const EiCurve& c, double phi) {
+    if (!c.flat || phi <= c.cu[0]) return false;
+    for (int j = 1; j < c.n; ++j)
+        if (phi <= c.cu[j]) return c.mo[j] == c.mo[j - 1] && c.cu[j] != c.cu[j - 1];
+    return false;
+}
+
 /// Whether curvature phi lies past an end whose moment either curve of the
 /// family holds (no short circuit: the loops that ask stay branch-free).
-inline bool held_at(const EiFamily& fam, double phi) {
+inline bool held_end(const EiFamily& fam, double phi) {
     return (phi < fam.held_below) | (phi > fam.held_above);
+}
+
+/// Whether curvature phi lies where either curve of the family keeps its
+/// moment: past an end whose moment it holds, or on a segment of one
+/// moment.
+inline bool held_at(const EiFamily& fam, double phi) {
+    return held_end(fam, phi) || (fam.flat && (on_flat(fam.lo, phi) || (fam.two && on_flat(fam.hi, phi))));
 }
 
 /// The user curves of a family at one row: curve o, and the interpolation
@@ -586,23 +610,20 @@ bool update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
             for (int k = r; k < r1; ++k) {
                 const double phi = L.phi[k];
                 F(incs_row(k)) = curves_flag(fam, phi);
-                h |= held_at(fam, phi);
+                h |= held_end(fam, phi);
             }
+            // the segments of one moment, only of curves that have one
+            if (fam.flat)
+                for (int k = r; k < r1 && !h; ++k) h = held_at(fam, L.phi[k]);
             any_held = any_held || h;
         }
     }
-    // the held rows are named only where there are any (the caller reads
-    // them only then)
-    if (any_held) {
-        for (int u = 0; u < d.nrun; ++u) {
-            const EiFamily& fam = d.fam[d.famof[d.run[u][0]]];
-            for (int k = d.run[u][0]; k < d.run[u][1]; ++k)
-                (*held)(incs_row(k)) = held_at(fam, L.phi[k]) ? 1 : 0;
-        }
-        for (int o = 0; o < d.nother; ++o) (*held)(incs_row(d.other[o])) = 0;
-    }
-
+    // the other rows, each held where its moment stays at its limit (past
+    // the limit curvature of a given capacity or of an elastic-plastic
+    // set)
+    bool flat_other[MXNODE];
     for (int o = 0; o < d.nother; ++o) {
+        flat_other[o] = false;
         const int r = d.other[o];
         const int i = incs_row(r);
         const double phi = L.phi[r];
@@ -626,6 +647,7 @@ bool update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
                     EI(i) = below ? d.ei[r] : d.mn[r] / size;
                     last = EI(i);
                     have_last = true;
+                    flat_other[o] = !below;
                 } else if (have_last) {
                     EI(i) = last;
                 }
@@ -639,14 +661,31 @@ bool update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
                     F(i) = f;
                     last = ei;
                     have_last = true;
+                    flat_other[o] = f == 1;
                 } else if (have_last) {
                     EI(i) = last;
                 }
                 break;
             }
         }
+        any_held = any_held || flat_other[o];
     }
-    return any_held;
+    // the held rows are named only where there are any (the caller reads
+    // them only then)
+    if (held != nullptr && any_held) {
+        for (int u = 0; u < d.nrun; ++u) {
+            const EiFamily& fam = d.fam[d.famof[d.run[u][0]]];
+            if (fam.flat) {
+                for (int k = d.run[u][0]; k < d.run[u][1]; ++k)
+                    (*held)(incs_row(k)) = held_at(fam, L.phi[k]) ? 1 : 0;
+            } else {
+                for (int k = d.run[u][0]; k < d.run[u][1]; ++k)
+                    (*held)(incs_row(k)) = held_end(fam, L.phi[k]) ? 1 : 0;
+            }
+        }
+        for (int o = 0; o < d.nother; ++o) (*held)(incs_row(d.other[o])) = flat_other[o] ? 1 : 0;
+    }
+    return held != nullptr && any_held;
 }
 
 }  // namespace

@@ -36,11 +36,13 @@ void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan);
 /// first slope (on either side), with two curves interpolated, of either.
 /// A user curve holds its end moment beyond an end of its curvature (its
 /// last point at a positive curvature, its first at a negative one), as the
-/// elastic-plastic form holds its limit moment;
-/// when held is given and any row is so held (by either of two
-/// interpolated curves), held(i) is set to 1 at those rows and to 0 at
-/// every other, and the call returns true; otherwise held is left alone
-/// and the call returns false.  User curves of few points whose
+/// elastic-plastic form holds its limit moment.  A row is held where its
+/// moment stays whatever its curvature: beyond such an end or on a segment
+/// of one moment of either of two interpolated curves, past the limit of
+/// an elastic-plastic set or of a given capacity.  When held is given and
+/// any row is so held, held(i) is set to 1 at those rows and to 0 at every
+/// other, and the call returns true; otherwise held is left alone and the
+/// call returns false.  User curves of few points whose
 /// curvatures rise strictly are evaluated over the rows at once (each row's
 /// segment chosen by comparisons, the same operations as row by row); with
 /// rows_at_once false every row is evaluated one by one, the reference the

@@ -227,7 +227,7 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const He
     }
 }
 
-/// The most a step of a row on a held end moment is widened: this many
+/// The most a step of a held row is widened: this many
 /// plain steps.  A figure found by trial, not derived: on the bridge pier
 /// and its variants 4 closed every solve that 2, 3, 6, 8 or 16 closed, and
 /// more (a wider step overshoots where the slope of two steps is blurred by
@@ -235,7 +235,9 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const He
 constexpr double kMostWidening = 4.0;
 
 /// The rigidity update of direction d into v, the rigidities of the next
-/// solution.  A row whose user curve holds its end moment at its curvature
+/// solution.  A held row, whose moment stays whatever its curvature (past
+/// an end its user curve holds, on a segment of one moment inside the
+/// curve, past the limit of an elastic-plastic set or a given capacity),
 /// takes the secant M/phi there as every row takes its curve's, but the
 /// plain update closes on it slowly: the moment at such a row (a hinge)
 /// is set by the pile around it and hardly depends on the row's own
@@ -245,7 +247,7 @@ constexpr double kMostWidening = 4.0;
 /// the rigidity), at most kMostWidening times, and taken plain where the
 /// step changed sign, the slope is not positive or too little is known.
 /// The fixed point, and so a closed solution, is the plain update's; rows
-/// off a held end are never touched.
+/// not held are never touched.
 void update_rigidity(Solve& s, int d, RowVec& v) {
     PileWork& w = s.w;
     HoldSteps& h = w.hold[d];

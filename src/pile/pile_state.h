@@ -36,6 +36,7 @@ struct EiCurve {
     bool hold_low;     // the first point lies at negative curvature: M1 held below it
     bool hold_high;    // the last point lies at positive curvature: Mn held beyond it
     bool lanes;        // few points of strictly rising curvature: evaluated by rows
+    bool flat;         // a segment of the curve keeps one moment (of two points)
     double low, high;  // M1/C1 (M2/C2 when C1 = 0), Mn/Cn
     double elo, ehi;   // elastic limits: -inf, +inf where the curve has no point on that side
 };
@@ -55,6 +56,7 @@ struct EiFamily {
     double a, dl;           // load(o + 1) - P, load(o + 1) - load(o)
     double held_below;      // a curvature below this, or above held_above, lies
     double held_above;      // past an end whose moment either curve holds (-inf, +inf: none)
+    bool flat;              // either curve has a segment of one moment
 };
 
 /// What a row of a pile takes its rigidity from.

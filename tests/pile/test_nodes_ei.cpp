@@ -197,13 +197,15 @@ TEST_F(PileEI, UserCurvesMarkTheEndOfTheirFirstSlope) {
     };
     // 1: two more points on the first slope; 2: the first point above zero;
     // 3: both sides; 4: the positive side alone; 5: two curves, the first
-    // slope of the first reaching 4u, of the second u
+    // slope of the first reaching 4u, of the second u; 6: the negative side
+    // alone
     set(1, 1, 0, {{0, 0}, {u, 1000}, {2 * u, 2000}, {4 * u, 4000 * (1 + 1e-9)}, {8 * u, 5000}});
     set(2, 1, 0, {{u, 1000}, {4 * u, 1600}});
     set(3, 1, 0, {{-4 * u, -1600}, {-u, -800}, {0, 0}, {u, 1000}, {4 * u, 1600}});
     set(4, 1, 0, {{0, 0}, {u, 1000}, {4 * u, 1600}});
     set(5, 1, 0, {{0, 0}, {4 * u, 4000}, {8 * u, 5000}});
     set(5, 2, 100, {{0, 0}, {u, 2000}, {8 * u, 6000}});
+    set(6, 1, 0, {{-4 * u, -1600}, {-u, -800}, {0, 0}});  // the negative side alone
     struct Case {
         int k, nonsym;
         double phi, P, want;
@@ -220,6 +222,8 @@ TEST_F(PileEI, UserCurvesMarkTheEndOfTheirFirstSlope) {
         {3, 1, -8 * u, 0, -1600 / (-8 * u), 1},             // below the first point: its moment held
         {3, 1, 8 * u, 0, 1600 / (8 * u), 1},
         {4, 1, -8 * u, 0, 1000 / u, 0},                     // no negative side: the first slope
+        {6, 1, 8 * u, 0, 800 / u, 0},                       // no positive side: the first slope
+        {6, 1, u / 2, 0, 800 / u, 0},
         {5, 0, 2 * u, -10, 1000 / u, 0},                    // the first curve alone
         {5, 0, 2 * u, 50, 0.5 * 1000 / u + 0.5 * (2000 + u * 4000 / (7 * u)) / (2 * u), 1},
         {5, 0, 16 * u, 50, (0.5 * 5000 + 0.5 * 6000) / (16 * u), 1},
@@ -237,11 +241,13 @@ TEST_F(PileEI, UserCurvesMarkTheEndOfTheirFirstSlope) {
     rc->inp.c.KNONSYM = 0;
 }
 
-// The rows held at an end moment of their curve (named only where there
-// are any): beyond the last point at a positive curvature, before the
-// first at a negative one, and nowhere on a side the curve has no point of; the rigidity there is the end's
-// moment over the curvature whether the rows are evaluated at once or one
-// by one.
+// The rows held where their moment stays (named only where there are
+// any): beyond a user curve's last point at a positive curvature, before
+// its first at a negative one, on a segment of one moment inside it, past
+// the limit of an elastic-plastic set or of a given capacity; nowhere on a
+// side the curve has no point of, nor on a rising segment; the rigidity
+// there is the moment over the curvature whether the rows are evaluated at
+// once or one by one.
 TEST_F(PileEI, RowsBeyondACurvesEndsAreHeldThere) {
     const double u = std::ldexp(1.0, -12);
     auto& ps = rc->echo;
@@ -253,18 +259,30 @@ TEST_F(PileEI, RowsBeyondACurvesEndsAreHeldThere) {
     };
     set(1, {{-4 * u, -1600}, {-u, -800}, {0, 0}, {u, 1000}, {4 * u, 1600}});
     set(2, {{0, 0}, {u, 1000}, {4 * u, 1600}});
+    set(3, {{-16 * u, -800}, {-u, -800}, {0, 0}, {u, 1000}, {4 * u, 1000}, {8 * u, 1600}});  // plateaus inside
+    curve(4, 1, 0.0, u, 1000, 2 * u, 1000);  // an elastic-plastic set
+    rc->echo.MCNLSEC(4) = 1;
+    rc->echo.NLCURV(4, 1, 2) = -u, rc->echo.NLMOM(4, 1, 2) = -1000;
+    rc->echo.NLCURV(4, 1, 4) = u, rc->echo.NLMOM(4, 1, 4) = 1000;
     rc->inp.c.KNONSYM = 1;
     struct Case {
-        int k;
+        int k;  // 0: the limit form of a capacity of 500 at u
         double phi, moment;
         int held;
     } cases[] = {
         {1, -8 * u, -1600, 1}, {1, -4 * u, -1600, 0}, {1, 2 * u, 1200, 0},
         {1, 4 * u, 1600, 0},   {1, 8 * u, 1600, 1},   {2, -8 * u, -8000, 0},
+        {3, -8 * u, -800, 1},  {3, -u / 2, -400, 0},  {3, 2 * u, 1000, 1},
+        {3, 6 * u, 1300, 0},   {3, 16 * u, 1600, 1},  {4, u / 2, 500, 0},
+        {4, 4 * u, 1000, 1},   {4, -4 * u, -1000, 1}, {0, u / 2, 250, 0},
+        {0, -4 * u, -500, 1},  {0, 4 * u, 500, 1},
     };
     for (const Case& c : cases)
         for (const bool at_once : {true, false}) {
-            section(c.k, 0, 0, 0);
+            if (c.k == 0)
+                section(0, 1, u, 500);
+            else
+                section(c.k, 0, 0, 0);
             bend(c.phi);
             const auto plan = std::make_unique<EiPlan>();
             EIPLAN(*rc, g, 1, 0.0, *plan);
