@@ -86,14 +86,18 @@ void PHTERMS(PlateElemWork& w, int e, int NNODE, int NCTSTI, const int* PHELM,
         for (int i = 0; i < 6; ++i)
             trace.write(SS, {i + 1, P[i], P[6 + i], P[12 + i], P[18 + i], P[24 + i], P[30 + i]});
         auto Pij = [&P](int i, int j) { return P[6 * (j - 1) + (i - 1)]; };
-        // the translations and bending rotations lumped into the diagonal
-        // node blocks by the shape functions
+        // the translations and bending rotations at the point, the head's
+        // displacement being the shape functions' blend of the nodes': node
+        // block (k, m) takes N_k N_m P, the exact derivative of the forces
         for (int k = 1; k <= NNODE; ++k)
-            for (int i = 1; i <= 5; ++i)
-                for (int j = 1; j <= 5; ++j) {
-                    const double p = Pij(i, j);
-                    if (std::fabs(p) >= tiny) K(6 * (k - 1) + i, 6 * (k - 1) + j) -= w.SHPV(k) * p;
-                }
+            for (int m = 1; m <= NNODE; ++m) {
+                const double nkm = w.SHPV(k) * w.SHPV(m);
+                for (int i = 1; i <= 5; ++i)
+                    for (int j = 1; j <= 5; ++j) {
+                        const double p = Pij(i, j);
+                        if (std::fabs(p) >= tiny) K(6 * (k - 1) + i, 6 * (m - 1) + j) -= nkm * p;
+                    }
+            }
         // the turn: through the membrane freedoms of every node (b), with
         // its coupling to the other freedoms of the point
         for (int m = 1; m <= NNODE; ++m)

@@ -22,10 +22,11 @@ namespace tolve {
 /// drilling freedom ROTZ (tied to no displacement, it would let the piles'
 /// torque turn nothing); the group displacement y = Aᵀx, the pile's head
 /// stiffness S and forces F at y, P = A S Aᵀ and G = A F.  The first five
-/// freedoms are lumped into the diagonal node blocks:
-/// K(6(k-1)+i, 6(k-1)+j) -= N_k P(i,j), f(6(k-1)+i) += N_k G(i); the turn
+/// freedoms act through the shape functions N at the point:
+/// K(6(k-1)+i, 6(m-1)+j) -= N_k N_m P(i,j), f(6(k-1)+i) += N_k G(i); the turn
 /// acts through the membrane freedoms of every node with the weights b of
-/// theta = b·u: K -= b P(6,6) bᵀ and the consistent cross terms, f += b G(6).
+/// theta = b·u: K -= b P(6,6) bᵀ and the cross terms, f += b G(6); K is the
+/// exact derivative of f.
 /// Terms below 1.0E-30 are skipped.  The element's nodes must be in w.ELXY.
 /// Trace lines DDD, DD2, SS2 and SS go to `trace`.  A pile evaluation that
 /// fails with a status stops the terms and sets irstat to that status.

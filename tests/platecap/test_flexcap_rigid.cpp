@@ -280,9 +280,8 @@ TEST(StiffFlexibleCap, ReproducesTheRigidCap) {
         EXPECT_LT(eb, 1e-3);
         EXPECT_LT(sb, 1e-5);
         // linear piles: the pile terms are the exact tangent, so the second
-        // iteration only confirms the first (the fixed heads' twist takes a
-        // third)
-        if (r.along.linear()) { EXPECT_LE(b.iterations, r.P[3] != 0 && r.conn == 2 ? 3 : 2); }
+        // iteration only confirms the first
+        if (r.along.linear()) { EXPECT_EQ(b.iterations, 2); }
     }
 }
 

@@ -129,7 +129,7 @@ struct Terms : ::testing::Test {
     }
 };
 
-TEST_F(Terms, PileStiffnessAndForcesLumpedByTheShapeFunctions) {
+TEST_F(Terms, PileStiffnessAndForcesSpreadByTheShapeFunctions) {
     PileLink link(c.ctx());
     // the element in plan: x = xi, y = eta
     const double cx[8] = {-1, 1, 1, -1, 0, 1, 0, -1}, cy[8] = {-1, -1, 1, 1, -1, 0, 1, 0};
@@ -173,13 +173,14 @@ TEST_F(Terms, PileStiffnessAndForcesLumpedByTheShapeFunctions) {
             for (int d = 0; d < 5; ++d) EXPECT_NEAR(x[d], ue[12 + d], 1e-18);
         }
     }
-    // summed over the nodes the lumped terms give back -sum P and sum G
-    // (the shape functions add up to 1) in the first five freedoms
+    // summed over the nodes the terms give back -sum P and sum G (the shape
+    // functions add up to 1) in the freedoms other than the membrane's
     double got[36] = {}, gotf[6] = {};
     for (int k = 1; k <= 8; ++k)
         for (int i = 1; i <= 5; ++i) {
             gotf[i - 1] += f[6 * (k - 1) + i - 1];
-            for (int j = 1; j <= 5; ++j) got[6 * (j - 1) + i - 1] += (*K)(6 * (k - 1) + i, 6 * (k - 1) + j);
+            for (int m = 1; m <= 8; ++m)
+                for (int j = 1; j <= 5; ++j) got[6 * (j - 1) + i - 1] += (*K)(6 * (k - 1) + i, 6 * (m - 1) + j);
         }
     // (the turn adds to the membrane rows and columns)
     for (int i = 2; i < 5; ++i)
@@ -192,17 +193,33 @@ TEST_F(Terms, PileStiffnessAndForcesLumpedByTheShapeFunctions) {
     double work = 0.0;
     for (int k = 1; k <= 8; ++k) work += -cy[k - 1] * f[6 * (k - 1)] + cx[k - 1] * f[6 * (k - 1) + 1];
     EXPECT_NEAR(work, moment, 1e-9 * (std::fabs(moment) + 1.0));
-    // the drilling freedom takes nothing; nodes are coupled only through
-    // their membrane freedoms
+    // the drilling freedom takes nothing
     for (int k = 1; k <= 8; ++k) {
         EXPECT_EQ(f[6 * k - 1], 0.0) << k;
         for (int b = 1; b <= 48; ++b) EXPECT_EQ((*K)(6 * k, b), 0.0) << k << " " << b;
     }
-    for (int a = 1; a <= 48; ++a)
-        for (int b = 1; b <= 48; ++b)
-            if ((a - 1) / 6 != (b - 1) / 6 && (a - 1) % 6 > 1 && (b - 1) % 6 > 1) {
-                EXPECT_EQ((*K)(a, b), 0.0) << a << " " << b;
-            }
+    // the matrix is the derivative of the forces: a small change of the
+    // displacements changes the forces by -K times it
+    {
+        double ue2[48], dv[48], f2[48] = {};
+        for (int k = 0; k < 48; ++k) {
+            dv[k] = (k % 6 == 5) ? 0.0 : 1e-8 * std::cos(1.3 * k);
+            ue2[k] = ue[k] + dv[k];
+        }
+        auto K2 = std::make_unique<ElemMat>();
+        io::Unit t2;
+        t2.open_memory();
+        PHTERMS(w, 1, 8, 3, PHELM, PHPNT, ue2, *K2, f2, link, t2, st);
+        double big = 0.0, worst = 0.0;
+        for (int a = 1; a <= 48; ++a) {
+            double kd = 0.0;
+            for (int b = 1; b <= 48; ++b) kd -= (*K)(a, b) * dv[b - 1];
+            big = std::max(big, std::fabs(kd));
+            worst = std::max(worst, std::fabs(f2[a - 1] - f[a - 1] - kd));
+        }
+        EXPECT_GT(big, 0.0);
+        EXPECT_LT(worst, 1e-3 * big);
+    }
     // two points in the element: DDD, DD2, six SS2 and six SS lines each
     const std::string t(trace.memory_bytes());
     std::size_t n = 0;
