@@ -1120,6 +1120,21 @@ TEST(Documents, FlexibleCapMeshesAreWhereInputSaysTheRunsComplete) {
     }
     EXPECT_NEAR(turned, std::stod(twist[0]), 0.005e-4) << turned;
     EXPECT_LT(std::fabs(turned / std::stod(twist[1]) - 1.0), 0.02);
+    // the rigid twin (item 4 = 0, no plate record) turns as the page says
+    {
+        std::string t = test::line_edited(example, "2 3 0 1 0 0 0", "2 3 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0");
+        const std::size_t plate = t.find("\n0.0 0.0 4 4 3.0E7 0.2");
+        ASSERT_NE(plate, std::string::npos);
+        t.erase(plate, t.find('\n', plate + 1) - plate);
+        test::RunDir dir("rigidtwin");
+        ASSERT_EQ(dir.run(t), 0);
+        const std::vector<std::string> out = test::lines_of(dir.read(7));
+        std::vector<double> about_x;
+        for (std::size_t i = 0; i + 1 < out.size(); ++i)
+            if (out[i].find("ANGLE ROT. X,RAD") != std::string::npos) about_x.push_back(test::numbers(out[i + 1])[0]);
+        ASSERT_GE(about_x.size(), 2u);
+        EXPECT_NEAR(about_x[1], std::stod(twist[1]), 5e-10) << about_x[1];
+    }
 }
 
 TEST(Documents, OutputsTablesAreTheBridgePiersPileTops) {
