@@ -41,6 +41,29 @@ void diameter_line(RunContext& rc, bool small_unit) {
         rc.units[kEcho].write(F, {b, d.ULLEN3});
 }
 
+/// The pairs of groups whose piles meet at their heads, as the last
+/// arrangement found them: where their spacing was taken, or that neither
+/// reduces the other.  The plane model puts every row on one line, so two
+/// rows at one Y meet there whether their piles meet or alternate along
+/// the row; it says so.
+void meeting_piles(RunContext& rc) {
+    static const io::Format FA(
+        "(/7X,'PILES OF GROUPS',I6,' AND',I6,' MEET AT THEIR HEADS:'/7X,"
+        "'THEIR SPACING IS TAKEN WHERE THEY ENTER THE SOIL, AT THE GROUND LINE')");
+    static const io::Format FL(
+        "(/7X,'** WARNING **  PILES OF GROUPS',I6,' AND',I6,' MEET AT THEIR HEADS'/7X,"
+        "'AND AT THE GROUND LINE: THEIR SPACING CANNOT BE KNOWN, SO NEITHER'/7X,"
+        "'REDUCES THE P-FACTOR OF THE OTHER')");
+    static const io::Format FP(
+        "(7X,'(THE PLANE MODEL PUTS BOTH ROWS ON ONE LINE; IF THEIR PILES ALTERNATE'/7X,"
+        "' ALONG THE ROW, GIVE THE FACTORS IN THE PILE-GROUP TABLE)')");
+    io::Unit& u = rc.units[kEcho];
+    for (const auto& m : rc.soil.arr_meet) {
+        u.write(m.apart ? FA : FL, {m.g1, m.g2});
+        if (rc.inp.c.plane() && m.g1 != m.g2) u.write(FP, {});
+    }
+}
+
 }  // namespace
 
 void GRPCOMB(RunContext& rc, double wy, double wz) {
@@ -118,6 +141,7 @@ void ECHOGF(RunContext& rc) {
         if (led && !avg) diameter_line(rc, true);
         u.write(F2, {});
         factor_rows(rc, wk.PFAC, wk.YFAC);
+        if (led) meeting_piles(rc);
         return;
     }
 
@@ -137,6 +161,7 @@ void ECHOGF(RunContext& rc) {
         if (wy == 0.0 && wz == 0.0) wy = std::fabs(r(6)), wz = std::fabs(r(5));
         if (wy == 0.0 && wz == 0.0) wy = wz = 1.0;
         GRPCOMB(rc, wy, wz);
+        meeting_piles(rc);
     } else if (led && given) {
         PILEARR1(rc, sign(d.c.GRPRF1));
         PILEARR2(rc, sign(d.c.GRPRF2));
@@ -149,6 +174,7 @@ void ECHOGF(RunContext& rc) {
         double wy = std::fabs(d.c.GRPRF1), wz = std::fabs(d.c.GRPRF2);
         if (wy == 0.0 && wz == 0.0) wy = wz = 1.0;
         GRPCOMB(rc, wy, wz);
+        meeting_piles(rc);
     } else {
         // options 2 and 4: the factors as given, along Y and Z
         u.write(FH, {});

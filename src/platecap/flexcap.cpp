@@ -38,7 +38,7 @@ PlateOutcome plate_analysis(RunContext& rc, const CapRole& role, bool& handover_
     ps.handover = [&link, &U, &handover_failed](PlateState& s, int& st) {
         link.reset_attempt();
         CAPPHD(s.ew, s.c.KCOUP, s.c.NCTSTI, s.c.NNODE, s.c.ITER, s.w.ASDIS.data(), s.w.PHELM.data(),
-               s.w.ELNOD.data(), s.w.PHPNT.data(), link, U[kPlateTrace]);
+               s.w.ELNOD.data(), s.w.XYNOD.data(), s.w.PHPNT.data(), link, U[kPlateTrace]);
         handover_failed = link.attempt_failed();
         if (link.status() != 0 && st == 0) st = link.status();
     };

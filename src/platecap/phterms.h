@@ -17,10 +17,17 @@ namespace tolve {
 
 /// The pile terms of element e: for each pile-head point r (1..NCTSTI)
 /// lying in e, in order: the plate displacement x at the point from the
-/// element's displacements ue (6 per node, element order), the group
-/// displacement y = Aᵀx, the pile's head stiffness S and forces F at y;
-/// K(6(k-1)+i, 6(k-1)+j) -= N_k P(i,j) with P = A S Aᵀ, and
-/// f(6(k-1)+i) += N_k G(i) with G = A F, terms below 1.0E-30 skipped.
+/// element's displacements ue (6 per node, element order), its sixth
+/// component the plate's turn in its plane, (dUY/dx - dUX/dy) / 2, not the
+/// drilling freedom ROTZ (tied to no displacement, it would let the piles'
+/// torque turn nothing); the group displacement y = Aᵀx, the pile's head
+/// stiffness S and forces F at y, P = A S Aᵀ and G = A F.  The first five
+/// freedoms act through the shape functions N at the point:
+/// K(6(k-1)+i, 6(m-1)+j) -= N_k N_m P(i,j), f(6(k-1)+i) += N_k G(i); the turn
+/// acts through the membrane freedoms of every node with the weights b of
+/// theta = b·u: K -= b P(6,6) bᵀ and the cross terms, f += b G(6); K is the
+/// exact derivative of f.
+/// Terms below 1.0E-30 are skipped.  The element's nodes must be in w.ELXY.
 /// Trace lines DDD, DD2, SS2 and SS go to `trace`.  A pile evaluation that
 /// fails with a status stops the terms and sets irstat to that status.
 void PHTERMS(PlateElemWork& w, int e, int NNODE, int NCTSTI, const int* PHELM,
@@ -28,12 +35,14 @@ void PHTERMS(PlateElemWork& w, int e, int NNODE, int NCTSTI, const int* PHELM,
              io::Unit& trace, int& irstat);
 
 /// Hand-over: for each pile-head point i, the plate displacement at the
-/// point from the accumulated displacement ASDIS, turned into group axes,
+/// point from the accumulated displacement ASDIS (its turn in the plane as
+/// in PHTERMS, from the nodes' plan positions XYNOD(2, n) at
+/// [2(n - 1)]), turned into group axes,
 /// and the response of pile i to it.  Nothing when KCOUP <= 0 or NCTSTI <=
 /// 0; a point in no element is passed over.  The trace gets "ITER = " with
 /// ITER, then per point its number and the DDD and DD2 lines.
 void CAPPHD(PlateElemWork& w, int KCOUP, int NCTSTI, int NNODE, int ITER, const double* ASDIS,
-            const int* PHELM, const int* ELNOD, const double* PHPNT, PlatePiles& piles,
-            io::Unit& trace);
+            const int* PHELM, const int* ELNOD, const double* XYNOD, const double* PHPNT,
+            PlatePiles& piles, io::Unit& trace);
 
 }  // namespace tolve

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/numeric.h"
+#include "core/pile_rotation.h"
 
 namespace tolve {
 namespace {
@@ -40,8 +41,22 @@ void arrange(RunContext& rc, double d, bool along_y) {
     const bool two_d = rc.inp.c.plane();
     auto width = [&](int g) { return so.DIAT(wk.GPROP(g), 1); };
 
+    // Where a group's pile enters the soil, relative to its head: down its
+    // axis to the ground line GGRND below the head (none above the head).
+    auto entry = [&](int g, double& oy, double& oz) {
+        const PileRotation q = two_d ? wk.plane_rotation(g) : wk.space_rotation(g);
+        const Vec3 a = q.axis();
+        const double depth = std::max(wk.GGRND(g), 0.0);
+        oy = oz = 0.0;
+        if (depth == 0.0) return true;
+        if (!(std::fabs(a.x) > sp(1e-6f))) return false;  // a horizontal axis never gets there
+        oy = depth * a.y / a.x;
+        oz = depth * a.z / a.x;
+        return std::isfinite(oy) && std::isfinite(oz);
+    };
     auto& piles = so.arr_piles;
     piles.clear();
+    so.arr_meet.clear();
     for (int g = 1; g <= ngrp; ++g) {
         const double b = width(g);
         if (!two_d) {
@@ -67,10 +82,31 @@ void arrange(RunContext& rc, double d, bool along_y) {
     auto& sum = so.arr_sum;
     sum.assign(static_cast<std::size_t>(ngrp) + 1, 0.0);
     const int np = static_cast<int>(piles.size());
+    // Two piles whose heads meet (a batter pair joined at one point of the
+    // cap, two rows of the plane model on one line) are not one pile: their
+    // spacing is taken where they enter the soil, which is what the soil
+    // between them sees.  Where they meet there too, or the point is not
+    // known, the spacing cannot be known and neither reduces the other.
+    const double apart = sp(1e-5f);
+    auto meet = [&](int i, int k, bool sep) {
+        const int g1 = std::min(piles[i].g, piles[k].g), g2 = std::max(piles[i].g, piles[k].g);
+        for (const auto& m : so.arr_meet)
+            if (m.g1 == g1 && m.g2 == g2) return;
+        so.arr_meet.push_back({g1, g2, sep});
+    };
     auto factor = [&](int i, int k) {
         const double b = avg ? (piles[i].b + piles[k].b) / 2.0 : bref;
-        const double dy = (piles[i].y - piles[k].y) / b;
-        const double dz = (piles[i].z - piles[k].z) / b;
+        double dy = (piles[i].y - piles[k].y) / b;
+        double dz = (piles[i].z - piles[k].z) / b;
+        if (std::fabs(dy) < apart && std::fabs(dz) < apart) {
+            double iy = 0, iz = 0, ky = 0, kz = 0;
+            const bool known = entry(piles[i].g, iy, iz) && entry(piles[k].g, ky, kz);
+            dy = (piles[i].y + iy - piles[k].y - ky) / b;
+            dz = (piles[i].z + iz - piles[k].z - kz) / b;
+            const bool sep = known && !(std::fabs(dy) < apart && std::fabs(dz) < apart);
+            meet(i, k, sep);
+            if (!sep) return 1.0;
+        }
         return along_y ? pair_factor(dy, dz, d) : pair_factor(dz, dy, d);
     };
 

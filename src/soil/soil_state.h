@@ -141,6 +141,15 @@ struct SoilState {
         double y, z, b;
     };
     std::vector<ArrPile> arr_piles;
+    // Pairs of groups (g1 < g2) with piles whose heads meet: `apart` when
+    // their spacing was taken at the ground line, else each pile was left
+    // out of the other's factor.  Gathered by every arrangement, in the
+    // order first met; the echo names them.
+    struct ArrMeet {
+        int g1, g2;
+        bool apart;
+    };
+    std::vector<ArrMeet> arr_meet;
     std::vector<double> arr_sum;
     // the piles in the order of their Z coordinates, and the near piles of
     // one pile, kept between calls so that an iteration allocates nothing

@@ -413,17 +413,19 @@ TEST(RunnerTerminal, AFlexibleCapNamesItsPilesFailuresAsTheRigidCapDoes) {
 }
 
 TEST(RunnerTerminal, APlateThatDivergesIsTheReasonNotThePilesOfItsAttempts) {
-    // the flexible-cap example with a plate 1.0E-30 m thick: every attempt
-    // of every analysis runs away down to the minimum increment, its piles
-    // far beyond their curves (AX. DISP. = -0.3635D+130).  Once the terminal
-    // said "piles failed" for those attempts and nothing of the plate, whose
-    // log the summary alone held.
+    // the flexible-cap example with a plate 0.03 m thick of the least
+    // modulus: every attempt of every analysis fails down to the minimum
+    // increment, load case 2's running away, its piles far beyond their
+    // curves.  Once the terminal said "piles failed" for those attempts and
+    // nothing of the plate, whose log the summary alone held.
     test::RunDir dir("runner");
     test::spit(dir.dir() / "model.inp",
-               edited(example("flexible_cap_3d_si.inp"), "\n4.0 4.0 0.6 0.0 0.0 0 ", "\n4.0 4.0 1.0E-30 0.0 0.0 0 "));
+               edited(edited(example("flexible_cap_3d_si.inp"), "\n4.0 4.0 0.6 0.0 0.0 0 ", "\n4.0 4.0 0.03 0.0 0.0 0 "),
+                      "\n0.0 0.0 4 4 3.0E7 0.2 ", "\n0.0 0.0 4 4 1.0E5 0.2 "));
     const Said s = runner("run model.inp", dir.dir());
     EXPECT_EQ(s.exit, 1) << s.out << s.err;
     const std::string analyses[3] = {"LOAD CASE 1", "LOAD CASE 2", "LOAD COMB. 1"};
+    const std::string how[3] = {"NO CONVERGENCE", "ITERATION DIVERGED", "NO CONVERGENCE"};
     EXPECT_TRUE(has(s.out, "analyses without a full solution:\n"
                            "  load case 1 (ANALYSIS DUE TO TOTAL LOAD): 3 NO CONVERGENCE ON PILE CAP\n"
                            "  load case 2 (ANALYSIS DUE TO TOTAL LOAD): 3 NO CONVERGENCE ON PILE CAP\n"
@@ -435,9 +437,9 @@ TEST(RunnerTerminal, APlateThatDivergesIsTheReasonNotThePilesOfItsAttempts) {
     std::vector<std::string> block = {"     ANALYSIS COMPLETED",
                                       "     3 OF 3 ANALYSES ENDED WITHOUT A FULL SOLUTION (PART OF THE LOAD OR NONE);",
                                       "     THE COMPLETION-CODE FILE NAMES THEM: " + (dir.dir() / "model.cmp").string()};
-    for (const std::string& a : analyses) {
-        err += "  ITERATION DIVERGED; " + a + "\n";
-        block.push_back("     PLATE FAILURE: ITERATION DIVERGED; " + a);
+    for (int a = 0; a < 3; ++a) {
+        err += "  " + how[a] + "; " + analyses[a] + "\n";
+        block.push_back("     PLATE FAILURE: " + how[a] + "; " + analyses[a]);
     }
     EXPECT_EQ(s.err, err);
     EXPECT_EQ(last_block(run), block);
@@ -446,9 +448,12 @@ TEST(RunnerTerminal, APlateThatDivergesIsTheReasonNotThePilesOfItsAttempts) {
     const std::string log = test::slurp(run);
     const std::string warned = "     ** WARNING **  PLATE CAP DOES NOT CONVERGE: ITS ITERATION DIVERGED\n"
                                "                    REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED\n";
-    EXPECT_EQ(occurrences(log, warned), 3u) << log;
-    EXPECT_LT(log.find(warned), log.find("APPARENT FAILURE IN PULL OUT"));
-    EXPECT_GE(occurrences(log, " DIVERGED: A NORM IS NOT A FINITE NUMBER\n"), 3u);
+    const std::string short_of = "     ** WARNING **  PLATE CAP DOES NOT CONVERGE\n"
+                                 "                    REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED\n";
+    EXPECT_EQ(occurrences(log, warned), 1u) << log;
+    EXPECT_EQ(occurrences(log, short_of), 2u) << log;
+    EXPECT_LT(log.find(warned), log.find("     THE PILE WARNINGS BELOW ARE OF THE STEP TO ", log.find(warned)));
+    EXPECT_GE(occurrences(log, " DIVERGED: A NORM IS NOT A FINITE NUMBER\n"), 1u);
     EXPECT_EQ(occurrences(log, "     THE PILE WARNINGS BELOW ARE OF THE STEP TO "), 3u);
 }
 

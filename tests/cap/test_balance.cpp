@@ -428,10 +428,12 @@ std::string wharf_alone(int keep) {
 // 1.0E-9 lb/in on one pile), 0.0217 lb against 0.08 lb (the wharf with
 // 1.0E-9 lb/in or in), 0.032 lb against 0.15 lb (the wharf's own wave at
 // its point of definition), and the plate of the flexible cap closed the
-// whole load at a cycle.  Each now ends short of its load, as the same
-// models without the entry do: the rigid caps refuse the step for its
-// out-of-balance until its iterations run out, the plate ends at half the
-// load.
+// whole load at a cycle.  The rigid caps now end short of the load, as the
+// same models without the entry do: they refuse the step for its
+// out-of-balance until its iterations run out.  The plate, whose iteration
+// takes the exact derivative of the piles' forces, closes each step on its
+// own tests, with the out-of-balance below 1.0E-5 kN of a 1.0E-3 kN load
+// (far below the rigid caps' floor of 20 lb), not at a cycle.
 TEST(CapBalance, ATinyLoadNeverCompletesOutOfBalance) {
     const std::string emb = edited(
         example("embedded_cap_3d_english"),
@@ -475,7 +477,7 @@ TEST(CapBalance, ATinyLoadNeverCompletesOutOfBalance) {
         {"wharf, 1.0E-9 in of soil movement", wharf_move, 1, no_convergence, true},
         {"wharf, its wave at the point of definition", wharf_point, 2, no_convergence, true},
         {"flexible cap, 1.0E-9 kN/m on a pile", flexible, 1,
-         "      ANALYSIS DUE TO TOTAL LOAD\n    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n", false},
+         "      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS COMPLETED\n", false},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
@@ -486,6 +488,9 @@ TEST(CapBalance, ATinyLoadNeverCompletesOutOfBalance) {
             << cmp;
         if (k.refused) {
             EXPECT_NE(dir.read(10).find("- OUT OF BALANCE: FORCE"), std::string::npos);
+        } else {
+            // the plate: no step closed at a cycle
+            EXPECT_EQ(dir.read(8).find("CYCLE OF"), std::string::npos);
         }
     }
 }

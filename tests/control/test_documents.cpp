@@ -1080,31 +1080,25 @@ TEST(Documents, ACompletedAnalysisCarriesItsLoadAsOutputsSays) {
     EXPECT_TRUE(agrees(tight[0], carried(t, nullptr))) << carried(t, nullptr);
 }
 
-TEST(Documents, FlexibleCapLimitsAreWhereInputSaysTheRunsEnd) {
-    // docs/INPUT.md, the flexible cap's plate: the moduli it quotes for the
-    // example's 0.6 m plate end the three analyses as its table says (every
-    // one complete; load case 2 with line 3; all three with line 3), and
-    // the example with its pile heads on corner nodes completes at the
-    // modulus it quotes for them.
+TEST(Documents, FlexibleCapMeshesAreWhereInputSaysTheRunsComplete) {
+    // docs/INPUT.md, the flexible cap's plate: the example completes every
+    // analysis on a plate of one element made stiff, and on its own mesh at
+    // the least modulus the page quotes; the stiff plate twists under load
+    // case 2 as the page says, against the rigid cap's turn it quotes.
     const std::string page = flat(doc("INPUT.md"));
-    const std::vector<std::string> row = figures_in(
-        page, "| 0.6 m (the example's) | {} and above (the example's {}) | {} to {} | {} and below, down to {} |");
-    ASSERT_EQ(row.size(), 6u) << "the page does not say it so";
-    const std::vector<std::string> nodes = figures_in(
-        page, "corner nodes of its 4 x 4 mesh, completes every analysis down to E = {} kPa");
-    ASSERT_EQ(nodes.size(), 1u);
-    // the completion codes of the analyses, in order
-    auto ends = [](const std::string& E, bool heads_on_nodes) {
-        std::string t = test::line_edited(test::example("flexible_cap_3d_si"), "0.0 0.0 4 4 3.0E7 0.2",
-                                          "0.0 0.0 4 4 " + E + " 0.2");
-        if (heads_on_nodes)
-            for (const char* yz : {"-1.3 -1.3", "1.3 -1.3", "1.3 1.3", "-1.3 1.3"}) {
-                std::string to = yz;
-                for (std::size_t at; (at = to.find("1.3")) != std::string::npos;) to.replace(at, 3, "1.0");
-                t = test::line_edited(t, std::string("0.0 ") + yz + " 0.0 90.0", "0.0 " + to + " 0.0 90.0 0.0 1.0");
-            }
+    const std::vector<std::string> stiff = figures_in(
+        page, "every analysis completes on meshes of {} x {}, 2 x 1, 3 x 1, 1 x 4, 2 x 2, 3 x 3 and 4 x 4 elements at E = {} kPa");
+    ASSERT_EQ(stiff.size(), 3u) << "the page does not say it so";
+    const std::vector<std::string> least = figures_in(page, "and on its 4 x 4 mesh at every E from {} kPa");
+    ASSERT_EQ(least.size(), 1u);
+    const std::vector<std::string> twist = figures_in(
+        page, "load case 2 (150 kN-m of torsion) twists it by {} rad, (UX at node 65 - UX at node 1) / 4 m, where the rigid cap (item 4 = 0) turns {} rad about X");
+    ASSERT_EQ(twist.size(), 2u);
+    const std::string example = test::example("flexible_cap_3d_si");
+    auto run = [&](const std::string& mesh, std::string* out) {
+        const std::string t = test::line_edited(example, "0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 " + mesh + " 0.2");
         test::RunDir dir("plate");
-        EXPECT_EQ(dir.run(t), 0);
+        EXPECT_EQ(dir.run(t), 0) << mesh;
         std::string codes;
         for (const std::string& l : test::lines_of(dir.read(11))) {
             // a completion line: its code, then its words
@@ -1112,12 +1106,43 @@ TEST(Documents, FlexibleCapLimitsAreWhereInputSaysTheRunsEnd) {
             if (a != std::string::npos && std::isdigit(static_cast<unsigned char>(l[a])))
                 codes += l.substr(a, l.find(' ', a) - a);
         }
+        if (out) *out = dir.read(7);
         return codes;
     };
-    EXPECT_EQ(ends(row[0], false), "111") << row[0];
-    EXPECT_EQ(ends(row[2], false), "131") << row[2];
-    EXPECT_EQ(ends(row[4], false), "333") << row[4];
-    EXPECT_EQ(ends(nodes[0], true), "111") << nodes[0];
+    EXPECT_EQ(run(stiff[0] + " " + stiff[1] + " " + stiff[2], nullptr), "111");
+    EXPECT_EQ(run("4 4 " + least[0], nullptr), "111");
+    // the twist of the stiff plate at the end of load case 2's steps
+    std::string results;
+    EXPECT_EQ(run("4 4 " + stiff[2], &results), "111");
+    const std::vector<std::string> lines = test::lines_of(results);
+    int block = 0;
+    double ux1 = 0.0, ux65 = 0.0, turned = 0.0;
+    for (const std::string& l : lines) {
+        if (l.rfind("END_STEP_DATA", 0) == 0 && ++block == 2) {
+            turned = (ux65 - ux1) / 4.0;
+            break;
+        }
+        const std::vector<double> v = test::numbers(l);
+        if (v.size() > 10 && v[0] == 1.0) ux1 = v[1];
+        if (v.size() > 10 && v[0] == 65.0) ux65 = v[1];
+    }
+    EXPECT_NEAR(turned, std::stod(twist[0]), 0.005e-4) << turned;
+    EXPECT_LT(std::fabs(turned / std::stod(twist[1]) - 1.0), 0.02);
+    // the rigid twin (item 4 = 0, no plate record) turns as the page says
+    {
+        std::string t = test::line_edited(example, "2 3 0 1 0 0 0", "2 3 0 0 0 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0");
+        const std::size_t plate = t.find("\n0.0 0.0 4 4 3.0E7 0.2");
+        ASSERT_NE(plate, std::string::npos);
+        t.erase(plate, t.find('\n', plate + 1) - plate);
+        test::RunDir dir("rigidtwin");
+        ASSERT_EQ(dir.run(t), 0);
+        const std::vector<std::string> out = test::lines_of(dir.read(7));
+        std::vector<double> about_x;
+        for (std::size_t i = 0; i + 1 < out.size(); ++i)
+            if (out[i].find("ANGLE ROT. X,RAD") != std::string::npos) about_x.push_back(test::numbers(out[i + 1])[0]);
+        ASSERT_GE(about_x.size(), 2u);
+        EXPECT_NEAR(about_x[1], std::stod(twist[1]), 5e-10) << about_x[1];
+    }
 }
 
 TEST(Documents, OutputsTablesAreTheBridgePiersPileTops) {

@@ -129,10 +129,22 @@ Heads flexible(int conn, const double* P, const AlongPiles& a) {
             const int e = ps.w.PHELM(i);
             ASSERT_GT(e, 0);
             SHAPEF(w, ps.w.PHPNT(1, i), ps.w.PHPNT(2, i), ps.c.NNODE);
+            auto u_at = [&](int m, int d) { return ps.w.ASDIS[6L * (ps.w.ELNOD(m, e) - 1) + d]; };
             double x[6] = {};
-            for (int d = 1; d <= 6; ++d)
-                for (int m = 1; m <= ps.c.NNODE; ++m)
-                    x[d - 1] += w.SHPV(m) * ps.w.ASDIS[6L * (ps.w.ELNOD(m, e) - 1) + d];
+            for (int d = 1; d <= 5; ++d)
+                for (int m = 1; m <= ps.c.NNODE; ++m) x[d - 1] += w.SHPV(m) * u_at(m, d);
+            // the sixth: the plate's turn in its plane, (dUY/dx - dUX/dy) / 2,
+            // node by node through the inverse of the element's Jacobian
+            double J[2][2] = {};
+            for (int m = 1; m <= ps.c.NNODE; ++m)
+                for (int a = 0; a < 2; ++a)
+                    for (int b = 0; b < 2; ++b) J[a][b] += w.SHPD(a + 1, m) * ps.w.XYNOD(b + 1, ps.w.ELNOD(m, e));
+            const double det = J[0][0] * J[1][1] - J[0][1] * J[1][0];
+            for (int m = 1; m <= ps.c.NNODE; ++m) {
+                const double nx = (J[1][1] * w.SHPD(1, m) - J[0][1] * w.SHPD(2, m)) / det;
+                const double ny = (-J[1][0] * w.SHPD(1, m) + J[0][0] * w.SHPD(2, m)) / det;
+                x[5] += -0.5 * ny * u_at(m, 1) + 0.5 * nx * u_at(m, 2);
+            }
             plate_to_group(x, h.y[i - 1]);
             u.list({i});
             static const io::Format DDD("('DDD  ',7E13.5)"), DD2("('DD2  ',7E13.5)");
@@ -234,17 +246,17 @@ TEST(StiffFlexibleCap, ReproducesTheRigidCap) {
         int skip;  // head displacement component not compared
         AlongPiles along = {};
     };
-    // The plate's in-plane rotation (ROTZ) is a freedom of its own, tied to
-    // no in-plane displacement: a moment-free head does not feel it, and it
-    // is not the cap's twist.
-    const int none = -1, twist = 3;
+    // The piles' torsion resists the plate's turn in its plane at their
+    // heads, so the stiff plate twists as the rigid cap does.
+    const int none = -1;
     const Row rows[] = {
         {"vertical load", 2, {1.0e5, 0, 0, 0, 0, 0}, none},
         {"lateral load along Y", 2, {0, 2.0e4, 0, 0, 0, 0}, none},
         {"lateral load along Z", 2, {0, 0, 2.0e4, 0, 0, 0}, none},
         {"moment about Y", 2, {0, 0, 0, 0, 2.0e6, 0}, none},
         {"moment about Z", 2, {0, 0, 0, 0, 0, 2.0e6}, none},
-        {"torsion, moment-free heads", 1, {0, 0, 0, 2.0e6, 0, 0}, twist},
+        {"torsion, moment-free heads", 1, {0, 0, 0, 2.0e6, 0, 0}, none},
+        {"torsion, fixed heads", 2, {0, 0, 0, 2.0e6, 0, 0}, none},
         {"all at once in soft clay", 2, {1.0e5, 1.0e4, -5.0e3, 0, 1.0e6, -5.0e5}, none, {true, 0.0, 0.0, 0.25}},
         {"load along the piles", 2, {1.0e5, 0, 0, 0, 0, 0}, none, {false, 50.0}},
         {"soil movement in soft clay", 2, {1.0e5, 0, 0, 0, 0, 0}, none, {true, 0.0, 0.5}},

@@ -129,8 +129,14 @@ struct Terms : ::testing::Test {
     }
 };
 
-TEST_F(Terms, PileStiffnessAndForcesLumpedByTheShapeFunctions) {
+TEST_F(Terms, PileStiffnessAndForcesSpreadByTheShapeFunctions) {
     PileLink link(c.ctx());
+    // the element in plan: x = xi, y = eta
+    const double cx[8] = {-1, 1, 1, -1, 0, 1, 0, -1}, cy[8] = {-1, -1, 1, 1, -1, 0, 1, 0};
+    for (int k = 1; k <= 8; ++k) {
+        w.ELXY(1, k) = cx[k - 1];
+        w.ELXY(2, k) = cy[k - 1];
+    }
     // two points in element 1 (one at (0.3, -0.6), one at the corner node 3),
     // a third in element 2
     const int PHELM[3] = {1, 1, 2};
@@ -144,13 +150,17 @@ TEST_F(Terms, PileStiffnessAndForcesLumpedByTheShapeFunctions) {
     EXPECT_EQ(st, 0);
     EXPECT_EQ(link.status(), 0);
 
-    // expected: each point's P = A S Aᵀ and G = A F at its own displacement
-    double Ksum[36] = {}, fsum[6] = {};
+    // expected: each point's P = A S Aᵀ and G = A F at its own displacement,
+    // whose sixth component is the turn (dUY/dx - dUX/dy) / 2 there
+    double Ksum[36] = {}, fsum[6] = {}, moment = 0.0;
     for (int r = 1; r <= 2; ++r) {
-        SHAPEF(w, PHPNT[2 * (r - 1)], PHPNT[2 * (r - 1) + 1], 8);
+        const double xp = PHPNT[2 * (r - 1)], yp = PHPNT[2 * (r - 1) + 1];
+        SHAPEF(w, xp, yp, 8);
         double x[6] = {}, y[6], S[36], T[36], P[36], F[6], G[6];
-        for (int d = 0; d < 6; ++d)
+        for (int d = 0; d < 5; ++d)
             for (int k = 1; k <= 8; ++k) x[d] += w.SHPV(k) * ue[6 * (k - 1) + d];
+        for (int k = 1; k <= 8; ++k)
+            x[5] += 0.5 * (w.SHPD(1, k) * ue[6 * (k - 1) + 1] - w.SHPD(2, k) * ue[6 * (k - 1)]);
         plate_to_group(x, y);
         link.stiffness(r, y, S);
         group_matrix_to_plate(S, T, P);
@@ -158,25 +168,58 @@ TEST_F(Terms, PileStiffnessAndForcesLumpedByTheShapeFunctions) {
         group_to_plate(F, G);
         for (int k = 0; k < 36; ++k) Ksum[k] += P[k];
         for (int i = 0; i < 6; ++i) fsum[i] += G[i];
+        moment += xp * G[1] - yp * G[0] + G[5];
         if (r == 2) {  // at node 3 the point takes that node's displacement
-            for (int d = 0; d < 6; ++d) EXPECT_NEAR(x[d], ue[12 + d], 1e-18);
+            for (int d = 0; d < 5; ++d) EXPECT_NEAR(x[d], ue[12 + d], 1e-18);
         }
     }
-    // summed over the nodes the lumped terms give back -sum P and sum G
-    // (the shape functions add up to 1); nodes are never coupled
+    // summed over the nodes the terms give back -sum P and sum G (the shape
+    // functions add up to 1) in the freedoms other than the membrane's
     double got[36] = {}, gotf[6] = {};
     for (int k = 1; k <= 8; ++k)
-        for (int i = 1; i <= 6; ++i) {
+        for (int i = 1; i <= 5; ++i) {
             gotf[i - 1] += f[6 * (k - 1) + i - 1];
-            for (int j = 1; j <= 6; ++j) got[6 * (j - 1) + i - 1] += (*K)(6 * (k - 1) + i, 6 * (k - 1) + j);
+            for (int m = 1; m <= 8; ++m)
+                for (int j = 1; j <= 5; ++j) got[6 * (j - 1) + i - 1] += (*K)(6 * (k - 1) + i, 6 * (m - 1) + j);
         }
-    for (int k = 0; k < 36; ++k) EXPECT_NEAR(got[k], -Ksum[k], 1e-9 * (std::fabs(Ksum[k]) + 1.0)) << k;
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(gotf[i], fsum[i], 1e-9 * (std::fabs(fsum[i]) + 1.0)) << i;
-    for (int a = 1; a <= 48; ++a)
-        for (int b = 1; b <= 48; ++b)
-            if ((a - 1) / 6 != (b - 1) / 6) {
-                EXPECT_EQ((*K)(a, b), 0.0) << a << " " << b;
-            }
+    // (the turn adds to the membrane rows and columns)
+    for (int i = 2; i < 5; ++i)
+        for (int j = 2; j < 5; ++j) {
+            EXPECT_NEAR(got[6 * j + i], -Ksum[6 * j + i], 1e-9 * (std::fabs(Ksum[6 * j + i]) + 1.0)) << i << j;
+        }
+    for (int i = 2; i < 5; ++i) EXPECT_NEAR(gotf[i], fsum[i], 1e-9 * (std::fabs(fsum[i]) + 1.0)) << i;
+    // the forces do on a unit turn of the element about the origin the work
+    // of the piles' forces and moments about it
+    double work = 0.0;
+    for (int k = 1; k <= 8; ++k) work += -cy[k - 1] * f[6 * (k - 1)] + cx[k - 1] * f[6 * (k - 1) + 1];
+    EXPECT_NEAR(work, moment, 1e-9 * (std::fabs(moment) + 1.0));
+    // the drilling freedom takes nothing
+    for (int k = 1; k <= 8; ++k) {
+        EXPECT_EQ(f[6 * k - 1], 0.0) << k;
+        for (int b = 1; b <= 48; ++b) EXPECT_EQ((*K)(6 * k, b), 0.0) << k << " " << b;
+    }
+    // the matrix is the derivative of the forces: a small change of the
+    // displacements changes the forces by -K times it
+    {
+        double ue2[48], dv[48], f2[48] = {};
+        for (int k = 0; k < 48; ++k) {
+            dv[k] = (k % 6 == 5) ? 0.0 : 1e-8 * std::cos(1.3 * k);
+            ue2[k] = ue[k] + dv[k];
+        }
+        auto K2 = std::make_unique<ElemMat>();
+        io::Unit t2;
+        t2.open_memory();
+        PHTERMS(w, 1, 8, 3, PHELM, PHPNT, ue2, *K2, f2, link, t2, st);
+        double big = 0.0, worst = 0.0;
+        for (int a = 1; a <= 48; ++a) {
+            double kd = 0.0;
+            for (int b = 1; b <= 48; ++b) kd -= (*K)(a, b) * dv[b - 1];
+            big = std::max(big, std::fabs(kd));
+            worst = std::max(worst, std::fabs(f2[a - 1] - f[a - 1] - kd));
+        }
+        EXPECT_GT(big, 0.0);
+        EXPECT_LT(worst, 1e-3 * big);
+    }
     // two points in the element: DDD, DD2, six SS2 and six SS lines each
     const std::string t(trace.memory_bytes());
     std::size_t n = 0;
@@ -193,21 +236,31 @@ TEST_F(Terms, HandOverAtANodeOfItsElement) {
     CAPMESH(2, 1, 4.0, 2.0, 0.0, 0.0, m);
     const int PHELM[2] = {1, 0};
     const double PHPNT[4] = {1.0, 1.0, 0.3, 0.3};
-    std::vector<double> ASDIS(static_cast<std::size_t>(6 * m.NPOIN), 0.0);
-    const int n3 = m.node(1, 3);
-    const double x3[6] = {0.02, 0.0, 0.01, 0.0, 0.0, 0.001};  // UX, UZ, ROTZ at that node
-    for (int d = 0; d < 6; ++d) ASDIS[static_cast<std::size_t>(6 * (n3 - 1) + d)] = x3[d];
-    CAPPHD(w, 1, 2, 8, 4, ASDIS.data(), PHELM, m.EL.data(), PHPNT, link, trace);
+    // the plate in plan (x = Z, y = Y), moved by UX = 0.02, UZ = 0.01 and
+    // turned in its plane by 0.001 about the origin; the drilling freedom
+    // holds another value, which the piles never see
+    std::vector<double> XYNOD, ASDIS(static_cast<std::size_t>(6 * m.NPOIN), 0.0);
+    for (int n = 1; n <= m.NPOIN; ++n) {
+        XYNOD.push_back(m.z(n));
+        XYNOD.push_back(m.y(n));
+        double* u = &ASDIS[static_cast<std::size_t>(6 * (n - 1))];
+        u[0] = 0.02 - 0.001 * m.y(n);
+        u[1] = 0.001 * m.z(n);
+        u[2] = 0.01;
+        u[5] = 0.5;
+    }
+    CAPPHD(w, 1, 2, 8, 4, ASDIS.data(), PHELM, m.EL.data(), XYNOD.data(), PHPNT, link, trace);
     const std::string t(trace.memory_bytes());
+    // node 3 of element 1 lies at Y = 0, Z = -1
     EXPECT_EQ(t,
               " ITER =            4\n"
               "           1\n"
-              "DDD    0.20000E-01  0.00000E+00  0.10000E-01  0.00000E+00  0.00000E+00  0.10000E-02\n"
-              "DD2   -0.10000E-01  0.00000E+00  0.20000E-01 -0.10000E-02  0.00000E+00  0.00000E+00\n");
+              "DDD    0.20000E-01 -0.10000E-02  0.10000E-01  0.00000E+00  0.00000E+00  0.10000E-02\n"
+              "DD2   -0.10000E-01 -0.10000E-02  0.20000E-01 -0.10000E-02  0.00000E+00  0.00000E+00\n");
     EXPECT_EQ(link.status(), 0);
     // switched off: nothing written or called
     trace.clear_memory();
-    CAPPHD(w, 0, 2, 8, 4, ASDIS.data(), PHELM, m.EL.data(), PHPNT, link, trace);
+    CAPPHD(w, 0, 2, 8, 4, ASDIS.data(), PHELM, m.EL.data(), XYNOD.data(), PHPNT, link, trace);
     EXPECT_TRUE(trace.memory_bytes().empty());
 }
 

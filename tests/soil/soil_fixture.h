@@ -3,6 +3,8 @@
 // arrays the soil routines read.
 #pragma once
 
+#include <numbers>
+
 #include <array>
 #include <memory>
 
@@ -62,6 +64,7 @@ inline void alloc_soil_work(WorkArrays& w, int ngrp) {
     for (auto* a : {&w.PFAC, &w.YFAC, &w.PFACZ, &w.YFACZ, &w.GHEAD, &w.GGRND, &w.ZGRND, &w.PCAP,
                     &w.GNPIL, &w.GSPAC, &w.GYCOR, &w.GZCOR, &w.GYCW})
         a->allocate(g);
+    for (auto* a : {&w.GBATR, &w.GALPHA, &w.GBETA, &w.GTHETA}) a->allocate(g);
     for (auto* a : {&w.GPROP, &w.GRFL, &w.NSMNOD}) a->allocate(g);
     for (auto* a : {&w.EQDPL, &w.PUSUM}) a->allocate(g, MXLAY);
     for (auto* a : {&w.LNTOP, &w.LNBOT}) a->allocate(g, MXLAY);
@@ -70,6 +73,7 @@ inline void alloc_soil_work(WorkArrays& w, int ngrp) {
     for (int k = 1; k <= g; ++k) {
         w.PFAC(k) = w.YFAC(k) = w.PFACZ(k) = w.YFACZ(k) = 1.0;
         w.GNPIL(k) = 1.0;
+        w.GBETA(k) = std::numbers::pi / 2.0;  // vertical
     }
 }
 

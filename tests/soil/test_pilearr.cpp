@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <string>
 
 #include "core/numeric.h"
 #include "soil/pilearr.h"
@@ -110,6 +112,63 @@ TEST_F(SoilGroup, AverageDiameterOfMixedPairs) {
     rc->inp.c.KAVGDIA = 0;
     PILEARR1(*rc, 1);
     EXPECT_NEAR(rc->wk.PFAC(1), 0.64 * std::pow(2.25, 0.34), 1e-6);  // first group's width
+}
+
+// Piles whose heads meet are not one pile: their spacing is where they
+// enter the soil, GGRND below the heads down their axes; where they meet
+// there too, neither reduces the other (a factor of 0 took all their soil).
+TEST_F(SoilGroup, PilesWhoseHeadsMeetAreApartAtTheGroundLine) {
+    const double deg = std::numbers::pi / 180.0, t15 = std::tan(15.0 * deg);
+    struct Case {
+        int idim;
+        double bat1, bat2;  // batter along Y of each pile (deg)
+        double ground;      // head to ground line (widths)
+        double u;           // spacing at the ground line along Y (widths)
+        bool apart;
+    } cases[] = {
+        {3, 15, -15, 2.0, 4 * t15, true},   // batter pair meeting at the cap
+        {2, 15, -15, 2.0, 4 * t15, true},   // its plane twin
+        {2, 0, 15, 2.0, 2 * t15, true},     // a vertical and a battered row at one Y
+        {2, 0, 15, 0.0, 0.0, false},        // ground line at the heads: no spacing to know
+        {3, 0, 0, 2.0, 0.0, false},         // two vertical piles at one point
+    };
+    for (const Case& c : cases) {
+        piles3d({{0, 0}, {0, 0}});
+        rc->inp.c.IDIM = c.idim;
+        const double bat[2] = {c.bat1, c.bat2};
+        for (int g = 1; g <= 2; ++g) {
+            rc->wk.GGRND(g) = c.ground;
+            rc->wk.GBATR(g) = bat[g - 1] * deg;  // plane: batter from the vertical
+            rc->wk.GBETA(g) = (90.0 - std::fabs(bat[g - 1])) * deg;  // space: Y-ward
+            rc->wk.GALPHA(g) = bat[g - 1] < 0 ? std::numbers::pi : 0.0;
+        }
+        // along +Y the pile that enters the soil ahead leads
+        double lead = 1.0, trail = 1.0;
+        if (c.apart) {
+            lead = std::min(1.0, sp(0.70f) * std::pow(c.u, sp(0.26f)));
+            trail = std::min(1.0, sp(0.48f) * std::pow(c.u, sp(0.38f)));
+        }
+        const bool first_leads = c.bat1 > c.bat2;
+        PILEARR1(*rc, 1.0);
+        const std::string at = std::to_string(c.idim) + " " + std::to_string(c.bat1) + " " +
+                               std::to_string(c.bat2) + " " + std::to_string(c.ground);
+        EXPECT_NEAR(rc->wk.PFAC(1), first_leads ? lead : trail, 1e-12) << at;
+        EXPECT_NEAR(rc->wk.PFAC(2), first_leads ? trail : lead, 1e-12) << at;
+        ASSERT_EQ(rc->soil.arr_meet.size(), 1u) << at;
+        EXPECT_EQ(rc->soil.arr_meet[0].g1, 1);
+        EXPECT_EQ(rc->soil.arr_meet[0].g2, 2);
+        EXPECT_EQ(rc->soil.arr_meet[0].apart, c.apart) << at;
+    }
+    // the pair: a 610 mm pipe, ground 2 m down, +-15 degrees:
+    // 1.76 b apart, 0.81 leading and 0.595 trailing
+    const double u = 4 * t15 / 0.61;
+    EXPECT_NEAR(sp(0.70f) * std::pow(u, sp(0.26f)), 0.81, 0.005);
+    EXPECT_NEAR(sp(0.48f) * std::pow(u, sp(0.38f)), 0.595, 0.001);
+    // piles apart at their heads are untouched and named nowhere
+    piles3d({{0, 0}, {3, 0}});
+    PILEARR1(*rc, 1.0);
+    EXPECT_TRUE(rc->soil.arr_meet.empty());
+    EXPECT_NEAR(rc->wk.PFAC(2), 0.9314, 1e-4);
 }
 
 }  // namespace
