@@ -358,35 +358,52 @@ bool turns_with_cap(const Solve& s) {
     return false;
 }
 
-/// Whether the closed solution of direction d is laterally stable: the
-/// beam-column whose solution it is, with the head free to move as the
-/// cap moves it, is positive definite.  The head turns as its connection
-/// has it (its rotation held, free or on its spring), or freely where the
-/// cap's turning rests on this pile alone (the pile then holds the cap's
-/// turning as well as its own).  That holds when the elimination with the
-/// head held has no negative pivot and the head's lateral stiffness, its
-/// shear under a unit head deflection with that rotation condition and no
-/// load, is not negative; past the buckling load one or the other fails,
-/// and the solution is the unstable one of a system the pile cannot hold
-/// (its head moving against its load).  Uses the direction's recursion
-/// coefficients and ydef as scratch (the solution is kept): one more solve
-/// of the closed pile.
-bool laterally_stable(Solve& s, int d, bool free_turn) {
+/// Whether the beam-column of direction d, under the axial forces P by
+/// row, is positive definite with its head free to move as the cap moves
+/// it and turning by the head condition y(3) = (1 - b3) + b3 y(5) of a
+/// unit translation that keeps the head's slope (b3 = -1 for a head free
+/// to turn, 1 for a held one): the elimination with the head held has no
+/// negative pivot, and the head's lateral stiffness, its shear under the
+/// unit head deflection with no load, is positive beyond rounding.  Uses
+/// the direction's recursion coefficients and ydef as scratch.
+bool definite(Solve& s, int d, double b3, const RowVec& P) {
     PileWork& w = s.w;
-    // a unit translation keeps the head's slope: y(3) = (1 - b) + b y(5)
-    // (b = -1 for a head free to turn)
-    const double b3 = free_turn ? -1.0 : w.b[d](kAboveHeadRow);
     BCHEAD(w.a[d], w.b[d], w.c[d], 1.0, 1.0 - b3, b3);
     RowVec& yu = w.ydef;
-    if (BCSOLVE(s.nT, s.h, w.ei[d], w.p, w.es, w.zero, w.a[d], w.b[d], w.c[d], yu) > 0) return false;
+    if (BCSOLVE(s.nT, s.h, w.ei[d], P, w.es, w.zero, w.a[d], w.b[d], w.c[d], yu) > 0) return false;
     double k = 0.0, size = 0.0;
     for (int r = kHeadRow; r <= s.nT; ++r) {
         const double wr = (r == kHeadRow || r == s.nT) ? 0.5 : 1.0;
         k += wr * w.es(r) * yu(r);
         size += wr * std::fabs(w.es(r) * yu(r));
     }
-    // a pile without soil has no lateral stiffness, and loses none
-    return !(k < -1.0e-9 * size) && std::isfinite(k);
+    return k > 1.0e-9 * size && std::isfinite(k);
+}
+
+/// Whether the closed solution of direction d is laterally stable under
+/// its axial force.  The head turns as its connection has it (its rotation
+/// held, free or on its spring), or freely where the cap's turning rests
+/// on this pile alone (the pile then holds the cap's turning as well as
+/// its own).  The pile has lost its stability where its axial force turns
+/// a beam-column that is positive definite without it into one that is
+/// not: past the buckling load the solution is the unstable one of a
+/// system the pile cannot hold (its head moving against its load).  A
+/// pile nowhere in compression never buckles (a tension only stiffens it),
+/// and a pile that its soil and its head do not hold even without an axial
+/// force (no soil engaged: secant moduli of zero at zero deflection, or a
+/// pile in the air) has lost nothing to its axial force: its matrix is
+/// singular whatever the force, and the sign of its pivots is rounding.
+/// The solution is kept; one more solve of the closed pile, two where the
+/// first fails.
+bool laterally_stable(Solve& s, int d, bool free_turn) {
+    PileWork& w = s.w;
+    bool compressed = false;
+    for (int r = kAboveHeadRow; r <= s.nT + 2 && !compressed; ++r) compressed = w.p(r) > 0.0;
+    if (!compressed) return true;
+    // the head condition's b of row 3, as BCHEAD keeps it
+    const double b3 = free_turn ? -1.0 : w.c[d](kAboveHeadRow);
+    if (definite(s, d, b3, w.p)) return true;
+    return !definite(s, d, b3, w.zero);
 }
 
 /// The iteration, then the closed solution's lateral stability.

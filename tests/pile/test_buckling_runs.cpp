@@ -19,8 +19,10 @@ namespace {
 // 12,200 kN/m2, 200 increments, the ground a millimetre above the head,
 // 100 kN across the head and the axial force P at the cap.  With `held`
 // a point at the origin prescribes the cap's rotation 0; without it the
-// cap turns with the pile's head, which passes no moment.
-std::string model(double P, bool held) {
+// cap turns with the pile's head, which passes no moment.  A `pinned` head
+// is free to turn under the cap (connection 1) and stands 10 m above the
+// ground: a column that sways on its soil.
+std::string model(double P, bool held, bool pinned = false) {
     std::string m = R"(FREE-HEAD PILE OF 30 M IN ELASTIC SUBGRADE
 ACCURACY OF THE FINITE DIFFERENCES
 * CONTROL DATA
@@ -97,6 +99,10 @@ HORIZONTAL LOAD OF 100 KN
     p.precision(10);
     p << P;
     for (std::size_t at; (at = m.find("@P@")) != std::string::npos;) m.replace(at, 3, p.str());
+    if (pinned) {
+        m.replace(m.find("2 1 1 0 1 0 0\n"), 14, "1 1 1 0 1 0 0\n");
+        m.replace(m.find("0.0 0.0 0.0 -0.001\n"), 19, "0.0 0.0 0.0 10.0\n");
+    }
     if (!held) {
         // no point of definition: the switch off and its four records gone
         m.replace(m.find("0 0 0 0 0 0 0 1\n"), 16, "0 0 0 0 0 0 0 0\n");
@@ -167,6 +173,136 @@ TEST(Buckling, APilePastItsBucklingLoadIsNamedAndNeverCompleted) {
             EXPECT_NE(run.find("PILE GROUP    1"), std::string::npos);
         else
             EXPECT_NEAR(y, closed_form(r.load, r.held), 0.03 * y);
+    }
+}
+
+TEST(Buckling, APinnedHeadUnderAHeldCapIsTestedFreeToTurn) {
+    // The cap is held against turning, but the head is pinned to it: the
+    // column of 10 m above the ground sways with its head turning, and
+    // buckles between 3,000 and 3,500 kN (a held head's would carry four
+    // times as much).  Past it the head moved against its load, completed.
+    const struct {
+        double load;
+        bool buckles;
+    } rows[] = {{2000.0, false}, {4000.0, true}, {8000.0, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.load) + " kN");
+        test::RunDir dir("pinned");
+        ASSERT_EQ(dir.run(model(r.load, true, true)), 0);
+        const std::string run = dir.read(10), out = dir.read(7);
+        EXPECT_EQ(run.find("PILE BUCKLED") != std::string::npos, r.buckles) << run;
+        EXPECT_GT(head_deflection(out), 0.0) << out;
+    }
+}
+
+// A fixed-head 24 in pipe, 80 ft in 100 increments, in liquefied sand from
+// 5 ft below its head: the sand's secant modulus is 0 at zero deflection,
+// so the cap's first trials meet the pile with no soil engaged, its head
+// turning with the cap, and an axial force of a few pounds.  V down (a
+// negative V pulls) and H across, in pounds.
+std::string liquefied(double V, double H) {
+    std::string m = R"(ONE PILE
+ONE SOIL, WHOLE OR SPLIT
+* CONTROL DATA
+1 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 0 0 0 1 0 0 0 0
+* PILE CAP
+0.0 0.0 0.0 0.0 0.0 0
+* LOAD CASES
+1 1 2 1 0
+1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0
+0 0 0 1 0 100 100
+1.0E-5 1.0E-5 1.0 0.1
+DOWN AND ACROSS
+0 0 0 0 0 0 0 0
+2 5 1.0 0 0.0 0.0 1 0 0 0 0
+0
+1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0
+1
+@V@ @H@ 0.0 0.0 0.0 0.0 0.0 0.0 0.0
+0
+0
+0
+0 0 0 0 0 0 0 0
+0
+* LOAD COMBINATIONS
+0 0 0 0 0
+* SETS OF DISTRIBUTED LOAD
+0
+* SETS OF SOIL MOVEMENT
+0
+* PILE GROUPS
+1
+2 1 1 0 0 0 1
+0.0 6.0 1.0 1.0 1.0
+0.0 0.0 0.0 5.0
+* PILE PROPERTIES
+1
+1 1
+100 80.0 1
+0.0 80.0 1
+* CROSS SECTIONS
+1
+1 0 1 0
+'PIPE 24 X 0.50'
+24.0 23.0 0.0 0.0 0.0 0.0 0.0 0.5
+11.5E6 36.91 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 29.0E6 0.0 75.40 1 1.381E7 5.537E5 0
+12 0 0.5 1 0 0
+'NONE'
+* SOIL LAYERS
+1
+1 11
+5.0 100.0
+2 9
+50.0 0.0 0.0 0.0 0.0 0.0 0.0 800.0 80000.0
+50.0 0.0 0.0 0.0 0.0 0.0 0.0 800.0 80000.0
+* P-Y CURVES TO PRINT
+3
+1 8.0
+0
+1 12.0
+0
+1 20.0
+0
+* GENERATED LOAD-SETTLEMENT CURVES
+1
+1
+* MOMENT-CURVATURE SETS
+0
+* NONLINEAR SECTION CURVES, FIRST FAMILY
+0
+* NONLINEAR SECTION CURVES, SECOND FAMILY
+0
+)";
+    auto put = [&](const char* key, double v) {
+        std::ostringstream o;
+        o.precision(10);
+        o << v;
+        m.replace(m.find(key), 3, o.str());
+    };
+    put("@V@", V);
+    put("@H@", H);
+    return m;
+}
+
+TEST(Buckling, APileFarBelowItsBucklingLoadIsNeverNamed) {
+    // The pile without soil engaged is singular whatever its axial force,
+    // and the sign of its pivots is rounding: its axial force has cost it
+    // nothing, and a tension never buckles a pile.  Each run completes;
+    // the only pile named is one under the whole 120 kips at a trial the
+    // cap rejects, its head thrown hundreds of feet on sand that holds it
+    // no more.
+    const struct {
+        double V, H;
+    } rows[] = {{1.2e5, 2.0e4}, {-1.2e5, 2.0e4}, {1.2e5, 0.0}, {100.0, 2.0e4}};
+    const std::string named = "PILE BUCKLED: LATERAL STABILITY LOST UNDER AN AXIAL FORCE OF";
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::to_string(r.V) + " lb down, " + std::to_string(r.H) + " lb across");
+        test::RunDir dir("unbuckled");
+        ASSERT_EQ(dir.run(liquefied(r.V, r.H)), 0);
+        const std::string run = dir.read(10);
+        EXPECT_EQ(run.find("ENDED WITHOUT A FULL SOLUTION"), std::string::npos) << run;
+        for (std::size_t at = run.find(named); at != std::string::npos; at = run.find(named, at + 1))
+            EXPECT_EQ(std::stod(run.substr(at + named.size(), 13)), r.V) << run;
     }
 }
 
