@@ -379,8 +379,8 @@ constexpr double kKnPerLb = 4.4482216152605e-3;
 /// and the floor stands.
 constexpr double kFloorShare = 2e-2;
 /// The share of the whole load (its force and its moment over the arm)
-/// that every direction may keep on top of its own thousandth and the
-/// floor: what a large load leaves across itself where the iteration meets
+/// that a direction with no load of its own may keep on top of its
+/// thousandth and the floor: what a large load leaves across itself where the iteration meets
 /// the unbounded slope of a quarter-power curve.  A vertical load alone on
 /// the embedded-cap example keeps a twist of 2362 lb-in (29 lb at the arm
 /// of 80.5 in, against the 120 lb of that share), its state within a
@@ -438,11 +438,14 @@ double balance_arm(const RunContext& rc) {
 /// Y, moment about Z): a force along an axis within a thousandth of the
 /// load along it and of the moments about the two other axes over the
 /// arm, a moment about an axis within a thousandth of the moment about it
-/// and of the forces across it at the arm, each with `floor` (the floor
-/// and the share kAcrossShare of the whole load; moments: at the arm).
+/// and of the forces across it at the arm, each with the floor (moments:
+/// at the arm), at most a fiftieth of that load where the direction has a
+/// load of its own, and where it has none with across_share too (the share
+/// kAcrossShare of the whole load).
 /// The resultants alone would let a small load across a large one (a kip
 /// of impact beside a pier's 1200 kips) go largely uncarried.
-bool each_direction_balances(const double* R, const double* P, int ndof, double arm, double floor) {
+bool each_direction_balances(const double* R, const double* P, int ndof, double arm, double floor,
+                             double across_share) {
     // the axes across each axis: the two other axes, X Y Z as 0 1 2
     static constexpr int across[3][2] = {{1, 2}, {0, 2}, {0, 1}};
     const int nf = ndof == 6 ? 3 : 2;
@@ -453,13 +456,18 @@ bool each_direction_balances(const double* R, const double* P, int ndof, double 
         } else {
             m = std::fabs(P[2]);
         }
-        if (!(std::fabs(R[a]) <= kBalanceTol * (std::fabs(P[a]) + m / arm) + floor)) return false;
+        const double load = std::fabs(P[a]) + m / arm;
+        const double room =
+            P[a] == 0.0 ? floor + across_share : std::min(floor, kFloorShare * load);
+        if (!(std::fabs(R[a]) <= kBalanceTol * load + room)) return false;
     }
     for (int a = ndof == 6 ? 0 : 2; a < 3; ++a) {  // moments
         const int i = ndof == 6 ? 3 + a : 2;
         const double f = std::hypot(P[across[a][0]], P[across[a][1]]);
-        if (!(std::fabs(R[i]) <= kBalanceTol * (std::fabs(P[i]) + f * arm) + floor * arm))
-            return false;
+        const double load = std::fabs(P[i]) / arm + f;  // as a force at the arm
+        const double room =
+            P[i] == 0.0 ? floor + across_share : std::min(floor, kFloorShare * load);
+        if (!(std::fabs(R[i]) <= (kBalanceTol * load + room) * arm)) return false;
     }
     return true;
 }
@@ -538,7 +546,7 @@ CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndo
                                      std::sqrt(pf), std::sqrt(pm), sound);
     const double arm = balance_arm(rc);
     const double across = kAcrossShare * (std::sqrt(pf) + std::sqrt(pm) / arm);
-    b.each = each_direction_balances(Rb, P, ndof, arm, b.floor + across);
+    b.each = each_direction_balances(Rb, P, ndof, arm, b.floor, across);
     return b;
 }
 

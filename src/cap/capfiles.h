@@ -142,7 +142,9 @@ bool cap_iteration_finite(RunContext& rc, int iter, std::initializer_list<std::s
 /// of the load along it and of the moments about the two other axes at the
 /// arm, the residual moment about an axis against a thousandth of the
 /// moment about it and of the forces across it at the arm, each with the
-/// floor and a ten-thousandth of the whole load; otherwise a large load along one axis (a pier's weight) would
+/// floor: at most a fiftieth of that load where the direction has a load
+/// of its own, with a ten-thousandth of the whole load where it has none;
+/// otherwise a large load along one axis (a pier's weight) would
 /// let the load across it (an impact of a kip) go largely uncarried.
 struct CapBalance {
     double force = 0, moment = 0;   // resultants of the residual

@@ -8,7 +8,9 @@
 // forces as moments at that arm; and each direction within a thousandth
 // of its own load (along an axis: the force along it and the moments about
 // the others at the arm; about an axis: the moment about it and the forces
-// across it at the arm), the floor and a ten-thousandth of the whole load;
+// across it at the arm) and the floor, at most a fiftieth of that load
+// where the direction has a load of its own, with a ten-thousandth of the
+// whole load where it has none;
 // never when a pile did not close.  The
 // lines of a refused step and of an analysis that ends at an unbalanced
 // step; the shipped examples at tiny loads.
@@ -85,7 +87,9 @@ const BalanceCase kCases[] = {
     // kips with a kip of impact 10 ft up along Y carried 0.276 kip: the
     // resultants (1221 lb, 98300 lb-in) allow what its Y does not (22.5 lb);
     // a twist of 2362 lb-in with nothing twisting the 1200 kips is within
-    // its ten-thousandth (7000 lb-in)
+    // its ten-thousandth (7000 lb-in); an impact of 100 lb beside them, 340
+    // lb along Y with its moment over the arm of 50 in, allows 0.34 lb and a
+    // fiftieth, 6.8 lb: 15.8 lb short is past
     {"across a load, force past", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0},
      {0, 20.9, 0, 0, 0, 0}, false},
     {"across a load, torsion past", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0},
@@ -94,6 +98,10 @@ const BalanceCase kCases[] = {
      {1.2e6, 1000, 0, 0, 0, -1.2e5}, {0, -723.6, 0, 0, 0, -6000}, false},
     {"a pier's weight, a twist within its ten-thousandth", 6, false, {0, 30, 40},
      {1.2e6, 0, 0, 0, 0, 0}, {0, 0, 0, 2362, 0, 0}, true},
+    {"100 lb across a pier's weight, 15.8 lb short", 6, false, {0, 30, 40},
+     {1.2e6, 100, 0, 0, 0, -12000}, {0, -15.8, 0, 0, 0, 0}, false},
+    {"100 lb across a pier's weight, 5 lb short", 6, false, {0, 30, 40},
+     {1.2e6, 100, 0, 0, 0, -12000}, {0, -5.0, 0, 0, 0, 0}, true},
     // the plane: vertical, horizontal, moment; the head at X 30, Y 40
     {"plane, within", 3, false, {30, 40, 0}, {1000, 0, 0}, {15, 14, 1049}, true},
     {"plane, force past", 3, false, {30, 40, 0}, {1000, 0, 0}, {15, 15, 0}, false},

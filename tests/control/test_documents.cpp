@@ -1077,8 +1077,8 @@ TEST(Documents, ACompletedAnalysisCarriesItsLoadAsOutputsSays) {
     EXPECT_TRUE(agrees(s[5], allowed)) << allowed;
     EXPECT_LE(std::fabs(sum - H), allowed);
     // along Y on its own: a thousandth of its load and of the moment about
-    // Z over the arm, 20 lb, and a ten-thousandth of the whole load
-    const double own = 0.001 * (H + std::fabs(load("MOMENT Z")) / arm) + 0.020 + 1e-4 * (force + moment / arm);
+    // Z over the arm, plus 20 lb (less than a fiftieth of that load)
+    const double own = 0.001 * (H + std::fabs(load("MOMENT Z")) / arm) + 0.020;
     EXPECT_TRUE(agrees(along[0], own)) << own;
     EXPECT_LE(std::fabs(sum - H), own);
 
