@@ -378,6 +378,15 @@ constexpr double kKnPerLb = 4.4482216152605e-3;
 /// (cap_held_load).  With no load at all there is nothing to weigh against
 /// and the floor stands.
 constexpr double kFloorShare = 2e-2;
+/// The share of the whole load (its force and its moment over the arm)
+/// that a direction with no load of its own may keep on top of its
+/// thousandth and the floor: what a large load leaves across itself where the iteration meets
+/// the unbounded slope of a quarter-power curve.  A vertical load alone on
+/// the embedded-cap example keeps a twist of 2362 lb-in (29 lb at the arm
+/// of 80.5 in, against the 120 lb of that share), its state within a
+/// billionth of a radian of the true one; a kip of impact beside the 1200
+/// kips once closed 0.72 kip short along Y, six times that share.
+constexpr double kAcrossShare = 1e-4;
 
 /// Whether the piles carry loads of their own along their length in the
 /// step: distributed loads, soil movements, the soil-movement profile.
@@ -422,6 +431,45 @@ double balance_arm(const RunContext& rc) {
         arm = std::max(arm, std::sqrt(x * x + y * y + z * z));
     }
     return arm;
+}
+
+/// Whether each direction of the residual R carries its own share of the
+/// load P (ndof 6: forces X, Y, Z, moments about X, Y, Z; ndof 3: forces X,
+/// Y, moment about Z): a force along an axis within a thousandth of the
+/// load along it and of the moments about the two other axes over the
+/// arm, a moment about an axis within a thousandth of the moment about it
+/// and of the forces across it at the arm, each with the floor (moments:
+/// at the arm), at most a fiftieth of that load where the direction has a
+/// load of its own, and where it has none with across_share too (the share
+/// kAcrossShare of the whole load).
+/// The resultants alone would let a small load across a large one (a kip
+/// of impact beside a pier's 1200 kips) go largely uncarried.
+bool each_direction_balances(const double* R, const double* P, int ndof, double arm, double floor,
+                             double across_share) {
+    // the axes across each axis: the two other axes, X Y Z as 0 1 2
+    static constexpr int across[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+    const int nf = ndof == 6 ? 3 : 2;
+    for (int a = 0; a < nf; ++a) {  // forces
+        double m = 0.0;             // the moments about the other axes
+        if (ndof == 6) {
+            m = std::hypot(P[3 + across[a][0]], P[3 + across[a][1]]);
+        } else {
+            m = std::fabs(P[2]);
+        }
+        const double load = std::fabs(P[a]) + m / arm;
+        const double room =
+            P[a] == 0.0 ? floor + across_share : std::min(floor, kFloorShare * load);
+        if (!(std::fabs(R[a]) <= kBalanceTol * load + room)) return false;
+    }
+    for (int a = ndof == 6 ? 0 : 2; a < 3; ++a) {  // moments
+        const int i = ndof == 6 ? 3 + a : 2;
+        const double f = std::hypot(P[across[a][0]], P[across[a][1]]);
+        const double load = std::fabs(P[i]) / arm + f;  // as a force at the arm
+        const double room =
+            P[i] == 0.0 ? floor + across_share : std::min(floor, kFloorShare * load);
+        if (!(std::fabs(R[i]) <= (kBalanceTol * load + room) * arm)) return false;
+    }
+    return true;
 }
 
 double balance_floor(const RunContext& rc) {
@@ -479,6 +527,7 @@ CapBalance cap_balance_norms(RunContext& rc, double rf, double rm, double pf, do
     b.moment = rm;
     b.fscale = kBalanceTol * load + floor;
     b.mscale = kBalanceTol * (pm + pf * arm) + floor * arm;
+    b.floor = floor;
     b.sound = sound;
     return b;
 }
@@ -493,8 +542,12 @@ CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndo
         for (int i = 0; i < ndof; ++i) Rb[i] = R[i];
     double pf = 0, pm = 0;
     for (int i = 0; i < ndof; ++i) (i < nf ? pf : pm) += P[i] * P[i];
-    return cap_balance_norms(rc, resultant(Rb, nf), resultant(Rb + nf, ndof - nf), std::sqrt(pf),
-                             std::sqrt(pm), sound);
+    CapBalance b = cap_balance_norms(rc, resultant(Rb, nf), resultant(Rb + nf, ndof - nf),
+                                     std::sqrt(pf), std::sqrt(pm), sound);
+    const double arm = balance_arm(rc);
+    const double across = kAcrossShare * (std::sqrt(pf) + std::sqrt(pm) / arm);
+    b.each = each_direction_balances(Rb, P, ndof, arm, b.floor, across);
+    return b;
 }
 
 namespace {

@@ -137,12 +137,22 @@ bool cap_iteration_finite(RunContext& rc, int iter, std::initializer_list<std::s
 /// (`point` its coordinates, `flags` 0 where it prescribes a displacement)
 /// the residual is weighed about the point in the freedoms whose load is
 /// given (cap_point_residual): the reactions of the prescribed
-/// displacements are unknowns of their own.
+/// displacements are unknowns of their own.  Each direction is weighed on
+/// its own as well: the residual force along an axis against a thousandth
+/// of the load along it and of the moments about the two other axes at the
+/// arm, the residual moment about an axis against a thousandth of the
+/// moment about it and of the forces across it at the arm, each with the
+/// floor: at most a fiftieth of that load where the direction has a load
+/// of its own, with a ten-thousandth of the whole load where it has none;
+/// otherwise a large load along one axis (a pier's weight) would
+/// let the load across it (an impact of a kip) go largely uncarried.
 struct CapBalance {
     double force = 0, moment = 0;   // resultants of the residual
     double fscale = 0, mscale = 0;  // resultants allowed
+    double floor = 0;               // the floor within fscale (mscale: at the arm)
     bool sound = true;
-    bool holds() const { return sound && force <= fscale && moment <= mscale; }
+    bool each = true;  // every direction within its own allowance (cap_balance)
+    bool holds() const { return sound && each && force <= fscale && moment <= mscale; }
 };
 CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndof, bool sound,
                        const double* point = nullptr, const int* flags = nullptr);

@@ -5,7 +5,13 @@
 // of all that the step puts on the cap (its load there and what the loads
 // along the piles bear on the cap held at rest), a load's moments counted
 // at the arm of the group (its farthest pile head, at least a foot) and its
-// forces as moments at that arm; never when a pile did not close.  The
+// forces as moments at that arm; and each direction within a thousandth
+// of its own load (along an axis: the force along it and the moments about
+// the others at the arm; about an axis: the moment about it and the forces
+// across it at the arm) and the floor, at most a fiftieth of that load
+// where the direction has a load of its own, with a ten-thousandth of the
+// whole load where it has none;
+// never when a pile did not close.  The
 // lines of a refused step and of an analysis that ends at an unbalanced
 // step; the shipped examples at tiny loads.
 #include <gtest/gtest.h>
@@ -37,19 +43,20 @@ struct BalanceCase {
 
 // English: a head 50 in from the origin (30, 40); a load of 1000 lb down
 // allows 1e-3 * 1000 + 20 = 21 lb and 1e-3 * 1000 * 50 + 20 * 50 = 1050
-// lb-in.  A moment of 1e5 lb-in alone allows 1e-3 * 1e5 / 50 + 20 = 22 lb
+// lb-in (along X 21.1 lb, across it 20.1 lb, about Z 1055 lb-in, about X
+// 1005 lb-in).  A moment of 1e5 lb-in alone allows 1e-3 * 1e5 / 50 + 20 = 22 lb
 // and 100 + 1000 = 1100 lb-in.  Heads within a foot of the origin: the
 // arm is 12 in (floor 240 lb-in).  SI: a head 5 m away, no load: 0.0889644
 // kN and 0.444822 kN-m.
 const BalanceCase kCases[] = {
-    {"force just within", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0}, {0, 20.9, 0, 0, 0, 0}, true},
+    {"force just within", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0}, {20.9, 0, 0, 0, 0, 0}, true},
     {"force just past", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0}, {0, 0, 21.1, 0, 0, 0}, false},
     {"resultant of three components past", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0},
      {12.2, 12.2, 12.2, 0, 0, 0}, false},
-    {"moment just within", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0}, {0, 0, 0, 1049, 0, 0}, true},
+    {"moment just within", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1049}, true},
     {"moment just past", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1051}, false},
     {"a moment load scales the force", 6, false, {0, 30, 40}, {0, 0, 0, 0, 1e5, 0},
-     {21.9, 0, 0, 1099, 0, 0}, true},
+     {21.9, 0, 0, 0, 1099, 0}, true},
     {"a moment load, force past", 6, false, {0, 30, 40}, {0, 0, 0, 0, 1e5, 0},
      {22.1, 0, 0, 0, 0, 0}, false},
     {"no load: the floors", 6, false, {0, 30, 40}, {0, 0, 0, 0, 0, 0}, {19.9, 0, 0, 0, 999, 0}, true},
@@ -67,20 +74,42 @@ const BalanceCase kCases[] = {
     {"a load of 1.2 lb, pile tops carrying 6.73 lb across", 6, false, {0, 30, 40},
      {1.2, 0, 0, 0, 0, 0}, {0, -6.73, 0, 0, 0, 0}, false},
     {"a load of 1.2 lb, within its fiftieth", 6, false, {0, 30, 40}, {1.2, 0, 0, 0, 0, 0},
-     {0, 0.025, 0, 0, 0, 1.25}, true},
+     {0.025, 0, 0, 0, 0, 1.25}, true},
     {"a load of 1.2 lb, force past", 6, false, {0, 30, 40}, {1.2, 0, 0, 0, 0, 0},
      {0, 0, 0.0255, 0, 0, 0}, false},
     {"a load of 1.2 lb, moment past", 6, false, {0, 30, 40}, {1.2, 0, 0, 0, 0, 0},
      {0, 0, 0, 1.27, 0, 0}, false},
     {"a load of 2000 lb: the whole floor", 6, false, {0, 30, 40}, {2000, 0, 0, 0, 0, 0},
-     {0, 21.9, 0, 0, 0, 0}, true},
+     {21.9, 0, 0, 0, 0, 0}, true},
     {"SI, a load of 0.01 kN", 6, true, {3, 4, 0}, {0.01, 0, 0, 0, 0, 0}, {0, 3e-4, 0, 0, 0, 0}, false},
+    // each direction on its own: across 1000 lb down, 20.9 lb sideways or
+    // 1049 lb-in of torsion are past (20.1 lb, 1005 lb-in); a pier's 1200
+    // kips with a kip of impact 10 ft up along Y carried 0.276 kip: the
+    // resultants (1221 lb, 98300 lb-in) allow what its Y does not (22.5 lb);
+    // a twist of 2362 lb-in with nothing twisting the 1200 kips is within
+    // its ten-thousandth (7000 lb-in); an impact of 100 lb beside them, 340
+    // lb along Y with its moment over the arm of 50 in, allows 0.34 lb and a
+    // fiftieth, 6.8 lb: 15.8 lb short is past
+    {"across a load, force past", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0},
+     {0, 20.9, 0, 0, 0, 0}, false},
+    {"across a load, torsion past", 6, false, {0, 30, 40}, {1000, 0, 0, 0, 0, 0},
+     {0, 0, 0, 1049, 0, 0}, false},
+    {"a kip across a pier's weight, carried 0.276 kip", 6, false, {0, 30, 40},
+     {1.2e6, 1000, 0, 0, 0, -1.2e5}, {0, -723.6, 0, 0, 0, -6000}, false},
+    {"a pier's weight, a twist within its ten-thousandth", 6, false, {0, 30, 40},
+     {1.2e6, 0, 0, 0, 0, 0}, {0, 0, 0, 2362, 0, 0}, true},
+    {"100 lb across a pier's weight, 15.8 lb short", 6, false, {0, 30, 40},
+     {1.2e6, 100, 0, 0, 0, -12000}, {0, -15.8, 0, 0, 0, 0}, false},
+    {"100 lb across a pier's weight, 5 lb short", 6, false, {0, 30, 40},
+     {1.2e6, 100, 0, 0, 0, -12000}, {0, -5.0, 0, 0, 0, 0}, true},
     // the plane: vertical, horizontal, moment; the head at X 30, Y 40
     {"plane, within", 3, false, {30, 40, 0}, {1000, 0, 0}, {15, 14, 1049}, true},
     {"plane, force past", 3, false, {30, 40, 0}, {1000, 0, 0}, {15, 15, 0}, false},
     {"plane, moment past", 3, false, {30, 40, 0}, {1000, 0, 0}, {0, 0, 1051}, false},
     {"plane, a load of 1.2 lb carried 0.1 lb short across", 3, false, {30, 40, 0}, {1.2, 0.08, 0},
      {0, 0.1, 0}, false},
+    {"plane, a kip across a pier's weight, carried 0.276 kip", 3, false, {30, 40, 0},
+     {1.2e6, 1000, -1.2e5}, {0, -723.6, -6000}, false},
 };
 
 TEST(CapBalance, TheLoadAndTheFloorsBoundTheResidual) {

@@ -840,6 +840,42 @@ TEST(EmbeddedCapPassive, TheResistanceFollowsTheMovementAndMayExceedTheLoad) {
     }
 }
 
+// The impact of 1 kip 10 ft up beside the pier's 1200 kips, with the
+// variation of axial load along the piles off: the iteration of the whole
+// load stalls where the cap's resistance grows as the quarter power of a
+// movement of a millionth of an inch, and once closed the step on a cycle
+// with the pile tops and the cap carrying 0.276 of the 1 kip, "ANALYSIS
+// COMPLETED": the out-of-balance, 0.72 kip across, was weighed against
+// the whole load's thousandth, 1.2 kips, which the pier's weight alone
+// made.  Whatever the run ends with, what it reports balances: the pile
+// tops and the cap carry along Y the part of the impact it names, the
+// whole of it where it completes.
+TEST(EmbeddedCapPassive, AKipAcrossThePiersWeightIsCarriedWhereverTheRunStops) {
+    std::string t = example("embedded_cap_3d_english");
+    replace_once(t, "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0", "0.0 1000.0 0.0 0.0 0.0 0.0 -10.0 0.0 0.0");
+    skip_case(t, 2);
+    // record e of case 1: no variation of axial load
+    replace_once(t, "2 10 1.0 0 0.0 0.0 1 0 0 0 0", "2 10 1.0 0 0.0 0.0 0 0 0 0 0");
+    test::RunDir dir("passiveoff");
+    ASSERT_EQ(dir.run(t), 0) << dir.read(10);
+    const std::string cmp = dir.read(11), out = dir.read(7);
+    const std::string head = "LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n";
+    std::size_t a = cmp.find(head);
+    ASSERT_NE(a, std::string::npos) << cmp;
+    a += head.size();
+    const std::string line = cmp.substr(a, cmp.find('\n', a) - a);
+    double part = 1.0;  // the share of the load reported
+    if (line != "    1 ANALYSIS COMPLETED") {
+        ASSERT_EQ(line.rfind("    2 SOLUTION AT ", 0), 0u) << cmp;
+        part = std::stod(line.substr(18)) / 100.0;
+        EXPECT_LT(part, 1.0);
+    }
+    Carried c;
+    ASSERT_NO_FATAL_FAILURE(carried(out, c));
+    EXPECT_NEAR(c.piles[1] + c.cap[0], part, 1e-3) << line;
+    EXPECT_NEAR(c.piles[0], 1200.0 * part, 1.2) << line;
+}
+
 // The member-springs example with one pile's soil so stiff or so soft that
 // the cap's tangent is all but singular: its Newton increments grow by tens
 // of orders of magnitude an iteration until they overflow (a Y-FACTOR of

@@ -1032,6 +1032,8 @@ TEST(Documents, ACompletedAnalysisCarriesItsLoadAsOutputsSays) {
         "against the {} of table L, beside {} kips vertical, within the allowance of {} kips (a thousandth of the {} "
         "kips and of the {} kip-in moment over the arm of {} in, plus 20 lb)");
     ASSERT_EQ(s.size(), 9u) << "the page does not say it so";
+    const std::vector<std::string> along = figures_in(page, "and within the allowance along Y of {} kips");
+    ASSERT_EQ(along.size(), 1u) << "the page does not say it so";
     const std::vector<std::string> tight = figures_in(page, "instead of 1.0E-5 the same case carries {} kips");
     ASSERT_EQ(tight.size(), 1u);
 
@@ -1074,6 +1076,11 @@ TEST(Documents, ACompletedAnalysisCarriesItsLoadAsOutputsSays) {
     const double allowed = 0.001 * (force + moment / arm) + 0.020;
     EXPECT_TRUE(agrees(s[5], allowed)) << allowed;
     EXPECT_LE(std::fabs(sum - H), allowed);
+    // along Y on its own: a thousandth of its load and of the moment about
+    // Z over the arm, plus 20 lb (less than a fiftieth of that load)
+    const double own = 0.001 * (H + std::fabs(load("MOMENT Z")) / arm) + 0.020;
+    EXPECT_TRUE(agrees(along[0], own)) << own;
+    EXPECT_LE(std::fabs(sum - H), own);
 
     const Ran& t = ran(kSmallImpactTight);
     ASSERT_EQ(t.status, 0);
