@@ -45,7 +45,7 @@ void diameter_line(RunContext& rc, bool small_unit) {
 /// arrangement found them: where their spacing was taken, or that neither
 /// reduces the other.  The plane model puts every row on one line, so two
 /// rows at one Y meet there whether their piles meet or alternate along
-/// the row; it says so.
+/// the row: their spacing cannot be known, and the warning says so.
 void meeting_piles(RunContext& rc) {
     static const io::Format FA(
         "(/7X,'PILES OF GROUPS',I6,' AND',I6,' MEET AT THEIR HEADS:'/7X,"
@@ -55,13 +55,13 @@ void meeting_piles(RunContext& rc) {
         "'AND AT THE GROUND LINE: THEIR SPACING CANNOT BE KNOWN, SO NEITHER'/7X,"
         "'REDUCES THE P-FACTOR OF THE OTHER')");
     static const io::Format FP(
-        "(7X,'(THE PLANE MODEL PUTS BOTH ROWS ON ONE LINE; IF THEIR PILES ALTERNATE'/7X,"
-        "' ALONG THE ROW, GIVE THE FACTORS IN THE PILE-GROUP TABLE)')");
+        "(/7X,'** WARNING **  ROWS OF GROUPS',I6,' AND',I6,' STAND AT ONE Y: THE PLANE MODEL'/7X,"
+        "'PUTS BOTH ON ONE LINE, WHETHER THEIR PILES MEET OR ALTERNATE ALONG THE ROW,'/7X,"
+        "'SO THEIR SPACING CANNOT BE KNOWN, AND NEITHER REDUCES THE P-FACTOR OF THE'/7X,"
+        "'OTHER (WHERE THEY ACT ON EACH OTHER, GIVE THE FACTORS IN THE PILE-GROUP TABLE)')");
     io::Unit& u = rc.units[kEcho];
-    for (const auto& m : rc.soil.arr_meet) {
-        u.write(m.apart ? FA : FL, {m.g1, m.g2});
-        if (rc.inp.c.plane() && m.g1 != m.g2) u.write(FP, {});
-    }
+    for (const auto& m : rc.soil.arr_meet)
+        u.write(rc.inp.c.plane() && m.g1 != m.g2 ? FP : m.apart ? FA : FL, {m.g1, m.g2});
 }
 
 }  // namespace

@@ -83,10 +83,13 @@ void arrange(RunContext& rc, double d, bool along_y) {
     sum.assign(static_cast<std::size_t>(ngrp) + 1, 0.0);
     const int np = static_cast<int>(piles.size());
     // Two piles whose heads meet (a batter pair joined at one point of the
-    // cap, two rows of the plane model on one line) are not one pile: their
-    // spacing is taken where they enter the soil, which is what the soil
-    // between them sees.  Where they meet there too, or the point is not
-    // known, the spacing cannot be known and neither reduces the other.
+    // cap) are not one pile: their spacing is taken where they enter the
+    // soil, which is what the soil between them sees.  Where they meet
+    // there too, or the point is not known, the spacing cannot be known and
+    // neither reduces the other.  Two rows of the plane model at one Y stand
+    // on its one line whether their piles meet or alternate along the row:
+    // their spacing is never known there, and neither row reduces the
+    // other's piles.
     const double apart = sp(1e-5f);
     auto meet = [&](int i, int k, bool sep) {
         const int g1 = std::min(piles[i].g, piles[k].g), g2 = std::max(piles[i].g, piles[k].g);
@@ -98,6 +101,10 @@ void arrange(RunContext& rc, double d, bool along_y) {
         const double b = avg ? (piles[i].b + piles[k].b) / 2.0 : bref;
         double dy = (piles[i].y - piles[k].y) / b;
         double dz = (piles[i].z - piles[k].z) / b;
+        if (two_d && piles[i].g != piles[k].g && std::fabs(dy) < apart) {
+            meet(i, k, false);
+            return 1.0;
+        }
         if (std::fabs(dy) < apart && std::fabs(dz) < apart) {
             double iy = 0, iz = 0, ky = 0, kz = 0;
             const bool known = entry(piles[i].g, iy, iz) && entry(piles[k].g, ky, kz);

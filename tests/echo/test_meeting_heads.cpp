@@ -1,9 +1,10 @@
 // Table K of piles whose heads meet: the shipped wharf bent with its middle
 // row moved onto the battered rear row's head line, and the flexible-cap
 // footing made rigid with two of its piles battered from one head point.
-// Their factors are those of their spacing at the ground line, or none where
-// they meet there too, and the echo names the pair; once each got a
-// P-FACTOR of 0 and lost all its soil.
+// In space their factors are those of their spacing at the ground line, or
+// none where they meet there too; two rows of the plane model at one Y
+// leave each other out.  The echo names the pair; once each got a P-FACTOR
+// of 0 and lost all its soil.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -25,16 +26,11 @@ std::string factor_row(const std::string& echo, std::size_t from, int g) {
 }
 
 TEST(MeetingHeads, TableKNamesThePairAndSpacesItAtTheGroundLine) {
-    const std::string apart =
-        "       PILES OF GROUPS     2 AND     3 MEET AT THEIR HEADS:\n"
-        "       THEIR SPACING IS TAKEN WHERE THEY ENTER THE SOIL, AT THE GROUND LINE\n";
-    const std::string unknown =
-        "       ** WARNING **  PILES OF GROUPS     2 AND     3 MEET AT THEIR HEADS\n"
-        "       AND AT THE GROUND LINE: THEIR SPACING CANNOT BE KNOWN, SO NEITHER\n"
-        "       REDUCES THE P-FACTOR OF THE OTHER\n";
     const std::string one_line =
-        "       (THE PLANE MODEL PUTS BOTH ROWS ON ONE LINE; IF THEIR PILES ALTERNATE\n"
-        "        ALONG THE ROW, GIVE THE FACTORS IN THE PILE-GROUP TABLE)\n";
+        "       ** WARNING **  ROWS OF GROUPS     2 AND     3 STAND AT ONE Y: THE PLANE MODEL\n"
+        "       PUTS BOTH ON ONE LINE, WHETHER THEIR PILES MEET OR ALTERNATE ALONG THE ROW,\n"
+        "       SO THEIR SPACING CANNOT BE KNOWN, AND NEITHER REDUCES THE P-FACTOR OF THE\n"
+        "       OTHER (WHERE THEY ACT ON EACH OTHER, GIVE THE FACTORS IN THE PILE-GROUP TABLE)\n";
     const std::string wharf = example("wharf_bent_2d_english.inp");
     const std::string rear = "0.0 10.0 14.0 5.0";
     const struct {
@@ -44,13 +40,18 @@ TEST(MeetingHeads, TableKNamesThePairAndSpacesItAtTheGroundLine) {
         const char* f2;  // the P-FACTOR rows of groups 2 and 3
         const char* f3;
     } cases[] = {
+        // the plane model cannot know where two rows at one Y stand along
+        // the row: they leave each other out, and each keeps the factor of
+        // its own row alone, as with the middle row 1000 ft away (0.8972)
         {"plane: a batter pair joined at one head", test::line_edited(wharf, "0.0 0.0 0.0 5.0", "0.0 10.0 -14.0 5.0"),
-         apart + one_line, "0.4207", "0.5975"},
+         one_line, "0.8972", "0.8972"},
         {"plane: a vertical and a battered row at one Y", test::line_edited(wharf, "0.0 0.0 0.0 5.0", "0.0 10.0 0.0 5.0"),
-         apart + one_line, "0.3233", "0.4990"},
+         one_line, "0.8972", "0.8972"},
         {"plane: the ground line at both heads",
          test::line_edited(test::line_edited(wharf, "0.0 0.0 0.0 5.0", "0.0 10.0 0.0 0.0"), rear, "0.0 10.0 14.0 0.0"),
-         unknown + one_line, "0.8060", "0.8060"},
+         one_line, "0.8972", "0.8972"},
+        {"plane: the middle row 1000 ft away", test::line_edited(wharf, "0.0 0.0 0.0 5.0", "0.0 1000.0 0.0 5.0"), "",
+         "0.8972", "0.8972"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -60,6 +61,9 @@ TEST(MeetingHeads, TableKNamesThePairAndSpacesItAtTheGroundLine) {
         const std::size_t k = echo.find("* TABLE K *");
         ASSERT_NE(k, std::string::npos);
         EXPECT_NE(echo.find(c.said, k), std::string::npos) << echo.substr(k, 1200);
+        if (c.said.empty()) {
+            EXPECT_EQ(echo.find("STAND AT ONE Y", k), std::string::npos);
+        }
         EXPECT_NE(factor_row(echo, k, 2).find(c.f2), std::string::npos) << factor_row(echo, k, 2);
         EXPECT_NE(factor_row(echo, k, 3).find(c.f3), std::string::npos) << factor_row(echo, k, 3);
         EXPECT_NE(dir.read(11).find("1 ANALYSIS COMPLETED"), std::string::npos);

@@ -116,7 +116,8 @@ TEST_F(SoilGroup, AverageDiameterOfMixedPairs) {
 
 // Piles whose heads meet are not one pile: their spacing is where they
 // enter the soil, GGRND below the heads down their axes; where they meet
-// there too, neither reduces the other (a factor of 0 took all their soil).
+// there too, or they are two rows of the plane model at one Y, neither
+// reduces the other (a factor of 0 took all their soil).
 TEST_F(SoilGroup, PilesWhoseHeadsMeetAreApartAtTheGroundLine) {
     const double deg = std::numbers::pi / 180.0, t15 = std::tan(15.0 * deg);
     struct Case {
@@ -127,9 +128,12 @@ TEST_F(SoilGroup, PilesWhoseHeadsMeetAreApartAtTheGroundLine) {
         bool apart;
     } cases[] = {
         {3, 15, -15, 2.0, 4 * t15, true},   // batter pair meeting at the cap
-        {2, 15, -15, 2.0, 4 * t15, true},   // its plane twin
-        {2, 0, 15, 2.0, 2 * t15, true},     // a vertical and a battered row at one Y
-        {2, 0, 15, 0.0, 0.0, false},        // ground line at the heads: no spacing to know
+        // two rows of the plane model at one Y, whether their piles meet or
+        // alternate along the row: their spacing is never known, and
+        // neither reduces the other
+        {2, 15, -15, 2.0, 4 * t15, false},  // the pair's plane twin
+        {2, 0, 15, 2.0, 2 * t15, false},    // a vertical and a battered row
+        {2, 0, 15, 0.0, 0.0, false},        // ground line at the heads
         {3, 0, 0, 2.0, 0.0, false},         // two vertical piles at one point
     };
     for (const Case& c : cases) {
