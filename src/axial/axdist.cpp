@@ -17,10 +17,13 @@ void TZPILE(const RunContext& rc, Sink& sink, int g, int p, double /*wh*/, int& 
     if (!AXGEOMOK(w.geo)) return;  // AXDIST refuses such a pile
     AXPROF(rc, p, w);
     // The layer-boundary curves are not used here; only their point rules
-    // run, for the lookups' checks.
+    // run, for the lookups' checks.  The node curves are those of the
+    // load-settlement curve, the head and the node below it included: one
+    // pile has one axial behaviour, whether its force along the pile is
+    // printed or not.
     TZLAYERS(rc, sink, g, w.geo, LayerSeries::LoadSettlement, false, w.c, status);
     if (status != 0) return;
-    TZNODES(rc, sink, g, w.geo, 2, w.c, status);
+    TZNODES(rc, sink, g, w.geo, 0, w.c, status);
 }
 
 void QWTIP(const RunContext& rc, Sink& sink, int g, int p, double wh, int& status, AxWork& w) {

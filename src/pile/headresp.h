@@ -13,10 +13,11 @@ namespace tolve {
 
 /// Axial head force F of group g for the axial head displacement d[0] (the
 /// first of the head displacements in pile axes), before the group's
-/// axial-load factor.  uax and nax (rows 1..207) are cleared and, when the
+/// axial-load factor: the head curve's, whether the variation of axial load
+/// applies or not.  uax and nax (rows 1..207) are cleared and, when the
 /// variation of axial load applies to a generated curve, receive the axial
 /// displacement and the axial force (times the axial-load factor) along the
-/// pile.  A displacement beyond the curve writes one warning block to unit
+/// pile, for the tables alone.  A displacement beyond the curve writes one warning block to unit
 /// 25 of the sink (the movement against the end it passed, "<" below the
 /// first point, ">" beyond the last) and counts it in own.warn (bearing or pull-out), only with
 /// warnings On.

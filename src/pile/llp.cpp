@@ -54,7 +54,7 @@ struct Solve {
     bool user = false;  // whole-pile user p-y curves
     bool move = false;  // soil movement present
     bool nonlin = false;  // moment-curvature data on
-    bool axvar = false;   // axial force from the distribution along the pile
+    bool axvar = false;   // the force along the pile printed (its tables only)
     double Ph = 0;        // axial head force
     double cap_move = 0;  // the cap's horizontal movement (the head's cap_move)
     const EiPlan* ei = nullptr;  // the rigidity update's words for this solve
@@ -176,14 +176,10 @@ void setup(Solve& s) {
     for (int d = 0; d < s.nd; ++d)
         for (int r = kHeadRow; r <= s.nT; ++r) w.w[d](r) = w.dl[d](r);
 
-    // axial force by row
-    if (s.axvar) {
-        w.p(kAboveHeadRow) = w.nax(kHeadRow);
-        for (int r = kHeadRow; r <= s.nT; ++r) w.p(r) = w.nax(r);
-        w.p(s.nT + 1) = w.p(s.nT + 2) = w.nax(s.nT);
-    } else {
-        for (int r = kAboveHeadRow; r <= s.nT + 2; ++r) w.p(r) = s.Ph;
-    }
+    // axial force by row: the head force all along the pile.  The force
+    // along the pile, where it is printed, only fills the tables: the
+    // beam-column takes the same force whether it is printed or not.
+    for (int r = kAboveHeadRow; r <= s.nT + 2; ++r) w.p(r) = s.Ph;
 }
 
 /// The straight line from the head deflection yt to 0 at the tip, into v

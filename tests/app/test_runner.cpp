@@ -413,19 +413,19 @@ TEST(RunnerTerminal, AFlexibleCapNamesItsPilesFailuresAsTheRigidCapDoes) {
 }
 
 TEST(RunnerTerminal, APlateThatDivergesIsTheReasonNotThePilesOfItsAttempts) {
-    // the flexible-cap example with a plate 0.03 m thick of the least
+    // the flexible-cap example with a plate 0.03 m thick of a small
     // modulus: every attempt of every analysis fails down to the minimum
-    // increment, load case 2's running away, its piles far beyond their
-    // curves.  Once the terminal said "piles failed" for those attempts and
+    // increment, load case 2's and the combination's running away, their
+    // piles far beyond their curves.  Once the terminal said "piles failed" for those attempts and
     // nothing of the plate, whose log the summary alone held.
     test::RunDir dir("runner");
     test::spit(dir.dir() / "model.inp",
                edited(edited(example("flexible_cap_3d_si.inp"), "\n4.0 4.0 0.6 0.0 0.0 0 ", "\n4.0 4.0 0.03 0.0 0.0 0 "),
-                      "\n0.0 0.0 4 4 3.0E7 0.2 ", "\n0.0 0.0 4 4 1.0E5 0.2 "));
+                      "\n0.0 0.0 4 4 3.0E7 0.2 ", "\n0.0 0.0 4 4 3.0E5 0.2 "));
     const Said s = runner("run model.inp", dir.dir());
     EXPECT_EQ(s.exit, 1) << s.out << s.err;
     const std::string analyses[3] = {"LOAD CASE 1", "LOAD CASE 2", "LOAD COMB. 1"};
-    const std::string how[3] = {"NO CONVERGENCE", "ITERATION DIVERGED", "NO CONVERGENCE"};
+    const std::string how[3] = {"NO CONVERGENCE", "ITERATION DIVERGED", "ITERATION DIVERGED"};
     EXPECT_TRUE(has(s.out, "analyses without a full solution:\n"
                            "  load case 1 (ANALYSIS DUE TO TOTAL LOAD): 3 NO CONVERGENCE ON PILE CAP\n"
                            "  load case 2 (ANALYSIS DUE TO TOTAL LOAD): 3 NO CONVERGENCE ON PILE CAP\n"
@@ -450,8 +450,8 @@ TEST(RunnerTerminal, APlateThatDivergesIsTheReasonNotThePilesOfItsAttempts) {
                                "                    REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED\n";
     const std::string short_of = "     ** WARNING **  PLATE CAP DOES NOT CONVERGE\n"
                                  "                    REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED\n";
-    EXPECT_EQ(occurrences(log, warned), 1u) << log;
-    EXPECT_EQ(occurrences(log, short_of), 2u) << log;
+    EXPECT_EQ(occurrences(log, warned), 2u) << log;
+    EXPECT_EQ(occurrences(log, short_of), 1u) << log;
     EXPECT_LT(log.find(warned), log.find("     THE PILE WARNINGS BELOW ARE OF THE STEP TO ", log.find(warned)));
     EXPECT_GE(occurrences(log, " DIVERGED: A NORM IS NOT A FINITE NUMBER\n"), 1u);
     EXPECT_EQ(occurrences(log, "     THE PILE WARNINGS BELOW ARE OF THE STEP TO "), 3u);
@@ -649,7 +649,7 @@ TEST(RunnerTerminal, AStiffnessLevelAtAPointOfDefinitionPrintsTheLoadItsStateCar
     // the state of the analysis under the total load that follows the
     // levels: its load is that table L's.  In space the every-section
     // example's case 1 (X prescribed at its point) at levels 0.5, 1.0 and
-    // 1.5 printed 0.00000 along X where table L has 5.85220E+05 lb; in the
+    // 1.5 printed 0.00000 along X where table L has 5.84297E+05 lb; in the
     // plane the wharf bent's case 2 (X prescribed) at level 1.0 printed
     // "0.00000 150.000 -32400.0" where table L has 133.741 kips along X
     // and the moment of that state.
@@ -671,7 +671,7 @@ TEST(RunnerTerminal, AStiffnessLevelAtAPointOfDefinitionPrintsTheLoadItsStateCar
         std::size_t n;
         double prescribed;  // the reaction along X that table L prints
     } rows[] = {
-        {"space", space, "N:    2  FACTOR :    1.0000", 6, 5.85220e5},
+        {"space", space, "N:    2  FACTOR :    1.0000", 6, 5.84297e5},
         {"plane", plane, "N:    1  FACTOR :    1.0000", 3, 133.741},
     };
     for (const Row& r : rows) {

@@ -72,9 +72,10 @@ TEST(AxialAxDist, WithoutSideFrictionTheLoadIsTheTipLoad) {
         EXPECT_LE(rel(r.wmov(4), wh), 1e-4) << wh;
         const double wt = r.wmov(4 + kN), qt = r.pload(4 + kN);
         EXPECT_EQ(std::fabs(qt), QWREAD(w->WTIP, w->QTIP, std::fabs(wt))) << wh;
-        // only the two top nodes' near-zero friction stands between head and tip
-        EXPECT_NEAR(r.pload(4), qt, 2e-3) << wh;
-        EXPECT_NEAR(r.wmov(4), wt + qt * kL / AE, 1e-15 + std::fabs(r.pload(4) - qt) * kL / AE) << wh;
+        // no friction between head and tip, the two top nodes' included:
+        // the head carries the tip's load, the pile shortening under it
+        EXPECT_EQ(r.pload(4), qt) << wh;
+        EXPECT_NEAR(r.wmov(4), wt + qt * kL / AE, 1e-14 * std::fabs(r.wmov(4))) << wh;
         for (int row = 4 + kN + 1; row <= MXNPOS; ++row) EXPECT_EQ(r.pload(row), 0.0);
         if (wh < 0) {
             EXPECT_LT(qt, 0.0);
@@ -83,12 +84,15 @@ TEST(AxialAxDist, WithoutSideFrictionTheLoadIsTheTipLoad) {
     }
 }
 
-TEST(AxialAxDist, OnThePlateauTheTopTwoNodesCarryNothing) {
+TEST(AxialAxDist, OnThePlateauTheTopTwoNodesCarryTheirFriction) {
+    // the walk takes the head curve's node curves, the two top nodes'
+    // included: one pile has one axial behaviour, its force along the pile
+    // printed or not
     AxFixture f;
     Section x;
     build(f, {.gam = 0.04, .c = 10, .e50 = 0.01, .fmax = 2}, 1, 1, x);
     const double AE = x.A * x.E, C = x.per, h = kL / kN;
-    const double t = 0.93f * 2.0, ttop = 0.93f * double(1e-6f);
+    const double t = 0.93f * 2.0;
     // tip movement past 1.0 in: flat tip curve, every side curve on its plateau
     const double wh = 1.02 * f.wk().LSTMOV(1, 18);
     auto w = std::make_unique<AxWork>();
@@ -100,19 +104,18 @@ TEST(AxialAxDist, OnThePlateauTheTopTwoNodesCarryNothing) {
     const double Qmax = 9 * 10 * x.A;
     EXPECT_GT(r.wmov(4 + kN), 1.0);
     EXPECT_EQ(r.pload(4 + kN), Qmax);
-    // segment j from the tip: the full plateau below node 3, half of it
-    // between nodes 2 and 3, the near-zero value between nodes 1 and 2
+    // every segment from the tip to the head on the full plateau
     double P = Qmax, W = r.wmov(4 + kN);
     for (int j = 1; j <= kN; ++j) {
-        const double tj = j <= kN - 2 ? t : (j == kN - 1 ? ttop + 0.5 * (t - ttop) : ttop);
-        const double dP = tj * C * h;
+        const double dP = t * C * h;
         W += (P + dP / 2) * h / AE;
         P += dP;
         EXPECT_NEAR(r.pload(4 + kN - j), P, 1e-12 * P) << j;
         EXPECT_NEAR(r.wmov(4 + kN - j), W, 1e-12 * W) << j;
     }
-    // against the head curve's closed form at the same tip movement
-    EXPECT_NEAR(Qmax + t * C * kL - r.pload(4), t * C * 1.5 * h, 1e-6 * t * C * h);
+    // the head curve's closed form at the same tip movement: the tip's
+    // plateau and the side's over the whole length
+    EXPECT_NEAR(r.pload(4), Qmax + t * C * kL, 1e-12 * r.pload(4));
 }
 
 TEST(AxialAxDist, HeadMovementBeyondTheTableTakesItsLastTipMovement) {

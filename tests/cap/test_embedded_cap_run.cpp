@@ -1040,7 +1040,8 @@ TEST(EmbeddedCapBalance, ACapMemberStifferThanItsDigitsNeverCompletesOutOfBalanc
         const char* cap;  // the pile cap's record
         bool ends_short;  // no state balances the second case
     } rows[] = {
-        {"space, width 1.0E18 ft", 3, "18.0 1.0E18 4.0 0.0 0.0 0", true},
+        // (its second case balances: the pile tops and the cap carry the load)
+        {"space, width 1.0E18 ft", 3, "18.0 1.0E18 4.0 0.0 0.0 0", false},
         {"space, equivalent diameter 8.9E19 ft", 3, "18.0 12.0 4.0 8.9E19 0.0 0", true},
         {"plane, width 1.0E19 ft", 2, "30.0 1.0E19 4.0 0.0 0.0 0", false},
     };
@@ -1075,7 +1076,9 @@ TEST(EmbeddedCapBalance, ACapMemberStifferThanItsDigitsNeverCompletesOutOfBalanc
                 << cmp;
             EXPECT_NE(run.find("DOES NOT BALANCE ITS LOAD"), std::string::npos) << run;
         } else {
-            EXPECT_GE(cases.size(), 2u) << cmp;
+            // every case analysed is reported (in space the first is skipped)
+            EXPECT_GE(cases.size(), r.dim == 3 ? 1u : 2u) << cmp;
+            EXPECT_EQ(cmp.find("NO CONVERGENCE"), std::string::npos) << cmp;
         }
         // every case reported: the pile tops carry the vertical load and,
         // with the cap's resistance (printed as a magnitude), the horizontal

@@ -301,6 +301,72 @@ TEST(SwitchReadings, CombinationSkip) {
     }
 }
 
+/// Every record e of a text (a case's, of 11 values, and a combination's,
+/// of 8) with its axial-load variation switched off.
+std::string without_axial_variation(const std::string& text) {
+    std::string t;
+    for (const std::string& l : test::lines_of(text)) {
+        std::istringstream in(l.substr(0, l.find('!')));
+        std::vector<std::string> v;
+        for (std::string w; in >> w;) v.push_back(w);
+        const auto real = [&](std::size_t i) { return v[i].find('.') != std::string::npos; };
+        std::size_t at = 0;
+        if (v.size() == 11 && real(2) && real(4) && real(5)) at = 6;
+        if (v.size() == 8 && !real(2) && real(3) && real(4)) at = 5;
+        if (at == 0) {
+            t += l + "\n";
+            continue;
+        }
+        v[at] = "0";
+        std::string r;
+        for (const std::string& w : v) r += (r.empty() ? "" : " ") + w;
+        t += r + "\n";
+    }
+    return t;
+}
+
+/// The along-pile tables of a results report: a line is one of theirs when
+/// the block it stands in (between empty lines) has a heading with the
+/// axial columns ("x-DIR").
+bool in_axial_table(const std::vector<std::string>& l, std::size_t i) {
+    std::size_t k = i;
+    while (k > 0 && !l[k - 1].empty()) --k;
+    for (; k < l.size() && !l[k].empty(); ++k)
+        if (l[k].find("x-DIR") != std::string::npos) return true;
+    return false;
+}
+
+/// The axial-load variation along the piles adds its tables and changes
+/// nothing else: every shipped example (each sets it in every case) run
+/// with it and without it gives the same results report line for line,
+/// apart from the along-pile tables that gain its columns, and the same
+/// completion codes.  Once the walk along the pile gave its two top nodes
+/// no friction, its head force replaced the head curve's and its forces
+/// entered the beam-columns: the cap moved (case 1 of the embedded cap
+/// settled 0.0608 in with it against 0.0663 in without it).
+TEST(SwitchReadings, TheAxialVariationAddsItsTablesAndMovesNothing) {
+    for (const char* stem : {"bridge_pier_3d_si", "embedded_cap_3d_english", "embedded_cap_springs_3d_english",
+                             "every_section_3d_english", "flexible_cap_3d_si", "wharf_bent_2d_english"}) {
+        SCOPED_TRACE(stem);
+        const std::string with = example(stem), without = without_axial_variation(with);
+        ASSERT_NE(with, without);
+        const Outputs on = run(with), off = run(without);
+        ASSERT_TRUE(has(on.echo, "INCLUDE VARIATION OF AXIAL LOAD AT PILES"));
+        ASSERT_FALSE(has(off.echo, "INCLUDE VARIATION OF AXIAL LOAD AT PILES"));
+        EXPECT_EQ(on.completion, off.completion);
+        const std::vector<std::string> a = test::lines_of(on.results), b = test::lines_of(off.results);
+        ASSERT_EQ(a.size(), b.size());
+        int tables = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] == b[i]) continue;
+            EXPECT_TRUE(in_axial_table(a, i)) << "line " << i + 1 << ":\n" << a[i] << "\n" << b[i];
+            ++tables;
+        }
+        // (the flexible cap's report prints no table along its piles)
+        EXPECT_EQ(tables > 0, stem != std::string("flexible_cap_3d_si"));
+    }
+}
+
 /// A case's skip switch: 1 echoed and not analysed, 0 analysed.
 TEST(SwitchReadings, CaseSkip) {
     const Outputs skip = run(changed(kWharf, kWharfE, "2 5 1.0 0 0.0 0.0 1 % 0 0 0", "1"));

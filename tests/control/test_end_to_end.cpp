@@ -655,7 +655,8 @@ TEST(ShippedExamples, ASectionsCurvesApplyToTheAxialLoadsTheyAreGivenFor) {
     // is refused by name (it gave every pile the stiff curve). Case 2 is
     // left out: the cap's tangent there evaluates a pile at a few lb of
     // tension, between the two curves, which shows in the last digits of
-    // values that are zero.
+    // values that are zero (in case 1 too, where the head's axial force
+    // acts all along the pile).
     const std::string soft = "0 3\n0.0 0.0\n7.391E6 1.0E-4\n7.391E7 1.0E-3\n";
     const std::string stiff = "0 3\n0.0 0.0\n7.391E7 1.0E-4\n7.391E8 1.0E-3\n";
     test::RunDir alone("alone"), rising("rising"), falling("falling");
@@ -669,8 +670,23 @@ TEST(ShippedExamples, ASectionsCurvesApplyToTheAxialLoadsTheyAreGivenFor) {
         return text.substr(a, text.find("LOAD CASE :     2", a) - a);
     };
     EXPECT_FALSE(analysed(alone.read(12)).empty());
-    EXPECT_TRUE(analysed(rising.read(7)) == analysed(alone.read(7)));
-    EXPECT_TRUE(analysed(rising.read(12)) == analysed(alone.read(12)));
+    // word for word, and number for number to the last digit of every value
+    // that is not zero but for the noise of its arithmetic (below 1E-12)
+    const auto same = [](const std::string& a, const std::string& b) {
+        std::istringstream x(a), y(b);
+        std::string u, v;
+        while (x >> u) {
+            if (!(y >> v)) return false;
+            if (u == v) continue;
+            char* eu = nullptr;
+            char* ev = nullptr;
+            const double du = std::strtod(u.c_str(), &eu), dv = std::strtod(v.c_str(), &ev);
+            if (*eu != '\0' || *ev != '\0' || std::fabs(du - dv) > 1e-12) return false;
+        }
+        return !(y >> v);
+    };
+    EXPECT_TRUE(same(analysed(rising.read(7)), analysed(alone.read(7))));
+    EXPECT_TRUE(same(analysed(rising.read(12)), analysed(alone.read(12))));
     const std::string log = falling.read(10);
     EXPECT_NE(log.find("ERROR IN INPUT DATA REFERENCES"), std::string::npos) << log;
     EXPECT_NE(log.find("NONLINEAR SECTION CURVES, CROSS SECTION     1: AXIAL LOAD, CURVES ABOUT Z =  -200.00    , "

@@ -267,7 +267,7 @@ TEST_F(PileHead, ATorqueCurveGivenOneWayServesBothSigns) {
     EXPECT_EQ(torsion(-0.015), 10.0);  // below its first point, held
 }
 
-TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {
+TEST(PileHeadAxialVariation, TheHeadForceIsTheHeadCurvesTheDistributionOnlyAdded) {
     // a pile of 20 increments in clay with its generated head curve
     test::AxFixture f;
     f.layer(1, 0, 1200, {.gam = 0.04, .c = 10, .e50 = 0.01, .fmax = 2});
@@ -279,7 +279,6 @@ TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {
     RunContext& rc = f.rc();
     rc.wk.GLSC(1) = -1;
     rc.wk.GFAXL(1) = 0.5;
-    rc.ctl.cc.KAXVAR = 1;
     rc.inp.c.ICTRL19 = 1;
     auto aw = std::make_unique<AxWork>();
     PileBuffer buf;
@@ -288,29 +287,45 @@ TEST(PileHeadAxialVariation, HeadForceFromTheDistribution) {
     int kfail = 0;
     double F = 0;
     const double xn = rc.wk.AXMOV(1, 19), yn = rc.wk.AXLOAD(1, 19);
-
-    // inside the curve: the distribution's head force, its profile scaled
-    double d[6] = {0.4 * xn, 0, 0, 0, 0, 0};
-    AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, F, d, uax, nax, st, HeadWarnings::On);
-    ASSERT_EQ(st, 0);
-    EXPECT_EQ(kfail, 0);
-    EXPECT_EQ(nax(4), 0.5 * F);
-    EXPECT_NEAR(uax(4), d[0], 1e-4 * std::fabs(d[0]));
-    EXPECT_GT(F, 0.0);
+    // the head force with the distribution off and on: the same, bit for
+    // bit; with it on the distribution's head (scaled) sits on the head
+    // curve, to the walk's part in ten thousand at the curve's own points
+    const auto both = [&](double u, double& off, double& on) {
+        double d[6] = {u, 0, 0, 0, 0, 0};
+        rc.ctl.cc.KAXVAR = 0;
+        AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, off, d, uax, nax, st, HeadWarnings::On);
+        for (int r = 1; r <= MXNPOS; ++r) EXPECT_EQ(uax(r) + nax(r), 0.0);
+        rc.ctl.cc.KAXVAR = 1;
+        AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, on, d, uax, nax, st, HeadWarnings::On);
+    };
+    for (int k : {5, 12, 19}) {
+        SCOPED_TRACE(k);
+        double off = 0, on = 0;
+        both(rc.wk.AXMOV(1, k), off, on);
+        ASSERT_EQ(st, 0);
+        EXPECT_EQ(kfail, 0);
+        EXPECT_EQ(on, off);
+        EXPECT_EQ(on, rc.wk.AXLOAD(1, k));
+        EXPECT_NEAR(nax(4), 0.5 * on, 1e-4 * 0.5 * std::fabs(on));
+        EXPECT_NEAR(uax(4), rc.wk.AXMOV(1, k), 1e-4 * std::fabs(rc.wk.AXMOV(1, k)));
+    }
     EXPECT_TRUE(buf.empty());
+    double d[6] = {0.4 * xn, 0, 0, 0, 0, 0};
 
-    // beyond the curve, holding: the block carries Y(n), F is then the
-    // distribution's head force
+    // beyond the curve, holding: the block carries Y(n) and so does the
+    // head, the distribution walked for the movement
     d[0] = 1.5 * xn;
-    AXRESP(rc, tolve::test::Rows(rc, 1), sink, kfail, *aw, 1, F, d, uax, nax, st, HeadWarnings::On);
+    double off = 0;
+    both(d[0], off, F);
     const std::string w(buf.unit(kWarnScratch).memory_bytes());
     char yn_text[12];
     io::edit_e(yn_text, 12, 4, yn, 0, 0, 'D');
     EXPECT_NE(w.find("REACHED MAXIMUM LOAD IN BEARING"), std::string::npos);
     EXPECT_NE(w.find("AX. FORCE=" + std::string(yn_text, 12) + "\n"), std::string::npos);
-    EXPECT_EQ(rc.pile.NWBEAR, 1);
-    EXPECT_EQ(nax(4), 0.5 * F);
-    EXPECT_NE(F, yn);
+    EXPECT_EQ(rc.pile.NWBEAR, 2);
+    EXPECT_EQ(F, yn);
+    EXPECT_EQ(off, yn);
+    EXPECT_GT(nax(4), 0.0);
 
     // dropping beyond the curve: F = 0 and no distribution
     rc.inp.c.ICTRL19 = 0;

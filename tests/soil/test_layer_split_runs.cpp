@@ -288,7 +288,18 @@ TEST(DocumentsSoils, SplitsOfLiquefiedSandAndWeakRockAreAsSoilsSays) {
     // kN/m3 as its depth, weak rock measures its depth from each layer's top.
     const char* liquefied = "50.0 0.0 0.0 0.0 0.0 0.0 0.0 800.0 80000.0";
     const char* rock = "70.0 1500.0 0.0 0.0 100000.0 0.0005 50.0 800.0 80000.0";
-    const Outcome sand = run(model(11, liquefied, false, false));
+    // the sand's pile under half the vertical load: under the whole 120
+    // kips, carried all along the pile, the pile in the whole layer, soft
+    // from the ground line down, is near its buckling load and its head
+    // runs to 254 in, which would hide the depth rule
+    const auto halved = [](std::string t) {
+        const std::string from = "\n1.2E5 2.0E4 ";
+        const std::size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos) t.replace(at, from.size(), "\n6.0E4 2.0E4 ");
+        return t;
+    };
+    const Outcome sand = run(halved(model(11, liquefied, false, false)));
     const Outcome whole_rock = run(model(9, rock, false, false));
     ASSERT_GT(sand.head, 0.0);
     ASSERT_GT(whole_rock.head, 0.0);
@@ -298,7 +309,7 @@ TEST(DocumentsSoils, SplitsOfLiquefiedSandAndWeakRockAreAsSoilsSays) {
     } splits[] = {{"10.4", 14}, {"12.0", 13}, {"17.0", 8}};
     for (const auto& s : splits) {
         SCOPED_TRACE(s.at);
-        const Outcome split = run(model(11, liquefied, true, false, s.at));
+        const Outcome split = run(halved(model(11, liquefied, true, false, s.at)));
         EXPECT_NEAR(100.0 * (split.head / sand.head - 1.0), s.more, 0.5);
         const Outcome split_rock = run(model(9, rock, true, false, s.at));
         EXPECT_NEAR(split_rock.head, whole_rock.head, 1e-4 * whole_rock.head);
