@@ -208,6 +208,7 @@ struct Solve3 {
     // iteration trace of the point of definition: step and running sums
     double xs[12] = {}, xt[12] = {};
     double htan = 0;      // translation step of the iteration's numerical tangents
+    double rtan = 0;      // rotation step of the iteration's numerical tangents
     double heads = -1.0;  // largest pile-head movement by the last increment of the step
     StepBalance kept{};   // the balance of the last converged step
     CycleWatch cycle{};   // the states of the step, for a cycle at the piles' resolution
@@ -256,6 +257,21 @@ void resistance_overshoot(Solve3& s) {
     if (!(std::sqrt(u2) > s.htan && U[1] * n1 + U[2] * n2 < 0.0 && n1 * n1 + n2 * n2 <= 100.0 * u2)) return;
     const double a = -(U[1] * DU[1] + U[2] * DU[2]) / (DU[1] * DU[1] + DU[2] * DU[2]);
     for (int i = 1; i < 6; ++i) DU[i] *= a;
+}
+
+/// The twist about the vertical moves every pile head and the cap's faces
+/// sideways on the same curves, so under a load with neither a horizontal
+/// force nor a torque (a vertical point of a flexibility estimation) the
+/// tangent throws it across its equilibrium of no twist the same way, and
+/// the twist, no longer bounded by the horizontal movement, grows an
+/// iteration at a time.  There a correction that turns the twist back on
+/// itself beyond the tangent's rotation step and lands no more than ten
+/// times as far away is shortened, in the twist alone, to no twist.
+void twist_overshoot(Solve3& s) {
+    if (s.P0[1] != 0.0 || s.P0[2] != 0.0 || s.P0[3] != 0.0) return;
+    const double t = s.U[3], n = s.U[3] + s.DU[3];
+    if (!(std::fabs(t) > s.rtan && t * n < 0.0 && std::fabs(n) <= 10.0 * std::fabs(t))) return;
+    s.DU[3] = -t;
 }
 
 /// The largest movement of a pile head (its translation, global axes) by
@@ -366,10 +382,7 @@ bool group_tangent(const Solve3& s) {
 /// vector.  Returns 0, or 2 when the run status ends the solver.
 int tangent(Solve3& s) {
     RunContext& rc = s.rc;
-    {
-        double dr;
-        CAPSTEPS(rc, s.DU, s.iter, s.flag, s.htan, dr);
-    }
+    CAPSTEPS(rc, s.DU, s.iter, s.flag, s.htan, s.rtan);
     const bool group = group_tangent(s);
     if (group) {
         for (double& k : s.K) k = 0.0;
@@ -462,6 +475,7 @@ int newton(Solve3& s) {
     // a plain group across (a vertical load on six piles in stiff clay ran
     // away sideways and in rotation from the noise of its first solve)
     if (!cap_secant_iteration(s.iter)) resistance_overshoot(s);
+    twist_overshoot(s);
     for (int i = 0; i < 6; ++i) {
         s.U[i] += s.DU[i];
         s.S[i] += s.DU[i];

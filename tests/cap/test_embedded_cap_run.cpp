@@ -801,16 +801,19 @@ TEST(EmbeddedCapPassive, ALoadBelowTheResistanceIsNamedInTheReportsForceUnit) {
 // the resistance is C y^(1/4) for the cap's movement y along Y, one C for
 // every load; far below the curve's end it never is the curve's ultimate
 // value.  An impact at the cap's base is carried by the cap and the piles
-// together, the cap's share below the load.  An impact of 1 kip 10 ft up
+// together, the cap's share below the load.  An impact of 2 kips 10 ft up
 // turns the cap, and the fixed pile heads with it push against the soil:
-// the cap then moves 1.1E-6 in and the soil resists 2.67 kips, more than
-// the load, while the pile tops carry the difference the other way.
+// the cap then moves 1.2E-5 in and the soil resists 4.80 kips, more than
+// the load, while the pile tops carry the difference the other way.  (The
+// row once had 1 kip, beside the pier's 1200 kips: that run now ends at
+// 87.5 % of its load, as the test below shows, since each direction must
+// carry its own load; 2 kips complete in balance.)
 TEST(EmbeddedCapPassive, TheResistanceFollowsTheMovementAndMayExceedTheLoad) {
     struct Row {
         double impact;  // kips along Y
         double height;  // ft above the cap's base
         bool above;     // the cap's resistance exceeds the impact
-    } rows[] = {{10.0, 0.0, false}, {240.0, 0.0, false}, {1.0, 10.0, true}};
+    } rows[] = {{10.0, 0.0, false}, {240.0, 0.0, false}, {2.0, 10.0, true}};
     double c0 = 0.0;
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.impact) + " kips " + std::to_string(r.height) + " ft up");
