@@ -382,7 +382,7 @@ constexpr double kFloorShare = 2e-2;
 /// that a direction with no load of its own may keep on top of its
 /// thousandth and the floor: what a large load leaves across itself where the iteration meets
 /// the unbounded slope of a quarter-power curve.  A vertical load alone on
-/// the embedded-cap example keeps a twist of 2362 lb-in (29 lb at the arm
+/// the embedded-cap example once kept a twist of 2362 lb-in (29 lb at the arm
 /// of 80.5 in, against the 120 lb of that share), its state within a
 /// billionth of a radian of the true one; a kip of impact beside the 1200
 /// kips once closed 0.72 kip short along Y, six times that share.
