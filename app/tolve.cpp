@@ -28,7 +28,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -340,8 +339,12 @@ std::string plate_clash(const fs::path& file, const fs::path& plate) {
     return (file == plate ? std::string() : plate.string() + ", ") + "a file a flexible cap's run writes in its folder";
 }
 
-constexpr const char* kPlateNames =
-    " (tslab.dat, plate_model.dat, plate_export.dat, plate_export.key, fort2, fort3, fort4, fort.9)";
+// The plate's fixed names, listed in parentheses after one blank.
+std::string plate_names() {
+    std::string s = " (";
+    for (const char* name : tolve::kPlateFixedFiles) s += std::string(s.size() > 2 ? ", " : "") + name;
+    return s + ")";
+}
 
 // Whether the input data file `p` can be opened for reading; `why` the
 // system's reason when not. The input is never created.
@@ -414,7 +417,7 @@ int run_dir(const fs::path& dir, bool held = false) {
     }
     if (const auto [r, name] = plate_file(rec, "."); r > 0)
         return fail(line_name(r) + " names " + normal_path(rec[r]).string() + ", which is " +
-                    plate_clash(normal_path(rec[r]), normal_path(name)) + kPlateNames +
+                    plate_clash(normal_path(rec[r]), normal_path(name)) + plate_names() +
                     (r == 5 ? ": the run would write over its input." : ": the run would write both into it.") +
                     " Name another file on that line.");
     if (!readable(rec[kRecInput], why))
@@ -613,7 +616,7 @@ int run_file(const fs::path& file) {
                     (r == 5 ? std::string()
                             : " names the run's " + std::string(without_article(kRecord[r].what)) + " " + name[r] +
                                   ", which") +
-                    " is " + plate_clash(name[r], dir / plate) + kPlateNames +
+                    " is " + plate_clash(name[r], dir / plate) + plate_names() +
                     ": the run would write over it. Give the input data file another name.");
     std::string why;
     if (!readable(input, why))

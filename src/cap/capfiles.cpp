@@ -449,6 +449,10 @@ bool each_direction_balances(const double* R, const double* P, int ndof, double 
     // the axes across each axis: the two other axes, X Y Z as 0 1 2
     static constexpr int across[3][2] = {{1, 2}, {0, 2}, {0, 1}};
     const int nf = ndof == 6 ? 3 : 2;
+    // the room beside the thousandth, by whether the direction has a load of its own
+    const auto room = [&](double own, double load) {
+        return own == 0.0 ? floor + across_share : std::min(floor, kFloorShare * load);
+    };
     for (int a = 0; a < nf; ++a) {  // forces
         double m = 0.0;             // the moments about the other axes
         if (ndof == 6) {
@@ -457,17 +461,13 @@ bool each_direction_balances(const double* R, const double* P, int ndof, double 
             m = std::fabs(P[2]);
         }
         const double load = std::fabs(P[a]) + m / arm;
-        const double room =
-            P[a] == 0.0 ? floor + across_share : std::min(floor, kFloorShare * load);
-        if (!(std::fabs(R[a]) <= kBalanceTol * load + room)) return false;
+        if (!(std::fabs(R[a]) <= kBalanceTol * load + room(P[a], load))) return false;
     }
     for (int a = ndof == 6 ? 0 : 2; a < 3; ++a) {  // moments
         const int i = ndof == 6 ? 3 + a : 2;
         const double f = std::hypot(P[across[a][0]], P[across[a][1]]);
         const double load = std::fabs(P[i]) / arm + f;  // as a force at the arm
-        const double room =
-            P[i] == 0.0 ? floor + across_share : std::min(floor, kFloorShare * load);
-        if (!(std::fabs(R[i]) <= (kBalanceTol * load + room) * arm)) return false;
+        if (!(std::fabs(R[i]) <= (kBalanceTol * load + room(P[i], load)) * arm)) return false;
     }
     return true;
 }
@@ -528,6 +528,7 @@ CapBalance cap_balance_norms(RunContext& rc, double rf, double rm, double pf, do
     b.fscale = kBalanceTol * load + floor;
     b.mscale = kBalanceTol * (pm + pf * arm) + floor * arm;
     b.floor = floor;
+    b.arm = arm;
     b.sound = sound;
     return b;
 }
@@ -544,9 +545,8 @@ CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndo
     for (int i = 0; i < ndof; ++i) (i < nf ? pf : pm) += P[i] * P[i];
     CapBalance b = cap_balance_norms(rc, resultant(Rb, nf), resultant(Rb + nf, ndof - nf),
                                      std::sqrt(pf), std::sqrt(pm), sound);
-    const double arm = balance_arm(rc);
-    const double across = kAcrossShare * (std::sqrt(pf) + std::sqrt(pm) / arm);
-    b.each = each_direction_balances(Rb, P, ndof, arm, b.floor, across);
+    const double across = kAcrossShare * (std::sqrt(pf) + std::sqrt(pm) / b.arm);
+    b.each = each_direction_balances(Rb, P, ndof, b.arm, b.floor, across);
     return b;
 }
 

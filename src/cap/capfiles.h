@@ -150,6 +150,7 @@ struct CapBalance {
     double force = 0, moment = 0;   // resultants of the residual
     double fscale = 0, mscale = 0;  // resultants allowed
     double floor = 0;               // the floor within fscale (mscale: at the arm)
+    double arm = 0;                 // the group's arm the moments are weighed at
     bool sound = true;
     bool each = true;  // every direction within its own allowance (cap_balance)
     bool holds() const { return sound && each && force <= fscale && moment <= mscale; }

@@ -675,13 +675,7 @@ bool update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
     if (held != nullptr && any_held) {
         for (int u = 0; u < d.nrun; ++u) {
             const EiFamily& fam = d.fam[d.famof[d.run[u][0]]];
-            if (fam.flat) {
-                for (int k = d.run[u][0]; k < d.run[u][1]; ++k)
-                    (*held)(incs_row(k)) = held_at(fam, L.phi[k]) ? 1 : 0;
-            } else {
-                for (int k = d.run[u][0]; k < d.run[u][1]; ++k)
-                    (*held)(incs_row(k)) = held_end(fam, L.phi[k]) ? 1 : 0;
-            }
+            for (int k = d.run[u][0]; k < d.run[u][1]; ++k) (*held)(incs_row(k)) = held_at(fam, L.phi[k]) ? 1 : 0;
         }
         for (int o = 0; o < d.nother; ++o) (*held)(incs_row(d.other[o])) = flat_other[o] ? 1 : 0;
     }

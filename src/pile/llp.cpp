@@ -393,9 +393,7 @@ bool definite(Solve& s, int d, double b3, const RowVec& P) {
 /// first fails.
 bool laterally_stable(Solve& s, int d, bool free_turn) {
     PileWork& w = s.w;
-    bool compressed = false;
-    for (int r = kAboveHeadRow; r <= s.nT + 2 && !compressed; ++r) compressed = w.p(r) > 0.0;
-    if (!compressed) return true;
+    if (!(s.Ph > 0.0)) return true;  // the head force acts at every row (setup)
     // the head condition's b of row 3, as BCHEAD keeps it
     const double b3 = free_turn ? -1.0 : w.c[d](kAboveHeadRow);
     if (definite(s, d, b3, w.p)) return true;
