@@ -69,7 +69,9 @@ void soil_layer_table(RunContext& rc);
 /// there (the division, the p-y, t-z and q-w curves, the equivalent depths).
 void close_layer_gaps(RunContext& rc);
 /// Warns of each layer that a pile group crosses below its ground line
-/// without a node in it, naming the division that would put one there.
+/// without a node in it, saying whether it still acts through the layers
+/// below (their equivalent depths) and naming the division that would put a
+/// node there.
 void name_layers_without_nodes(RunContext& rc);
 /// Prints TABLE F from the working soil layer table (built before), with
 /// the defaults the program would estimate for zero inputs; the status of a

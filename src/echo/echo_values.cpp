@@ -28,6 +28,7 @@
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "soil/defaults.h"
+#include "soil/pysoil.h"
 #include "soil/soilprop.h"
 
 namespace tolve {
@@ -428,8 +429,13 @@ void name_layers_without_nodes(RunContext& rc) {
             if (!(bottom > ground) || !(bottom > head) || !(top < tip) || holds(n, top, bottom)) continue;
             int k = n + 1;
             while (k <= MXNODE - 1 && !holds(k, top, bottom)) ++k;
+            // it acts through the layers below where it collects its
+            // resistance for their equivalent depths, else not at all
+            const bool acts = rc.inp.c.equivalent_depth() && sums_without_node(so.SLTYPE(L));
             const std::string where = "SOIL LAYER " + std::to_string(L) + " HOLDS NO NODE OF PILE GROUP " +
-                                      std::to_string(g) + ": IT ACTS ON THE PILE ONLY THROUGH THE LAYERS BELOW IT;";
+                                      std::to_string(g) +
+                                      (acts ? ": IT ACTS ON THE PILE ONLY THROUGH THE LAYERS BELOW IT;"
+                                            : ": IT DOES NOT ACT ON THE PILE;");
             std::string fix;
             if (k <= MXNODE - 1) {
                 char inc[32];

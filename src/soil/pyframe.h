@@ -125,12 +125,13 @@ void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, doub
                   double alpha, double beta, double k0, double ka, double tt, double j,
                   const double* r);
 /// Layer L holds no node of the pile (its range in the division is empty)
-/// but the pile crosses it: for the criteria that sum their resistance,
-/// sets c.within to the point at the middle of its length below the ground
+/// but the pile crosses it: for the criteria that sum their resistance so
+/// (sums_without_node), sets c.within to the point at the middle of its length below the ground
 /// line and returns true; for the others (and a layer all above the ground
 /// line) the layer's sum is 0 and false is returned.  Any other layer: true.
 bool layer_without_node(const RunContext& rc, int g, int L, Call& c);
-/// Tributary length of the node for the layer sum.
+/// Tributary length of the node for the layer sum (of the point of a layer
+/// without nodes: the layer's length below the ground line).
 double tributary(const Call& c, const Node& n);
 
 /// The running integral of a layer's ultimate resistance that the

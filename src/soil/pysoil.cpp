@@ -92,6 +92,7 @@ double to_bottom(const Call& c, const Node& n) {
 }
 
 double tributary(const Call& c, const Node& n) {
+    if (c.within.on) return c.within.len;  // the layer's middle over its length
     const SoilState& s = c.rc.soil;
     double l = std::min(n.dz, n.X - s.SLTOP(c.L));
     l += to_bottom(c, n);
@@ -245,14 +246,21 @@ void gen_point(Call& c, const Node& n, const PointOpts& o, int k, double yr, dou
     }
 }
 
+}  // namespace pyf
+
+bool sums_without_node(int code) {
+    static constexpr int summed[] = {1, 2, 3, 4, 7, 8, 9, 10, 13, 14};
+    return std::find(std::begin(summed), std::end(summed), code) != std::end(summed);
+}
+
+namespace pyf {
+
 bool layer_without_node(const RunContext& rc, int g, int L, Call& c) {
     const auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int top = wk.LNTOP(g, L), bot = wk.LNBOT(g, L);
     if (!(top > bot && top >= 2)) return true;  // the layer's nodes, or none to add
-    const int code = so.SLTYPE(L);
-    static constexpr int summed[] = {1, 2, 3, 4, 7, 8, 10, 13, 14};
-    if (std::find(std::begin(summed), std::end(summed), code) == std::end(summed)) {
+    if (!sums_without_node(so.SLTYPE(L))) {
         c.own.PUSUM(L) = 0.0;
         return false;
     }

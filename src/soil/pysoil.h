@@ -68,6 +68,16 @@ struct PyNodes {
 void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, int g,
             const PyNodes& v, int& status, int& kfail);
 
+/// True when a layer of soil-type code `code` that a pile crosses without a
+/// node in it still collects its ultimate resistance (at its middle, over
+/// its length) for the equivalent depths of the layers below: the clays,
+/// sands and silt, and weak rock, whose collected resistance is the
+/// integral of pu over the layer whatever its nodes.  Liquefied sand
+/// collects between its nodes alone (nothing from fewer than two), and the
+/// user curves, vuggy limestone and the elastic subgrade collect nothing
+/// without a node.
+bool sums_without_node(int code);
+
 /// Curve generation for the printed p-y curves report or the plot data file
 /// (use Report or PlotFile; serial): one call of PYSOIL for pile group g
 /// (pile type t) on zeroed nodes, with the plot points and the run constant

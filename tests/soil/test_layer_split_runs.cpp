@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,14 +16,8 @@
 namespace tolve {
 namespace {
 
-/// A fixed-head 24 in pipe pile, 80 ft in 100 increments, its ground line
-/// 5 ft below the head, under 120 kips down and 20 kips across, in one soil
-/// from 5 to 100 ft (split at `at` ft into two layers when `split`: 10 ft
-/// lies between nodes, 12 ft on one); the curves at 3, 7 and 15 ft below
-/// the ground line are printed.
-std::string model(int type, const std::string& row, bool split, bool cyclic,
-                  const char* at = "10.0", std::vector<double> curves = {8.0, 12.0, 20.0}) {
-    std::ostringstream o;
+/// The English pile of model() up to its soil layers, in `inc` increments.
+void english_pile(std::ostringstream& o, bool cyclic, int inc = 100) {
     o << "ONE PILE\nONE SOIL, WHOLE OR SPLIT\n* CONTROL DATA\n"
          "1 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 0 0 0 1 0 0 0 0\n"
          "* PILE CAP\n0.0 0.0 0.0 0.0 0.0 0\n* LOAD CASES\n1 1 2 1 0\n"
@@ -32,10 +28,30 @@ std::string model(int type, const std::string& row, bool split, bool cyclic,
          "1\n1.2E5 2.0E4 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n0\n0\n0 0 0 0 0 0 0 0\n0\n"
          "* LOAD COMBINATIONS\n0 0 0 0 0\n* SETS OF DISTRIBUTED LOAD\n0\n* SETS OF SOIL MOVEMENT\n0\n"
          "* PILE GROUPS\n1\n2 1 1 0 0 0 1\n0.0 6.0 1.0 1.0 1.0\n0.0 0.0 0.0 5.0\n"
-         "* PILE PROPERTIES\n1\n1 1\n100 80.0 1\n0.0 80.0 1\n"
+         "* PILE PROPERTIES\n1\n1 1\n" << inc << " 80.0 1\n0.0 80.0 1\n"
          "* CROSS SECTIONS\n1\n1 0 1 0\n'PIPE 24 X 0.50'\n24.0 23.0 0.0 0.0 0.0 0.0 0.0 0.5\n"
          "11.5E6 36.91 2549.4 2549.4 0.0 5.864E10 1.381E7 5.537E5 29.0E6 0.0 75.40 1 1.381E7 5.537E5 0\n"
          "12 0 0.5 1 0 0\n'NONE'\n* SOIL LAYERS\n";
+}
+
+/// The curves to print at the depths given (from the head) and the rest.
+void curves_and_rest(std::ostringstream& o, const std::vector<double>& curves) {
+    o << "* P-Y CURVES TO PRINT\n" << curves.size() << "\n";
+    for (const double x : curves) o << "1 " << x << "\n0\n";
+    o << "* GENERATED LOAD-SETTLEMENT CURVES\n1\n1\n"
+         "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR SECTION CURVES, FIRST FAMILY\n0\n"
+         "* NONLINEAR SECTION CURVES, SECOND FAMILY\n0\n";
+}
+
+/// A fixed-head 24 in pipe pile, 80 ft in 100 increments, its ground line
+/// 5 ft below the head, under 120 kips down and 20 kips across, in one soil
+/// from 5 to 100 ft (split at `at` ft into two layers when `split`: 10 ft
+/// lies between nodes, 12 ft on one); the curves at 3, 7 and 15 ft below
+/// the ground line are printed.
+std::string model(int type, const std::string& row, bool split, bool cyclic,
+                  const char* at = "10.0", std::vector<double> curves = {8.0, 12.0, 20.0}) {
+    std::ostringstream o;
+    english_pile(o, cyclic);
     const auto layer = [&](int n, const char* top, const char* bottom) {
         o << n << " " << type << "\n" << top << " " << bottom << "\n2 9\n" << row << "\n" << row << "\n";
     };
@@ -47,11 +63,7 @@ std::string model(int type, const std::string& row, bool split, bool cyclic,
         o << "1\n";
         layer(1, "5.0", "100.0");
     }
-    o << "* P-Y CURVES TO PRINT\n" << curves.size() << "\n";
-    for (const double x : curves) o << "1 " << x << "\n0\n";
-    o << "* GENERATED LOAD-SETTLEMENT CURVES\n1\n1\n"
-         "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR SECTION CURVES, FIRST FAMILY\n0\n"
-         "* NONLINEAR SECTION CURVES, SECOND FAMILY\n0\n";
+    curves_and_rest(o, curves);
     return o.str();
 }
 
@@ -60,6 +72,15 @@ struct SiLayer {
     double top, bottom;
     const char* row;
 };
+
+/// The layers given, then the curves and the rest.
+void layers_and_rest(std::ostringstream& o, const std::vector<SiLayer>& layers,
+                     const std::vector<double>& curves) {
+    int n = 0;
+    for (const SiLayer& l : layers)
+        o << ++n << " " << l.type << "\n" << l.top << " " << l.bottom << "\n2 9\n" << l.row << "\n" << l.row << "\n";
+    curves_and_rest(o, curves);
+}
 
 /// The SI twin: a fixed-head 610 mm pipe pile, 24 m in `inc` increments, its
 /// ground line 1.5 m below the head, under 530 kN down and 90 kN across, in
@@ -82,14 +103,18 @@ std::string si_model(const std::vector<SiLayer>& layers, const std::vector<doubl
          "79289708.87 23812.8556 1061140396 1061140396 0.0 168285.9315 1560.320489 2462.980308 "
          "199947961.5 0.0 1915.16 1 1560.320489 2462.980308 0\n"
          "12 0 12.7 1 0 0\n'NONE'\n* SOIL LAYERS\n" << layers.size() << "\n";
-    int n = 0;
-    for (const SiLayer& l : layers)
-        o << ++n << " " << l.type << "\n" << l.top << " " << l.bottom << "\n2 9\n" << l.row << "\n" << l.row << "\n";
-    o << "* P-Y CURVES TO PRINT\n" << curves.size() << "\n";
-    for (const double x : curves) o << "1 " << x << "\n0\n";
-    o << "* GENERATED LOAD-SETTLEMENT CURVES\n1\n1\n"
-         "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR SECTION CURVES, FIRST FAMILY\n0\n"
-         "* NONLINEAR SECTION CURVES, SECOND FAMILY\n0\n";
+    layers_and_rest(o, layers, curves);
+    return o.str();
+}
+
+/// The English pile of model() in the layers given (feet and the English
+/// soil units), `inc` increments, the curves at the depths given printed.
+std::string english_model(const std::vector<SiLayer>& layers, const std::vector<double>& curves,
+                          int inc = 100) {
+    std::ostringstream o;
+    english_pile(o, false, inc);
+    o << layers.size() << "\n";
+    layers_and_rest(o, layers, curves);
     return o.str();
 }
 
@@ -225,6 +250,98 @@ TEST(LayerSplitRuns, ALayerWithoutANodeCountsItsResistance) {
     for (const int k : {3, 4}) EXPECT_NEAR(std::atof(r[k].eq[0].c_str() + 11), d100, 0.1 * d100);
 }
 
+TEST(LayerSplitRuns, AThinBandWithoutANodeIsNamedAndWeakRockCountsItsResistance) {
+    // Sand with a thin band of weak rock or liquefied sand in it, the band
+    // between two nodes or holding one (its top on a node, or 200
+    // increments); the curve printed in the sand below the band.  Weak rock
+    // collects its resistance for the sand's equivalent depth whether or
+    // not a node lies in it (without one it collected nothing: 1.99 m
+    // against 3.74 m, 6.24 ft against 18.97 ft, and the cap moved as if
+    // the rock were sand).  Liquefied sand collects between its nodes alone,
+    // nothing from one node or none: the echo says a band without a node
+    // does not act on the pile (it said it acted through the layers below).
+    const char* si_sand = "9.5 0.0 34.0 24400.0 0.0 0.0 0.0 40.0 4000.0";
+    const char* si_rock = "11.0 5000.0 0.0 0.0 700000.0 0.0005 50.0 40.0 4000.0";
+    const char* si_liq = "8.0 0.0 0.0 0.0 0.0 0.0 0.0 40.0 4000.0";
+    const char* en_sand = "60.0 0.0 34.0 90.0 0.0 0.0 0.0 800.0 80000.0";
+    const char* en_rock = "70.0 1500.0 0.0 0.0 100000.0 0.0005 50.0 800.0 80000.0";
+    const char* en_liq = "50.0 0.0 0.0 0.0 0.0 0.0 0.0 800.0 80000.0";
+    struct Band {
+        double top, bottom;
+        int inc;
+        bool node;  // a node lies in the band
+    };
+    struct Twin {
+        bool si;
+        int type;  // of the band
+        Band a, b;
+    } twins[] = {
+        // SI: nodes every 0.24 m (0.12 m at 200 increments) from the head;
+        // 100 against 200 increments, and the band's top beside a node
+        // against on it
+        {true, 9, {2.45, 2.55, 100, false}, {2.45, 2.55, 200, true}},
+        {true, 9, {2.42, 2.52, 100, false}, {2.42, 2.52, 200, false}},
+        {true, 9, {2.45, 2.55, 100, false}, {2.40, 2.50, 100, true}},
+        {true, 11, {2.45, 2.55, 100, false}, {2.45, 2.55, 200, true}},
+        {true, 11, {2.45, 2.55, 100, false}, {2.40, 2.50, 100, true}},
+        // English: nodes every 0.8 ft; 8.8 ft is a node, the band's bottom on
+        // it (no node) against just beyond it (one)
+        {false, 9, {8.1, 8.5, 100, false}, {8.1, 8.5, 200, true}},
+        {false, 9, {8.1, 8.8, 100, false}, {8.1, 8.81, 100, true}},
+        {false, 11, {8.1, 8.8, 100, false}, {8.1, 8.81, 100, true}},
+    };
+    std::map<std::string, Outcome> runs;  // each model run once
+    const auto band_run = [&](bool si, int type, const Band& d) -> const Outcome& {
+        const std::string key = std::to_string(si) + " " + std::to_string(type) + " " + std::to_string(d.top) + " " +
+                                std::to_string(d.bottom) + " " + std::to_string(d.inc);
+        if (const auto at = runs.find(key); at != runs.end()) return at->second;
+        SCOPED_TRACE(key);
+        const char* sand = si ? si_sand : en_sand;
+        const char* band = type == 9 ? (si ? si_rock : en_rock) : (si ? si_liq : en_liq);
+        const std::vector<SiLayer> layers = {
+            {4, si ? 1.5 : 5.0, d.top, sand}, {type, d.top, d.bottom, band}, {4, d.bottom, si ? 30.0 : 100.0, sand}};
+        const Outcome& r = runs[key] = si ? run(si_model(layers, {3.6}, d.inc)) : run(english_model(layers, {12.0}, d.inc));
+        EXPECT_EQ(r.eq.size(), 1u);
+        EXPECT_GT(r.head, 0.0);
+        const auto named = r.echo.find("SOIL LAYER 2 HOLDS NO NODE OF PILE GROUP 1: ");
+        EXPECT_EQ(named != std::string::npos, !d.node);
+        if (named != std::string::npos) {
+            const char* says = type == 9 ? "IT ACTS ON THE PILE ONLY THROUGH THE LAYERS BELOW IT;"
+                                         : "IT DOES NOT ACT ON THE PILE;";
+            EXPECT_EQ(r.echo.compare(named + 44, std::strlen(says), says), 0) << r.echo.substr(named, 120);
+        }
+        return r;
+    };
+    const auto eq = [](const Outcome& r) { return r.eq.empty() ? 0.0 : std::atof(r.eq[0].c_str() + 11); };
+    for (const Twin& t : twins) {
+        SCOPED_TRACE(std::string(t.si ? "SI " : "English ") + std::to_string(t.type) + " " + std::to_string(t.b.top) +
+                     " " + std::to_string(t.b.bottom) + " " + std::to_string(t.b.inc));
+        const Outcome& a = band_run(t.si, t.type, t.a);
+        const Outcome& b = band_run(t.si, t.type, t.b);
+        // the sand below the band starts at the same equivalent depth, node
+        // or not, so a band does not vanish when it falls between nodes
+        // (weak rock's node takes its own pu over the band above it, up to
+        // 20 % more than the middle's: within 7 %)
+        EXPECT_NEAR(eq(b), eq(a), 0.07 * eq(a));
+        // a band of weak rock that holds a node props the pile there: the
+        // cap moves less than without the node, never more
+        if (t.type == 9 && t.b.node) EXPECT_LT(b.head, a.head);
+        if (!t.b.node) EXPECT_NEAR(b.head, a.head, 0.02 * a.head);
+    }
+    // without equivalent depths (control item 16 = 0) no layer acts through
+    // those below: the rock band between nodes does not act on the pile
+    std::string plain = si_model({{4, 1.5, 2.45, si_sand}, {9, 2.45, 2.55, si_rock}, {4, 2.55, 30.0, si_sand}}, {3.6});
+    const std::string on = "0 1 0 0 0 1 0 0 0 0 0 0 0 0\n";
+    ASSERT_NE(plain.find(on), std::string::npos);
+    plain.replace(plain.find(on), on.size(), "0 1 0 0 0 0 0 0 0 0 0 0 0 0\n");
+    const Outcome r = run(plain);
+    EXPECT_NE(r.echo.find("SOIL LAYER 2 HOLDS NO NODE OF PILE GROUP 1: IT DOES NOT ACT ON THE PILE;"),
+              std::string::npos);
+    ASSERT_GT(r.head, 0.0);
+    // and the sand alone moves the cap alike (the band counts nothing)
+    EXPECT_NEAR(r.head, run(si_model({{4, 1.5, 30.0, si_sand}}, {3.6})).head, 0.02 * r.head);
+}
+
 TEST(LayerSplitRuns, ASplitOnANodeGivesTheWholeLayer) {
     // The split at 12 ft lies on the node 15 increments below the head: the
     // upper layer's sum runs to that node, as it runs to a boundary between
@@ -313,6 +430,27 @@ TEST(DocumentsSoils, SplitsOfLiquefiedSandAndWeakRockAreAsSoilsSays) {
         EXPECT_NEAR(100.0 * (split.head / sand.head - 1.0), s.more, 0.5);
         const Outcome split_rock = run(model(9, rock, true, false, s.at));
         EXPECT_NEAR(split_rock.head, whole_rock.head, 1e-4 * whole_rock.head);
+    }
+}
+
+TEST(DocumentsSoils, AThinBandOfWeakRockIsAsSoilsSays) {
+    // docs/SOILS.md gives what a 0.4 ft band of weak rock 3.1 ft below the
+    // ground line does to the cap: between two nodes it still deepens the
+    // sand below (it moved the cap 2 % more than the sand alone), and a
+    // node in it bears on the rock.
+    const char* sand = "60.0 0.0 34.0 90.0 0.0 0.0 0.0 800.0 80000.0";
+    const char* rock = "70.0 1500.0 0.0 0.0 100000.0 0.0005 50.0 800.0 80000.0";
+    const std::vector<SiLayer> band = {{4, 5.0, 8.1, sand}, {9, 8.1, 8.5, rock}, {4, 8.5, 100.0, sand}};
+    const Outcome alone = run(english_model({{4, 5.0, 100.0, sand}}, {12.0}));
+    ASSERT_GT(alone.head, 0.0);
+    const struct {
+        int inc;
+        double less;  // % the cap moves less than in the sand alone
+    } cases[] = {{100, 30}, {200, 76}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.inc);
+        const Outcome r = run(english_model(band, {12.0}, c.inc));
+        EXPECT_NEAR(100.0 * (1.0 - r.head / alone.head), c.less, 0.5);
     }
 }
 
