@@ -411,10 +411,10 @@ TEST(CapOvershoot, AVerticalLoadAloneOnAPlainGroupInSpaceCompletes) {
 // to half an inch.  Every point completes.  The first point of the rotation
 // about Z once ended at 93.75 % too: at the whole load its iteration
 // alternated between two states 4.6E-6 in apart, the correction from each
-// landing on the other, 330 lb and 6300 lb-in out of balance each, because
-// the piles' forces change ten times faster within a tenth of the way
-// between them than at either; the search between the two states closes it
-// in balance.
+// landing on the other, 330 to 370 lb and 6300 to 6800 lb-in out of
+// balance, because the piles' forces change ten times faster within a
+// tenth of the way between them than at either; the search between the two
+// states closes it in balance.
 TEST(CapOvershoot, APlainGroupInSpaceSolvesEveryFlexibilityPoint) {
     std::string t = plain_group();
     for (int k = 0; k < 2; ++k) {
