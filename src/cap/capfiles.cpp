@@ -678,15 +678,35 @@ bool cap_cycle_closes(RunContext& rc, const CycleWatch& watch, int period, const
     return true;
 }
 
-bool cap_cycle_step(RunContext& rc, CycleWatch& watch, bool converged, const CapCycleIterate& it,
-                    double tcur, int step, StepBalance& kept) {
+namespace {
+/// Moves the iterate to the movement x of the step.
+void cycle_move(const CapCycleIterate& it, const double* x) {
+    for (int i = 0; i < it.ndof; ++i) {
+        it.U[i] += x[i] - it.S[i];
+        it.S[i] = x[i];
+    }
+}
+
+/// Opens the search between the two states of a cycle of the step of the
+/// whole load that does not close (CycleBracket): the iteration goes on
+/// from the first state it proposes.
+void cycle_search(RunContext& rc, CycleBracket& bracket, const CapCycleIterate& it) {
+    double x[CycleBracket::kMax];
+    if (!bracket.open(x)) return;
+    cycle_move(it, x);
+    static const io::Format F(
+        "(5X,'          ',4X,'- CYCLE OF 2 ITERATIONS: SEARCH BETWEEN ITS STATES')");
+    io::Unit& u = rc.units[kLog];
+    u.write(F, {});
+    u.flush();
+}
+
+/// The closure of a step at the state the iteration started from when its
+/// residual, and then the state itself (weighed by the solver), balances:
+/// the increment is taken back.  True when the step closes.
+bool cycle_close_at_start(RunContext& rc, const CycleWatch& watch, int period, CapBalance pre,
+                          const CapCycleIterate& it, double tcur, int step, StepBalance& kept) {
     const int n = it.ndof;
-    const int period = watch.push(it.S, it.dU, [&it](const double* v, double* out) {
-        it.size(v, out[0], out[1]);
-    });
-    if (converged || period == 0) return false;
-    CapBalance pre = cap_balance(rc, it.R, it.P, n, true, it.point, it.flags);
-    if (!cycle_may_close(watch, period, pre, tcur)) return false;
     double U[6], S[6];
     for (int i = 0; i < n; ++i) {
         U[i] = it.U[i];
@@ -700,6 +720,48 @@ bool cap_cycle_step(RunContext& rc, CycleWatch& watch, bool converged, const Cap
         it.U[i] = U[i];
         it.S[i] = S[i];
     }
+    return false;
+}
+}  // namespace
+
+bool cap_cycle_step(RunContext& rc, CycleWatch& watch, CycleBracket& bracket, bool converged,
+                    const CapCycleIterate& it, double tcur, int step, StepBalance& kept) {
+    const int n = it.ndof;
+    // the search runs where a cycle cannot close out of balance: the step
+    // of the whole load, with the load at the origin
+    const bool search = tcur >= 1.0 - kCapEps && it.point == nullptr;
+    if (search) {
+        double from[CycleBracket::kMax];
+        for (int i = 0; i < n; ++i) from[i] = it.S[i] - it.dU[i];
+        bracket.note(from, it.R);
+    }
+    if (bracket.on()) {
+        if (!converged) {
+            const CapBalance pre = cap_balance(rc, it.R, it.P, n, true, it.point, it.flags);
+            if (pre.holds() && cycle_close_at_start(rc, watch, 2, pre, it, tcur, step, kept))
+                return true;
+            double x[CycleBracket::kMax];
+            if (bracket.next(x)) {
+                cycle_move(it, x);
+                return false;
+            }
+        }
+        // the correction at the state proposed passes the displacement
+        // tests, or the bracket can close no further: the iteration goes on
+        // from the iterate
+        bracket.close();
+        watch.start(n);
+        return false;
+    }
+    const int period = watch.push(it.S, it.dU, [&it](const double* v, double* out) {
+        it.size(v, out[0], out[1]);
+    });
+    if (converged || period == 0) return false;
+    const CapBalance pre = cap_balance(rc, it.R, it.P, n, true, it.point, it.flags);
+    if (cycle_may_close(watch, period, pre, tcur) &&
+        cycle_close_at_start(rc, watch, period, pre, it, tcur, step, kept))
+        return true;
+    if (search && period == 2) cycle_search(rc, bracket, it);
     return false;
 }
 

@@ -250,9 +250,18 @@ struct CapCycleIterate {
 /// would close the step and the solver weighs, the state kept is weighed
 /// itself before it closes: it is that state's balance the step keeps, and
 /// a step of the whole load that it does not balance goes on iterating
-/// from the iterate, untouched.  True when the step closes.
-bool cap_cycle_step(RunContext& rc, CycleWatch& watch, bool converged, const CapCycleIterate& it,
-                    double tcur, int step, StepBalance& kept);
+/// from the iterate, untouched.  A cycle of two states of the step of the
+/// whole load with the load at the origin that does not close opens a
+/// search between the two states (`bracket`, CycleBracket, cap/cycle.h,
+/// noted at every iteration of that step): from the next iteration on the
+/// iteration goes to the state the search proposes, each evaluated as any
+/// iterate, and the step closes at the first whose residual, and then
+/// whose state weighed by the solver, balances.  The search ends, and the
+/// iteration goes on from the iterate with the watch started afresh, where
+/// the correction at a state proposed passes the displacement tests or the
+/// bracket can close no further.  True when the step closes.
+bool cap_cycle_step(RunContext& rc, CycleWatch& watch, CycleBracket& bracket, bool converged,
+                    const CapCycleIterate& it, double tcur, int step, StepBalance& kept);
 
 /// The last iteration of a step in which an embedded cap's own lateral
 /// resistance (its passive resistance or its member on soil springs) enters

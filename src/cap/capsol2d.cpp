@@ -56,6 +56,7 @@ struct Solve2 {
     double heads = -1.0;  // largest pile-head movement by the last increment of the step
     StepBalance kept{};   // the balance of the last converged step
     CycleWatch cycle{};   // the states of the step, for a cycle at the piles' resolution
+    CycleBracket bracket{};  // the search along a cycle of two states at the whole load
     // the last step kept in balance, reported where the analysis ends short
     // at a step kept out of balance
     struct Balanced {
@@ -380,7 +381,7 @@ int iterate(Solve2& s) {
                              .dU = s.dU,
                              .weigh = [](void* p) { return balance(*static_cast<Solve2*>(p)); },
                              .solver = &s};
-    if (cap_cycle_step(rc, s.cycle, state == 1, it, s.TCUR, s.n, s.kept)) return 1;
+    if (cap_cycle_step(rc, s.cycle, s.bracket, state == 1, it, s.TCUR, s.n, s.kept)) return 1;
     if (state != 1) return state;
     return cap_weigh_step(rc, balance(s), s.TCUR, s.n, s.k, s.kept, s.IRSTAT);
 }
@@ -607,6 +608,7 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
         s.k = 0;
         s.heads = -1.0;
         s.cycle.start(3);
+        s.bracket.start(3);
         int state = 0;
         while (state == 0) {
             ++s.k;

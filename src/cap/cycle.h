@@ -91,4 +91,121 @@ private:
     std::array<std::array<double, 2>, kSlots> incs_{};
 };
 
+/// The search along a cycle of two states of the step of the whole load.
+///
+/// Where the correction from each of two states carries the iteration to
+/// the other, the forces of the piles change between them faster than the
+/// tangent at either says (a pile's response turns a corner there, or
+/// steepens within a fraction of the distance), and neither state is the
+/// equilibrium.  The tangent is definite, so the residual at each state
+/// (the load less the forces) does work of the same sign along the
+/// correction from it, and the two corrections point opposite ways: its
+/// work along the segment between them, R . (B - A), a force times a
+/// translation plus a moment times a rotation, has opposite signs at the
+/// two ends, and a state between them where it vanishes carries the load
+/// along the segment.  `CycleBracket` finds it as
+/// the method of false position does, with the Illinois rule (the end kept
+/// twice in a row has its value halved, so that the bracket closes from
+/// both sides): each state it proposes is evaluated by the cap iteration
+/// and narrows the bracket, until a state balances or the bracket can close
+/// no further in double precision.  Nothing is allocated.
+class CycleBracket {
+public:
+    static constexpr int kMax = 6;
+
+    /// A new step of n unknowns (n at most kMax): nothing noted, no search.
+    void start(int n) {
+        n_ = n;
+        noted_ = 0;
+        on_ = false;
+    }
+    /// Notes the state an iteration started from and the residual there.
+    void note(const double* state, const double* R) {
+        prev_ = last_;
+        for (int i = 0; i < n_; ++i) {
+            last_.x[i] = state[i];
+            last_.r[i] = R[i];
+        }
+        if (noted_ < 2) ++noted_;
+    }
+    /// Opens the search between the two states noted last; false, and no
+    /// search, where their residuals do not push opposite ways along the
+    /// segment between them.  The first state proposed in out.
+    bool open(double* out) {
+        if (noted_ < 2) return false;
+        for (int i = 0; i < n_; ++i) {
+            a_[i] = prev_.x[i];
+            d_[i] = last_.x[i] - prev_.x[i];
+        }
+        g1_ = work(prev_.r);
+        g2_ = work(last_.r);
+        if (!(g1_ < 0.0 && g2_ > 0.0) && !(g1_ > 0.0 && g2_ < 0.0)) return false;
+        t1_ = 0.0;
+        t2_ = 1.0;
+        replaced_ = 0;
+        on_ = true;
+        return propose(out);
+    }
+    /// Whether a search is open.
+    bool on() const { return on_; }
+    /// Narrows the bracket with the residual at the state proposed last
+    /// (noted); the next state in out.  False, and the search closed, where
+    /// the bracket can close no further.
+    bool next(double* out) {
+        const double g = work(last_.r);
+        if (g == 0.0) return close();
+        if ((g < 0.0) == (g1_ < 0.0)) {
+            t1_ = t_;
+            g1_ = g;
+            if (replaced_ == 1) g2_ *= 0.5;
+            replaced_ = 1;
+        } else {
+            t2_ = t_;
+            g2_ = g;
+            if (replaced_ == 2) g1_ *= 0.5;
+            replaced_ = 2;
+        }
+        return propose(out);
+    }
+    /// Ends the search.
+    bool close() {
+        on_ = false;
+        return false;
+    }
+
+private:
+    struct Noted {
+        double x[kMax] = {}, r[kMax] = {};
+    };
+    double work(const double* r) const {
+        double w = 0.0;
+        for (int i = 0; i < n_; ++i) w += r[i] * d_[i];
+        return w;
+    }
+    /// The state of false position within the bracket; false where it is
+    /// not strictly inside it.
+    bool propose(double* out) {
+        const double t = t1_ - g1_ * (t2_ - t1_) / (g2_ - g1_);
+        if (!(t > t1_ && t < t2_)) return close();
+        t_ = t;
+        for (int i = 0; i < n_; ++i) out[i] = a_[i] + t * d_[i];
+        // the state proposed must differ from both ends
+        bool moved1 = false, moved2 = false;
+        for (int i = 0; i < n_; ++i) {
+            moved1 = moved1 || out[i] != a_[i] + t1_ * d_[i];
+            moved2 = moved2 || out[i] != a_[i] + t2_ * d_[i];
+        }
+        if (!moved1 || !moved2) return close();
+        return true;
+    }
+
+    int n_ = 0;
+    int noted_ = 0;
+    bool on_ = false;
+    Noted last_{}, prev_{};
+    double a_[kMax] = {}, d_[kMax] = {};  // the segment: a + t d, t in [0, 1]
+    double t1_ = 0, t2_ = 1, g1_ = 0, g2_ = 0, t_ = 0;
+    int replaced_ = 0;  // the end replaced last (1 or 2), 0 none
+};
+
 }  // namespace tolve

@@ -212,6 +212,7 @@ struct Solve3 {
     double heads = -1.0;  // largest pile-head movement by the last increment of the step
     StepBalance kept{};   // the balance of the last converged step
     CycleWatch cycle{};   // the states of the step, for a cycle at the piles' resolution
+    CycleBracket bracket{};  // the search along a cycle of two states at the whole load
     // the last step kept in balance, reported where the analysis ends short
     // at a step kept out of balance
     struct Balanced {
@@ -515,7 +516,7 @@ int newton(Solve3& s) {
                              .dU = s.DU,
                              .weigh = [](void* p) { return balance(*static_cast<Solve3*>(p)); },
                              .solver = &s};
-    if (cap_cycle_step(rc, s.cycle, state == 1, it, s.TCUR, s.nstep, s.kept)) return 1;
+    if (cap_cycle_step(rc, s.cycle, s.bracket, state == 1, it, s.TCUR, s.nstep, s.kept)) return 1;
     if (state != 1) return state;
     return cap_weigh_step(rc, balance(s), s.TCUR, s.nstep, s.iter, s.kept, s.IRSTAT);
 }
@@ -803,6 +804,7 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
         s.iter = 0;
         s.heads = -1.0;
         s.cycle.start(6);
+        s.bracket.start(6);
         int state = 0;
         while (state == 0) {
             ++s.iter;

@@ -3,6 +3,8 @@
 // stopped on one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -75,6 +77,114 @@ TEST(CycleWatch, AStepStartsAfresh) {
     }
 }
 
+/// The search between the two states a and b of a cycle of n unknowns (n
+/// at most 2) on the residual r(x, out): the states it proposes, until the
+/// residual at one has no component above tol or the search ends.
+struct Searched {
+    std::vector<std::array<double, 2>> x;  // the states proposed
+    bool ended = false;                    // the search ended without such a state
+};
+template <class Residual>
+Searched search(int n, Residual&& r, std::array<double, 2> a, std::array<double, 2> b, double tol) {
+    CycleBracket s;
+    s.start(n);
+    std::array<double, 2> ra{}, rb{}, x{}, rx{};
+    r(a.data(), ra.data());
+    r(b.data(), rb.data());
+    s.note(a.data(), ra.data());
+    s.note(b.data(), rb.data());
+    Searched out;
+    if (!s.open(x.data())) {
+        out.ended = true;
+        return out;
+    }
+    for (int k = 0; k < 200; ++k) {
+        out.x.push_back(x);
+        r(x.data(), rx.data());
+        if (std::fabs(rx[0]) <= tol && std::fabs(rx[1]) <= tol) return out;
+        s.note(x.data(), rx.data());
+        if (!s.next(x.data())) {
+            out.ended = true;
+            return out;
+        }
+    }
+    return out;
+}
+
+// The search along a cycle of two states, on residuals whose closed forms
+// put the equilibrium between them (the load 1 less a force f(x) rising
+// with the movement, so that the correction with the slope at either state
+// may land on the other): a corner of a piecewise-linear curve, a stretch
+// ten times steeper than the curve on either side of it, a jump that no
+// state balances (the search must end there, at the jump, not claim a
+// state), residuals that push the same way (no search), and a translation
+// and a rotation whose residual is linear, a force and a moment weighed
+// together by their work along the segment (the equilibrium at the first
+// state proposed).
+TEST(CycleBracket, FindsTheEquilibriumBetweenTheStatesOfACycle) {
+    using Fn = void (*)(const double*, double*);
+    struct Row {
+        const char* what;
+        int n;
+        Fn r;
+        double root;   // the closed form of the equilibrium (x[0]); NaN: none
+        int most;      // proposals at most
+    } rows[] = {
+        {"a corner", 1,
+         [](const double* x, double* o) {
+             o[0] = 1.0 - (x[0] < 0.8 ? 0.5 * x[0] : 0.4 + 5.0 * (x[0] - 0.8));
+             o[1] = 0.0;
+         },
+         0.92, 8},
+        {"a steep stretch", 1,
+         [](const double* x, double* o) {
+             o[0] = 1.0 - (0.2 * x[0] + std::clamp((x[0] - 0.4) / 0.1, 0.0, 1.0));
+             o[1] = 0.0;
+         },
+         5.0 / 10.2, 12},
+        {"a jump", 1,
+         [](const double* x, double* o) {
+             o[0] = 1.0 - (0.2 * x[0] + (x[0] < 0.45 ? 0.0 : 1.2));
+             o[1] = 0.0;
+         },
+         std::nan(""), 200},
+        {"pushing the same way", 1,
+         [](const double* x, double* o) {
+             o[0] = 1.0 - 0.1 * x[0];
+             o[1] = 0.0;
+         },
+         std::nan(""), 0},
+        {"a translation and a rotation", 2,
+         [](const double* x, double* o) {
+             // stiffness in lb/in, lb and lb-in/rad; the equilibrium at
+             // 0.3 of the way from (0, 0) to (1E-5 in, 2E-8 rad)
+             const double e0 = 0.3e-5 - x[0], e1 = 0.6e-8 - x[1];
+             o[0] = 2e8 * e0 + 1e9 * e1;
+             o[1] = 1e9 * e0 + 2e11 * e1;
+         },
+         0.3e-5, 1},
+    };
+    for (const Row& k : rows) {
+        SCOPED_TRACE(k.what);
+        const std::array<double, 2> b = k.n == 2 ? std::array<double, 2>{1e-5, 2e-8}
+                                                 : std::array<double, 2>{1.0, 0.0};
+        const double tol = k.n == 2 ? 1e-9 : 1e-12;
+        const Searched got = search(k.n, k.r, {0.0, 0.0}, b, tol);
+        ASSERT_LE(static_cast<int>(got.x.size()), k.most);
+        if (std::isnan(k.root)) {
+            EXPECT_TRUE(got.ended);
+            if (k.most > 0) {
+                ASSERT_FALSE(got.x.empty());
+                EXPECT_NEAR(got.x.back()[0], 0.45, 1e-12);  // closed in on the jump
+            }
+        } else {
+            EXPECT_FALSE(got.ended);
+            ASSERT_FALSE(got.x.empty());
+            EXPECT_NEAR(got.x.back()[0], k.root, 1e-12 * std::fabs(k.root)) << got.x.size();
+        }
+    }
+}
+
 // The cycle test of the cap solvers, plane and space: an iteration that
 // alternates between two states closes at the state it started from when
 // the residual there balances the load, weighed at the point of definition
@@ -118,6 +228,8 @@ TEST(CapCycleStep, ClosesABalancedCycleAndTakesTheIncrementBack) {
         const double P[6] = {1000, 0, 0, 0, 0, 0};
         CycleWatch watch;
         watch.start(n);
+        CycleBracket bracket;
+        bracket.start(n);
         double U[6] = {5, 5, 5, 5, 5, 5}, S[6] = {}, dU[6] = {};
         StepBalance kept{};
         bool closed = false;
@@ -136,7 +248,7 @@ TEST(CapCycleStep, ClosesABalancedCycleAndTakesTheIncrementBack) {
                                      .U = U,
                                      .S = S,
                                      .dU = dU};
-            closed = cap_cycle_step(r, watch, k.converged, it, 1.0, 4, kept);
+            closed = cap_cycle_step(r, watch, bracket, k.converged, it, 1.0, 4, kept);
         }
         EXPECT_EQ(closed, k.closes);
         // the state the last iteration started from, or the last state
@@ -187,6 +299,8 @@ TEST(CapCycleStep, TheStateKeptIsWeighedBeforeTheWholeLoadStepCloses) {
         w.says.sound = k.kept_balances;
         CycleWatch watch;
         watch.start(3);
+        CycleBracket bracket;
+        bracket.start(3);
         double U[3] = {5, 5, 5}, S[3] = {}, dU[3] = {};
         StepBalance kept{};
         bool closed = false;
@@ -210,7 +324,7 @@ TEST(CapCycleStep, TheStateKeptIsWeighedBeforeTheWholeLoadStepCloses) {
                                          return v.says;
                                      },
                                      .solver = &w};
-            closed = cap_cycle_step(r, watch, false, it, 1.0, 4, kept);
+            closed = cap_cycle_step(r, watch, bracket, false, it, 1.0, 4, kept);
         }
         EXPECT_EQ(closed, k.closes);
         EXPECT_EQ(w.calls, k.weighed);
@@ -294,12 +408,13 @@ TEST(CapOvershoot, AVerticalLoadAloneOnAPlainGroupInSpaceCompletes) {
 
 // The same group in flexibility estimation at ten load levels, both cases:
 // 20 of the 62 points ended short, 9 of the 10 vertical ones running away
-// to half an inch.  Every point completes.  (The cases' loads are scaled
-// by 1.05: at 1.0 the first point of the rotation about Z closes its last
-// step on a state where a pile head sits on a corner of its piecewise-linear
-// axial curve, and the iteration alternates across it between two states
-// neither of which balances the load; that fault of the cap iteration is
-// another's than the overshoot this test holds.)
+// to half an inch.  Every point completes.  The first point of the rotation
+// about Z once ended at 93.75 % too: at the whole load its iteration
+// alternated between two states 4.6E-6 in apart, the correction from each
+// landing on the other, 330 to 370 lb and 6300 to 6800 lb-in out of
+// balance, because the piles' forces change ten times faster within a
+// tenth of the way between them than at either; the search between the two
+// states closes it in balance.
 TEST(CapOvershoot, APlainGroupInSpaceSolvesEveryFlexibilityPoint) {
     std::string t = plain_group();
     for (int k = 0; k < 2; ++k) {
@@ -308,12 +423,6 @@ TEST(CapOvershoot, APlainGroupInSpaceSolvesEveryFlexibilityPoint) {
         const std::size_t p = t.find(from);
         ASSERT_NE(p, std::string::npos) << k;
         t.replace(p, 3, "0 10");
-    }
-    for (int k = 0; k < 2; ++k) {
-        const std::string e = "\n2 10 1.0 0 0.0 0.0 1 0 0 0 0";
-        const std::size_t p = t.find(e);
-        ASSERT_NE(p, std::string::npos) << k;
-        t.replace(p, e.size(), "\n2 10 1.05 0 0.0 0.0 1 0 0 0 0");
     }
     test::RunDir dir("overshootflex");
     ASSERT_EQ(dir.run(t), 0) << dir.read(10);
@@ -325,6 +434,7 @@ TEST(CapOvershoot, APlainGroupInSpaceSolvesEveryFlexibilityPoint) {
     EXPECT_EQ(n, 62u) << cmp;  // 30 points and the whole load of each case
     EXPECT_EQ(cmp.find("SOLUTION AT"), std::string::npos) << cmp;
     EXPECT_EQ(cmp.find("NO CONVERGENCE"), std::string::npos) << cmp;
+    EXPECT_NE(dir.read(10).find("SEARCH BETWEEN ITS STATES"), std::string::npos);
 }
 
 }  // namespace

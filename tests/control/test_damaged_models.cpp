@@ -564,7 +564,11 @@ std::string lines_other_than(const std::string& cmp, std::initializer_list<const
 // alternating by 2.2E-6 in.  Past the tenth iteration an increment that
 // moves no pile head by more than that tolerance, and by no less than the
 // one before, closes the step where its state balances the load: the
-// estimation completes, and a load the piles cannot resolve ends short.
+// estimation completes.  Case 1 at a millionth (1.2 lb and 0.08 lb) once
+// ended short there: its whole load's iteration alternated between two
+// states, each correction landing on the other; the search between them
+// finds a state whose pile tops carry the load (four piles a row, to a
+// fiftieth of each component), never one carrying some other load.
 TEST(DamagedModels, PlaneCapIterationsWithinThePilesToleranceClose) {
     std::string small = example(kWharf);
     for (auto [from, to] : {std::pair<const char*, const char*>{"1.2E6 8.0E4 0.0", "1.2E0 8.0E-2 0.0"},
@@ -588,16 +592,15 @@ TEST(DamagedModels, PlaneCapIterationsWithinThePilesToleranceClose) {
         std::string text;
         int completed;  // analyses completed, the envelopes aside
         int short_of_load;  // analyses ended short ("3 NO CONVERGENCE ON PILE CAP")
+        double V, H;        // case 1's load (kips) the pile tops carry; 0: not weighed
     } rows[] = {
-        // case 1's 1.2 lb and 0.08 lb are below what the piles' tolerance
-        // resolves: it ends short instead of completing with the pile tops
-        // carrying some other load; case 2 (its distributed load keeps the
-        // floor) and the combination complete
-        {"loads at a millionth", small, 2, 1},
+        // case 1, case 2 (its distributed load keeps the floor) and the
+        // combination
+        {"loads at a millionth", small, 3, 0, 1.2e-3, 8.0e-5},
         // case 1, the 20 points of the horizontal and the rotation (the
         // vertical ones are skipped: no load), case 2's total load, the
         // combination
-        {"flexibility estimation of the wave case", flex, 23, 0},
+        {"flexibility estimation of the wave case", flex, 23, 0, 0.0, 0.0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.what);
@@ -610,6 +613,24 @@ TEST(DamagedModels, PlaneCapIterationsWithinThePilesToleranceClose) {
                   "");
         EXPECT_EQ(test::count_of(cmp, "    1 ANALYSIS COMPLETED"), r.completed) << cmp;
         EXPECT_EQ(test::count_of(cmp, "    3 NO CONVERGENCE ON PILE CAP"), r.short_of_load) << cmp;
+        if (r.V == 0.0) continue;
+        // the three rows' pile tops in global axes, case 1 first
+        const std::string top =
+            "        DISP.X,IN   DISP.Y,IN     SLOPE     FOR.X,KIP   FOR.Y,KIP   BM,KIP-IN   STRESS,KIP/IN**2";
+        std::istringstream in(dir.read(7));
+        double V = 0.0, H = 0.0;
+        int rows_read = 0;
+        for (std::string line; rows_read < 3 && std::getline(in, line);)
+            if (line == top && std::getline(in, line) && std::getline(in, line)) {
+                const std::vector<double> v = test::numbers(line);
+                ASSERT_GE(v.size(), 5u) << line;
+                V += 4.0 * v[3];
+                H += 4.0 * v[4];
+                ++rows_read;
+            }
+        ASSERT_EQ(rows_read, 3);
+        EXPECT_NEAR(V, r.V, r.V / 50.0);
+        EXPECT_NEAR(H, r.H, r.H / 50.0);
     }
 }
 
