@@ -143,6 +143,13 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "TABLE G, P-Y CURVE SET     1: Y =  -1.0000    , BELOW THAT OF THE POINT BEFORE IT (CURVE 1, POINT 2): "
          "THE DEFLECTIONS MUST ASCEND",
          "every_section_3d_english"},
+        // a set whose curves go up the pile: a node takes the two curves
+        // that bracket its depth, searched down the set, and the shaft on
+        // curves at 75 ft and then 70 ft was reported completed
+        {"5.0                                                ! at X = 5 ft", "75.0", 38,
+         "TABLE G, P-Y CURVE SET     1: X-COORD. =   70.000    , ABOVE THAT OF THE CURVE BEFORE IT (CURVE 2): "
+         "THE CURVES MUST GO DOWN THE PILE",
+         "every_section_3d_english"},
         // a nonlinear section in space: its width builds the torsional head curves
         {"508.0 202500.0", "0.0 202500.0 3.417E9 3.417E9 72000.0 350.0 300.0 30.0E6 1800.0", 38,
          "TABLE E, PILE PROPERTY     1: DIAMETER =   0.0000    , MUST BE ABOVE 0 (SECTION RANGE 1)",
