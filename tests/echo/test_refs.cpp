@@ -375,6 +375,16 @@ TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
              d.J2DEP(1) = 120, d.J2DEP(2) = 60;
          },
          "TABLE J2, ROW     2: DEPTH =   5.0000    , ABOVE THE ROW BEFORE IT: THE DEPTHS MUST GO DOWN THE PILE"},
+        // the rigidity at a curvature is read at the first point at or
+        // beyond it: a curve that turns back was read as another curve
+        {"user curve whose curvatures turn back", 2,
+         [](EchoFix& f) { user_curve(f, {{0, 0}, {1e6, 1e-3}, {1.2e6, 1e-4}}); },
+         "TABLE J, MOMENT CURVATURE SET     1: CURVATURE =  1.00000E-04, BELOW THAT OF THE POINT BEFORE IT (POINT 3 OF "
+         "CURVE 1): THE CURVATURES MUST ASCEND"},
+        {"computed curve whose curvatures turn back", 3,
+         [](EchoFix& f) { computed_curve(f, {{0, 0}, {2e6, 1e-3}, {2.3e6, 1e-4}}); },
+         "NONLINEAR SECTION CURVES, CROSS SECTION     3: CURVATURE ABOUT Z =  1.00000E-04, BELOW THAT OF THE POINT "
+         "BEFORE IT (POINT 3 OF CURVE 1): THE CURVATURES MUST ASCEND"},
         {"computed curves missing", 2,
          [](EchoFix& f) {
              f.d().c.ICTRL9 = 1;
