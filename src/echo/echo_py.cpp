@@ -153,6 +153,16 @@ void ECHOPY(RunContext& rc, int& status) {
                 return;
             }
             for (int c = 1; c <= so.PYNCW(s); ++c) {
+                // a curve runs from a deflection of 0: a point below it gave
+                // the curve a reaction at no deflection, and every node at
+                // rest a modulus without bound
+                if (so.PYNPW(s, c) >= 1 && so.PYYW(s, c, 1) < 0.0) {
+                    REFERRV(rc, "TABLE G", "P-Y CURVE SET", s, "Y", so.PYYW(s, c, 1),
+                            "A DEFLECTION OF A P-Y CURVE MUST NOT BE NEGATIVE (CURVE " + std::to_string(c) +
+                                ", POINT 1)",
+                            status);
+                    return;
+                }
                 for (int k = 2; k <= so.PYNPW(s, c); ++k) {
                     if (so.PYYW(s, c, k) >= so.PYYW(s, c, k - 1)) continue;
                     REFERRV(rc, "TABLE G", "P-Y CURVE SET", s, "Y", so.PYYW(s, c, k),

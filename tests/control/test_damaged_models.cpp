@@ -143,6 +143,12 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "TABLE G, P-Y CURVE SET     1: Y =  -1.0000    , BELOW THAT OF THE POINT BEFORE IT (CURVE 1, POINT 2): "
          "THE DEFLECTIONS MUST ASCEND",
          "every_section_3d_english"},
+        // a curve runs from a deflection of 0: one from -1 in gave a
+        // reaction at no deflection and a modulus without bound there
+        {"0.0 0.0                                            ! p (lb/in), y (in)", "0.0 -1.0", 38,
+         "TABLE G, P-Y CURVE SET     1: Y =  -1.0000    , A DEFLECTION OF A P-Y CURVE MUST NOT BE NEGATIVE (CURVE 1, "
+         "POINT 1)",
+         "every_section_3d_english"},
         // a set whose curves go up the pile: a node takes the two curves
         // that bracket its depth, searched down the set, and the shaft on
         // curves at 75 ft and then 70 ft was reported completed
