@@ -3,8 +3,9 @@
 // pile type other than driven or drilled, a pile shorter than a foot, a width
 // below an inch, an area, a flexural rigidity or a section's Young's modulus of
 // zero or less, a Young's modulus below 1 psi or above 1.0E+10 psi (not finite
-// among them), a negative perimeter, a negative multiplier, a factor on the
-// axial load of 0 or less, piles of a row that overlap, a soil layer whose
+// among them), a negative perimeter, section ranges of a pile that overlap or
+// stand out of order, a negative multiplier, a factor on the axial load of 0
+// or less, piles of a row that overlap, a soil layer whose
 // bottom is not below its top or that overlaps the layer above (these two
 // looked at before TABLE F, whose estimates need the layers in order), a negative unit
 // weight, cohesion or subgrade modulus, a friction angle outside 0 to 90
@@ -176,6 +177,14 @@ bool properties(RunContext& rc, Check& ok) {
             const std::string narrow = std::string(si ? "MUST BE AT LEAST 25 MM (" : "MUST BE AT LEAST 1 IN (") + in + ")";
             if (!ok(so.SEGBOT(p, j) >= so.SEGTOP(p, j), T, P, p, "TO", CVFT(rc, so.SEGBOT(p, j)),
                     "THE RANGE ENDS ABOVE ITS START (" + in + ")"))
+                return false;
+            // the ranges stack down the pile: a depth takes the first range
+            // that reaches it, so a range starting above the end of the one
+            // before it (out of order, or overlapping it) left its section
+            // unused, or lent the pile its modulus beside the other's
+            // rigidity, under a warning that the pile was left uncovered
+            if (j > 1 && !ok(so.SEGTOP(p, j) >= so.SEGBOT(p, j - 1), T, P, p, "FROM", CVFT(rc, so.SEGTOP(p, j)),
+                             "THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT (" + in + ")"))
                 return false;
             if (j < n && so.SEGTOP(p, j + 1) > so.SEGBOT(p, j)) covered = false;
             for (int e = 1; e <= 2; ++e) {

@@ -103,6 +103,16 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         {"100 80.0 1", "100 80.0 0", 38, "TABLE E, PILE PROPERTY     1: PILE TYPE =       0, NO SUCH PILE TYPE (1 OR 2)"},
         {"120 18.0 1", "120 18.0 3", 38, "TABLE E, PILE PROPERTY     1: PILE TYPE =       3, NO SUCH PILE TYPE (1 OR 2)",
          "bridge_pier_3d_si"},
+        // section ranges stack down the pile, a depth taking the first that
+        // reaches it: the heavier top section given after the lower range,
+        // or a range overlapping the one before it, was left unused or lent
+        // the pile its modulus beside the other's rigidity
+        {"30.0 90.0 1", "-10.0 0.0 1", 38,
+         "TABLE E, PILE PROPERTY     2: FROM =  -10.000    , THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT "
+         "(SECTION RANGE 2)"},
+        {"30.0 90.0 1", "20.0 90.0 1", 38,
+         "TABLE E, PILE PROPERTY     2: FROM =   20.000    , THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT "
+         "(SECTION RANGE 2)"},
         // lengths and widths that divide have a floor: a pile of 1.0E-120 ft
         // printed its cap's out-of-balance moment as Infinity, a pipe of
         // 1.0E-120 mm its plate's norms as NaN
