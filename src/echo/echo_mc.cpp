@@ -150,6 +150,19 @@ bool check_set(RunContext& rc, int k, std::string_view table, std::string_view e
             }
             continue;
         }
+        // the rigidity at a curvature is read at the first point at or
+        // beyond it: a curve whose curvatures turn back was read as
+        // another curve, and the analyses on it were reported completed
+        for (int j = 2; j <= e.MCNPT(k, c); ++j) {
+            if (e.MCCURV(k, c, j) >= e.MCCURV(k, c, j - 1)) continue;
+            REFERRV(rc, table, entry, index,
+                    "CURVATURE" + std::string(field.substr(std::min<std::size_t>(field.size(), 6))),
+                    e.MCCURV(k, c, j),
+                    "BELOW THAT OF THE POINT BEFORE IT (POINT " + std::to_string(j) + " OF CURVE " + std::to_string(c) +
+                        "): THE CURVATURES MUST ASCEND",
+                    status);
+            return false;
+        }
         for (int j = 1; j <= e.MCNPT(k, c); ++j)
             if (!check_rigidity(rc, table, entry, index, field, c, j, e.MCMOM(k, c, j), e.MCCURV(k, c, j), status))
                 return false;

@@ -141,7 +141,28 @@ void ECHOPY(RunContext& rc, int& status) {
         // deflections ascend (a curve that turns back was searched as if
         // it did not, and analyses on it were reported completed)
         if (s >= 1 && s <= nsets) {
+            // a node takes the two curves that bracket its depth, searched
+            // down the set: curves given from the bottom up bracketed no
+            // node as given, and the analyses were reported completed
+            for (int c = 2; c <= so.PYNCW(s); ++c) {
+                if (so.PYYW(s, c, 0) >= so.PYYW(s, c - 1, 0)) continue;
+                REFERRV(rc, "TABLE G", "P-Y CURVE SET", s, "X-COORD.", CVFT(rc, so.PYYW(s, c, 0)),
+                        "ABOVE THAT OF THE CURVE BEFORE IT (CURVE " + std::to_string(c) +
+                            "): THE CURVES MUST GO DOWN THE PILE",
+                        status);
+                return;
+            }
             for (int c = 1; c <= so.PYNCW(s); ++c) {
+                // a curve runs from a deflection of 0: a point below it gave
+                // the curve a reaction at no deflection, and every node at
+                // rest a modulus without bound
+                if (so.PYNPW(s, c) >= 1 && so.PYYW(s, c, 1) < 0.0) {
+                    REFERRV(rc, "TABLE G", "P-Y CURVE SET", s, "Y", so.PYYW(s, c, 1),
+                            "A DEFLECTION OF A P-Y CURVE MUST NOT BE NEGATIVE (CURVE " + std::to_string(c) +
+                                ", POINT 1)",
+                            status);
+                    return;
+                }
                 for (int k = 2; k <= so.PYNPW(s, c); ++k) {
                     if (so.PYYW(s, c, k) >= so.PYYW(s, c, k - 1)) continue;
                     REFERRV(rc, "TABLE G", "P-Y CURVE SET", s, "Y", so.PYYW(s, c, k),

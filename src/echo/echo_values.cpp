@@ -3,12 +3,14 @@
 // pile type other than driven or drilled, a pile shorter than a foot, a width
 // below an inch, an area, a flexural rigidity or a section's Young's modulus of
 // zero or less, a Young's modulus below 1 psi or above 1.0E+10 psi (not finite
-// among them), a negative perimeter, a negative multiplier, a factor on the
-// axial load of 0 or less, piles of a row that overlap, a soil layer whose
+// among them), a negative perimeter, section ranges of a pile that overlap or
+// stand out of order, a negative multiplier, a factor on the axial load of 0
+// or less, piles of a row that overlap, a soil layer whose
 // bottom is not below its top or that overlaps the layer above (these two
 // looked at before TABLE F, whose estimates need the layers in order), a negative unit
 // weight, cohesion or subgrade modulus, a friction angle outside 0 to 90
-// degrees, a negative deflection in a list of p-y curve deflections, a value
+// degrees, a negative deflection in a list of p-y curve deflections, a set of
+// points along the piles whose depths go up from one point to the next, a value
 // that a soil layer's counts leave out and its criterion cannot use as 0, a
 // subgrade modulus or stiff-clay e50 left to a default that a unit system other
 // than English or SI does not have.  Each ends the echo with status 38 and a
@@ -176,6 +178,14 @@ bool properties(RunContext& rc, Check& ok) {
             const std::string narrow = std::string(si ? "MUST BE AT LEAST 25 MM (" : "MUST BE AT LEAST 1 IN (") + in + ")";
             if (!ok(so.SEGBOT(p, j) >= so.SEGTOP(p, j), T, P, p, "TO", CVFT(rc, so.SEGBOT(p, j)),
                     "THE RANGE ENDS ABOVE ITS START (" + in + ")"))
+                return false;
+            // the ranges stack down the pile: a depth takes the first range
+            // that reaches it, so a range starting above the end of the one
+            // before it (out of order, or overlapping it) left its section
+            // unused, or lent the pile its modulus beside the other's
+            // rigidity, under a warning that the pile was left uncovered
+            if (j > 1 && !ok(so.SEGTOP(p, j) >= so.SEGBOT(p, j - 1), T, P, p, "FROM", CVFT(rc, so.SEGTOP(p, j)),
+                             "THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT (" + in + ")"))
                 return false;
             if (j < n && so.SEGTOP(p, j + 1) > so.SEGBOT(p, j)) covered = false;
             for (int e = 1; e <= 2; ++e) {
@@ -381,6 +391,40 @@ bool deflection_lists(RunContext& rc, Check& ok) {
     return true;
 }
 
+/// The depths of a set of points along the piles go down from point to
+/// point (two points of one depth, a step, stay): every profile is read
+/// between its first and last depths, so a set given from the bottom up
+/// loaded, moved or reduced nothing, without a word.
+bool depth_order(RunContext& rc, Check& ok) {
+    const InputData& d = rc.inp;
+    const WorkArrays& wk = rc.wk;
+    // the first point of n whose depth lies above the one before it, or 0
+    auto rising = [](int n, auto depth) {
+        for (int k = 2; k <= n; ++k)
+            if (depth(k) < depth(k - 1)) return k;
+        return 0;
+    };
+    auto refuse = [&](const char* table, const char* entry, int s, int k, double depth) {
+        return ok(false, table, entry, s, "DEPTH OF POINT " + std::to_string(k), CVFT(rc, depth),
+                  "ABOVE THE POINT BEFORE IT: THE DEPTHS MUST GO DOWN THE PILE");
+    };
+    for (int s = 1; s <= std::clamp(d.NDLSET, 0, MXSET); ++s)
+        if (const int k = rising(std::min(wk.SETDLN(s), MXSPT), [&](int j) { return wk.SETDL(s, j, 1); }))
+            return refuse("TABLE C", "DIST. LOAD SET", s, k, wk.SETDL(s, k, 1));
+    for (int s = 1; s <= std::clamp(d.NSMSET, 0, MXSET); ++s)
+        if (const int k = rising(std::min(wk.SETSMN(s), MXSPT), [&](int j) { return wk.SETSM(s, j, 1); }))
+            return refuse("TABLE C", "SOIL MOVE. SET", s, k, wk.SETSM(s, k, 1));
+    if (d.c.depth_factors())
+        for (int s = 1; s <= std::clamp(d.NJ1SET, 0, MXJ1S); ++s)
+            if (const int k = rising(std::clamp(d.J1NPT(s), 0, MXJ1P), [&](int j) { return d.J1DEP(s, j); }))
+                return refuse("TABLE J1", "SET", s, k, d.J1DEP(s, k));
+    if (d.c.movement_profile())
+        if (const int k = rising(std::clamp(d.NJ2PT, 0, MXJ2P), [&](int j) { return d.J2DEP(j); }))
+            return ok(false, "TABLE J2", "ROW", k, "DEPTH", CVFT(rc, d.J2DEP(k)),
+                      "ABOVE THE ROW BEFORE IT: THE DEPTHS MUST GO DOWN THE PILE");
+    return true;
+}
+
 }  // namespace
 
 bool soil_layer_order(RunContext& rc, int& status) {
@@ -455,7 +499,9 @@ void name_layers_without_nodes(RunContext& rc) {
 void ECHOVAL(RunContext& rc, int& status) {
     if (status != 0) return;
     Check ok{rc, status};
-    if (!groups(rc, ok) || !properties(rc, ok) || !layers(rc, ok) || !depth_factors(rc, ok)) return;
+    if (!groups(rc, ok) || !properties(rc, ok) || !layers(rc, ok) || !depth_factors(rc, ok) ||
+        !depth_order(rc, ok))
+        return;
     deflection_lists(rc, ok);
 }
 

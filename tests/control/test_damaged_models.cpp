@@ -103,6 +103,16 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         {"100 80.0 1", "100 80.0 0", 38, "TABLE E, PILE PROPERTY     1: PILE TYPE =       0, NO SUCH PILE TYPE (1 OR 2)"},
         {"120 18.0 1", "120 18.0 3", 38, "TABLE E, PILE PROPERTY     1: PILE TYPE =       3, NO SUCH PILE TYPE (1 OR 2)",
          "bridge_pier_3d_si"},
+        // section ranges stack down the pile, a depth taking the first that
+        // reaches it: the heavier top section given after the lower range,
+        // or a range overlapping the one before it, was left unused or lent
+        // the pile its modulus beside the other's rigidity
+        {"30.0 90.0 1", "-10.0 0.0 1", 38,
+         "TABLE E, PILE PROPERTY     2: FROM =  -10.000    , THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT "
+         "(SECTION RANGE 2)"},
+        {"30.0 90.0 1", "20.0 90.0 1", 38,
+         "TABLE E, PILE PROPERTY     2: FROM =   20.000    , THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT "
+         "(SECTION RANGE 2)"},
         // lengths and widths that divide have a floor: a pile of 1.0E-120 ft
         // printed its cap's out-of-balance moment as Infinity, a pipe of
         // 1.0E-120 mm its plate's norms as NaN
@@ -142,6 +152,19 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         {"800.0 0.1", "800.0 -1.0", 38,
          "TABLE G, P-Y CURVE SET     1: Y =  -1.0000    , BELOW THAT OF THE POINT BEFORE IT (CURVE 1, POINT 2): "
          "THE DEFLECTIONS MUST ASCEND",
+         "every_section_3d_english"},
+        // a curve runs from a deflection of 0: one from -1 in gave a
+        // reaction at no deflection and a modulus without bound there
+        {"0.0 0.0                                            ! p (lb/in), y (in)", "0.0 -1.0", 38,
+         "TABLE G, P-Y CURVE SET     1: Y =  -1.0000    , A DEFLECTION OF A P-Y CURVE MUST NOT BE NEGATIVE (CURVE 1, "
+         "POINT 1)",
+         "every_section_3d_english"},
+        // a set whose curves go up the pile: a node takes the two curves
+        // that bracket its depth, searched down the set, and the shaft on
+        // curves at 75 ft and then 70 ft was reported completed
+        {"5.0                                                ! at X = 5 ft", "75.0", 38,
+         "TABLE G, P-Y CURVE SET     1: X-COORD. =   70.000    , ABOVE THAT OF THE CURVE BEFORE IT (CURVE 2): "
+         "THE CURVES MUST GO DOWN THE PILE",
          "every_section_3d_english"},
         // a nonlinear section in space: its width builds the torsional head curves
         {"508.0 202500.0", "0.0 202500.0 3.417E9 3.417E9 72000.0 350.0 300.0 30.0E6 1800.0", 38,

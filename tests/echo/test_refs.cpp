@@ -341,6 +341,50 @@ TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
          },
          "NONLINEAR SECTION CURVES, CROSS SECTION     3: AXIAL LOAD, CURVES ABOUT Y = -1.00000E+05, BELOW THAT OF THE "
          "CURVE BEFORE IT (CURVE 3): THE AXIAL LOADS MUST ASCEND"},
+        // every profile along the piles is read between its first and last
+        // depths: given from the bottom up it loaded, moved or reduced
+        // nothing, without a word
+        {"distributed load set going up", 2,
+         [](EchoFix& f) {
+             f.wk().SETDLN(1) = 3;
+             f.wk().SETDL(1, 3, 1) = 60;
+         },
+         "TABLE C, DIST. LOAD SET     1: DEPTH OF POINT 3 =   5.0000    , ABOVE THE POINT BEFORE IT: THE DEPTHS "
+         "MUST GO DOWN THE PILE"},
+        {"soil movement set from the bottom up", 3,
+         [](EchoFix& f) {
+             f.d().NSMSET = 1;
+             f.wk().SETSMN(1) = 2;
+             f.wk().SETSM(1, 1, 1) = 120, f.wk().SETSM(1, 2, 1) = 60;
+         },
+         "TABLE C, SOIL MOVE. SET     1: DEPTH OF POINT 2 =   5.0000    , ABOVE THE POINT BEFORE IT: THE DEPTHS "
+         "MUST GO DOWN THE PILE"},
+        {"reduction factors from the bottom up", 2,
+         [](EchoFix& f) {
+             InputData& d = f.d();
+             d.c.KJ1 = 1, d.NJ1SET = 2, d.J1NPT(1) = 2, d.J1NPT(2) = 3;
+             d.J1DEP(1, 2) = 120;
+             d.J1DEP(2, 1) = 0, d.J1DEP(2, 2) = 120, d.J1DEP(2, 3) = 60;
+         },
+         "TABLE J1, SET     2: DEPTH OF POINT 3 =   5.0000    , ABOVE THE POINT BEFORE IT: THE DEPTHS MUST GO DOWN "
+         "THE PILE"},
+        {"soil movement profile from the bottom up", 3,
+         [](EchoFix& f) {
+             InputData& d = f.d();
+             d.c.KJ2 = 1, d.NJ2PT = 2;
+             d.J2DEP(1) = 120, d.J2DEP(2) = 60;
+         },
+         "TABLE J2, ROW     2: DEPTH =   5.0000    , ABOVE THE ROW BEFORE IT: THE DEPTHS MUST GO DOWN THE PILE"},
+        // the rigidity at a curvature is read at the first point at or
+        // beyond it: a curve that turns back was read as another curve
+        {"user curve whose curvatures turn back", 2,
+         [](EchoFix& f) { user_curve(f, {{0, 0}, {1e6, 1e-3}, {1.2e6, 1e-4}}); },
+         "TABLE J, MOMENT CURVATURE SET     1: CURVATURE =  1.00000E-04, BELOW THAT OF THE POINT BEFORE IT (POINT 3 OF "
+         "CURVE 1): THE CURVATURES MUST ASCEND"},
+        {"computed curve whose curvatures turn back", 3,
+         [](EchoFix& f) { computed_curve(f, {{0, 0}, {2e6, 1e-3}, {2.3e6, 1e-4}}); },
+         "NONLINEAR SECTION CURVES, CROSS SECTION     3: CURVATURE ABOUT Z =  1.00000E-04, BELOW THAT OF THE POINT "
+         "BEFORE IT (POINT 3 OF CURVE 1): THE CURVATURES MUST ASCEND"},
         {"computed curves missing", 2,
          [](EchoFix& f) {
              f.d().c.ICTRL9 = 1;
@@ -394,6 +438,8 @@ TEST(EchoReferences, NoneIsNotAFault) {
         d.DLENT(1, 2, 3) = 2, d.DLENT(1, 2, 5) = 5;  // a last group 0 is the first; a step beyond it
         // entry 3: first and last group 0 name no group, and load nothing
         d.c.KJ1 = 1;                                  // sets of reduction factors: none named
+        f.wk().SETDLN(1) = 3;                         // a step: two points of one depth
+        f.wk().SETDL(1, 3, 1) = 100;
         d.c.ICAP = 2, d.CAPEQL = 0, d.CAPINC = 0;     // no cap member: its increments unused
         // moment-curvature curves from the origin, softening but not to 0,
         // and a computed curve of a non-symmetric section below the origin
