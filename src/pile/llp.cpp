@@ -233,8 +233,10 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const He
 /// by their segments alone).
 constexpr double kMostWidening = 4.0;
 
-/// How a held row's rigidity is given in this update (HoldSteps::how).
-enum HoldHow : int { kPlain = 0, kWidened = 1, kLeaving = 2 };
+/// How a held row's rigidity is given in this update (HoldSteps::how):
+/// the plain update's, another (h.t), or the plain one of a row leaving
+/// its segment unless its run moves it (share_hinge).
+enum HoldHow : int { kPlain = 0, kGiven = 1, kLeaving = 2 };
 
 /// A run of neighbouring held rows a..e that share one hinge: its rows that
 /// leave the segment go to its top, the rigidity at which they leave it,
@@ -260,12 +262,8 @@ void share_hinge(HoldSteps& h, int a, int e) {
     if (!leave || !stay || !(total - gone > 0.0)) return;
     const double shift = -std::log((total - gone) / kept);
     for (int k = a; k <= e; ++k) {
-        if (h.how(k) == kLeaving) {
-            h.t(k) = std::log(h.hi(k));
-        } else {
-            h.t(k) += shift;
-            h.how(k) = kWidened;
-        }
+        h.t(k) = h.how(k) == kLeaving ? std::log(h.hi(k)) : h.t(k) + shift;
+        h.how(k) = kGiven;
     }
 }
 
@@ -297,6 +295,7 @@ void update_rigidity(Solve& s, int d, RowVec& v) {
         return;
     }
     h.any = true;
+    bool leaving = false;
     for (int r = kHeadRow; r <= s.nT; ++r) {
         h.how(r) = kPlain;
         if (h.on(r) == 0 || !(v(r) > 0.0)) {
@@ -317,17 +316,18 @@ void update_rigidity(Solve& s, int d, RowVec& v) {
                 const double widen = std::clamp(1.0 / slope, 1.0, kMostWidening);
                 if (widen != 1.0) {
                     h.t(r) = x + widen * step;
-                    h.how(r) = kWidened;
+                    h.how(r) = kGiven;
                 }
             } else if (step > 0.0 && h.hi(r) > v(r) && std::isfinite(h.hi(r))) {
                 h.how(r) = kLeaving;
+                leaving = true;
             }
         }
         h.xp(r) = x;
         h.r(r) = step;
         h.known(r) = 2;
     }
-    for (int r = kHeadRow; r <= s.nT;) {
+    for (int r = kHeadRow; leaving && r <= s.nT;) {
         if (h.known(r) == 0) {
             ++r;
             continue;
@@ -340,7 +340,7 @@ void update_rigidity(Solve& s, int d, RowVec& v) {
     for (int r = kHeadRow; r <= s.nT; ++r) {
         if (h.known(r) == 0) continue;
         h.x(r) = h.t(r);
-        if (h.how(r) != kPlain) v(r) = std::exp(h.t(r));
+        if (h.how(r) == kGiven) v(r) = std::exp(h.t(r));
     }
 }
 
