@@ -319,6 +319,26 @@ inline bool held_at(const EiFamily& fam, double phi) {
     return held_end(fam, phi) || (fam.flat && (on_flat(fam.lo, phi) || (fam.two && on_flat(fam.hi, phi))));
 }
 
+/// The curvatures (pa, pb] of the segment a curve reads at phi (its
+/// points' curvatures; -inf or +inf past an end).
+inline void segment_of(const EiCurve& c, double phi, double& pa, double& pb) {
+    const double inf = std::numeric_limits<double>::infinity();
+    pa = -inf;
+    pb = inf;
+    if (c.n < 1) return;
+    if (phi <= c.cu[0]) {
+        pb = c.cu[0];
+        return;
+    }
+    for (int j = 1; j < c.n; ++j)
+        if (phi <= c.cu[j]) {
+            pa = c.cu[j - 1];
+            pb = c.cu[j];
+            return;
+        }
+    pa = c.cu[c.n - 1];
+}
+
 /// The user curves of a family at one row: curve o, and the interpolation
 /// in the axial force towards curve o + 1; ei the row's rigidity before.
 inline double curves_secant(const EiFamily& fam, double phi, double ei) {
@@ -329,6 +349,23 @@ inline double curves_secant(const EiFamily& fam, double phi, double ei) {
         if (curve_secant(fam.hi, phi, v2)) v = v2 - (v2 - v) * fam.a / fam.dl;
     }
     return v;
+}
+
+/// The rigidity at which a row of user curves leaves the segments it is
+/// on (of both curves, where two are interpolated) towards zero curvature:
+/// the secant at that end of those segments, the largest its rigidity
+/// takes on them.
+inline double curves_top(const EiFamily& fam, double phi) {
+    double pa, pb;
+    segment_of(fam.lo, phi, pa, pb);
+    if (fam.two) {
+        double qa, qb;
+        segment_of(fam.hi, phi, qa, qb);
+        pa = std::max(pa, qa);
+        pb = std::min(pb, qb);
+    }
+    auto at = [&](double p) { return std::isfinite(p) ? curves_secant(fam, p, 0.0) : 0.0; };
+    return std::max(at(pa), at(pb));
 }
 
 /// The working rows of one update (on the caller's stack), row i at index
@@ -582,7 +619,7 @@ template <template <int> class Fn, int N = 2, class... A>
 /// The update of rows 4..n+4 from the words of one direction; lanes: the
 /// user curves by rows where they allow it (curve_lanes), else row by row.
 bool update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, const RowVec& Y,
-            RowFlag& F, bool lanes, RowFlag* held) {
+            RowFlag& F, bool lanes, RowFlag* held, RowVec* top) {
     const double h = pile_inc_length(rc, t);
     const double h2 = h * h;
     const bool nonsym = rc.inp.c.nonsymmetric();
@@ -622,6 +659,7 @@ bool update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
     // the limit curvature of a given capacity or of an elastic-plastic
     // set)
     bool flat_other[MXNODE];
+    double top_other[MXNODE];  // a held row's rigidity at its limit curvature
     for (int o = 0; o < d.nother; ++o) {
         flat_other[o] = false;
         const int r = d.other[o];
@@ -648,6 +686,7 @@ bool update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
                     last = EI(i);
                     have_last = true;
                     flat_other[o] = !below;
+                    top_other[o] = d.mn[r] / clim;
                 } else if (have_last) {
                     EI(i) = last;
                 }
@@ -662,6 +701,11 @@ bool update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
                     last = ei;
                     have_last = true;
                     flat_other[o] = f == 1;
+                    if (f == 1) {
+                        const EiFamily& fm = d.fam[d.famof[r]];
+                        const int sd = !nonsym || phi < 0.0 ? 0 : 1;
+                        top_other[o] = fm.ratio[sd];
+                    }
                 } else if (have_last) {
                     EI(i) = last;
                 }
@@ -675,9 +719,16 @@ bool update(const RunContext& rc, const EiDirPlan& d, int t, int n, RowVec& EI, 
     if (held != nullptr && any_held) {
         for (int u = 0; u < d.nrun; ++u) {
             const EiFamily& fam = d.fam[d.famof[d.run[u][0]]];
-            for (int k = d.run[u][0]; k < d.run[u][1]; ++k) (*held)(incs_row(k)) = held_at(fam, L.phi[k]) ? 1 : 0;
+            for (int k = d.run[u][0]; k < d.run[u][1]; ++k) {
+                const bool on = held_at(fam, L.phi[k]);
+                (*held)(incs_row(k)) = on ? 1 : 0;
+                if (on && top != nullptr) (*top)(incs_row(k)) = curves_top(fam, L.phi[k]);
+            }
         }
-        for (int o = 0; o < d.nother; ++o) (*held)(incs_row(d.other[o])) = flat_other[o] ? 1 : 0;
+        for (int o = 0; o < d.nother; ++o) {
+            (*held)(incs_row(d.other[o])) = flat_other[o] ? 1 : 0;
+            if (flat_other[o] && top != nullptr) (*top)(incs_row(d.other[o])) = top_other[o];
+        }
     }
     return held != nullptr && any_held;
 }
@@ -722,9 +773,9 @@ void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan) {
 }
 
 bool EIUPPLAN(const RunContext& rc, const EiPlan& plan, int dir, RowVec& EI, const RowVec& Y,
-              RowFlag& F, bool rows_at_once, RowFlag* held) {
+              RowFlag& F, bool rows_at_once, RowFlag* held, RowVec* top) {
     if (plan.epoch == 0 || plan.formed[dir] == 0) return false;
-    return update(rc, plan.dir[dir], plan.t, plan.n, EI, Y, F, rows_at_once, held);
+    return update(rc, plan.dir[dir], plan.t, plan.n, EI, Y, F, rows_at_once, held, top);
 }
 
 }  // namespace tolve

@@ -42,13 +42,17 @@ void EIPLAN(const RunContext& rc, int g, int nd, double P, EiPlan& plan);
 /// an elastic-plastic set or of a given capacity.  When held is given and
 /// any row is so held, held(i) is set to 1 at those rows and to 0 at every
 /// other, and the call returns true; otherwise held is left alone and the
-/// call returns false.  User curves of few points whose
+/// call returns false.  With top given, top(i) is set at the held rows to
+/// the rigidity at which the row leaves its segment of one moment towards
+/// zero curvature (the end moment over the end's curvature, the limit
+/// moment over the limit curvature): the largest the row takes while it is
+/// held there.  User curves of few points whose
 /// curvatures rise strictly are evaluated over the rows at once (each row's
 /// segment chosen by comparisons, the same operations as row by row); with
 /// rows_at_once false every row is evaluated one by one, the reference the
 /// rows at once agree with bit for bit.
 bool EIUPPLAN(const RunContext& rc, const EiPlan& plan, int dir, RowVec& EI, const RowVec& Y,
-              RowFlag& F, bool rows_at_once = true, RowFlag* held = nullptr);
+              RowFlag& F, bool rows_at_once = true, RowFlag* held = nullptr, RowVec* top = nullptr);
 
 /// Secant rigidity and yield flag of the computed nonlinear section of
 /// moment-curvature set k at curvature phi (limit values at zero axial

@@ -227,8 +227,45 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const He
 /// plain steps.  A figure found by trial, not derived: on the bridge pier
 /// and its variants 4 closed every solve that 2, 3, 6, 8 or 16 closed, and
 /// more (a wider step overshoots where the slope of two steps is blurred by
-/// the soil's own change between them).
+/// the soil's own change between them; nor does the end of the row's
+/// segment bound it well: the every-section example's combination on a
+/// set with plateaus inside its curve ends shorter with the steps bounded
+/// by their segments alone).
 constexpr double kMostWidening = 4.0;
+
+/// How a held row's rigidity is given in this update (HoldSteps::how):
+/// the plain update's, another (h.t), or the plain one of a row leaving
+/// its segment unless its run moves it (share_hinge).
+enum HoldHow : int { kPlain = 0, kGiven = 1, kLeaving = 2 };
+
+/// A run of neighbouring held rows a..e that share one hinge: its rows that
+/// leave the segment go to its top, the rigidity at which they leave it,
+/// and the others share what is left of the run's compliance, the sum of
+/// 1/EI that the rows' own steps gave (the hinge's rotation over its nearly
+/// equal moment), so that the hinge moves to the rows that keep it and the
+/// pile around it sees the rotation its steps asked for.  Nothing moves
+/// unless some row leaves and some row stays.
+void share_hinge(HoldSteps& h, int a, int e) {
+    double total = 0.0, kept = 0.0, gone = 0.0;
+    bool leave = false, stay = false;
+    for (int k = a; k <= e; ++k) {
+        const double c = std::exp(-h.t(k));
+        total += c;
+        if (h.how(k) == kLeaving) {
+            gone += 1.0 / h.hi(k);
+            leave = true;
+        } else {
+            kept += c;
+            stay = true;
+        }
+    }
+    if (!leave || !stay || !(total - gone > 0.0)) return;
+    const double shift = -std::log((total - gone) / kept);
+    for (int k = a; k <= e; ++k) {
+        h.t(k) = h.how(k) == kLeaving ? std::log(h.hi(k)) : h.t(k) + shift;
+        h.how(k) = kGiven;
+    }
+}
 
 /// The rigidity update of direction d into v, the rigidities of the next
 /// solution.  A held row, whose moment stays whatever its curvature (past
@@ -242,45 +279,68 @@ constexpr double kMostWidening = 4.0;
 /// slope the last two steps show (the residual's change over the change of
 /// the rigidity), at most kMostWidening times, and taken plain where the
 /// step changed sign, the slope is not positive or too little is known.
-/// The fixed point, and so a closed solution, is the plain update's; rows
-/// not held are never touched.
+/// A row whose rigidity rises by steps that do not shrink is leaving its
+/// segment (its neighbours take the hinge from it): in a run of
+/// neighbouring held rows it goes to the segment's top at once, and the
+/// rows that stay share the run's compliance (share_hinge).  The fixed
+/// point, and so a closed solution, is the plain update's; rows not held
+/// are never touched.
 void update_rigidity(Solve& s, int d, RowVec& v) {
     PileWork& w = s.w;
     HoldSteps& h = w.hold[d];
-    if (!EIUPPLAN(s.rc, *s.ei, d, v, w.y[d], w.flag[d], true, &h.on)) {
+    if (!EIUPPLAN(s.rc, *s.ei, d, v, w.y[d], w.flag[d], true, &h.on, &h.hi)) {
         if (h.any)
             for (int r = kHeadRow; r <= s.nT; ++r) h.known(r) = 0;
         h.any = false;
         return;
     }
     h.any = true;
+    bool leaving = false;
     for (int r = kHeadRow; r <= s.nT; ++r) {
+        h.how(r) = kPlain;
         if (h.on(r) == 0 || !(v(r) > 0.0)) {
             h.known(r) = 0;
             continue;
         }
         const double plain = std::log(v(r));
+        h.t(r) = plain;
         if (h.known(r) == 0) {
-            h.x(r) = plain;
             h.known(r) = 1;
             continue;
         }
         const double x = h.x(r), step = plain - x;
-        double widen = 1.0;
         if (h.known(r) == 2 && step * h.r(r) > 0.0) {
             const double dx = x - h.xp(r);
             const double slope = dx != 0.0 ? -(step - h.r(r)) / dx : 0.0;
-            if (slope > 0.0 && std::isfinite(slope)) widen = std::clamp(1.0 / slope, 1.0, kMostWidening);
+            if (slope > 0.0 && std::isfinite(slope)) {
+                const double widen = std::clamp(1.0 / slope, 1.0, kMostWidening);
+                if (widen != 1.0) {
+                    h.t(r) = x + widen * step;
+                    h.how(r) = kGiven;
+                }
+            } else if (step > 0.0 && h.hi(r) > v(r) && std::isfinite(h.hi(r))) {
+                h.how(r) = kLeaving;
+                leaving = true;
+            }
         }
         h.xp(r) = x;
         h.r(r) = step;
         h.known(r) = 2;
-        if (widen == 1.0) {
-            h.x(r) = plain;
-        } else {
-            h.x(r) = x + widen * step;
-            v(r) = std::exp(h.x(r));
+    }
+    for (int r = kHeadRow; leaving && r <= s.nT;) {
+        if (h.known(r) == 0) {
+            ++r;
+            continue;
         }
+        int e = r;
+        while (e < s.nT && h.known(e + 1) != 0) ++e;
+        if (e > r) share_hinge(h, r, e);
+        r = e + 1;
+    }
+    for (int r = kHeadRow; r <= s.nT; ++r) {
+        if (h.known(r) == 0) continue;
+        h.x(r) = h.t(r);
+        if (h.how(r) == kGiven) v(r) = std::exp(h.t(r));
     }
 }
 

@@ -36,6 +36,9 @@ struct HoldSteps {
     RowFlag on;
     RowFlag known;
     RowVec x, xp, r;
+    RowVec hi;      // the rigidity at which the row leaves its segment (EIUPPLAN's top)
+    RowVec t;       // the logarithm of the rigidity this update gives
+    RowFlag how;    // how it is given: plain, widened, or leaving the segment
 };
 
 /// The working arrays of one pile solution, rows 1..207 (head row 4).

@@ -158,12 +158,36 @@ TEST(MomentCurvatureTwins, ACurveOfOneSideServesTheOtherAtItsFirstSlope) {
     }
 }
 
+/// The displacements of the foundation at the origin of every analysis
+/// of a run of `input` that moves it as a whole (the load cases' results
+/// and the combinations'), in order, six components each; its completion
+/// lines besides.
+std::vector<std::vector<double>> foundation_moves(const std::string& input, std::string& log) {
+    test::RunDir dir("mphifound");
+    dir.run(input);
+    log = dir.read(11);
+    std::vector<std::vector<double>> moves;
+    const std::vector<std::string> lines = test::lines_of(dir.read(7));
+    for (std::size_t i = 0; i + 7 < lines.size(); ++i)
+        if (lines[i].find("DISPLACEMENT OF GROUPED PILE FOUNDATION AT ORIGIN") != std::string::npos) {
+            std::vector<double> v = test::numbers(lines[i + 4]);
+            for (double x : test::numbers(lines[i + 7])) v.push_back(x);
+            moves.push_back(v);
+        }
+    return moves;
+}
+
 // A non-symmetric set whose plateaus (-8.0E6 and 1.2E7 lb-in) lie inside
 // its curve, given out to -1.0 and 1.0 1/in, and the same set ending at
 // its plateaus, which it holds beyond them: one section.  The pushover of
 // load case 1 completes at every factor with the default iteration limit
-// and the cap moves alike.  (The rows on the flat segments took the plain
-// update, and the first factor ended at 87.50 %.)
+// and the cap moves alike; so does the combination, whose shafts bend a
+// run of neighbouring rows onto the plateau, from which all but the
+// hinge's own rows must leave.  (The rows on the flat segments took the
+// plain update, and the first factor ended at 87.50 %; the rows leaving
+// the hinge crept off the plateau by a step of a hundredth of their
+// rigidity's logarithm per iteration, and the combination ended at 87.50 %
+// on either set.)
 TEST(MomentCurvatureTwins, PlateausInsideTheCurveCloseAsTheHeldEndsDo) {
     const std::string inside = "0 7\n-8.0E6 -1.0\n-8.0E6 -1.0E-3\n-8.0E6 -3.3333E-5\n0.0 0.0\n1.2E7 5.0E-5\n1.2E7 1.0E-3\n1.2E7 1.0\n";
     const std::string held = "0 3\n-8.0E6 -3.3333E-5\n0.0 0.0\n1.2E7 5.0E-5\n";
@@ -179,6 +203,17 @@ TEST(MomentCurvatureTwins, PlateausInsideTheCurveCloseAsTheHeldEndsDo) {
     for (std::size_t a = 0; a < 3; ++a)
         for (int j = 1; j < 6; ++j)
             EXPECT_NEAR(one[a][j], two[a][j], 1e-4 * std::fabs(two[a][j]) + 1e-12) << "factor " << a + 1 << ", component " << j + 1;
+    // every analysis, the combination's too, completes alike
+    const auto whole1 = foundation_moves(model_on(inside), log1), whole2 = foundation_moves(model_on(held), log2);
+    for (const std::string* l : {&log1, &log2}) EXPECT_EQ(l->find("SOLUTION AT"), std::string::npos) << *l;
+    ASSERT_GE(whole1.size(), 3u);  // two cases and the combination
+    ASSERT_EQ(whole1.size(), whole2.size());
+    for (std::size_t a = 0; a < whole1.size(); ++a) {
+        ASSERT_EQ(whole1[a].size(), 6u);
+        ASSERT_EQ(whole2[a].size(), 6u);
+        for (int j = 0; j < 6; ++j)
+            EXPECT_NEAR(whole1[a][j], whole2[a][j], 1e-4 * std::fabs(whole2[a][j]) + 1e-12) << "analysis " << a + 1 << ", component " << j + 1;
+    }
 }
 
 // The bridge pier's piles bend on two computed curves of their section,

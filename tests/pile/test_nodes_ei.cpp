@@ -269,13 +269,14 @@ TEST_F(PileEI, RowsBeyondACurvesEndsAreHeldThere) {
         int k;  // 0: the limit form of a capacity of 500 at u
         double phi, moment;
         int held;
+        double top;  // times u: the rigidity at which a held row leaves its segment
     } cases[] = {
-        {1, -8 * u, -1600, 1}, {1, -4 * u, -1600, 0}, {1, 2 * u, 1200, 0},
-        {1, 4 * u, 1600, 0},   {1, 8 * u, 1600, 1},   {2, -8 * u, -8000, 0},
-        {3, -8 * u, -800, 1},  {3, -u / 2, -400, 0},  {3, 2 * u, 1000, 1},
-        {3, 6 * u, 1300, 0},   {3, 16 * u, 1600, 1},  {4, u / 2, 500, 0},
-        {4, 4 * u, 1000, 1},   {4, -4 * u, -1000, 1}, {0, u / 2, 250, 0},
-        {0, -4 * u, -500, 1},  {0, 4 * u, 500, 1},
+        {1, -8 * u, -1600, 1, 400}, {1, -4 * u, -1600, 0, 0}, {1, 2 * u, 1200, 0, 0},
+        {1, 4 * u, 1600, 0, 0},     {1, 8 * u, 1600, 1, 400}, {2, -8 * u, -8000, 0, 0},
+        {3, -8 * u, -800, 1, 800},  {3, -u / 2, -400, 0, 0},  {3, 2 * u, 1000, 1, 1000},
+        {3, 6 * u, 1300, 0, 0},     {3, 16 * u, 1600, 1, 200}, {4, u / 2, 500, 0, 0},
+        {4, 4 * u, 1000, 1, 1000},  {4, -4 * u, -1000, 1, 1000}, {0, u / 2, 250, 0, 0},
+        {0, -4 * u, -500, 1, 500},  {0, 4 * u, 500, 1, 500},
     };
     for (const Case& c : cases)
         for (const bool at_once : {true, false}) {
@@ -288,11 +289,15 @@ TEST_F(PileEI, RowsBeyondACurvesEndsAreHeldThere) {
             EIPLAN(*rc, g, 1, 0.0, *plan);
             RowFlag held;
             held.fill(-1);
-            const bool any = EIUPPLAN(*rc, *plan, 0, EI, Y, F, at_once, &held);
+            RowVec top;
+            top.fill(-1.0);
+            const bool any = EIUPPLAN(*rc, *plan, 0, EI, Y, F, at_once, &held, &top);
             EXPECT_EQ(any, c.held == 1) << "set " << c.k << " at " << c.phi / u << " u";
             for (int i = 4; i <= n + 4; ++i) {
                 EXPECT_NEAR(EI(i) * c.phi, c.moment, 1e-12 * std::fabs(c.moment)) << "set " << c.k << " at " << c.phi / u << " u";
                 EXPECT_EQ(held(i), any ? 1 : -1) << "set " << c.k << " at " << c.phi / u << " u";  // else left alone
+                EXPECT_NEAR(top(i) * u, any ? c.top : -u, 1e-12 * c.top) << "set " << c.k << " at " << c.phi / u << " u";
+                if (any) EXPECT_GE(top(i), EI(i) * (1.0 - 1e-12));  // the largest it takes there
             }
             EXPECT_EQ(held(3), -1);
         }
