@@ -297,7 +297,9 @@ TEST_F(PileEI, RowsBeyondACurvesEndsAreHeldThere) {
                 EXPECT_NEAR(EI(i) * c.phi, c.moment, 1e-12 * std::fabs(c.moment)) << "set " << c.k << " at " << c.phi / u << " u";
                 EXPECT_EQ(held(i), any ? 1 : -1) << "set " << c.k << " at " << c.phi / u << " u";  // else left alone
                 EXPECT_NEAR(top(i) * u, any ? c.top : -u, 1e-12 * c.top) << "set " << c.k << " at " << c.phi / u << " u";
-                if (any) EXPECT_GE(top(i), EI(i) * (1.0 - 1e-12));  // the largest it takes there
+                if (any) {
+                    EXPECT_GE(top(i), EI(i) * (1.0 - 1e-12));  // the largest it takes there
+                }
             }
             EXPECT_EQ(held(3), -1);
         }
