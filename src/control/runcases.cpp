@@ -680,7 +680,7 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
     const double emin = si ? kMinPlateModulusSI : kMinPlateModulusEnglish;
     const char* emin_rule = si ? "MUST BE AT LEAST 1.0E+05 KPA" : "MUST BE AT LEAST 14500 PSI";
     const double tmin = si ? kMinPlateThicknessSI : kMinPlateThicknessEnglish;
-    const char* tmin_rule = si ? "MUST BE AT LEAST 0.05 M" : "MUST BE AT LEAST 0.15 FT";
+    const char* tmin_rule = si ? "MUST BE AT LEAST 0.02 M" : "MUST BE AT LEAST 0.06 FT";
     const struct {
         bool bad;
         const char* name;

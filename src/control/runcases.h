@@ -22,11 +22,11 @@ inline constexpr int kMaxIterations = 1000;
 inline constexpr double kMinPlateModulusSI = 1.0e5;
 inline constexpr double kMinPlateModulusEnglish = 14500.0;
 /// The least thickness of the plate of a flexible cap, within the run (m
-/// in SI, in in English units: 5 cm, 1.8 in): no cap is thinner, and a
+/// in SI, in in English units: 2 cm, 0.72 in): no cap is thinner, and a
 /// plate far thinner loses its bending to rounding beside the pile heads
 /// (its solver meets a zero pivot).
-inline constexpr double kMinPlateThicknessSI = 0.05;
-inline constexpr double kMinPlateThicknessEnglish = 1.8;
+inline constexpr double kMinPlateThicknessSI = 0.02;
+inline constexpr double kMinPlateThicknessEnglish = 0.72;
 /// The largest Poisson's ratio of the plate: beyond it the material would
 /// swell under pressure.
 inline constexpr double kMaxPlatePoisson = 0.5;

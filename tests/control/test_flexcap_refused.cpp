@@ -61,10 +61,10 @@ TEST(FlexibleCapData, RefusedBeforeTheFirstAnalysis) {
          "FLEXIBLE CAP: CAP THICKNESS MUST BE ABOVE 0, NOT      0.00000 "},
         // a plate so thin that its bending is lost to rounding beside the
         // pile heads: its solver met a zero pivot
-        {"thickness 1 in", [](InputData& d) { d.CAPTX = 1.0; },
-         "FLEXIBLE CAP: CAP THICKNESS MUST BE AT LEAST 0.15 FT, NOT    0.0833333333333333 "},
+        {"thickness 0.6 in", [](InputData& d) { d.CAPTX = 0.6; },
+         "FLEXIBLE CAP: CAP THICKNESS MUST BE AT LEAST 0.06 FT, NOT    0.0500000 "},
         {"thickness 1.0E-12 in", [](InputData& d) { d.CAPTX = 1.0e-12; },
-         "FLEXIBLE CAP: CAP THICKNESS MUST BE AT LEAST 0.15 FT, NOT  8.33333333333333E-14 "},
+         "FLEXIBLE CAP: CAP THICKNESS MUST BE AT LEAST 0.06 FT, NOT  8.33333333333333E-14 "},
         {"length 0", [](InputData& d) { d.CAPLY = 0.0; },
          "FLEXIBLE CAP: CAP LENGTH MUST BE ABOVE 0, NOT      0.00000 "},
         // (in feet, as read: -10 ft is -120 in within the run)
