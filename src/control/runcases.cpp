@@ -679,6 +679,8 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
     const bool si = d.c.si_units();
     const double emin = si ? kMinPlateModulusSI : kMinPlateModulusEnglish;
     const char* emin_rule = si ? "MUST BE AT LEAST 1.0E+05 KPA" : "MUST BE AT LEAST 14500 PSI";
+    const double tmin = si ? kMinPlateThicknessSI : kMinPlateThicknessEnglish;
+    const char* tmin_rule = si ? "MUST BE AT LEAST 0.02 M" : "MUST BE AT LEAST 0.06 FT";
     const struct {
         bool bad;
         const char* name;
@@ -691,9 +693,13 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
         // no material a cap is made of is softer (the softest concrete is
         // some hundred times stiffer); a softer plate bends by metres
         {!(d.FCMAT1 >= emin), "YOUNG MODULUS", d.FCMAT1, emin_rule},
-        {!(std::fabs(d.FCMAT2) < 1.0), "POISSON RATIO", d.FCMAT2, "MUST LIE BETWEEN -1 AND 1"},
+        // no isotropic material takes more than 0.5 (its bulk modulus
+        // would be negative), though the plate's equations would run up to 1
+        {!(d.FCMAT2 > -1.0 && d.FCMAT2 <= kMaxPlatePoisson), "POISSON RATIO", d.FCMAT2,
+         "MUST LIE ABOVE -1 AND AT MOST 0.5"},
         // the cap's dimensions are printed in the unit they are read in
         {!(d.CAPTX > 0.0), "CAP THICKNESS", CVFT(rc, d.CAPTX), "MUST BE ABOVE 0"},
+        {!(d.CAPTX >= tmin), "CAP THICKNESS", CVFT(rc, d.CAPTX), tmin_rule},
         // the plate spans the cap as read
         {!(d.CAPLY > 0.0), "CAP LENGTH", CVFT(rc, d.CAPLY), "MUST BE ABOVE 0"},
         {!(d.CAPWZR > 0.0), "CAP WIDTH", CVFT(rc, d.CAPWZR), "MUST BE ABOVE 0"},

@@ -21,6 +21,15 @@ inline constexpr int kMaxIterations = 1000;
 /// (kPa in SI, psi in English units: 100 MPa, of the same physical size).
 inline constexpr double kMinPlateModulusSI = 1.0e5;
 inline constexpr double kMinPlateModulusEnglish = 14500.0;
+/// The least thickness of the plate of a flexible cap, within the run (m
+/// in SI, in in English units: 2 cm, 0.72 in): no cap is thinner, and a
+/// plate far thinner loses its bending to rounding beside the pile heads
+/// (its solver meets a zero pivot).
+inline constexpr double kMinPlateThicknessSI = 0.02;
+inline constexpr double kMinPlateThicknessEnglish = 0.72;
+/// The largest Poisson's ratio of the plate: beyond it the material would
+/// swell under pressure.
+inline constexpr double kMaxPlatePoisson = 0.5;
 /// The largest magnitude of a load level of a flexibility or stiffness
 /// estimation and of a pushover load factor: the reports print them in
 /// F10.4 and F12.5 fields.

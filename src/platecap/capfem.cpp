@@ -333,6 +333,32 @@ AttemptEnd attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch&
     }
 }
 
+/// Why the plate's solution stopped, on the runtime file (the file read
+/// when a run ends short; the plate's listing, in the echo file, has the
+/// solver's own line): the element of no area, or the node and degree of
+/// freedom of the zero pivot.
+void solution_fault_reason(RunContext& rc, const FrontWork& fw, int irstat) {
+    static const io::Format H("(/5X,'**** FATAL ERROR ****')");
+    static const io::Format FA(
+        "(5X,'PLATE MODEL: ELEMENT',I5,' HAS A ZERO OR NEGATIVE AREA:',/,"
+        "5X,'ITS CORNERS COINCIDE, LIE ON ONE LINE OR RUN CLOCKWISE')");
+    static const io::Format FP(
+        "(5X,'PLATE MODEL: ZERO PIVOT FOR VARIABLE NO.',I6,' (NODE',I5,', DEGREE OF FREEDOM',I2,'):',/,"
+        "5X,'THE PLATE IS TOO THIN OR TOO SOFT FOR ITS PILES, OR NOTHING HOLDS IT THERE')");
+    const PlateState& ps = rc.plate;
+    io::Unit& run = rc.units[kLog];
+    if (irstat == kStatusPlateArea && ps.ew.bad_element > 0) {
+        run.write(H, {});
+        run.write(FA, {ps.w.ELLABL.allocated() && ps.ew.bad_element <= ps.c.NELEM
+                           ? ps.w.ELLABL(ps.ew.bad_element)
+                           : ps.ew.bad_element});
+    } else if (irstat == kStatusPlatePivot && fw.zero_pivot > 0) {
+        const int v = fw.zero_pivot, n = (v - 1) / 6 + 1, d = (v - 1) % 6 + 1;
+        run.write(H, {});
+        run.write(FP, {v, ps.w.NDLABL.allocated() && n <= ps.c.NPOIN ? ps.w.NDLABL(n) : n, d});
+    }
+}
+
 }  // namespace
 
 PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_step) {
@@ -352,6 +378,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
         return res;
     }
     FrontWork fw;
+    ps.ew.bad_element = 0;
     const CloseDown close_down{ps, w, fw, U};
     if (!open_model_files(rc, name, irstat)) return res;
     io::Unit& out = U[kPlateOut];
@@ -491,6 +518,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
         c.TCUR = c.TCUR - c.DTSTEP;
     }
     ps.trace_tables = true;
+    solution_fault_reason(rc, fw, irstat);
     // the tables of the last converged step, where they were held (and a
     // fault of their recovery, written where they were)
     if (held) {

@@ -110,6 +110,7 @@ void JACOB2(PlateElemWork& w, int NNODE, int ielem, double& det, int p, int& sta
             "(/,/,' PROGRAM HALTED IN SUBROUTINE JACOB2',/,11X,' ZERO OR NEGATIVE AREA',/,10X,"
             "' ELEMENT NUMBER ',I5)");
         listing.write(F, {ielem});
+        w.bad_element = ielem;
         status = kStatusPlateArea;
         return;
     }

@@ -37,6 +37,7 @@ struct PlateElemWork {
     ColFixed<double, 5, 27> DBBND;     // DBND * BBND
     ColFixed<double, 3, 18, 9> SRMEM;  // DBMEM of each Gauss point
     ColFixed<double, 5, 27, 9> SRBND;  // DBBND of each Gauss point
+    int bad_element = 0;               // the element of a zero or negative area (status 47)
 };
 
 /// Length of the stress-recovery record of an element, in reals: SRBND,

@@ -244,6 +244,7 @@ void FRONT(const PlateControl& c, FrontWork& fw, const ColArray<double, 2>& FIXV
                     "(' ',3X,'NEGATIVE OR ZERO PIVOT ENCOUNTERED FOR VARIABLE NO. ',I4,' OF VALUE ',"
                     "E17.6)");
                 listing.write(F, {v, pivot});
+                fw.zero_pivot = v;
                 unmark(c, ELNOD);
                 status = kStatusPlatePivot;
                 return;

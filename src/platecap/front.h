@@ -35,6 +35,7 @@ struct PlateControl;
 /// plate analysis for its mesh (FRONTALLOC) and reused by every call.
 struct FrontWork {
     int MFRON = 0;  // front capacity (at least the widest front of the mesh)
+    int zero_pivot = 0;  // the variable whose pivot was zero (status 48)
     ColArray<double, 1> FRMAT;   // packed upper triangle of the front matrix
     ColArray<double, 1> FRRHS;   // right-hand side of the front
     ColArray<double, 1> PIVROW;  // pivot equation
@@ -65,7 +66,8 @@ struct FrontWork {
 int FRONTALLOC(FrontWork& fw, const PlateControl& c, ColArray<int, 2>& ELNOD);
 
 /// One solution of the assembled system (see the head of this file).  A
-/// zero pivot writes its line to `listing` and gives status 48; ELNOD is
+/// zero pivot writes its line to `listing`, names its variable in
+/// fw.zero_pivot and gives status 48; ELNOD is
 /// restored on every return.  `recfile`, when given, is rewound (the
 /// stress-recovery records are then read from their start).
 void FRONT(const PlateControl& c, FrontWork& fw, const ColArray<double, 2>& FIXVAL,

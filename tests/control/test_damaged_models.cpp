@@ -266,6 +266,11 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "flexible_cap_3d_si"},
         {"4.0 4.0 0.6", "4.0 -4.0 0.6 0.0 0.0 0", 39, "FLEXIBLE CAP: CAP WIDTH MUST BE ABOVE 0, NOT",
          "flexible_cap_3d_si"},
+        // a plate of no thickness to speak of: its solver met a zero pivot
+        {"4.0 4.0 0.6", "4.0 4.0 1.0E-12 0.0 0.0 0", 39,
+         "FLEXIBLE CAP: CAP THICKNESS MUST BE AT LEAST 0.02 M, NOT  1.00000E-12", "flexible_cap_3d_si"},
+        {"0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 4 4 3.0E7 0.7", 39,
+         "FLEXIBLE CAP: POISSON RATIO MUST LIE ABOVE -1 AND AT MOST 0.5, NOT      0.70000 ", "flexible_cap_3d_si"},
         // a plate moved off its piles: the plate's own check, and its reason on the runtime file
         {"0.0 0.0 4 4 3.0E7 0.2", "0.0 -1.0 4 4 3.0E7 0.2", 46,
          "**** FATAL ERROR ****\n     PLATE MODEL DATA ERROR: PILE-HEAD POINT 1 AT X =    -1.3000  Y =    -1.3000 "

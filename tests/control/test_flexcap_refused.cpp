@@ -46,11 +46,25 @@ TEST(FlexibleCapData, RefusedBeforeTheFirstAnalysis) {
         {"modulus NaN", [](InputData& d) { d.FCMAT1 = std::nan(""); },
          "FLEXIBLE CAP: YOUNG MODULUS MUST BE ABOVE 0, NOT          NaN "},
         {"Poisson 1", [](InputData& d) { d.FCMAT2 = 1.0; },
-         "FLEXIBLE CAP: POISSON RATIO MUST LIE BETWEEN -1 AND 1, NOT      1.00000 "},
+         "FLEXIBLE CAP: POISSON RATIO MUST LIE ABOVE -1 AND AT MOST 0.5, NOT      1.00000 "},
         {"Poisson -1.5", [](InputData& d) { d.FCMAT2 = -1.5; },
-         "FLEXIBLE CAP: POISSON RATIO MUST LIE BETWEEN -1 AND 1, NOT     -1.50000 "},
+         "FLEXIBLE CAP: POISSON RATIO MUST LIE ABOVE -1 AND AT MOST 0.5, NOT     -1.50000 "},
+        // a material that would swell under pressure, though the plate's
+        // equations take it
+        {"Poisson 0.6", [](InputData& d) { d.FCMAT2 = 0.6; },
+         "FLEXIBLE CAP: POISSON RATIO MUST LIE ABOVE -1 AND AT MOST 0.5, NOT      0.60000 "},
+        {"Poisson -1", [](InputData& d) { d.FCMAT2 = -1.0; },
+         "FLEXIBLE CAP: POISSON RATIO MUST LIE ABOVE -1 AND AT MOST 0.5, NOT     -1.00000 "},
+        {"Poisson NaN", [](InputData& d) { d.FCMAT2 = std::nan(""); },
+         "FLEXIBLE CAP: POISSON RATIO MUST LIE ABOVE -1 AND AT MOST 0.5, NOT          NaN "},
         {"thickness 0", [](InputData& d) { d.CAPTX = 0.0; },
          "FLEXIBLE CAP: CAP THICKNESS MUST BE ABOVE 0, NOT      0.00000 "},
+        // a plate so thin that its bending is lost to rounding beside the
+        // pile heads: its solver met a zero pivot
+        {"thickness 0.6 in", [](InputData& d) { d.CAPTX = 0.6; },
+         "FLEXIBLE CAP: CAP THICKNESS MUST BE AT LEAST 0.06 FT, NOT    0.0500000 "},
+        {"thickness 1.0E-12 in", [](InputData& d) { d.CAPTX = 1.0e-12; },
+         "FLEXIBLE CAP: CAP THICKNESS MUST BE AT LEAST 0.06 FT, NOT  8.33333333333333E-14 "},
         {"length 0", [](InputData& d) { d.CAPLY = 0.0; },
          "FLEXIBLE CAP: CAP LENGTH MUST BE ABOVE 0, NOT      0.00000 "},
         // (in feet, as read: -10 ft is -120 in within the run)
@@ -94,6 +108,10 @@ TEST(FlexibleCapData, WhatThePlateTakesRuns) {
     };
     const std::vector<Row> rows = {
         {"sound", [](InputData&) {}, 3},
+        // the bounds themselves: the thinnest plate, the largest Poisson's ratio
+        {"thinnest plate", [](InputData& d) { d.CAPTX = kMinPlateThicknessEnglish; }, 3},
+        {"Poisson 0.5", [](InputData& d) { d.FCMAT2 = 0.5; }, 3},
+        {"Poisson -0.9", [](InputData& d) { d.FCMAT2 = -0.9; }, 3},
         {"skipped case", [](InputData& d) { d.LCSPEC(2) = 1, d.LCSKIP(2) = 1; }, 2},
         {"rigid cap", [](InputData& d) { d.c.IEMBED = 0, d.LCSPEC(1) = 1, d.FCNEL1 = 0; }, 3},
         {"plane model", [](InputData& d) { d.c.IDIM = 2, d.LCSPEC(1) = 1, d.FCMAT1 = 0; }, 3},

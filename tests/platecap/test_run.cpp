@@ -198,6 +198,22 @@ TEST(PlateChecks, FaultyDataFilesStopWithTheirDiagnoses) {
         else if (c.status == 46 && !c.in_listing.empty())  // " *** DIAGNOSIS BY CHECKn, ERROR  k"
             why = "\n     PLATE MODEL DATA ERROR: " +
                   one_blank_after_error(c.in_listing.substr(5));
+        else if (c.status == 47)
+            why = "\n     PLATE MODEL: ELEMENT    1 HAS A ZERO OR NEGATIVE AREA:\n"
+                  "     ITS CORNERS COINCIDE, LIE ON ONE LINE OR RUN CLOCKWISE\n";
+        else if (c.status == 48) {
+            // the variable the listing names, as its node and freedom
+            const std::string lst = r.listing();
+            const std::size_t p = lst.find("VARIABLE NO.");
+            ASSERT_NE(p, std::string::npos);
+            const int v = std::stoi(lst.substr(p + 12, 5));
+            char b[200];
+            std::snprintf(b, sizeof b,
+                          "\n     PLATE MODEL: ZERO PIVOT FOR VARIABLE NO.%6d (NODE%5d, DEGREE OF FREEDOM%2d):\n"
+                          "     THE PLATE IS TOO THIN OR TOO SOFT FOR ITS PILES, OR NOTHING HOLDS IT THERE\n",
+                          v, (v - 1) / 6 + 1, (v - 1) % 6 + 1);
+            why = b;
+        }
         if (!why.empty()) {
             const std::string log = r.runtime();
             const std::size_t at = log.find("\n     **** FATAL ERROR ****\n");
