@@ -325,8 +325,12 @@ TEST(LayerSplitRuns, AThinBandWithoutANodeIsNamedAndWeakRockCountsItsResistance)
         EXPECT_NEAR(eq(b), eq(a), 0.07 * eq(a));
         // a band of weak rock that holds a node props the pile there: the
         // cap moves less than without the node, never more
-        if (t.type == 9 && t.b.node) EXPECT_LT(b.head, a.head);
-        if (!t.b.node) EXPECT_NEAR(b.head, a.head, 0.02 * a.head);
+        if (t.type == 9 && t.b.node) {
+            EXPECT_LT(b.head, a.head);
+        }
+        if (!t.b.node) {
+            EXPECT_NEAR(b.head, a.head, 0.02 * a.head);
+        }
     }
     // without equivalent depths (control item 16 = 0) no layer acts through
     // those below: the rock band between nodes does not act on the pile
