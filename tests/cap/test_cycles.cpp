@@ -485,8 +485,8 @@ TEST(CapOvershoot, APlainGroupInSpaceSolvesEveryFlexibilityPoint) {
 // The same group's flexibility points with both cases' loads at 0.90: the
 // first and the eighth point of the torque about the vertical turned the cap
 // between two states, ending at 43.75 and 93.75 % of their loads, while its
-// translations, below the displacement floor, wandered by round-off and
-// never repeated bit for bit, so no cycle was seen: neither the one that
+// translations, 1E-14 to 1E-11 in, wandered by round-off and never
+// repeated bit for bit, so no cycle was seen: neither the one that
 // closes a step on the way nor the one that opens the search at the whole
 // load.  Every point completes, each whole load where the cap carries it.
 TEST(CapCycles, ATorqueCycleWhoseTranslationsWanderByRoundOffIsSeen) {
