@@ -41,7 +41,8 @@ public:
     /// the state a period before has come back, however small the cycle's
     /// increments in that size (a torque alone turns the cap between two
     /// states while its translations, a thousandth of the floor, wander by
-    /// round-off and never repeat bit for bit).  Returns the period (2 to
+    /// round-off and never repeat bit for bit), where an increment of the
+    /// cycle in either size exceeds it.  Returns the period (2 to
     /// kMaxPeriod) of a cycle in which this state and the one before have
     /// both come back to the states a period before them, 0 otherwise.
     template <class Size>
@@ -74,16 +75,19 @@ private:
         const double* a = state_at(last);
         const double* b = state_at(last - p);
         for (int i = 0; i < n_; ++i) diff_[static_cast<std::size_t>(i)] = a[i] - b[i];
-        double d[2];
+        double d[2], big[2] = {0.0, 0.0};
         size(diff_.data(), d);
-        for (int c = 0; c < 2; ++c) {
-            double big = 0.0;
+        for (int c = 0; c < 2; ++c)
             for (int j = last - p + 1; j <= last; ++j) {
                 const double v = incs_[static_cast<std::size_t>(j % kSlots)][static_cast<std::size_t>(c)];
-                if (v > big) big = v;
+                if (v > big[c]) big[c] = v;
             }
-            if (!(d[c] <= kReturn * big || d[c] <= resolution)) return false;
-        }
+        // the resolution counts only where the iteration still moves beyond
+        // it: an iteration standing still has closed, and the displacement
+        // tests say when it may stop
+        const bool moves = big[0] > resolution || big[1] > resolution;
+        for (int c = 0; c < 2; ++c)
+            if (!(d[c] <= kReturn * big[c] || (moves && d[c] <= resolution))) return false;
         return true;
     }
     const double* state_at(int k) const {

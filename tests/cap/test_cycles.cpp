@@ -81,7 +81,9 @@ TEST(CycleWatch, AStepStartsAfresh) {
 // far below what the iteration resolves, wander by round-off and never come
 // back bit for bit: within the resolution they have come back, and the
 // cycle is the rotation's.  The resolution never makes a cycle of a closing
-// iteration, nor of a wandering one whose differences exceed it.
+// iteration, of one standing still within it (closed: the displacement
+// tests decide when it stops), nor of a wandering one whose differences
+// exceed it.
 TEST(CycleWatch, ReturnsWithinTheResolutionOfTheIteration) {
     struct Row {
         const char* what;
@@ -100,6 +102,10 @@ TEST(CycleWatch, ReturnsWithinTheResolutionOfTheIteration) {
          0},
         {"Newton closing above the resolution",
          {{1.0, 1e-3}, {0.1, 1e-4}, {0.01, 1e-5}, {1e-4, 1e-7}, {1e-8, 1e-11}},
+         1e-12,
+         0},
+        {"an iteration standing still within the resolution",
+         {{1.0, 1e-3}, {1e-16, -1e-17}, {-2e-16, 1e-17}, {1e-16, 3e-17}, {3e-16, -1e-17}},
          1e-12,
          0},
     };
