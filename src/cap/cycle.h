@@ -40,7 +40,7 @@ public:
     /// displacement tests take an increment for none): a state within it of
     /// the state a period before has come back, however small the cycle's
     /// increments in that size (a torque alone turns the cap between two
-    /// states while its translations, a thousandth of the floor, wander by
+    /// states while its translations, near or below the floor, wander by
     /// round-off and never repeat bit for bit), where an increment of the
     /// cycle in either size exceeds it.  Returns the period (2 to
     /// kMaxPeriod) of a cycle in which this state and the one before have
