@@ -753,9 +753,9 @@ bool cap_cycle_step(RunContext& rc, CycleWatch& watch, CycleBracket& bracket, bo
         watch.start(n);
         return false;
     }
-    const int period = watch.push(it.S, it.dU, [&it](const double* v, double* out) {
-        it.size(v, out[0], out[1]);
-    });
+    const int period = watch.push(
+        it.S, it.dU, [&it](const double* v, double* out) { it.size(v, out[0], out[1]); },
+        it.resolution);
     if (converged || period == 0) return false;
     const CapBalance pre = cap_balance(rc, it.R, it.P, n, true, it.point, it.flags);
     if (cycle_may_close(watch, period, pre, tcur) &&

@@ -240,7 +240,17 @@ struct CapCycleIterate {
     /// the residual R stands for it.
     CapBalance (*weigh)(void* solver) = nullptr;
     void* solver = nullptr;
+    /// The floor below which the displacement tests of this iteration take
+    /// an increment for none (cap_resolution): states of the step within
+    /// it of each other are the same state to the iteration.
+    double resolution = 0.0;
 };
+/// The floor below which the displacement tests of iteration `iter` take
+/// an increment for none: the floor, and the late floor once the iteration
+/// has passed its count.
+constexpr double cap_resolution(const CapFloors& f, int iter) {
+    return f.late_after > 0 && iter > f.late_after && f.late > f.floor ? f.late : f.floor;
+}
 /// The cycle test of one cap iteration: records the movement of the step
 /// and the increment in `watch`; where the iteration has not converged
 /// (`converged` false) and has come round a cycle, weighs the balance of

@@ -380,7 +380,8 @@ int iterate(Solve2& s) {
                              .S = s.dUs,
                              .dU = s.dU,
                              .weigh = [](void* p) { return balance(*static_cast<Solve2*>(p)); },
-                             .solver = &s};
+                             .solver = &s,
+                             .resolution = cap_resolution(kPlaneFloors, s.k)};
     if (cap_cycle_step(rc, s.cycle, s.bracket, state == 1, it, s.TCUR, s.n, s.kept)) return 1;
     if (state != 1) return state;
     return cap_weigh_step(rc, balance(s), s.TCUR, s.n, s.k, s.kept, s.IRSTAT);

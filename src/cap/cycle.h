@@ -24,7 +24,8 @@ public:
     /// The longest cycle recognised.
     static constexpr int kMaxPeriod = 8;
     /// A state has come back when it lies within this fraction of the
-    /// largest increment of the cycle from the state a period before.
+    /// largest increment of the cycle from the state a period before, or
+    /// within the resolution of the iteration (below).
     static constexpr double kReturn = 0.1;
 
     /// A new step of n unknowns: the states of the step before are
@@ -34,18 +35,25 @@ public:
     /// Records the state after an iteration's increment (the movement of
     /// the step so far) and that increment.  `size(v, out)` gives two
     /// sizes of a vector of n values, its translations and its rotations:
-    /// a cycle must return in both.  Returns the period (2 to kMaxPeriod) of a
-    /// cycle in which this state and the one before have both come back to
-    /// the states a period before them, 0 otherwise.
+    /// a cycle must return in both.  `resolution` is the size of a
+    /// difference the iteration cannot resolve (the floor below which its
+    /// displacement tests take an increment for none): a state within it of
+    /// the state a period before has come back, however small the cycle's
+    /// increments in that size (a torque alone turns the cap between two
+    /// states while its translations, near or below the floor, wander by
+    /// round-off and never repeat bit for bit), where an increment of the
+    /// cycle in either size exceeds it.  Returns the period (2 to
+    /// kMaxPeriod) of a cycle in which this state and the one before have
+    /// both come back to the states a period before them, 0 otherwise.
     template <class Size>
-    int push(const double* state, const double* inc, Size&& size) {
+    int push(const double* state, const double* inc, Size&& size, double resolution = 0.0) {
         const int slot = count_ % kSlots;
         double* s = &states_[static_cast<std::size_t>(slot) * static_cast<std::size_t>(n_)];
         for (int i = 0; i < n_; ++i) s[i] = state[i];
         size(inc, incs_[static_cast<std::size_t>(slot)].data());
         ++count_;
         for (int p = 2; p <= kMaxPeriod; ++p)
-            if (returned(p, 0, size) && returned(p, 1, size)) {
+            if (returned(p, 0, size, resolution) && returned(p, 1, size, resolution)) {
                 ++streak_;
                 return p;
             }
@@ -61,22 +69,25 @@ private:
     /// The state `back` iterations before the last has come back to the
     /// state p before it.
     template <class Size>
-    bool returned(int p, int back, Size& size) {
+    bool returned(int p, int back, Size& size, double resolution) {
         const int last = count_ - 1 - back;  // index of the state tested
         if (last - p < 0) return false;
         const double* a = state_at(last);
         const double* b = state_at(last - p);
         for (int i = 0; i < n_; ++i) diff_[static_cast<std::size_t>(i)] = a[i] - b[i];
-        double d[2];
+        double d[2], big[2] = {0.0, 0.0};
         size(diff_.data(), d);
-        for (int c = 0; c < 2; ++c) {
-            double big = 0.0;
+        for (int c = 0; c < 2; ++c)
             for (int j = last - p + 1; j <= last; ++j) {
                 const double v = incs_[static_cast<std::size_t>(j % kSlots)][static_cast<std::size_t>(c)];
-                if (v > big) big = v;
+                if (v > big[c]) big[c] = v;
             }
-            if (!(d[c] <= kReturn * big)) return false;
-        }
+        // the resolution counts only where the iteration still moves beyond
+        // it: an iteration standing still has closed, and the displacement
+        // tests say when it may stop
+        const bool moves = big[0] > resolution || big[1] > resolution;
+        for (int c = 0; c < 2; ++c)
+            if (!(d[c] <= kReturn * big[c] || (moves && d[c] <= resolution))) return false;
         return true;
     }
     const double* state_at(int k) const {

@@ -515,7 +515,8 @@ int newton(Solve3& s) {
                              .S = s.S,
                              .dU = s.DU,
                              .weigh = [](void* p) { return balance(*static_cast<Solve3*>(p)); },
-                             .solver = &s};
+                             .solver = &s,
+                             .resolution = cap_resolution(kSpaceFloors, s.iter)};
     if (cap_cycle_step(rc, s.cycle, s.bracket, state == 1, it, s.TCUR, s.nstep, s.kept)) return 1;
     if (state != 1) return state;
     return cap_weigh_step(rc, balance(s), s.TCUR, s.nstep, s.iter, s.kept, s.IRSTAT);

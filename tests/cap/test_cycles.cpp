@@ -77,6 +77,57 @@ TEST(CycleWatch, AStepStartsAfresh) {
     }
 }
 
+// A torque alone turns the cap between two states while its translations,
+// far below what the iteration resolves, wander by round-off and never come
+// back bit for bit: within the resolution they have come back, and the
+// cycle is the rotation's.  The resolution never makes a cycle of a closing
+// iteration, of one standing still within it (closed: the displacement
+// tests decide when it stops), nor of a wandering one whose differences
+// exceed it.
+TEST(CycleWatch, ReturnsWithinTheResolutionOfTheIteration) {
+    struct Row {
+        const char* what;
+        std::vector<std::array<double, 2>> inc;  // translation, rotation
+        double resolution;
+        int last;
+    };
+    const std::vector<std::array<double, 2>> torque = {
+        {1e-15, 2e-6}, {-3e-15, -1.3e-7}, {2e-15, 1.3e-7}, {-1e-15, -1.3e-7}, {2.5e-15, 1.3e-7}};
+    const Row rows[] = {
+        {"rotation alternating, translations at round-off, bit for bit", torque, 0.0, 0},
+        {"the same within a resolution of 1E-12", torque, 1e-12, 2},
+        {"translations wandering beyond the resolution",
+         {{1e-10, 2e-6}, {-3e-10, -1.3e-7}, {2e-10, 1.3e-7}, {-1e-10, -1.3e-7}, {2.5e-10, 1.3e-7}},
+         1e-12,
+         0},
+        {"Newton closing above the resolution",
+         {{1.0, 1e-3}, {0.1, 1e-4}, {0.01, 1e-5}, {1e-4, 1e-7}, {1e-8, 1e-11}},
+         1e-12,
+         0},
+        {"an iteration standing still within the resolution",
+         {{1.0, 1e-3}, {1e-16, -1e-17}, {-2e-16, 1e-17}, {1e-16, 3e-17}, {3e-16, -1e-17}},
+         1e-12,
+         0},
+    };
+    auto size = [](const double* v, double* o) {
+        o[0] = std::fabs(v[0]);
+        o[1] = std::fabs(v[1]);
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        CycleWatch w;
+        w.start(2);
+        double s[2] = {0.0, 0.0};
+        int last = -1;
+        for (const auto& d : r.inc) {
+            s[0] += d[0];
+            s[1] += d[1];
+            last = w.push(s, d.data(), size, r.resolution);
+        }
+        EXPECT_EQ(last, r.last);
+    }
+}
+
 /// The search between the two states a and b of a cycle of n unknowns (n
 /// at most 2) on the residual r(x, out): the states it proposes, until the
 /// residual at one has no component above tol or the search ends.
@@ -435,6 +486,42 @@ TEST(CapOvershoot, APlainGroupInSpaceSolvesEveryFlexibilityPoint) {
     EXPECT_EQ(cmp.find("SOLUTION AT"), std::string::npos) << cmp;
     EXPECT_EQ(cmp.find("NO CONVERGENCE"), std::string::npos) << cmp;
     EXPECT_NE(dir.read(10).find("SEARCH BETWEEN ITS STATES"), std::string::npos);
+}
+
+// The same group's flexibility points with both cases' loads at 0.90: the
+// first and the eighth point of the torque about the vertical turned the cap
+// between two states, ending at 43.75 and 93.75 % of their loads, while its
+// translations, 1E-14 to 1E-11 in, wandered by round-off and never
+// repeated bit for bit, so no cycle was seen: neither the one that
+// closes a step on the way nor the one that opens the search at the whole
+// load.  Every point completes, each whole load where the cap carries it.
+TEST(CapCycles, ATorqueCycleWhoseTranslationsWanderByRoundOffIsSeen) {
+    std::string t = plain_group();
+    for (int k = 0; k < 2; ++k) {
+        const std::string from = k == 0 ? "0 0 0 0 0 0 0 0                                    ! load type DL"
+                                        : "0 0 0 0 0 0 0 0\n2 10 1.0";
+        const std::size_t p = t.find(from);
+        ASSERT_NE(p, std::string::npos) << k;
+        t.replace(p, 3, "0 10");
+    }
+    const std::string factor = "\n2 10 1.0 0 0.0 0.0 1 0 0 0 0";
+    for (int k = 0; k < 2; ++k) {
+        const std::size_t p = t.find(factor);
+        ASSERT_NE(p, std::string::npos) << k;
+        t.replace(p, factor.size(), "\n2 10 0.90 0 0.0 0.0 1 0 0 0 0");
+    }
+    test::RunDir dir("torquecycle");
+    ASSERT_EQ(dir.run(t), 0) << dir.read(10);
+    const std::string cmp = dir.read(11), log = dir.read(10);
+    std::size_t n = 0;
+    for (std::size_t p = cmp.find("1 ANALYSIS COMPLETED"); p != std::string::npos;
+         p = cmp.find("1 ANALYSIS COMPLETED", p + 1))
+        ++n;
+    EXPECT_EQ(n, 62u) << cmp;  // 30 points and the whole load of each case
+    EXPECT_EQ(cmp.find("SOLUTION AT"), std::string::npos) << cmp;
+    EXPECT_EQ(log.find("DOES NOT BALANCE"), std::string::npos);
+    EXPECT_EQ(log.find("DOES NOT CONVERGE"), std::string::npos);
+    EXPECT_NE(log.find("SEARCH BETWEEN ITS STATES"), std::string::npos);
 }
 
 }  // namespace
