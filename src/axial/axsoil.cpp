@@ -18,12 +18,19 @@ void AXGEOM(const RunContext& rc, int g, int p, AxGeom& geo) {
     geo.Lv = rc.inp.c.batter_depth() ? geo.L * std::cos(rc.wk.GBATR(g)) : geo.L;
     geo.h = geo.N > 0 ? geo.L / geo.N : 0.0;
     geo.hv = geo.N > 0 ? geo.Lv / geo.N : 0.0;
-    const int ns = geo.NS >= 1 ? geo.NS : 1;
+    const int ns = geo.NS >= 1 && geo.NS <= MXSEG ? geo.NS : 1;  // AXGEOMOK refuses the others
     geo.D = s.DIAT(p, 1);
     geo.Dt = s.DIAT(p, ns);
     geo.A = s.AREAB(p, ns);
     geo.xhead = rc.wk.GHEAD(g);
     geo.xgrnd = rc.wk.GHEAD(g) + rc.wk.GGRND(g);
+}
+
+void axgeom_refused(Sink& sink, const char* curve, int r, int g, int p, const AxGeom& geo) {
+    static const io::Format F(
+        "(/5X,'**** FATAL ERROR ****'/5X,A,I5,', PILE GROUP',I5,', PILE PROPERTY',I5,':',I7,' INCREMENTS AND',"
+        "I7,' SECTION SEGMENTS'/5X,'THE CURVE NEEDS 1 TO 200 INCREMENTS AND 1 TO 20 SEGMENTS')");
+    sink.unit(kLog).write(F, {curve, r, g, p, geo.N, geo.NS});
 }
 
 void TZFRIC(const RunContext& rc, Sink& sink, int g, const AxGeom& geo, double x, double x1,

@@ -30,6 +30,10 @@ void AXGEOM(const RunContext& rc, int g, int p, AxGeom& geo);
 inline bool AXGEOMOK(const AxGeom& geo) {
     return geo.N >= 1 && geo.N <= 200 && geo.NS >= 1 && geo.NS <= 20;
 }
+/// The runtime file's reason when a head curve cannot be built on a pile
+/// that AXGEOMOK refuses: the curve ("LS CURVE", "TR CURVE") and its
+/// number r, the pile group g, the pile property p and its counts.
+void axgeom_refused(Sink& sink, const char* curve, int r, int g, int p, const AxGeom& geo);
 
 /// Ultimate unit side friction tmax and friction angle phi (degrees) at a
 /// curve point with coordinate x and soil-type code `code` (set to 0 above

@@ -76,6 +76,7 @@ void LSCURVE(RunContext& rc, int p, int branch, int r, int g, int& status, int& 
     if (!AXGEOMOK(geo)) {
         // outside the limits the input reader enforces; no curve can be built
         status = kStatusAxialConvergence;
+        axgeom_refused(sink, "LS CURVE", r, g, p, geo);
         return;
     }
     AXPROF(rc, p, w);

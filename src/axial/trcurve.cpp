@@ -117,6 +117,7 @@ void TRCURVE(RunContext& rc, int p, int pass, int c, int g, int& status, int& n,
     AXGEOM(rc, g, p, geo);
     if (!AXGEOMOK(geo)) {
         status = kStatusTorqueConvergence;  // outside the limits the input reader enforces
+        axgeom_refused(sink, "TR CURVE", c, g, p, geo);
         return;
     }
     const double r = geo.D / 2.0;

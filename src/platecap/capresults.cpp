@@ -79,6 +79,11 @@ void CAPSTRS(RunContext& rc, const ColArray<double, 2>& XYNOD, const ColArray<do
                 return;
             }
             out.write(FBAD, {e});
+            // and why the run ends, on the runtime file
+            static const io::Format FWHY(
+                "(/5X,'**** FATAL ERROR ****'/5X,'PLATE MODEL: THE STRESS-RECOVERY RECORD OF ELEMENT',I5,"
+                "' CANNOT BE READ BACK',/5X,'FROM ITS SCRATCH FILE')");
+            rc.units[kLog].write(FWHY, {ELLABL(e)});
             irstat = kStatusPlateData;
             return;
         }

@@ -8,6 +8,8 @@
 
 #include "ax_fixture.h"
 #include "axial/axial.h"
+#include "runlog.h"
+#include "support/text.h"
 
 namespace {
 
@@ -201,6 +203,47 @@ TEST(AxialLsCurve, PileWithoutAxialStiffnessStopsInBoundedTime) {
     EXPECT_NE(f.text(16).find("NO CONVERGENCE OF THE AXIAL LOAD ALONG THE PILE, LS CURVE"),
               std::string::npos);
     EXPECT_NE(f.text(10).find("**** WARNING ****"), std::string::npos);
+}
+
+// A pile whose increments or segments no head curve can be built on (the
+// input reader keeps them within bounds; the curves guard them once more)
+// ends the run with its reason on the runtime file, which the runner shows:
+// before, the status came alone and the runner said the runtime file gave
+// no reason beyond its completion message.
+TEST(AxialLsCurve, APileNoCurveCanBeBuiltOnEndsTheRunWithItsReason) {
+    struct Case {
+        bool torque;  // the torque-rotation curve, else the load-settlement curve
+        int ninc, nseg, status;
+        const char* line;
+    };
+    const Case cases[] = {
+        {false, 0, 1, 36, "     LS CURVE    1, PILE GROUP    1, PILE PROPERTY    1:      0 INCREMENTS AND      1 SECTION SEGMENTS"},
+        {false, 201, 1, 36, "     LS CURVE    1, PILE GROUP    1, PILE PROPERTY    1:    201 INCREMENTS AND      1 SECTION SEGMENTS"},
+        {false, kN, 21, 36, "     LS CURVE    1, PILE GROUP    1, PILE PROPERTY    1:     20 INCREMENTS AND     21 SECTION SEGMENTS"},
+        {true, 0, 1, 41, "     TR CURVE    1, PILE GROUP    1, PILE PROPERTY    1:      0 INCREMENTS AND      1 SECTION SEGMENTS"},
+    };
+    for (const Case& cs : cases) {
+        SCOPED_TRACE(cs.line);
+        AxFixture f;
+        f.open_units();
+        plateau(f);
+        f.soil().INCCNT(1) = cs.ninc;
+        f.soil().SEGCNT(1) = cs.nseg;
+        int st = 0, n = 0;
+        HeadVec P, W;
+        if (cs.torque)
+            TRCURVE(f.rc(), 1, 2, 1, 1, st, n, P, W);
+        else
+            LSCURVE(f.rc(), 1, 2, 1, 1, st, n, P, W);
+        EXPECT_EQ(st, cs.status);
+        EXPECT_EQ(n, 0);
+        EXPECT_EQ(f.text(16), "");  // the reports are not touched
+        const runner::Ending e = runner::read_ending(test::lines_of(f.text(10)));
+        const std::vector<std::string> reason{"     **** FATAL ERROR ****", cs.line,
+                                              "     THE CURVE NEEDS 1 TO 200 INCREMENTS AND 1 TO 20 SEGMENTS"};
+        EXPECT_EQ(e.reason, reason);
+        EXPECT_FALSE(e.warned);
+    }
 }
 
 TEST(AxialLsCurve, LookupFailureStopsTheCurve) {

@@ -5,14 +5,18 @@
 #include <cmath>
 #include <string>
 
+#include "core/run_status.h"
 #include "platecap/capresults.h"
 #include "platecap/plate_run.h"
+#include "runlog.h"
+#include "support/text.h"
 
 namespace tolve {
 namespace {
 
-TEST(PlateResults, DisplacementsResultantsExtremesAndStepDataAsTheReference) {
-    RunContext rc;
+// One element of four nodes with chosen displacements, reactions and
+// recovery products (written to the element's work, not to the scratch file).
+void one_element(RunContext& rc) {
     PlateState& ps = rc.plate;
     PlateControl& c = ps.c;
     c.NPOIN = 4;
@@ -24,7 +28,7 @@ TEST(PlateResults, DisplacementsResultantsExtremesAndStepDataAsTheReference) {
     c.KSTEP = 1;
     c.TCUR = 0.25;
     PlateWork& w = ps.w;
-    ASSERT_EQ(w.allocate(c), 0);
+    EXPECT_EQ(w.allocate(c), 0);
     const double xn[4] = {0, 2, 2, 0}, yn[4] = {0, 0, 1, 1};
     for (int n = 1; n <= 4; ++n) {
         w.XYNOD(1, n) = xn[n - 1];
@@ -52,6 +56,13 @@ TEST(PlateResults, DisplacementsResultantsExtremesAndStepDataAsTheReference) {
         for (int r = 1; r <= 3; ++r) ps.ew.SRMEM(r, 1, p) = s[r][p];
         for (int r = 1; r <= 5; ++r) ps.ew.SRBND(r, 1, p) = s[3 + r][p];
     }
+}
+
+TEST(PlateResults, DisplacementsResultantsExtremesAndStepDataAsTheReference) {
+    RunContext rc;
+    one_element(rc);
+    PlateState& ps = rc.plate;
+    PlateWork& w = ps.w;
     const std::string dir = std::filesystem::temp_directory_path() / ("tolve_plate_res_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     ASSERT_EQ(rc.units.open(kPlateRec, dir + "/fort3", io::Form::Unformatted), 0);
@@ -65,6 +76,33 @@ TEST(PlateResults, DisplacementsResultantsExtremesAndStepDataAsTheReference) {
     EXPECT_EQ(st, 0);
     EXPECT_EQ(std::string(rc.units[kPlateOut].memory_bytes()), platetest::data_file("results.lst"));
     EXPECT_EQ(std::string(rc.units[kPlateStep].memory_bytes()), platetest::data_file("results.stp"));
+    rc.units.close_all();
+    std::filesystem::remove_all(dir);
+    w.release();
+}
+
+// A recovery record that cannot be read back ends the run with the
+// element named on the runtime file (before, only the plate's own listing
+// said so, and the runner found no reason there).
+TEST(PlateResults, ARecoveryRecordThatCannotBeReadEndsTheRunWithItsReason) {
+    RunContext rc;
+    one_element(rc);
+    PlateWork& w = rc.plate.w;
+    const std::string dir =
+        std::filesystem::temp_directory_path() / ("tolve_plate_bad_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    ASSERT_EQ(rc.units.open(kPlateRec, dir + "/fort3", io::Form::Unformatted), 0);  // nothing written
+    for (int u : {kPlateOut, kPlateStep, kLog}) rc.units[u].open_memory();
+    int st = 0;
+    CAPSTRS(rc, w.XYNOD, w.ASDIS, w.ELNOD, w.NDLABL, w.ELLABL, w.STRNOD, w.WGTNOD, rc.units[kPlateOut],
+            rc.units[kPlateStep], st);
+    EXPECT_EQ(st, kStatusPlateData);
+    const runner::Ending e = runner::read_ending(test::lines_of(std::string(rc.units[kLog].memory_bytes())));
+    const std::vector<std::string> reason{
+        "     **** FATAL ERROR ****",
+        "     PLATE MODEL: THE STRESS-RECOVERY RECORD OF ELEMENT   77 CANNOT BE READ BACK",
+        "     FROM ITS SCRATCH FILE"};
+    EXPECT_EQ(e.reason, reason);
     rc.units.close_all();
     std::filesystem::remove_all(dir);
     w.release();
