@@ -437,6 +437,26 @@ std::string plain_group() {
 // ended with no convergence on the cap (at 0.3 of the example's vertical
 // load, far within the group's capacity).  Now it completes, and nothing
 // moves the symmetric cap sideways or turns it.
+/// The plain group with both cases in flexibility estimation at ten load
+/// levels, their loads scaled by `factor` (as the case record writes it).
+std::string flexibility_group(const std::string& factor) {
+    std::string t = plain_group();
+    for (int k = 0; k < 2; ++k) {
+        const std::string from = k == 0 ? "0 0 0 0 0 0 0 0                                    ! load type DL"
+                                        : "0 0 0 0 0 0 0 0\n2 10 1.0";
+        const std::size_t p = t.find(from);
+        EXPECT_NE(p, std::string::npos) << k;
+        if (p != std::string::npos) t.replace(p, 3, "0 10");
+    }
+    const std::string record = "\n2 10 1.0 0 0.0 0.0 1 0 0 0 0";
+    for (int k = 0; k < 2; ++k) {
+        const std::size_t p = t.find(record);
+        EXPECT_NE(p, std::string::npos) << k;
+        if (p != std::string::npos) t.replace(p, record.size(), "\n2 10 " + factor + " 0 0.0 0.0 1 0 0 0 0");
+    }
+    return t;
+}
+
 TEST(CapOvershoot, AVerticalLoadAloneOnAPlainGroupInSpaceCompletes) {
     std::string t = plain_group();
     const std::string load = "1.2E6 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0              ! pier load";
@@ -467,22 +487,11 @@ TEST(CapOvershoot, AVerticalLoadAloneOnAPlainGroupInSpaceCompletes) {
 // tenth of the way between them than at either; the search between the two
 // states closes it in balance.
 TEST(CapOvershoot, APlainGroupInSpaceSolvesEveryFlexibilityPoint) {
-    std::string t = plain_group();
-    for (int k = 0; k < 2; ++k) {
-        const std::string from = k == 0 ? "0 0 0 0 0 0 0 0                                    ! load type DL"
-                                        : "0 0 0 0 0 0 0 0\n2 10 1.0";
-        const std::size_t p = t.find(from);
-        ASSERT_NE(p, std::string::npos) << k;
-        t.replace(p, 3, "0 10");
-    }
+    const std::string t = flexibility_group("1.0");
     test::RunDir dir("overshootflex");
     ASSERT_EQ(dir.run(t), 0) << dir.read(10);
     const std::string cmp = dir.read(11);
-    std::size_t n = 0;
-    for (std::size_t p = cmp.find("1 ANALYSIS COMPLETED"); p != std::string::npos;
-         p = cmp.find("1 ANALYSIS COMPLETED", p + 1))
-        ++n;
-    EXPECT_EQ(n, 62u) << cmp;  // 30 points and the whole load of each case
+    EXPECT_EQ(test::count_of(cmp, "1 ANALYSIS COMPLETED"), 62) << cmp;  // 30 points and the whole load of each case
     EXPECT_EQ(cmp.find("SOLUTION AT"), std::string::npos) << cmp;
     EXPECT_EQ(cmp.find("NO CONVERGENCE"), std::string::npos) << cmp;
     EXPECT_NE(dir.read(10).find("SEARCH BETWEEN ITS STATES"), std::string::npos);
@@ -496,28 +505,11 @@ TEST(CapOvershoot, APlainGroupInSpaceSolvesEveryFlexibilityPoint) {
 // closes a step on the way nor the one that opens the search at the whole
 // load.  Every point completes, each whole load where the cap carries it.
 TEST(CapCycles, ATorqueCycleWhoseTranslationsWanderByRoundOffIsSeen) {
-    std::string t = plain_group();
-    for (int k = 0; k < 2; ++k) {
-        const std::string from = k == 0 ? "0 0 0 0 0 0 0 0                                    ! load type DL"
-                                        : "0 0 0 0 0 0 0 0\n2 10 1.0";
-        const std::size_t p = t.find(from);
-        ASSERT_NE(p, std::string::npos) << k;
-        t.replace(p, 3, "0 10");
-    }
-    const std::string factor = "\n2 10 1.0 0 0.0 0.0 1 0 0 0 0";
-    for (int k = 0; k < 2; ++k) {
-        const std::size_t p = t.find(factor);
-        ASSERT_NE(p, std::string::npos) << k;
-        t.replace(p, factor.size(), "\n2 10 0.90 0 0.0 0.0 1 0 0 0 0");
-    }
+    const std::string t = flexibility_group("0.90");
     test::RunDir dir("torquecycle");
     ASSERT_EQ(dir.run(t), 0) << dir.read(10);
     const std::string cmp = dir.read(11), log = dir.read(10);
-    std::size_t n = 0;
-    for (std::size_t p = cmp.find("1 ANALYSIS COMPLETED"); p != std::string::npos;
-         p = cmp.find("1 ANALYSIS COMPLETED", p + 1))
-        ++n;
-    EXPECT_EQ(n, 62u) << cmp;  // 30 points and the whole load of each case
+    EXPECT_EQ(test::count_of(cmp, "1 ANALYSIS COMPLETED"), 62) << cmp;  // 30 points and the whole load of each case
     EXPECT_EQ(cmp.find("SOLUTION AT"), std::string::npos) << cmp;
     EXPECT_EQ(log.find("DOES NOT BALANCE"), std::string::npos);
     EXPECT_EQ(log.find("DOES NOT CONVERGE"), std::string::npos);
