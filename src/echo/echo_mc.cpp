@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "echo/echo.h"
+#include "echo/falling.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
 
@@ -114,8 +115,7 @@ bool check_rigidity(RunContext& rc, std::string_view table, std::string_view ent
 bool check_set(RunContext& rc, int k, std::string_view table, std::string_view entry, int index,
                std::string_view load_field, std::string_view field, int& status) {
     const EchoState& e = rc.echo;
-    for (int c = 2; c <= e.MCNCRV(k); ++c) {
-        if (e.MCLOAD(k, c) >= e.MCLOAD(k, c - 1)) continue;
+    if (const int c = first_falling(e.MCNCRV(k), [&](int i) { return e.MCLOAD(k, i); })) {
         REFERRV(rc, table, entry, index, load_field, CVKIP(rc, e.MCLOAD(k, c)),
                 "BELOW THAT OF THE CURVE BEFORE IT (CURVE " + std::to_string(c) + "): THE AXIAL LOADS MUST ASCEND",
                 status);
@@ -153,8 +153,7 @@ bool check_set(RunContext& rc, int k, std::string_view table, std::string_view e
         // the rigidity at a curvature is read at the first point at or
         // beyond it: a curve whose curvatures turn back was read as
         // another curve, and the analyses on it were reported completed
-        for (int j = 2; j <= e.MCNPT(k, c); ++j) {
-            if (e.MCCURV(k, c, j) >= e.MCCURV(k, c, j - 1)) continue;
+        if (const int j = first_falling(e.MCNPT(k, c), [&](int i) { return e.MCCURV(k, c, i); })) {
             REFERRV(rc, table, entry, index,
                     "CURVATURE" + std::string(field.substr(std::min<std::size_t>(field.size(), 6))),
                     e.MCCURV(k, c, j),

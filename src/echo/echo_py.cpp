@@ -6,6 +6,7 @@
 
 #include "core/numeric.h"
 #include "echo/echo.h"
+#include "echo/falling.h"
 #include "frame/primitives.h"
 #include "frame/units_conv.h"
 
@@ -137,15 +138,11 @@ void ECHOPY(RunContext& rc, int& status) {
                    status);
             return;
         }
-        // a p-y curve gives one resistance for each deflection: its
-        // deflections ascend (a curve that turns back was searched as if
-        // it did not, and analyses on it were reported completed)
         if (s >= 1 && s <= nsets) {
             // a node takes the two curves that bracket its depth, searched
             // down the set: curves given from the bottom up bracketed no
             // node as given, and the analyses were reported completed
-            for (int c = 2; c <= so.PYNCW(s); ++c) {
-                if (so.PYYW(s, c, 0) >= so.PYYW(s, c - 1, 0)) continue;
+            if (const int c = first_falling(so.PYNCW(s), [&](int i) { return so.PYYW(s, i, 0); })) {
                 REFERRV(rc, "TABLE G", "P-Y CURVE SET", s, "X-COORD.", CVFT(rc, so.PYYW(s, c, 0)),
                         "ABOVE THAT OF THE CURVE BEFORE IT (CURVE " + std::to_string(c) +
                             "): THE CURVES MUST GO DOWN THE PILE",
@@ -163,8 +160,11 @@ void ECHOPY(RunContext& rc, int& status) {
                             status);
                     return;
                 }
-                for (int k = 2; k <= so.PYNPW(s, c); ++k) {
-                    if (so.PYYW(s, c, k) >= so.PYYW(s, c, k - 1)) continue;
+                // a p-y curve gives one resistance for each deflection: its
+                // deflections ascend (a curve that turns back was searched
+                // as if it did not, and analyses on it were reported
+                // completed)
+                if (const int k = first_falling(so.PYNPW(s, c), [&](int i) { return so.PYYW(s, c, i); })) {
                     REFERRV(rc, "TABLE G", "P-Y CURVE SET", s, "Y", so.PYYW(s, c, k),
                             "BELOW THAT OF THE POINT BEFORE IT (CURVE " + std::to_string(c) + ", POINT " +
                                 std::to_string(k) + "): THE DEFLECTIONS MUST ASCEND",

@@ -27,6 +27,7 @@
 #include "axial/axial.h"
 #include "core/numeric.h"
 #include "echo/echo.h"
+#include "echo/falling.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "soil/defaults.h"
@@ -398,28 +399,22 @@ bool deflection_lists(RunContext& rc, Check& ok) {
 bool depth_order(RunContext& rc, Check& ok) {
     const InputData& d = rc.inp;
     const WorkArrays& wk = rc.wk;
-    // the first point of n whose depth lies above the one before it, or 0
-    auto rising = [](int n, auto depth) {
-        for (int k = 2; k <= n; ++k)
-            if (depth(k) < depth(k - 1)) return k;
-        return 0;
-    };
     auto refuse = [&](const char* table, const char* entry, int s, int k, double depth) {
         return ok(false, table, entry, s, "DEPTH OF POINT " + std::to_string(k), CVFT(rc, depth),
                   "ABOVE THE POINT BEFORE IT: THE DEPTHS MUST GO DOWN THE PILE");
     };
     for (int s = 1; s <= std::clamp(d.NDLSET, 0, MXSET); ++s)
-        if (const int k = rising(std::min(wk.SETDLN(s), MXSPT), [&](int j) { return wk.SETDL(s, j, 1); }))
+        if (const int k = first_falling(std::min(wk.SETDLN(s), MXSPT), [&](int j) { return wk.SETDL(s, j, 1); }))
             return refuse("TABLE C", "DIST. LOAD SET", s, k, wk.SETDL(s, k, 1));
     for (int s = 1; s <= std::clamp(d.NSMSET, 0, MXSET); ++s)
-        if (const int k = rising(std::min(wk.SETSMN(s), MXSPT), [&](int j) { return wk.SETSM(s, j, 1); }))
+        if (const int k = first_falling(std::min(wk.SETSMN(s), MXSPT), [&](int j) { return wk.SETSM(s, j, 1); }))
             return refuse("TABLE C", "SOIL MOVE. SET", s, k, wk.SETSM(s, k, 1));
     if (d.c.depth_factors())
         for (int s = 1; s <= std::clamp(d.NJ1SET, 0, MXJ1S); ++s)
-            if (const int k = rising(std::clamp(d.J1NPT(s), 0, MXJ1P), [&](int j) { return d.J1DEP(s, j); }))
+            if (const int k = first_falling(std::clamp(d.J1NPT(s), 0, MXJ1P), [&](int j) { return d.J1DEP(s, j); }))
                 return refuse("TABLE J1", "SET", s, k, d.J1DEP(s, k));
     if (d.c.movement_profile())
-        if (const int k = rising(std::clamp(d.NJ2PT, 0, MXJ2P), [&](int j) { return d.J2DEP(j); }))
+        if (const int k = first_falling(std::clamp(d.NJ2PT, 0, MXJ2P), [&](int j) { return d.J2DEP(j); }))
             return ok(false, "TABLE J2", "ROW", k, "DEPTH", CVFT(rc, d.J2DEP(k)),
                       "ABOVE THE ROW BEFORE IT: THE DEPTHS MUST GO DOWN THE PILE");
     return true;
