@@ -234,8 +234,8 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const He
 constexpr double kMostWidening = 4.0;
 
 /// How a held row's rigidity is given in this update (HoldSteps::how):
-/// the plain update's, another (h.t), or the plain one of a row leaving
-/// its segment unless its run moves it (share_hinge).
+/// the plain update's, another (the logarithm h.x), or the plain one of a
+/// row leaving its segment unless its run moves it (share_hinge).
 enum HoldHow : int { kPlain = 0, kGiven = 1, kLeaving = 2 };
 
 /// A run of neighbouring held rows a..e that share one hinge: its rows that
@@ -249,7 +249,7 @@ void share_hinge(HoldSteps& h, int a, int e) {
     double total = 0.0, kept = 0.0, gone = 0.0;
     bool leave = false, stay = false;
     for (int k = a; k <= e; ++k) {
-        const double c = std::exp(-h.t(k));
+        const double c = std::exp(-h.x(k));
         total += c;
         if (h.how(k) == kLeaving) {
             gone += 1.0 / h.hi(k);
@@ -262,7 +262,7 @@ void share_hinge(HoldSteps& h, int a, int e) {
     if (!leave || !stay || !(total - gone > 0.0)) return;
     const double shift = -std::log((total - gone) / kept);
     for (int k = a; k <= e; ++k) {
-        h.t(k) = h.how(k) == kLeaving ? std::log(h.hi(k)) : h.t(k) + shift;
+        h.x(k) = h.how(k) == kLeaving ? std::log(h.hi(k)) : h.x(k) + shift;
         h.how(k) = kGiven;
     }
 }
@@ -302,20 +302,21 @@ void update_rigidity(Solve& s, int d, RowVec& v) {
             h.known(r) = 0;
             continue;
         }
-        const double plain = std::log(v(r));
-        h.t(r) = plain;
+        // the row's logarithm before this update, and the plain one
+        const double x = h.x(r), plain = std::log(v(r));
+        h.x(r) = plain;
         if (h.known(r) == 0) {
             h.known(r) = 1;
             continue;
         }
-        const double x = h.x(r), step = plain - x;
+        const double step = plain - x;
         if (h.known(r) == 2 && step * h.r(r) > 0.0) {
             const double dx = x - h.xp(r);
             const double slope = dx != 0.0 ? -(step - h.r(r)) / dx : 0.0;
             if (slope > 0.0 && std::isfinite(slope)) {
                 const double widen = std::clamp(1.0 / slope, 1.0, kMostWidening);
                 if (widen != 1.0) {
-                    h.t(r) = x + widen * step;
+                    h.x(r) = x + widen * step;
                     h.how(r) = kGiven;
                 }
             } else if (step > 0.0 && h.hi(r) > v(r) && std::isfinite(h.hi(r))) {
@@ -337,11 +338,8 @@ void update_rigidity(Solve& s, int d, RowVec& v) {
         if (e > r) share_hinge(h, r, e);
         r = e + 1;
     }
-    for (int r = kHeadRow; r <= s.nT; ++r) {
-        if (h.known(r) == 0) continue;
-        h.x(r) = h.t(r);
-        if (h.how(r) == kGiven) v(r) = std::exp(h.t(r));
-    }
+    for (int r = kHeadRow; r <= s.nT; ++r)
+        if (h.known(r) != 0 && h.how(r) == kGiven) v(r) = std::exp(h.x(r));
 }
 
 /// The iteration, from the start that the caller has set up.

@@ -37,7 +37,6 @@ struct HoldSteps {
     RowFlag known;
     RowVec x, xp, r;
     RowVec hi;      // the rigidity at which the row leaves its segment (EIUPPLAN's top)
-    RowVec t;       // the logarithm of the rigidity this update gives
     RowFlag how;    // how it is given: plain, widened, or leaving the segment
 };
 
