@@ -1,6 +1,8 @@
 // Axial load along one pile of 200 increments for a prescribed head
 // movement: the search alone (AXDIST on curves already built) and the whole
-// per-evaluation sequence of the head response (TZPILE, QWTIP, AXDIST).
+// per-evaluation sequence of the head response (TZPILE, QWTIP, AXDIST); and
+// the search for a prescribed head load, the one the head response makes
+// (the head curve's load at the same movement).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -47,6 +49,23 @@ void BM_AXDIST(benchmark::State& state) {
     state.counters["kfail"] = kfail;
 }
 BENCHMARK(BM_AXDIST)->Unit(benchmark::kMicrosecond);
+
+void BM_AxialForLoad(benchmark::State& state) {
+    Pile pile;
+    Sink sink(pile.f.rc().units);
+    int st = 0, kfail = 0;
+    const double wh = pile.wh(0.37);
+    const WorkArrays& wk = pile.f.rc().wk;
+    const double ph = wk.LSTLOAD(1, 15) + 0.37 * (wk.LSTLOAD(1, 16) - wk.LSTLOAD(1, 15));
+    TZPILE(pile.f.rc(), sink, 1, 1, wh, st, *pile.w);
+    QWTIP(pile.f.rc(), sink, 1, 1, wh, st, *pile.w);
+    for (auto _ : state) {
+        axdist_for_load(pile.f.rc(), 1, 1, ph, wh, kfail, pile.wmov, pile.pload, *pile.w);
+        benchmark::DoNotOptimize(pile.pload(4));
+    }
+    state.counters["kfail"] = kfail;
+}
+BENCHMARK(BM_AxialForLoad)->Unit(benchmark::kMicrosecond);
 
 void BM_AxialHeadSequence(benchmark::State& state) {
     Pile pile;

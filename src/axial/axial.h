@@ -89,6 +89,15 @@ void QWTIP(const RunContext& rc, Sink& sink, int g, int p, double wh, int& statu
 /// settle; the profiles then hold the last walk.  The status is not used.
 void AXDIST(const RunContext& rc, int g, int p, double wh, int& status, int& kfail,
             AxProfile& wmov, AxProfile& pload, AxWork& w);
+/// Load and movement along the pile for the head load ph (positive
+/// downward), the pile's head having moved wh: the walk of the tip movement
+/// whose head load is ph (to a part in ten thousand, a thousand after
+/// eleven trials), found between the columns of the load-settlement table
+/// around wh.  Into rows 4..N+4 of the caller's zeroed profiles; a load of
+/// 0 leaves them zero.  KFAIL 4 as AXDIST's, the profiles then holding the
+/// last walk.
+void axdist_for_load(const RunContext& rc, int g, int p, double ph, double wh, int& kfail,
+                     AxProfile& wmov, AxProfile& pload, AxWork& w);
 
 // ---- pile-head torque-rotation curve
 

@@ -159,15 +159,15 @@ void axresp(const RunContext& rc, PileRows& own, Sink& sink, int& kfail, AxWork&
     }
     if (!rc.ctl.cc.KAXVAR || rc.wk.GLSC(g) > 0) return;
     // the load-transfer curves along the pile, the tip curve and the
-    // distribution for the head movement u (a failed tip search: KFAIL 4).
-    // The head force stays the head curve's: the distribution walks the
-    // same curves and only adds the force and movement along the pile, so
-    // that printing them never moves the cap.
+    // distribution under the head force F (a failed tip search: KFAIL 4).
+    // The head force stays the head curve's, so that the cap moves as
+    // without the distribution; the walk runs to that force, and its force
+    // along the pile is the one the beam-column carries node by node.
     const int p = rc.wk.GPROP(g);
     int k = 0;
     TZPILE(rc, sink, g, p, u, status, aw);
     QWTIP(rc, sink, g, p, u, status, aw);
-    AXDIST(rc, g, p, u, status, k, uax, nax, aw);
+    axdist_for_load(rc, g, p, F, u, k, uax, nax, aw);
     if (k != 0) merge_kfail(kfail, k);
     const double fac = rc.wk.GFAXL(g);
     for (int r = 1; r <= MXNPOS; ++r) nax(r) *= fac;

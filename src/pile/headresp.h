@@ -17,7 +17,8 @@ namespace tolve {
 /// applies or not.  uax and nax (rows 1..207) are cleared and, when the
 /// variation of axial load applies to a generated curve, receive the axial
 /// displacement and the axial force (times the axial-load factor) along the
-/// pile, for the tables alone.  A displacement beyond the curve writes one warning block to unit
+/// pile of the walk whose head force is F, which the beam-column carries
+/// node by node.  A displacement beyond the curve writes one warning block to unit
 /// 25 of the sink (the movement against the end it passed, "<" below the
 /// first point, ">" beyond the last) and counts it in own.warn (bearing or pull-out), only with
 /// warnings On.

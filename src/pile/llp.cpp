@@ -54,7 +54,7 @@ struct Solve {
     bool user = false;  // whole-pile user p-y curves
     bool move = false;  // soil movement present
     bool nonlin = false;  // moment-curvature data on
-    bool axvar = false;   // the force along the pile printed (its tables only)
+    bool axvar = false;   // the axial force along the pile from the walk (nax)
     double Ph = 0;        // axial head force
     double cap_move = 0;  // the cap's horizontal movement (the head's cap_move)
     const EiPlan* ei = nullptr;  // the rigidity update's words for this solve
@@ -176,10 +176,17 @@ void setup(Solve& s) {
     for (int d = 0; d < s.nd; ++d)
         for (int r = kHeadRow; r <= s.nT; ++r) w.w[d](r) = w.dl[d](r);
 
-    // axial force by row: the head force all along the pile.  The force
-    // along the pile, where it is printed, only fills the tables: the
-    // beam-column takes the same force whether it is printed or not.
-    for (int r = kAboveHeadRow; r <= s.nT + 2; ++r) w.p(r) = s.Ph;
+    // axial force by row: with the variation of axial load the walk's force
+    // at each node (its head row the head force), the row above the head
+    // taking the head's and the rows below the tip the tip's; otherwise the
+    // head force all along the pile
+    if (s.axvar) {
+        w.p(kAboveHeadRow) = w.nax(kHeadRow);
+        for (int r = kHeadRow; r <= s.nT; ++r) w.p(r) = w.nax(r);
+        w.p(s.nT + 1) = w.p(s.nT + 2) = w.nax(s.nT);
+    } else {
+        for (int r = kAboveHeadRow; r <= s.nT + 2; ++r) w.p(r) = s.Ph;
+    }
 }
 
 /// The straight line from the head deflection yt to 0 at the tip, into v
@@ -451,7 +458,9 @@ bool definite(Solve& s, int d, double b3, const RowVec& P) {
 /// first fails.
 bool laterally_stable(Solve& s, int d, bool free_turn) {
     PileWork& w = s.w;
-    if (!(s.Ph > 0.0)) return true;  // the head force acts at every row (setup)
+    bool compressed = false;
+    for (int r = kAboveHeadRow; r <= s.nT + 2 && !compressed; ++r) compressed = w.p(r) > 0.0;
+    if (!compressed) return true;
     // the head condition's b of row 3, as BCHEAD keeps it
     const double b3 = free_turn ? -1.0 : w.c[d](kAboveHeadRow);
     if (definite(s, d, b3, w.p)) return true;
@@ -753,7 +762,7 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     nx.fill(0.0);
     for (int r = kHeadRow; r <= s.nT; ++r) {
         u(r) = s.axvar ? w.uax(r) : 0.0;
-        nx(r) = s.axvar ? w.nax(r) : Ph;
+        nx(r) = w.p(r);
         w.gx(r) = u(r) * cb - w.y[0](r) * sb;
         w.gy(r) = u(r) * sb + w.y[0](r) * cb;
     }
@@ -853,7 +862,6 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
     w.gy.fill(0.0);
     w.gz.fill(0.0);
     w.gyz.fill(0.0);
-    const bool axvar = rc.ctl.cc.KAXVAR && wk.GLSC(g) <= 0;
     for (int r = kHeadRow; r <= s.nT; ++r) {
         w.M[0](r) = -w.M[0](r);
         w.M[1](r) = -w.M[1](r);
@@ -871,8 +879,8 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
         rm(r) = VECMAG2(w.M[0](r), w.M[1](r));
         rv(r) = VECMAG2(w.V[0](r), w.V[1](r));
         rp(r) = s.move ? w.psoil(r) : VECMAG2(w.ps[0](r), w.ps[1](r));
-        u(r) = axvar ? w.uax(r) : 0.0;
-        nx(r) = axvar ? w.nax(r) : N;
+        u(r) = s.axvar ? w.uax(r) : 0.0;
+        nx(r) = w.p(r);
         ROTVEC3(wk, g, u(r), w.y[0](r), w.y[1](r), w.gx(r), w.gy(r), w.gz(r));
         w.gyz(r) = VECMAG2(w.gy(r), w.gz(r));
         if (rc.ctl.cc.ICOMB == 0) w.mratio(r) = w.sratio(r) = 0.0;

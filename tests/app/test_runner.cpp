@@ -413,19 +413,20 @@ TEST(RunnerTerminal, AFlexibleCapNamesItsPilesFailuresAsTheRigidCapDoes) {
 }
 
 TEST(RunnerTerminal, APlateThatDivergesIsTheReasonNotThePilesOfItsAttempts) {
-    // the flexible-cap example with a plate 0.03 m thick of a small
+    // the flexible-cap example with a plate 0.03 m thick of the least
     // modulus: every attempt of every analysis fails down to the minimum
-    // increment, load case 2's and the combination's running away, their
-    // piles far beyond their curves.  Once the terminal said "piles failed" for those attempts and
+    // increment, the load cases' running away, their piles far beyond
+    // their curves, and the combination's ending on a pile that does not
+    // close.  Once the terminal said "piles failed" for those attempts and
     // nothing of the plate, whose log the summary alone held.
     test::RunDir dir("runner");
     test::spit(dir.dir() / "model.inp",
                edited(edited(example("flexible_cap_3d_si.inp"), "\n4.0 4.0 0.6 0.0 0.0 0 ", "\n4.0 4.0 0.03 0.0 0.0 0 "),
-                      "\n0.0 0.0 4 4 3.0E7 0.2 ", "\n0.0 0.0 4 4 3.0E5 0.2 "));
+                      "\n0.0 0.0 4 4 3.0E7 0.2 ", "\n0.0 0.0 4 4 1.0E5 0.2 "));
     const Said s = runner("run model.inp", dir.dir());
     EXPECT_EQ(s.exit, 1) << s.out << s.err;
     const std::string analyses[3] = {"LOAD CASE 1", "LOAD CASE 2", "LOAD COMB. 1"};
-    const std::string how[3] = {"NO CONVERGENCE", "ITERATION DIVERGED", "ITERATION DIVERGED"};
+    const std::string how[3] = {"ITERATION DIVERGED", "ITERATION DIVERGED", "A PILE DID NOT CLOSE"};
     EXPECT_TRUE(has(s.out, "analyses without a full solution:\n"
                            "  load case 1 (ANALYSIS DUE TO TOTAL LOAD): 3 NO CONVERGENCE ON PILE CAP\n"
                            "  load case 2 (ANALYSIS DUE TO TOTAL LOAD): 3 NO CONVERGENCE ON PILE CAP\n"
@@ -649,7 +650,7 @@ TEST(RunnerTerminal, AStiffnessLevelAtAPointOfDefinitionPrintsTheLoadItsStateCar
     // the state of the analysis under the total load that follows the
     // levels: its load is that table L's.  In space the every-section
     // example's case 1 (X prescribed at its point) at levels 0.5, 1.0 and
-    // 1.5 printed 0.00000 along X where table L has 5.84297E+05 lb; in the
+    // 1.5 printed 0.00000 along X where table L has 5.83500E+05 lb; in the
     // plane the wharf bent's case 2 (X prescribed) at level 1.0 printed
     // "0.00000 150.000 -32400.0" where table L has 133.741 kips along X
     // and the moment of that state.
@@ -671,7 +672,7 @@ TEST(RunnerTerminal, AStiffnessLevelAtAPointOfDefinitionPrintsTheLoadItsStateCar
         std::size_t n;
         double prescribed;  // the reaction along X that table L prints
     } rows[] = {
-        {"space", space, "N:    2  FACTOR :    1.0000", 6, 5.84297e5},
+        {"space", space, "N:    2  FACTOR :    1.0000", 6, 5.83500e5},
         {"plane", plane, "N:    1  FACTOR :    1.0000", 3, 133.741},
     };
     for (const Row& r : rows) {

@@ -1043,8 +1043,7 @@ TEST(EmbeddedCapBalance, ACapMemberStifferThanItsDigitsNeverCompletesOutOfBalanc
         const char* cap;  // the pile cap's record
         bool ends_short;  // no state balances the second case
     } rows[] = {
-        // (its second case balances: the pile tops and the cap carry the load)
-        {"space, width 1.0E18 ft", 3, "18.0 1.0E18 4.0 0.0 0.0 0", false},
+        {"space, width 1.0E18 ft", 3, "18.0 1.0E18 4.0 0.0 0.0 0", true},
         {"space, equivalent diameter 8.9E19 ft", 3, "18.0 12.0 4.0 8.9E19 0.0 0", true},
         {"plane, width 1.0E19 ft", 2, "30.0 1.0E19 4.0 0.0 0.0 0", false},
     };
