@@ -324,8 +324,14 @@ CapBalance balance(Solve3& s) {
         R[i] = -(s.PLOAD[i] + F[i]);
         s.Fweighed[i] = F[i];
     }
+    // what the iteration resolves: its tangent over the smallest movements
+    // it tells apart, its difference steps and at least its floor
+    const double hm = std::max(kSpaceFloors.floor, s.htan), hr = std::max(kSpaceFloors.floor, s.rtan);
+    const double h[6] = {hm, hm, hm, hr, hr, hr};
+    double res[6];
+    cap_tangent_resolution(s.K, h, 6, res);
     return cap_balance(rc, R, s.PLOAD, 6, st == 0 && !is_failure(kfail), s.pod ? s.PTXYZ : nullptr,
-                       s.PTFLAG);
+                       s.PTFLAG, res);
 }
 
 /// The horizontal forces and the lever of the cap's own contribution Fc
