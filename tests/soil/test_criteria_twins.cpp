@@ -92,6 +92,15 @@ std::vector<std::vector<std::pair<double, double>>> table_n(const std::string& p
     return curves;
 }
 
+/// The cap's horizontal movement (m, or in for an English run).
+double cap_across(const std::string& out) {
+    const std::vector<std::string> l = test::lines_of(out);
+    for (std::size_t i = 0; i + 2 < l.size(); ++i)
+        if (l[i].find("DISP.x") != std::string::npos) return test::numbers(l[i + 2]).at(1);
+    ADD_FAILURE() << "no cap movement";
+    return 0.0;
+}
+
 /// A soft clay from the ground down to `at` (m) over `lower` down to 16 m.
 SinglePile soft_clay_over(double at, int type, std::vector<double> top, std::vector<double> bottom) {
     SinglePile m;
@@ -149,6 +158,45 @@ TEST(CriteriaTwins, BelowTheFirstLayerTheAnalysisTakesTheCurveTableNPrints) {
         // the curve at a depth does not depend on the division
         ASSERT_EQ(at4[0].size(), fixed.size());
         EXPECT_EQ(at4[0], at4[1]) << "type " << c.type;
+    }
+}
+
+TEST(CriteriaTwins, UnderADryCrustKIsTheLayersOwnAsTableFPrintsIt) {
+    // Dry soil (18 kN/m3) from the ground to 3 m over the same soil
+    // submerged (9 kN/m3), k left to its estimate: the lower layer's curves
+    // take the submerged k that table F prints for it.  By the average unit
+    // weight from the ground they took the dry k down to 6 m, and the cap
+    // moved 1.75 % (API sand), 0.70 % (sand) and 0.14 % (silt) less than
+    // with table F's k typed in.
+    for (const int type : {4, 7, 8}) {
+        SCOPED_TRACE("type " + std::to_string(type));
+        const double c = type == 7 ? 10.0 : 0.0;
+        const auto model = [&](double k) {
+            SinglePile m;
+            m.layers = {{.type = type, .top = 0.0, .bottom = 3.0, .vtop = {18, c, 34, 0, 0, 0, 0, 0, 0}, .vbot = {}},
+                        {.type = type, .top = 3.0, .bottom = 30.0, .vtop = {9, c, 34, k, 0, 0, 0, 0, 0}, .vbot = {}}};
+            return input(m, 15, 200.0, {{4.0, {1e-5, 1e-4, 1e-3}}, {6.0, {1e-5, 1e-4, 1e-3}}});
+        };
+        const Outputs estimated = run(model(0.0));
+        // table F: the lower layer's estimate at its top (the second layer's line)
+        double k = 0.0;
+        int seen = 0;
+        for (const std::string& l : test::lines_of(estimated.echo))
+            if (l.find("P-Y SUBGRADE MODULUS") != std::string::npos && l.find("(K)") != std::string::npos &&
+                ++seen == 2)
+                k = test::numbers(l.substr(l.find(')') + 1)).at(0);
+        ASSERT_GT(k, 0.0);
+        const Outputs typed = run(model(k));
+        EXPECT_NEAR(cap_across(estimated.out), cap_across(typed.out), 1e-4 * cap_across(typed.out));
+        const auto a = table_n(estimated.pyo), b = table_n(typed.pyo);
+        ASSERT_EQ(a.size(), 2u);
+        ASSERT_EQ(b.size(), 2u);
+        for (std::size_t j = 0; j < 2; ++j) {
+            ASSERT_EQ(a[j].size(), 3u);
+            ASSERT_EQ(b[j].size(), 3u);
+            for (std::size_t i = 0; i < 3; ++i)
+                EXPECT_NEAR(a[j][i].second, b[j][i].second, 1e-5 * b[j][i].second) << "curve " << j << " point " << i;
+        }
     }
 }
 
