@@ -200,5 +200,36 @@ TEST(CriteriaTwins, UnderADryCrustKIsTheLayersOwnAsTableFPrintsIt) {
     }
 }
 
+TEST(CriteriaTwins, LiquefiedSandOfA300MmPileInEnglishAndSiUnits) {
+    // Liquefied sand over soft clay.  300 mm is 11.81102362 in; converted
+    // by a single-precision inch it fell below 0.3 m, took the narrow
+    // piles' factor (1.0 for 1.0129) and moved 0.21 % more than its SI
+    // twin.  A width a rounding below 0.3 m takes the published factor, as
+    // 0.3 m does.
+    double across[2] = {0.0, 0.0};
+    for (const bool english : {false, true}) {
+        SinglePile m;
+        m.english = english;
+        m.layers = {{.type = 11, .top = 0.0, .bottom = 6.0, .vtop = {9, 0, 0, 0, 0, 0, 0, 0, 0}, .vbot = {}},
+                    {.type = 1, .top = 6.0, .bottom = 30.0, .vtop = {8, 30, 0, 0, 0, 0, 0, 0, 0}, .vbot = {}}};
+        std::string t = m.text();
+        t = english ? test::swapped(t, SinglePile::num(m.sec(610.0)) + " " + SinglePile::num(m.sec(584.6)),
+                                    SinglePile::num(m.sec(300.0)) + " " + SinglePile::num(m.sec(274.6)))
+                    : test::swapped(t, "610.0 584.6", "300.0 274.6");
+        // 60 kN across, which the liquefied sand near the head resists
+        const auto load = [&](double across) {
+            return english ? SinglePile::num(m.lb(10.0)) + " " + SinglePile::num(m.lb(across)) + " "
+                           : "10.0 " + SinglePile::num(across) + ".0 ";
+        };
+        t = test::swapped(t, load(1.0), load(60.0));
+        ASSERT_EQ(english, t.find("\n11.81102362 ") != std::string::npos);
+        test::RunDir dir("liquefied");
+        ASSERT_EQ(dir.run(t), 0);
+        across[english ? 1 : 0] = cap_across(dir.read(7)) * (english ? 0.0254 : 1.0);
+    }
+    ASSERT_GT(across[0], 0.0);
+    EXPECT_NEAR(across[1], across[0], 1e-4 * across[0]);
+}
+
 }  // namespace
 }  // namespace tolve
