@@ -392,6 +392,24 @@ bool deflection_lists(RunContext& rc, Check& ok) {
     return true;
 }
 
+/// The deflections of the plot data file's p-y curves are taken in
+/// ascending order: a node's spring sums the curves of the half increments
+/// above and below it, each read at the other's deflections along its
+/// rising list.  A list that falls back is sorted, with a warning that
+/// says so.
+void plot_deflection_order(RunContext& rc) {
+    InputData& d = rc.inp;
+    if (!d.c.plot_file() || !d.plot_deflections()) return;
+    const int n = std::clamp(d.PLTNPA, 0, MXPLT);
+    const int k = first_falling(n, [&](int j) { return d.PLTYA(j); });
+    if (k == 0) return;
+    std::sort(d.PLTYA.data(), d.PLTYA.data() + n);
+    warning(rc,
+            "PLOT DATA FILE OPTIONS: DEFLECTION " + std::to_string(k) + " IS BELOW DEFLECTION " +
+                std::to_string(k - 1) + ";",
+            "THE P-Y CURVES OF THE PLOT DATA FILE TAKE THE DEFLECTIONS IN ASCENDING ORDER.");
+}
+
 /// The depths of a set of points along the piles go down from point to
 /// point (two points of one depth, a step, stay): every profile is read
 /// between its first and last depths, so a set given from the bottom up
@@ -497,7 +515,7 @@ void ECHOVAL(RunContext& rc, int& status) {
     if (!groups(rc, ok) || !properties(rc, ok) || !layers(rc, ok) || !depth_factors(rc, ok) ||
         !depth_order(rc, ok))
         return;
-    deflection_lists(rc, ok);
+    if (deflection_lists(rc, ok)) plot_deflection_order(rc);
 }
 
 }  // namespace tolve

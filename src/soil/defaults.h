@@ -27,11 +27,13 @@ void E50SOIL(double c, double& e50, int code, int iunit);
 /// take the dry value: 0.045 lb/in3, its exact equivalent (12.2151 kN/m3)
 /// in SI units.
 double dry_unit_weight(int iunit);
-/// Sand k from the friction angle (radians) and the average effective unit
-/// weight (dry above dry_unit_weight); nothing in another unit system.
+/// Sand k from the friction angle (radians) and the effective unit weight
+/// of the soil itself (dry, above the water table, when it exceeds
+/// dry_unit_weight); nothing in another unit system.
 void KAPISD(double phi, double gam, double& k, int iunit);
 /// k of a soil with cohesion and friction: cohesion part by loading
-/// (static or cyclic) plus friction part; nothing in another unit system.
+/// (static or cyclic) plus friction part, dry or submerged by the soil's own
+/// effective unit weight as KAPISD's; nothing in another unit system.
 void KCPHI(double gam, double c, double phi, double& k, int iunit, bool stat);
 
 /// Adhesion factor of a driven pile's side in a soil of cohesion c under the

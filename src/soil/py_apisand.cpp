@@ -54,7 +54,7 @@ void PYAPISD(Call& c) {
         an.set(phi, pi);
         const double ka = an.ka;
         double k = SOILK(rc, n.X);
-        if (k <= 0.0) KAPISD(phi, gam, k, iunit);
+        if (k <= 0.0) KAPISD(phi, SOILGAM(rc, n.X), k, iunit);  // dry or submerged: the layer's own
 
         node_depth(c, n, 8);
         if (n.z < eps6()) return Formed::Skip;

@@ -2,7 +2,8 @@
 // = A (B y)^C with y in millimetres, where A, B and C depend on the depth
 // in metres (in layers below the first, on the overburden pressure over
 // 10 kN/m3), scaled by a factor Pd of the pile diameter and cut off at a
-// plateau.  English runs convert at the criterion's boundaries.
+// plateau.  English runs convert at the criterion's boundaries, by the
+// exact inch, so that a model and its SI twin give one curve.
 #include <algorithm>
 #include <cmath>
 
@@ -26,7 +27,7 @@ struct Curve {
     double a = 0, bb = 0, cc = 0, p150 = 0, pd = 0, pu = 0;
 
     double at(double yr, bool eng, double plb) const {
-        const double ymm = (eng ? sp(25.4f) : 1000.0) * yr;
+        const double ymm = (eng ? 1000.0 * kMetrePerInch : 1000.0) * yr;
         const double pl = a * std::pow(bb * ymm, cc);
         return std::min(pu, plb * pd * std::min({p150, 15.0, pl}));
     }
@@ -92,19 +93,24 @@ void PYLIQSD(Call& c) {
         const double b = n.b, z = n.z;
         double zm;
         if (eng)
-            zm = c.L == 1 ? sp(0.0254f) * z : kKpaPerPsi / 10.0 * gam * z;
+            zm = c.L == 1 ? kMetrePerInch * z : kKpaPerPsi / 10.0 * gam * z;
         else
             zm = c.L == 1 ? z : gam * z / 10.0;
         const double t = zm + 1.0;
         const double a = sp(3e-7f) * std::pow(t, sp(6.05f));
         const double bb = sp(2.8f) * std::pow(t, sp(0.11f));
         const double cc = sp(2.85f) * std::pow(t, sp(-0.41f));
-        const double bm = eng ? sp(0.0254f) * b : b;
-        // A diameter of exactly 0.3 m takes the logarithmic branch (the
-        // single-precision 0.3 lies a little above 0.3).
-        const double pd = bm < 0.3 ? bm / sp(0.3f) : sp(3.81f) * std::log(bm) + sp(5.6f);
+        const double bm = eng ? kMetrePerInch * b : b;
+        // The published factor 3.81 ln b + 5.6 holds from 0.3 m up, where
+        // it gives 1.0129; the narrow piles' b / 0.3 gives 1 there.  Below
+        // 0.3 m the factor is the larger of the two: the logarithm down to
+        // 298.6 mm, where the two meet, then b / 0.3.  So the factor has no
+        // step, and a width a rounding below 0.3 m (the English twin of
+        // 300 mm) takes the published value.
+        const double plog = sp(3.81f) * std::log(bm) + sp(5.6f);
+        const double pd = bm < 0.3 ? std::max(bm / sp(0.3f), plog) : plog;
         const double p150 = a * std::pow(150.0 * bb, cc);
-        const double half = eng ? bb * sp(12.7f) * b : bb * 500.0 * bm;
+        const double half = bb * 500.0 * bm;
         const double phalf = a * std::pow(half, cc);
         const double pu = pd * std::min({p150, phalf, 15.0}) * plb;
         const double ymax = std::min(150.0, std::pow(15.0 / a, 1.0 / cc) / bb) / 1000.0;
@@ -129,7 +135,7 @@ void PYLIQSD(Call& c) {
         double defaults[17];
         for (int k = 0; k < 17; ++k) {
             defaults[k] = sp(kFactors[k]) * ymax;
-            if (eng) defaults[k] = defaults[k] * 1000.0 / sp(25.4f);
+            if (eng) defaults[k] = defaults[k] / kMetrePerInch;
         }
         PointOpts o;
         o.defaults = defaults;

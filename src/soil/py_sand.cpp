@@ -81,7 +81,7 @@ void PYSAND(Call& c) {
         an.set(phi, rc.inp.k.PI);  // pi: the run constant as it stands
         const double ka = an.ka;
         double k = SOILK(rc, n.X);
-        if (k <= 0.0) KAPISD(phi, gam, k, iunit);
+        if (k <= 0.0) KAPISD(phi, SOILGAM(rc, n.X), k, iunit);  // dry or submerged: the layer's own
 
         node_depth(c, n, 4);
         if (n.z < eps6()) return Formed::Skip;

@@ -70,7 +70,7 @@ void PYSILT(Call& c) {
         }
         const double ka = an.ka;
         double k = SOILK(rc, n.X);
-        if (k <= 0.0) KCPHI(gam, coh, phi, k, iunit, stat);
+        if (k <= 0.0) KCPHI(SOILGAM(rc, n.X), coh, phi, k, iunit, stat);  // dry or submerged: the layer's own
 
         node_depth(c, n, 7);
         if (n.z < eps6()) return Formed::Skip;

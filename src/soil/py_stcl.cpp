@@ -46,7 +46,6 @@ void stiff_dry(Call& c, bool withk) {
     // cyclic curve is then the static one.
     const double ncyc = std::max(rc.ctl.cc.NCYCLE, 1.0);
     LayerSum sum;
-    CohesionAbove above;
     each_law<StiffClayLaw>(c, true, true, PointOpts{}, [&](Node& n, bool first, StiffClayLaw& cv,
                                                             PointOpts&, double* defaults) {
         if (first) sum.reset();
@@ -58,9 +57,8 @@ void stiff_dry(Call& c, bool withk) {
         if (c.status != 0) return Formed::End;  // also a range error of the average cohesion
         double e50 = SOILE50(rc, n.X);
         if (e50 <= 0.0) E50STCL(coh, e50, iunit);
-        above.add(first, n.X, coh);
         double ca;
-        if (!above.average(c, n.X, coh, [cavg] { return cavg; }, ca)) return Formed::End;
+        if (!cohesion_above(c, coh, [cavg] { return cavg; }, ca)) return Formed::End;
 
         node_depth(c, n, withk ? 10 : 3);
         if (n.z < eps6()) return Formed::Skip;

@@ -53,17 +53,15 @@ void PYSTCLW(Call& c) {
     const bool stat = rc.ctl.cc.STATIC;
     const int iunit = rc.inp.c.IUNIT;
     LayerSum sum;
-    CohesionAbove above;
     const auto form = [&](Node& n, bool first, auto& cv, PointOpts&, double* defaults) {
         if (first) sum.reset();
         node_width(c, n, true);
         const double coh = SOILC(rc, c.sink, n.X, c.status);
         if (c.status != 0) return Formed::End;
-        above.add(first, n.X, coh);
         double ca;
         // (a range error of the profile's average is caught below)
         const auto profile = [&] { return CAVGDEP(rc, c.sink, n.X, c.status); };
-        if (!above.average(c, n.X, coh, profile, ca)) return Formed::End;
+        if (!cohesion_above(c, coh, profile, ca)) return Formed::End;
         const double gam = GAMAVG(rc, c.sink, n.X, c.status);
         if (c.status != 0) return Formed::End;
         double e50 = SOILE50(rc, n.X);

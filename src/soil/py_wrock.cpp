@@ -44,15 +44,10 @@ void PYWROCK(Call& c) {
     const RunContext& rc = c.rc;
     const SoilState& so = rc.soil;
     const double lt = so.SLTOP(c.L);
-    double sint = 0.0, s_prev = 0.0, x_prev = 0.0, x_first = 0.0;  // strength integral
-    bool started = false;
     double sum = 0.0;
     each_law<WeakRockLaw>(c, false, false, PointOpts{}, [&](Node& n, bool first, WeakRockLaw& cv,
                                                              PointOpts& o, double* defaults) {
-        if (first) {
-            started = false;
-            sum = 0.0;
-        }
+        if (first) sum = 0.0;
         node_width(c, n, false);
         node_depth(c, n, 9);
         if (n.z < eps6()) return Formed::Skip;
@@ -70,23 +65,18 @@ void PYWROCK(Call& c) {
             refuse(c, W, {}, kEcho, kLog, kStatusWeakRockCohesion);
             return Formed::End;
         }
-        // average strength over the rock, from the first node evaluated
-        if (!started) {
-            started = true;
-            sint = 0.0;
-            x_first = n.X;
+        // the average strength over the rock above the node: from the
+        // ground surface in the first layer, else from the layer's top (its
+        // strength varies linearly from there), in the analysis as in the
+        // printed curves
+        double savg;
+        if (c.L == 1) {
+            savg = CAVGDEP(rc, c.sink, n.X, c.status) / 2.0;
         } else {
-            sint += (s_prev + s) / 2.0 * (n.X - x_prev);
-        }
-        s_prev = s;
-        x_prev = n.X;
-        double savg = n.X > x_first ? sint / (n.X - x_first) : s;
-        if (c.gen) {
             const double stop = SOILC(rc, c.sink, lt, c.status) / 2.0;
             if (c.status != 0) return Formed::End;
             savg = (s + stop) / 2.0;
         }
-        if (c.L == 1) savg = CAVGDEP(rc, c.sink, n.X, c.status) / 2.0;
         const double gam = GAMAVG(rc, c.sink, n.X, c.status);
         if (c.status != 0) return Formed::End;
         const double krm = SOILE50(rc, n.X);

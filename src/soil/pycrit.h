@@ -146,38 +146,23 @@ inline void each_law(Call& c, bool cap_pass, bool eqdepth, const PointOpts& kept
 }
 
 /// The average cohesion above a node of the stiff clays: in the first
-/// layer the profile's (first_layer()), in curve generation (the printed
-/// curves, the plot data file) the mean of the node's and the layer top's,
-/// otherwise the running average from the layer's first node down
-/// (trapezoids).  add() takes every node the criterion evaluates, in order.
-struct CohesionAbove {
-    double cint = 0.0, c_prev = 0.0, x_prev = 0.0, x_first = 0.0;
-
-    void add(bool first, double x, double coh) {
-        if (first) {
-            cint = 0.0;
-            x_first = x;
-        } else {
-            cint += (c_prev + coh) / 2.0 * (x - x_prev);
-        }
-        c_prev = coh;
-        x_prev = x;
-    }
-    /// False when a lookup set the status.
-    template <class F>
-    bool average(Call& c, double x, double coh, F&& first_layer, double& ca) const {
-        if (c.L == 1) {
-            ca = first_layer();
-        } else if (c.gen) {
-            const double ctop = SOILC(c.rc, c.sink, c.rc.soil.SLTOP(c.L), c.status);
-            if (c.status != 0) return false;
-            ca = (coh + ctop) / 2.0;
-        } else {
-            ca = x > x_first ? cint / (x - x_first) : coh;
-        }
+/// layer the profile's from the ground surface (first_layer()), in a layer
+/// below it the average from the layer's top down to the node, the mean of
+/// the cohesions there (a layer's values vary linearly from its top row to
+/// its bottom row).  The analysis and the printed curves take the same
+/// average, so a node's curve does not depend on where the pile's division
+/// puts the layer's first node.  False when a lookup set the status.
+template <class F>
+inline bool cohesion_above(Call& c, double coh, F&& first_layer, double& ca) {
+    if (c.L == 1) {
+        ca = first_layer();
         return true;
     }
-};
+    const double ctop = SOILC(c.rc, c.sink, c.rc.soil.SLTOP(c.L), c.status);
+    if (c.status != 0) return false;
+    ca = (coh + ctop) / 2.0;
+    return true;
+}
 
 /// The soil of a node of the friction criteria (API sand, silt): the
 /// average unit weight above it, its cohesion and its friction angle; a

@@ -38,8 +38,9 @@ void PYPLOT(RunContext& rc, int p, int& status);
 /// the count written as 0.  form 0 formatted, otherwise unformatted.
 void PYPLTHD(RunContext& rc, double depth, int& flag, int kind, int count, int form);
 
-/// The 2n - 1 point records of a curve of n points (y[0..n-1], f[0..n-1]),
-/// mirrored through the origin.
+/// The 2n - 1 point records of a curve of n points (y[0..n-1], f[0..n-1]):
+/// the points 2..n mirrored through the origin, the last first, then the n
+/// points; the first point stands for the origin and is not mirrored.
 void PYPLTCV(RunContext& rc, std::span<const double> y, std::span<const double> f, int n,
              int form);
 

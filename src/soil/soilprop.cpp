@@ -188,6 +188,12 @@ double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status) {
     return 0.0;
 }
 
+double SOILGAM(const RunContext& rc, double x) {
+    // the unit-weight rows stand at the depths of the other rows (the
+    // layers' tops and bottoms)
+    return quiet_a(rc, rc.soil.SLGAM, x);
+}
+
 double SOILC(const RunContext& rc, Sink& sink, double x, int& status) {
     return cohesion(rc, sink, x, &status);
 }

@@ -31,6 +31,9 @@ int SOILTYP(const RunContext& rc, double x);
 double NODEDEPTH(const RunContext& rc, double head, int m, double hv);
 /// Average effective unit weight from the ground surface down to X (status 22).
 double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status);
+/// The effective unit weight of the soil at X: its layer's own, between
+/// the layer's top and bottom rows (0 below the profile, without a warning).
+double SOILGAM(const RunContext& rc, double x);
 /// Cohesion (strength) at X (status 23).
 double SOILC(const RunContext& rc, Sink& sink, double x, int& status);
 /// Average cohesion from the ground surface down to X (status 23 near the surface).

@@ -67,7 +67,10 @@ TEST_F(LiqSand, DiameterFactor) {
     const Law law(2.0);
     struct Case {
         double b, pd;
-    } cases[] = {{0.6, 3.654}, {0.3, 1.013}, {0.15, 0.5}};
+    } cases[] = {{0.6, 3.654}, {0.3, 1.013}, {0.15, 0.5},
+                 // no step below 0.3 m: the published factor down to where
+                 // b / 0.3 meets it (298.6 mm), that line below
+                 {0.3 - 1e-9, 1.0129}, {0.2995, 1.0065}, {0.2986, 0.99533}, {0.298, 0.99333}};
     for (const Case& k : cases) {
         make_si(k.b);
         EXPECT_NEAR(at(9, 0.010).first / law.at(10), k.pd, 5e-4) << k.b;

@@ -24,6 +24,7 @@
 #include "plot_fixture.h"
 #include "soil/pysoil.h"
 #include "support/rows.h"
+#include "support/rundir.h"
 
 namespace tolve {
 namespace {
@@ -555,6 +556,35 @@ TEST(PlotFile, TipFailureEndsThePilesRecords) {
 }
 
 // Writes the unformatted files of the cases for tests/soil/data/make_plotfiles.sh.
+TEST(PlotFile, ADeflectionListThatFallsBackIsTakenInAscendingOrder) {
+    // The wharf bent's p-y curves at deflections given out of order: a
+    // node's spring reads one half increment's curve at the other's
+    // deflections along a rising list, and gave 2119.15 lb at 0.0038 in
+    // where the sorted list gives 2819.76.  The list is sorted and the echo
+    // says so.
+    const std::string wharf = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/wharf_bent_2d_english.inp");
+    const auto with = [&](const char* list) {
+        const std::size_t at = wharf.find("* PLOT DATA FILE OPTIONS");
+        return wharf.substr(0, at) + "* PLOT DATA FILE OPTIONS\n10 1 0\n6\n" + list;
+    };
+    std::string plt[2], echo[2];
+    for (int k = 0; k < 2; ++k) {
+        test::RunDir dir("plotorder");
+        ASSERT_EQ(dir.run(with(k == 0 ? "0.0038010252\n0.00019947071\n8.9795932E-05\n0.00010686497\n0.1\n0.5\n"
+                                       : "8.9795932E-05\n0.00010686497\n0.00019947071\n0.0038010252\n0.1\n0.5\n")),
+                  0);
+        plt[k] = dir.read(kRecPlotData);
+        echo[k] = dir.read(6);
+    }
+    ASSERT_GT(plt[1].size(), 1000u);
+    EXPECT_EQ(plt[0], plt[1]);
+    const std::string warning =
+        "     PLOT DATA FILE OPTIONS: DEFLECTION 2 IS BELOW DEFLECTION 1;\n"
+        "     THE P-Y CURVES OF THE PLOT DATA FILE TAKE THE DEFLECTIONS IN ASCENDING ORDER.\n";
+    EXPECT_NE(echo[0].find(warning), std::string::npos);
+    EXPECT_EQ(echo[1].find("ASCENDING ORDER"), std::string::npos);
+}
+
 TEST(PlotFile, DISABLED_DumpUnformatted) {
     const char* dir = std::getenv("TOLVE_PLOT_DUMP");
     ASSERT_NE(dir, nullptr);
