@@ -268,7 +268,7 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "flexible_cap_3d_si"},
         // a plate of no thickness to speak of: its solver met a zero pivot
         {"4.0 4.0 0.6", "4.0 4.0 1.0E-12 0.0 0.0 0", 39,
-         "FLEXIBLE CAP: CAP THICKNESS MUST BE AT LEAST 0.02 M, NOT  1.00000E-12", "flexible_cap_3d_si"},
+         "FLEXIBLE CAP: CAP THICKNESS MUST BE AT LEAST 0.018288 M (0.06 FT), NOT  1.00000E-12", "flexible_cap_3d_si"},
         {"0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 4 4 3.0E7 0.7", 39,
          "FLEXIBLE CAP: POISSON RATIO MUST LIE ABOVE -1 AND AT MOST 0.5, NOT      0.70000 ", "flexible_cap_3d_si"},
         // a plate moved off its piles: the plate's own check, and its reason on the runtime file
