@@ -44,9 +44,7 @@ const io::Format& fmt_progress(bool comb, bool finished) {
 
 /// Rewrites the progress file with one line; skipped when it cannot be opened.
 void progress(RunContext& rc, bool comb, bool finished, int n, int count) {
-    if (rc.units.open(kProgress, rc.files(kRecProgress)) != 0) return;
-    rc.units[kProgress].write(fmt_progress(comb, finished), {n, count});
-    rc.units.close(kProgress);
+    write_progress(rc, fmt_progress(comb, finished), {n, count});
 }
 
 /// A text as a character variable of n characters holds it: cut or blank-filled.

@@ -47,11 +47,32 @@ int open_run_file(RunContext& rc, int unit, int record, io::Form form, std::size
     return rc.units.open(unit, rc.files(record), form, buffer, create);
 }
 
-void write_progress(RunContext& rc, std::initializer_list<io::Item> line, bool empty_line_after) {
+namespace {
+
+/// Connects the progress file emptied: the text written next is all it
+/// holds, never the new text over the tail of the one before (the front
+/// end reads the file while the run goes on).
+io::Unit* open_progress(RunContext& rc) {
+    if (open_run_file(rc, kProgress, kRecProgress) != 0) return nullptr;
     io::Unit& u = rc.units[kProgress];
-    if (open_run_file(rc, kProgress, kRecProgress) != 0) return;
-    u.list(line);
-    if (empty_line_after) u.end_record();
+    u.empty_file();
+    return &u;
+}
+
+}  // namespace
+
+void write_progress(RunContext& rc, std::initializer_list<io::Item> line, bool empty_line_after) {
+    io::Unit* u = open_progress(rc);
+    if (!u) return;
+    u->list(line);
+    if (empty_line_after) u->end_record();
+    rc.units.close(kProgress);
+}
+
+void write_progress(RunContext& rc, const io::Format& f, std::initializer_list<io::Item> items) {
+    io::Unit* u = open_progress(rc);
+    if (!u) return;
+    u->write(f, items);
     rc.units.close(kProgress);
 }
 

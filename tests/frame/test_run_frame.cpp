@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <memory>
 #include <sstream>
 #include <cstdint>
@@ -96,6 +97,29 @@ TEST(RunFrame, ProgressFileAfterSetUp) {
     d.write(18, "1");
     run_in(d);
     EXPECT_EQ(d.read(13), " - ANALYSIS STARTED\n\n");
+}
+
+TEST(RunFrame, TheProgressFileIsEmptiedBeforeEachText) {
+    // A write of the progress file cut short (a limit of 8 bytes on the
+    // files of a child process) leaves the start of the new text alone,
+    // never the new text over the older one's tail.
+    RunDir d("progress");
+    d.write(13, std::string(200, 'X') + "\n");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit eight{8, 8};
+        ::setrlimit(RLIMIT_FSIZE, &eight);
+        RunContext rc;
+        rc.files.rec[kRecProgress] = d.path(13).string();
+        write_progress(rc, {"- ANALYSIS STARTED"}, true);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(d.read(13), " - ANALY");
 }
 
 TEST(RunFrame, StopFlagValuesThatDoNotStop) {
