@@ -22,12 +22,14 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "axial/axial.h"
 #include "core/numeric.h"
 #include "echo/echo.h"
 #include "echo/falling.h"
+#include "frame/primitives.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "soil/defaults.h"
@@ -184,10 +186,24 @@ bool properties(RunContext& rc, Check& ok) {
             // that reaches it, so a range starting above the end of the one
             // before it (out of order, or overlapping it) left its section
             // unused, or lent the pile its modulus beside the other's
-            // rigidity, under a warning that the pile was left uncovered
-            if (j > 1 && !ok(so.SEGTOP(p, j) >= so.SEGBOT(p, j - 1), T, P, p, "FROM", CVFT(rc, so.SEGTOP(p, j)),
-                             "THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT (" + in + ")"))
-                return false;
+            // rigidity, under a warning that the pile was left uncovered.
+            // Depths that meet within their own rounding (a millionth of
+            // the deeper one, of the shortest pile at least) touch, as a
+            // gap as small leaves nothing uncovered: the depth between
+            // takes the range above either way.
+            if (j > 1) {
+                const double end = so.SEGBOT(p, j - 1), from = so.SEGTOP(p, j);
+                const double rounding = 1.0e-6 * std::max({std::abs(end), std::abs(from), lmin});
+                std::string given = GIVENTXT(13, 5, CVFT(rc, end), GivenForm::G1P);
+                given.erase(0, given.find_first_not_of(' '));
+                given.erase(given.find_last_not_of(' ') + 1);
+                std::string unit = d.c.depth_unit();
+                unit.erase(0, unit.find_first_not_of(' '));
+                if (!ok(from >= end - rounding, T, P, p, "FROM", CVFT(rc, from),
+                        "THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT (" + in + "; SECTION RANGE " +
+                            std::to_string(j - 1) + " ENDS AT " + given + " " + unit + ")"))
+                    return false;
+            }
             if (j < n && so.SEGTOP(p, j + 1) > so.SEGBOT(p, j)) covered = false;
             for (int e = 1; e <= 2; ++e) {
                 auto v = [&](const Array<double, 2>& t, const Array<double, 2>& b) {

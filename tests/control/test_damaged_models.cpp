@@ -109,10 +109,14 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         // the pile its modulus beside the other's rigidity
         {"30.0 90.0 1", "-10.0 0.0 1", 38,
          "TABLE E, PILE PROPERTY     2: FROM =  -10.000    , THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT "
-         "(SECTION RANGE 2)"},
+         "(SECTION RANGE 2; SECTION RANGE 1 ENDS AT 30.000 FT)"},
         {"30.0 90.0 1", "20.0 90.0 1", 38,
          "TABLE E, PILE PROPERTY     2: FROM =   20.000    , THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT "
-         "(SECTION RANGE 2)"},
+         "(SECTION RANGE 2; SECTION RANGE 1 ENDS AT 30.000 FT)"},
+        // beyond the depths' own rounding (a millionth of 30 ft), both ends named
+        {"30.0 90.0 1", "29.9999 90.0 1", 38,
+         "TABLE E, PILE PROPERTY     2: FROM =   29.9999    , THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT "
+         "(SECTION RANGE 2; SECTION RANGE 1 ENDS AT 30.000 FT)"},
         // lengths and widths that divide have a floor: a pile of 1.0E-120 ft
         // printed its cap's out-of-balance moment as Infinity, a pipe of
         // 1.0E-120 mm its plate's norms as NaN
