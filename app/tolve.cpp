@@ -13,8 +13,9 @@
 // ended with part of its load or without a solution (each is named); 2 the
 // run could not be set up (the standard error says why: among others a run
 // that would write over its input, or two of its files into one, an input
-// that cannot be read, or another run in the folder, refused before
-// anything is written); 3 every analysis
+// that cannot be read, a file-name list that cannot be written, another run
+// in a folder the run writes into or a folder that cannot be held, refused
+// before anything is written); 3 every analysis
 // completed, but piles failed in some (the runtime file's last block names
 // the kind, the analysis and the pile groups; standard error lists them).
 // A flexible cap whose plate's iteration failed down to its minimum
@@ -25,8 +26,10 @@
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -150,7 +153,9 @@ void help(FILE* f) {
         "flexible cap's plate that diverged or did not converge down to its minimum\n"
         "increment is named on standard error), 2 when the run could not be set up\n"
         "(nothing is written: among others a run that would write over its input\n"
-        "data file, or two of its files into one), 3 when every analysis completed\n"
+        "data file, or two of its files into one, a Names.dat that cannot be\n"
+        "written, a folder it writes into that another run holds or that cannot\n"
+        "be held), 3 when every analysis completed\n"
         "but piles failed in some: a pile lost its axial or torsional resistance\n"
         "beyond the end of its curve (control item 19 = 0), or a pile's own\n"
         "iteration did not close at the final displacements (the kinds, analyses and\n"
@@ -170,7 +175,11 @@ void help(FILE* f) {
         "tslab.dat and plate_model.dat (plate_export.dat and plate_export.key when it\n"
         "exports the model) and the scratch files fort2, fort3, fort4 and fort.9 in\n"
         "the run's folder: no input data file or file of a run may bear those names.\n"
-        "A folder holds one run at a time; run models at once in folders of their own.\n",
+        "A folder holds one run at a time: the runner holds every folder a run writes\n"
+        "into (refusing the run when one cannot be held); run models at once in\n"
+        "folders of their own. A run empties the files of an earlier run under its\n"
+        "names before it starts (not those it reads); a run that ends on an error\n"
+        "ends the completion-code file with its completion message.\n",
         f);
 }
 
@@ -358,22 +367,112 @@ bool readable(const fs::path& p, std::string& why) {
     return true;
 }
 
-// A folder holds one run at a time: its one file-name list Names.dat, and a
-// flexible cap's plate files, are the run's own. The runner holds a lock on
-// the folder itself (nothing is written for it) from before it reads or
-// writes the list to its end, when the system lets it go; a second run in
-// the folder is refused. A folder that cannot be opened for reading is run
-// without the lock.
-bool hold_folder(const fs::path& dir, std::string& why) {
+// A folder holds one run at a time: its one file-name list Names.dat, a
+// flexible cap's plate files, and the files the list names in it are the
+// run's own. The runner holds a lock on every folder the run writes into
+// (nothing is written for it), from before it reads or writes the list to
+// its end, when the system lets them go: first the list's folder, then the
+// other folders of the list's files in the order of their device and
+// inode numbers, the same in every run. A second run that would write into
+// a held folder is refused, and so is a run whose folder cannot be held (a
+// folder it may write into but not open for reading, mode 0333, or one
+// whose file system refuses the lock): nothing is written for either.
+struct Holds {
+    std::vector<std::pair<dev_t, ino_t>> held;  // the folders held, their descriptors left open
+};
+
+// Holds folder `dir`; `names` tells what the run writes into it, for the
+// refusal. False, with `why`, when it cannot be held.
+bool hold_folder(const fs::path& dir, Holds& holds, const std::string& names, std::string& why) {
+    const std::string folder = normal_path(dir).string();
     const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return true;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;  // (held until the runner ends)
-    const int err = errno;
-    ::close(fd);
-    if (err != EWOULDBLOCK) return true;
-    why = "another run is running in the folder " + normal_path(dir).string() +
-          ": a folder holds one run at a time (the runs share its file-name list Names.dat, and a flexible "
-          "cap's plate files). Wait for it to end, or run this one in a folder of its own.";
+    struct stat st {};
+    const int err = fd < 0 ? errno : ::fstat(fd, &st) != 0 ? errno : 0;
+    if (err == 0) {
+        const std::pair<dev_t, ino_t> id{st.st_dev, st.st_ino};
+        if (std::find(holds.held.begin(), holds.held.end(), id) != holds.held.end()) {
+            ::close(fd);
+            return true;
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {  // (held until the runner ends)
+            holds.held.push_back(id);
+            return true;
+        }
+    }
+    const int lock_err = err != 0 ? err : errno;
+    if (fd >= 0) ::close(fd);
+    if (err == 0 && lock_err == EWOULDBLOCK) {
+        why = "another run is running in the folder " + folder + names + ": a folder holds one run at a time " +
+              (names.empty() ? "(the runs share its file-name list Names.dat, and a flexible cap's plate files). "
+                               "Wait for it to end, or run this one in a folder of its own."
+                             : "(the runs would write into one another's files). Wait for it to end, or name files "
+                               "in a folder of their own.");
+        return false;
+    }
+    why = "the folder " + folder + names + " cannot be held against another run: " +
+          (err != 0 ? "it cannot be opened for reading (" + std::string(std::strerror(err)) + ")"
+                    : "the system refuses its lock (" + std::string(std::strerror(lock_err)) + ")") +
+          ". A folder holds one run at a time, and the runner locks every folder a run writes into: " +
+          (err == EACCES ? "let the run read the folder (chmod u+r), or run in another one."
+                         : "run in another folder.");
+    return false;
+}
+
+// Holds every folder, but the list's (held already), that a file of the
+// list is written into: the folder of each name 6 to 28 that is no device
+// (a device keeps nothing), in the order of their device and inode numbers.
+bool hold_written_folders(const std::vector<std::string>& rec, Holds& holds, std::string& why) {
+    struct Folder {
+        std::pair<dev_t, ino_t> id;
+        fs::path dir;
+        int record;
+    };
+    std::vector<Folder> folders;
+    for (int r = 6; r <= kRecords; ++r) {
+        std::error_code ec;
+        const fs::file_status f = fs::status(rec[r], ec);
+        if (fs::exists(f) && !fs::is_regular_file(f)) continue;
+        fs::path dir = fs::path(rec[r]).parent_path();
+        if (dir.empty()) dir = ".";
+        struct stat st {};
+        if (::stat(dir.c_str(), &st) != 0) continue;  // (check_paths found every folder)
+        folders.push_back({{st.st_dev, st.st_ino}, dir, r});
+    }
+    std::stable_sort(folders.begin(), folders.end(), [](const Folder& a, const Folder& b) { return a.id < b.id; });
+    for (const Folder& f : folders)
+        if (!hold_folder(f.dir, holds,
+                         ", where " + line_name(f.record) + " names " + normal_path(rec[f.record]).string(), why))
+            return false;
+    return true;
+}
+
+// Writes the file-name list `text` as dir/Names.dat: into a new file beside
+// it, renamed over it once whole. False, with the system's reason in `why`,
+// when it cannot be written (a full disk): the new file is removed, and the
+// folder is left as it was.
+bool write_list(const fs::path& dir, const std::string& text, std::string& why) {
+    const fs::path list = dir / "Names.dat";
+    std::string scratch = (dir / "Names.dat.XXXXXX").string();
+    const int fd = ::mkstemp(scratch.data());
+    int err = fd < 0 ? errno : 0;
+    if (fd >= 0) {
+        // the rights a file the runner creates takes, as any other of the run
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        if (::fchmod(fd, 0666 & ~mask) != 0) err = errno;
+        for (std::size_t at = 0; err == 0 && at < text.size();) {
+            const ssize_t n = ::write(fd, text.data() + at, text.size() - at);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) err = n < 0 ? errno : EIO;
+            else at += static_cast<std::size_t>(n);
+        }
+        if (err == 0 && ::fsync(fd) != 0 && errno != EINVAL) err = errno;
+        if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+        if (err == 0 && ::rename(scratch.c_str(), list.c_str()) != 0) err = errno;
+        if (err != 0) ::unlink(scratch.c_str());
+    }
+    if (err == 0) return true;
+    why = "cannot write " + list.string() + ": " + std::strerror(err) + " (nothing was written)";
     return false;
 }
 
@@ -387,9 +486,9 @@ std::vector<std::string> read_lines(const fs::path& p) {
     return v;
 }
 
-// `held`: the folder's lock is already held (by `tolve run`, which wrote the
-// list).
-int run_dir(const fs::path& dir, bool held = false) {
+// `holds`: the folders held already (by `tolve run`, which wrote the list in
+// its folder); none for `tolve DIR`.
+int run_dir(const fs::path& dir, Holds& holds) {
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) {
         if (fs::exists(dir, ec))
@@ -399,10 +498,11 @@ int run_dir(const fs::path& dir, bool held = false) {
     }
     std::vector<std::string> rec;
     std::string why;
-    if (!held && !hold_folder(dir, why)) return fail(why);
+    if (!hold_folder(dir, holds, "", why)) return fail(why);
     if (!read_list(dir / "Names.dat", rec, why)) return fail(why);
     if (::chdir(dir.c_str()) != 0) return fail("cannot enter directory " + dir.string());
     if (!check_paths(rec, why)) return fail(why);
+    if (!hold_written_folders(rec, holds, why)) return fail(why);
     // Two records on one file: the run would write over its input, or write
     // two of its files into one.
     if (const auto [r, s] = shared_file(rec, "Names.dat"); s > 0) {
@@ -621,14 +721,13 @@ int run_file(const fs::path& file) {
     std::string why;
     if (!readable(input, why))
         return fail("the input data file " + input.string() + " cannot be opened for reading: " + why);
-    if (!hold_folder(dir, why)) return fail(why);
-    std::ofstream out(dir / "Names.dat");
-    if (!out) return fail("cannot write " + (dir / "Names.dat").string());
-    out << kVersion << "\n" << stem << "\n" << dir.string() << "\n" << "TOLVE\n";
-    for (int r = 5; r <= kRecords; ++r) out << name[r] << "\n";
-    out.close();
-    if (!out) return fail("cannot write " + (dir / "Names.dat").string());
-    return run_dir(dir, true);
+    Holds holds;
+    if (!hold_folder(dir, holds, "", why)) return fail(why);
+    std::string list;
+    list.append(kVersion).append("\n").append(stem).append("\n").append(dir.string()).append("\nTOLVE\n");
+    for (int r = 5; r <= kRecords; ++r) list.append(name[r]).append("\n");
+    if (!write_list(dir, list, why)) return fail(why);
+    return run_dir(dir, holds);
 }
 
 }  // namespace
@@ -643,7 +742,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tolve: run takes one input data file, %s\n",
                      argc == 2 ? "none was given" : "more were given");
     } else if (argc == 2 && argv[1][0] != '-') {
-        return run_dir(argv[1]);
+        Holds holds;
+        return run_dir(argv[1], holds);
     } else if (argc >= 2) {
         std::fprintf(stderr, "tolve: '%s' is not a command or option of tolve\n", argv[1]);
     }

@@ -44,9 +44,7 @@ const io::Format& fmt_progress(bool comb, bool finished) {
 
 /// Rewrites the progress file with one line; skipped when it cannot be opened.
 void progress(RunContext& rc, bool comb, bool finished, int n, int count) {
-    if (rc.units.open(kProgress, rc.files(kRecProgress)) != 0) return;
-    rc.units[kProgress].write(fmt_progress(comb, finished), {n, count});
-    rc.units.close(kProgress);
+    write_progress(rc, fmt_progress(comb, finished), {n, count});
 }
 
 /// A text as a character variable of n characters holds it: cut or blank-filled.
@@ -680,7 +678,7 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
     const double emin = si ? kMinPlateModulusSI : kMinPlateModulusEnglish;
     const char* emin_rule = si ? "MUST BE AT LEAST 1.0E+05 KPA" : "MUST BE AT LEAST 14500 PSI";
     const double tmin = si ? kMinPlateThicknessSI : kMinPlateThicknessEnglish;
-    const char* tmin_rule = si ? "MUST BE AT LEAST 0.02 M" : "MUST BE AT LEAST 0.06 FT";
+    const char* tmin_rule = si ? "MUST BE AT LEAST 0.018288 M (0.06 FT)" : "MUST BE AT LEAST 0.06 FT";
     const struct {
         bool bad;
         const char* name;
@@ -699,7 +697,7 @@ bool flexcap_data_ok(RunContext& rc, int& irstat) {
          "MUST LIE ABOVE -1 AND AT MOST 0.5"},
         // the cap's dimensions are printed in the unit they are read in
         {!(d.CAPTX > 0.0), "CAP THICKNESS", CVFT(rc, d.CAPTX), "MUST BE ABOVE 0"},
-        {!(d.CAPTX >= tmin), "CAP THICKNESS", CVFT(rc, d.CAPTX), tmin_rule},
+        {!(d.CAPTX >= tmin) && !d.c.plate_files_only(), "CAP THICKNESS", CVFT(rc, d.CAPTX), tmin_rule},
         // the plate spans the cap as read
         {!(d.CAPLY > 0.0), "CAP LENGTH", CVFT(rc, d.CAPLY), "MUST BE ABOVE 0"},
         {!(d.CAPWZR > 0.0), "CAP WIDTH", CVFT(rc, d.CAPWZR), "MUST BE ABOVE 0"},

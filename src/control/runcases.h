@@ -21,11 +21,13 @@ inline constexpr int kMaxIterations = 1000;
 /// (kPa in SI, psi in English units: 100 MPa, of the same physical size).
 inline constexpr double kMinPlateModulusSI = 1.0e5;
 inline constexpr double kMinPlateModulusEnglish = 14500.0;
-/// The least thickness of the plate of a flexible cap, within the run (m
-/// in SI, in in English units: 2 cm, 0.72 in): no cap is thinner, and a
-/// plate far thinner loses its bending to rounding beside the pile heads
-/// (its solver meets a zero pivot).
-inline constexpr double kMinPlateThicknessSI = 0.02;
+/// The least thickness of the plate of a flexible cap that is analysed,
+/// within the run: one physical bound, 0.06 ft (0.72 in, or 0.018288 m).
+/// No cap is thinner, and a plate far thinner loses its bending to
+/// rounding beside the pile heads (its solver meets a zero pivot).  A
+/// plate that is only exported (control item 4 = 2) is solved by nothing
+/// here, and takes any thickness above 0.
+inline constexpr double kMinPlateThicknessSI = 0.018288;
 inline constexpr double kMinPlateThicknessEnglish = 0.72;
 /// The largest Poisson's ratio of the plate: beyond it the material would
 /// swell under pressure.

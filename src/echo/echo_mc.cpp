@@ -81,6 +81,36 @@ void computed_set(RunContext& rc, int s, int a, int k) {
     }
 }
 
+/// Where the fault of a moment-curvature set goes: a refusal (status 38)
+/// when a pile takes the set, a warning that names it when none does.
+struct SetFault {
+    RunContext& rc;
+    int& status;
+    bool used = true;
+    void operator()(std::string_view table, std::string_view entry, long index, std::string_view field, double value,
+                    std::string_view why) const {
+        if (used)
+            REFERRV(rc, table, entry, index, field, value, why, status);
+        else
+            REFWARNV(rc, table, entry, index, field, value, why,
+                     "NO PILE TAKES THE SET: IT IS NOT USED, AND THE RUN GOES ON.");
+    }
+};
+
+/// Whether a pile of some group takes working moment-curvature set k:
+/// a range of its property whose section names the set about z or, in
+/// space, about y.
+bool mc_set_used(const RunContext& rc, int k) {
+    const SoilState& so = rc.soil;
+    for (int g = 1; g <= rc.inp.groups(); ++g) {
+        const int p = rc.wk.GPROP(g);
+        if (p < 1 || p > MXPTYPW) continue;
+        for (int j = 1; j <= std::clamp(so.SEGCNT(p), 0, MXRANGE); ++j)
+            if (so.EIXZ(p, j) == k || (rc.inp.c.IDIM == 3 && so.EIXY(p, j) == k)) return true;
+    }
+    return false;
+}
+
 /// Status 38 for a point of a moment-curvature curve whose secant rigidity
 /// M/PHI the analysis cannot use: a moment at zero curvature (a curve that
 /// does not start at the origin: the rigidity grows without bound towards
@@ -89,8 +119,9 @@ void computed_set(RunContext& rc, int s, int a, int k) {
 /// points are those the analysis reads: the whole curve, or the limit points
 /// of an elastic-plastic form (one at zero curvature gives no rigidity and is
 /// passed over).
-bool check_rigidity(RunContext& rc, std::string_view table, std::string_view entry, int index,
-                    std::string_view field, int c, int j, double M, double C, int& status) {
+bool check_rigidity(const SetFault& fault, std::string_view table, std::string_view entry, int index,
+                    std::string_view field, int c, int j, double M, double C) {
+    RunContext& rc = fault.rc;
     if (C == 0.0 ? M == 0.0 : M / C > 0.0) return true;
     char why[120];
     if (C == 0.0)
@@ -99,7 +130,7 @@ bool check_rigidity(RunContext& rc, std::string_view table, std::string_view ent
     else
         std::snprintf(why, sizeof why, "AT CURVATURE %.5G (POINT %d OF CURVE %d): M/CURVATURE MUST BE ABOVE 0", C,
                       j, c);
-    REFERRV(rc, table, entry, index, field, CVKIP(rc, M), why, status);
+    fault(table, entry, index, field, CVKIP(rc, M), why);
     return false;
 }
 
@@ -112,13 +143,13 @@ bool check_rigidity(RunContext& rc, std::string_view table, std::string_view ent
 /// every bent node would be M/PHI of the point's moment, 0 at the origin (a
 /// hinge at every node), of the other sign for a moment of the other side,
 /// or without bound towards a straight pile.
-bool check_set(RunContext& rc, int k, std::string_view table, std::string_view entry, int index,
-               std::string_view load_field, std::string_view field, int& status) {
+bool check_set(const SetFault& fault, int k, std::string_view table, std::string_view entry, int index,
+               std::string_view load_field, std::string_view field) {
+    RunContext& rc = fault.rc;
     const EchoState& e = rc.echo;
     if (const int c = first_falling(e.MCNCRV(k), [&](int i) { return e.MCLOAD(k, i); })) {
-        REFERRV(rc, table, entry, index, load_field, CVKIP(rc, e.MCLOAD(k, c)),
-                "BELOW THAT OF THE CURVE BEFORE IT (CURVE " + std::to_string(c) + "): THE AXIAL LOADS MUST ASCEND",
-                status);
+        fault(table, entry, index, load_field, CVKIP(rc, e.MCLOAD(k, c)),
+              "BELOW THAT OF THE CURVE BEFORE IT (CURVE " + std::to_string(c) + "): THE AXIAL LOADS MUST ASCEND");
         return false;
     }
     for (int c = 1; c <= e.MCNCRV(k); ++c) {
@@ -130,7 +161,7 @@ bool check_set(RunContext& rc, int k, std::string_view table, std::string_view e
                     char why[96];
                     std::snprintf(why, sizeof why,
                                   "AT ZERO CURVATURE (POINT %d OF CURVE %d): A YIELD POINT LIES OFF ZERO CURVATURE", j, c);
-                    REFERRV(rc, table, entry, index, field, CVKIP(rc, M), why, status);
+                    fault(table, entry, index, field, CVKIP(rc, M), why);
                     return false;
                 }
                 // the form of a non-symmetric section (five points) bends
@@ -143,10 +174,10 @@ bool check_set(RunContext& rc, int k, std::string_view table, std::string_view e
                                   "AT CURVATURE %.5G (POINT %d OF CURVE %d): THE %s SIDE'S YIELD POINT MUST LIE AT A %s "
                                   "CURVATURE",
                                   C, j, c, j == 2 ? "NEGATIVE" : "POSITIVE", j == 2 ? "NEGATIVE" : "POSITIVE");
-                    REFERRV(rc, table, entry, index, field, CVKIP(rc, M), why, status);
+                    fault(table, entry, index, field, CVKIP(rc, M), why);
                     return false;
                 }
-                if (!check_rigidity(rc, table, entry, index, field, c, j, M, C, status)) return false;
+                if (!check_rigidity(fault, table, entry, index, field, c, j, M, C)) return false;
             }
             continue;
         }
@@ -154,16 +185,14 @@ bool check_set(RunContext& rc, int k, std::string_view table, std::string_view e
         // beyond it: a curve whose curvatures turn back was read as
         // another curve, and the analyses on it were reported completed
         if (const int j = first_falling(e.MCNPT(k, c), [&](int i) { return e.MCCURV(k, c, i); })) {
-            REFERRV(rc, table, entry, index,
-                    "CURVATURE" + std::string(field.substr(std::min<std::size_t>(field.size(), 6))),
-                    e.MCCURV(k, c, j),
-                    "BELOW THAT OF THE POINT BEFORE IT (POINT " + std::to_string(j) + " OF CURVE " + std::to_string(c) +
-                        "): THE CURVATURES MUST ASCEND",
-                    status);
+            fault(table, entry, index, "CURVATURE" + std::string(field.substr(std::min<std::size_t>(field.size(), 6))),
+                  e.MCCURV(k, c, j),
+                  "BELOW THAT OF THE POINT BEFORE IT (POINT " + std::to_string(j) + " OF CURVE " + std::to_string(c) +
+                      "): THE CURVATURES MUST ASCEND");
             return false;
         }
         for (int j = 1; j <= e.MCNPT(k, c); ++j)
-            if (!check_rigidity(rc, table, entry, index, field, c, j, e.MCMOM(k, c, j), e.MCCURV(k, c, j), status))
+            if (!check_rigidity(fault, table, entry, index, field, c, j, e.MCMOM(k, c, j), e.MCCURV(k, c, j)))
                 return false;
     }
     return true;
@@ -285,8 +314,12 @@ void ECHOMC(RunContext& rc, int& status) {
                 }
             }
         }
-        for (int k = 1; k <= e.MCSETW; ++k)
-            if (!check_set(rc, k, "TABLE J", "MOMENT CURVATURE SET", k, "AXIAL LOAD", "MOMENT", status)) return;
+        // a set that no pile takes is named in a warning, not refused
+        for (int k = 1; k <= e.MCSETW; ++k) {
+            const SetFault fault{rc, status, mc_set_used(rc, k)};
+            if (!check_set(fault, k, "TABLE J", "MOMENT CURVATURE SET", k, "AXIAL LOAD", "MOMENT") && fault.used)
+                return;
+        }
     }
 
     // 4. the computed sets, numbered as the section table numbered them
@@ -298,15 +331,19 @@ void ECHOMC(RunContext& rc, int& status) {
             if (!d.section_nonlinear(s) || d.section_user_ei(s)) continue;
             if (d.c.nonlinear_ei() && !check_computed(rc, s, status)) return;
             computed_set(rc, s, 1, ++counter);
+            const SetFault z{rc, status, mc_set_used(rc, counter)};
             if (d.c.nonlinear_ei() &&
-                !check_set(rc, counter, "NONLINEAR SECTION CURVES", "CROSS SECTION", s, "AXIAL LOAD, CURVES ABOUT Z",
-                           "MOMENT ABOUT Z", status))
+                !check_set(z, counter, "NONLINEAR SECTION CURVES", "CROSS SECTION", s, "AXIAL LOAD, CURVES ABOUT Z",
+                           "MOMENT ABOUT Z") &&
+                z.used)
                 return;
             if (d.c.IDIM == 3) {
                 computed_set(rc, s, 2, ++counter);
+                const SetFault y{rc, status, mc_set_used(rc, counter)};
                 if (d.c.nonlinear_ei() &&
-                    !check_set(rc, counter, "NONLINEAR SECTION CURVES", "CROSS SECTION", s,
-                               "AXIAL LOAD, CURVES ABOUT Y", "MOMENT ABOUT Y", status))
+                    !check_set(y, counter, "NONLINEAR SECTION CURVES", "CROSS SECTION", s,
+                               "AXIAL LOAD, CURVES ABOUT Y", "MOMENT ABOUT Y") &&
+                    y.used)
                     return;
             }
         }

@@ -12,6 +12,22 @@
 
 namespace tolve {
 
+namespace {
+
+/// The point at (0, 0) of curve c of set s (np points as given) when the
+/// curve is given over both branches, every point before it of a negative
+/// deflection: the curve is read from there on.  1 for any other curve.
+int both_branches(const InputData& d, int s, int c, int np) {
+    if (np < 1 || !(d.PYUY(s, c, 1) < 0.0)) return 1;
+    for (int k = 2; k <= np; ++k) {
+        if (d.PYUY(s, c, k) < 0.0) continue;
+        return d.PYUY(s, c, k) == 0.0 && d.PYUP(s, c, k) == 0.0 ? k : 1;
+    }
+    return 1;
+}
+
+}  // namespace
+
 void ECHOPY(RunContext& rc, int& status) {
     static const io::Format FR("(//5X,'* DATA TO PRINT GENERATED P-Y CURVES *')");
     static const io::Format FRN("(/5X,' NUMBER OF CURVES TO PRINT : ',I5)");
@@ -22,6 +38,8 @@ void ECHOPY(RunContext& rc, int& status) {
     static const io::Format FGC("(/8X,'CURVE',\\)");
     static const io::Format FGL("(A3)");
     static const io::Format FGT("(12X,'POINT',13X,'P',A4,17X,'Y',A3)");
+    static const io::Format FGB("(12X,'GIVEN OVER BOTH BRANCHES: READ FROM POINT',I3,' AT (0, 0) ON, THE REACTION',"
+                                "/12X,'TAKING THE SIGN OF THE DEFLECTION (',A,' NOT USED)')");
 
     const InputData& d = rc.inp;
     const WorkArrays& wk = rc.wk;
@@ -83,11 +101,15 @@ void ECHOPY(RunContext& rc, int& status) {
             so.PYNCW(s) = nc;
             for (int c = 1; c <= nc; ++c) {
                 const int np = std::clamp(d.PYNPT(s, c), 0, MXPYPT);
-                so.PYNPW(s, c) = np;
+                // a curve given over both branches, through (0, 0), is
+                // read from its point at 0 on: the reaction takes its sign
+                // from the deflection's
+                const int k0 = both_branches(d, s, c, np);
+                so.PYNPW(s, c) = np - (k0 - 1);
                 so.PYYW(s, c, 0) = d.PYUP(s, c, 0);
-                for (int k = 1; k <= np; ++k) {
-                    so.PYPW(s, c, k) = d.PYUP(s, c, k);
-                    so.PYYW(s, c, k) = d.PYUY(s, c, k);
+                for (int k = k0; k <= np; ++k) {
+                    so.PYPW(s, c, k - k0 + 1) = d.PYUP(s, c, k);
+                    so.PYYW(s, c, k - k0 + 1) = d.PYUY(s, c, k);
                 }
             }
         }
@@ -106,15 +128,19 @@ void ECHOPY(RunContext& rc, int& status) {
                     u.write(FGL, {d.ULBIGLEN3});
                     WREOL(u);
                     u.write(FGT, {d.ULFOR4, d.ULLEN3});
-                    for (int k = 1; k <= so.PYNPW(s, c); ++k) {
+                    // the points as given
+                    const int np = std::clamp(d.PYNPT(s, c), 0, MXPYPT);
+                    for (int k = 1; k <= np; ++k) {
                         WRBLANK(u, 10);
                         WRINT(u, 5, k);
                         WRBLANK(u, 11);
-                        WRREAL(u, 12, 5, so.PYPW(s, c, k));
+                        WRREAL(u, 12, 5, d.PYUP(s, c, k));
                         WRBLANK(u, 9);
-                        WRREAL(u, 12, 5, so.PYYW(s, c, k));
+                        WRREAL(u, 12, 5, d.PYUY(s, c, k));
                         WREOL(u);
                     }
+                    if (const int k0 = both_branches(d, s, c, np); k0 > 1)
+                        u.write(FGB, {k0, k0 - 1 == 1 ? std::string("POINT 1 IS") : "POINTS 1 TO " + std::to_string(k0 - 1) + " ARE"});
                 }
             }
         }
@@ -153,10 +179,13 @@ void ECHOPY(RunContext& rc, int& status) {
                 // a curve runs from a deflection of 0: a point below it gave
                 // the curve a reaction at no deflection, and every node at
                 // rest a modulus without bound
+                // (one given over both branches through (0, 0) is read from
+                // its point at 0 on, and stands here from there)
                 if (so.PYNPW(s, c) >= 1 && so.PYYW(s, c, 1) < 0.0) {
                     REFERRV(rc, "TABLE G", "P-Y CURVE SET", s, "Y", so.PYYW(s, c, 1),
                             "A DEFLECTION OF A P-Y CURVE MUST NOT BE NEGATIVE (CURVE " + std::to_string(c) +
-                                ", POINT 1)",
+                                ", POINT 1) UNLESS THE CURVE PASSES THROUGH (0, 0) FROM THE NEGATIVE "
+                                "DEFLECTIONS, WHEN IT IS READ FROM THERE ON",
                             status);
                     return;
                 }

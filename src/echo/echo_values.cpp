@@ -10,7 +10,9 @@
 // looked at before TABLE F, whose estimates need the layers in order), a negative unit
 // weight, cohesion or subgrade modulus, a friction angle outside 0 to 90
 // degrees, a negative deflection in a list of p-y curve deflections, a set of
-// points along the piles whose depths go up from one point to the next, a value
+// points along the piles whose depths go up from one point to the next (a set
+// that a load case or a group uses: one that none uses is named in a
+// warning), a value
 // that a soil layer's counts leave out and its criterion cannot use as 0, a
 // subgrade modulus or stiff-clay e50 left to a default that a unit system other
 // than English or SI does not have.  Each ends the echo with status 38 and a
@@ -22,12 +24,14 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "axial/axial.h"
 #include "core/numeric.h"
 #include "echo/echo.h"
 #include "echo/falling.h"
+#include "frame/primitives.h"
 #include "frame/units_conv.h"
 #include "io/format.h"
 #include "soil/defaults.h"
@@ -184,10 +188,24 @@ bool properties(RunContext& rc, Check& ok) {
             // that reaches it, so a range starting above the end of the one
             // before it (out of order, or overlapping it) left its section
             // unused, or lent the pile its modulus beside the other's
-            // rigidity, under a warning that the pile was left uncovered
-            if (j > 1 && !ok(so.SEGTOP(p, j) >= so.SEGBOT(p, j - 1), T, P, p, "FROM", CVFT(rc, so.SEGTOP(p, j)),
-                             "THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT (" + in + ")"))
-                return false;
+            // rigidity, under a warning that the pile was left uncovered.
+            // Depths that meet within their own rounding (a millionth of
+            // the deeper one, of the shortest pile at least) touch, as a
+            // gap as small leaves nothing uncovered: the depth between
+            // takes the range above either way.
+            if (j > 1) {
+                const double end = so.SEGBOT(p, j - 1), from = so.SEGTOP(p, j);
+                const double rounding = 1.0e-6 * std::max({std::abs(end), std::abs(from), lmin});
+                std::string given = GIVENTXT(13, 5, CVFT(rc, end), GivenForm::G1P);
+                given.erase(0, given.find_first_not_of(' '));
+                given.erase(given.find_last_not_of(' ') + 1);
+                std::string unit = d.c.depth_unit();
+                unit.erase(0, unit.find_first_not_of(' '));
+                if (!ok(from >= end - rounding, T, P, p, "FROM", CVFT(rc, from),
+                        "THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT (" + in + "; SECTION RANGE " +
+                            std::to_string(j - 1) + " ENDS AT " + given + " " + unit + ")"))
+                    return false;
+            }
             if (j < n && so.SEGTOP(p, j + 1) > so.SEGBOT(p, j)) covered = false;
             for (int e = 1; e <= 2; ++e) {
                 auto v = [&](const Array<double, 2>& t, const Array<double, 2>& b) {
@@ -232,14 +250,30 @@ bool properties(RunContext& rc, Check& ok) {
                     (space && !ok(given(kXsIy) >= 0.0, T, P, p, "IY", CVMM4(rc, given(kXsIy)), zero)))
                     return false;
                 // a moment capacity given by its switch is the moment the
-                // section holds: above 0, about either axis in space
+                // section holds: above 0, about either axis in space, where it
+                // holds the moment (control item 9 = 1); else the switch
+                // holds nothing (the ratios weigh the moments against the
+                // capacities whatever it says), and a capacity of none is
+                // named in a warning
                 const std::string held = "MUST BE ABOVE 0 WHERE THE CAPACITY IS GIVEN (" + in + ")";
-                if (so.MCFLG(p, j) >= 1 &&
-                    (!ok(v(so.MNZT, so.MNZB) > 0.0, T, P, p, space ? "PLASTIC MOMENT ZZ" : "PLASTIC MOMENT",
-                         CVKIP(rc, v(so.MNZT, so.MNZB)), held) ||
-                     (space && !ok(v(so.MNYT, so.MNYB) > 0.0, T, P, p, "PLASTIC MOMENT YY",
-                                   CVKIP(rc, v(so.MNYT, so.MNYB)), held))))
-                    return false;
+                if (so.MCFLG(p, j) >= 1) {
+                    const struct {
+                        bool axis;
+                        const char* name;
+                        double v, top;
+                    } capacity[] = {{true, space ? "PLASTIC MOMENT ZZ" : "PLASTIC MOMENT", v(so.MNZT, so.MNZB),
+                                     so.MNZT(p, j)},
+                                    {space, "PLASTIC MOMENT YY", v(so.MNYT, so.MNYB), so.MNYT(p, j)}};
+                    for (const auto& m : capacity) {
+                        if (!m.axis || m.v > 0.0) continue;
+                        if (d.c.nonlinear_ei()) {
+                            if (!ok(false, T, P, p, m.name, CVKIP(rc, m.v), held)) return false;
+                        } else if (e == 1 || m.top > 0.0) {  // (once a range, where the top has one)
+                            REFWARNV(rc, T, P, p, m.name, CVKIP(rc, m.v), held,
+                                     "WITH CONTROL ITEM 9 = 0 THE CAPACITY HOLDS NO MOMENT: THE RUN GOES ON.");
+                        }
+                    }
+                }
                 // nonlinear sections take their rigidity from moment-curvature data
                 if (so.SECKND(p, j) == 1) continue;
                 if (!ok(v(so.EIZT, so.EIZB) > 0.0, T, P, p, "EI", v(so.EIZT, so.EIZB), above) ||
@@ -360,15 +394,31 @@ bool layers(RunContext& rc, Check& ok) {
     return true;
 }
 
+/// Whether some pile group takes set s of reduction factors along depth.
+bool j1_set_used(const RunContext& rc, int s) {
+    for (int g = 1; g <= rc.inp.groups(); ++g)
+        if (rc.wk.GRFL(g) == s) return true;
+    return false;
+}
+
+constexpr const char* kNoGroupTakesIt = "NO PILE GROUP TAKES THE SET: IT IS NOT USED, AND THE RUN GOES ON.";
+
 bool depth_factors(RunContext& rc, Check& ok) {
     const InputData& d = rc.inp;
     if (!d.c.depth_factors()) return true;
     const char* neg = "A MULTIPLIER CANNOT BE NEGATIVE";
-    for (int s = 1; s <= std::clamp(d.NJ1SET, 0, MXJ1S); ++s)
-        for (int k = 1; k <= std::clamp(d.J1NPT(s), 0, MXJ1P); ++k)
-            if (!ok(d.J1PF(s, k) >= 0.0, "TABLE J1", "SET", s, "P-FACTOR", d.J1PF(s, k), neg) ||
-                !ok(d.J1YF(s, k) >= 0.0, "TABLE J1", "SET", s, "Y-FACTOR", d.J1YF(s, k), neg))
-                return false;
+    for (int s = 1; s <= std::clamp(d.NJ1SET, 0, MXJ1S); ++s) {
+        const bool used = j1_set_used(rc, s);
+        for (int k = 1; k <= std::clamp(d.J1NPT(s), 0, MXJ1P); ++k) {
+            const bool p_sound = d.J1PF(s, k) >= 0.0;
+            if (p_sound && d.J1YF(s, k) >= 0.0) continue;
+            const char* field = p_sound ? "Y-FACTOR" : "P-FACTOR";
+            const double v = p_sound ? d.J1YF(s, k) : d.J1PF(s, k);
+            if (used) return ok(false, "TABLE J1", "SET", s, field, v, neg);
+            REFWARNV(rc, "TABLE J1", "SET", s, field, v, neg, kNoGroupTakesIt);
+            break;  // (one word of the set)
+        }
+    }
     return true;
 }
 
@@ -410,27 +460,48 @@ void plot_deflection_order(RunContext& rc) {
             "THE P-Y CURVES OF THE PLOT DATA FILE TAKE THE DEFLECTIONS IN ASCENDING ORDER.");
 }
 
+/// Whether an entry of a load case names distributed-load (soil-movement)
+/// set s, along Y or, in space, along Z.
+bool load_set_used(const InputData& d, bool soil_movement, int s) {
+    const auto& ent = soil_movement ? d.SMENT : d.DLENT;
+    const auto& sz = soil_movement ? d.SMSETZ : d.DLSETZ;
+    for (int lc = 1; lc <= std::clamp(d.NLC, 0, MXLC); ++lc) {
+        const int n = std::clamp(soil_movement ? d.NSMENT(lc) : d.NDLENT(lc), 0, MXENT);
+        for (int e = 1; e <= n; ++e)
+            if (ent(lc, e, kEntSetY) == s || (d.c.IDIM == 3 && sz(lc, e) == s)) return true;
+    }
+    return false;
+}
+
 /// The depths of a set of points along the piles go down from point to
 /// point (two points of one depth, a step, stay): every profile is read
 /// between its first and last depths, so a set given from the bottom up
-/// loaded, moved or reduced nothing, without a word.
+/// loaded, moved or reduced nothing, without a word.  A set that no load
+/// case (no pile group) uses is named in a warning instead.
 bool depth_order(RunContext& rc, Check& ok) {
     const InputData& d = rc.inp;
     const WorkArrays& wk = rc.wk;
-    auto refuse = [&](const char* table, const char* entry, int s, int k, double depth) {
-        return ok(false, table, entry, s, "DEPTH OF POINT " + std::to_string(k), CVFT(rc, depth),
-                  "ABOVE THE POINT BEFORE IT: THE DEPTHS MUST GO DOWN THE PILE");
+    const std::string why = "ABOVE THE POINT BEFORE IT: THE DEPTHS MUST GO DOWN THE PILE";
+    auto refuse = [&](bool used, const char* table, const char* entry, int s, int k, double depth, const char* unused) {
+        const std::string field = "DEPTH OF POINT " + std::to_string(k);
+        if (used) return ok(false, table, entry, s, field, CVFT(rc, depth), why);
+        REFWARNV(rc, table, entry, s, field, CVFT(rc, depth), why, unused);
+        return true;
     };
+    const char* no_case = "NO LOAD CASE NAMES THE SET: IT IS NOT USED, AND THE RUN GOES ON.";
     for (int s = 1; s <= std::clamp(d.NDLSET, 0, MXSET); ++s)
         if (const int k = first_falling(std::min(wk.SETDLN(s), MXSPT), [&](int j) { return wk.SETDL(s, j, 1); }))
-            return refuse("TABLE C", "DIST. LOAD SET", s, k, wk.SETDL(s, k, 1));
+            if (!refuse(load_set_used(d, false, s), "TABLE C", "DIST. LOAD SET", s, k, wk.SETDL(s, k, 1), no_case))
+                return false;
     for (int s = 1; s <= std::clamp(d.NSMSET, 0, MXSET); ++s)
         if (const int k = first_falling(std::min(wk.SETSMN(s), MXSPT), [&](int j) { return wk.SETSM(s, j, 1); }))
-            return refuse("TABLE C", "SOIL MOVE. SET", s, k, wk.SETSM(s, k, 1));
+            if (!refuse(load_set_used(d, true, s), "TABLE C", "SOIL MOVE. SET", s, k, wk.SETSM(s, k, 1), no_case))
+                return false;
     if (d.c.depth_factors())
         for (int s = 1; s <= std::clamp(d.NJ1SET, 0, MXJ1S); ++s)
             if (const int k = first_falling(std::clamp(d.J1NPT(s), 0, MXJ1P), [&](int j) { return d.J1DEP(s, j); }))
-                return refuse("TABLE J1", "SET", s, k, d.J1DEP(s, k));
+                if (!refuse(j1_set_used(rc, s), "TABLE J1", "SET", s, k, d.J1DEP(s, k), kNoGroupTakesIt))
+                    return false;
     if (d.c.movement_profile())
         if (const int k = first_falling(std::clamp(d.NJ2PT, 0, MXJ2P), [&](int j) { return d.J2DEP(j); }))
             return ok(false, "TABLE J2", "ROW", k, "DEPTH", CVFT(rc, d.J2DEP(k)),

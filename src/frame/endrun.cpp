@@ -102,6 +102,12 @@ void ENDRUN(RunContext& rc, int& irstat) {
         }
     }
 
+    // A run that ended on an error or a stop ends its completion-code file
+    // with its completion message, after the lines of the analyses it
+    // finished: read alone, that file never takes a refused run for a
+    // completed one.
+    if (irstat != 0) write_completion(rc.units[kCompletion], irstat);
+
     // (kPlateTrace is the trace of a flexible cap's plate model, which stays
     // open from one plate analysis to the next: closed with the run, so that
     // nothing of it is left unwritten and a later run on the same context

@@ -24,7 +24,11 @@ int open_run_file(RunContext& rc, int unit, int record, io::Form form = io::Form
 /// Progress file protocol: rewrites the progress file with the given lines
 /// (each a list-directed record; an empty text gives an empty line).
 /// A file that cannot be opened is skipped without a message.
+/// The file is emptied before the text is written: it never holds the new
+/// text over the tail of an older one.
 void write_progress(RunContext& rc, std::initializer_list<io::Item> line, bool empty_line_after);
+/// The same with a text of FORMAT f.
+void write_progress(RunContext& rc, const io::Format& f, std::initializer_list<io::Item> items);
 
 /// User-stop flag file protocol: true when the file's first value is 1.
 bool stop_requested(RunContext& rc);

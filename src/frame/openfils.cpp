@@ -1,3 +1,7 @@
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -47,11 +51,32 @@ int open_run_file(RunContext& rc, int unit, int record, io::Form form, std::size
     return rc.units.open(unit, rc.files(record), form, buffer, create);
 }
 
-void write_progress(RunContext& rc, std::initializer_list<io::Item> line, bool empty_line_after) {
+namespace {
+
+/// Connects the progress file emptied: the text written next is all it
+/// holds, never the new text over the tail of the one before (the front
+/// end reads the file while the run goes on).
+io::Unit* open_progress(RunContext& rc) {
+    if (open_run_file(rc, kProgress, kRecProgress) != 0) return nullptr;
     io::Unit& u = rc.units[kProgress];
-    if (open_run_file(rc, kProgress, kRecProgress) != 0) return;
-    u.list(line);
-    if (empty_line_after) u.end_record();
+    u.empty_file();
+    return &u;
+}
+
+}  // namespace
+
+void write_progress(RunContext& rc, std::initializer_list<io::Item> line, bool empty_line_after) {
+    io::Unit* u = open_progress(rc);
+    if (!u) return;
+    u->list(line);
+    if (empty_line_after) u->end_record();
+    rc.units.close(kProgress);
+}
+
+void write_progress(RunContext& rc, const io::Format& f, std::initializer_list<io::Item> items) {
+    io::Unit* u = open_progress(rc);
+    if (!u) return;
+    u->write(f, items);
     rc.units.close(kProgress);
 }
 
@@ -96,6 +121,33 @@ bool point_writes_failed(RunContext& rc, int& irstat) {
     return writes_failed(rc, irstat);
 }
 
+namespace {
+
+/// An earlier run's files under this run's names hold nothing once it
+/// starts: each file it writes is written afresh, and one it leaves
+/// unwritten (the completion codes of a run refused at the echo, a plot data
+/// file no longer asked for) keeps no word of the earlier run. Kept are the
+/// files the run reads (the input data file, the user-stop flag file, the
+/// moment-curvature text file), a file one of them names too, and what is
+/// no regular file (a device keeps nothing anyway).
+void empty_earlier_files(const RunContext& rc) {
+    namespace fs = std::filesystem;
+    constexpr int kRead[] = {kRecInput, kRecStopFlag, kRecMcText};
+    for (int r = kRecEcho; r <= FileNames::kCount; ++r) {
+        if (std::find(std::begin(kRead), std::end(kRead), r) != std::end(kRead)) continue;
+        const std::string& name = rc.files(r);
+        std::error_code ec;
+        if (name.empty() || !fs::is_regular_file(name, ec)) continue;
+        bool read = false;
+        for (int k : kRead) read = read || (!rc.files(k).empty() && fs::equivalent(name, rc.files(k), ec));
+        if (read) continue;
+        const int fd = ::open(name.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);  // (one that cannot be opened fails, and is named, where the run opens it)
+    }
+}
+
+}  // namespace
+
 void OPENFILS(RunContext& rc, int& irstat) {
     // the progress and user-stop files may fail without harm to the run;
     // the input data file is only read: an input that cannot be opened is
@@ -117,6 +169,8 @@ void OPENFILS(RunContext& rc, int& irstat) {
                 n = (std::filesystem::path(rc.workdir) / n).string();
         }
     }
+
+    empty_earlier_files(rc);
 
     struct Open {
         int unit, record;

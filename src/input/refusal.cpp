@@ -31,6 +31,13 @@ void REFERRV(RunContext& rc, std::string_view table, std::string_view entry, lon
     status = kStatusInputRef;
 }
 
+void REFWARNV(RunContext& rc, std::string_view table, std::string_view entry, long index,
+              std::string_view field, double value, std::string_view why, std::string_view unused) {
+    static const io::Format F("(/29X,'**** WARNING ****'/5X,A,', ',A,I6,': ',A,' =',A,', ',A/5X,A)");
+    const std::string given = GIVENTXT(13, 5, value, GivenForm::G1P);
+    for (int u : {kEcho, kLog}) rc.units[u].write(F, {table, entry, index, field, given, why, unused});
+}
+
 bool control_switches(RunContext& rc, int& status) {
     const ControlRecord& c = rc.inp.c;
     // The unit system: the analysis, its constants and soil defaults and the

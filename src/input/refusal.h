@@ -20,6 +20,14 @@ void REFERR(RunContext& rc, std::string_view table, std::string_view entry, long
 void REFERRV(RunContext& rc, std::string_view table, std::string_view entry, long index,
              std::string_view field, double value, std::string_view why, int& status);
 
+/// What REFERRV would refuse in a set, or a value, that nothing of the run
+/// uses: a warning on the echo and the runtime file names it as REFERRV
+/// would, with the line `unused` after it (why nothing uses it), and the
+/// run goes on.  A value only a run that uses it can spoil is checked where
+/// it is used.
+void REFWARNV(RunContext& rc, std::string_view table, std::string_view entry, long index,
+              std::string_view field, double value, std::string_view why, std::string_view unused);
+
 /// The unit system, the model and the switches of the control record: each
 /// holds one of the values that ControlRecord reads (item 13 is not used);
 /// on the first that does not, REFERR names it and false is returned.

@@ -402,6 +402,13 @@ void Unit::open_memory(std::size_t reserve_bytes) {
     u.deny = 0;
 }
 
+void Unit::empty_file() {
+    Impl& u = *p_;
+    if (!u.connected || u.memory) return;
+    u.rewound(Impl::Mode::Idle);
+    if (u.regular && !u.err && ::ftruncate(u.fd, 0) != 0) u.err = errno;
+}
+
 int Unit::close() {
     Impl& u = *p_;
     if (!u.connected) return u.err;

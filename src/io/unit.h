@@ -143,6 +143,12 @@ public:
     // ---- positioning
     void rewind();
     void flush();
+    /// Cuts a connected regular file to nothing at once and starts it
+    /// again from its beginning (what is buffered is dropped): a file read
+    /// while it is rewritten then holds the new text alone, or part of it,
+    /// never the new text over the old one's tail.  A device, a pipe or an
+    /// unconnected unit are left as they are.
+    void empty_file();
 
     struct Impl;
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "support/rundir.h"
+#include "support/unprivileged.h"
 #include "support/text.h"
 
 namespace tolve {
@@ -1052,6 +1053,116 @@ TEST(RunnerSetUp, AFolderHoldsOneRunAtATime) {
         }
         EXPECT_GE(completed, 1);
     }
+}
+
+TEST(RunnerSetUp, EveryFolderARunWritesIntoIsHeldOrTheRunIsRefused) {
+    // Two lists in folders of their own name the same files in a third: the
+    // pier's run is refused by that folder's name while another run holds
+    // it, and when the two start at once each file there is one run's. A
+    // folder the run may write into but not read (mode 0333) cannot be
+    // held: the run is refused by its name, and nothing is written.
+    test::RunDir dir("folders");
+    const fs::path d = fs::canonical(dir.dir());
+    for (const char* f : {"pier", "wharf", "out"}) fs::create_directories(d / f);
+    test::spit(d / "pier" / "pier.inp", example("bridge_pier_3d_si.inp"));
+    test::spit(d / "wharf" / "wharf.inp", example("wharf_bent_2d_english.inp"));
+    const auto list = [](const fs::path& input, const fs::path& out) {
+        std::string t = "0.1\ncase\nhere\nTOLVE\n" + input.string() + "\n";
+        for (int r = 6; r <= 28; ++r) t += (out / ("case." + std::to_string(r))).string() + "\n";
+        return t;
+    };
+    for (const char* f : {"pier", "wharf"}) test::spit(d / f / "Names.dat", list(d / f / (std::string(f) + ".inp"), d / "out"));
+    const auto empty = [](const fs::path& f) { return fs::is_empty(f); };
+    {
+        const int held = ::open((d / "out").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(held, 0);
+        ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+        const Said s = runner("pier", d);
+        EXPECT_EQ(s.exit, 2);
+        EXPECT_EQ(s.out, "");
+        EXPECT_EQ(s.err, "tolve: another run is running in the folder " + (d / "out").string() +
+                             ", where line 6 of Names.dat (the output echo file) names " + (d / "out" / "case.6").string() +
+                             ": a folder holds one run at a time (the runs would write into one another's files). Wait "
+                             "for it to end, or name files in a folder of their own.\n");
+        EXPECT_TRUE(empty(d / "out"));
+        ::close(held);
+    }
+    const std::string tolve = std::string(TOLVE_BINARY_DIR) + "/tolve";
+    test::spit(d / "both.sh", "cd '" + d.string() + "'\n{ " + tolve + " pier > pier.said 2>&1; echo $? > pier.exit; } &\n{ " +
+                                  tolve + " wharf > wharf.said 2>&1; echo $? > wharf.exit; } &\nwait\n");
+    for (int tries = 0; tries < 3; ++tries) {
+        SCOPED_TRACE("try " + std::to_string(tries + 1));
+        for (const auto& f : fs::directory_iterator(d / "out")) fs::remove(f.path());
+        ASSERT_EQ(std::system(("sh '" + (d / "both.sh").string() + "'").c_str()), 0);
+        std::vector<std::string> done;
+        for (const char* f : {"pier", "wharf"}) {
+            const std::string exit = test::slurp(d / (std::string(f) + ".exit")), said = test::slurp(d / (std::string(f) + ".said"));
+            if (exit == "2\n")
+                EXPECT_TRUE(has(said, "tolve: another run is running in the folder " + (d / "out").string())) << said;
+            else
+                EXPECT_EQ(exit, "0\n") << said;
+            if (exit == "0\n") done.push_back(f);
+        }
+        ASSERT_FALSE(done.empty());
+        // the echo, the reports and the runtime file are the last completed run's alone
+        const bool pier = done.back() == "pier";
+        for (int r : {6, 7, 8, 10}) {
+            const std::string t = test::slurp(d / "out" / ("case." + std::to_string(r)));
+            EXPECT_TRUE(has(t, pier ? "BRIDGE PIER P4 - " : "WHARF BENT 12 - ")) << r;
+            EXPECT_FALSE(has(t, pier ? "WHARF BENT 12 - " : "BRIDGE PIER P4 - ")) << r;
+        }
+    }
+    // a folder that cannot be read, named by the list, and the folder of the input of `tolve run`
+    for (const char* f : {"locked", "shut", "said"}) fs::create_directories(d / f);
+    test::spit(d / "shut" / "pier.inp", example("bridge_pier_3d_si.inp"));
+    test::spit(d / "said" / "Names.dat", list(d / "pier" / "pier.inp", d / "locked"));
+    fs::permissions(d, fs::perms::all);
+    for (const char* f : {"pier", "said"}) fs::permissions(d / f, fs::perms::all);
+    for (const char* f : {"locked", "shut"}) fs::permissions(d / f, fs::perms::all & ~fs::perms::owner_read & ~fs::perms::group_read & ~fs::perms::others_read);
+    const auto cannot_read = [&](const fs::path& folder, const std::string& names) {
+        return "tolve: the folder " + folder.string() + names +
+               " cannot be held against another run: it cannot be opened for reading (Permission denied). A folder "
+               "holds one run at a time, and the runner locks every folder a run writes into: let the run read the "
+               "folder (chmod u+r), or run in another one.\n";
+    };
+    const struct {
+        std::string args;
+        std::string err;
+    } refused[] = {
+        {"'" + (d / "said").string() + "'",
+         cannot_read(d / "locked", ", where line 6 of Names.dat (the output echo file) names " +
+                                       (d / "locked" / "case.6").string())},
+        {"run '" + (d / "shut" / "pier.inp").string() + "'", cannot_read(d / "shut", "")},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.args);
+        const int rc = test::as_unprivileged([&] {
+            const Said s = runner(c.args, d / "said");
+            return s.exit == 2 && s.out.empty() && s.err == c.err ? 0 : 1;
+        });
+        EXPECT_EQ(rc, 0) << test::slurp(d / "said" / "runner.err");
+    }
+    for (const char* f : {"locked", "shut"}) fs::permissions(d / f, fs::perms::owner_all);
+    EXPECT_TRUE(empty(d / "locked"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(d / "shut"), fs::directory_iterator()), 1);  // pier.inp alone
+}
+
+TEST(RunnerSetUp, AFileNameListThatCannotBeWrittenIsNamedWithTheReasonAndLeavesNothing) {
+    // The files of the shell that runs it limited to 1 kB (2 kB in some
+    // shells): the list of a run whose names are long cannot be written.
+    test::RunDir dir("names");
+    const fs::path d = fs::canonical(dir.dir());
+    const std::string stem(150, 'm');
+    test::spit(d / (stem + ".inp"), example("wharf_bent_2d_english.inp"));
+    const std::map<std::string, std::string> before = folder(d);  // an earlier list among them
+    const Said s = runner("run " + stem + ".inp", d, "trap '' XFSZ; ulimit -f 2;");
+    EXPECT_EQ(s.exit, 2);
+    EXPECT_EQ(s.out, "");
+    EXPECT_EQ(s.err, "tolve: cannot write " + (d / "Names.dat").string() + ": File too large (nothing was written)\n");
+    std::map<std::string, std::string> after = folder(d);
+    after.erase("runner.out");
+    after.erase("runner.err");
+    EXPECT_TRUE(after == before) << "the folder changed";
 }
 
 // ----------------------------------------------------- the names of a run

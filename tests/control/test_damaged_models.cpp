@@ -7,6 +7,7 @@
 // never a NaN; a refused value is printed as given.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -109,10 +110,14 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
         // the pile its modulus beside the other's rigidity
         {"30.0 90.0 1", "-10.0 0.0 1", 38,
          "TABLE E, PILE PROPERTY     2: FROM =  -10.000    , THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT "
-         "(SECTION RANGE 2)"},
+         "(SECTION RANGE 2; SECTION RANGE 1 ENDS AT 30.000 FT)"},
         {"30.0 90.0 1", "20.0 90.0 1", 38,
          "TABLE E, PILE PROPERTY     2: FROM =   20.000    , THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT "
-         "(SECTION RANGE 2)"},
+         "(SECTION RANGE 2; SECTION RANGE 1 ENDS AT 30.000 FT)"},
+        // beyond the depths' own rounding (a millionth of 30 ft), both ends named
+        {"30.0 90.0 1", "29.9999 90.0 1", 38,
+         "TABLE E, PILE PROPERTY     2: FROM =   29.9999    , THE RANGE STARTS ABOVE THE END OF THE RANGE BEFORE IT "
+         "(SECTION RANGE 2; SECTION RANGE 1 ENDS AT 30.000 FT)"},
         // lengths and widths that divide have a floor: a pile of 1.0E-120 ft
         // printed its cap's out-of-balance moment as Infinity, a pipe of
         // 1.0E-120 mm its plate's norms as NaN
@@ -268,7 +273,7 @@ TEST(DamagedModels, RefusedWithTheValueNamed) {
          "flexible_cap_3d_si"},
         // a plate of no thickness to speak of: its solver met a zero pivot
         {"4.0 4.0 0.6", "4.0 4.0 1.0E-12 0.0 0.0 0", 39,
-         "FLEXIBLE CAP: CAP THICKNESS MUST BE AT LEAST 0.02 M, NOT  1.00000E-12", "flexible_cap_3d_si"},
+         "FLEXIBLE CAP: CAP THICKNESS MUST BE AT LEAST 0.018288 M (0.06 FT), NOT  1.00000E-12", "flexible_cap_3d_si"},
         {"0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 4 4 3.0E7 0.7", 39,
          "FLEXIBLE CAP: POISSON RATIO MUST LIE ABOVE -1 AND AT MOST 0.5, NOT      0.70000 ", "flexible_cap_3d_si"},
         // a plate moved off its piles: the plate's own check, and its reason on the runtime file
@@ -456,6 +461,84 @@ TEST(DamagedModels, OddButComputableValuesWarnAndComplete) {
         EXPECT_NE(dir.read(10).find("ANALYSIS COMPLETED"), std::string::npos) << dir.read(10);
         EXPECT_NE(dir.read(10).find(c.said), std::string::npos);
         EXPECT_NE(dir.read(6).find(c.said), std::string::npos);  // the echo
+    }
+}
+
+/// `text` with every occurrence of `from` replaced by `to` (at least one).
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    for (; at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    return text;
+}
+
+/// A report's lines without those that carry the run's clock or date.
+std::string without_clock(const std::string& text) {
+    std::string out, line;
+    std::istringstream in(text);
+    while (std::getline(in, line))
+        if (line.find("Time") == std::string::npos && line.find("TIME") == std::string::npos &&
+            line.find("Date") == std::string::npos && line.find("DATE") == std::string::npos &&
+            line.find("Path to file locations") == std::string::npos)
+            out += line + "\n";
+    return out;
+}
+
+TEST(DamagedModels, WhatCanBeReadAsTheExampleGivesTheExamplesFigures) {
+    // Twins of an example that must give its results report line for line:
+    // the input p-y curves given over both branches, antisymmetric through
+    // (0, 0); sets that nothing uses given out of order (a distributed-load,
+    // a soil-movement and a reduction-factor set from the bottom up, a
+    // moment-curvature curve whose curvatures turn back), each named in a
+    // warning; section ranges that overlap by a millionth of a foot, as the
+    // ranges that touch.
+    constexpr const char* kEvery = "every_section_3d_english";
+    const std::string every = example(kEvery);
+    std::string both = replaced(every, "4\n0.0 0.0                                            ! p (lb/in), y (in)\n",
+                                "7\n-1800.0 -2.0\n-1500.0 -0.5\n-800.0 -0.1\n0.0 0.0\n");
+    both = replaced(both, "4\n0.0 0.0\n3000.0 0.1\n", "7\n-7000.0 -2.0\n-6000.0 -0.5\n-3000.0 -0.1\n0.0 0.0\n3000.0 0.1\n");
+    std::string unused = replaced(every, "* SETS OF DISTRIBUTED LOAD\n1\n", "* SETS OF DISTRIBUTED LOAD\n2\n");
+    unused = replaced(unused, "15.0 0.0\n* SETS OF SOIL MOVEMENT\n1\n",
+                      "15.0 0.0\n2\n15.0 5.0\n0.0 10.0\n* SETS OF SOIL MOVEMENT\n2\n");
+    unused = replaced(unused, "25.0 0.0\n* PILE GROUPS\n", "25.0 0.0\n2\n25.0 0.0\n5.0 1.0\n* PILE GROUPS\n");
+    unused = replaced(unused, "* REDUCTION FACTORS ALONG DEPTH\n1\n", "* REDUCTION FACTORS ALONG DEPTH\n2\n");
+    unused = replaced(unused, "30.0 1.0 1.0\n* SOIL MOVEMENT PROFILE\n",
+                      "30.0 1.0 1.0\n2 2\n30.0 1.0 1.0\n5.0 1.0 1.0\n* SOIL MOVEMENT PROFILE\n");
+    unused = replaced(unused, "* MOMENT-CURVATURE SETS\n1\n", "* MOMENT-CURVATURE SETS\n2\n");
+    unused = replaced(unused, "2.4E7 1.0E-3\n* NONLINEAR SECTION CURVES, FIRST FAMILY\n",
+                      "2.4E7 1.0E-3\n2 1\n0.0\n0 3\n0.0 0.0\n1.2E7 5.0E-4\n2.2E7 2.5E-4\n"
+                      "* NONLINEAR SECTION CURVES, FIRST FAMILY\n");
+    const std::string wharf = example(kWharf);
+    const struct {
+        const char* what;
+        const std::string& model;
+        std::string twin;
+        std::vector<std::string> echoed;  // lines the twin's echo holds
+    } twins[] = {
+        {"p-y curves over both branches", every, both,
+         {"            GIVEN OVER BOTH BRANCHES: READ FROM POINT  4 AT (0, 0) ON, THE REACTION",
+          "            TAKING THE SIGN OF THE DEFLECTION (POINTS 1 TO 3 ARE NOT USED)"}},
+        {"sets nothing uses, out of order", every, unused,
+         {"     TABLE C, DIST. LOAD SET     2: DEPTH OF POINT 2 =   0.0000    , ABOVE THE POINT BEFORE IT: THE DEPTHS "
+          "MUST GO DOWN THE PILE",
+          "     TABLE C, SOIL MOVE. SET     2: DEPTH OF POINT 2 =   5.0000    , ABOVE THE POINT BEFORE IT: THE DEPTHS "
+          "MUST GO DOWN THE PILE",
+          "     TABLE J1, SET     2: DEPTH OF POINT 2 =   5.0000    , ABOVE THE POINT BEFORE IT: THE DEPTHS MUST GO "
+          "DOWN THE PILE",
+          "     TABLE J, MOMENT CURVATURE SET     2: CURVATURE =  2.50000E-04, BELOW THAT OF THE POINT BEFORE IT (POINT "
+          "3 OF CURVE 1): THE CURVATURES MUST ASCEND"}},
+        {"section ranges overlapping by 1E-6 ft", wharf, damaged("30.0 90.0 1", "29.999999 90.0 1"), {}},
+    };
+    for (const auto& t : twins) {
+        SCOPED_TRACE(t.what);
+        test::RunDir a("twin"), b("twin");
+        a.run(t.model);
+        b.run(t.twin);
+        ASSERT_NE(b.read(10).find("    ANALYSIS COMPLETED"), std::string::npos) << b.read(10);
+        EXPECT_EQ(without_clock(b.read(7)), without_clock(a.read(7)));
+        const std::vector<std::string> echo = test::lines_of(b.read(6));
+        for (const std::string& l : t.echoed)
+            EXPECT_NE(std::find(echo.begin(), echo.end(), l), echo.end()) << l;
     }
 }
 

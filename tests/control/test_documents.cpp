@@ -423,7 +423,8 @@ TEST(Documents, ARefusedControlSwitchEndsAsInputSays) {
         EXPECT_NE(log.find("     " + text + "\n"), std::string::npos) << text << "\n" << log;
     }
     EXPECT_EQ(quoted, 3);
-    EXPECT_EQ(dir.read(11), "");
+    // no analysis: the completion-code file holds the completion message alone
+    EXPECT_EQ(dir.read(11), "     * ERROR IN ANALYSIS *\n     ERROR IN INPUT DATA REFERENCES\n");
     EXPECT_EQ(dir.read(6).find("TABLE"), std::string::npos);
 }
 

@@ -128,5 +128,41 @@ TEST(FlexibleCapData, WhatThePlateTakesRuns) {
     }
 }
 
+TEST(FlexibleCapData, OnePhysicalLeastThicknessInEitherUnitSystemAndNoneOnAnExport) {
+    // The same plate in SI (m, kPa) and in English units (in, psi): 18.3 mm
+    // and 19 mm are analysed in both, 18.2 mm refused in both; a plate that
+    // is only exported (item 4 = 2) is refused for no thickness above 0.
+    constexpr double kInch = 0.0254;
+    struct Row {
+        double mm;
+        int embed;
+        bool refused;
+    };
+    const Row rows[] = {{19.0, 1, false}, {18.3, 1, false}, {18.2, 1, true}, {15.0, 2, false}, {1.0, 2, false}};
+    for (const Row& r : rows)
+        for (const bool si : {true, false}) {
+            SCOPED_TRACE(std::to_string(r.mm) + " mm, item 4 = " + std::to_string(r.embed) + (si ? ", SI" : ", English"));
+            test::CtlCase k(3);
+            sound_flexible_cap(k);
+            InputData& d = k.inp();
+            d.c.IEMBED = r.embed;
+            if (si) {
+                d.c.IUNIT = 2;
+                d.FCMAT1 = 2.0e8;
+                d.CAPLY = d.CAPWZ = d.CAPWZR = 1.0;
+                d.CAPTX = r.mm / 1000.0;
+            } else {
+                d.FCMAT1 = 2.0e8 / 6.894757;
+                d.CAPLY = d.CAPWZ = d.CAPWZR = 1.0 / kInch;
+                d.CAPTX = r.mm / 1000.0 / kInch;
+            }
+            int s = 0;
+            RUNCASES(k.ctx(), s, {count_solve});
+            const std::string log = k.text(10);
+            EXPECT_EQ(s, r.refused ? kStatusControlData : 0) << log;
+            EXPECT_EQ(log.find("CAP THICKNESS") != std::string::npos, r.refused) << log;
+        }
+}
+
 }  // namespace
 }  // namespace tolve

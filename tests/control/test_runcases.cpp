@@ -3,6 +3,11 @@
 // modes, every line the control writes, stops, failures, the control-data
 // checks and the order of the final steps.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cmath>
@@ -577,6 +582,30 @@ TEST_F(Control, LinesOfTheRun) {
     EXPECT_EQ(file(13), "- ANALYSIS FOR LOAD COMB.   2/  2 STARTED\n\n\n");
     EXPECT_FALSE(rc.units.is_open(kCapStiff));
     EXPECT_TRUE(std::filesystem::exists(c.dir.path(20)));
+}
+
+TEST_F(Control, TheProgressFileNeverHoldsANewLineOverTheTailOfTheOldText) {
+    // Each progress line empties the file before it is written: a write cut
+    // short (here by a limit of 8 bytes on the files of a child process)
+    // leaves the start of the new line alone, never the new line over the
+    // tail of the text before it, which the front end would read as one.
+    c.load_case(1);
+    test::spit(c.dir.path(13), std::string(200, 'X') + "\n");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit eight{8, 8};
+        ::setrlimit(RLIMIT_FSIZE, &eight);
+        run();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    const std::string prg = file(13);
+    EXPECT_EQ(prg, std::string("- ANALYSIS FOR LOAD CASE   1/  1 FINISHED").substr(0, prg.size()));
+    EXPECT_LE(prg.size(), 8u);
 }
 
 TEST_F(Control, StopRequestBetweenCases) {

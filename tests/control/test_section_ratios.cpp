@@ -180,11 +180,13 @@ TEST(SectionRatios, NegativeInertiaAndCapacityAreRefusedByName) {
     cases.push_back({"negative capacity", p, "PLASTIC MOMENT ZZ =  -50.000    , MUST BE ABOVE 0 WHERE"});
     p = Pipe{};
     p.given = 1;
+    p.item9 = 1;
     p.my = "0.0";
     cases.push_back({"no capacity about y", p, "PLASTIC MOMENT YY =   0.0000    , MUST BE ABOVE 0 WHERE"});
     p = Pipe{};
     p.dim = 2;
     p.given = 1;
+    p.item9 = 1;
     p.mn = "0.0";
     cases.push_back({"no capacity in the plane", p, "PLASTIC MOMENT =   0.0000    , MUST BE ABOVE 0 WHERE"});
     for (const Case& c : cases) {
@@ -206,6 +208,35 @@ TEST(SectionRatios, AZeroInertiaTakesItsDefaultAndAPlaneRunIgnoresIy) {
     plane.dim = 2;
     plane.iy = "-5.0";
     expect_completed(run(plane.text()));
+}
+
+TEST(SectionRatios, AGivenCapacityOfNoneThatHoldsNoMomentIsNamedAndTheRunGoesOn) {
+    // With control item 9 = 0 the capacity switch holds no moment: a
+    // capacity of none about y (in space) or in the plane is named in a
+    // warning, and the run gives what the same section without the switch
+    // gives.
+    for (const int dim : {3, 2}) {
+        SCOPED_TRACE("model dimension " + std::to_string(dim));
+        Pipe p;
+        p.dim = dim;
+        (dim == 3 ? p.my : p.mn) = "0.0";
+        Pipe off = p;
+        p.given = 1;
+        const Outcome r = run(p.text());
+        expect_completed(r);
+        const std::string said = std::string("TABLE E, PILE PROPERTY     1: ") +
+                                 (dim == 3 ? "PLASTIC MOMENT YY" : "PLASTIC MOMENT") +
+                                 " =   0.0000    , MUST BE ABOVE 0 WHERE THE CAPACITY IS GIVEN (SECTION RANGE 1)\n"
+                                 "     WITH CONTROL ITEM 9 = 0 THE CAPACITY HOLDS NO MOMENT: THE RUN GOES ON.\n";
+        EXPECT_TRUE(has(r.echo, "**** WARNING ****\n     " + said)) << r.echo;
+        const std::vector<Row> with = combination_rows(r, dim), without = combination_rows(run(off.text()), dim);
+        ASSERT_FALSE(with.empty());
+        ASSERT_EQ(with.size(), without.size());
+        for (std::size_t i = 0; i < with.size(); ++i) {
+            EXPECT_EQ(with[i].m1, without[i].m1);
+            EXPECT_EQ(with[i].mratio, without[i].mratio);
+        }
+    }
 }
 
 TEST(SectionRatios, TheEchoSaysWhenAGivenCapacityHoldsNoMoment) {

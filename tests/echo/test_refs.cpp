@@ -4,6 +4,7 @@
 // that mean "none" (a set 0, a first group 0) pass.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "echo_fixture.h"
@@ -55,6 +56,11 @@ void base(EchoFix& f) {
 void user_curve(EchoFix& f, std::initializer_list<std::pair<double, double>> points) {
     InputData& d = f.d();
     d.c.ICTRL9 = 1;
+    // the piles take the set, through a section of user-defined rigidity
+    const int s = f.nonlinear(10, 18, 4e6);
+    d.XSR(s, kXsGJ) = d.XSR(s, xs_bottom(kXsGJ)) = 1e9;
+    d.XSEIZ(s) = d.XSEIY(s) = 1;
+    d.PPSECT(1, 1) = s;
     d.NMCSET = 1;
     d.MCNCRV(1) = 1;
     d.MCAXL(1, 1) = 0.0;
@@ -69,6 +75,8 @@ void computed_curve(EchoFix& f, std::initializer_list<std::pair<double, double>>
     InputData& d = f.d();
     d.c.ICTRL9 = 1;
     const int s = f.nonlinear(2, 30, 3e6);
+    d.XSR(s, kXsGJ) = d.XSR(s, xs_bottom(kXsGJ)) = 1e9;
+    d.PPSECT(1, 1) = s;  // the piles take its curves
     d.NNLA = s;
     for (int a = 1; a <= 2; ++a) {
         d.NLANC(s, a) = 1;
@@ -97,6 +105,14 @@ void one_more_curve(EchoFix& f, double P, int s = 0, int a = 1) {
     d.NLAR1(s, a, c) = P, d.NLANPT(s, a, c) = d.NLANPT(s, a, 1);
     for (int j = 1; j <= d.NLANPT(s, a, 1); ++j)
         d.NLAM(s, a, c, j) = d.NLAM(s, a, 1, j), d.NLAK(s, a, c, j) = d.NLAK(s, a, 1, j);
+}
+
+/// An entry of load case 1 that moves groups 1 and 2 with soil-movement set 1.
+void name_movement_set(EchoFix& f) {
+    InputData& d = f.d();
+    d.NSMENT(1) = 1;
+    const int ent[7] = {0, 1, 1, 1, 2, 1, 1};  // NL, AXIS, INI, END, INC, SET_Y
+    for (int i = 1; i <= 6; ++i) d.SMENT(1, 1, i) = ent[i];
 }
 
 struct Case {
@@ -353,6 +369,7 @@ TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
          "MUST GO DOWN THE PILE"},
         {"soil movement set from the bottom up", 3,
          [](EchoFix& f) {
+             name_movement_set(f);
              f.d().NSMSET = 1;
              f.wk().SETSMN(1) = 2;
              f.wk().SETSM(1, 1, 1) = 120, f.wk().SETSM(1, 2, 1) = 60;
@@ -365,6 +382,7 @@ TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
              d.c.KJ1 = 1, d.NJ1SET = 2, d.J1NPT(1) = 2, d.J1NPT(2) = 3;
              d.J1DEP(1, 2) = 120;
              d.J1DEP(2, 1) = 0, d.J1DEP(2, 2) = 120, d.J1DEP(2, 3) = 60;
+             f.wk().GRPINT2(2, kG2DepthFactors) = 2;  // group 2 takes set 2
          },
          "TABLE J1, SET     2: DEPTH OF POINT 3 =   5.0000    , ABOVE THE POINT BEFORE IT: THE DEPTHS MUST GO DOWN "
          "THE PILE"},
@@ -423,6 +441,89 @@ TEST(EchoReferences, FaultsEndTheEchoWithStatus38) {
         EXPECT_TRUE(test::has_line(log, std::string("     ") + c.line)) << (log.empty() ? "" : log.back());
         // the echo stopped: TABLE K, its last table, is missing
         EXPECT_FALSE(test::has_line(f.echo_lines(), "* TABLE K *"));
+    }
+}
+
+TEST(EchoReferences, AFaultySetThatNothingUsesIsNamedInAWarningAndTheEchoGoesOn) {
+    // The faults each refused above in a set that a load case or a pile
+    // takes: in a set that none takes, the echo names the set and goes on.
+    const std::string no_case = "     NO LOAD CASE NAMES THE SET: IT IS NOT USED, AND THE RUN GOES ON.";
+    const std::string no_group = "     NO PILE GROUP TAKES THE SET: IT IS NOT USED, AND THE RUN GOES ON.";
+    const std::string no_pile = "     NO PILE TAKES THE SET: IT IS NOT USED, AND THE RUN GOES ON.";
+    struct Unused {
+        const char* name;
+        int idim;
+        std::function<void(EchoFix&)> change;
+        const char* line;
+        const std::string& why;
+    };
+    const Unused cases[] = {
+        {"distributed load set going up", 2,
+         [](EchoFix& f) {
+             f.d().NDLSET = 2;
+             f.wk().SETDLN(2) = 3;
+             f.wk().SETDL(2, 2, 1) = 100, f.wk().SETDL(2, 3, 1) = 60;
+         },
+         "TABLE C, DIST. LOAD SET     2: DEPTH OF POINT 3 =   5.0000    , ABOVE THE POINT BEFORE IT: THE DEPTHS "
+         "MUST GO DOWN THE PILE",
+         no_case},
+        {"soil movement set from the bottom up", 3,
+         [](EchoFix& f) {
+             f.d().NSMSET = 1;
+             f.wk().SETSMN(1) = 2;
+             f.wk().SETSM(1, 1, 1) = 120, f.wk().SETSM(1, 2, 1) = 60;
+         },
+         "TABLE C, SOIL MOVE. SET     1: DEPTH OF POINT 2 =   5.0000    , ABOVE THE POINT BEFORE IT: THE DEPTHS "
+         "MUST GO DOWN THE PILE",
+         no_case},
+        {"reduction factors from the bottom up", 2,
+         [](EchoFix& f) {
+             InputData& d = f.d();
+             d.c.KJ1 = 1, d.NJ1SET = 2, d.J1NPT(1) = 2, d.J1NPT(2) = 3;
+             d.J1DEP(1, 2) = 120;
+             d.J1DEP(2, 1) = 0, d.J1DEP(2, 2) = 120, d.J1DEP(2, 3) = 60;
+         },
+         "TABLE J1, SET     2: DEPTH OF POINT 3 =   5.0000    , ABOVE THE POINT BEFORE IT: THE DEPTHS MUST GO DOWN "
+         "THE PILE",
+         no_group},
+        {"a negative reduction factor", 3,
+         [](EchoFix& f) {
+             InputData& d = f.d();
+             d.c.KJ1 = 1, d.NJ1SET = 1, d.J1NPT(1) = 2;
+             d.J1DEP(1, 2) = 120, d.J1PF(1, 1) = d.J1PF(1, 2) = 1.0, d.J1YF(1, 1) = 1.0, d.J1YF(1, 2) = -0.5;
+         },
+         "TABLE J1, SET     1: Y-FACTOR = -0.50000    , A MULTIPLIER CANNOT BE NEGATIVE", no_group},
+        {"user curve whose curvatures turn back", 2,
+         [](EchoFix& f) {
+             user_curve(f, {{0, 0}, {1e6, 1e-3}, {1.2e6, 1e-4}});
+             f.d().PPSECT(1, 1) = 1;  // the piles keep their elastic section
+         },
+         "TABLE J, MOMENT CURVATURE SET     1: CURVATURE =  1.00000E-04, BELOW THAT OF THE POINT BEFORE IT (POINT 3 OF "
+         "CURVE 1): THE CURVATURES MUST ASCEND",
+         no_pile},
+        {"computed curve whose curvatures turn back", 3,
+         [](EchoFix& f) {
+             computed_curve(f, {{0, 0}, {2e6, 1e-3}, {2.3e6, 1e-4}});
+             f.d().PPSECT(1, 1) = 1;
+         },
+         "NONLINEAR SECTION CURVES, CROSS SECTION     3: CURVATURE ABOUT Z =  1.00000E-04, BELOW THAT OF THE POINT "
+         "BEFORE IT (POINT 3 OF CURVE 1): THE CURVATURES MUST ASCEND",
+         no_pile},
+    };
+    for (const Unused& c : cases) {
+        SCOPED_TRACE(c.name);
+        EchoFix f(1, c.idim);
+        base(f);
+        c.change(f);
+        EXPECT_EQ(f.echo(), 0);
+        EXPECT_TRUE(test::has_line(f.echo_lines(), "* TABLE K *"));
+        for (const auto& lines : {f.log_lines(), f.echo_lines()}) {
+            const auto at = std::find(lines.begin(), lines.end(), std::string("     ") + c.line);
+            ASSERT_NE(at, lines.end()) << (lines.empty() ? "" : lines.back());
+            ASSERT_NE(at + 1, lines.end());
+            EXPECT_EQ(*(at + 1), c.why);
+            EXPECT_EQ(*(at - 1), std::string(28, ' ') + " **** WARNING ****");
+        }
     }
 }
 

@@ -292,7 +292,11 @@ TEST(LostWrites, EachScratchFileOnAFullDeviceStopsTheRunAtItsPoint) {
         EXPECT_FALSE(has(r.out, "analysis completed")) << role << ": " << r.out;
         EXPECT_TRUE(has(r.out, "     A FILE OF THE RUN CANNOT BE WRITTEN\n")) << role << ": " << r.out;
         expect_failure_logged(run.read(10), "/dev/full", std::strerror(ENOSPC), role);
-        const std::string cmp = run.read(11);
+        std::string cmp = run.read(11);
+        // a run stopped by the lost write closes the file with its completion message
+        const std::string message = "     * ERROR IN ANALYSIS *\n     A FILE OF THE RUN CANNOT BE WRITTEN\n";
+        if (cmp.size() >= message.size() && cmp.compare(cmp.size() - message.size(), message.size(), message) == 0)
+            cmp.resize(cmp.size() - message.size());
         EXPECT_EQ(codes.compare(0, cmp.size(), cmp), 0) << role << ":\n" << cmp << "\nnot the start of\n" << codes;
         EXPECT_EQ(test::count_of(cmp, kAnalysed), c.analysed) << role << ":\n" << cmp;
     }

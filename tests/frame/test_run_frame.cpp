@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <memory>
 #include <sstream>
 #include <cstdint>
@@ -98,6 +99,29 @@ TEST(RunFrame, ProgressFileAfterSetUp) {
     EXPECT_EQ(d.read(13), " - ANALYSIS STARTED\n\n");
 }
 
+TEST(RunFrame, TheProgressFileIsEmptiedBeforeEachText) {
+    // A write of the progress file cut short (a limit of 8 bytes on the
+    // files of a child process) leaves the start of the new text alone,
+    // never the new text over the older one's tail.
+    RunDir d("progress");
+    d.write(13, std::string(200, 'X') + "\n");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit eight{8, 8};
+        ::setrlimit(RLIMIT_FSIZE, &eight);
+        RunContext rc;
+        rc.files.rec[kRecProgress] = d.path(13).string();
+        write_progress(rc, {"- ANALYSIS STARTED"}, true);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(d.read(13), " - ANALY");
+}
+
 TEST(RunFrame, StopFlagValuesThatDoNotStop) {
     for (const char* flag : std::initializer_list<const char*>{"2\n", "0\n", "word\n", "", nullptr}) {
         RunDir d("flag");
@@ -111,15 +135,28 @@ TEST(RunFrame, StopFlagValuesThatDoNotStop) {
 }
 
 TEST(RunFrame, OutputsReplacedOrKept) {
+    // A run refused as its input is read (an empty input data file): no
+    // file of an earlier run under its names keeps a word of that run; the
+    // files it reads are kept.
     RunDir d("unknown");
     d.write(10, std::string(5000, '#') + "\n");  // written by the run: replaced from line 1
-    d.write(19, "kept\n");                         // opened, never written: kept
+    d.write(11, "    1 ANALYSIS COMPLETED\n");     // the earlier run's completion codes
     d.write(26, "OLD CASE LINE\n");                // the case summary starts empty
+    for (int r : {9, 14, 19, 24, 28}) d.write(r, "AN EARLIER RUN'S RECORDS\n");  // not written by a refused run
+    d.write(18, "0\n");                            // the user-stop flag file: read
+    d.write(27, "THE MOMENT-CURVATURE TEXT\n");    // read
     run_in(d);
     const std::string log = d.read(10);
     EXPECT_EQ(log.find('#'), std::string::npos);
-    EXPECT_EQ(d.read(19), "kept\n");
+    // the completion codes say the run was refused, as the runtime file does
+    const std::string refused = "     * ERROR IN ANALYSIS *\n     ERROR IN INPUT DATA FILE\n";
+    EXPECT_NE(log.find(refused), std::string::npos) << log;
+    EXPECT_EQ(d.read(11), refused);
     EXPECT_EQ(d.read(8).find("OLD CASE LINE"), std::string::npos);
+    for (int r : {9, 14, 19, 24, 28}) EXPECT_EQ(d.read(r), "") << "record " << r;
+    EXPECT_EQ(d.read(18), "0\n");
+    EXPECT_EQ(d.read(27), "THE MOMENT-CURVATURE TEXT\n");
+    EXPECT_EQ(d.read(5), "");  // the input, as it was
 }
 
 TEST(RunFrame, SummaryCopiesTheCaseLines) {
@@ -290,7 +327,8 @@ TEST(RunFrame, FlexibleCapWithPointOfDefinitionIsRefused) {
               std::string::npos) << log;
     EXPECT_NE(log.find("     * ERROR IN ANALYSIS *\n     ERROR IN ANALYSIS CONTROL DATA\n"), std::string::npos)
         << log;
-    EXPECT_EQ(d.read(11).find("ANALYSIS"), std::string::npos);  // no analysis, no completion line
+    // no analysis, no completion line: the completion message alone
+    EXPECT_EQ(d.read(11), "     * ERROR IN ANALYSIS *\n     ERROR IN ANALYSIS CONTROL DATA\n");
 }
 
 }  // namespace

@@ -344,7 +344,8 @@ TEST(Estimation, EveryRefusalEndsTheRunBeforeTheFirstAnalysis) {
         EXPECT_NE(dir.read(10).find("     **** FATAL ERROR ****\n     " + std::string(r.says) + "\n"),
                   std::string::npos)
             << r.name << "\n" << dir.read(10);
-        EXPECT_EQ(dir.read(11).find("ANALYSIS"), std::string::npos) << r.name;
+        // no analysis line: the completion message alone
+        EXPECT_EQ(dir.read(11), "     * ERROR IN ANALYSIS *\n     ERROR IN ANALYSIS CONTROL DATA\n") << r.name;
         EXPECT_EQ(dir.read(7).find("LOAD CASE :"), std::string::npos) << r.name;
         // the same models with the value mended run through
         if (r.flexcap == 0 && r.levels.size() < 13) {
