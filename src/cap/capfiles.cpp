@@ -724,6 +724,26 @@ bool cycle_close_at_start(RunContext& rc, const CycleWatch& watch, int period, C
 }
 }  // namespace
 
+bool cap_swing_shortened(CapSwing& sw, double* dU, int ndof, int nh, double floor) {
+    double dot = 0.0, l2 = 0.0, d2 = 0.0;
+    for (int i = 1; i <= nh; ++i) {
+        dot += sw.last[i] * dU[i];
+        l2 += sw.last[i] * sw.last[i];
+        d2 += dU[i] * dU[i];
+    }
+    const double l = std::sqrt(l2), d = std::sqrt(d2);
+    const bool widens = dot < 0.0 && l > floor && d > l;
+    sw.widening = widens ? sw.widening + 1 : 0;
+    const bool shorten = sw.widening >= 2;
+    if (shorten) {
+        const double a = l / (l + d);
+        for (int i = 1; i < ndof; ++i) dU[i] *= a;
+        sw.widening = 0;
+    }
+    for (int i = 0; i < ndof; ++i) sw.last[i] = dU[i];
+    return shorten;
+}
+
 bool cap_cycle_step(RunContext& rc, CycleWatch& watch, CycleBracket& bracket, bool converged,
                     const CapCycleIterate& it, double tcur, int step, StepBalance& kept) {
     const int n = it.ndof;

@@ -273,6 +273,33 @@ constexpr double cap_resolution(const CapFloors& f, int iter) {
 bool cap_cycle_step(RunContext& rc, CycleWatch& watch, CycleBracket& bracket, bool converged,
                     const CapCycleIterate& it, double tcur, int step, StepBalance& kept);
 
+/// The corrections of a step, for a swing about its equilibrium.  A pile
+/// whose soil follows a p-y curve steeper than a square root at zero
+/// relative deflection (p as y to the quarter power in stiff clay) answers
+/// a movement e of its head relative to the soil with a head force growing
+/// as e to a power a below one half; a Newton correction from e then lands
+/// at -(1/a - 1) e, beyond the equilibrium by more than it started, and the
+/// iteration swings about it ever wider (a pile carried by its soil sits at
+/// zero relative deflection wherever the soil moves it).  Two successive
+/// corrections of such a swing, d1 and then d2 back, put the equilibrium
+/// at the fraction d1 / (d1 + d2) of the second whatever the power.
+struct CapSwing {
+    double last[6] = {};  // the last correction applied
+    int widening = 0;     // corrections in a row that turned the last back and outgrew it
+    void start() { *this = CapSwing{}; }
+};
+/// Records the correction dU of the step's iteration; where it and the one
+/// before each turned the horizontal movement of their predecessor back on
+/// itself and outgrew it (a swing widening twice in a row: one such turn
+/// is an ordinary Newton iteration finding its way), dU is shortened to
+/// where the swing's last two corrections put the equilibrium, in every
+/// component but the vertical (the first), and true returned.  `nh`
+/// horizontal translations follow the vertical; corrections within the
+/// tangent's difference step `floor` turn nothing, and a swing that
+/// narrows (a power of one half or more, a Newton iteration converging
+/// from both sides) is left alone.
+bool cap_swing_shortened(CapSwing& sw, double* dU, int ndof, int nh, double floor);
+
 /// The last iteration of a step in which an embedded cap's own lateral
 /// resistance (its passive resistance or its member on soil springs) enters
 /// the tangent by its numerical derivative.  That resistance follows p-y

@@ -48,6 +48,7 @@ struct Solve2 {
     double A[3] = {}, PD0[3] = {};
     double U[3] = {}, Us[3] = {}, dUs[3] = {}, dU[3] = {};
     double P[3] = {}, F[3] = {}, R[3] = {}, K[9] = {}, Kf[9] = {};
+    CapSwing swing{};     // the step's corrections, for a swing about its equilibrium
     double TCUR = 0, DTCUR = 0, TPREV = 0;
     int n = 0, k = 0, exitflag = 0;
     int kfail_failed = 0;
@@ -340,6 +341,7 @@ int iterate(Solve2& s) {
         cap.KFAIL = kFailSingular;
         return fail();
     }
+    cap_swing_shortened(s.swing, s.dU, 3, 1, s.h);
     for (int i = 0; i < 3; ++i) {
         s.U[i] += s.dU[i];
         s.dUs[i] += s.dU[i];
@@ -609,6 +611,7 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
         s.k = 0;
         s.heads = -1.0;
         s.cycle.start(3);
+        s.swing.start();
         s.bracket.start(3);
         int state = 0;
         while (state == 0) {

@@ -194,6 +194,7 @@ struct Solve3 {
     double P0[6] = {}, PD0[6] = {};
     double U0[6] = {}, U[6] = {}, S[6] = {}, DU[6] = {};
     double F[6] = {}, R[6] = {}, K[36] = {};
+    CapSwing swing{};     // the step's corrections, for a swing about its equilibrium
     double TCUR = 0, DTCUR = 0, TPREV = 0;
     int nstep = 0, iter = 0, outcome = 0;
     int kfail_failed = 0;  // KFAIL of the iteration that ended the analysis
@@ -477,6 +478,7 @@ int newton(Solve3& s) {
     // away sideways and in rotation from the noise of its first solve)
     if (!cap_secant_iteration(s.iter)) resistance_overshoot(s);
     twist_overshoot(s);
+    cap_swing_shortened(s.swing, s.DU, 6, 2, s.htan);
     for (int i = 0; i < 6; ++i) {
         s.U[i] += s.DU[i];
         s.S[i] += s.DU[i];
@@ -805,6 +807,7 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
         s.iter = 0;
         s.heads = -1.0;
         s.cycle.start(6);
+        s.swing.start();
         s.bracket.start(6);
         int state = 0;
         while (state == 0) {
