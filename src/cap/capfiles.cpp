@@ -387,6 +387,12 @@ constexpr double kFloorShare = 2e-2;
 /// billionth of a radian of the true one; a kip of impact beside the 1200
 /// kips once closed 0.72 kip short along Y, six times that share.
 constexpr double kAcrossShare = 1e-4;
+/// The share of the whole load that round-off leaves along any direction:
+/// a load along Z given at an angle of 90 degrees from Y puts the remainder
+/// of its cosine (2.449E-13 lb of 4000 lb) along Y, and the sums of the
+/// pile-head forces close within some ulps of the whole load, 2.0E-10 lb
+/// of 204 kips.
+constexpr double kRoundShare = 1e-12;
 
 /// Whether the piles carry loads of their own along their length in the
 /// step: distributed loads, soil movements, the soil-movement profile.
@@ -441,17 +447,25 @@ double balance_arm(const RunContext& rc) {
 /// and of the forces across it at the arm, each with the floor (moments:
 /// at the arm), at most a fiftieth of that load where the direction has a
 /// load of its own, and where it has none with across_share too (the share
-/// kAcrossShare of the whole load).
+/// kAcrossShare of the whole load).  A direction with a load of its own
+/// keeps at least what the iteration resolves in it (res, as forces: the
+/// moments over the arm; at most across_share) and the round-off of the
+/// whole load (roundoff): a load of a pound across a pier's 1200 kips meets
+/// the unbounded slope of the quarter-power curves, whose tangent over the
+/// smallest movement the iteration tells apart (1.0E-11 in) gives 45 lb.
 /// The resultants alone would let a small load across a large one (a kip
 /// of impact beside a pier's 1200 kips) go largely uncarried.
 bool each_direction_balances(const double* R, const double* P, int ndof, double arm, double floor,
-                             double across_share) {
+                             double across_share, const double* res, double roundoff) {
     // the axes across each axis: the two other axes, X Y Z as 0 1 2
     static constexpr int across[3][2] = {{1, 2}, {0, 2}, {0, 1}};
     const int nf = ndof == 6 ? 3 : 2;
-    // the room beside the thousandth, by whether the direction has a load of its own
-    const auto room = [&](double own, double load) {
-        return own == 0.0 ? floor + across_share : std::min(floor, kFloorShare * load);
+    // the room beside the thousandth, by whether the direction has a load of
+    // its own; `resolved` what the iteration resolves in it, as a force
+    const auto room = [&](double own, double load, double resolved) {
+        if (own == 0.0) return floor + across_share;
+        return std::max({std::min(floor, kFloorShare * load), std::min(resolved, across_share),
+                         roundoff});
     };
     for (int a = 0; a < nf; ++a) {  // forces
         double m = 0.0;             // the moments about the other axes
@@ -461,13 +475,16 @@ bool each_direction_balances(const double* R, const double* P, int ndof, double 
             m = std::fabs(P[2]);
         }
         const double load = std::fabs(P[a]) + m / arm;
-        if (!(std::fabs(R[a]) <= kBalanceTol * load + room(P[a], load))) return false;
+        const double resolved = res ? res[a] : 0.0;
+        if (!(std::fabs(R[a]) <= kBalanceTol * load + room(P[a], load, resolved))) return false;
     }
     for (int a = ndof == 6 ? 0 : 2; a < 3; ++a) {  // moments
         const int i = ndof == 6 ? 3 + a : 2;
         const double f = std::hypot(P[across[a][0]], P[across[a][1]]);
         const double load = std::fabs(P[i]) / arm + f;  // as a force at the arm
-        if (!(std::fabs(R[i]) <= (kBalanceTol * load + room(P[i], load)) * arm)) return false;
+        const double resolved = res ? res[i] / arm : 0.0;
+        if (!(std::fabs(R[i]) <= (kBalanceTol * load + room(P[i], load, resolved)) * arm))
+            return false;
     }
     return true;
 }
@@ -533,20 +550,46 @@ CapBalance cap_balance_norms(RunContext& rc, double rf, double rm, double pf, do
     return b;
 }
 
+void cap_tangent_resolution(const double* K, const double* h, int ndof, double* out) {
+    for (int i = 0; i < ndof; ++i) {
+        double r = 0.0;
+        for (int j = 0; j < ndof; ++j) r += std::fabs(K[ndof * j + i]) * h[j];
+        out[i] = std::isfinite(r) ? r : 0.0;
+    }
+}
+
 CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndof, bool sound,
-                       const double* point, const int* flags) {
+                       const double* point, const int* flags, const double* resolution) {
     const int nf = ndof == 6 ? 3 : 2;
-    double Rb[6];
-    if (point)
+    double Rb[6], res[6] = {};
+    if (point) {
         cap_point_residual(R, ndof, point, flags, Rb);
-    else
+        if (resolution) {
+            // carried to the point as the residual is, each term at its size
+            for (int i = 0; i < ndof; ++i) res[i] = resolution[i];
+            if (ndof == 6) {
+                const double x = std::fabs(point[0]), y = std::fabs(point[1]),
+                             z = std::fabs(point[2]);
+                res[3] += y * resolution[2] + z * resolution[1];
+                res[4] += z * resolution[0] + x * resolution[2];
+                res[5] += x * resolution[1] + y * resolution[0];
+            } else {
+                res[2] += std::fabs(point[0]) * resolution[1] + std::fabs(point[1]) * resolution[0];
+            }
+        }
+    } else {
         for (int i = 0; i < ndof; ++i) Rb[i] = R[i];
+        if (resolution)
+            for (int i = 0; i < ndof; ++i) res[i] = resolution[i];
+    }
     double pf = 0, pm = 0;
     for (int i = 0; i < ndof; ++i) (i < nf ? pf : pm) += P[i] * P[i];
     CapBalance b = cap_balance_norms(rc, resultant(Rb, nf), resultant(Rb + nf, ndof - nf),
                                      std::sqrt(pf), std::sqrt(pm), sound);
     const double across = kAcrossShare * (std::sqrt(pf) + std::sqrt(pm) / b.arm);
-    b.each = each_direction_balances(Rb, P, ndof, b.arm, b.floor, across);
+    const double roundoff = kRoundShare * (std::sqrt(pf) + std::sqrt(pm) / b.arm);
+    b.each = each_direction_balances(Rb, P, ndof, b.arm, b.floor, across,
+                                     resolution ? res : nullptr, roundoff);
     return b;
 }
 

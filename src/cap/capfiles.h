@@ -146,6 +146,12 @@ bool cap_iteration_finite(RunContext& rc, int iter, std::initializer_list<std::s
 /// of its own, with a ten-thousandth of the whole load where it has none;
 /// otherwise a large load along one axis (a pier's weight) would
 /// let the load across it (an impact of a kip) go largely uncarried.
+/// A direction with a load of its own never keeps less than what the
+/// iteration resolves in it (`resolution`, the forces and moments its
+/// tangent gives over the smallest movement it tells apart, given by the
+/// solver; at most the ten-thousandth of the whole load that a direction
+/// without load keeps) nor less than the round-off of the whole load (a
+/// trillionth of it: the remainder of a cos 90 degrees along an axis).
 struct CapBalance {
     double force = 0, moment = 0;   // resultants of the residual
     double fscale = 0, mscale = 0;  // resultants allowed
@@ -156,7 +162,12 @@ struct CapBalance {
     bool holds() const { return sound && each && force <= fscale && moment <= mscale; }
 };
 CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndof, bool sound,
-                       const double* point = nullptr, const int* flags = nullptr);
+                       const double* point = nullptr, const int* flags = nullptr,
+                       const double* resolution = nullptr);
+/// What the iteration resolves in each of the ndof directions at the
+/// origin: row i of its tangent K (ndof by ndof, column by column) over the
+/// movements h it tells apart, sum over j of |K(i,j)| h(j).
+void cap_tangent_resolution(const double* K, const double* h, int ndof, double* out);
 /// The same test on sizes already formed: rf and rm the force and moment
 /// of the residual, pf and pm those of the load (the plate model of a
 /// flexible cap gives the norms of its nodal vectors).

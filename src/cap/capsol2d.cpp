@@ -384,7 +384,12 @@ int iterate(Solve2& s) {
                              .weigh = [](void* p) { return balance(*static_cast<Solve2*>(p)); },
                              .solver = &s,
                              .resolution = cap_resolution(kPlaneFloors, s.k)};
-    if (cap_cycle_step(rc, s.cycle, s.bracket, state == 1, it, s.TCUR, s.n, s.kept)) return 1;
+    // while the soil movements are still being brought on, the states of
+    // the step are of a part of its load: none closes it at a cycle (a cap
+    // held in moving soil once closed at nine tenths of the movement)
+    const bool ramping = s.sm != 0 && SMRAMPING(s.k);
+    if (!ramping && cap_cycle_step(rc, s.cycle, s.bracket, state == 1, it, s.TCUR, s.n, s.kept))
+        return 1;
     if (state != 1) return state;
     return cap_weigh_step(rc, balance(s), s.TCUR, s.n, s.k, s.kept, s.IRSTAT);
 }

@@ -325,8 +325,14 @@ CapBalance balance(Solve3& s) {
         R[i] = -(s.PLOAD[i] + F[i]);
         s.Fweighed[i] = F[i];
     }
+    // what the iteration resolves: its tangent over the smallest movements
+    // it tells apart, its difference steps and at least its floor
+    const double hm = std::max(kSpaceFloors.floor, s.htan), hr = std::max(kSpaceFloors.floor, s.rtan);
+    const double h[6] = {hm, hm, hm, hr, hr, hr};
+    double res[6];
+    cap_tangent_resolution(s.K, h, 6, res);
     return cap_balance(rc, R, s.PLOAD, 6, st == 0 && !is_failure(kfail), s.pod ? s.PTXYZ : nullptr,
-                       s.PTFLAG);
+                       s.PTFLAG, res);
 }
 
 /// The horizontal forces and the lever of the cap's own contribution Fc
@@ -519,7 +525,12 @@ int newton(Solve3& s) {
                              .weigh = [](void* p) { return balance(*static_cast<Solve3*>(p)); },
                              .solver = &s,
                              .resolution = cap_resolution(kSpaceFloors, s.iter)};
-    if (cap_cycle_step(rc, s.cycle, s.bracket, state == 1, it, s.TCUR, s.nstep, s.kept)) return 1;
+    // while the soil movements are still being brought on, the states of
+    // the step are of a part of its load: none closes it at a cycle (a cap
+    // held in moving soil once closed at nine tenths of the movement)
+    const bool ramping = s.sm != 0 && SMRAMPING(s.iter);
+    if (!ramping && cap_cycle_step(rc, s.cycle, s.bracket, state == 1, it, s.TCUR, s.nstep, s.kept))
+        return 1;
     if (state != 1) return state;
     return cap_weigh_step(rc, balance(s), s.TCUR, s.nstep, s.iter, s.kept, s.IRSTAT);
 }

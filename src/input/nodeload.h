@@ -74,5 +74,9 @@ void SCALRES(RunContext& rc, int pair, double factor);
 inline double SMRAMP(double t0, double t, int iter) {
     return iter <= 10 ? t0 + iter * (t - t0) / 10.0 : t;
 }
+/// Whether the state that iteration iter of a step with soil movements
+/// reaches was formed under a part of the step's movements only (SMRAMP):
+/// the iterations before the tenth.
+inline bool SMRAMPING(int iter) { return iter < 10; }
 
 }  // namespace tolve

@@ -27,6 +27,7 @@
 #include "input/readinp.h"
 #include "support/edit.h"
 #include "support/rundir.h"
+#include "support/text.h"
 
 namespace tolve {
 namespace {
@@ -126,6 +127,53 @@ TEST(CapBalance, TheLoadAndTheFloorsBoundTheResidual) {
         EXPECT_EQ(cap_balance(r, k.R, k.P, k.ndof, true).holds(), k.balanced);
         EXPECT_FALSE(cap_balance(r, k.R, k.P, k.ndof, false).holds());
     }
+}
+
+// What the iteration resolves in a direction (its tangent over the smallest
+// movement it tells apart) and the round-off of the whole load bound a
+// direction's room from below: a pound across a pier's 1200 kips met the
+// quarter-power curves' unbounded slope, whose tangent of 4.1E12 lb/in over
+// 1.0E-11 in gives some 45 lb, and closed 26.8 lb off along Y against an
+// allowance of 0.021 lb; a load along Z given at 90 degrees from Y puts
+// 2.449E-13 lb along Y, which the sums of the pile forces close within
+// 2.0E-10 lb.  What the iteration resolves stays within the share a
+// direction without load keeps (120 lb of the 1200 kips), and nothing of
+// it where the solver gives none.
+TEST(CapBalance, ADirectionKeepsWhatTheIterationResolvesAndTheRoundOff) {
+    const struct {
+        const char* what;
+        double P[6], R[6];
+        bool resolved;  // the solver gives what it resolves, 45 lb along Y and Z
+        bool balanced;
+    } cases[] = {
+        {"a pound across a pier's weight, 26.8 lb off", {1.2e6, 1, 0, 0, 0, 0}, {0, 26.8, -25.8, 0, 0, 0},
+         true, true},
+        {"the same where the solver gives nothing", {1.2e6, 1, 0, 0, 0, 0}, {0, 26.8, -25.8, 0, 0, 0},
+         false, false},
+        {"a pound across, past what is resolved", {1.2e6, 1, 0, 0, 0, 0}, {0, 46, 0, 0, 0, 0}, true, false},
+        {"a kip across a pier's weight, carried 0.276 kip", {1.2e6, 1000, 0, 0, 0, -1.2e5},
+         {0, -723.6, 0, 0, 0, -6000}, true, false},
+        {"a round-off load along Y", {2e5, 2.449e-13, 4000, 0, 0, 0}, {0, 2.028e-10, 0, 0, 0, 0}, false,
+         true},
+        {"a round-off load along Y, a millionth of a pound off", {2e5, 2.449e-13, 4000, 0, 0, 0},
+         {0, 1e-6, 0, 0, 0, 0}, false, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        test::CapCase c(3);
+        RunContext& r = c.ctx();
+        r.inp.c.IUNIT = 1;
+        c.pile3(1, 0, 30, 40);
+        const double res[6] = {0, 45, 45, 0, 0, 0};
+        EXPECT_EQ(cap_balance(r, k.R, k.P, 6, true, nullptr, nullptr, k.resolved ? res : nullptr).holds(),
+                  k.balanced);
+    }
+    // what the tangent resolves: each row over the movements told apart
+    const double K[4] = {4.1e12, -3.4e11, 3.4e11, 2e10}, h[2] = {1e-11, 1e-12};
+    double out[2];
+    cap_tangent_resolution(K, h, 2, out);
+    EXPECT_NEAR(out[0], 41 + 0.34, 1e-9);
+    EXPECT_NEAR(out[1], 3.4 + 0.02, 1e-9);
 }
 
 // What the loads along the piles (distributed loads, soil movements) bear
@@ -522,6 +570,40 @@ TEST(CapBalance, ATinyLoadNeverCompletesOutOfBalance) {
             EXPECT_EQ(dir.read(8).find("CYCLE OF"), std::string::npos);
         }
     }
+}
+
+// Six vertical piles in stiff clay (the embedded-cap example with its cap
+// not embedded) under 1.2E6 lb down and a pound or a few pounds across:
+// at the smallest movement the iteration tells apart the quarter-power
+// curves give tens of pounds, and the step, refused against an allowance
+// of a fiftieth of its pound, ran out of iterations ("NO CONVERGENCE ON
+// PILE CAP").  It completes, and the cap settles as under the weight alone.
+TEST(CapBalance, APoundAcrossAPiersWeightCompletesAsTheWeightAlone) {
+    const auto model = [](const char* fy) {
+        std::string load = std::string("1\n1.2E6 ") + fy + " 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n";
+        return edited(example("embedded_cap_3d_english"),
+                      {{"1 3 1 0", "1 3 0 0"},
+                       {"2\n1.2E6 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0              ! pier load (lb) at the origin\n"
+                        "0.0 2.4E5 0.0 0.0 0.0 0.0 -10.0 0.0 0.0            ! impact along Y (lb) 10 ft above "
+                        "the cap base\n",
+                        load.c_str()},
+                       {"TORSION\n0 0 0 0 0 0 0 0\n2 10 1.0 0 0.0 0.0 1 0 0 0 0",
+                        "TORSION\n0 0 0 0 0 0 0 0\n2 10 1.0 0 0.0 0.0 1 1 0 0 0"}});
+    };
+    const std::string head = "            VERTICAL ,IN      HORIZONTAL Y,IN     HORIZONTAL Z,IN";
+    const auto settled = [&](const char* fy) {
+        test::RunDir dir("across");
+        EXPECT_EQ(dir.run(model(fy)), 0) << dir.read(10);
+        EXPECT_NE(dir.read(11).find("LOAD CASE :     1\n      ANALYSIS DUE TO TOTAL LOAD\n    1 ANALYSIS "
+                                    "COMPLETED\n"),
+                  std::string::npos)
+            << fy << "\n" << dir.read(11);
+        const std::vector<double> u = test::numbers_after(dir.read(7), head);
+        return u.empty() ? 0.0 : u[0];
+    };
+    const double alone = settled("0.0");
+    ASSERT_GT(alone, 0.0);
+    for (const char* fy : {"1.0", "5.0"}) EXPECT_NEAR(settled(fy), alone, 1e-4 * alone) << fy;
 }
 
 }  // namespace

@@ -555,5 +555,39 @@ TEST(SoilMovementInputCurves, TheReactionAlongThePileIntegratesToItsHeadShear) {
         }
 }
 
+TEST(SoilMovementHeldCap, APileHeldWhereTheSoilMovesWithItCarriesNothingAcross) {
+    // One fixed-head pile at the origin, the soil moving 0.01 m along Y and
+    // Z all along it, the cap prescribed at 0.01 m along X, Y and Z and held
+    // from turning: the pile stands with the soil, its top carrying no
+    // lateral force and no moment.  The soil movements come on over the
+    // first ten iterations of a step while the held cap stands still, and
+    // its states once passed for a cycle: the step closed at nine tenths
+    // of the movement with 5.7 kN across the top (7.3 kN at increments of
+    // 0.5).
+    const std::string held = edited(
+        fixture("softclay_against_3d.inp"),
+        {{"0 0 0 0 0 0 0 0\n2 10 1.0", "0 0 0 0 0 0 0 1\n2 10 1.0"},
+         {"400.0 -80.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n0\n0\n0 0 0 0 0 0 0 0\n1\n1 1 1 4 1 1 1.0 0 0.0",
+          "0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n0\n0 0 0 0 0 0\n0.01 0 0.01 0 0 0\n0.01 0 0 0 0 0\n"
+          "0 0 0\n0\n0 0 0 0 0 0 0 0\n1\n1 0 1 1 1 1 1.0 1 1.0"},
+         {"1\n2\n1.0 0.003\n5.0 0.0", "1\n2\n0.0 0.01\n30.0 0.01"},
+         {"* PILE GROUPS\n4\n1 1 1", "* PILE GROUPS\n1\n2 2 1"},
+         {"1 1 1 0 0 0 0 0 1 1\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n0.0 -0.75 0.75 0.0 90.0 0.0 1.0\n"
+          "1 1 1 0 0 0 0 0 1 1\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n0.0 0.75 -0.75 0.0 90.0 0.0 1.0\n"
+          "1 1 1 0 0 0 0 0 1 1\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n0.0 0.75 0.75 0.0 90.0 0.0 1.0\n",
+          ""},
+         {"0.0 -0.75 -0.75 0.0 90.0 0.0 1.0", "0.0 0.0 0.0 0.0 90.0 0.0 1.0"}});
+    for (const char* increment : {"0.5", "1.0"}) {
+        SCOPED_TRACE(increment);
+        const Analysed a(edited(held, {{"1.0E-5 1.0E-5 1.0 0.1",
+                                        std::string("1.0E-5 1.0E-5 ") + increment + " 0.1"}}));
+        ASSERT_EQ(a.status(), 0);
+        ASSERT_NE(a.codes().find("1 ANALYSIS COMPLETED"), std::string::npos) << a.codes();
+        EXPECT_NEAR(a.top(1, 2), 0.01, 1e-12);
+        EXPECT_NEAR(a.top(1, 3), 0.01, 1e-12);
+        for (int k : {8, 9, 11, 12}) EXPECT_LT(std::fabs(a.top(1, k)), 1e-5) << k;
+    }
+}
+
 }  // namespace
 }  // namespace tolve
