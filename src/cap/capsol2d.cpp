@@ -169,8 +169,12 @@ CapBalance balance(Solve2& s) {
         R[i] = s.P[i] - F[i];
         s.Fweighed[i] = F[i];
     }
+    // what the piles resolve at the cap (the tangent is their own, less
+    // an embedded cap's contribution)
+    double piles[3];
+    cap_pile_resolution(rc, s.Kf, 3, piles);
     return cap_balance(rc, R, s.P, 3, st == 0 && !is_failure(kfail), s.pod ? s.PTXY : nullptr,
-                       s.PTFLAG);
+                       s.PTFLAG, nullptr, piles);
 }
 
 /// The largest movement of a pile head (along and across the pile) by the
@@ -337,11 +341,11 @@ int iterate(Solve2& s) {
         }
     }
     if (singular) {
-        cap_singular_warning(rc);
+        cap_singular_warning(rc, s.k > 1);
         cap.KFAIL = kFailSingular;
         return fail();
     }
-    cap_swing_shortened(s.swing, s.dU, 3, 1, s.h);
+    if (s.sm != 0) cap_swing_shortened(s.swing, s.dU, 3, 1, s.h);
     for (int i = 0; i < 3; ++i) {
         s.U[i] += s.dU[i];
         s.dUs[i] += s.dU[i];

@@ -331,8 +331,10 @@ CapBalance balance(Solve3& s) {
     const double h[6] = {hm, hm, hm, hr, hr, hr};
     double res[6];
     cap_tangent_resolution(s.K, h, 6, res);
+    double piles[6];
+    cap_pile_resolution(rc, s.K, 6, piles);
     return cap_balance(rc, R, s.PLOAD, 6, st == 0 && !is_failure(kfail), s.pod ? s.PTXYZ : nullptr,
-                       s.PTFLAG, res);
+                       s.PTFLAG, res, piles);
 }
 
 /// The horizontal forces and the lever of the cap's own contribution Fc
@@ -475,7 +477,7 @@ int newton(Solve3& s) {
         if (sing == 0) MATVEC6(s.DU, Ki, s.R);
     }
     if (sing != 0) {
-        cap_singular_warning(rc);
+        cap_singular_warning(rc, s.iter > 1);
         cap.KFAIL = kFailSingular;
         return -1;
     }
@@ -484,7 +486,7 @@ int newton(Solve3& s) {
     // away sideways and in rotation from the noise of its first solve)
     if (!cap_secant_iteration(s.iter)) resistance_overshoot(s);
     twist_overshoot(s);
-    cap_swing_shortened(s.swing, s.DU, 6, 2, s.htan);
+    if (s.sm != 0) cap_swing_shortened(s.swing, s.DU, 6, 2, s.htan);
     for (int i = 0; i < 6; ++i) {
         s.U[i] += s.DU[i];
         s.S[i] += s.DU[i];
