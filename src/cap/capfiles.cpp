@@ -456,7 +456,8 @@ double balance_arm(const RunContext& rc) {
 /// The resultants alone would let a small load across a large one (a kip
 /// of impact beside a pier's 1200 kips) go largely uncarried.
 bool each_direction_balances(const double* R, const double* P, int ndof, double arm, double floor,
-                             double across_share, const double* res, double roundoff) {
+                             double across_share, const double* res, double roundoff,
+                             const double* piles) {
     // the axes across each axis: the two other axes, X Y Z as 0 1 2
     static constexpr int across[3][2] = {{1, 2}, {0, 2}, {0, 1}};
     const int nf = ndof == 6 ? 3 : 2;
@@ -476,14 +477,17 @@ bool each_direction_balances(const double* R, const double* P, int ndof, double 
         }
         const double load = std::fabs(P[a]) + m / arm;
         const double resolved = res ? res[a] : 0.0;
-        if (!(std::fabs(R[a]) <= kBalanceTol * load + room(P[a], load, resolved))) return false;
+        const double noise = piles ? piles[a] : 0.0;
+        if (!(std::fabs(R[a]) <= kBalanceTol * load + room(P[a], load, resolved) + noise))
+            return false;
     }
     for (int a = ndof == 6 ? 0 : 2; a < 3; ++a) {  // moments
         const int i = ndof == 6 ? 3 + a : 2;
         const double f = std::hypot(P[across[a][0]], P[across[a][1]]);
         const double load = std::fabs(P[i]) / arm + f;  // as a force at the arm
         const double resolved = res ? res[i] / arm : 0.0;
-        if (!(std::fabs(R[i]) <= (kBalanceTol * load + room(P[i], load, resolved)) * arm))
+        const double noise = piles ? piles[i] : 0.0;
+        if (!(std::fabs(R[i]) <= (kBalanceTol * load + room(P[i], load, resolved)) * arm + noise))
             return false;
     }
     return true;
@@ -546,6 +550,7 @@ CapBalance cap_balance_norms(RunContext& rc, double rf, double rm, double pf, do
     b.mscale = kBalanceTol * (pm + pf * arm) + floor * arm;
     b.floor = floor;
     b.arm = arm;
+    b.held = held;
     b.sound = sound;
     return b;
 }
@@ -558,38 +563,60 @@ void cap_tangent_resolution(const double* K, const double* h, int ndof, double* 
     }
 }
 
-CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndof, bool sound,
-                       const double* point, const int* flags, const double* resolution) {
-    const int nf = ndof == 6 ? 3 : 2;
-    double Rb[6], res[6] = {};
-    if (point) {
-        cap_point_residual(R, ndof, point, flags, Rb);
-        if (resolution) {
-            // carried to the point as the residual is, each term at its size
-            for (int i = 0; i < ndof; ++i) res[i] = resolution[i];
-            if (ndof == 6) {
-                const double x = std::fabs(point[0]), y = std::fabs(point[1]),
-                             z = std::fabs(point[2]);
-                res[3] += y * resolution[2] + z * resolution[1];
-                res[4] += z * resolution[0] + x * resolution[2];
-                res[5] += x * resolution[1] + y * resolution[0];
-            } else {
-                res[2] += std::fabs(point[0]) * resolution[1] + std::fabs(point[1]) * resolution[0];
-            }
-        }
+namespace {
+/// A vector of sizes at the origin carried to the point of definition as
+/// the residual is, each term at its size.
+void carried_sizes(const double* v, int ndof, const double* point, double* out) {
+    for (int i = 0; i < ndof; ++i) out[i] = v[i];
+    if (!point) return;
+    if (ndof == 6) {
+        const double x = std::fabs(point[0]), y = std::fabs(point[1]), z = std::fabs(point[2]);
+        out[3] += y * v[2] + z * v[1];
+        out[4] += z * v[0] + x * v[2];
+        out[5] += x * v[1] + y * v[0];
     } else {
-        for (int i = 0; i < ndof; ++i) Rb[i] = R[i];
-        if (resolution)
-            for (int i = 0; i < ndof; ++i) res[i] = resolution[i];
+        out[2] += std::fabs(point[0]) * v[1] + std::fabs(point[1]) * v[0];
     }
+}
+}  // namespace
+
+void cap_pile_resolution(const RunContext& rc, const double* K, int ndof, double* out) {
+    const int nt = ndof == 6 ? 3 : 2;
+    const double tol = rc.ctl.cc.TOLPIL;
+    for (int i = 0; i < ndof; ++i) {
+        double r = 0.0;
+        for (int j = 0; j < nt; ++j) r += std::fabs(K[ndof * j + i]) * tol;
+        out[i] = std::isfinite(r) ? r : 0.0;
+    }
+}
+
+CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndof, bool sound,
+                       const double* point, const int* flags, const double* resolution,
+                       const double* piles) {
+    const int nf = ndof == 6 ? 3 : 2;
+    double Rb[6], res[6] = {}, noise[6] = {};
+    if (point)
+        cap_point_residual(R, ndof, point, flags, Rb);
+    else
+        for (int i = 0; i < ndof; ++i) Rb[i] = R[i];
+    if (resolution) carried_sizes(resolution, ndof, point, res);
     double pf = 0, pm = 0;
     for (int i = 0; i < ndof; ++i) (i < nf ? pf : pm) += P[i] * P[i];
     CapBalance b = cap_balance_norms(rc, resultant(Rb, nf), resultant(Rb + nf, ndof - nf),
                                      std::sqrt(pf), std::sqrt(pm), sound);
+    // what the piles resolve counts only where the cap has no load of its own
+    if (pf + pm > 0.0 || !(b.held > 0.0)) piles = nullptr;
+    if (piles) {
+        carried_sizes(piles, ndof, point, noise);
+        for (int i = 0; i < ndof; ++i)
+            noise[i] = std::min(noise[i], kFloorShare * b.held * (i < nf ? 1.0 : b.arm));
+        b.fscale += resultant(noise, nf);
+        b.mscale += resultant(noise + nf, ndof - nf);
+    }
     const double across = kAcrossShare * (std::sqrt(pf) + std::sqrt(pm) / b.arm);
     const double roundoff = kRoundShare * (std::sqrt(pf) + std::sqrt(pm) / b.arm);
     b.each = each_direction_balances(Rb, P, ndof, b.arm, b.floor, across,
-                                     resolution ? res : nullptr, roundoff);
+                                     resolution ? res : nullptr, roundoff, piles ? noise : nullptr);
     return b;
 }
 
@@ -767,6 +794,26 @@ bool cycle_close_at_start(RunContext& rc, const CycleWatch& watch, int period, C
 }
 }  // namespace
 
+bool cap_swing_shortened(CapSwing& sw, double* dU, int ndof, int nh, double floor) {
+    double dot = 0.0, l2 = 0.0, d2 = 0.0;
+    for (int i = 1; i <= nh; ++i) {
+        dot += sw.last[i] * dU[i];
+        l2 += sw.last[i] * sw.last[i];
+        d2 += dU[i] * dU[i];
+    }
+    const double l = std::sqrt(l2), d = std::sqrt(d2);
+    const bool widens = dot < 0.0 && l > floor && d > l;
+    sw.widening = widens ? sw.widening + 1 : 0;
+    const bool shorten = sw.widening >= 2;
+    if (shorten) {
+        const double a = l / (l + d);
+        for (int i = 1; i < ndof; ++i) dU[i] *= a;
+        sw.widening = 0;
+    }
+    for (int i = 0; i < ndof; ++i) sw.last[i] = dU[i];
+    return shorten;
+}
+
 bool cap_cycle_step(RunContext& rc, CycleWatch& watch, CycleBracket& bracket, bool converged,
                     const CapCycleIterate& it, double tcur, int step, StepBalance& kept) {
     const int n = it.ndof;
@@ -831,15 +878,20 @@ void cap_log_iterations(RunContext& rc, int iter) {
     rc.units[kLog].flush();
 }
 
-void cap_singular_warning(RunContext& rc) {
+void cap_singular_warning(RunContext& rc, bool diverged) {
     static const io::Format F16("(5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO'/)");
     // the runtime file points to what usually leaves a cap freedom without
     // stiffness: moment-free heads of one pile or one row
     static const io::Format F10(
         "(//5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO'/5X,'               ',"
         "'NO PILE RESISTS A MOVEMENT OF THE CAP: SEE docs/INPUT.md, THE HEAD CONNECTION AND THE CAP'/)");
+    // or, where the step's first tangent was regular, says that the
+    // iteration ran away to where it is not
+    static const io::Format FD(
+        "(//5X,'** WARNING **  ','DETERMINANT OF STIFFNESS MATRIX IS ZERO'/5X,'               ',"
+        "'THE CAP ITERATION DIVERGED: THE STEP BEGAN ON A REGULAR STIFFNESS MATRIX'/)");
     rc.units[kResults].write(F16, {});
-    rc.units[kLog].write(F10, {});
+    rc.units[kLog].write(diverged ? FD : F10, {});
     rc.units[kLog].flush();
 }
 

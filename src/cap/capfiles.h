@@ -157,13 +157,30 @@ struct CapBalance {
     double fscale = 0, mscale = 0;  // resultants allowed
     double floor = 0;               // the floor within fscale (mscale: at the arm)
     double arm = 0;                 // the group's arm the moments are weighed at
+    double held = 0;                // what the loads along the piles bear on the cap held, where weighed
     bool sound = true;
     bool each = true;  // every direction within its own allowance (cap_balance)
     bool holds() const { return sound && each && force <= fscale && moment <= mscale; }
 };
 CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndof, bool sound,
                        const double* point = nullptr, const int* flags = nullptr,
-                       const double* resolution = nullptr);
+                       const double* resolution = nullptr, const double* piles = nullptr);
+/// What the piles resolve at the cap in each of the ndof directions at the
+/// origin: the forces and moments the iteration's tangent K (ndof by ndof,
+/// column by column) gives over the tolerance on the pile deflections in
+/// each translation, sum over the translations j of |K(i,j)| times it.  A
+/// pile is solved to that tolerance and no closer; where its soil follows
+/// a curve steeper than any line at zero relative deflection (stiff clay's
+/// quarter power, where a pile moves with its soil), the forces of a state
+/// known to that tolerance are known to this and no better, and a balance
+/// test finer than it holds only by chance.  Where the cap has no load at
+/// all and the loads along the piles alone move it (a soil movement), the
+/// floor is all its balance keeps, and no such state meets it: there
+/// cap_balance adds this (`piles`), each term at most a fiftieth of what
+/// those loads bear on the cap held, to the room of every direction and of
+/// both resultants.  A load at the cap, however small, keeps its own
+/// allowance: a tiny load is not carried by noise.
+void cap_pile_resolution(const RunContext& rc, const double* K, int ndof, double* out);
 /// What the iteration resolves in each of the ndof directions at the
 /// origin: row i of its tangent K (ndof by ndof, column by column) over the
 /// movements h it tells apart, sum over j of |K(i,j)| h(j).
@@ -284,6 +301,36 @@ constexpr double cap_resolution(const CapFloors& f, int iter) {
 bool cap_cycle_step(RunContext& rc, CycleWatch& watch, CycleBracket& bracket, bool converged,
                     const CapCycleIterate& it, double tcur, int step, StepBalance& kept);
 
+/// The corrections of a step, for a swing about its equilibrium.  A pile
+/// whose soil follows a p-y curve steeper than a square root at zero
+/// relative deflection (p as y to the quarter power in stiff clay) answers
+/// a movement e of its head relative to the soil with a head force growing
+/// as e to a power a below one half; a Newton correction from e then lands
+/// at -(1/a - 1) e, beyond the equilibrium by more than it started, and the
+/// iteration swings about it ever wider (a pile carried by its soil sits at
+/// zero relative deflection wherever the soil moves it).  Two successive
+/// corrections of such a swing, d1 and then d2 back, put the equilibrium
+/// at the fraction d1 / (d1 + d2) of the second whatever the power.
+struct CapSwing {
+    double last[6] = {};  // the last correction applied
+    int widening = 0;     // corrections in a row that turned the last back and outgrew it
+    void start() { *this = CapSwing{}; }
+};
+/// The solvers weigh a swing only under soil movement, where piles are
+/// carried by their soil; elsewhere the corrections about no movement at
+/// all have rules of their own.
+/// Records the correction dU of the step's iteration; where it and the one
+/// before each turned the horizontal movement of their predecessor back on
+/// itself and outgrew it (a swing widening twice in a row: one such turn
+/// is an ordinary Newton iteration finding its way), dU is shortened to
+/// where the swing's last two corrections put the equilibrium, in every
+/// component but the vertical (the first), and true returned.  `nh`
+/// horizontal translations follow the vertical; corrections within the
+/// tangent's difference step `floor` turn nothing, and a swing that
+/// narrows (a power of one half or more, a Newton iteration converging
+/// from both sides) is left alone.
+bool cap_swing_shortened(CapSwing& sw, double* dU, int ndof, int nh, double floor);
+
 /// The last iteration of a step in which an embedded cap's own lateral
 /// resistance (its passive resistance or its member on soil springs) enters
 /// the tangent by its numerical derivative.  That resistance follows p-y
@@ -302,7 +349,11 @@ void cap_log_iterations(RunContext& rc, int iter);
 bool cap_finite(RunContext& rc, const double* v, int n, const char* what, int step, int iter,
                 int& IRSTAT);
 /// Singular tangent: warnings on the results and runtime files, flushed.
-void cap_singular_warning(RunContext& rc);
+/// At the first iteration of a step the runtime file points to what leaves
+/// a cap freedom without stiffness (the head connections); past it
+/// (`diverged`), the step began on a regular tangent and the iteration ran
+/// away to a state where it is not, and the runtime file says so.
+void cap_singular_warning(RunContext& rc, bool diverged);
 /// Whether the piles of the state the analysis reports failed (warnings
 /// counted while the head curves drop their force beyond their ends,
 /// control item 19 not 1; cap_pile_warnings sets the word): a level of a

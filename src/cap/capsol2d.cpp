@@ -48,6 +48,7 @@ struct Solve2 {
     double A[3] = {}, PD0[3] = {};
     double U[3] = {}, Us[3] = {}, dUs[3] = {}, dU[3] = {};
     double P[3] = {}, F[3] = {}, R[3] = {}, K[9] = {}, Kf[9] = {};
+    CapSwing swing{};     // the step's corrections, for a swing about its equilibrium
     double TCUR = 0, DTCUR = 0, TPREV = 0;
     int n = 0, k = 0, exitflag = 0;
     int kfail_failed = 0;
@@ -168,8 +169,12 @@ CapBalance balance(Solve2& s) {
         R[i] = s.P[i] - F[i];
         s.Fweighed[i] = F[i];
     }
+    // what the piles resolve at the cap (the tangent is their own, less
+    // an embedded cap's contribution)
+    double piles[3];
+    cap_pile_resolution(rc, s.Kf, 3, piles);
     return cap_balance(rc, R, s.P, 3, st == 0 && !is_failure(kfail), s.pod ? s.PTXY : nullptr,
-                       s.PTFLAG);
+                       s.PTFLAG, nullptr, piles);
 }
 
 /// The largest movement of a pile head (along and across the pile) by the
@@ -336,10 +341,11 @@ int iterate(Solve2& s) {
         }
     }
     if (singular) {
-        cap_singular_warning(rc);
+        cap_singular_warning(rc, s.k > 1);
         cap.KFAIL = kFailSingular;
         return fail();
     }
+    if (s.sm != 0) cap_swing_shortened(s.swing, s.dU, 3, 1, s.h);
     for (int i = 0; i < 3; ++i) {
         s.U[i] += s.dU[i];
         s.dUs[i] += s.dU[i];
@@ -614,6 +620,7 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
         s.k = 0;
         s.heads = -1.0;
         s.cycle.start(3);
+        s.swing.start();
         s.bracket.start(3);
         int state = 0;
         while (state == 0) {

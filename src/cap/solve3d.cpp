@@ -194,6 +194,7 @@ struct Solve3 {
     double P0[6] = {}, PD0[6] = {};
     double U0[6] = {}, U[6] = {}, S[6] = {}, DU[6] = {};
     double F[6] = {}, R[6] = {}, K[36] = {};
+    CapSwing swing{};     // the step's corrections, for a swing about its equilibrium
     double TCUR = 0, DTCUR = 0, TPREV = 0;
     int nstep = 0, iter = 0, outcome = 0;
     int kfail_failed = 0;  // KFAIL of the iteration that ended the analysis
@@ -330,8 +331,10 @@ CapBalance balance(Solve3& s) {
     const double h[6] = {hm, hm, hm, hr, hr, hr};
     double res[6];
     cap_tangent_resolution(s.K, h, 6, res);
+    double piles[6];
+    cap_pile_resolution(rc, s.K, 6, piles);
     return cap_balance(rc, R, s.PLOAD, 6, st == 0 && !is_failure(kfail), s.pod ? s.PTXYZ : nullptr,
-                       s.PTFLAG, res);
+                       s.PTFLAG, res, piles);
 }
 
 /// The horizontal forces and the lever of the cap's own contribution Fc
@@ -474,7 +477,7 @@ int newton(Solve3& s) {
         if (sing == 0) MATVEC6(s.DU, Ki, s.R);
     }
     if (sing != 0) {
-        cap_singular_warning(rc);
+        cap_singular_warning(rc, s.iter > 1);
         cap.KFAIL = kFailSingular;
         return -1;
     }
@@ -483,6 +486,7 @@ int newton(Solve3& s) {
     // away sideways and in rotation from the noise of its first solve)
     if (!cap_secant_iteration(s.iter)) resistance_overshoot(s);
     twist_overshoot(s);
+    if (s.sm != 0) cap_swing_shortened(s.swing, s.DU, 6, 2, s.htan);
     for (int i = 0; i < 6; ++i) {
         s.U[i] += s.DU[i];
         s.S[i] += s.DU[i];
@@ -816,6 +820,7 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
         s.iter = 0;
         s.heads = -1.0;
         s.cycle.start(6);
+        s.swing.start();
         s.bracket.start(6);
         int state = 0;
         while (state == 0) {

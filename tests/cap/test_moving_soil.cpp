@@ -1,0 +1,120 @@
+// A free cap on piles in stiff clay without free water, no load, and the
+// soil moving the same at every depth: the piles, and so the cap, move with
+// the soil.  The quarter-power p-y curve is unbounded in slope where the
+// pile moves with its soil, which threw the cap's iteration across its
+// answer ever wider, and the pile deflections, solved to their tolerance
+// of 2.5E-7 m, left several kN of head force at the answer itself.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "support/rundir.h"
+#include "support/text.h"
+
+namespace tolve {
+namespace {
+
+/// Two rows of three fixed-head 610 mm pipes 15 m long (100 increments) in
+/// stiff clay of 100 kPa, the soil moving 0.01 m along +Y at every depth;
+/// the front row battered `b` degrees.
+std::string rows(double b) {
+    std::string m = R"(TWO ROWS OF PIPES IN STIFF CLAY MOVING WITH THE SOIL
+SI
+* CONTROL DATA
+2 2 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0
+* PILE CAP
+4.0 6.0 1.0 0.0 0.0 0
+* LOAD CASES
+1 0 0 0 0
+0 0 0 1 0 100 100
+1.0E-5 2.5E-7 1.0 0.1
+SOIL MOVEMENT ALONE
+0 0 0 0 0 0 0 0
+2 10 1.0 0 0.0 0.0 0 0 0 0 0
+0
+1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0
+0
+0
+0
+0
+0 0 0 0 0 0 0 0
+1
+1 0 1 2 1 1 1.0 0 0.0
+* LOAD COMBINATIONS
+0 0 0 0 0
+* SETS OF DISTRIBUTED LOAD
+0
+* SETS OF SOIL MOVEMENT
+1
+2
+0.0 0.01
+40.0 0.01
+* PILE GROUPS
+2
+2 3 1 0 0 0 1
+0.0 1.8 1.0 1.0 1.0
+0.0 -1.5 @B@ 0.0
+2 3 1 0 0 0 1
+0.0 1.8 1.0 1.0 1.0
+0.0 1.5 @B@ 0.0
+* PILE PROPERTIES
+1
+1 1
+100 15.0 1
+0.0 15.0 1
+* CROSS SECTIONS
+1
+1 0 1 0
+'PIPE 610 X 12.7'
+610.0 584.6 0.0 0.0 0.0 0.0 0.0 12.7
+77.0E6 23831.0 1.0633E9 1.0633E9 0.0 163740.0 1.0E6 1.0E6 200.0E6 0.0 1916.0 1 1.0E6 1.0E6 0
+12 0 12.7 1 0 0
+'NONE'
+* SOIL LAYERS
+1
+1 3
+0.0 40.0
+2 9
+9.5 100.0 0.0 135000.0 0.0 0.005 0.0 70.0 900.0
+10.0 100.0 0.0 135000.0 0.0 0.004 0.0 95.0 1350.0
+* GENERATED LOAD-SETTLEMENT CURVES
+1
+1
+* MOMENT-CURVATURE SETS
+0
+* NONLINEAR SECTION CURVES, FIRST FAMILY
+0
+* NONLINEAR SECTION CURVES, SECOND FAMILY
+0
+)";
+    const std::string bb = std::to_string(b);
+    for (std::size_t at; (at = m.find("@B@")) != std::string::npos;) m.replace(at, 3, bb);
+    return m;
+}
+
+// The vertical rows and the rows battered 5 degrees: the cap lands where
+// the soil carries it, the battered rows at (-s sin b cos b, s cos^2 b)
+// along and across the cap (the movement square to the piles).  Before,
+// the vertical rows swung about 0.0100 m ever wider and ended "3 NO
+// CONVERGENCE ON PILE CAP"; held near the answer they stayed 5 to 7 kN out
+// of balance, the head force of deflections known to 2.5E-7 m.
+TEST(MovingSoil, AFreeCapInStiffClayMovesWithItsSoil) {
+    const double s = 0.01;
+    for (double b : {0.0, 5.0}) {
+        test::RunDir dir("movingsoil");
+        ASSERT_EQ(dir.run(rows(b)), 0) << b << "\n" << dir.read(10);
+        EXPECT_EQ(dir.read(11).find("NO CONVERGENCE"), std::string::npos) << dir.read(11);
+        const std::vector<double> u =
+            test::numbers_after(dir.read(12), "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+        ASSERT_EQ(u.size(), 3u);
+        const double r = b * std::acos(-1.0) / 180.0;
+        EXPECT_NEAR(u[0], -s * std::sin(r) * std::cos(r), 1e-4 * s) << b;
+        EXPECT_NEAR(u[1], s * std::cos(r) * std::cos(r), 1e-4 * s) << b;
+        EXPECT_NEAR(u[2], 0.0, 1e-6) << b;
+    }
+}
+
+}  // namespace
+}  // namespace tolve
