@@ -779,13 +779,8 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
     pl.NWBEAR = 0;
     pl.NWPULL = 0;
     pl.NWTORS = 0;
-    if (rc.inp.c.flexible_cap()) {
-        // the plate's piles take the soil-movement profile at the analysis's
-        // scale, in full from the first plate step (as the movements along
-        // the piles)
-        cap_scale_joint_moments(rc, 1.0);
-        return FLEXCAP(rc, role, PLOAD, IRSTAT);
-    }
+    // the plate steps what acts along the piles itself
+    if (rc.inp.c.flexible_cap()) return FLEXCAP(rc, role, PLOAD, IRSTAT);
     if (IRSTAT != 0) return untouched;
     CAPCHK(rc, IRSTAT);
     if (IRSTAT != 0) return untouched;

@@ -37,6 +37,8 @@ void ECHOCAP(RunContext& rc, int& status) {
     static const io::Format FB5(
         "(/5X,'* PILE CAP IS EMBEDDED AND PASSIVE EARTH'/5X,'  RESISTANCE IN FRONT OF PILE CAP WILL ',"
         "'BE CONSIDERED'/)");
+    static const io::Format FB4F(
+        "(/5X,'* FLEXIBLE PILE CAP: A PLATE OF THE LENGTH, WIDTH'/5X,'  AND THICKNESS ABOVE, NOT EMBEDDED '/)");
     static const io::Format FB5F(
         "(/5X,'* PILE CAP IS EMBEDDED, BUT PASSIVE EARTH'/5X,'  RESISTANCE IN FRONT OF A FLEXIBLE PILE ',"
         "'CAP IS NOT CONSIDERED'/)");
@@ -128,7 +130,9 @@ void ECHOCAP(RunContext& rc, int& status) {
                       CVFT(rc, d.CAPTX)});
         if (d.CAPDEQ > 0.0) u.write(FB3, {d.ULBIGLEN, CVFT(rc, d.CAPDEQ)});
         if (c.ICAP < 1) {
-            u.write(FB4, {});
+            // a flexible cap's plate takes the cap's length, width (as read)
+            // and thickness, whatever the embedment
+            u.write(c.flexible_cap() ? FB4F : FB4, {});
         } else if (c.flexible_cap()) {
             // the plate of a flexible cap meets no soil: the embedment and
             // its options are read and not used

@@ -38,6 +38,11 @@ void CAPSTIF(RunContext& rc, int& irstat) {
         return pw.ASDIS[v] + pw.TSDIS[v];
     };
 
+    // 0. the piles at the iteration's state
+    if (c.KCOUP > 0 && c.NCTSTI > 0 && ps.pile_state) {
+        ps.pile_state(ps, irstat);
+        if (irstat != 0) return;
+    }
     for (int e = 1; e <= c.NELEM; ++e) {
         gather_elxy(w, pw.XYNOD, pw.ELNOD, nn, e);
         for (int k = 1; k <= nn; ++k)

@@ -58,6 +58,40 @@ void point_displacement(const PlateElemWork& w, int NNODE, const double b[18], U
     for (int k = 1; k <= NNODE; ++k) x[5] += b[2 * (k - 1)] * u(k, 0) + b[2 * (k - 1) + 1] * u(k, 1);
 }
 
+/// A pile head X below the plate (along the pile-cap's X, the plate lying
+/// at the origin's level) hangs from the plate's point above it by a rigid
+/// arm, as from a rigid cap: the head's displacement yh from the point's y
+/// (group axes), the turns about Y and Z moving the head sideways by X.
+void to_head(double X, const double* y, double* yh) {
+    for (int i = 0; i < 6; ++i) yh[i] = y[i];
+    if (X == 0.0) return;
+    yh[1] += X * y[5];
+    yh[2] -= X * y[4];
+}
+
+/// The head's forces F (group axes) as the plate's point takes them: with
+/// their moments about the point, the transpose of to_head.
+void forces_at_point(double X, double* F) {
+    if (X == 0.0) return;
+    F[5] += X * F[1];
+    F[4] -= X * F[2];
+}
+
+/// The head's stiffness S (6 x 6, column by column, group axes) at the
+/// plate's point: A^T S A, A the arm of to_head.
+void stiffness_at_point(double X, double* S) {
+    if (X == 0.0) return;
+    auto at = [S](int i, int j) -> double& { return S[6 * j + i]; };
+    for (int j = 0; j < 6; ++j) {  // columns: S A
+        at(j, 5) += X * at(j, 1);
+        at(j, 4) -= X * at(j, 2);
+    }
+    for (int j = 0; j < 6; ++j) {  // rows: A^T (S A)
+        at(5, j) += X * at(1, j);
+        at(4, j) -= X * at(2, j);
+    }
+}
+
 }  // namespace
 
 void PHTERMS(PlateElemWork& w, int e, int NNODE, int NCTSTI, const int* PHELM,
@@ -73,13 +107,16 @@ void PHTERMS(PlateElemWork& w, int e, int NNODE, int NCTSTI, const int* PHELM,
         head_turn(w, NNODE, b);
         double x[6];
         point_displacement(w, NNODE, b, [ue](int k, int d) { return ue[6 * (k - 1) + d]; }, x);
-        double y[6];
-        plate_to_group(x, y);
+        double yp[6], y[6];
+        plate_to_group(x, yp);
+        const double X = piles.head_level(r);
+        to_head(X, yp, y);
         trace6(trace, fmt_ddd(), x);
         trace6(trace, fmt_dd2(), y);
 
         double S[36], T[36], P[36];
         piles.stiffness(r, y, S);
+        stiffness_at_point(X, S);
         group_matrix_to_plate(S, T, P);
         for (int i = 0; i < 6; ++i)
             trace.write(SS2, {i + 1, T[i], T[6 + i], T[12 + i], T[18 + i], T[24 + i], T[30 + i]});
@@ -120,6 +157,7 @@ void PHTERMS(PlateElemWork& w, int e, int NNODE, int NCTSTI, const int* PHELM,
 
         double F[6], G[6];
         piles.forces(r, y, F);
+        forces_at_point(X, F);
         group_to_plate(F, G);
         for (int k = 1; k <= NNODE; ++k)
             for (int i = 0; i < 5; ++i)
@@ -134,32 +172,42 @@ void PHTERMS(PlateElemWork& w, int e, int NNODE, int NCTSTI, const int* PHELM,
     }
 }
 
+bool plate_point_displacement(PlateElemWork& w, int NNODE, int i, const int* PHELM, const int* ELNOD,
+                              const double* XYNOD, const double* PHPNT, const double* A, const double* B,
+                              double x[6]) {
+    const int e = PHELM[i - 1];
+    if (e <= 0) return false;
+    for (int m = 1; m <= NNODE; ++m) {
+        const int n = ELNOD[NNODE * (e - 1) + m - 1];
+        w.ELXY(1, m) = XYNOD[2 * (n - 1)];
+        w.ELXY(2, m) = XYNOD[2 * (n - 1) + 1];
+    }
+    SHAPEF(w, PHPNT[2 * (i - 1)], PHPNT[2 * (i - 1) + 1], NNODE);
+    double b[18];
+    head_turn(w, NNODE, b);
+    point_displacement(w, NNODE, b,
+                       [&](int m, int d) {
+                           const long v = 6L * (ELNOD[NNODE * (e - 1) + m - 1] - 1) + d;
+                           return B ? A[v] + B[v] : A[v];
+                       },
+                       x);
+    return true;
+}
+
 void CAPPHD(PlateElemWork& w, int KCOUP, int NCTSTI, int NNODE, int ITER, const double* ASDIS,
             const int* PHELM, const int* ELNOD, const double* XYNOD, const double* PHPNT, PlatePiles& piles,
             io::Unit& trace) {
     if (KCOUP <= 0 || NCTSTI <= 0) return;
     trace.list({"ITER = ", ITER});
     for (int i = 1; i <= NCTSTI; ++i) {
-        const int e = PHELM[i - 1];
-        if (e <= 0) continue;  // a point in no element has no displacement to hand over
-        for (int m = 1; m <= NNODE; ++m) {
-            const int n = ELNOD[NNODE * (e - 1) + m - 1];
-            w.ELXY(1, m) = XYNOD[2 * (n - 1)];
-            w.ELXY(2, m) = XYNOD[2 * (n - 1) + 1];
-        }
-        SHAPEF(w, PHPNT[2 * (i - 1)], PHPNT[2 * (i - 1) + 1], NNODE);
-        double b[18], x[6];
-        head_turn(w, NNODE, b);
-        point_displacement(w, NNODE, b,
-                           [&](int m, int d) {
-                               const int n = ELNOD[NNODE * (e - 1) + m - 1];
-                               return ASDIS[6 * (n - 1) + d];
-                           },
-                           x);
+        double x[6];
+        // a point in no element has no displacement to hand over
+        if (!plate_point_displacement(w, NNODE, i, PHELM, ELNOD, XYNOD, PHPNT, ASDIS, nullptr, x)) continue;
         trace.list({i});
         trace6(trace, fmt_ddd(), x);
-        double y[6], F[6];
-        plate_to_group(x, y);
+        double yp[6], y[6], F[6];
+        plate_to_group(x, yp);
+        to_head(piles.head_level(i), yp, y);
         trace6(trace, fmt_dd2(), y);
         piles.forces(i, y, F);
     }

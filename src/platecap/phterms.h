@@ -34,6 +34,14 @@ void PHTERMS(PlateElemWork& w, int e, int NNODE, int NCTSTI, const int* PHELM,
              const double* PHPNT, const double* ue, ElemMat& K, double* f, PlatePiles& piles,
              io::Unit& trace, int& irstat);
 
+/// The plate's displacement x (plate axes, its sixth component the turn
+/// in the plane as in PHTERMS) at pile-head point i from the nodal vector
+/// A, plus B when given (the displacement of the steps before and the
+/// step's own); false, and x untouched, for a point in no element.
+bool plate_point_displacement(PlateElemWork& w, int NNODE, int i, const int* PHELM, const int* ELNOD,
+                              const double* XYNOD, const double* PHPNT, const double* A, const double* B,
+                              double x[6]);
+
 /// Hand-over: for each pile-head point i, the plate displacement at the
 /// point from the accumulated displacement ASDIS (its turn in the plane as
 /// in PHTERMS, from the nodes' plan positions XYNOD(2, n) at

@@ -33,6 +33,8 @@ void PileLink::stiffness(int r, const double* y, double* S) {
     merge_kfail(kfail, kf);
 }
 
+double PileLink::head_level(int r) const { return is_pile(rc, r) ? rc.wk.GXCOR(r) : 0.0; }
+
 PileSlot& PileLink::last_of(int r) {
     if (!last) {
         nlast = rc.inp.groups();

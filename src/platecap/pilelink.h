@@ -44,6 +44,8 @@ struct PileLink : PlatePiles {
     /// head displacement y.
     void forces(int r, const double* y, double* F) override;
 
+    /// The head's X (GXCOR), the arm below the plate.
+    double head_level(int r) const override;
     int status() const override { return st; }
     /// A pile that did not close (or p-y curves shorter than the pile).
     bool attempt_failed() const override { return is_failure(kfail); }

@@ -124,6 +124,11 @@ struct PlatePiles {
     virtual void stiffness(int r, const double* y, double* S) = 0;
     /// Head forces F (group axes, 6) of pile r at the head displacement y.
     virtual void forces(int r, const double* y, double* F) = 0;
+    /// The X of pile r's head: the plate lies at the origin's level, and a
+    /// head below it hangs from the plate's point above it by a rigid arm
+    /// of this length (the head displacements and forces above are the
+    /// head's own).
+    virtual double head_level(int r) const { (void)r; return 0.0; }
     /// The first nonzero status of the pile evaluations (it ends the run).
     virtual int status() const { return 0; }
     /// True when a pile evaluation since the last reset failed the current
@@ -174,6 +179,11 @@ struct PlateState {
     /// of its pile link); empty, the plate is solved on its own.
     std::function<void(PlateState& ps, int e, const double* ue, ElemMat& K, double* f, int& irstat)>
         pile_terms;
+    /// Called by the stiffness routine with KCOUP > 0 at every iteration,
+    /// before the elements: brings the piles to the iteration's state (what
+    /// acts along them at the step's load factor, the group factors at the
+    /// plate's movement); a nonzero status ends the run.  Empty: nothing.
+    std::function<void(PlateState& ps, int& irstat)> pile_state;
     /// The hand-over of the final displacements ASDIS to the piles, called
     /// after the load steps when a step has converged; empty: none.
     std::function<void(PlateState& ps, int& irstat)> handover;

@@ -1153,6 +1153,58 @@ TEST(Documents, FlexibleCapMeshesAreWhereInputSaysTheRunsComplete) {
     }
 }
 
+TEST(Documents, AFinerPlateMeshIsWhatInputSaysAtTheHeadsAndUnderTheColumn) {
+    // docs/INPUT.md, the flexible cap's plate: the head Y of pile 1 and the
+    // settlement of the node under the column in load case 1 on each mesh
+    // the page quotes, with fixed heads and with moment-free ones, are the
+    // runs' to the last digit the page writes.
+    const std::string page = flat(doc("INPUT.md"));
+    const std::vector<std::string> meshes = figures_in(
+        page, "meshes of {} x {}, {} x {}, {} x {}, {} x {} and {} x {} elements give load case 1 a head Y of pile 1 of ");
+    ASSERT_EQ(meshes.size(), 10u) << "the page does not say it so";
+    const std::vector<std::string> fixed_y = figures_in(page, "a head Y of pile 1 of {}, {}, {}, {} and {} mm");
+    const std::vector<std::string> fixed_x = figures_in(page, "a settlement of the node under the column of {}, {}, {}, {} and {} mm");
+    const std::vector<std::string> free_y = figures_in(page, "heads converge (pile 1's head Y {} mm on every mesh)");
+    const std::vector<std::string> free_x = figures_in(page, "node under the column settles {}, {}, {}, {} and {} mm");
+    ASSERT_EQ(fixed_y.size(), 5u);
+    ASSERT_EQ(fixed_x.size(), 5u);
+    ASSERT_EQ(free_y.size(), 1u);
+    ASSERT_EQ(free_x.size(), 5u);
+    const std::string example = test::example("flexible_cap_3d_si");
+    for (int k = 0; k < 5; ++k)
+        for (bool fixed : {true, false}) {
+            const std::string n = meshes[2 * k];
+            SCOPED_TRACE(n + (fixed ? " fixed" : " moment-free"));
+            std::string t = test::line_edited(example, "0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 " + n + " " + n + " 3.0E7 0.2");
+            if (!fixed)
+                for (std::size_t at = t.find("\n2 2 1 0 0 0 0 0 1 1"); at != std::string::npos;
+                     at = t.find("\n2 2 1 0 0 0 0 0 1 1", at + 1))
+                    t.replace(at + 1, 3, "1 1");
+            test::RunDir dir("mesh");
+            ASSERT_EQ(dir.run(t), 0);
+            // pile 1's head Y: the second figure of its DD2 line in the
+            // first hand-over of the trace (load case 1)
+            const std::vector<std::string> trace = test::lines_of(test::slurp(dir.dir() / "fort.9"));
+            double y = 0.0;
+            for (std::size_t i = 0; i + 3 < trace.size(); ++i)
+                if (trace[i].rfind(" ITER =", 0) == 0 && test::numbers(trace[i].substr(7)).size() == 1 &&
+                    test::numbers(trace[i + 1]) == std::vector<double>{1.0} && trace[i + 3].rfind("DD2", 0) == 0) {
+                    y = test::numbers(trace[i + 3].substr(3)).at(1);
+                    break;
+                }
+            // the centre node's UZ at load case 1's last step
+            const int nel = std::stoi(n), centre = 1 + (nel / 2) * (3 * nel + 2) + nel;
+            double uz = 0.0;
+            for (const std::string& l : test::lines_of(dir.read(7))) {
+                if (l.rfind("END_STEP_DATA", 0) == 0) break;
+                const std::vector<double> v = test::numbers(l);
+                if (v.size() == 15 && v[0] == centre) uz = v[3];
+            }
+            EXPECT_TRUE(agrees(fixed ? fixed_y[k] : free_y[0], 1000.0 * y)) << 1000.0 * y;
+            EXPECT_TRUE(agrees(fixed ? fixed_x[k] : free_x[k], -1000.0 * uz)) << -1000.0 * uz;
+        }
+}
+
 TEST(Documents, OutputsTablesAreTheBridgePiersPileTops) {
     // docs/OUTPUTS.md works the cap's equilibrium through on a load case of
     // the bridge pier and sets a pile's head against the first row along

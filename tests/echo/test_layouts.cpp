@@ -285,6 +285,26 @@ TEST(EchoTableB, AFlexibleCapTakesNoPassiveResistance) {
         }
 }
 
+TEST(EchoTableB, AFlexibleCapNotEmbeddedSaysItsPlateTakesTheDimensions) {
+    // The plate of a flexible cap takes the cap's length, width and
+    // thickness: with no embedment its echo says so, never that the
+    // dimensions are not considered; a rigid cap's echo keeps that line.
+    for (int plate : {0, 1, 2}) {
+        SCOPED_TRACE(plate);
+        EchoFix f(2, 3);
+        f.d().c.IEMBED = plate;
+        f.d().CAPLY = f.d().CAPWZ = 4.0;
+        f.d().CAPTX = 0.6;
+        int st = 0;
+        ECHOCAP(f.rc(), st);
+        EXPECT_EQ(st, 0);
+        const auto lines = f.echo_lines();
+        EXPECT_EQ(test::has_line(lines, "     * PILE CAP DIMENSIONS ARE NOT CONSIDERED"), plate == 0);
+        EXPECT_EQ(test::has_line(lines, "     * FLEXIBLE PILE CAP: A PLATE OF THE LENGTH, WIDTH"), plate != 0);
+        EXPECT_EQ(test::has_line(lines, "       AND THICKNESS ABOVE, NOT EMBEDDED "), plate != 0);
+    }
+}
+
 TEST(EchoTableK, ComputedModes) {
     {  // 3D, option 1, the first case pushing along -Y: the sign words
         EchoFix f(1, 3);

@@ -29,25 +29,45 @@ struct Heads {
     int st = 0;
     std::string done;  // completion-code file
     int iterations = 0;  // most iterations of a plate load step
+    std::string factors;  // the table of group factors in the results
 };
+
+/// The table of group factors of a results report: its heading's last
+/// line and the lines of the four piles.
+std::string factor_table(const std::string& results) {
+    const std::size_t at = results.find("     GROUP NO");
+    if (at == std::string::npos) return "";
+    std::size_t end = at;
+    for (int k = 0; k < 6 && end != std::string::npos; ++k) end = results.find('\n', end + 1);
+    return results.substr(at, end - at);
+}
 
 /// The soil, the load steps, what acts along the piles (a lateral load of
 /// intensity `load` or a soil movement `move` along Y over the top 100 of
-/// every pile) and the piles' batter.
+/// every pile), the piles' batter, the heads' X below the cap's plane and
+/// the group factors of closely spaced piles (control item 8: every pile's
+/// P-FACTOR 0.5 in Y and 0.7 in Z; option 4 moving along Z).
 struct AlongPiles {
     bool clay = false;  // soft clay (nonlinear lateral piles), else a linear subgrade
     double load = 0.0, move = 0.0;
     double dtfac = 1.0;   // load increment factor
     double batter = 0.0;  // angle from the vertical (radians), every pile leaning outwards
-    /// Vertical piles in the linear subgrade, nothing along them: the head
-    /// forces are linear in the head displacements.
-    bool linear() const { return !clay && load == 0.0 && move == 0.0 && batter == 0.0; }
+    double head_x = 0.0;  // the heads' X
+    int factors = 0;      // control item 8
+    /// Vertical piles in the linear subgrade, nothing along them, heads at
+    /// the cap's plane, no factors: the head forces are linear in the head
+    /// displacements (the rows of heads below the plane load the piles
+    /// along and across at once, and their axial force bends them).
+    bool linear() const {
+        return !clay && load == 0.0 && move == 0.0 && batter == 0.0 && head_x == 0.0 && factors == 0;
+    }
 };
 
 /// A 120 x 120 cap with piles at (Y, Z) = (-36, -36), (36, -36), (36, 36),
-/// (-36, 36), heads at the cap's plane; flexible: a plate of 4 x 4 elements,
+/// (-36, 36), heads at X = a.head_x; flexible: a plate of 4 x 4 elements,
 /// 24 thick, E = 3.6E9 (a thousand times concrete's), Poisson 0.2.
 void four_piles(test::CapCase& c, int conn, bool flexible, const AlongPiles& a = {}) {
+    if (a.factors == 1) c.b = 30.0;  // piles 2.4 widths apart: the trailing ones bear less
     if (a.clay)
         c.soft_clay();
     else
@@ -55,9 +75,17 @@ void four_piles(test::CapCase& c, int conn, bool flexible, const AlongPiles& a =
     const double at[4][2] = {{-kHalf, -kHalf}, {kHalf, -kHalf}, {kHalf, kHalf}, {-kHalf, kHalf}};
     for (int g = 1; g <= 4; ++g) {
         const double y = at[g - 1][0], z = at[g - 1][1];
-        c.pile3(g, 0.0, y, z, conn, test::kHalfPi - a.batter, a.batter > 0.0 ? std::atan2(z, y) : 0.0);
+        c.pile3(g, a.head_x, y, z, conn, test::kHalfPi - a.batter, a.batter > 0.0 ? std::atan2(z, y) : 0.0);
     }
     RunContext& rc = c.ctx();
+    rc.inp.c.IGRPRED = a.factors;
+    rc.inp.c.GRPRF1 = 0.0;
+    rc.inp.c.GRPRF2 = 1.0;
+    if (a.factors > 0)
+        for (int g = 1; g <= 4; ++g) {
+            rc.wk.PFAC(g) = rc.wk.PFACS(g) = 0.5;
+            rc.wk.PFACZ(g) = 0.7;
+        }
     rc.ctl.cc.DTFAC = a.dtfac;
     WorkArrays& wk = rc.wk;
     for (int g = 1; g <= 4; ++g) {
@@ -99,6 +127,7 @@ Heads rigid(int conn, const double* P, const AlongPiles& a) {
     Heads h;
     h.st = o.st;
     h.done = c.text(19);
+    h.factors = factor_table(c.text(16));
     for (int g = 1; g <= 4; ++g) {
         double tofft[36], toff[36], trott[36], trot[36];
         PILETRAN(c.ctx().wk, g, tofft, toff, trott, trot);
@@ -113,15 +142,18 @@ Heads rigid(int conn, const double* P, const AlongPiles& a) {
 }
 
 /// The plate's displacement at each pile-head point after every converged
-/// step, in group axes, as the hand-over takes it; the hand-over's own
-/// trace must show the same values.
-Heads flexible(int conn, const double* P, const AlongPiles& a) {
+/// step (up to step `upto` when given), in group axes, as the hand-over
+/// takes it (a head below the plate's plane moved by the plate's turns);
+/// the hand-over's own trace must show the same values.
+Heads flexible(int conn, const double* P, const AlongPiles& a, int upto = 0) {
     test::CapCase c{3};
     four_piles(c, conn, true, a);
     Heads h;
     PlateElemWork w;
     std::string handed;  // the trace lines the hand-over must write
+    int step = 0;
     const PlateStepObserver on_step = [&](const PlateState& ps) {
+        ++step;
         io::Unit u;
         u.open_memory();
         u.list({"ITER = ", 0});
@@ -145,11 +177,15 @@ Heads flexible(int conn, const double* P, const AlongPiles& a) {
                 const double ny = (-J[1][0] * w.SHPD(1, m) + J[0][0] * w.SHPD(2, m)) / det;
                 x[5] += -0.5 * ny * u_at(m, 1) + 0.5 * nx * u_at(m, 2);
             }
-            plate_to_group(x, h.y[i - 1]);
+            double y[6];
+            plate_to_group(x, y);
+            y[1] += a.head_x * y[5];
+            y[2] -= a.head_x * y[4];
+            if (upto == 0 || step <= upto)
+                for (int k = 0; k < 6; ++k) h.y[i - 1][k] = y[k];
             u.list({i});
             static const io::Format DDD("('DDD  ',7E13.5)"), DD2("('DD2  ',7E13.5)");
             u.write(DDD, {x[0], x[1], x[2], x[3], x[4], x[5]});
-            const double* y = h.y[i - 1];
             u.write(DD2, {y[0], y[1], y[2], y[3], y[4], y[5]});
         }
         handed = std::string(u.memory_bytes());
@@ -158,6 +194,7 @@ Heads flexible(int conn, const double* P, const AlongPiles& a) {
     // the flexible cap's analysis, as the cap solver hands it over whole
     FLEXCAP(c.ctx(), CapRole::total_load(), P, h.st, on_step);
     h.done = c.text(19);
+    h.factors = factor_table(c.text(16));
     const std::string log = c.text(18);
     for (std::size_t p = log.find("\nITER ="); p != std::string::npos; p = log.find("\nITER =", p + 1))
         h.iterations = std::max(h.iterations, std::stoi(log.substr(p + 7, 5)));
@@ -188,9 +225,9 @@ double rel_diff(const double (&a)[4][6], const double (&b)[4][6], double rot, in
 
 /// Resultant at the origin of the pile forces plus the load, relative to
 /// the load (moments over the lever).
-double imbalance(const Heads& h, const double* P) {
+double imbalance(const Heads& h, const double* P, const AlongPiles& a) {
     test::CapCase c{3};
-    four_piles(c, 2, false);
+    four_piles(c, 2, false, a);
     double R[6], size = 0.0;
     for (int i = 0; i < 6; ++i) R[i] = P[i];
     for (int g = 1; g <= 4; ++g) {
@@ -261,6 +298,16 @@ TEST(StiffFlexibleCap, ReproducesTheRigidCap) {
         {"load along the piles", 2, {1.0e5, 0, 0, 0, 0, 0}, none, {false, 50.0}},
         {"soil movement in soft clay", 2, {1.0e5, 0, 0, 0, 0, 0}, none, {true, 0.0, 0.5}},
         {"battered piles", 2, {1.0e5, 2.0e4, 0, 0, 0, 1.0e6}, none, {false, 0.0, 0.0, 1.0, 0.2}},
+        // the plate lies at the origin's level, the heads 12 below it
+        {"heads below the plate", 2, {1.0e5, 2.0e4, -1.0e4, 0, 1.0e6, -5.0e5}, none,
+         {false, 0.0, 0.0, 1.0, 0.0, 12.0}},
+        {"heads below the plate, moment-free", 1, {1.0e5, 2.0e4, -1.0e4, 1.0e6, 0, 0}, none,
+         {true, 0.0, 0.0, 1.0, 0.0, 12.0}},
+        // the group factors follow the plate as the rigid cap: by the rows'
+        // order (1), blended by the cap's movement (2), by a given one (4)
+        {"factors by the rows' order", 2, {1.0e5, 2.0e4, 0, 1.0e6, 0, 0}, none, {true, 0.0, 0.0, 1.0, 0.0, 0.0, 1}},
+        {"factors blended by the movement", 2, {1.0e5, 0, 2.0e4, 1.0e6, 0, 0}, none, {false, 0.0, 0.0, 1.0, 0.0, 0.0, 2}},
+        {"factors of a given movement", 2, {1.0e5, 2.0e4, 0, 0, 0, 0}, none, {false, 0.0, 0.0, 1.0, 0.0, 0.0, 4}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -270,7 +317,10 @@ TEST(StiffFlexibleCap, ReproducesTheRigidCap) {
         ASSERT_EQ(b.st, 0);
         EXPECT_EQ(b.done, "    1 ANALYSIS COMPLETED\n");
         const double dy = rel_diff(b.y, a.y, kHalf, r.skip), dF = rel_diff(b.F, a.F, 1.0 / kHalf);
-        const double ea = imbalance(a, r.P), eb = imbalance(b, r.P);
+        const double ea = imbalance(a, r.P, r.along), eb = imbalance(b, r.P, r.along);
+        // the factors in force, printed as the rigid cap prints them
+        EXPECT_EQ(b.factors, a.factors);
+        EXPECT_EQ(b.factors.empty(), r.along.factors == 0);
         // the loads along the piles act along Y
         double Q[6] = {r.P[0], r.P[1] + r.along.load + r.along.move, r.P[2], r.P[3], r.P[4], r.P[5]};
         const double sb = asymmetry(b, Q);
@@ -282,6 +332,28 @@ TEST(StiffFlexibleCap, ReproducesTheRigidCap) {
         // linear piles: the pile terms are the exact tangent, so the second
         // iteration only confirms the first
         if (r.along.linear()) { EXPECT_EQ(b.iterations, 2); }
+    }
+}
+
+TEST(StiffFlexibleCap, StepsWhatActsAlongThePilesWithTheLoad) {
+    // The plate's first of two steps carries half the load at the origin
+    // and half of what acts along the piles: the rigid cap under half of
+    // everything in one step.
+    const double P[6] = {1.0e5, 1.0e4, 0, 0, 0, 5.0e5};
+    for (const AlongPiles& half : {AlongPiles{false, 25.0}, AlongPiles{true, 0.0, 0.25}}) {
+        SCOPED_TRACE(half.clay ? "soil movement" : "load along the piles");
+        AlongPiles whole = half;
+        whole.load *= 2.0;
+        whole.move *= 2.0;
+        whole.dtfac = 0.5;
+        double Q[6];
+        for (int i = 0; i < 6; ++i) Q[i] = 0.5 * P[i];
+        const Heads a = rigid(2, Q, half);
+        const Heads b = flexible(2, P, whole, 1);
+        ASSERT_EQ(a.st, 0);
+        ASSERT_EQ(b.st, 0);
+        EXPECT_EQ(b.done, "    1 ANALYSIS COMPLETED\n");
+        EXPECT_LT(rel_diff(b.y, a.y, kHalf), 5e-3);
     }
 }
 
