@@ -31,6 +31,11 @@ int SOILTYP(const RunContext& rc, double x);
 double NODEDEPTH(const RunContext& rc, double head, int m, double hv);
 /// Average effective unit weight from the ground surface down to X (status 22).
 double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status);
+/// The same from a pile's ground line at X coordinate `ground` down to X, where
+/// that lies below the ground surface (the soil above a pile's ground line
+/// is not over the pile: a pile on a sloping bed, a profile given from above
+/// the pile's ground line).
+double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status, double ground);
 /// Cohesion (strength) at X (status 23).
 double SOILC(const RunContext& rc, Sink& sink, double x, int& status);
 /// Average cohesion from the ground surface down to X (status 23 near the surface).

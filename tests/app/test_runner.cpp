@@ -421,11 +421,11 @@ TEST(RunnerTerminal, APlateThatDivergesIsTheReasonNotThePilesOfItsAttempts) {
     test::RunDir dir("runner");
     test::spit(dir.dir() / "model.inp",
                edited(edited(example("flexible_cap_3d_si.inp"), "\n4.0 4.0 0.6 0.0 0.0 0 ", "\n4.0 4.0 0.03 0.0 0.0 0 "),
-                      "\n0.0 0.0 4 4 3.0E7 0.2 ", "\n0.0 0.0 4 4 3.0E5 0.2 "));
+                      "\n0.0 0.0 4 4 3.0E7 0.2 ", "\n0.0 0.0 4 4 3.1E5 0.2 "));
     const Said s = runner("run model.inp", dir.dir());
     EXPECT_EQ(s.exit, 1) << s.out << s.err;
     const std::string analyses[3] = {"LOAD CASE 1", "LOAD CASE 2", "LOAD COMB. 1"};
-    const std::string how[3] = {"NO CONVERGENCE", "ITERATION DIVERGED", "ITERATION DIVERGED"};
+    const std::string how[3] = {"A PILE DID NOT CLOSE", "ITERATION DIVERGED", "ITERATION DIVERGED"};
     EXPECT_TRUE(has(s.out, "analyses without a full solution:\n"
                            "  load case 1 (ANALYSIS DUE TO TOTAL LOAD): 3 NO CONVERGENCE ON PILE CAP\n"
                            "  load case 2 (ANALYSIS DUE TO TOTAL LOAD): 3 NO CONVERGENCE ON PILE CAP\n"
@@ -555,13 +555,13 @@ TEST(RunnerTerminal, AStiffnessLevelWhosePilesFailedSaysItHasNoMatrix) {
 }
 
 TEST(RunnerTerminal, AStiffnessLevelThatEndedShortHasTheMatrixOfTheStateItReached) {
-    // at scale 12 with control item 19 = 0, level 1.0 ends at 50 %: its
+    // at scale 12.5 with control item 19 = 0, level 1.0 ends at 50 %: its
     // step to 62.5 % was not accepted, with pull-out and torsion failures.
     // Those are no failures of the state the level reports, which has its
     // matrix; the level once dropped it ("N: 3 FACTOR : 1.0000" over
     // nothing, 2 matrices for 3 levels)
     test::RunDir dir("runner");
-    test::spit(dir.dir() / "model.inp", edited(every_section_levels("12"), "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 1 0 ",
+    test::spit(dir.dir() / "model.inp", edited(every_section_levels("12.5"), "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 1 0 ",
                                                "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 0 0 "));
     const Said s = runner("run model.inp", dir.dir());
     EXPECT_EQ(s.exit, 1) << s.out << s.err;  // two analyses ended short
@@ -671,8 +671,8 @@ TEST(RunnerTerminal, AStiffnessLevelAtAPointOfDefinitionPrintsTheLoadItsStateCar
         std::size_t n;
         double prescribed;  // the reaction along X that table L prints
     } rows[] = {
-        {"space", space, "N:    2  FACTOR :    1.0000", 6, 5.84297e5},
-        {"plane", plane, "N:    1  FACTOR :    1.0000", 3, 133.741},
+        {"space", space, "N:    2  FACTOR :    1.0000", 6, 5.84315e5},
+        {"plane", plane, "N:    1  FACTOR :    1.0000", 3, 133.744},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);
