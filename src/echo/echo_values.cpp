@@ -541,12 +541,13 @@ void name_layers_without_nodes(RunContext& rc) {
         if (n < 1 || n > MXNODE - 1 || !(len > 0.0)) continue;  // refused by the division
         const double head = wk.GXCOR(g), ground = head + wk.GGRND(g);
         const double cosb = rc.inp.c.batter_depth() ? std::cos(wk.GBATR(g)) : 1.0;
-        // does the pile divided in k increments put a node in [top, bottom)?
+        // does the pile divided in k increments put a node in [top, bottom)
+        // below its ground line (where the soil curves start)?
         const auto holds = [&](int k, double top, double bottom) {
             const double hv = len / k * cosb;
             for (int m = 1; m <= k + 1; ++m) {
                 const double d = NODEDEPTH(rc, head, m, hv);
-                if (!(d < top) && d < bottom) return true;
+                if (!(d < top) && d < bottom && !(d - ground < sp(1e-6f))) return true;
             }
             return false;
         };

@@ -3,6 +3,7 @@
 // collected the ultimate resistance of all the layers above it.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/numeric.h"
 #include "soil/pyframe.h"
@@ -18,6 +19,11 @@ const double kAStatic[10] = {sp(2.83f), sp(2.48f), sp(2.11f), sp(1.76f), sp(1.48
                              sp(1.23f), sp(1.06f), sp(0.9f),  sp(0.88f), sp(0.88f)};
 const double kACyclic[10] = {sp(0.75f), sp(0.93f), sp(1.07f), sp(1.11f), sp(1.03f),
                              sp(0.98f), sp(0.94f), sp(0.9f),  sp(0.88f), sp(0.88f)};
+
+// Three-point Gauss on [-1, 1]: the points 0 and +-sqrt(3/5), the weights
+// 8/9 and 5/9.
+const double kGauss3 = std::sqrt(0.6);
+const double kGauss3w = 5.0 / 9.0, kGauss3m = 8.0 / 9.0;
 
 /// Closed-form types: F(z) = f (d z^2 + 3cb z) up to xr, straight beyond;
 /// f is the share of pu that the layer above summed (0.72 for the cyclic
@@ -46,41 +52,53 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
     const double x0 = pyf::ground(rc, g);
     double zeq = 0.0;
 
-    // stepped integration: running integral F_i over z_i = i * step, each
-    // step the mean of the terms at its ends (term(z) is the step times the
-    // resistance at z), as the layer sums above take their nodes' shares;
-    // found within a step, the depth lies on the line through its ends
-    auto stepped = [&](int nstep, double top, auto&& term, auto&& beyond) {
-        const double step = top / nstep;
-        if (!(step > 0.0)) return 0.0;  // no transition depth to integrate to
-        double f0 = 0.0, t0 = term(0.0, x0);
+    // The deposit's running integral of a resistance rate(z, X) per unit
+    // depth from `from`, where it stands at f0, to `to` in n equal steps,
+    // each by three-point Gauss: the depth at which it reaches s, found
+    // within its step on the same rule; NaN when it stays below s (f0 is
+    // then the integral at `to`).
+    auto reach = [&](double from, double to, int nstep, double& f0, auto&& rate) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double step = (to - from) / nstep;
+        if (!(step > 0.0)) return nan;
+        // the integral of rate over [z0, z0 + u]
+        const auto part = [&](double z0, double u) {
+            const double m = z0 + 0.5 * u, d = 0.5 * u * kGauss3;
+            const double r0 = rate(m - d, x0 + m - d), r1 = rate(m, x0 + m), r2 = rate(m + d, x0 + m + d);
+            return 0.5 * u * (kGauss3w * (r0 + r2) + kGauss3m * r1);
+        };
         for (int i = 1; i <= nstep; ++i) {
-            const double zi = i * step;
-            const double t1 = term(zi, x0 + zi);
-            const double f1 = f0 + 0.5 * (t0 + t1);
-            if (f1 > s) return zi + step * (s - f1) / (f1 - f0);
+            const double z0 = from + (i - 1) * step;
+            const double f1 = f0 + part(z0, step);
+            if (f1 > s) {
+                // within the step: the root of f0 + part(z0, u) = s, by
+                // Newton's steps kept inside the bracket
+                const double need = s - f0;
+                double lo = 0.0, hi = step, u = step * need / (f1 - f0);
+                for (int it = 0; it < 60; ++it) {
+                    const double g = part(z0, u) - need;
+                    if (g > 0.0) hi = u; else lo = u;
+                    if (std::fabs(g) <= 1e-13 * need || hi - lo <= 1e-15 * step) break;
+                    const double r = rate(z0 + u, x0 + z0 + u);
+                    double next = r > 0.0 ? u - g / r : 0.5 * (lo + hi);
+                    if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+                    u = next;
+                }
+                return z0 + u;
+            }
             f0 = f1;
-            t0 = t1;
         }
-        return beyond(f0);
+        return nan;
     };
     // Below the transition depth of the sands and silt the resistance is the
     // flow form, which grows with depth: rate(z) until the depth zc, 2 qa z +
-    // qc from there on.  The integral from `top`, where F_top = f0, is stepped
-    // to zc in 50 steps and solved in closed form below it.
+    // qc from there on.  The integral from `top`, where F_top = f0, is
+    // integrated to zc in 50 steps and solved in closed form below it.
     auto deep = [&](double top, double f0, double zc, auto&& rate, double qa, double qc) {
         double z0 = top;
         if (zc > top) {
-            const double step = (zc - top) / 50;
-            double r0 = rate(top, x0 + top);
-            for (int i = 1; i <= 50; ++i) {
-                const double zi = top + i * step;
-                const double r1 = rate(zi, x0 + zi);
-                const double f1 = f0 + 0.5 * (r0 + r1) * step;
-                if (f1 > s) return zi + step * (s - f1) / (f1 - f0);
-                f0 = f1;
-                r0 = r1;
-            }
+            const double z = reach(top, zc, 50, f0, rate);
+            if (!std::isnan(z)) return z;
             z0 = zc;
         }
         const double rem = s - f0;
@@ -89,6 +107,13 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
             return (std::sqrt(qc * qc + 4.0 * qa * k) - qc) / (2.0 * qa);
         }
         return qc > 0.0 ? z0 + rem / qc : 0.0;
+    };
+    // the wedge down to the transition depth top, the rest beyond(f at top)
+    auto stepped = [&](int nstep, double top, auto&& rate, auto&& beyond) {
+        double f0 = 0.0;
+        if (!(top > 0.0)) return 0.0;  // no transition depth to integrate to
+        const double z = reach(0.0, top, nstep, f0, rate);
+        return std::isnan(z) ? beyond(f0) : z;
     };
 
     switch (type) {
@@ -105,7 +130,7 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                     50, xt,
                     [&](double zi, double xi) {
                         const double a = PYCOF10(rc, g, t, xi, atab, r);
-                        return a * gam * (xt / 50) * zi *
+                        return a * gam * zi *
                                (k0 * tanp * std::sin(beta) * zi / (tbp * std::cos(alpha)) - ka * b +
                                 (zi * tanb * tana + b) * tanb / tbp +
                                 k0 * tanb * (tanp * std::sin(beta) - tana) * zi);
@@ -125,7 +150,7 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                         const double zb = zi / b;
                         // the cohesion part is bounded by 9cb, as the criterion's
                         const double puc = std::min(c * (3.0 * b + 0.5 * zi) + gam * b * zi, 9.0 * c * b);
-                        return (xt / 50) * (puc + a * gam * b * b * (gg * zb * zb + (tt - ka) * zb));
+                        return puc + a * gam * b * b * (gg * zb * zb + (tt - ka) * zb);
                     },
                     [&](double f0) {
                         // the cohesion part reaches 9cb at 6cb / (0.5c + gamma b)
@@ -143,7 +168,7 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                     [&](double zi, double) {
                         const double zb = zi / b;
                         const double a = stat ? std::max(sp(0.9f), 3.0 - sp(0.8f) * zb) : sp(0.9f);
-                        return ((tt - ka) * zb + gg * zb * zb) * gam * b * b * (xt / 50) * a;
+                        return ((tt - ka) * zb + gg * zb * zb) * gam * b * b * a;
                     },
                     [&](double f0) {
                         // A = 3 - 0.8 z / b static, down to 0.9 at 2.625 b; 0.9 cyclic
@@ -158,18 +183,22 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
         }
         case 2: {
             const double xr = (11.0 * c - 2.0 * ca) * b / (gam * b + sp(2.83f) * ca);
-            double a = 0.0;
+            // the residual factor at X
+            const auto afac = [&](double xi) {
+                const double u = PYCOF6(rc, g, t, xi), v = PYCOF4(rc, g, t, xi);
+                return stat ? sp(1.225f) * std::sqrt(u) - sp(0.411f) - sp(0.75f) * u
+                            : sp(0.936f) * v - sp(0.418f) * u;
+            };
+            // beyond xr the flow-around resistance 11cb times the factor,
+            // which runs on with depth down to 5b (both of its tables end there)
             zeq = stepped(
                 40, xr,
-                [&](double zi, double xi) {
-                    const double u = PYCOF6(rc, g, t, xi), v = PYCOF4(rc, g, t, xi);
-                    if (stat)
-                        a = sp(1.225f) * std::sqrt(u) - sp(0.411f) - sp(0.75f) * u;
-                    else
-                        a = sp(0.936f) * v - sp(0.418f) * u;
-                    return (xr / 40) * a * ((gam * b + sp(2.83f) * ca) * zi + 2.0 * ca * b);
-                },
-                [&](double f0) { return xr + (s - f0) / (11.0 * c * a * b); });
+                [&](double zi, double xi) { return afac(xi) * ((gam * b + sp(2.83f) * ca) * zi + 2.0 * ca * b); },
+                [&](double f0) {
+                    const double zc = 5.0 * b;
+                    return deep(xr, f0, zc, [&](double, double xi) { return afac(xi) * 11.0 * c * b; }, 0.0,
+                                11.0 * c * b * afac(x0 + std::max(xr, zc)));
+                });
             break;
         }
         default: {

@@ -85,7 +85,7 @@ void PYLIQSD(Call& c) {
         node_width(c, n, true);
         SOILC(rc, c.sink, n.X, c.status);  // range check only
         if (c.status != 0) return false;
-        const double gam = GAMAVG(rc, c.sink, n.X, c.status);
+        const double gam = GAMAVG(rc, c.sink, n.X, c.status, ground(rc, c.g));
         if (c.status != 0) return false;
         node_depth(c, n, 11);
         if (n.z < eps6()) return true;

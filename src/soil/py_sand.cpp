@@ -74,7 +74,7 @@ void PYSAND(Call& c) {
                                                        double* defaults) {
         if (first) sum.reset();
         node_width(c, n, true);
-        const double gam = GAMAVG(rc, c.sink, n.X, c.status);
+        const double gam = GAMAVG(rc, c.sink, n.X, c.status, ground(rc, c.g));
         if (c.status != 0) return Formed::End;
         const double phi = SOILPHI(rc, c.sink, n.X, c.status);
         if (c.status != 0) return Formed::End;

@@ -61,7 +61,7 @@ void soft_family(Call& c, Kind kind) {
         node_width(c, n, true);
         const double coh = SOILC(rc, c.sink, n.X, c.status);
         if (c.status != 0) return Formed::End;
-        const double gam = GAMAVG(rc, c.sink, n.X, c.status);
+        const double gam = GAMAVG(rc, c.sink, n.X, c.status, ground(rc, c.g));
         if (c.status != 0) return Formed::End;
         double e50 = SOILE50(rc, n.X);
         if (e50 <= 0.0) E50DEF(coh, e50, iunit);

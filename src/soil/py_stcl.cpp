@@ -53,7 +53,7 @@ void stiff_dry(Call& c, bool withk) {
         const double coh = SOILC(rc, c.sink, n.X, c.status);
         if (c.status != 0) return Formed::End;
         const double cavg = CAVGDEP(rc, c.sink, n.X, c.status);
-        const double gam = GAMAVG(rc, c.sink, n.X, c.status);
+        const double gam = GAMAVG(rc, c.sink, n.X, c.status, ground(rc, c.g));
         if (c.status != 0) return Formed::End;  // also a range error of the average cohesion
         double e50 = SOILE50(rc, n.X);
         if (e50 <= 0.0) E50STCL(coh, e50, iunit);

@@ -62,7 +62,7 @@ void PYSTCLW(Call& c) {
         // (a range error of the profile's average is caught below)
         const auto profile = [&] { return CAVGDEP(rc, c.sink, n.X, c.status); };
         if (!cohesion_above(c, coh, profile, ca)) return Formed::End;
-        const double gam = GAMAVG(rc, c.sink, n.X, c.status);
+        const double gam = GAMAVG(rc, c.sink, n.X, c.status, ground(rc, c.g));
         if (c.status != 0) return Formed::End;
         double e50 = SOILE50(rc, n.X);
         if (e50 <= 0.0) E50STCL(coh, e50, iunit);

@@ -262,7 +262,7 @@ void PYUSRLY(Call& c) {
     double sum = 0.0;
     int ptr = 2;
 
-    walk(c, true, [&](Node& nd, bool first) {
+    const bool done = walk(c, true, [&](Node& nd, bool first) {
         const int i = nd.i;
         if (first) {
             sum = 0.0;
@@ -299,6 +299,34 @@ void PYUSRLY(Call& c) {
         c.p[i] = c.y[i] <= sm ? nf.p : -nf.p;
         return true;
     });
+    if (!done) return;
+    // The layer's sum is the integral of the curves' last p over its length
+    // below the ground line: that p runs linearly in depth between two
+    // curves, at the first curve's above it and the last's below it.
+    double top = 0.0, bot = 0.0;
+    if (!layer_extent(c, top, bot) || us.ncrv < 1) {
+        c.own.PUSUM(c.L) = 0.0;
+        return;
+    }
+    const auto pult = [&](double x) {
+        if (!(x > us.x(1))) return us.pult(1);
+        for (int k = 2; k <= us.ncrv; ++k)
+            if (!(us.x(k) < x)) {
+                const double xu = us.x(k - 1), xw = us.x(k);
+                if (!(xw > xu)) return us.pult(k);
+                return us.pult(k) - (us.pult(k) - us.pult(k - 1)) * (xw - x) / (xw - xu);
+            }
+        return us.pult(us.ncrv);
+    };
+    double total = 0.0, x0 = top;
+    for (int k = 1; k <= us.ncrv + 1; ++k) {
+        const double x1 = k <= us.ncrv && us.x(k) < bot ? us.x(k) : bot;
+        if (!(x1 > x0)) continue;
+        total += 0.5 * (pult(x0) + pult(x1)) * (x1 - x0);
+        x0 = x1;
+        if (!(x0 < bot)) break;
+    }
+    c.own.PUSUM(c.L) = total;
 }
 
 }  // namespace pyf

@@ -77,7 +77,7 @@ void PYWROCK(Call& c) {
             if (c.status != 0) return Formed::End;
             savg = (s + stop) / 2.0;
         }
-        const double gam = GAMAVG(rc, c.sink, n.X, c.status);
+        const double gam = GAMAVG(rc, c.sink, n.X, c.status, ground(rc, c.g));
         if (c.status != 0) return Formed::End;
         const double krm = SOILE50(rc, n.X);
 

@@ -142,7 +142,15 @@ inline void each_law(Call& c, bool cap_pass, bool eqdepth, const PointOpts& kept
         law_points(c, n, law, o);
         return true;
     }, clear_above);
-    if (done) memo.close();
+    if (!done) return;
+    // the layer's sum for the layers below, once the layer's nodes (and its
+    // equivalent depth) are formed; a probe of that sum is one point alone
+    if (eqdepth && !c.gen && !c.within.probe && !memo.ready() && c.rc.inp.c.equivalent_depth()) {
+        const double sum = layer_integral(c);
+        if (c.status != 0) return;
+        c.own.PUSUM(c.L) = sum;
+    }
+    memo.close();
 }
 
 /// The average cohesion above a node of the stiff clays: in the first
@@ -171,7 +179,7 @@ inline bool cohesion_above(Call& c, double coh, F&& first_layer, double& ca) {
 /// ends.
 inline bool friction_soil(Call& c, const Node& n, bool first, const char* soil, int u1, int u2,
                           int code, double& gam, double& coh, double& phi) {
-    gam = GAMAVG(c.rc, c.sink, n.X, c.status);
+    gam = GAMAVG(c.rc, c.sink, n.X, c.status, ground(c.rc, c.g));
     if (c.status != 0) return false;
     coh = SOILC(c.rc, c.sink, n.X, c.status);
     if (c.status != 0) return false;

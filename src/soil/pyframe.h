@@ -52,13 +52,16 @@ struct Call {
     double eps14;
     bool cap_width = false;  // every node takes the cap's width (the cap's own member)
     double cap_move = 0;     // the cap's horizontal movement (PyNodes::cap_move)
-    /// A layer that holds no node of the pile: the criterion forms one
-    /// point at its depth `within.x` (along the pile `within.s`), on
-    /// scratch node arrays, only for the layer sum, which takes that
-    /// point's resistance over the layer's length below the ground line.
+    /// A layer that holds no node of the pile below its ground line: the
+    /// criterion forms one point at its depth `within.x` (along the pile
+    /// `within.s`), on scratch node arrays, only for the layer sum, which
+    /// takes that point's resistance over `within.len`.  A probe is one
+    /// such point of the layer sum's integral (layer_integral), formed for
+    /// its resistance alone.
     struct Within {
         bool on = false;
         double x = 0, s = 0, len = 0;
+        bool probe = false;
     } within{};
 };
 
@@ -133,27 +136,35 @@ bool layer_without_node(const RunContext& rc, int g, int L, Call& c);
 /// Tributary length of the node for the layer sum (of the point of a layer
 /// without nodes: the layer's length below the ground line).
 double tributary(const Call& c, const Node& n);
+/// The ultimate resistance that the layer of call c collects for the
+/// equivalent depth of the layers below (PUSUM): the integral, over the
+/// layer's depth below the pile's ground line (down to its bottom, or to the
+/// tip where the layer runs on more than a step beyond it), of what the
+/// criterion's curve ends at, each point formed as the criterion forms a
+/// node there (three-point Gauss on four parts of each interval between
+/// the pile's nodes).  So the sum
+/// does not depend on where the layer's boundaries fall among the nodes,
+/// and a layer split in two gives the whole layer's sum.  A lookup that
+/// fails sets the call's status.
+double layer_integral(Call& c);
+/// The depths (X) over which the layer of call c collects its sum: from its
+/// top or the pile's ground line, whichever is lower, to its bottom, or to
+/// the pile's tip where the layer runs on more than a step beyond it; false
+/// when that is no length.
+bool layer_extent(const Call& c, double& top, double& bot);
+/// Calls the criterion of layer c.L (the dispatch table).
+void dispatch(Call& c);
 
-/// The running integral of a layer's ultimate resistance that the
-/// equivalent depth of the layers below matches (PUSUM): between two nodes
-/// the mean of their values; from the layer's top (or the ground line) to
-/// its first node and from its last node to its bottom the line through the
-/// two nearest nodes, held at 0 or more (a layer of one node: its own
-/// value).  The same integral of the same soil from the ground line is what
-/// the equivalent depth solves for, so a layer split in two of one soil
-/// keeps the depths of the whole.
+/// A criterion's hand-over of what its curve ends at to the layer sum
+/// (PUSUM): at a point of a layer without nodes or a probe of
+/// layer_integral, that value over the point's length; at the layer's
+/// nodes nothing (layer_integral forms the layer's sum after its walk).
 class LayerSum {
 public:
     /// Starts the layer (or a pass of it) again.
-    void reset() { *this = LayerSum{}; }
-    /// Adds node n's share of the resistance pu and returns the sum.
+    void reset() {}
+    /// The sum after node n with the resistance pu.
     double add(const Call& c, const Node& n, double pu);
-
-private:
-    double sum_ = 0.0;    // up to the last node but one's share
-    double prev_ = 0.0;   // the value at the node before
-    double first_ = 0.0;  // the length above the first node
-    int nodes_ = 0;
 };
 
 /// How the point loop treats a criterion's curve.

@@ -56,6 +56,22 @@ void node_depth(const Call& c, Node& n, int kind) {
     }
 }
 
+namespace {
+
+/// Layer L continues the soil of layer L - 1: the same criterion, the two
+/// meeting, and the upper layer's bottom row the lower layer's top row in
+/// every value the curves read.
+bool continues(const SoilState& so, int L) {
+    if (L < 2 || 2 * L > MXPROF || so.SLTYPE(L) != so.SLTYPE(L - 1) || so.SLBOT(L - 1) != so.SLTOP(L))
+        return false;
+    const int up = 2 * (L - 1), lo = 2 * L - 1;
+    for (const auto* v : {&so.SLGAM, &so.SLC, &so.SLPHI, &so.SLK, &so.SLER, &so.SLE50, &so.SLRQD})
+        if ((*v)(up) != (*v)(lo)) return false;
+    return true;
+}
+
+}  // namespace
+
 void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, double phi,
                   double alpha, double beta, double k0, double ka, double tt, double j,
                   const double* r) {
@@ -66,16 +82,25 @@ void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, doub
         return;
     }
     auto& wk = rc.wk;
+    const SoilState& so = rc.soil;
+    const double gnd = ground(rc, c.g);
+    // the layer's soil starts at its top or at the ground line, whichever is lower
+    const double top = std::max(so.SLTOP(L), gnd);
     if (!c.gen && (c.within.on || n.i == layer_first(rc, c.g, L)) && wk.EQDPL(c.g, L) < eps6()) {
         const auto& in = rc.inp.c;
-        if (!in.equivalent_depth() || (in.same_type_plain() && rc.soil.SLTYPE(L - 1) == rc.soil.SLTYPE(L)))
-            c.own.EQDPL(L) = rc.soil.SLTOP(L) - ground(rc, c.g);
-        else
+        if (!in.equivalent_depth() || (in.same_type_plain() && so.SLTYPE(L - 1) == so.SLTYPE(L))) {
+            c.own.EQDPL(L) = top - gnd;
+        } else if (continues(so, L) && (L == 2 || wk.EQDPL(c.g, L - 1) >= eps6())) {
+            // a layer split in two: the depths of the whole layer run on
+            const double above = L == 2 ? std::max(so.SLTOP(1), gnd) - gnd : wk.EQDPL(c.g, L - 1);
+            c.own.EQDPL(L) = above + top - std::max(so.SLTOP(L - 1), gnd);
+        } else {
             EQDEPTH(rc, c.own, c.g, L, c.t,
                     {.b = n.b, .c = c_, .ca = ca, .gam = gam, .phi = phi, .alpha = alpha, .beta = beta,
                      .k0 = k0, .ka = ka, .tt = tt, .x = n.z, .j = j, .r = r});
+        }
     }
-    n.zeq = n.z < eps6() ? 0.0 : n.X - rc.soil.SLTOP(L) + wk.EQDPL(c.g, L);
+    n.zeq = n.z < eps6() ? 0.0 : n.X - top + wk.EQDPL(c.g, L);
 }
 
 /// The length from node n down to its layer's bottom that the node's share
@@ -94,33 +119,81 @@ double to_bottom(const Call& c, const Node& n) {
 double tributary(const Call& c, const Node& n) {
     if (c.within.on) return c.within.len;  // the layer's middle over its length
     const SoilState& s = c.rc.soil;
-    double l = std::min(n.dz, n.X - s.SLTOP(c.L));
+    // the length above the node, within the layer and below the ground line
+    double l = std::min(n.dz, n.X - std::max(s.SLTOP(c.L), ground(c.rc, c.g)));
     l += to_bottom(c, n);
     return l;
 }
 
-double LayerSum::add(const Call& c, const Node& n, double pu) {
-    if (c.within.on) return pu * c.within.len;  // the layer's middle over its length
-    const SoilState& s = c.rc.soil;
-    const double above = std::min(n.dz, n.X - s.SLTOP(c.L));
-    const double below = to_bottom(c, n);
-    // the value at a distance d beyond this node along the line from the one before
-    const auto beyond = [&](double d) { return std::max(pu + (pu - prev_) * d / above, 0.0); };
-    if (nodes_ == 1 && above > 0.0) {
-        // the top's value on the line through the first two nodes
-        const double top = std::max(prev_ - (pu - prev_) * first_ / above, 0.0);
-        sum_ += 0.5 * (top + prev_) * first_;
+double LayerSum::add(const Call& c, const Node&, double pu) {
+    // a point of a layer without nodes, or a probe of layer_integral; the
+    // layer's nodes leave the sum to layer_integral
+    return c.within.on ? pu * c.within.len : 0.0;
+}
+
+bool layer_extent(const Call& c, double& top, double& bot) {
+    const RunContext& rc = c.rc;
+    const auto& wk = rc.wk;
+    const SoilState& so = rc.soil;
+    const int last = so.INCCNT(wk.GPROP(c.g)) + 1;
+    if (last < 2) return false;
+    top = std::max(so.SLTOP(c.L), ground(rc, c.g));
+    bot = so.SLBOT(c.L);
+    const double tip = wk.NDEPTH(c.g, last);
+    if (!(tip + (tip - wk.NDEPTH(c.g, last - 1)) > bot)) bot = tip;  // the pile ends in the layer
+    return bot > top;
+}
+
+double layer_integral(Call& c) {
+    const RunContext& rc = c.rc;
+    const auto& wk = rc.wk;
+    const SoilState& so = rc.soil;
+    const int g = c.g, L = c.L;
+    const int last = so.INCCNT(wk.GPROP(g)) + 1;
+    double top = 0.0, bot = 0.0;
+    if (!layer_extent(c, top, bot)) return 0.0;
+    double scratch[6][2] = {};
+    Call p = c;
+    p.y = scratch[0];
+    p.es = scratch[1];
+    p.sa = scratch[2];
+    p.sb = scratch[3];
+    p.pm = scratch[4];
+    p.p = scratch[5];
+    p.move = false;
+    const double keep = c.own.PUSUM(L);
+    int i = 1;  // the node at or above x, or the first
+    // what the criterion collects at x, per unit length
+    const auto at = [&](double x) {
+        while (i < last - 1 && !(wk.NDEPTH(g, i + 1) > x)) ++i;
+        const double xa = wk.NDEPTH(g, i), xb = wk.NDEPTH(g, i + 1);
+        const double sa = wk.NDIST(g, i), sb = wk.NDIST(g, i + 1);
+        const double s = xb > xa ? sa + (x - xa) * (sb - sa) / (xb - xa) : sa;
+        p.within = {.on = true, .x = x, .s = s, .len = 1.0, .probe = true};
+        dispatch(p);
+        return c.own.PUSUM(L);
+    };
+    const double d = std::sqrt(0.6);
+    double sum = 0.0;
+    double x0 = top;
+    for (int k = 1; k <= last + 1 && c.status == 0; ++k) {
+        // the intervals between the nodes within the layer
+        const double x1 = k <= last && wk.NDEPTH(g, k) < bot ? wk.NDEPTH(g, k) : bot;
+        if (!(x1 > x0)) continue;
+        // in four parts, each by three-point Gauss: a break of the
+        // resistance's slope within a part (a coefficient table's point)
+        // costs little
+        const double q = 0.25 * (x1 - x0), h = 0.5 * q;
+        for (int j = 0; j < 4 && c.status == 0; ++j) {
+            const double m = x0 + (j + 0.5) * q;
+            const double f0 = at(m - d * h), f1 = at(m), f2 = at(m + d * h);
+            sum += h * (5.0 * (f0 + f2) + 8.0 * f1) / 9.0;
+        }
+        x0 = x1;
+        if (!(x0 < bot)) break;
     }
-    if (nodes_ == 0)
-        first_ = above;
-    else
-        sum_ += 0.5 * (prev_ + pu) * above;
-    double tail = 0.0;  // what is not yet sure of the next node
-    if (nodes_ == 0) tail += pu * above;
-    if (below > 0.0) tail += 0.5 * (pu + (nodes_ > 0 && above > 0.0 ? beyond(below) : pu)) * below;
-    prev_ = pu;
-    ++nodes_;
-    return sum_ + tail;
+    c.own.PUSUM(L) = keep;
+    return sum;
 }
 
 namespace {
@@ -259,21 +332,51 @@ bool layer_without_node(const RunContext& rc, int g, int L, Call& c) {
     const auto& wk = rc.wk;
     const SoilState& so = rc.soil;
     const int top = wk.LNTOP(g, L), bot = wk.LNBOT(g, L);
-    if (!(top > bot && top >= 2)) return true;  // the layer's nodes, or none to add
+    const double gnd = ground(rc, g);
+    // the layer's nodes below the ground line, or none to add; a layer whose
+    // nodes all lie above the ground line holds none for its soil
+    if (!(top > bot && top >= 2)) {
+        const int last = so.INCCNT(wk.GPROP(g)) + 1;
+        const int i1 = std::min(bot, last);
+        if (top < 1 || i1 < top || !(wk.NDEPTH(g, i1) - gnd < eps6())) return true;
+    }
     if (!sums_without_node(so.SLTYPE(L))) {
         c.own.PUSUM(L) = 0.0;
         return false;
     }
-    // the layer lies between node top - 1 and node top
-    const double x0 = std::max(so.SLTOP(L), ground(rc, g)), x1 = so.SLBOT(L);
+    // the layer's part below the ground line
+    const double x0 = std::max(so.SLTOP(L), gnd), x1 = so.SLBOT(L);
     c.own.PUSUM(L) = 0.0;
     if (!(x1 > x0)) return false;
-    const double xa = wk.NDEPTH(g, top - 1), xb = wk.NDEPTH(g, top);
+    // the nodes around its middle
+    const int last = so.INCCNT(wk.GPROP(g)) + 1;
     const double x = 0.5 * (x0 + x1);
+    int i = 1;
+    while (i < last - 1 && !(wk.NDEPTH(g, i + 1) > x)) ++i;
+    const double xa = wk.NDEPTH(g, i), xb = wk.NDEPTH(g, i + 1);
     const double w = xb > xa ? (x - xa) / (xb - xa) : 0.0;
-    c.within = {.on = true, .x = x, .s = wk.NDIST(g, top - 1) + w * (wk.NDIST(g, top) - wk.NDIST(g, top - 1)),
+    c.within = {.on = true, .x = x, .s = wk.NDIST(g, i) + w * (wk.NDIST(g, i + 1) - wk.NDIST(g, i)),
                 .len = x1 - x0};
     return true;
+}
+
+void dispatch(Call& c) {
+    switch (c.rc.soil.SLTYPE(c.L)) {
+        case 12: PYELAST(c); break;
+        case 13: PYSCLJ(c); break;
+        case 14: PYMSCLK(c); break;
+        case 2: PYSTCLW(c); break;
+        case 3: PYSTCL(c); break;
+        case 4: PYSAND(c); break;
+        case 5: PYUSRLY(c); break;
+        case 6: PYVUGLS(c); break;
+        case 7: PYSILT(c); break;
+        case 8: PYAPISD(c); break;
+        case 9: PYWROCK(c); break;
+        case 10: PYSTCLK(c); break;
+        case 11: PYLIQSD(c); break;
+        default: PYSOFTCL(c); break;  // 1, and any code outside 1..14
+    }
 }
 
 Labels labels(const RunContext& rc) {
@@ -332,22 +435,7 @@ void PYSOIL(const RunContext& rc, PileRows& own, Sink& sink, PyUse use, int t, i
             c.p = scratch[5];
             c.move = false;
         }
-        switch (so.SLTYPE(L)) {
-            case 12: pyf::PYELAST(c); break;
-            case 13: pyf::PYSCLJ(c); break;
-            case 14: pyf::PYMSCLK(c); break;
-            case 2: pyf::PYSTCLW(c); break;
-            case 3: pyf::PYSTCL(c); break;
-            case 4: pyf::PYSAND(c); break;
-            case 5: pyf::PYUSRLY(c); break;
-            case 6: pyf::PYVUGLS(c); break;
-            case 7: pyf::PYSILT(c); break;
-            case 8: pyf::PYAPISD(c); break;
-            case 9: pyf::PYWROCK(c); break;
-            case 10: pyf::PYSTCLK(c); break;
-            case 11: pyf::PYLIQSD(c); break;
-            default: pyf::PYSOFTCL(c); break;  // 1, and any code outside 1..14
-        }
+        pyf::dispatch(c);
     }
     if (status != 0) return;
     for (int i = 1; i <= n + 1; ++i)

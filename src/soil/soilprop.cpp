@@ -194,6 +194,27 @@ double SOILGAM(const RunContext& rc, double x) {
     return quiet_a(rc, rc.soil.SLGAM, x);
 }
 
+double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status, double ground) {
+    const SoilState& s = rc.soil;
+    if (!(ground > s.SLTOP(1))) return GAMAVG(rc, sink, x, status);
+    const double d = x - ground;
+    if (d < eps6()) {
+        // at the ground line: the unit weight there
+        if (d < 0.0) return 0.0;
+        return lookup_b(rc, sink, x, status, s.SLGAM, true, "IS BEYOND THE EXTENT OF",
+                        "THE INPUT CURVE FOR UNIT WEIGHT", kStatusDepthUnitWeight);
+    }
+    // the integrals from the surface to X and to the ground line
+    double to_x = 0.0, to_ground = 0.0;
+    const int n = s.SLNPTG;
+    if (!average(s.SLXG, s.SLGAM, n, x, 1.0, true, to_x) || !average(s.SLXG, s.SLGAM, n, ground, 1.0, true, to_ground)) {
+        warn(sink, x, "IS BEYOND THE EXTENT OF", "THE INPUT CURVE FOR UNIT WEIGHT", true);
+        status = kStatusDepthUnitWeight;
+        return 0.0;
+    }
+    return (to_x - to_ground) / d;
+}
+
 double SOILC(const RunContext& rc, Sink& sink, double x, int& status) {
     return cohesion(rc, sink, x, &status);
 }

@@ -34,6 +34,11 @@ double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status);
 /// The effective unit weight of the soil at X: its layer's own, between
 /// the layer's top and bottom rows (0 below the profile, without a warning).
 double SOILGAM(const RunContext& rc, double x);
+/// The same from a pile's ground line at X coordinate `ground` down to X, where
+/// that lies below the ground surface (the soil above a pile's ground line
+/// is not over the pile: a pile on a sloping bed, a profile given from above
+/// the pile's ground line).
+double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status, double ground);
 /// Cohesion (strength) at X (status 23).
 double SOILC(const RunContext& rc, Sink& sink, double x, int& status);
 /// Average cohesion from the ground surface down to X (status 23 near the surface).

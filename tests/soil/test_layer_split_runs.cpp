@@ -403,6 +403,200 @@ TEST(LayerSplitRuns, ASplitOnANodeGivesTheWholeLayer) {
         }
 }
 
+TEST(LayerSplitRuns, ASplitNearTheGroundLineGivesTheWholeLayer) {
+    // The SI pile in sand, API sand, silt and stiff clay with free water, split
+    // 0.03 and 0.09 m below its ground line (between nodes) and on its second
+    // node below it (1.92 m), static and cyclic, at 100 and 200 increments,
+    // and the English pile in sand split 0.3 ft below its ground line: the
+    // cap moves as with the whole layer, within 0.1 % (it moved up to 4.6 %
+    // more: the upper part's sum was inverted on a straight line within a
+    // step where it grows as z squared, and a part of one node summed that
+    // node's resistance over its length).
+    struct Case {
+        int type;
+        const char* row;
+    } cases[] = {
+        {4, "9.5 0.0 34.0 24400.0 0.0 0.0 0.0 40.0 4000.0"},
+        {8, "9.5 0.0 34.0 24400.0 0.0 0.0 0.0 40.0 4000.0"},
+        {7, "8.5 15.0 30.0 0.0 0.0 0.0 0.0 40.0 4000.0"},
+        {2, "8.5 70.0 0.0 135000.0 0.0 0.007 0.0 40.0 4000.0"},
+    };
+    for (const Case& c : cases)
+        for (const bool cyclic : {false, true})
+            for (const int inc : {100, 200}) {
+                if (inc == 200 && c.type != 4) continue;
+                const Outcome whole = run(si_model({{c.type, 1.5, 24.5, c.row}}, {2.16}, inc, cyclic));
+                ASSERT_GT(whole.head, 0.0);
+                for (const double at : {1.53, 1.59, 1.92}) {
+                    SCOPED_TRACE(std::to_string(c.type) + (cyclic ? " cyclic " : " static ") + std::to_string(inc) +
+                                 " at " + std::to_string(at));
+                    const Outcome split =
+                        run(si_model({{c.type, 1.5, at, c.row}, {c.type, at, 24.5, c.row}}, {2.16}, inc, cyclic));
+                    EXPECT_NEAR(split.head, whole.head, 1e-3 * whole.head);
+                    EXPECT_EQ(split.eq, whole.eq);
+                }
+            }
+    const char* sand = "60.0 0.0 34.0 90.0 0.0 0.0 0.0 800.0 80000.0";
+    const Outcome whole = run(english_model({{4, 5.0, 80.0, sand}}, {7.0}));
+    const Outcome split = run(english_model({{4, 5.0, 5.3, sand}, {4, 5.3, 80.0, sand}}, {7.0}));
+    ASSERT_GT(whole.head, 0.0);
+    EXPECT_NEAR(split.head, whole.head, 1e-3 * whole.head);
+}
+
+TEST(LayerSplitRuns, ACrustGivenWholeOrInPartsHandsTheSandBelowOneDepth) {
+    // A crust of stiff clay with free water, or of a looser sand, from the
+    // ground line at 1.5 m to 1.92 m (the second node below it) over sand,
+    // given whole or in two parts 0.03 or 0.09 m below the ground line: the
+    // sand's equivalent depth and the cap are those of the whole crust (a
+    // part without a node summed its middle's resistance over its length, a
+    // part of one node that node's: the sand's depth 0.44 against 0.46 m
+    // under the clay, 0.48 against 0.54 m under the looser sand, the cap up
+    // to 3.4 % further).
+    const char* sand = "9.5 0.0 36.0 24400.0 0.0 0.0 0.0 40.0 4000.0";
+    struct Crust {
+        int type;
+        const char* row;
+    } crusts[] = {
+        {2, "8.5 70.0 0.0 135000.0 0.0 0.007 0.0 40.0 4000.0"},
+        {4, "8.0 0.0 30.0 10000.0 0.0 0.0 0.0 40.0 4000.0"},
+    };
+    for (const Crust& c : crusts)
+        for (const bool cyclic : {false, true}) {
+            const Outcome whole = run(si_model({{c.type, 1.5, 1.92, c.row}, {4, 1.92, 24.5, sand}}, {2.16}, 100, cyclic));
+            ASSERT_EQ(whole.eq.size(), 1u);
+            ASSERT_GT(whole.head, 0.0);
+            for (const double at : {1.53, 1.59}) {
+                SCOPED_TRACE(std::to_string(c.type) + (cyclic ? " cyclic " : " static ") + std::to_string(at));
+                const Outcome parts = run(si_model(
+                    {{c.type, 1.5, at, c.row}, {c.type, at, 1.92, c.row}, {4, 1.92, 24.5, sand}}, {2.16}, 100, cyclic));
+                ASSERT_EQ(parts.eq.size(), 1u);
+                EXPECT_NEAR(std::atof(parts.eq[0].c_str() + 11), std::atof(whole.eq[0].c_str() + 11), 0.0051);
+                EXPECT_NEAR(parts.head, whole.head, 1e-3 * whole.head);
+            }
+        }
+}
+
+TEST(LayerSplitRuns, ALayerCrossingTheGroundLineIsItsPartBelowIt) {
+    // A clay over sand given from the head (X = 0) or from above the ground
+    // line, against the same clay given from the ground line: the part below
+    // the ground line is the layer.  Stiff clay to 1.6 m and soft clay to
+    // 1.55 m hold no node below the ground line at 1.5 m (their one node,
+    // 1.44 m, lies above it): given from the head they acted nowhere (the
+    // cap 24 and 47 % further) and the echo did not say so.  Soft and stiff
+    // clay to 1.8 m hold a node below it: given from above the ground line
+    // they summed up to an increment above it, and the average unit weight
+    // below took the clay above it (the cap 1.1 to 1.6 % short in stiff
+    // clay, 1.4 % further in soft clay).  A pile
+    // whose ground line lies at 1.7 m, in stiff clay from 1.5 m to 1.75 m
+    // over sand, is the pile in that clay from 1.7 m.
+    const char* sand = "9.5 0.0 34.0 24400.0 0.0 0.0 0.0 40.0 4000.0";
+    const char* stiff = "9.0 100.0 0.0 135000.0 0.0 0.005 0.0 40.0 4000.0";
+    const char* soft = "8.0 30.0 0.0 0.0 0.0 0.02 0.0 40.0 4000.0";
+    struct Case {
+        int type;
+        const char* row;
+        double from, bottom;
+        bool node;  // a node lies in the clay below the ground line
+    } cases[] = {
+        {3, stiff, 0.0, 1.6, false}, {1, soft, 0.0, 1.55, false}, {3, stiff, 1.2, 1.6, false},
+        {1, soft, 0.0, 1.8, true},   {3, stiff, 0.0, 1.8, true},  {3, stiff, 1.45, 1.8, true},
+    };
+    const auto named = [](const Outcome& r) {
+        return r.echo.find("SOIL LAYER 1 HOLDS NO NODE OF PILE GROUP 1: IT ACTS ON THE PILE ONLY THROUGH THE LAYERS "
+                           "BELOW IT;") != std::string::npos;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " from " + std::to_string(c.from) + " to " + std::to_string(c.bottom));
+        const Outcome given = run(si_model({{c.type, c.from, c.bottom, c.row}, {4, c.bottom, 24.5, sand}}, {2.16}));
+        const Outcome twin = run(si_model({{c.type, 1.5, c.bottom, c.row}, {4, c.bottom, 24.5, sand}}, {2.16}));
+        ASSERT_GT(twin.head, 0.0);
+        EXPECT_NEAR(given.head, twin.head, 1e-3 * twin.head);
+        EXPECT_EQ(given.eq, twin.eq);
+        EXPECT_EQ(named(given), !c.node);
+        EXPECT_EQ(named(twin), !c.node);
+    }
+    // the ground line at 1.7 m
+    const auto lower = [](std::string t) {
+        const std::string from = "\n0.0 0.0 0.0 1.5\n";
+        const std::size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos) t.replace(at, from.size(), "\n0.0 0.0 0.0 1.7\n");
+        return t;
+    };
+    const Outcome given = run(lower(si_model({{3, 1.5, 1.75, stiff}, {4, 1.75, 24.5, sand}}, {2.16, 8.0})));
+    const Outcome twin = run(lower(si_model({{3, 1.7, 1.75, stiff}, {4, 1.75, 24.5, sand}}, {2.16, 8.0})));
+    ASSERT_EQ(twin.eq.size(), 2u);
+    EXPECT_EQ(given.eq, twin.eq);
+    EXPECT_EQ(curves_of(given.echo), curves_of(twin.echo));
+    EXPECT_TRUE(named(given));
+    EXPECT_TRUE(named(twin));
+}
+
+TEST(LayerSplitRuns, AUserCurveLayerCollectsOverItsLengthBelowTheGroundLine) {
+    // A layer of input p-y curves (their last p 100 kN/m) from the ground
+    // line at 1.5 m over sand: it collects 100 kN/m over its length below the
+    // ground line.  Its bottom moved 2 cm across the node at 2.40 m (2.39 /
+    // 2.41 m) moves the sand's equivalent depth by about 2 cm (it summed 100
+    // kN/m times the increment at each node: 72 against 96 kN, the sand 0.15
+    // m deeper), 2 cm between nodes (2.37 / 2.39 m) the cap by less than
+    // 0.5 % (it did not move it at all), and its top given at the head (X =
+    // 0) is its top at the ground line (it summed the nodes above it too:
+    // the cap 11 % short).
+    const char* sand = "9.5 0.0 34.0 24400.0 0.0 0.0 0.0 40.0 4000.0";
+    const char* none = "9.0 0.0 0.0 0.0 0.0 0.0 0.0 40.0 4000.0";
+    const auto with_curves = [](std::string t) {
+        const auto put = [&](const std::string& from, const std::string& to) {
+            const std::size_t at = t.find(from);
+            EXPECT_NE(at, std::string::npos) << from;
+            if (at != std::string::npos) t.replace(at, from.size(), to);
+        };
+        put("\n2 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 ", "\n2 2 0 0 1 0 0 0 0 0 0 1 0 0 0 1 ");
+        put("\n2 1 1 0 0 0 1\n", "\n2 1 1 -1 0 0 1\n");
+        const std::string curve = "3\n0 0\n100 0.01\n100 0.3\n";
+        put("* GENERATED LOAD-SETTLEMENT CURVES", "* INPUT P-Y CURVES\n1\n1 2\n0.0\n" + curve + "30.0\n" + curve +
+                                                    "* GENERATED LOAD-SETTLEMENT CURVES");
+        return t;
+    };
+    const auto model = [&](double top, double bottom) {
+        const Outcome r = run(with_curves(si_model({{5, top, bottom, none}, {4, bottom, 24.5, sand}}, {8.0})));
+        EXPECT_EQ(r.eq.size(), 1u);
+        EXPECT_GT(r.head, 0.0);
+        return r;
+    };
+    const auto eq = [](const Outcome& r) { return r.eq.empty() ? 0.0 : std::atof(r.eq[0].c_str() + 11); };
+    const Outcome a = model(1.5, 2.37), b = model(1.5, 2.39), c = model(1.5, 2.41);
+    EXPECT_NEAR(b.head, a.head, 5e-3 * a.head);
+    EXPECT_NEAR(eq(c), eq(b), 0.025);
+    const Outcome from_head = model(0.0, 2.39);
+    EXPECT_EQ(from_head.eq, b.eq);
+    EXPECT_EQ(from_head.head, b.head);
+}
+
+TEST(LayerSplitRuns, ASandSplitUnderASoilOfAnotherUnitWeightIsTheWholeLayer) {
+    // Soft clay at 50 pcf from 2 to 12 ft over sand at 60 pcf from 12 to 27.5
+    // ft over stiff clay, the sand given whole or split at 20 ft (on a node)
+    // or 19.5 ft (between nodes): the printed curves in the sand's lower
+    // part and in the clay below it, and the cap, are the whole layer's (the
+    // lower part's depth was found on a deposit of the average unit weight
+    // down to its own top, where the upper part collected on the averages of
+    // its nodes: EQ. DEPTH 15.07 against 15.28 ft at 20 ft).
+    const char* clay = "50.0 600.0 0.0 0.0 0.0 0.02 0.0 800.0 80000.0";
+    const char* sand = "60.0 0.0 35.0 90.0 0.0 0.0 0.0 800.0 80000.0";
+    const char* stiff = "62.0 2000.0 0.0 500.0 0.0 0.005 0.0 800.0 80000.0";
+    const std::vector<double> at = {20.0, 27.0, 30.0};
+    const Outcome whole = run(english_model({{1, 2.0, 12.0, clay}, {4, 12.0, 27.5, sand}, {3, 27.5, 100.0, stiff}}, at));
+    ASSERT_EQ(whole.eq.size(), 3u);
+    ASSERT_GT(whole.head, 0.0);
+    for (const double split : {20.0, 19.5}) {
+        SCOPED_TRACE(split);
+        const Outcome parts = run(english_model(
+            {{1, 2.0, 12.0, clay}, {4, 12.0, split, sand}, {4, split, 27.5, sand}, {3, 27.5, 100.0, stiff}}, at));
+        EXPECT_EQ(parts.eq, whole.eq);
+        EXPECT_EQ(curves_of(parts.echo), curves_of(whole.echo));
+        EXPECT_NEAR(parts.head, whole.head, 1e-4 * whole.head);
+    }
+}
+
 TEST(DocumentsSoils, SplitsOfLiquefiedSandAndWeakRockAreAsSoilsSays) {
     // docs/SOILS.md gives the size of the depth rules that a split changes:
     // liquefied sand below another layer takes the overburden over 10

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/numeric.h"
+#include "soil/pycrit.h"
 #include "soil/soil_fixture.h"
 #include "soil/soilprop.h"
 #include "support/rows.h"
@@ -187,6 +188,51 @@ TEST_F(SoilFrame, EquivalentDepthClosedForm) {
     EQDEPTH(*rc, tolve::test::Rows(*rc, 1), 1, 2, 1,
             {.b = 1.0, .c = 1.0, .ca = 1.0, .gam = 0.5, .k0 = 0.4, .x = 5.0, .j = 0.5});
     EXPECT_NEAR(rc->wk.EQDPL(1, 2), 6 + (45 - sp(0.72f) * 36) / (sp(0.72f) * 9), 1e-12);
+}
+
+TEST_F(SoilFrame, TheEquivalentDepthOfALayersOwnSoilIsItsDepth) {
+    // One soil from the ground line down to d, and the same soil below: the
+    // lower layer's equivalent depth, found from what the upper layer
+    // collected over its depth, is d itself, for sand, API sand, silt and
+    // stiff clay with free water, static and cyclic, d within the first step
+    // of the deposit's integral, on a node, among the table's coefficients
+    // and past the sand's transition depth.  (A layer whose one node lay on
+    // the ground line collected nothing; the stepped rule read a sum back on
+    // a straight line within its step, where it grows as z squared.)
+    const double pi = std::numbers::pi, deg = pi / 180.0;
+    struct Soil {
+        int type;
+        test::End row;
+    } soils[] = {
+        {4, {.gam = 0.0347, .phi = 35 * deg, .k = 90}},
+        {8, {.gam = 0.0347, .phi = 35 * deg, .k = 90}},
+        {7, {.gam = 0.0318, .c = 2.0, .phi = 30 * deg, .k = 60}},
+        {2, {.gam = 0.0318, .c = 10.0, .k = 500, .e50 = 0.007}},
+    };
+    for (const Soil& so : soils)
+        for (const bool stat : {true, false})
+            for (const double d : {1.2, 3.5, 7.0, 19.2, 40.0, 110.0, 700.0}) {
+                SCOPED_TRACE(std::to_string(so.type) + (stat ? " static " : " cyclic ") + std::to_string(d));
+                rc = test::make_context();
+                rc->ctl.cc.STATIC = stat;
+                rc->inp.c.KLAYER = 1;
+                add_layer(rc->soil, so.type, 0, d, so.row, so.row);
+                add_layer(rc->soil, so.type, d, 2000, so.row, so.row);
+                test::setup_pile(*rc, 1, 1, 100, 9.6, 0.0, 0.0, 24.0);
+                NodeCols c;
+                for (int i = 1; i <= 101; ++i) c.Y(i) = 0.3;
+                ASSERT_EQ(run(c), 0);
+                ASSERT_GT(rc->wk.PUSUM(1, 1), 0.0);
+                // the lower layer's depth from the sum, as its first node asks for it
+                rc->wk.EQDPL(1, 2) = 0.0;
+                const double phi = so.row.phi, beta = pi / 4 + phi / 2, tb = std::tan(beta);
+                const double ka = std::pow(std::tan(pi / 4 - phi / 2), 2);
+                EQDEPTH(*rc, tolve::test::Rows(*rc, 1), 1, 2, 1,
+                        {.b = 24.0, .c = so.row.c, .ca = so.row.c, .gam = so.row.gam, .phi = phi, .alpha = phi / 2,
+                         .beta = beta, .k0 = sp(0.4f), .ka = ka, .tt = tb * tb, .x = d, .j = 0.5,
+                         .r = pyf::kSandR});
+                EXPECT_NEAR(rc->wk.EQDPL(1, 2), d, 2e-4 * d);
+            }
 }
 
 TEST_F(SoilFrame, EquivalentDepthOfLayeredSoftClay) {

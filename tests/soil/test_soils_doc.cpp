@@ -425,6 +425,89 @@ TEST(SoilsDoc, EveryCriterionMeetsItsPrintedCurve) {
     }
 }
 
+TEST(SoilsDoc, BelowAnotherLayerEachTermReadsTheDepthSoilsSays) {
+    // Sand, API sand and silt from 3 m below a soft clay from the ground line
+    // (X = 0), with control item 16 = 1, the curve printed at 5 m: its
+    // ultimate resistance (the last point) is the one docs/SOILS.md writes
+    // with the printed equivalent depth zeq where it says so and the depth
+    // below the ground line z elsewhere; reading every z as the depth below
+    // the ground line gives another curve altogether.
+    const double x = 5.0, z = 5.0, top = 3.0;
+    const Soil clay{8.0, 8.0, 0, 0, 0, 0, 0};
+    const Soil sand_s{9.5, 0, 34.0, 200000.0, 0, 0, 0};
+    const Soil silt_s{9.0, 10.0, 28.0, 200000.0, 0, 0, 0};
+    const double gam = (clay.gam * top + 9.5 * (x - top)) / x;  // the average from the ground line
+    const double phi = 34.0 * kPi / 180, bt = kPi / 4 + phi / 2, k0 = 0.4;
+    const double tb = std::tan(bt), ka = std::pow(std::tan(kPi / 4 - phi / 2), 2);
+    const double c1 = tb * (k0 * (std::tan(phi) * std::sin(bt) * (1 / std::cos(phi / 2) + 1) - std::tan(phi / 2)) +
+                            tb * tb * std::tan(phi / 2));
+    const double c2 = tb * tb - ka, c3 = std::pow(tb, 4) * (k0 * std::tan(phi) + tb * tb) - ka;
+    struct Case {
+        int type;
+        Soil soil;
+        const char* name;
+        std::function<double(double zeq, double z)> pu;
+    } cases[] = {
+        {4, sand_s, "SAND CRITERIA",
+         [&](double zeq, double zz) {
+             double pst, psd, unused;
+             sand_ps(gam, 34.0, zeq, pst, unused);
+             sand_ps(gam, 34.0, zz, unused, psd);
+             return sand_coef(zeq / kB, 0) * std::min(pst, psd);
+         }},
+        {8, sand_s, "API SAND CRITERIA",
+         [&](double zeq, double zz) {
+             const double a = std::max(0.9, 3 - 0.8 * zeq / kB);
+             return a * std::min(c1 * zeq + c2 * kB, c3 * kB) * gam * zz;
+         }},
+        {7, silt_s, "SILT CRITERIA",
+         [&](double zeq, double zz) {
+             const double phs = 28.0 * kPi / 180, bs = kPi / 4 + phs / 2;
+             const double tbs = std::tan(bs), kas = std::pow(std::tan(kPi / 4 - phs / 2), 2);
+             const double g1 = tbs * (k0 * (std::tan(phs) * std::sin(bs) * (1 / std::cos(phs / 2) + 1) -
+                                            std::tan(phs / 2)) +
+                                      tbs * tbs * std::tan(phs / 2));
+             const double gs = (clay.gam * top + 9.0 * (x - top)) / x;
+             const double wedge = gs * zz * (g1 * zeq + (tbs * tbs - kas) * kB);
+             const double flow = (std::pow(tbs, 4) * (k0 * std::tan(phs) + tbs * tbs) - kas) * kB * gs * zz;
+             return sand_coef(zeq / kB, 0) * std::min(wedge, flow);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::SinglePile m;
+        m.layers = {{1, 0.0, top, clay.row(), {}}, {c.type, top, 10.0, c.soil.row(), {}},
+                    {1, 10.0, 30.0, clay.row(), {}}};
+        m.curves = {x};
+        std::string text = m.text();
+        // control item 16 on
+        const std::size_t at = text.find("* CONTROL DATA\n") + 15;
+        std::istringstream in(text.substr(at, text.find('\n', at) - at));
+        std::string items;
+        int v = 0;
+        for (int k = 1; in >> v; ++k) items += std::to_string(k == 16 ? 1 : v) + (k < 24 ? " " : "");
+        text.replace(at, text.find('\n', at) - at, items);
+        test::RunDir dir("soils");
+        dir.run(text);
+        const std::string echo = dir.read(6);
+        const auto t = table_n(echo);
+        ASSERT_EQ(t.size(), 1u);
+        const Printed& p = t[0];
+        EXPECT_NE(p.name.find(c.name), std::string::npos) << p.name;
+        const double zeq = p.after("EQ. DEPTH =");
+        ASSERT_GT(zeq, 0.5);
+        ASSERT_LT(zeq, z - 0.5);  // far from z: the depths are told apart
+        ASSERT_FALSE(p.pts.empty());
+        const double last = p.pts.back().second;
+        // the printed equivalent depth has two decimals
+        const double lo = std::min(c.pu(zeq - 0.005, z), c.pu(zeq + 0.005, z));
+        const double hi = std::max(c.pu(zeq - 0.005, z), c.pu(zeq + 0.005, z));
+        EXPECT_GE(last, lo * (1 - 2e-4)) << p.block;
+        EXPECT_LE(last, hi * (1 + 2e-4)) << p.block;
+        EXPECT_GT(std::fabs(c.pu(z, z) / last - 1.0), 0.1);
+    }
+}
+
 /// The worked curve of docs/SOILS.md: its quoted table N lines stand in the
 /// echo of the model it describes, in order, and so does the last point of
 /// table H that it quotes.

@@ -68,6 +68,7 @@ TEST_F(StiffClay, FloorModulusAndInitialLine) {
 
 TEST_F(StiffClay, LayerSumIndependentOfLoading) {
     make(3);
+    rc->inp.c.KLAYER = 1;  // the sum is formed for the equivalent depths
     double sums[2];
     for (int kload : {1, 0}) {
         rc->ctl.cc.STATIC = kload == 1;

@@ -78,11 +78,12 @@ TEST_F(StiffClayW, FormsOfTheCurve) {
 }
 
 TEST_F(StiffClayW, LayerSumRatio) {
-    // A second stiff-clay layer from X = 600 to 720 whose top keeps its real
-    // depth: As = 0.6, Ac = 0.3 and pc = 11 c b at its nodes 612..720.  The
-    // first stands for the 12 in above it with its own pc (a previous pc of 0
-    // lost half its share), nine more their full 12 in.
+    // A second stiff-clay layer from X = 600 to 720, the same clay as the
+    // first, so its top keeps its real depth: As = 0.6, Ac = 0.3 and pc =
+    // 11 c b all along it.  Its sum is the residual factor times pc over
+    // its 120 in.
     rc = test::make_context();
+    rc->inp.c.KLAYER = 1;
     test::add_layer(rc->soil, 2, 0, 600, kClay, kClay);
     test::add_layer(rc->soil, 2, 600, 720, kClay, kClay);
     test::setup_pile(*rc, 1, 1, 60, 12.0, 0.0, 0.0, 24.0);

@@ -158,9 +158,10 @@ TEST_F(UserCurves, CodeFiveLayer) {
     EXPECT_EQ(kfail, 0);
     EXPECT_DOUBLE_EQ(cols.ES(4), 0.5 * 150.0);
     EXPECT_DOUBLE_EQ(cols.P(4), -0.5 * 75.0);
-    // the layer sum: the ultimate p of each node's curve times the increment
-    EXPECT_DOUBLE_EQ(rc->wk.PUSUM(1, 2), (225.0 + 300.0) * 5.0);
-    // curves that stop above the tip
+    // the layer sum: the curves' ultimate p, 150 at X = 10 and 300 at 20,
+    // over the layer down to the tip at 20
+    EXPECT_DOUBLE_EQ(rc->wk.PUSUM(1, 2), 0.5 * (150.0 + 300.0) * 10.0);
+    // curves that stop above the tip: the nodes up to the failing one
     rc->soil.PYYW(1, 2, 0) = 17;
     ASSERT_EQ(run(), 0);
     EXPECT_EQ(kfail, 5);
