@@ -59,6 +59,10 @@ struct Solve {
     double cap_move = 0;  // the cap's horizontal movement (the head's cap_move)
     const EiPlan* ei = nullptr;  // the rigidity update's words for this solve
     PilePass pass = PilePass::HeadForces;
+    // the head of each direction: its connection, deflection, slope and
+    // rotational spring
+    HeadConnection conn[2] = {HeadConnection::Free, HeadConnection::Free};
+    double yt[2] = {}, theta[2] = {}, spring[2] = {};
 };
 
 /// How one run of the iteration ended.
@@ -192,12 +196,29 @@ void straight_line(Solve& s, double yt, RowVec& v) {
 }
 void straight_line(Solve& s, double yt) { straight_line(s, yt, s.w.ydef); }
 
+/// The head coefficients of direction d (rows 1..4 of the recursion) from
+/// the head row's present rigidity: a rotational spring's condition weighs
+/// the spring against that rigidity, so it is formed again whenever the
+/// rigidity changes.
+void head_coefficients(Solve& s, int d) {
+    PileWork& w = s.w;
+    double a, b;
+    BCHEADCOEF(s.conn[d], s.yt[d], s.theta[d], s.spring[d], w.ei[d](kHeadRow), s.h, a, b);
+    BCHEAD(w.a[d], w.b[d], w.c[d], s.yt[d], a, b);
+}
+
 /// Section rigidities by row (rows 3..n+6), the update from the zero
 /// deflection, and the head coefficients of each direction.
 void rigidity_and_head(Solve& s, const double* yt, const double* theta, const HeadConnection* conn,
                        const double* spring) {
     const RunContext& rc = s.rc;
     PileWork& w = s.w;
+    for (int d = 0; d < 2; ++d) {
+        s.conn[d] = conn[d];
+        s.yt[d] = yt[d];
+        s.theta[d] = theta[d];
+        s.spring[d] = spring[d];
+    }
     for (int r = kAboveHeadRow; r <= s.nT + 2; ++r) {
         const int m = std::clamp(row_node(r), 1, s.n + 1);
         const double x = rc.wk.NDIST(s.g, m);
@@ -216,11 +237,7 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const He
         s.ei = plan;
         for (int d = 0; d < s.nd; ++d) EIUPPLAN(rc, *plan, d, w.ei[d], w.y[d], w.flag[d]);
     }
-    for (int d = 0; d < s.nd; ++d) {
-        double a, b;
-        BCHEADCOEF(conn[d], yt[d], theta[d], spring[d], w.ei[d](kHeadRow), s.h, a, b);
-        BCHEAD(w.a[d], w.b[d], w.c[d], yt[d], a, b);
-    }
+    for (int d = 0; d < s.nd; ++d) head_coefficients(s, d);
 }
 
 /// The most a step of a held row is widened: this many
@@ -354,6 +371,8 @@ Outcome iterate(Solve& s) {
             for (int d = 0; d < s.nd; ++d) update_rigidity(s, d, w.ei[d]);
         for (int d = 0; d < s.nd; ++d) {
             for (int r = kHeadRow; r <= s.nT; ++r) w.yold[d](r) = w.y[d](r);
+            // a spring head follows the head row's rigidity of this solve
+            if (s.nonlin && s.conn[d] == HeadConnection::Spring) head_coefficients(s, d);
             BCSOLVE(s.nT, s.h, w.ei[d], w.p, w.es, w.w[d], w.a[d], w.b[d], w.c[d], w.y[d]);
         }
         // deflections that are no longer finite never close: the solve ends
