@@ -164,7 +164,7 @@ TEST(SpringHeads, TheSpringHoldsItsRuleAtTheRigidityTheHeadRowTakes) {
     // yield curvature: one section wherever the head bends.  On a spring of
     // 2E5 kN-m/rad under 173 kN the two heads agree and the head moment is
     // K times the head's slope; so it is on the plateau, the elastic-plastic
-    // pile of Mp = 500 kN-m under three times its yield load.  (The spring's
+    // pile of Mp = 500 kN-m under 800 kN, its head a hinge.  (The spring's
     // coefficients kept the head row's rigidity at zero curvature: curve B
     // gave a head moment of half K times the slope and 12 % more deflection,
     // the plateau's head a slope seven times the spring's rotation.)
@@ -174,7 +174,7 @@ TEST(SpringHeads, TheSpringHoldsItsRuleAtTheRigidityTheHeadRowTakes) {
     const std::string B = "1\n" + curve(0.0, {{0.0, 0.0}, {2e-6 * My, 1e-6 * cy}, {My, cy}, {My, 1.0}});
     const std::string P = "1\n" + curve(0.0, {{0.0, 0.0}, {500.0, 500.0 / kEI}, {500.0, 1.0}});
     const Head a = run(model(3, k, 0.0, 173.0, A)), b = run(model(3, k, 0.0, 173.0, B));
-    const Head p = run(model(3, k, 0.0, 1200.0, P));
+    const Head p = run(model(3, k, 0.0, 800.0, P));
     for (const Head* h : {&a, &b, &p}) {
         ASSERT_TRUE(h->completed) << h->codes;
         EXPECT_NEAR(h->M, k * h->S, 1e-3 * std::fabs(h->M)) << "the spring's rule";
@@ -182,6 +182,35 @@ TEST(SpringHeads, TheSpringHoldsItsRuleAtTheRigidityTheHeadRowTakes) {
     EXPECT_NEAR(b.y, a.y, 5e-3 * a.y);
     EXPECT_NEAR(b.M, a.M, 5e-3 * std::fabs(a.M));
     EXPECT_NEAR(std::fabs(p.M), 500.0, 0.5) << "the head on its plateau";
+}
+
+TEST(MomentCurvatureFamilies, AnElasticPlasticFamilyIsReadAtThePilesAxialForce) {
+    // Curves at 0 and 10,000 kN with plateaus of 400 and 600 kN-m from one
+    // yield curvature; the pile's axial force 5,000 kN: its section is that
+    // of one curve of 500 kN-m, whether the family ends at its plateaus
+    // (three points, an elastic-plastic form) or runs on past them.  A
+    // fixed head under 520 kN, half as much again as its yield load, bends
+    // onto the plateau.  (The three-point family was read at zero axial
+    // force: 400 kN-m and 15 % more deflection.)
+    const double cy = 500.0 / kEI;
+    auto family = [&](bool on) {
+        std::vector<std::pair<double, double>> lo = {{0.0, 0.0}, {400.0, cy}, {400.0, 0.05}};
+        std::vector<std::pair<double, double>> hi = {{0.0, 0.0}, {600.0, cy}, {600.0, 0.05}};
+        if (on) {
+            lo.push_back({400.0, 1.0});
+            hi.push_back({600.0, 1.0});
+        }
+        return "2\n" + curve(0.0, lo) + curve(10000.0, hi);
+    };
+    const Head three = run(model(2, 0.0, 5000.0, 520.0, family(false)));
+    const Head four = run(model(2, 0.0, 5000.0, 520.0, family(true)));
+    const Head one = run(model(2, 0.0, 5000.0, 520.0, "1\n" + curve(0.0, {{0.0, 0.0}, {500.0, cy}, {500.0, 0.05}})));
+    for (const Head* h : {&three, &four, &one}) ASSERT_TRUE(h->completed) << h->codes;
+    EXPECT_NEAR(std::fabs(one.M), 500.0, 0.05);
+    for (const Head* h : {&three, &four}) {
+        EXPECT_NEAR(h->y, one.y, 1e-3 * one.y);
+        EXPECT_NEAR(h->M, one.M, 1e-3 * std::fabs(one.M));
+    }
 }
 
 }  // namespace
