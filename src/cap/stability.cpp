@@ -123,29 +123,36 @@ bool cap_free_definite(int ndof, const double* K, const double* point, const int
 bool cap_holds(RunContext& rc, int ndof, const double* U, const double* point, const int* flags, bool report,
                int& STATUS) {
     const int ngrp = rc.inp.groups();
-    if (ngrp < 1) return false;
+    if (ngrp < 1) return true;
     // the resistance is the forces' own in the plane, against them in space
     const double sense = ndof == 6 ? -1.0 : 1.0;
     CapScratch& scr = cap_scratch(rc, ngrp, 1);
-    // the groups' forces at U: the axial force of each, and which evaluated
+    double F[6], u[6];
+    int kfail = 0;
+    group_forces_quiet(rc, ndof, U, F, STATUS, kfail);
+    if (STATUS != 0) return false;
+    // no pile whose head, free to turn, sways: every pile holds the cap
+    // (and nothing is allocated)
+    bool any = false;
+    for (int g = 1; g <= ngrp; ++g) any = any || scr.slot[g - 1].warn.sway > 0;
+    if (!any) return true;
+    // the axial force of each group, and which evaluated
     std::vector<double> axial(static_cast<std::size_t>(ngrp), 0.0);
     std::vector<double> part(static_cast<std::size_t>(36 * ngrp), 0.0);
     std::vector<char> sound(static_cast<std::size_t>(ngrp), 1);
-    double F[6], u[6];
     auto evaluate = [&](const double* at) {
-        int kfail = 0;
-        group_forces_quiet(rc, ndof, at, F, STATUS, kfail);
+        int kf = 0;
+        group_forces_quiet(rc, ndof, at, F, STATUS, kf);
         for (int g = 1; g <= ngrp; ++g) {
             const PileSlot& p = scr.slot[g - 1];
             if (p.status != 0 || is_failure(p.kfail)) sound[g - 1] = 0;
         }
         return STATUS == 0;
     };
-    if (!evaluate(U)) return true;
-    // no pile whose head, free to turn, sways: every pile holds the cap
-    bool any = false;
-    for (int g = 1; g <= ngrp; ++g) any = any || scr.slot[g - 1].warn.sway > 0;
-    if (!any) return true;
+    for (int g = 1; g <= ngrp; ++g) {
+        const PileSlot& p = scr.slot[g - 1];
+        if (p.status != 0 || is_failure(p.kfail)) sound[static_cast<std::size_t>(g - 1)] = 0;
+    }
     // the difference steps: the iteration's fixed ones, beyond the noise of
     // the piles' closure, the rotation's over a metre
     double ht, hr;
@@ -173,7 +180,7 @@ bool cap_holds(RunContext& rc, int ndof, const double* U, const double* point, c
         for (int side = 0; side < 2; ++side) {
             for (int k = 0; k < ndof; ++k) u[k] = U[k];
             u[j] += side == 0 ? h : -h;
-            if (!evaluate(u)) return true;
+            if (!evaluate(u)) return false;
             const double w = (side == 0 ? 0.5 : -0.5) * sense / h;
             for (int g = 1; g <= ngrp; ++g) {
                 const double* f = slot_values(scr, g);

@@ -37,7 +37,8 @@ bool cap_free_definite(int ndof, const double* K, const double* point, const int
 /// STABILITY LOST UNDER AN AXIAL FORCE OF"), below the cap's warning, on
 /// the runtime file and, where `report`, the results file, and the state
 /// is not held.  A sum that fails without a cause is rounding.  The
-/// evaluations leave no trace in the iteration; STATUS as FVEC's.
+/// evaluations leave no trace in the iteration; STATUS as FVEC's (not
+/// held where it turns nonzero).
 bool cap_holds(RunContext& rc, int ndof, const double* U, const double* point, const int* flags, bool report,
                int& STATUS);
 

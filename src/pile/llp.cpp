@@ -447,7 +447,8 @@ bool definite(Solve& s, int d, double b3, const RowVec& P, bool head) {
 /// nowhere in compression never buckles (a tension only stiffens it), and
 /// a pile that its soil and its head do not hold even without an axial
 /// force (no soil engaged: secant moduli of zero at zero deflection, or a
-/// pile in the air) has lost nothing to its axial force: its matrix is
+/// pile in the air: without the force its head, held in its turn, has no
+/// lateral stiffness) has lost nothing to its axial force: its matrix is
 /// singular whatever the force, and the sign of its pivots is rounding.
 /// The solution is kept; one more solve of the closed pile, two where the
 /// first fails.
@@ -457,7 +458,7 @@ bool laterally_stable(Solve& s, int d) {
     // the head condition's b of row 3, as BCHEAD keeps it
     const double b3 = w.c[d](kAboveHeadRow);
     if (definite(s, d, b3, w.p, false)) return true;
-    return !definite(s, d, b3, w.zero, false);
+    return !definite(s, d, b3, w.zero, true);
 }
 
 /// Whether the closed solution of direction d, its head free to turn and

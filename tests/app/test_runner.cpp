@@ -555,8 +555,10 @@ TEST(RunnerTerminal, AStiffnessLevelWhosePilesFailedSaysItHasNoMatrix) {
 }
 
 TEST(RunnerTerminal, AStiffnessLevelThatEndedShortHasTheMatrixOfTheStateItReached) {
-    // at scale 12 with control item 19 = 0, level 1.0 ends at 50 %: its
-    // step to 62.5 % was not accepted, with pull-out and torsion failures.
+    // at scale 12 with control item 19 = 0, level 1.0 ends at 37.5 %: its
+    // step to 50 % was not accepted, shaft 1 buckling under 5,169 kips with
+    // its head held (it ended at 50 % while shaft 3's spring heads kept the
+    // rigidity of their rows' first slopes).
     // Those are no failures of the state the level reports, which has its
     // matrix; the level once dropped it ("N: 3 FACTOR : 1.0000" over
     // nothing, 2 matrices for 3 levels)
@@ -568,9 +570,9 @@ TEST(RunnerTerminal, AStiffnessLevelThatEndedShortHasTheMatrixOfTheStateItReache
     const std::string cmp = test::slurp(dir.dir() / "model.cmp");
     const std::size_t level3 = cmp.find("STIFFNESS ESTIMATION, POINT :    3/   3");
     ASSERT_NE(level3, std::string::npos) << cmp;
-    EXPECT_NE(cmp.find("    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n", level3), std::string::npos) << cmp;
+    EXPECT_NE(cmp.find("    2 SOLUTION AT    37.50 % OF THE TOTAL LOAD\n", level3), std::string::npos) << cmp;
     EXPECT_FALSE(has(cmp, "NO STIFFNESS MATRIX")) << cmp;
-    EXPECT_TRUE(has(test::slurp(dir.dir() / "model.run"), "THE PILE WARNINGS BELOW ARE OF THE STEP TO  62.50 %"));
+    EXPECT_TRUE(has(test::slurp(dir.dir() / "model.run"), "THE PILE WARNINGS BELOW ARE OF THE STEP TO  50.00 %"));
     EXPECT_EQ(occurrences(test::slurp(dir.dir() / "model.sum"), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 3u);
     const std::string out = test::slurp(dir.dir() / "model.out");
     const std::size_t n3 = out.find("       N:    3  FACTOR :    1.0000\n");
