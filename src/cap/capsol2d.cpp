@@ -11,6 +11,7 @@
 #include "cap/fvec.h"
 #include "core/matrix.h"
 #include "cap/pointdef.h"
+#include "cap/stability.h"
 #include "cap/solve3d.h"
 #include "core/run_status.h"
 #include "input/nodeload.h"
@@ -144,6 +145,15 @@ void cap_resistance(RunContext& rc, const double* U, double* C, double& fc, doub
         cap_member_secant2(rc, C, nullptr, U, st);
         member_printed(rc, C, fc, pos);
     }
+}
+
+/// Whether the cap and its piles hold the state the step closed on (as
+/// the three-dimensional solver's `holds`).
+bool holds(Solve2& s) {
+    double U[3];
+    for (int i = 0; i < 3; ++i) U[i] = s.Us[i] + s.dUs[i];
+    const bool report = cap_scratch(s.rc, s.rc.inp.groups(), 1).reports;
+    return cap_holds(s.rc, 3, U, s.pod ? s.PTXY : nullptr, s.PTFLAG, report, s.IRSTAT);
 }
 
 /// The balance of a step the displacement tests accept: the forces of the
@@ -646,6 +656,11 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
             if (state == 2) {
                 return s.res;
             }
+        }
+        if (state == 1 && !holds(s)) {
+            if (IRSTAT != 0) return s.res;
+            cap.KFAIL = kFailNoClosure;
+            state = -1;
         }
         if (state == 1) {
             s.TPREV = s.TCUR;

@@ -15,6 +15,7 @@
 #include "core/matrix.h"
 #include "cap/piletran.h"
 #include "cap/pointdef.h"
+#include "cap/stability.h"
 #include "core/run_status.h"
 #include "input/nodeload.h"
 #include "core/numeric.h"
@@ -537,6 +538,16 @@ int newton(Solve3& s) {
     return cap_weigh_step(rc, balance(s), s.TCUR, s.nstep, s.iter, s.kept, s.IRSTAT);
 }
 
+/// Whether the cap and its piles hold the state the step closed on
+/// (`cap_holds`).  An unstable state is the one whose cap moves against
+/// its load; its step fails as at a pile that did not close.
+bool holds(Solve3& s) {
+    double U[6];
+    for (int i = 0; i < 6; ++i) U[i] = s.U0[i] + s.S[i];
+    const bool report = cap_scratch(s.rc, s.rc.inp.groups(), 1).reports;
+    return cap_holds(s.rc, 6, U, s.pod ? s.PTXYZ : nullptr, s.PTFLAG, report, s.IRSTAT);
+}
+
 /// Cap tables of an analysis under the total load (TABLE L and its point
 /// blocks); L the loads and U the displacements at the origin.
 void table_l(Solve3& s, const double* L, const double* U, bool point, const double* DP,
@@ -848,6 +859,11 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
             if (state == 2) {
                 return s.res;
             }
+        }
+        if (state == 1 && !holds(s)) {
+            if (IRSTAT != 0) return s.res;
+            cap.KFAIL = kFailNoClosure;
+            state = -1;
         }
         if (state == 1) {
             s.outcome = 1;

@@ -20,10 +20,14 @@ inline void merge_status(int& into, int pile) {
 /// Head-response warning blocks written (bearing, pull-out, torsion).
 struct WarnCounts {
     int bear = 0, pull = 0, tors = 0;
+    // lateral solves of a pile whose head, free to turn, its axial force
+    // has left without lateral stiffness (no warning: the cap weighs it)
+    int sway = 0;
     WarnCounts& operator+=(const WarnCounts& o) {
         bear += o.bear;
         pull += o.pull;
         tors += o.tors;
+        sway += o.sway;
         return *this;
     }
 };

@@ -234,6 +234,15 @@ inline bool section_secant(const EiFamily& f, bool nonsym, double phi, double& E
     return limit(1, f.c[1] > phi);
 }
 
+/// Whether set k is read as user curves, at the pile's axial force, rather
+/// than by the limit values of its elastic-plastic form at zero axial
+/// force (make_family): every set without that form, and a user's set of
+/// elastic-plastic curves at several axial loads, which is given for those
+/// loads (a set of one curve serves every force alike, and keeps its form).
+bool by_curves(const EchoState& ps, int k) {
+    return ps.MCNLSEC(k) != 1 || (k <= ps.MCSETW && ps.MCNCRV(k) > 1);
+}
+
 /// The rows' words of direction dir of group g (pile type t, n increments).
 void form_direction(const RunContext& rc, int g, int t, int n, int dir, EiDirPlan& d) {
     const EchoState& ps = rc.echo;
@@ -260,7 +269,7 @@ void form_direction(const RunContext& rc, int g, int t, int n, int dir, EiDirPla
             d.kind[r] = EiRow::Keep;
             continue;
         }
-        d.kind[r] = ps.MCNLSEC(k) == 1 ? EiRow::Section : EiRow::Curves;
+        d.kind[r] = by_curves(ps, k) ? EiRow::Curves : EiRow::Section;
         // one set per section segment: at most MXEIFAM sets along a pile
         int f = 0;
         while (f < d.nfam && d.fam[f].k != k) ++f;
@@ -286,7 +295,7 @@ void form_direction(const RunContext& rc, int g, int t, int n, int dir, EiDirPla
 /// The axial force's curves of every user set of a direction.
 void choose_direction(const EchoState& ps, double P, EiDirPlan& d) {
     for (int f = 0; f < d.nfam; ++f)
-        if (ps.MCNLSEC(d.fam[f].k) != 1) choose_curves(ps, P, d.fam[f]);
+        if (by_curves(ps, d.fam[f].k)) choose_curves(ps, P, d.fam[f]);
 }
 
 /// The yield flag of the user curves of a family at curvature phi: past

@@ -59,6 +59,10 @@ struct Solve {
     double cap_move = 0;  // the cap's horizontal movement (the head's cap_move)
     const EiPlan* ei = nullptr;  // the rigidity update's words for this solve
     PilePass pass = PilePass::HeadForces;
+    // the head of each direction: its connection, deflection, slope and
+    // rotational spring
+    HeadConnection conn[2] = {HeadConnection::Free, HeadConnection::Free};
+    double yt[2] = {}, theta[2] = {}, spring[2] = {};
 };
 
 /// How one run of the iteration ended.
@@ -199,12 +203,29 @@ void straight_line(Solve& s, double yt, RowVec& v) {
 }
 void straight_line(Solve& s, double yt) { straight_line(s, yt, s.w.ydef); }
 
+/// The head coefficients of direction d (rows 1..4 of the recursion) from
+/// the head row's present rigidity: a rotational spring's condition weighs
+/// the spring against that rigidity, so it is formed again whenever the
+/// rigidity changes.
+void head_coefficients(Solve& s, int d) {
+    PileWork& w = s.w;
+    double a, b;
+    BCHEADCOEF(s.conn[d], s.yt[d], s.theta[d], s.spring[d], w.ei[d](kHeadRow), s.h, a, b);
+    BCHEAD(w.a[d], w.b[d], w.c[d], s.yt[d], a, b);
+}
+
 /// Section rigidities by row (rows 3..n+6), the update from the zero
 /// deflection, and the head coefficients of each direction.
 void rigidity_and_head(Solve& s, const double* yt, const double* theta, const HeadConnection* conn,
                        const double* spring) {
     const RunContext& rc = s.rc;
     PileWork& w = s.w;
+    for (int d = 0; d < 2; ++d) {
+        s.conn[d] = conn[d];
+        s.yt[d] = yt[d];
+        s.theta[d] = theta[d];
+        s.spring[d] = spring[d];
+    }
     for (int r = kAboveHeadRow; r <= s.nT + 2; ++r) {
         const int m = std::clamp(row_node(r), 1, s.n + 1);
         const double x = rc.wk.NDIST(s.g, m);
@@ -223,11 +244,7 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const He
         s.ei = plan;
         for (int d = 0; d < s.nd; ++d) EIUPPLAN(rc, *plan, d, w.ei[d], w.y[d], w.flag[d]);
     }
-    for (int d = 0; d < s.nd; ++d) {
-        double a, b;
-        BCHEADCOEF(conn[d], yt[d], theta[d], spring[d], w.ei[d](kHeadRow), s.h, a, b);
-        BCHEAD(w.a[d], w.b[d], w.c[d], yt[d], a, b);
-    }
+    for (int d = 0; d < s.nd; ++d) head_coefficients(s, d);
 }
 
 /// The most a step of a held row is widened: this many
@@ -361,6 +378,8 @@ Outcome iterate(Solve& s) {
             for (int d = 0; d < s.nd; ++d) update_rigidity(s, d, w.ei[d]);
         for (int d = 0; d < s.nd; ++d) {
             for (int r = kHeadRow; r <= s.nT; ++r) w.yold[d](r) = w.y[d](r);
+            // a spring head follows the head row's rigidity of this solve
+            if (s.nonlin && s.conn[d] == HeadConnection::Spring) head_coefficients(s, d);
             BCSOLVE(s.nT, s.h, w.ei[d], w.p, w.es, w.w[d], w.a[d], w.b[d], w.c[d], w.y[d]);
         }
         // deflections that are no longer finite never close: the solve ends
@@ -402,36 +421,20 @@ Outcome iterate(Solve& s) {
     }
 }
 
-/// Whether the cap's turning rests on this pile alone: a model of one pile
-/// group (one pile in space, one row in the plane) whose analysis has no
-/// point of definition holding the cap's rotations.  Elsewhere the other
-/// piles, pushed and pulled along their axes, hold the cap's turning far
-/// more stiffly than a pile's bending, and a pile's head turns as its
-/// connection says.
-bool turns_with_cap(const Solve& s) {
-    const InputData& in = s.rc.inp;
-    if (in.groups() != 1) return false;
-    const int c = s.rc.ctl.cc.ICASE;
-    if (s.rc.ctl.cc.ICOMB != 0 || c < 1 || c > MXLC || !in.has_point(c)) return true;
-    const bool plane = in.c.plane();
-    for (int i : {3, 5, 6})
-        if ((plane ? i == 3 : true) && in.PTFLAG(c, i) != 0) return true;  // a rotation the load gives
-    return false;
-}
-
 /// Whether the beam-column of direction d, under the axial forces P by
-/// row, is positive definite with its head free to move as the cap moves
-/// it and turning by the head condition y(3) = (1 - b3) + b3 y(5) of a
-/// unit translation that keeps the head's slope (b3 = -1 for a head free
-/// to turn, 1 for a held one): the elimination with the head held has no
-/// negative pivot, and the head's lateral stiffness, its shear under the
-/// unit head deflection with no load, is positive beyond rounding.  Uses
-/// the direction's recursion coefficients and ydef as scratch.
-bool definite(Solve& s, int d, double b3, const RowVec& P) {
+/// row, is positive definite with its head deflection held and its turn by
+/// the head condition y(3) = a + b3 y(5) (b3 = -1 for a head free to turn,
+/// 1 for a held one, between them for a spring, as BCHEAD keeps it): the
+/// elimination has no negative pivot; with `head`, besides, the head's
+/// lateral stiffness, its shear under the unit head deflection with no
+/// load, is positive beyond rounding.  Uses the direction's recursion
+/// coefficients and ydef as scratch.
+bool definite(Solve& s, int d, double b3, const RowVec& P, bool head) {
     PileWork& w = s.w;
     BCHEAD(w.a[d], w.b[d], w.c[d], 1.0, 1.0 - b3, b3);
     RowVec& yu = w.ydef;
     if (BCSOLVE(s.nT, s.h, w.ei[d], P, w.es, w.zero, w.a[d], w.b[d], w.c[d], yu) > 0) return false;
+    if (!head) return true;
     double k = 0.0, size = 0.0;
     for (int r = kHeadRow; r <= s.nT; ++r) {
         const double wr = (r == kHeadRow || r == s.nT) ? 0.5 : 1.0;
@@ -442,38 +445,55 @@ bool definite(Solve& s, int d, double b3, const RowVec& P) {
 }
 
 /// Whether the closed solution of direction d is laterally stable under
-/// its axial force.  The head turns as its connection has it (its rotation
-/// held, free or on its spring), or freely where the cap's turning rests
-/// on this pile alone (the pile then holds the cap's turning as well as
-/// its own).  The pile has lost its stability where its axial force turns
-/// a beam-column that is positive definite without it into one that is
-/// not: past the buckling load the solution is the unstable one of a
-/// system the pile cannot hold (its head moving against its load).  A
-/// pile nowhere in compression never buckles (a tension only stiffens it),
-/// and a pile that its soil and its head do not hold even without an axial
+/// its axial force between its head and its tip: with its head held by the
+/// cap (its deflection held, its turn as its connection has it), the pile
+/// must resist every lateral movement of its nodes.  A pile that fails
+/// buckles whatever holds its head: between its head and its tip, or at a
+/// tip that carries its axial force and kicks out sideways.  What the
+/// head's own movement costs is the cap's to weigh (`sways`).  A pile
+/// nowhere in compression never buckles (a tension only stiffens it), and
+/// a pile that its soil and its head do not hold even without an axial
 /// force (no soil engaged: secant moduli of zero at zero deflection, or a
-/// pile in the air) has lost nothing to its axial force: its matrix is
+/// pile in the air: without the force its head, held in its turn, has no
+/// lateral stiffness) has lost nothing to its axial force: its matrix is
 /// singular whatever the force, and the sign of its pivots is rounding.
 /// The solution is kept; one more solve of the closed pile, two where the
 /// first fails.
-bool laterally_stable(Solve& s, int d, bool free_turn) {
+bool laterally_stable(Solve& s, int d) {
     PileWork& w = s.w;
     bool compressed = false;
     for (int r = kAboveHeadRow; r <= s.nT + 2 && !compressed; ++r) compressed = w.p(r) > 0.0;
     if (!compressed) return true;
     // the head condition's b of row 3, as BCHEAD keeps it
-    const double b3 = free_turn ? -1.0 : w.c[d](kAboveHeadRow);
-    if (definite(s, d, b3, w.p)) return true;
-    return !definite(s, d, b3, w.zero);
+    const double b3 = w.c[d](kAboveHeadRow);
+    if (definite(s, d, b3, w.p, false)) return true;
+    return !definite(s, d, b3, w.zero, true);
 }
 
-/// The iteration, then the closed solution's lateral stability.
+/// Whether the closed solution of direction d, its head free to turn and
+/// to sway, has lost its lateral stiffness to its axial force: the
+/// weakest hold a cap can give its head.  Such a pile may still stand
+/// where the rest of its cap holds it: the cap solvers then test the cap
+/// and its piles together; a cap all of whose piles keep it cannot lose
+/// its stability.  One solve more per closed pile in compression.
+bool sways(Solve& s, int d) {
+    if (!(s.Ph > 0.0)) return false;
+    if (definite(s, d, -1.0, s.w.p, true)) return false;
+    return definite(s, d, -1.0, s.w.zero, true);
+}
+
+/// The iteration, then the closed solution's lateral stability; a head
+/// that sways is counted for the cap.
 Outcome iterate_stable(Solve& s) {
     const Outcome o = iterate(s);
     if (o != Outcome::Closed) return o;
-    const bool free_turn = turns_with_cap(s);
     for (int d = 0; d < s.nd; ++d)
-        if (!laterally_stable(s, d, free_turn)) return Outcome::Buckled;
+        if (!laterally_stable(s, d)) return Outcome::Buckled;
+    for (int d = 0; d < s.nd; ++d)
+        if (sways(s, d)) {
+            ++s.own.warn.sway;
+            break;
+        }
     return o;
 }
 
