@@ -22,36 +22,16 @@ int node_count(const RunContext& rc, int g) {
 void PROFNODE(const RunContext& rc, int g, NodeTable which, double* v) {
     const WorkArrays& wk = rc.wk;
     const bool load = which == NodeTable::LoadY || which == NodeTable::LoadZ;
-    const RArr2& D = load ? wk.DLDEP : wk.SMDEP;
     const RArr2& Q = which == NodeTable::LoadY   ? wk.DLVALY
                      : which == NodeTable::LoadZ ? wk.DLVALZ
                      : which == NodeTable::MoveY ? wk.SMVALY
                                                  : wk.SMVALZ;
+    // the table holds one row per node of the group's pile, row m at node
+    // m's own distance (node_distance): each node takes its own row, the
+    // tip too, whatever rounding its distance has
     const int nrow = std::min(load ? wk.NDLNOD(g) : wk.NSMNOD(g), MXNODE);
     const int nn = node_count(rc, g);
-    if (nrow < 1) {
-        for (int m = 1; m <= nn; ++m) v[m] = 0.0;
-        return;
-    }
-    const double head = wk.GHEAD(g);
-    int j = 2;
-    for (int m = 1; m <= nn; ++m) {
-        const double d = wk.NDIST(g, m) - head;
-        if (d < D(g, 1) || d > D(g, nrow)) {
-            v[m] = 0.0;
-            continue;
-        }
-        if (nrow == 1) {  // a table of one row: only its own depth lies inside
-            v[m] = Q(g, 1);
-            continue;
-        }
-        while (j < nrow && d > D(g, j)) ++j;
-        const double d0 = D(g, j - 1), d1 = D(g, j);
-        if (std::fabs(d1 - d0) < 1e-5)
-            v[m] = (Q(g, j) + Q(g, j - 1)) / 2.0;
-        else
-            v[m] = Q(g, j - 1) + (d - d0) * (Q(g, j) - Q(g, j - 1)) / (d1 - d0);
-    }
+    for (int m = 1; m <= nn; ++m) v[m] = m <= nrow ? Q(g, m) : 0.0;
 }
 
 void DLOADLOC(const RunContext& rc, PileRows& own, int g) {
