@@ -725,6 +725,8 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
             own.NDEQK(k, 2) = std::fabs(y) > sp(1e-14f) ? w.ps[0](node_row(k)) / y : 0.0;
             own.EQKEI(k, 1) = w.ei[0](node_row(k));
         }
+        // the row below the tip, which the tip's equation reads
+        own.EQKEI(s.n + 2, 1) = w.ei[0](node_row(s.n + 2));
         return out;
     }
 
@@ -825,6 +827,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
                 own.EQKEI(m, 1 + d) = w.ei[d](node_row(m));
             }
         }
+        for (int d = 0; d < 2; ++d) own.EQKEI(s.n + 2, 1 + d) = w.ei[d](node_row(s.n + 2));
         return out;
     }
 
