@@ -124,6 +124,11 @@ struct WorkArrays {
     // stiffness takes it when the rigidity follows the bending (control
     // item 9).  Written with PTEQK.
     RArr3 EQKEI;
+    // The extremes over the nodes of each group's last scratch records
+    // (group, 1 minimum 2 maximum, quantity 1..29) in the reports' units,
+    // whole: the summaries name the pile of the larger value where the
+    // records' five digits tie.  Written by NODEXTR (report/nodextr).
+    RArr3 NDEXT;
     // Node markers (group, row, 1..2) kept with the per-node records; no
     // routine fills or reads them.
     IArr3 NDMRK1, NDMRK2;
