@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/noderows.h"
 #include "pile/records.h"
 
 namespace tolve {
@@ -26,12 +27,41 @@ void PROFNODE(const RunContext& rc, int g, NodeTable which, double* v) {
                      : which == NodeTable::LoadZ ? wk.DLVALZ
                      : which == NodeTable::MoveY ? wk.SMVALY
                                                  : wk.SMVALZ;
-    // the table holds one row per node of the group's pile, row m at node
-    // m's own distance (node_distance): each node takes its own row, the
-    // tip too, whatever rounding its distance has
+    const RArr2& D = load ? wk.DLDEP : wk.SMDEP;
     const int nrow = std::min(load ? wk.NDLNOD(g) : wk.NSMNOD(g), MXNODE);
     const int nn = node_count(rc, g);
-    for (int m = 1; m <= nn; ++m) v[m] = m <= nrow ? Q(g, m) : 0.0;
+    // the analysis's tables hold one row per node of the group's pile, row
+    // m at node m's own distance (node_distance): each node takes its own
+    // row, the tip too, whatever rounding its distance has
+    if (nrow == nn) {
+        for (int m = 1; m <= nn; ++m) v[m] = Q(g, m);
+        return;
+    }
+    if (nrow < 1) {
+        for (int m = 1; m <= nn; ++m) v[m] = 0.0;
+        return;
+    }
+    // a table of other rows: read between its rows at each node's distance
+    const int t = pile_type(rc, g);
+    const double h = t >= 1 && t <= MXPTYP1 ? pile_inc_length(rc, t) : 0.0;
+    int j = 2;
+    for (int m = 1; m <= nn; ++m) {
+        const double d = node_distance(m, h);
+        if (d < D(g, 1) || d > D(g, nrow)) {
+            v[m] = 0.0;
+            continue;
+        }
+        if (nrow == 1) {  // a table of one row: only its own depth lies inside
+            v[m] = Q(g, 1);
+            continue;
+        }
+        while (j < nrow && d > D(g, j)) ++j;
+        const double d0 = D(g, j - 1), d1 = D(g, j);
+        if (std::fabs(d1 - d0) < 1e-5)
+            v[m] = (Q(g, j) + Q(g, j - 1)) / 2.0;
+        else
+            v[m] = Q(g, j - 1) + (d - d0) * (Q(g, j) - Q(g, j - 1)) / (d1 - d0);
+    }
 }
 
 void DLOADLOC(const RunContext& rc, PileRows& own, int g) {
