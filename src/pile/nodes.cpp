@@ -41,12 +41,12 @@ void PROFNODE(const RunContext& rc, int g, NodeTable which, double* v) {
         for (int m = 1; m <= nn; ++m) v[m] = 0.0;
         return;
     }
-    // a table of other rows: read between its rows at each node's distance
-    const int t = pile_type(rc, g);
-    const double h = t >= 1 && t <= MXPTYP1 ? pile_inc_length(rc, t) : 0.0;
+    // a table of other rows: read between its rows at each node's
+    // distance below the head
+    const double head = wk.GHEAD(g);
     int j = 2;
     for (int m = 1; m <= nn; ++m) {
-        const double d = node_distance(m, h);
+        const double d = wk.NDIST(g, m) - head;
         if (d < D(g, 1) || d > D(g, nrow)) {
             v[m] = 0.0;
             continue;

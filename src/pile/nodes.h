@@ -26,8 +26,8 @@ enum class NodeTable { LoadY, LoadZ, MoveY, MoveZ };
 
 /// v[m], m = 1..n+1: the group's table value of node m: its row m where the
 /// table has a row per node (as the analysis forms it, at the node's
-/// distance below the head); else read at the node's distance (m - 1) h,
-/// 0 outside the table's depths, where two rows lie less than 1e-5 apart
+/// distance below the head); else read at the node's distance below the
+/// head (NDIST less the head), 0 outside the table's depths, where two rows lie less than 1e-5 apart
 /// the mean of their values.
 void PROFNODE(const RunContext& rc, int g, NodeTable which, double* v);
 
