@@ -280,9 +280,11 @@ void elastic_rows(RunContext& rc, io::Unit& u, int s) {
         }
         return;
     }
-    static constexpr int kCols[8] = {kXsDiameter, kXsPerimeter, kXsArea,   kXsIz,
-                                     kXsIy,       kXsGJ,        kXsMomentZ, kXsShear};
-    auto row = [&](const int (&c)[8]) {
+    // the second shear capacity last: the shear of the second direction's
+    // demand ratio is over it
+    static constexpr int kCols[9] = {kXsDiameter, kXsPerimeter, kXsArea,   kXsIz,   kXsIy,
+                                     kXsGJ,       kXsMomentZ,   kXsShear, kXsShearY};
+    auto row = [&](const int (&c)[9]) {
         WRREAL(u, 12, 4, CVMM(rc, X(c[0])));
         WRREAL(u, 14, 5, CVMM(rc, X(c[1])));
         WRREAL(u, 12, 4, CVMM2(rc, X(c[2])));
@@ -292,6 +294,7 @@ void elastic_rows(RunContext& rc, io::Unit& u, int s) {
         WRREAL(u, 12, 4, CVKIP(rc, X(c[5])));
         WRREAL(u, 12, 4, CVKIP(rc, X(c[6])));
         WRREAL(u, 12, 4, CVKIP(rc, X(c[7])));
+        WRREAL(u, 12, 4, CVKIP(rc, X(c[8])));
         WREOL(u);
     };
     WRBLANK(u, 2);
@@ -592,7 +595,7 @@ void ECHOXS(RunContext& rc) {
         "' Mn,',A3,A1,A2,5X,' Vn,',A3)");
     static const io::Format FEL3(
         "(/2X,'  SECT',9X,'DIAM,',A2,3X,2X,'PERIM,',A2,1X,2X,'AREA,',A2,A2,A1,2X,' Iz,',A2,A2,A1,3X,"
-        "' Iy,',A2,A2,A1,2X,' GJ,',A3,A1,A2,A2,A1,2X,' Mn,',A3,A1,A2,3X,' Vn,',A3)");
+        "' Iy,',A2,A2,A1,2X,' GJ,',A3,A1,A2,A2,A1,2X,' Mn,',A3,A1,A2,3X,' Vn,',A3,4X,' Vn2,',A3)");
     static const io::Format FNL("(/5X,'         NONLINEAR SECTIONS       ')");
     static const io::Format FNL2(
         "(/5X,'  SECT',11X,'DIAM,',A2,5X,'PERIM,',A2,4X,'AREA,',A2,A2,A1,4X,'  I,',A2,A2,A1,4X,"
@@ -626,7 +629,7 @@ void ECHOXS(RunContext& rc) {
             u.write(FEL2, {L, L, L, d.ULPOW, d.UL2, L, d.ULPOW, d.UL4, F, d.ULDASH, d.ULLEN, F});
         else
             u.write(FEL3, {L, L, L, d.ULPOW, d.UL2, L, d.ULPOW, d.UL4, L, d.ULPOW, d.UL4, F,
-                           d.ULDASH, d.ULLEN, d.ULPOW, d.UL2, F, d.ULDASH, d.ULLEN, F});
+                           d.ULDASH, d.ULLEN, d.ULPOW, d.UL2, F, d.ULDASH, d.ULLEN, F, F});
         for (int s = 1; s <= ns; ++s)
             if (!d.section_nonlinear(s)) elastic_rows(rc, u, s);
     }

@@ -32,6 +32,12 @@ constexpr int tip_row(int n) noexcept { return node_row(n + 1); }
 constexpr int row_incs(int r) noexcept { return r - kHeadRow; }
 /// The row j increments below the head (row_incs' inverse).
 constexpr int incs_row(int j) noexcept { return kHeadRow + j; }
+/// The distance of node m below the head along a pile of increment h:
+/// (m - 1) h.  The one formula of every node's distance (the pile's own
+/// division, the node tables of its distributed loads and soil movements),
+/// so that a table row and the node it stands for never fall apart by a
+/// rounding.
+constexpr double node_distance(int m, double h) noexcept { return (m - 1) * h; }
 /// The most increments a pile's rows can hold.
 inline constexpr int kMaxRowIncs = MXNPOS - kHeadRow;
 

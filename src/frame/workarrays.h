@@ -118,11 +118,17 @@ struct WorkArrays {
     // 1 depth below the head, 2 p/y in pile direction y (force/length per
     // length), 3 the same in z (space only).  Written with PTEQK.
     RArr3 NDEQK;
-    // The flexural rigidity at every node (group, node 1..n+1, 1 about z,
-    // 2 about y in space) as the pile's last solve of that pass used it:
-    // the pile-head stiffness takes it when the rigidity follows the
-    // bending (control item 9).  Written with PTEQK.
+    // The flexural rigidity at every node (group, node 1..n+2, 1 about z,
+    // 2 about y in space; node n+2 the finite differences' row below the
+    // tip) as the pile's last solve of that pass used it: the pile-head
+    // stiffness takes it when the rigidity follows the bending (control
+    // item 9).  Written with PTEQK.
     RArr3 EQKEI;
+    // The extremes over the nodes of each group's last scratch records
+    // (group, 1 minimum 2 maximum, quantity 1..29) in the reports' units,
+    // whole: the summaries name the pile of the larger value where the
+    // records' five digits tie.  Written by NODEXTR (report/nodextr).
+    RArr3 NDEXT;
     // Node markers (group, row, 1..2) kept with the per-node records; no
     // routine fills or reads them.
     IArr3 NDMRK1, NDMRK2;

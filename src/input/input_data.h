@@ -571,6 +571,22 @@ struct InputFields {
     int section_aisc_family(int s) const { return section_nonlinear(s) ? XSEMBF(s) : XSAISC(s); }
     static bool aisc_family(int f) { return f == 0 || f == 1 || f == 2 || f == 3 || f == 11 || f == 12; }
     bool section_aisc_pipe(int s) const { return section_aisc_family(s) == 12; }
+    // A section the same in every direction across the pile: a round
+    // outline around a round core or none.  Elastic: the circular pipe
+    // (shape 1) and the AISC pipe; nonlinear: the round concrete shaft (2),
+    // the round shaft with casing (3) unless it embeds an I or H or an AISC
+    // shape other than a pipe, the round prestressed pile (4), the steel
+    // pipe (7) and the AISC pipe (9).  A general section, a user-defined
+    // rigidity and every other shape are not known to be.
+    bool section_round(int s) const {
+        if (!section_nonlinear(s)) return XSETYPE(s) == 1 || (XSETYPE(s) == 5 && section_aisc_pipe(s));
+        switch (XSNTYPE(s)) {
+            case 2: case 4: case 7: return true;
+            case 3: return XSEMB(s) == 0 || XSEMB(s) == 1 || (XSEMB(s) == 3 && section_aisc_pipe(s));
+            case 9: return section_aisc_pipe(s);
+            default: return false;
+        }
+    }
 
     // ---- soil layers (layer 1..NLAYER, from the top): number (not used),
     // soil-type code 1..14, property rows and values per row; X of the top

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numeric.h"
+#include "frame/noderows.h"
 
 namespace tolve {
 
@@ -122,9 +123,12 @@ void load_pile(RunContext& rc, NodeKind& k, int g, int e, int p, double fy, doub
         if (k.movement) return set_profile(k.sets, k.npts, s, z);
         return set_node_load(k.sets, k.npts, s, zp, z, zn, r == 1, r == n + 1);
     };
-    double z = 0.0, zp = 0.0, yp = 0.0, wp = 0.0;
+    double yp = 0.0, wp = 0.0;
     for (int r = 1; r <= n + 1; ++r) {
-        const double zn = z + delta;
+        // the node's distance as the pile's division gives it, and its
+        // neighbours' likewise
+        const double zp = node_distance(r - 1, delta), z = node_distance(r, delta);
+        const double zn = node_distance(r + 1, delta);
         const double y = value(sety, zp, z, zn, r) * fy;
         const double w = twod ? 0.0 : value(setzn, zp, z, zn, r) * fz;
         k.dep(p, r) = z;
@@ -149,8 +153,6 @@ void load_pile(RunContext& rc, NodeKind& k, int g, int e, int p, double fy, doub
         }
         yp = y;
         wp = w;
-        zp = z;
-        z = zn;  // row distances by repeated addition, as the solvers' node distances
     }
 }
 

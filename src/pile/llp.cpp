@@ -645,6 +645,20 @@ double both_ways(double a1, double a2, double c1, double c2, double phi) {
     return std::fabs(a1) / c1 / phi + std::fabs(a2) / c2 / phi;
 }
 
+/// The demand ratio of the space model on a section the same in every
+/// direction: the resultant of the two directions' actions over the
+/// capacity, sqrt((a1 / c1)^2 + (a2 / c2)^2) / phi, which does not turn
+/// with the pile's axes where the two capacities are one (as a round
+/// section's are); the capacities and the factor stand in as in both_ways.
+double resultant_ratio(double a1, double a2, double c1, double c2, double phi) {
+    const double tiny = sp(1e-14f);
+    if (!(c1 > tiny)) c1 = c2;
+    if (!(c2 > tiny)) c2 = c1;
+    if (!(c1 > tiny) || !(phi > 0.0)) return 0.0;
+    const double r1 = a1 / c1, r2 = a2 / c2;
+    return std::sqrt(r1 * r1 + r2 * r2) / phi;
+}
+
 /// Stress and demand ratios by row.
 void section_checks(Solve& s) {
     const RunContext& rc = s.rc;
@@ -678,11 +692,20 @@ void section_checks(Solve& s) {
             const double vn = SECVN(rc, s.g, s.t, x);
             if (vn > tiny && rfs > 0.0) sr = std::fabs(w.V[0](r)) / vn / rfs;
         } else {
-            // each direction's moment and shear over that direction's own
-            // capacity; a capacity given for one direction alone (the one
-            // a nonlinear section's record holds) serves both
-            mr = both_ways(w.M[0](r), w.M[1](r), SECMNZ(rc, s.g, s.t, x), SECMNY(rc, s.g, s.t, x), rfb);
-            sr = both_ways(w.V[0](r), w.V[1](r), SECVNZ(rc, s.g, s.t, x), SECVNY(rc, s.g, s.t, x), rfs);
+            // a round section weighs the resultant moment and shear; any
+            // other each direction's moment and shear over that
+            // direction's own capacity, the sum (the biaxial interaction
+            // of an H section).  A capacity given for one direction alone
+            // (the one a nonlinear section's record holds) serves both
+            const double mz = SECMNZ(rc, s.g, s.t, x), my = SECMNY(rc, s.g, s.t, x);
+            const double vz = SECVNZ(rc, s.g, s.t, x), vy = SECVNY(rc, s.g, s.t, x);
+            if (SECROUND(rc, s.g, s.t, x)) {
+                mr = resultant_ratio(w.M[0](r), w.M[1](r), mz, my, rfb);
+                sr = resultant_ratio(w.V[0](r), w.V[1](r), vz, vy, rfs);
+            } else {
+                mr = both_ways(w.M[0](r), w.M[1](r), mz, my, rfb);
+                sr = both_ways(w.V[0](r), w.V[1](r), vz, vy, rfs);
+            }
         }
         w.mratio(r) = mr;
         w.sratio(r) = sr;
@@ -754,6 +777,8 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
             own.NDEQK(k, 2) = std::fabs(y) > sp(1e-14f) ? w.ps[0](node_row(k)) / y : 0.0;
             own.EQKEI(k, 1) = w.ei[0](node_row(k));
         }
+        // the row below the tip, which the tip's equation reads
+        own.EQKEI(s.n + 2, 1) = w.ei[0](node_row(s.n + 2));
         return out;
     }
 
@@ -854,6 +879,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
                 own.EQKEI(m, 1 + d) = w.ei[d](node_row(m));
             }
         }
+        for (int d = 0; d < 2; ++d) own.EQKEI(s.n + 2, 1 + d) = w.ei[d](node_row(s.n + 2));
         return out;
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/noderows.h"
 #include "pile/records.h"
 
 namespace tolve {
@@ -22,17 +23,26 @@ int node_count(const RunContext& rc, int g) {
 void PROFNODE(const RunContext& rc, int g, NodeTable which, double* v) {
     const WorkArrays& wk = rc.wk;
     const bool load = which == NodeTable::LoadY || which == NodeTable::LoadZ;
-    const RArr2& D = load ? wk.DLDEP : wk.SMDEP;
     const RArr2& Q = which == NodeTable::LoadY   ? wk.DLVALY
                      : which == NodeTable::LoadZ ? wk.DLVALZ
                      : which == NodeTable::MoveY ? wk.SMVALY
                                                  : wk.SMVALZ;
+    const RArr2& D = load ? wk.DLDEP : wk.SMDEP;
     const int nrow = std::min(load ? wk.NDLNOD(g) : wk.NSMNOD(g), MXNODE);
     const int nn = node_count(rc, g);
+    // the analysis's tables hold one row per node of the group's pile, row
+    // m at node m's own distance (node_distance): each node takes its own
+    // row, the tip too, whatever rounding its distance has
+    if (nrow == nn) {
+        for (int m = 1; m <= nn; ++m) v[m] = Q(g, m);
+        return;
+    }
     if (nrow < 1) {
         for (int m = 1; m <= nn; ++m) v[m] = 0.0;
         return;
     }
+    // a table of other rows: read between its rows at each node's
+    // distance below the head
     const double head = wk.GHEAD(g);
     int j = 2;
     for (int m = 1; m <= nn; ++m) {

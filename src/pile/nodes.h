@@ -18,15 +18,17 @@ inline double pile_inc_length(const RunContext& rc, int t) {
     return n >= 1 ? rc.soil.TYPLEN(t) / n : 0.0;
 }
 
-/// The four node tables of a group that PROFNODE interpolates.
+/// The four node tables of a group that PROFNODE reads.
 enum class NodeTable { LoadY, LoadZ, MoveY, MoveZ };
 
 /// Node vectors are indexed by node number: v[m] for m = 1..n+1, node 1 at
 /// the head (over a solver column, node_view() of soil/pysoil.h).
 
-/// v[m], m = 1..n+1: the group's table value at node m's distance below the
-/// head; 0 outside the table's depths; where two rows lie less than 1e-5
-/// apart, the mean of their values.
+/// v[m], m = 1..n+1: the group's table value of node m: its row m where the
+/// table has a row per node (as the analysis forms it, at the node's
+/// distance below the head); else read at the node's distance below the
+/// head (NDIST less the head), 0 outside the table's depths, where two rows lie less than 1e-5 apart
+/// the mean of their values.
 void PROFNODE(const RunContext& rc, int g, NodeTable which, double* v);
 
 /// Resolves the soil-movement points of the input into the axes of group

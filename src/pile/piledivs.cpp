@@ -5,6 +5,7 @@
 
 #include "core/numeric.h"
 #include "core/run_status.h"
+#include "frame/noderows.h"
 #include "pile/nodes.h"
 #include "soil/soilprop.h"
 
@@ -52,7 +53,7 @@ void piledivide(const RunContext& rc, PileRows& own, Sink& sink, int g, int& sta
     const double hv = rc.inp.c.batter_depth() ? h * std::cos(wk.GBATR(g)) : h;
     // Every node from the head (a node on a layer's top lies on it exactly).
     auto node = [&](int m) {
-        own.NDIST(m) = head + (m - 1) * h;
+        own.NDIST(m) = head + node_distance(m, h);
         own.NDEPTH(m) = NODEDEPTH(rc, head, m, hv);
     };
     node(1);

@@ -7,6 +7,7 @@
 #include "frame/primitives.h"
 #include "io/format.h"
 #include "report/minmax.h"
+#include "report/nodextr.h"
 #include "report/pilescr.h"
 
 namespace tolve {
@@ -109,6 +110,7 @@ void scan(RunContext& rc, int kind, int what, int ngrp, bool depths, Extremes& e
     io::Unit& u = rc.units[kPileScratch];
     const int nv = kind == 3 ? 29 : (what == 1 ? 3 : 4);
     GroupValues g;
+    CarriedExtremes ce;
     for (int i = 1; i <= ngrp; ++i) {
         if (!u.is_open() || !read_group(u, kind, what, g)) {
             static const io::Format W(
@@ -120,10 +122,18 @@ void scan(RunContext& rc, int kind, int what, int ngrp, bool depths, Extremes& e
         e.n = nv;
         if (kind == 3) std::copy_n(g.label, 5, e.label);
         row(i, g);
-        if (depths)
+        if (kind == 3) {
+            // the effects: over the piles that carry each quantity, the
+            // pile of the larger value named
+            bool carried[29];
+            pile_carries(rc, i, carried);
+            MINMAXC(i, nv, g.v, pile_extreme_keys(rc, i, what == 1 ? 1 : 2), carried,
+                    depths ? g.dep : nullptr, ce, e.vmin, e.vmax, e.pmin, e.pmax, e.dmin, e.dmax);
+        } else if (depths) {
             MINMAXP(i, nv, e.pmin, e.pmax, g.v, e.vmin, e.vmax, g.dep, e.dmin, e.dmax);
-        else
+        } else {
             MINMAXN(i, nv, g.v, e.vmin, e.vmax, e.pmin, e.pmax);
+        }
     }
     pilescr_close(rc);
 }

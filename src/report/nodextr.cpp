@@ -42,10 +42,26 @@ void NODEXTR(RunContext& rc, int p, int last, double h, const PileNodeTable& tab
         dmin[j] = CVFT(rc, dmin[j]);
         dmax[j] = CVFT(rc, dmax[j]);
     }
+    if (p >= 1 && p <= MXGRP1)
+        for (int j = 1; j <= 29; ++j) {
+            rc.wk.NDEXT(p, 1, j) = vmin[j - 1];
+            rc.wk.NDEXT(p, 2, j) = vmax[j - 1];
+        }
     const std::string label = rc.inp.c.depth_unit();
     io::Unit& u = rc.units[kPileScratch];
     pilescr_extremes(u, p, vmin, dmin, label);
     pilescr_extremes(u, p, vmax, dmax, label);
+}
+
+void pile_carries(const RunContext& rc, int g, bool carried[29]) {
+    for (int j = 0; j < 29; ++j) carried[j] = true;
+    if (g < 1 || g > MXGRP1 || rc.wk.GLSC(g) <= 0) return;
+    for (int j : {1, 5, 6, 7, 8}) carried[j - 1] = false;
+}
+
+const double* pile_extreme_keys(const RunContext& rc, int g, int side) {
+    if (g < 1 || g > MXGRP1) return nullptr;
+    return &rc.wk.NDEXT(g, side, 1);
 }
 
 void NODEXTR(RunContext& rc, int p, int last, int /*idim*/, double h, const PileNodeTable& table) {

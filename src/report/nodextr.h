@@ -18,6 +18,18 @@ void NODEXTR(RunContext& rc, int p, int last, double h, const PileNodeTable& tab
 /// The same with the model dimension before h (not read).
 void NODEXTR(RunContext& rc, int p, int last, int idim, double h, const PileNodeTable& table);
 
+/// Which of the 29 quantities group g's pile carries: all, but a pile on a
+/// user load-settlement curve computes no axial displacement along it,
+/// and so neither quantity 1 nor the displacements in global axes (5 to
+/// 8), which its own tables leave out.  The summaries take each extreme
+/// over the piles that carry the quantity.
+void pile_carries(const RunContext& rc, int g, bool carried[29]);
+
+/// Group g's extremes over its nodes (side 1 the minima, 2 the maxima) as
+/// NODEXTR last wrote them, whole (the records keep five digits); null
+/// for a group outside the tables.
+const double* pile_extreme_keys(const RunContext& rc, int g, int side);
+
 /// The extremes and their depths without writing (stored units): what
 /// NODEXTR writes before the force conversion.
 void node_extremes(int last, double h, const PileNodeTable& table, double vmin[29],

@@ -5,6 +5,7 @@
 #include "frame/primitives.h"
 #include "io/format.h"
 #include "report/minmax.h"
+#include "report/nodextr.h"
 #include "report/pilescr.h"
 #include "report/sumtabs.h"
 
@@ -47,6 +48,8 @@ void PTOPSUM(RunContext& rc, int kind, int what, int ngrp, int /*idim*/, const S
     int pmin[29], pmax[29];
     for (int j = 0; j < 29; ++j) pmin[j] = pmax[j] = 1;
     std::string label(5, ' ');
+    CarriedExtremes ce;
+    bool carried[29];
     PileScrGroup g;
     if (pilescr_open_read(rc) == 0) {
         io::Unit& u13 = rc.units[kPileScratch];
@@ -56,8 +59,9 @@ void PTOPSUM(RunContext& rc, int kind, int what, int ngrp, int /*idim*/, const S
                 MINMAXN(i, n, g.top[mn ? 2 : 3], vmin, vmax, pmin, pmax);
             } else {
                 label = mn ? g.label_min : g.label_max;
-                MINMAXP(i, n, pmin, pmax, mn ? g.vmin : g.vmax, vmin, vmax, mn ? g.dmin : g.dmax,
-                        lmin, lmax);
+                pile_carries(rc, i, carried);
+                MINMAXC(i, n, mn ? g.vmin : g.vmax, pile_extreme_keys(rc, i, mn ? 1 : 2), carried,
+                        mn ? g.dmin : g.dmax, ce, vmin, vmax, pmin, pmax, lmin, lmax);
             }
         }
         pilescr_close(rc);

@@ -3,6 +3,7 @@
 #include "frame/primitives.h"
 #include "io/format.h"
 #include "report/minmax.h"
+#include "report/nodextr.h"
 #include "report/pilescr.h"
 
 namespace tolve {
@@ -143,6 +144,8 @@ void PILESUM(RunContext& rc, int S, int Q, int ngrp, const SelFlags& sel) {
 
     // rows, pile group after pile group
     Extremes e;
+    CarriedExtremes ce;
+    bool carried[29];
     PileScrGroup g;
     if (pilescr_open_read(rc) == 0) {
         io::Unit& u13 = rc.units[kPileScratch];
@@ -167,7 +170,9 @@ void PILESUM(RunContext& rc, int S, int Q, int ngrp, const SelFlags& sel) {
                 for (int j = 1; j <= 29; ++j)
                     if (sel(j) > 0) WRREAL(u18, 12, 4, v[j - 1]);
                 WREOL(u18);
-                MINMAXN(i, 29, v, e.vmin, e.vmax, e.pmin, e.pmax);
+                pile_carries(rc, i, carried);
+                MINMAXC(i, 29, v, pile_extreme_keys(rc, i, mn ? 1 : 2), carried, nullptr, ce, e.vmin,
+                        e.vmax, e.pmin, e.pmax, nullptr, nullptr);
                 WRBLANK(u18, 5);
                 u18.put(mn ? g.label_min : g.label_max);
                 for (int j = 1; j <= 29; ++j)

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "frame/noderows.h"
 #include "io/format.h"
+#include "pile/beamcol.h"
 #include "pile/nodes.h"
+#include "pile/pile_state.h"
 #include "soil/section.h"
 #include "stiffness/bcel.h"
 
@@ -41,25 +44,60 @@ void node_springs(const RunContext& rc, int p, int n, double* sprg) {
 /// above it (nodes 1 and 2 both that of node 1).
 inline int rigidity_node(int j) { return j == 1 ? 1 : j - 1; }
 
-/// The rigidities of group p's n + 1 nodes about z (EIz) and, given, about
-/// y.  Where the rigidity follows the bending (control item 9) each node
-/// takes the secant rigidity the pile's last solve used at that node, so
-/// that the chain carries the state's load at the state's displacements;
-/// else the section's, as above.
+/// The section's rigidities of group p's n + 1 nodes about z (EIz) and,
+/// given, about y, as above: those of a pile whose rigidity does not
+/// follow its bending.
 void node_rigidities(const RunContext& rc, int p, int n, const Array<double, 2>& depth, double* EIz,
                      double* EIy) {
     const WorkArrays& wk = rc.wk;
     const int ip = wk.GPROP(p);
-    const bool state = rc.inp.c.nonlinear_ei();
     for (int j = 1; j <= n + 1; ++j) {
-        if (state) {
-            EIz[j] = wk.EQKEI(p, j, 1);
-            if (EIy != nullptr) EIy[j] = wk.EQKEI(p, j, 2);
-            continue;
-        }
         const double x = depth(p, rigidity_node(j));
         EIz[j] = SECEIZ(rc, p, ip, x);
         if (EIy != nullptr) EIy[j] = SECEIY(rc, p, ip, x);
+    }
+}
+
+/// The head matrix of one bending direction of group p's pile (n
+/// increments of h) as the pile's own solution holds it at its state: the
+/// finite-difference beam-column with each node's rigidity at its node
+/// (EQKEI of direction d, the row below the tip included), each node's
+/// secant soil modulus and, when KAXLD is 1, the axial head force all
+/// along, as the solve of the state had them.  Two solves of the head held
+/// from turning, a unit deflection and a unit slope, give the head shear
+/// (the trapezoidal sum of the soil reaction) and the head moment
+/// (-EI y'' at the head) that the pile's solve gives for any head
+/// movement: k[0] = dV/dy, k[1] = dV/dslope, k[2] = dM/dy, k[3] =
+/// dM/dslope.  The matrix is then the secant of the state exactly (a
+/// chain of elements on the mean of two nodes' rigidities is not, where a
+/// hinge leaves one node far softer than the next).
+void state_direction(const RunContext& rc, int p, int n, double h, int d, const double* sprg, int KAXLD,
+                     double* k) {
+    const WorkArrays& wk = rc.wk;
+    RowVec ei, P, es, q, A, B, C, y;
+    for (RowVec* v : {&ei, &P, &es, &q, &A, &B, &C, &y}) v->fill(0.0);
+    const int nT = tip_row(n);
+    const double axial = KAXLD == 1 ? wk.EQKP1(p) : 0.0;
+    for (int r = kAboveHeadRow; r <= nT + 2; ++r) P(r) = axial;
+    for (int m = 1; m <= n + 2; ++m) ei(node_row(m)) = wk.EQKEI(p, m, d);
+    for (int m = 1; m <= n + 1; ++m) {
+        // the node springs are the modulus over the node's reach
+        const double reach = (m == 1 || m == n + 1) ? 0.5 * h : h;
+        es(node_row(m)) = sprg[m] / reach;
+    }
+    const double h2 = h * h;
+    for (int c = 0; c < 2; ++c) {
+        const double yt = c == 0 ? 1.0 : 0.0, slope = c == 0 ? 0.0 : 1.0;
+        double a = 0.0, b = 0.0;
+        BCHEADCOEF(HeadConnection::Fixed, yt, slope, 0.0, ei(kHeadRow), h, a, b);
+        BCHEAD(A, B, C, yt, a, b);
+        BCSOLVE(nT, h, ei, P, es, q, A, B, C, y);
+        double V = 0.0;
+        for (int m = 1; m <= n + 1; ++m) V += sprg[m] * y(node_row(m));
+        const double M =
+            -ei(kHeadRow) * (y(kAboveHeadRow) - 2.0 * y(kHeadRow) + y(kHeadRow + 1)) / h2;
+        k[c] = V;
+        k[2 + c] = M;
     }
 }
 
@@ -117,7 +155,17 @@ void PILEST2(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K) {
 
     double KC[9] = {}, E[36];
     const double P = wk.EQKP1(p);
-    for (int i = 1; i <= n; ++i) {
+    const bool state = rc.inp.c.nonlinear_ei() && n >= 1;
+    if (state) {
+        // (transverse, rotation) of the head, column by column
+        double k[4];
+        state_direction(rc, p, n, h, 1, sprg, KAXLD, k);
+        KC[1 * 3 + 1] = k[0];
+        KC[2 * 3 + 1] = k[1];
+        KC[1 * 3 + 2] = k[2];
+        KC[2 * 3 + 2] = k[3];
+    }
+    for (int i = 1; i <= (state ? 0 : n); ++i) {
         const int k = n - i + 1;  // upper node; k + 1 the lower node
         BCEL2D(0.5 * (EI[k] + EI[k + 1]), 1.0, h, P, KAXLD, E);
         for (int c = 0; c < 3; ++c)
@@ -148,7 +196,25 @@ void PILEST3(const RunContext& rc, Sink& sink, int p, int KAXLD, double* K) {
 
     double KC[36] = {}, E[144];
     const double P = wk.EQKP1(p);
-    for (int i = 1; i <= n; ++i) {
+    const bool state = rc.inp.c.nonlinear_ei() && n >= 1;
+    if (state) {
+        auto at = [&KC](int i, int j) -> double& { return KC[(j - 1) * 6 + (i - 1)]; };
+        // direction y bends about z (deflection 2, rotation 6); direction z
+        // about y (deflection 3, rotation 5), its slope the rotation's
+        // opposite and its moment the opposite of the moment about y
+        double k[4];
+        state_direction(rc, p, n, h, 1, sprg, KAXLD, k);
+        at(2, 2) = k[0];
+        at(2, 6) = k[1];
+        at(6, 2) = k[2];
+        at(6, 6) = k[3];
+        state_direction(rc, p, n, h, 2, sprg, KAXLD, k);
+        at(3, 3) = k[0];
+        at(3, 5) = -k[1];
+        at(5, 3) = -k[2];
+        at(5, 5) = k[3];
+    }
+    for (int i = 1; i <= (state ? 0 : n); ++i) {
         const int k = n - i + 1;
         BCEL3D(0.5 * (EIz[k] + EIz[k + 1]), 0.5 * (EIy[k] + EIy[k + 1]), 1.0, 1.0, h, P, KAXLD, E);
         for (int c = 0; c < 6; ++c)

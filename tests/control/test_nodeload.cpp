@@ -101,10 +101,12 @@ TEST_F(NodeLoad, ProfileOfASet) {
         EXPECT_DOUBLE_EQ(set_profile(w.SETDL, w.SETDLN, r.s, r.z), r.want) << r.s << " " << r.z;
 }
 
-TEST_F(NodeLoad, RowsByRepeatedAdditionAndTheTipTolerance) {
+TEST_F(NodeLoad, RowsAtTheNodesDistancesAndTheTipTolerance) {
     piles(1, 1.0, 10);
     c.load_case(1);
-    // the tip row lies at the sum of ten increments of 0.1, not at 1.0
+    // the rows lie at the nodes' own distances, (k - 1) h, as the pile's
+    // division puts its nodes; the sum of ten increments of 0.1 falls
+    // short of the tip's 1.0
     double z = 0.0;
     for (int k = 1; k <= 10; ++k) z += 0.1;
     ASSERT_NE(z, 1.0);
@@ -112,11 +114,8 @@ TEST_F(NodeLoad, RowsByRepeatedAdditionAndTheTipTolerance) {
     c.dl_set(2, {{0, 1}, {z - 3e-8, 3}});      // last point just outside
     c.dl_entry(1, 0, 1, 0, 0, 1, 1.0);
     DLOADLC(rc, 1);
-    double acc = 0.0;
-    for (int k = 1; k <= 11; ++k) {
-        EXPECT_EQ(w.DLDEP(1, k), acc) << k;  // bit for bit
-        acc += 0.1;
-    }
+    for (int k = 1; k <= 11; ++k) EXPECT_EQ(w.DLDEP(1, k), (k - 1) * 0.1) << k;  // bit for bit
+    EXPECT_EQ(w.DLDEP(1, 11), 1.0);
     // a load ending a hair before the tip row gives the tip the load of its
     // reach, not the value at a point: the same whether the set's last depth
     // is taken as the tip or falls just short of it

@@ -88,6 +88,10 @@ TEST(SectionShapes, EachShapeIsEchoedAndLeavesTheAnalysisAsItWas) {
         const std::string base = example(m.stem);
         const Outcome given = run(base);
         expect_completed(given);
+        // in space a round shape (a circular or AISC pipe) weighs the
+        // resultant moment and shear of its demand ratios: the round shapes
+        // give one analysis, the others the given one
+        std::string round;
         for (const Shape& sh : shapes) {
             if (sh.plane_only && m.stem != std::string(kWharf)) continue;
             SCOPED_TRACE(std::string(m.stem) + ": " + sh.said);
@@ -98,7 +102,14 @@ TEST(SectionShapes, EachShapeIsEchoedAndLeavesTheAnalysisAsItWas) {
             const Outcome o = run(t);
             expect_completed(o);
             EXPECT_EQ(shape_line(o.echo, 1), std::string("CROSS SECTION TYPE  : ") + sh.said);
-            EXPECT_EQ(analysed(o), analysed(given));
+            const bool is_round = m.stem != std::string(kWharf) && (sh.shape == 1 || (sh.shape == 5 && sh.family == 12));
+            if (!is_round) {
+                EXPECT_EQ(analysed(o), analysed(given));
+            } else if (round.empty()) {
+                round = analysed(o);
+            } else {
+                EXPECT_EQ(analysed(o), round);
+            }
         }
     }
 }

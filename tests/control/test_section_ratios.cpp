@@ -2,10 +2,12 @@
 // section values a run refuses.  One vertical 610 x 12.7 mm pipe, 15 m, on
 // an elastic subgrade, its head fixed to the cap, 100 kN at the cap in the
 // plane model and in space; bending resistance factor 0.9, shear 0.75.
-// Oracles: the hand sum of each printed row (each direction's moment and
-// shear over its own capacity), and the plane twin, which must print the
-// same ratios as the space model loaded along Y, whether the section is
-// elastic or a user-rigidity nonlinear section of the same E I.
+// Oracles: the hand sum of each printed row of an H section (each
+// direction's moment and shear over its own capacity), the hand resultant
+// of a pipe's (the same in every direction: its ratios do not turn with
+// its axes), and the plane twin, which must print the same ratios as the
+// space model loaded along Y, whether the section is elastic or a
+// user-rigidity nonlinear section of the same E I.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,6 +28,8 @@ struct Pipe {
     std::string mn = "1132.8", my = "1132.8", vn = "1787.3", vn2 = "1787.3";
     std::string iz = "1.0633E9", iy = "1.0633E9";
     double fy = 100.0, fz = 0.0;  // the load at the cap (kN)
+    int shape = 1;                // of an elastic section: 1 circular pipe, 4 H
+    std::string theta = "0.0";    // the turn of the section's axes (degrees)
 
     std::string text() const {
         const std::string ones = "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n";
@@ -39,11 +43,11 @@ struct Pipe {
         s += "* LOAD COMBINATIONS\n1 0 0 0 0\n0 0 0 1 0 100 100\n1.0E-5 1.0E-7 1.0 0.1\nCOMBINATION\n"
              "0.9 0.75 1\n2 1 0 0.0 0.0 0 0 0\n0\n" + ones + "1\n1 1.0\n";
         s += "* SETS OF DISTRIBUTED LOAD\n0\n* SETS OF SOIL MOVEMENT\n0\n* PILE GROUPS\n1\n";
-        s += dim == 3 ? "2 2 1 0 0 0 0 0 1 1\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n0.0 0.0 0.0 0.0 90.0 0.0 0.0\n"
+        s += dim == 3 ? "2 2 1 0 0 0 0 0 1 1\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n0.0 0.0 0.0 0.0 90.0 " + theta + " 0.0\n"
                       : "2 1 1 0 0 0 1\n0.0 1.8 1.0 1.0 1.0\n0.0 0.0 0.0 0.0\n";
         s += "* PILE PROPERTIES\n1\n1 1\n75 15.0 1\n0.0 15.0 1\n* CROSS SECTIONS\n1\n";
         if (!user_ei) {
-            s += "1 0 1 0\n'PIPE 610 X 12.7'\n610.0 584.6 0.0 0.0 0.0 0.0 0.0 12.7\n77.0E6 23831.0 " + iz + " " +
+            s += "1 0 " + std::to_string(shape) + " 0\n'PIPE 610 X 12.7'\n610.0 584.6 0.0 0.0 0.0 0.0 0.0 12.7\n77.0E6 23831.0 " + iz + " " +
                  iy + " 0.0 163740.0 " + mn + " " + vn + " 200.0E6 0.0 1916.0 " + std::to_string(given) + " " +
                  my + " " + vn2 + " 0\n12 0 12.7 1 0 0\n'NONE'\n";
         } else {
@@ -95,13 +99,14 @@ void expect_ratio(double got, double want, const std::string& what) {
 }
 
 TEST(SectionRatios, EachDirectionIsWeighedAgainstItsOwnCapacity) {
-    // capacities unequal in the two directions; the load along Y, along Z
-    // and along both
+    // an H section (the same properties), capacities unequal in the two
+    // directions; the load along Y, along Z and along both
     struct Case {
         double fy, fz;
     };
     for (const Case c : {Case{100.0, 0.0}, Case{0.0, 100.0}, Case{80.0, 60.0}}) {
         Pipe p;
+        p.shape = 4;
         p.mn = "1132.8";
         p.my = "900.0";
         p.vn = "1787.3";
@@ -122,6 +127,68 @@ TEST(SectionRatios, EachDirectionIsWeighedAgainstItsOwnCapacity) {
         // the head carries the whole load: its shear ratio is the load's
         expect_ratio(rows[0].sratio, c.fy / 1787.3 / 0.75 + c.fz / 1200.0 / 0.75, what + "the head");
     }
+}
+
+TEST(SectionRatios, ARoundSectionsRatiosDoNotTurnWithItsAxes) {
+    // A 610 mm pipe (Mn 1630 kN-m, Vn 2460 kN both ways) under 100 kN
+    // along Y: turned 45 degrees, or loaded along the diagonal, it prints
+    // the ratios of the unturned pipe, the resultant over the capacity;
+    // the moments and shears of its two directions by hand.
+    auto pipe = [](const std::string& theta, double fy, double fz) {
+        Pipe p;
+        p.mn = p.my = "1630.0";
+        p.vn = p.vn2 = "2460.0";
+        p.theta = theta;
+        p.fy = fy;
+        p.fz = fz;
+        return p;
+    };
+    const Outcome plain = run(pipe("0.0", 100.0, 0.0).text());
+    expect_completed(plain);
+    const std::vector<Row> want = combination_rows(plain, 3);
+    ASSERT_GT(want.size(), 10u);
+    const double d = 100.0 / std::sqrt(2.0);
+    struct Twin {
+        const char* name;
+        Pipe p;
+    };
+    for (const Twin& t : {Twin{"turned 45 degrees", pipe("45.0", 100.0, 0.0)},
+                          Twin{"loaded on the diagonal", pipe("0.0", d, d)}}) {
+        const std::vector<Row> got = combination_rows(run(t.p.text()), 3);
+        ASSERT_EQ(got.size(), want.size()) << t.name;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            const Row& w = got[i];
+            const std::string at = std::string(t.name) + " at x = " + std::to_string(w.x);
+            expect_ratio(w.mratio, want[i].mratio, at + ", moment");
+            expect_ratio(w.sratio, want[i].sratio, at + ", shear");
+            expect_ratio(w.mratio, std::hypot(w.m1, w.m2) / 1630.0 / 0.9, at + ", moment by hand");
+            expect_ratio(w.sratio, std::hypot(w.v1, w.v2) / 2460.0 / 0.75, at + ", shear by hand");
+        }
+    }
+    // capacities unequal: each direction's share over its own capacity, as
+    // a resultant
+    Pipe p = pipe("0.0", 80.0, 60.0);
+    p.my = "900.0";
+    p.vn2 = "1200.0";
+    for (const Row& w : combination_rows(run(p.text()), 3)) {
+        const std::string at = "unequal capacities at x = " + std::to_string(w.x);
+        expect_ratio(w.mratio, std::hypot(w.m1 / 1630.0, w.m2 / 900.0) / 0.9, at + ", moment");
+        expect_ratio(w.sratio, std::hypot(w.v1 / 2460.0, w.v2 / 1200.0) / 0.75, at + ", shear");
+    }
+}
+
+TEST(SectionRatios, TheEchoPrintsTheSecondShearCapacity) {
+    Pipe p;
+    p.vn2 = "1234.5";
+    const Outcome r = run(p.text());
+    expect_completed(r);
+    const std::size_t at = r.echo.find("ELASTIC SECTIONS");
+    ASSERT_NE(at, std::string::npos);
+    const std::size_t head = r.echo.find("Vn2,", at);
+    ASSERT_NE(head, std::string::npos);
+    const std::vector<double> row = numbers(lines_of(r.echo.substr(r.echo.find('\n', head) + 1)).at(0));
+    ASSERT_FALSE(row.empty());
+    EXPECT_NEAR(row.back(), 1234.5, 1e-3);
 }
 
 TEST(SectionRatios, SpacePlaneAndUserRigidityTwinsAgree) {

@@ -5,6 +5,9 @@
 // at 0.1 % of its service load on a linear elastic subgrade, one level;
 // twins: its nonlinear section (curves starting at 180 / 0.0015 = 120,000
 // kN-m^2) and the section elastic at its equivalent E I (102,510 kN-m^2).
+// Then a group whose heads hinge: four fixed-head 610 mm pipes with a
+// moment capacity of 300 kN-m that holds the moment (control item 9), from
+// elastic to hinged heads and beyond, plane and space.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -84,6 +87,99 @@ TEST(StateStiffness, TheMatrixTimesTheDisplacementsGivesTheLoad) {
     // the curves' first slope is stiffer than the section's E I: so is the
     // state's lateral stiffness
     EXPECT_GT(k22[1], 1.03 * k22[0]);
+}
+
+/// Every level's load, displacement and matrix (n by n), in order.
+std::vector<Level> levels(const std::string& node, int n) {
+    std::vector<Level> all;
+    const std::vector<std::string> lines = lines_of(node);
+    for (std::size_t i = 0; i + 5 + n < lines.size(); ++i) {
+        if (lines[i].find("* EQUIVALENT CONCENTRATED LOAD AT ORIGIN *") == std::string::npos) continue;
+        Level l;
+        l.load = numbers(lines[i + 1]);
+        l.disp = numbers(lines[i + 3]);
+        for (int r = 0; r < n; ++r) {
+            std::vector<double> v = numbers(lines[i + 5 + r]);
+            if (!v.empty()) v.erase(v.begin());
+            l.K.push_back(v);
+        }
+        all.push_back(l);
+    }
+    return all;
+}
+
+/// 2 x 2 fixed-head 610 x 12.7 mm pipes, 15 m at 75 increments, 3 m apart,
+/// on an elastic subgrade, straight user head curves (axial 200,000 kN/m,
+/// torsion 10,000 kN-m/rad), Mn = 300 kN-m held from its limit curvature
+/// on; 2000 kN down and 1000 kN along Y at levels 0.5, 1.0, 1.2 and 1.5,
+/// the piles' axial force in the matrix or not.
+std::string hinging_group(int dim, bool axial) {
+    const std::string ones = "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n";
+    std::string s = "GROUP 2X2\nSI UNITS\n* CONTROL DATA\n2 " + std::to_string(dim) + " 0 0 0 1 " +
+                    (dim == 3 ? "1" : "0") + " 0 1 0 0 0 0 0 0 0 0 0 1 0 0 0 0 0\n";
+    s += "* PILE CAP\n4.0 5.0 1.2 0.0 0.0 0\n";
+    s += "* LOAD CASES\n1 0 0 0 0\n0 0 0 1 0 100 100\n1.0E-5 2.5E-7 1.0 0.1\nSERVICE\n0 11 0 0 0 0 0 0\n"
+         "2 10 1.0 0 0.0 0.0 0 0 0 0 0\n0\n" + ones + "1\n2000.0 1000.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n";
+    s += axial ? "16\n0.5\n1.0\n1.2\n1.5\n0\n2\n0.0\n0.0\n0.0\n0.0\n0.0\n0.0\n1.0\n10\n1\n0\n"
+               : "4\n0.5\n1.0\n1.2\n1.5\n";
+    s += "0\n0 0 0 0 0 0 0 0\n0\n* LOAD COMBINATIONS\n0 0 0 0 0\n";
+    s += "* SETS OF DISTRIBUTED LOAD\n0\n* SETS OF SOIL MOVEMENT\n0\n* PILE GROUPS\n";
+    if (dim == 3) {
+        s += "4\n";
+        for (const char* at : {"-1.5 -1.5", "-1.5 1.5", "1.5 -1.5", "1.5 1.5"})
+            s += std::string("2 2 1 0 1 1 0 0 0 0\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n0.0 ") + at + " 0.0 90.0 0.0 0.0\n";
+    } else {
+        s += "2\n";
+        for (const char* y : {"-1.5", "1.5"})
+            s += std::string("2 2 1 0 1 0 0\n0.0 3.0 1.0 1.0 1.0\n0.0 ") + y + " 0.0 0.0\n";
+    }
+    s += "* PILE PROPERTIES\n1\n1 1\n75 15.0 1\n0.0 15.0 1\n* CROSS SECTIONS\n1\n"
+         "1 0 1 0\n'PIPE 610 X 12.7'\n610.0 584.6 0.0 0.0 0.0 0.0 0.0 12.7\n"
+         "77.0E6 23831.0 1.0633E9 1.0633E9 0.0 163740.0 300.0 2460.0 200.0E6 0.0 1916.0 1 300.0 2460.0 0\n"
+         "12 0 12.7 1 0 0\n'NONE'\n";
+    const std::string soil = "9.0 0.0 0.0 20000.0 0.0 0.0 0.0 50.0 2000.0\n";
+    s += "* SOIL LAYERS\n1\n1 12\n0.0 30.0\n2 9\n" + soil + soil;
+    s += "* GENERATED LOAD-SETTLEMENT CURVES\n0\n";
+    if (dim == 3) s += "* GENERATED TORQUE-ROTATION CURVES\n0\n";
+    s += "* USER AXIAL CURVES\n1\n1 3\n-20000.0 -0.1\n0.0 0.0\n20000.0 0.1\n";
+    if (dim == 3) s += "* USER TORQUE CURVES\n1\n1 2\n0.0 0.0\n1000.0 0.1\n";
+    s += "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR SECTION CURVES, FIRST FAMILY\n0\n"
+         "* NONLINEAR SECTION CURVES, SECOND FAMILY\n0\n";
+    return s;
+}
+
+TEST(StateStiffness, AtAHingedStateTheMatrixTimesTheDisplacementsGivesTheLoad) {
+    // The heads reach their capacity between levels 0.5 and 1.0: the
+    // matrix must hold each hinge at its node, as the piles' solution
+    // does, and give back every level's load within 1 % of the row's
+    // terms; plane and space the same, the axial force of the piles in
+    // the matrix or not (the state's own is small beside the bending).
+    for (int dim : {2, 3})
+        for (bool axial : {false, true}) {
+            SCOPED_TRACE(std::string(dim == 2 ? "plane" : "space") + (axial ? ", axial force" : ""));
+            RunDir dir("hinged-stiffness");
+            dir.run(hinging_group(dim, axial));
+            const int n = dim == 2 ? 3 : 6;
+            const std::vector<Level> all = levels(dir.read(12), n);
+            ASSERT_GE(all.size(), 4u);
+            for (std::size_t k = 0; k < 4; ++k) {
+                const Level& l = all[k];
+                ASSERT_EQ(l.load.size(), static_cast<std::size_t>(n));
+                ASSERT_EQ(l.disp.size(), static_cast<std::size_t>(n));
+                for (int r = 0; r < n; ++r) {
+                    ASSERT_EQ(l.K[r].size(), static_cast<std::size_t>(n));
+                    double ku = 0.0, size = std::fabs(l.load[r]);
+                    for (int c = 0; c < n; ++c) {
+                        ku += l.K[r][c] * l.disp[c];
+                        size += std::fabs(l.K[r][c] * l.disp[c]);
+                    }
+                    EXPECT_NEAR(ku, l.load[r], 1e-2 * size + 1e-6) << "level " << k + 1 << ", row " << r + 1;
+                }
+            }
+            // the hinges soften the group: the lateral stiffness falls
+            // from level to level
+            EXPECT_LT(all[3].K[1][1], 0.8 * all[0].K[1][1]);
+        }
 }
 
 }  // namespace
