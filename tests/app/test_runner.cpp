@@ -257,8 +257,9 @@ TEST(RunnerTerminal, AnalysesWithoutAFullSolutionAreCountedInTheLastBlock) {
         EXPECT_GT(step, reached[k]);
         EXPECT_LE(step, 100.0);
         ASSERT_LT(i + 4, l.size());
-        EXPECT_EQ(l[i + 2], "     ** WARNING **  SOME PILES, MAY FAIL IN BEARING!");
-        EXPECT_EQ(l[i + 4].rfind("     ** WARNING **  APPARENT FAILURE IN BEARING", 0), 0u) << l[i + 4];
+        // (in bearing or, on the battered rear row, in pull-out)
+        EXPECT_EQ(l[i + 2].rfind("     ** WARNING **  SOME PILES, MAY FAIL IN ", 0), 0u) << l[i + 2];
+        EXPECT_EQ(l[i + 4].rfind("     ** WARNING **  APPARENT FAILURE IN ", 0), 0u) << l[i + 4];
         ++k;
     }
     EXPECT_EQ(k, 2);
@@ -272,7 +273,7 @@ TEST(RunnerTerminal, AnalysesWithoutAFullSolutionAreCountedInTheLastBlock) {
             ++leads;
             under = true;
             ASSERT_LT(i + 2, r.size());
-            EXPECT_EQ(r[i + 2], "     ** WARNING **  SOME PILES, MAY FAIL IN BEARING!");
+            EXPECT_EQ(r[i + 2].rfind("     ** WARNING **  SOME PILES, MAY FAIL IN ", 0), 0u) << r[i + 2];
         }
         if (r[i].find("* TABLE") != std::string::npos) under = false;
         if (r[i].rfind("     ** WARNING **  APPARENT FAILURE", 0) != 0) continue;
@@ -416,18 +417,18 @@ TEST(RunnerTerminal, AFlexibleCapNamesItsPilesFailuresAsTheRigidCapDoes) {
 TEST(RunnerTerminal, APlateThatDivergesIsTheReasonNotThePilesOfItsAttempts) {
     // the flexible-cap example with a plate 0.03 m thick of the least
     // modulus: every attempt of every analysis fails down to the minimum
-    // increment, the load cases' running away, their piles far beyond
-    // their curves, and the combination's ending on a pile that does not
-    // close.  Once the terminal said "piles failed" for those attempts and
+    // increment, the first load case's at its iteration limit, the second
+    // case's and the combination's running away, their piles far beyond
+    // their curves.  Once the terminal said "piles failed" for those attempts and
     // nothing of the plate, whose log the summary alone held.
     test::RunDir dir("runner");
     test::spit(dir.dir() / "model.inp",
                edited(edited(example("flexible_cap_3d_si.inp"), "\n4.0 4.0 0.6 0.0 0.0 0 ", "\n4.0 4.0 0.03 0.0 0.0 0 "),
-                      "\n0.0 0.0 4 4 3.0E7 0.2 ", "\n0.0 0.0 4 4 1.0E5 0.2 "));
+                      "\n0.0 0.0 4 4 3.0E7 0.2 ", "\n0.0 0.0 4 4 1.2E5 0.2 "));
     const Said s = runner("run model.inp", dir.dir());
     EXPECT_EQ(s.exit, 1) << s.out << s.err;
     const std::string analyses[3] = {"LOAD CASE 1", "LOAD CASE 2", "LOAD COMB. 1"};
-    const std::string how[3] = {"ITERATION DIVERGED", "ITERATION DIVERGED", "A PILE DID NOT CLOSE"};
+    const std::string how[3] = {"NO CONVERGENCE", "ITERATION DIVERGED", "ITERATION DIVERGED"};
     EXPECT_TRUE(has(s.out, "analyses without a full solution:\n"
                            "  load case 1 (ANALYSIS DUE TO TOTAL LOAD): 3 NO CONVERGENCE ON PILE CAP\n"
                            "  load case 2 (ANALYSIS DUE TO TOTAL LOAD): 3 NO CONVERGENCE ON PILE CAP\n"
@@ -673,8 +674,8 @@ TEST(RunnerTerminal, AStiffnessLevelAtAPointOfDefinitionPrintsTheLoadItsStateCar
         std::size_t n;
         double prescribed;  // the reaction along X that table L prints
     } rows[] = {
-        {"space", space, "N:    2  FACTOR :    1.0000", 6, 5.83500e5},
-        {"plane", plane, "N:    1  FACTOR :    1.0000", 3, 133.741},
+        {"space", space, "N:    2  FACTOR :    1.0000", 6, 5.83518e5},
+        {"plane", plane, "N:    1  FACTOR :    1.0000", 3, 133.744},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.what);

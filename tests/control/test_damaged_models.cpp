@@ -609,10 +609,10 @@ TEST(DamagedModels, YFactorOfZeroIsNoSoilResistance) {
 // that are no longer finite, which ends them there, short of their limit of
 // 100.  Each warning of a pile that did not close says after how many
 // iterations, and why when it was not the limit: once "NO CLOSURE OF A LLP
-// AFTER 62 ITERATIONS: DEFLECTIONS RAN AWAY" of group 2 (where it runs away
+// AFTER 47 ITERATIONS: DEFLECTIONS RAN AWAY" of group 2 (where it runs away
 // follows the iteration's path: the rows past the shafts' capacity take
 // widened steps, and those leaving a hinge go to their limit at once; the
-// weak rock's strength averaged from its layer's top moved it from 24).  The runtime file and the results
+// weak rock's strength averaged from its layer's top, the layer sums and the axial force along the piles moved it from 24).  The runtime file and the results
 // report say the same.
 TEST(DamagedModels, APileIterationThatRunsAwaySaysSo) {
     test::RunDir dir("llprunaway");
@@ -641,7 +641,7 @@ TEST(DamagedModels, APileIterationThatRunsAwaySaysSo) {
     }
     EXPECT_GE(ran_away, 1) << run;
     EXPECT_GE(at_limit, 1) << run;
-    EXPECT_NE(run.find(lead + "   62  ITERATIONS: DEFLECTIONS RAN AWAY     PILE GROUP    2\n"), std::string::npos)
+    EXPECT_NE(run.find(lead + "   47  ITERATIONS: DEFLECTIONS RAN AWAY     PILE GROUP    2\n"), std::string::npos)
         << run;
     std::vector<std::string> reported;
     for (const std::string& l : test::lines_of(out))

@@ -151,7 +151,7 @@ TEST(FlexibleCapExample, APlateThatRunsAwayHalvesItsStepAtEachNonFiniteNorm) {
     // run away or fail on a pile that does not close, down to the minimum
     // increment; the analysis ends as one without convergence, and the
     // runtime file, not only the plate's log, says why.
-    const std::string t = example_case(2, {{"0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 4 4 1.0E5 0.2"},
+    const std::string t = example_case(2, {{"0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 4 4 1.2E5 0.2"},
                                            {"\n4.0 4.0 0.6 0.0 0.0 0 ", "\n4.0 4.0 0.03 0.0 0.0 0 "}});
     test::RunDir dir("flexrunaway");
     EXPECT_EQ(dir.run(t), 0);
