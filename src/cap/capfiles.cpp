@@ -581,13 +581,11 @@ void carried_sizes(const double* v, int ndof, const double* point, double* out) 
 }  // namespace
 
 void cap_pile_resolution(const RunContext& rc, const double* K, int ndof, double* out) {
+    // the pile tolerance in each translation, nothing in the rotations
     const int nt = ndof == 6 ? 3 : 2;
-    const double tol = rc.ctl.cc.TOLPIL;
-    for (int i = 0; i < ndof; ++i) {
-        double r = 0.0;
-        for (int j = 0; j < nt; ++j) r += std::fabs(K[ndof * j + i]) * tol;
-        out[i] = std::isfinite(r) ? r : 0.0;
-    }
+    double h[6] = {};
+    for (int j = 0; j < nt; ++j) h[j] = rc.ctl.cc.TOLPIL;
+    cap_tangent_resolution(K, h, ndof, out);
 }
 
 CapBalance cap_balance(RunContext& rc, const double* R, const double* P, int ndof, bool sound,
