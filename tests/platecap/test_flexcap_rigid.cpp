@@ -44,7 +44,8 @@ std::string factor_table(const std::string& results) {
 
 /// The soil, the load steps, what acts along the piles (a lateral load of
 /// intensity `load` or a soil movement `move` along Y over the top 100 of
-/// every pile), the piles' batter, the heads' X below the cap's plane and
+/// every pile, or the soil-movement profile `profile` along Y over the
+/// same depths), the piles' batter, the heads' X below the cap's plane and
 /// the group factors of closely spaced piles (control item 8: every pile's
 /// P-FACTOR 0.5 in Y and 0.7 in Z; option 4 moving along Z).
 struct AlongPiles {
@@ -54,12 +55,15 @@ struct AlongPiles {
     double batter = 0.0;  // angle from the vertical (radians), every pile leaning outwards
     double head_x = 0.0;  // the heads' X
     int factors = 0;      // control item 8
+    double profile = 0.0;  // the soil-movement profile's movement along Y
+    double dtfmin = 0.01;  // least increment factor
     /// Vertical piles in the linear subgrade, nothing along them, heads at
     /// the cap's plane, no factors: the head forces are linear in the head
     /// displacements (the rows of heads below the plane load the piles
     /// along and across at once, and their axial force bends them).
     bool linear() const {
-        return !clay && load == 0.0 && move == 0.0 && batter == 0.0 && head_x == 0.0 && factors == 0;
+        return !clay && load == 0.0 && move == 0.0 && batter == 0.0 && head_x == 0.0 && factors == 0 &&
+               profile == 0.0;
     }
 };
 
@@ -87,6 +91,15 @@ void four_piles(test::CapCase& c, int conn, bool flexible, const AlongPiles& a =
             rc.wk.PFACZ(g) = 0.7;
         }
     rc.ctl.cc.DTFAC = a.dtfac;
+    rc.ctl.cc.DTFMIN = a.dtfmin;
+    if (a.profile != 0.0) {
+        InputData& d = rc.inp;
+        d.NJ2PT = 2;
+        d.J2DEP(1) = 0.0;
+        d.J2DEP(2) = 100.0;
+        d.J2MYC(1) = d.J2MYC(2) = a.profile;
+        d.J2MZC(1) = d.J2MZC(2) = 0.0;
+    }
     WorkArrays& wk = rc.wk;
     for (int g = 1; g <= 4; ++g) {
         if (a.load != 0.0) {
@@ -354,6 +367,42 @@ TEST(StiffFlexibleCap, StepsWhatActsAlongThePilesWithTheLoad) {
         ASSERT_EQ(b.st, 0);
         EXPECT_EQ(b.done, "    1 ANALYSIS COMPLETED\n");
         EXPECT_LT(rel_diff(b.y, a.y, kHalf), 5e-3);
+    }
+}
+
+TEST(StiffFlexibleCap, LeavesWhatActsAlongThePilesAtTheLevelReached) {
+    // Beyond 4 x 2E5 the piles' axial curves end: steps of 0.5, halved no
+    // further than 0.25, reach 0.75 of the load and no more.  The state the
+    // plate hands over (its head displacements, and the pile forces at
+    // them) is the rigid cap's under 0.75 of everything in one step.
+    const double P[6] = {1.0e6, 1.0e4, 0, 0, 0, 5.0e5};
+    struct Row {
+        const char* name;
+        AlongPiles along;
+    };
+    const Row rows[] = {
+        {"load along the piles", {false, 200.0}},
+        {"soil movement", {false, 0.0, 0.4}},
+        {"soil-movement profile", {false, 0.0, 0.0, 1.0, 0.0, 0.0, 0, 0.4}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        AlongPiles part = r.along, steps = r.along;
+        part.load *= 0.75;
+        part.move *= 0.75;
+        part.profile *= 0.75;
+        steps.dtfac = 0.5;
+        steps.dtfmin = 0.2;
+        double Q[6];
+        for (int i = 0; i < 6; ++i) Q[i] = 0.75 * P[i];
+        const Heads a = rigid(2, Q, part);
+        const Heads b = flexible(2, P, steps);
+        ASSERT_EQ(a.st, 0);
+        ASSERT_EQ(b.st, 0);
+        EXPECT_EQ(a.done, "    1 ANALYSIS COMPLETED\n");
+        EXPECT_EQ(b.done, "    2 SOLUTION AT    75.00 % OF THE TOTAL LOAD\n");
+        EXPECT_LT(rel_diff(b.y, a.y, kHalf), 1e-3);
+        EXPECT_LT(rel_diff(b.F, a.F, 1.0 / kHalf), 1e-3);
     }
 }
 
