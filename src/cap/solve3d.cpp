@@ -41,6 +41,7 @@ void cap_scale_joint_moments(RunContext& rc, double t) {
 void cap_rescale_node_loads(RunContext& rc, double t) {
     SCOPYRES(rc, kPairDistLoad, t);
     SCOPYRES(rc, kPairSoilMove, t);
+    cap_scale_joint_moments(rc, t);
 }
 
 void cap_complete_reached(RunContext& rc, double tprev) {

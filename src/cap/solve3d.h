@@ -40,7 +40,10 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
 /// The soil-movement profile in force: the analysis's (scaled by its case)
 /// times the load fraction t.
 void cap_scale_joint_moments(RunContext& rc, double t);
-/// The distributed loads and soil movements rescaled to the fraction t.
+/// What acts along the piles rescaled to the fraction t: the distributed
+/// loads, the soil movements and the soil-movement profile (the level
+/// reached of an analysis that ends short, where the last step tried has
+/// left them at its own).
 void cap_rescale_node_loads(RunContext& rc, double t);
 /// The completion line of a point that carries the load fraction reached.
 void cap_complete_reached(RunContext& rc, double tprev);

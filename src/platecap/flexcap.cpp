@@ -112,7 +112,6 @@ PlateOutcome plate_analysis(RunContext& rc, const CapRole& role, const double* P
         return failed;
     };
     ps.handover = [&rc, &link, &U, &handover_failed, &reached, factors, torsonly, P](PlateState& s, int& st) {
-        cap_scale_joint_moments(rc, reached);
         cap_rescale_node_loads(rc, reached);
         if (factors) {
             double Um[6];

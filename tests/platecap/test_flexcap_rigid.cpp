@@ -372,16 +372,18 @@ TEST(StiffFlexibleCap, StepsWhatActsAlongThePilesWithTheLoad) {
 
 TEST(StiffFlexibleCap, LeavesWhatActsAlongThePilesAtTheLevelReached) {
     // Beyond 4 x 2E5 the piles' axial curves end: steps of 0.5, halved no
-    // further than 0.25, reach 0.75 of the load and no more.  The state the
-    // plate hands over (its head displacements, and the pile forces at
-    // them) is the rigid cap's under 0.75 of everything in one step.
+    // further than 0.25, reach 0.75 of the load and no more.  The state
+    // that the rigid cap reports and the one the plate hands over (the head
+    // displacements, and the pile forces at them with what acts along the
+    // piles as the analysis leaves it) are the rigid cap's under 0.75 of
+    // everything in one step.
     const double P[6] = {1.0e6, 1.0e4, 0, 0, 0, 5.0e5};
     struct Row {
         const char* name;
         AlongPiles along;
     };
     const Row rows[] = {
-        {"load along the piles", {false, 200.0}},
+        {"load along the piles", {false, 50.0}},
         {"soil movement", {false, 0.0, 0.4}},
         {"soil-movement profile", {false, 0.0, 0.0, 1.0, 0.0, 0.0, 0, 0.4}},
     };
@@ -396,13 +398,14 @@ TEST(StiffFlexibleCap, LeavesWhatActsAlongThePilesAtTheLevelReached) {
         double Q[6];
         for (int i = 0; i < 6; ++i) Q[i] = 0.75 * P[i];
         const Heads a = rigid(2, Q, part);
-        const Heads b = flexible(2, P, steps);
         ASSERT_EQ(a.st, 0);
-        ASSERT_EQ(b.st, 0);
         EXPECT_EQ(a.done, "    1 ANALYSIS COMPLETED\n");
-        EXPECT_EQ(b.done, "    2 SOLUTION AT    75.00 % OF THE TOTAL LOAD\n");
-        EXPECT_LT(rel_diff(b.y, a.y, kHalf), 1e-3);
-        EXPECT_LT(rel_diff(b.F, a.F, 1.0 / kHalf), 1e-3);
+        for (const Heads& b : {rigid(2, P, steps), flexible(2, P, steps)}) {
+            ASSERT_EQ(b.st, 0);
+            EXPECT_EQ(b.done, "    2 SOLUTION AT    75.00 % OF THE TOTAL LOAD\n");
+            EXPECT_LT(rel_diff(b.y, a.y, kHalf), 1e-3);
+            EXPECT_LT(rel_diff(b.F, a.F, 1.0 / kHalf), 1e-3);
+        }
     }
 }
 
