@@ -137,12 +137,10 @@ int SECNLF(const RunContext& rc, int g, int t, double x) {
     return rc.soil.MCFLG(t, step_segment(rc, g, t, x));
 }
 bool SECROUND(const RunContext& rc, int g, int t, double x) {
-    // by the shape of an elastic section (a circular or AISC pipe); a
-    // nonlinear section's record holds one capacity for both directions
-    // and its type stays a description of the section
+    // by the section's shape: an elastic circular or AISC pipe, a
+    // nonlinear round shaft, cased shaft, prestressed pile or pipe
     const int s = rc.soil.SEGSEC(t, step_segment(rc, g, t, x));
-    return s >= 1 && s <= std::min(rc.inp.NSECT, MXSECT) && !rc.inp.section_nonlinear(s) &&
-           rc.inp.section_round(s);
+    return s >= 1 && s <= std::min(rc.inp.NSECT, MXSECT) && rc.inp.section_round(s);
 }
 
 int SECINTA(const RunContext& rc, int g, int t, double x) {

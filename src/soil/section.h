@@ -41,9 +41,10 @@ double SECEMOD(const RunContext& rc, int g, int t, double x);
 int SECIXZ(const RunContext& rc, int g, int t, double x);
 int SECIXY(const RunContext& rc, int g, int t, double x);
 int SECNLF(const RunContext& rc, int g, int t, double x);
-/// Whether the section at the point is an elastic section the same in
-/// every direction across the pile (a circular or AISC pipe,
-/// InputData::section_round); the stepped segment's section.
+/// Whether the section at the point is the same in every direction across
+/// the pile (InputData::section_round: an elastic circular or AISC pipe, a
+/// nonlinear round shaft, cased shaft, prestressed pile or pipe); the
+/// stepped segment's section.
 bool SECROUND(const RunContext& rc, int g, int t, double x);
 /// Bracketed integers (segment chosen as the interpolated members do).
 int SECINTA(const RunContext& rc, int g, int t, double x);

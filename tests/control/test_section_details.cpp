@@ -5,7 +5,8 @@
 // takes its rigidity from the set indices of the section's last record, 1
 // to 9 from the section's own curves; idealised 1 bends the section by the
 // elastic-plastic form of its second family of curves); the others only
-// describe the section and leave the results as they were.  A value with no
+// describe the section and leave the analysis as it was (its demand ratios
+// follow the section's shape: round or not).  A value with no
 // meaning ends the echo with status 38 and a line naming the section, the
 // item and the value.
 #include <gtest/gtest.h>
@@ -138,6 +139,50 @@ struct Row {
     std::string as{};
 };
 
+/// The analysis of a run: its results (analysed) with the demand ratios of
+/// the tables along the piles left out.  The ratios are the section's
+/// reading of the analysis by its shape (a round section weighs the
+/// resultant moment and shear, any other the sum of its two directions'),
+/// not the analysis itself.
+std::string analysis(const Outcome& o) {
+    std::string out;
+    // under a table's heading: its title lines counted until the line of
+    // asterisks, then its rows; the fields (from 0, the depth first) of the
+    // two ratios, by the second title line's words "MOMENT" and "SHEAR"
+    int titles = -1, moment = -1, shear = -1;
+    bool rows = false;
+    for (const std::string& l : lines_of(analysed(o))) {
+        std::istringstream in(l);
+        std::vector<std::string> words;
+        for (std::string w; in >> w;) words.push_back(w);
+        if (has(l, "EFFECTS FOR LATERALLY LOADED PILE")) {
+            titles = 0;
+            moment = shear = -1;
+            rows = false;
+        } else if (titles >= 0 && !words.empty()) {
+            if (++titles == 2)
+                for (int k = 0; k < int(words.size()); ++k) {
+                    if (words[k] == "MOMENT") moment = k + 1;
+                    if (words[k] == "SHEAR") shear = k + 1;
+                }
+            if (words[0].starts_with("*")) {
+                titles = -1;
+                rows = true;
+            }
+        } else if (rows && !words.empty() && numbers(l).size() == words.size()) {
+            std::string kept;
+            for (int k = 0; k < int(words.size()); ++k)
+                kept += (k == moment || k == shear) ? std::string(" -") : " " + words[k];
+            out += kept + "\n";
+            continue;
+        } else if (titles < 0) {
+            rows = false;
+        }
+        out += l + "\n";
+    }
+    return out;
+}
+
 /// Each row: the run completes, the echo holds the value's words (and not
 /// the words of another value), and the results are as the row says.
 void expect_rows(const std::string& every, const std::vector<Row>& rows) {
@@ -148,7 +193,7 @@ void expect_rows(const std::string& every, const std::vector<Row>& rows) {
         if (it == runs.end()) it = runs.emplace(input, run(input)).first;
         return it->second;
     };
-    const std::string shipped = analysed(ran(every));
+    const std::string shipped = analysis(ran(every));
     ASSERT_FALSE(shipped.empty());
     for (const Row& r : rows) {
         SCOPED_TRACE("row " + std::to_string(&r - rows.data()) + ": " + (r.said ? r.said : r.unsaid ? r.unsaid : ""));
@@ -161,9 +206,9 @@ void expect_rows(const std::string& every, const std::vector<Row>& rows) {
             EXPECT_FALSE(has(o.echo, r.unsaid)) << r.unsaid;
         }
         // (compared whole; the reports are too long to print)
-        EXPECT_EQ(analysed(o) == shipped, r.same);
+        EXPECT_EQ(analysis(o) == shipped, r.same);
         if (!r.as.empty()) {
-            EXPECT_TRUE(analysed(o) == analysed(ran(r.as)));
+            EXPECT_TRUE(analysis(o) == analysis(ran(r.as)));
         }
     }
 }

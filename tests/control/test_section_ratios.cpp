@@ -22,7 +22,8 @@ namespace {
 
 struct Pipe {
     int dim = 3;
-    bool user_ei = false;  // a nonlinear section of user rigidity (type 10)
+    bool user_ei = false;  // a nonlinear section (of user rigidity: type 10)
+    int ntype = 10;        // the nonlinear section's type
     int item9 = 0;         // control item 9: the rigidity follows the bending
     int given = 0;         // the moment-capacity switch of an elastic section
     std::string mn = "1132.8", my = "1132.8", vn = "1787.3", vn2 = "1787.3";
@@ -52,7 +53,7 @@ struct Pipe {
                  my + " " + vn2 + " 0\n12 0 12.7 1 0 0\n'NONE'\n";
         } else {
             s += "1 0 0 1\n'PIPE USER EI'\n610.0 23831.0 " + iz + " " + iy + " 163740.0 " + mn + " " + vn +
-                 " 200.0E6 1916.0\n10 0.0 0.0 610.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
+                 " 200.0E6 1916.0\n" + std::to_string(ntype) + " 0.0 0.0 610.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n"
                  "12.7 0.0 0.0 0.0 200.0E6 250000.0 0 0 0 0\n'NONE'\n0 0 0 0 0 0.0 0.0 0.0 0.0 0.0 0\n"
                  "0 0 0 0 0 0 0.0 0.0 0.0 0.0\n0 0 0 0 0 0.0 0.0 0.0 0.0 0.0\n0 0 0 0.0 0.0\n"
                  "0 0 0 0 0 0 0 0 0.0 0.0 0.0 0 0.0 0.0 0.0 0\n";
@@ -174,6 +175,50 @@ TEST(SectionRatios, ARoundSectionsRatiosDoNotTurnWithItsAxes) {
         const std::string at = "unequal capacities at x = " + std::to_string(w.x);
         expect_ratio(w.mratio, std::hypot(w.m1 / 1630.0, w.m2 / 900.0) / 0.9, at + ", moment");
         expect_ratio(w.sratio, std::hypot(w.v1 / 2460.0, w.v2 / 1200.0) / 0.75, at + ", shear");
+    }
+}
+
+TEST(SectionRatios, ANonlinearRoundSectionsRatiosDoNotTurnWithItsAxes) {
+    // The nonlinear sections of the pipe's rigidity, whose record holds one
+    // capacity for both directions: turned 45 degrees or loaded on the
+    // diagonal, a round one (a steel pipe, a round concrete shaft) prints
+    // the unturned section's ratios, the resultant over the capacity; an I
+    // section keeps the sum of its two directions' ratios.
+    auto section = [](int ntype, const std::string& theta, double fy, double fz) {
+        Pipe p;
+        p.user_ei = true;
+        p.ntype = ntype;
+        p.mn = "1630.0";
+        p.vn = "2460.0";
+        p.theta = theta;
+        p.fy = fy;
+        p.fz = fz;
+        return p;
+    };
+    const double d = 100.0 / std::sqrt(2.0);
+    for (const int ntype : {7, 2, 8}) {
+        SCOPED_TRACE("section type " + std::to_string(ntype));
+        const bool round = ntype != 8;
+        const Outcome plain = run(section(ntype, "0.0", 100.0, 0.0).text());
+        expect_completed(plain);
+        const std::vector<Row> want = combination_rows(plain, 3);
+        ASSERT_GT(want.size(), 10u);
+        for (const Pipe& p : {section(ntype, "45.0", 100.0, 0.0), section(ntype, "0.0", d, d)}) {
+            const std::vector<Row> got = combination_rows(run(p.text()), 3);
+            ASSERT_EQ(got.size(), want.size()) << p.theta;
+            for (std::size_t i = 0; i < got.size(); ++i) {
+                const Row& w = got[i];
+                const std::string at = "theta " + p.theta + " at x = " + std::to_string(w.x);
+                const double m = round ? std::hypot(w.m1, w.m2) : std::fabs(w.m1) + std::fabs(w.m2);
+                const double v = round ? std::hypot(w.v1, w.v2) : std::fabs(w.v1) + std::fabs(w.v2);
+                expect_ratio(w.mratio, m / 1630.0 / 0.9, at + ", moment by hand");
+                expect_ratio(w.sratio, v / 2460.0 / 0.75, at + ", shear by hand");
+                if (round) {
+                    expect_ratio(w.mratio, want[i].mratio, at + ", moment");
+                    expect_ratio(w.sratio, want[i].sratio, at + ", shear");
+                }
+            }
+        }
     }
 }
 
