@@ -58,28 +58,149 @@ void store_profiles(const AxWork& w, double sgn, AxProfile& wmov, AxProfile& plo
 
 }  // namespace
 
-void AXDIST(const RunContext& rc, int g, int p, double wh, int& /*status*/, int& kfail,
-            AxProfile& wmov, AxProfile& pload, AxWork& w) {
+namespace {
+
+/// The pile's geometry and walk segments for a tip search; false (KFAIL of
+/// a failed search) where the pile has none or a segment has no axial
+/// stiffness (the load-settlement curve refused it).
+bool search_ready(const RunContext& rc, int g, int p, int& kfail, AxWork& w) {
     AXGEOM(rc, g, p, w.geo);
-    const int N = w.geo.N;
     if (!AXGEOMOK(w.geo)) {
         kfail = kFailTipSearch;
-        return;
+        return false;
     }
     AXSEGS(w);
-    for (int j = 1; j <= N; ++j) {
-        if (!(w.SAE(j) > 0.0)) {  // no axial stiffness: the load-settlement curve refused it
+    for (int j = 1; j <= w.geo.N; ++j) {
+        if (!(w.SAE(j) > 0.0)) {
+            kfail = kFailTipSearch;
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The search for the tip movement whose walk meets a target at the head,
+/// from the first trial wt (walked once and kept where `beyond`): each
+/// trial's walk, its head value (Target::value), the test of closure
+/// (Target::closed; a failed search after 26 trials), and the next trial
+/// (Target::next) from the bracket and the head value's slope at the trial
+/// by the walks a step beside it.  The walk of the last trial gives the
+/// profiles; an unsettled walk, KFAIL 4.
+template <class Target>
+void tip_search(const RunContext& rc, double wt, bool beyond, Target& target, int& kfail, AxProfile& wmov,
+                AxProfile& pload, AxWork& w) {
+    bool unsettled = false;
+    double sgn = 1.0;
+    // the step of the slope: 1e-6 in, in SI its exact equivalent
+    const double step = rc.inp.c.si_units() ? sp(1e-6f) * kMetrePerInch : sp(1e-6f);
+    for (int m = 1;; ++m) {
+        const double aw = std::fabs(wt);
+        const double dl = aw < step ? aw / 2.0 : step;
+        sgn = wt <= 0.0 ? -1.0 : 1.0;
+        // The walk at the trial's tip movement comes first: when the trial
+        // ends the search, its nodes are the profiles and the two walks
+        // beside it (which only serve the next estimate) are not needed.
+        if (!AXWALK(w, aw)) unsettled = true;
+        const double v0 = target.value(w, sgn);
+        if (!std::isfinite(v0)) {
             kfail = kFailTipSearch;
             return;
         }
+        if (beyond || target.closed(v0, m)) break;
+        if (m > 25) {
+            kfail = kFailTipSearch;
+            break;
+        }
+        if (!AXWALK(w, aw - dl)) unsettled = true;
+        const double K = target.value(w, sgn);
+        if (!AXWALK(w, aw + dl)) unsettled = true;
+        const double J = target.value(w, sgn);
+        wt = target.next(wt, aw, dl, sgn, v0, K, J);
     }
+    if (unsettled) kfail = 4;
+    store_profiles(w, sgn, wmov, pload);
+}
+
+/// The head's movement wh as the target: the bracket of (head movement,
+/// tip movement) pairs, the trial's replacing the end on its side of wh;
+/// the next trial on the straight line between them, or the Newton step on
+/// the head movement's slope where it stays within the bracket.
+struct HeadMovement {
+    double wh;
+    double loH = 0, loT = 0, upH = 0, upT = 0;
+    double tol = sp(1e-4f);
+
+    double value(const AxWork& w, double sgn) const { return sgn * w.WN(w.geo.N + 1); }
+    bool closed(double W0, int m) const {
+        const double diff = wh - W0;
+        const double rel = wh != 0.0 ? std::fabs(diff / wh) : HUGE_VAL;
+        return (std::fabs(wh) < sp(1e-14f) && std::fabs(diff) <= tol) || rel <= tol ||
+               (m > 11 && rel <= sp(1e-3f));
+    }
+    double next(double wt, double aw, double dl, double /*sgn*/, double W0, double K, double J) {
+        const double diff = wh - W0;
+        if (W0 > wh) {
+            upH = W0;
+            upT = wt;
+        } else {
+            loH = W0;
+            loT = wt;
+        }
+        const double dh = upH - loH;
+        double wn = dh > 0.0 ? loT + (wh - loH) * (upT - loT) / dh : wt;
+        if (J != K) {
+            const double M = 2.0 * dl / (J - K);
+            const double wnew = wh >= 0.0 ? aw + M * diff : -aw - M * diff;
+            if (loT <= wnew && wnew <= upT) wn = wnew;
+        }
+        return wn;
+    }
+};
+
+/// The head's load ph as the target: the bracket of (tip movement, head
+/// load less ph) pairs, the trial's replacing the end whose residual has
+/// its sign; the next trial by regula falsi, or the Newton step on the head
+/// load's slope where it stays within the bracket.
+struct HeadLoad {
+    double ph;
+    double ta = 0, ra = 0, tb = 0, rb = 0;
+    double tol = sp(1e-4f);
+
+    double value(const AxWork& w, double sgn) const { return sgn * w.PN(w.geo.N + 1); }
+    bool closed(double P0, int m) const {
+        const double rel = std::fabs((P0 - ph) / ph);
+        return rel <= tol || (m > 11 && rel <= sp(1e-3f));
+    }
+    double next(double wt, double /*aw*/, double dl, double sgn, double P0, double K, double J) {
+        const double r = P0 - ph;
+        if ((r < 0.0) == (ra < 0.0)) {
+            ta = wt;
+            ra = r;
+        } else {
+            tb = wt;
+            rb = r;
+        }
+        double wn = rb != ra ? ta - ra * (tb - ta) / (rb - ra) : wt;
+        if (J != K) {
+            const double wnew = wt - sgn * 2.0 * dl * r / (J - K);
+            if (std::fmin(ta, tb) <= wnew && wnew <= std::fmax(ta, tb)) wn = wnew;
+        }
+        return wn;
+    }
+};
+
+}  // namespace
+
+void AXDIST(const RunContext& rc, int g, int p, double wh, int& /*status*/, int& kfail,
+            AxProfile& wmov, AxProfile& pload, AxWork& w) {
+    if (!search_ready(rc, g, p, kfail, w)) return;
 
     // Start and bracket from the load-settlement table of the pile type:
     // (head movement, tip movement) pairs, 19 columns.
     const int nc = 2 * NHEADPT + 1;
     const WorkArrays& wk = rc.wk;
+    HeadMovement target{wh};
     double wt;
-    double loH = 0, loT = 0, upH = 0, upT = 0;
     bool beyond = false;
     if (wh < wk.LSTMOV(p, 1)) {
         wt = wk.LSBMOV(p, 1);
@@ -95,81 +216,19 @@ void AXDIST(const RunContext& rc, int g, int p, double wh, int& /*status*/, int&
                 break;
             }
         }
-        loH = wk.LSTMOV(p, k - 1);
-        loT = wk.LSBMOV(p, k - 1);
-        upH = wk.LSTMOV(p, k);
-        upT = wk.LSBMOV(p, k);
-        const double dh = upH - loH;
-        wt = dh > 0.0 ? loT + (wh - loH) * (upT - loT) / dh : upT;
+        target.loH = wk.LSTMOV(p, k - 1);
+        target.loT = wk.LSBMOV(p, k - 1);
+        target.upH = wk.LSTMOV(p, k);
+        target.upT = wk.LSBMOV(p, k);
+        const double dh = target.upH - target.loH;
+        wt = dh > 0.0 ? target.loT + (wh - target.loH) * (target.upT - target.loT) / dh : target.upT;
     }
-
-    bool unsettled = false;
-    double sgn = 1.0;
-    const double tol = sp(1e-4f);
-    // the step of the slope: 1e-6 in, in SI its exact equivalent
-    const double step = rc.inp.c.si_units() ? sp(1e-6f) * kMetrePerInch : sp(1e-6f);
-    for (int m = 1;; ++m) {
-        const double aw = std::fabs(wt);
-        const double dl = aw < step ? aw / 2.0 : step;
-        sgn = wt <= 0.0 ? -1.0 : 1.0;
-        // The walk at the trial's tip movement comes first: when the trial
-        // ends the search, its nodes are the profiles and the two walks
-        // beside it (which only serve the next estimate) are not needed.
-        if (!AXWALK(w, aw)) unsettled = true;
-        const double W0 = sgn * w.WN(N + 1);
-        if (!std::isfinite(W0)) {
-            kfail = kFailTipSearch;
-            return;
-        }
-        if (beyond) break;
-        const double diff = wh - W0;
-        const double rel = wh != 0.0 ? std::fabs(diff / wh) : HUGE_VAL;
-        if ((std::fabs(wh) < sp(1e-14f) && std::fabs(diff) <= tol) || rel <= tol ||
-            (m > 11 && rel <= sp(1e-3f)))
-            break;
-        if (m > 25) {
-            kfail = kFailTipSearch;
-            break;
-        }
-        if (!AXWALK(w, aw - dl)) unsettled = true;
-        const double K = sgn * w.WN(N + 1);
-        if (!AXWALK(w, aw + dl)) unsettled = true;
-        const double J = sgn * w.WN(N + 1);
-        if (W0 > wh) {
-            upH = W0;
-            upT = wt;
-        } else {
-            loH = W0;
-            loT = wt;
-        }
-        const double dh = upH - loH;
-        double wn = dh > 0.0 ? loT + (wh - loH) * (upT - loT) / dh : wt;
-        if (J != K) {
-            const double M = 2.0 * dl / (J - K);
-            const double wnew = wh >= 0.0 ? aw + M * diff : -aw - M * diff;
-            if (loT <= wnew && wnew <= upT) wn = wnew;
-        }
-        wt = wn;
-    }
-    if (unsettled) kfail = 4;
-    store_profiles(w, sgn, wmov, pload);
+    tip_search(rc, wt, beyond, target, kfail, wmov, pload, w);
 }
 
 void axdist_for_load(const RunContext& rc, int g, int p, double ph, double wh, int& kfail,
                      AxProfile& wmov, AxProfile& pload, AxWork& w) {
-    AXGEOM(rc, g, p, w.geo);
-    const int N = w.geo.N;
-    if (!AXGEOMOK(w.geo)) {
-        kfail = kFailTipSearch;
-        return;
-    }
-    AXSEGS(w);
-    for (int j = 1; j <= N; ++j) {
-        if (!(w.SAE(j) > 0.0)) {
-            kfail = kFailTipSearch;
-            return;
-        }
-    }
+    if (!search_ready(rc, g, p, kfail, w)) return;
     if (ph == 0.0) return;  // no load: the walk of no tip movement, nothing along the pile
 
     // The bracket: the two columns of the load-settlement table around the
@@ -196,63 +255,20 @@ void axdist_for_load(const RunContext& rc, int g, int p, double ph, double wh, i
         for (int j = 2; j <= nc && k == 0; ++j)
             if (encloses(j)) k = j;
     }
-    double ta = 0, ra = 0, tb = 0, rb = 0, wt;
+    HeadLoad target{ph};
+    double wt;
     const bool beyond = k == 0;
     if (beyond) {
         wt = ph < 0.0 ? wk.LSBMOV(p, 1) : wk.LSBMOV(p, nc);
     } else {
-        ta = wk.LSBMOV(p, k - 1);
-        ra = wk.LSTLOAD(p, k - 1) - ph;
-        tb = wk.LSBMOV(p, k);
-        rb = wk.LSTLOAD(p, k) - ph;
+        target.ta = wk.LSBMOV(p, k - 1);
+        target.ra = wk.LSTLOAD(p, k - 1) - ph;
+        target.tb = wk.LSBMOV(p, k);
+        target.rb = wk.LSTLOAD(p, k) - ph;
+        const double ta = target.ta, ra = target.ra, tb = target.tb, rb = target.rb;
         wt = rb != ra ? ta - ra * (tb - ta) / (rb - ra) : tb;
     }
-
-    bool unsettled = false;
-    double sgn = 1.0;
-    const double tol = sp(1e-4f);
-    const double step = rc.inp.c.si_units() ? sp(1e-6f) * kMetrePerInch : sp(1e-6f);
-    for (int m = 1;; ++m) {
-        const double aw = std::fabs(wt);
-        const double dl = aw < step ? aw / 2.0 : step;
-        sgn = wt <= 0.0 ? -1.0 : 1.0;
-        if (!AXWALK(w, aw)) unsettled = true;
-        const double P0 = sgn * w.PN(N + 1);
-        if (!std::isfinite(P0)) {
-            kfail = kFailTipSearch;
-            return;
-        }
-        if (beyond) break;
-        const double r = P0 - ph;
-        const double rel = std::fabs(r / ph);
-        if (rel <= tol || (m > 11 && rel <= sp(1e-3f))) break;
-        if (m > 25) {
-            kfail = kFailTipSearch;
-            break;
-        }
-        // the trial replaces the end of the bracket whose residual has its sign
-        if ((r < 0.0) == (ra < 0.0)) {
-            ta = wt;
-            ra = r;
-        } else {
-            tb = wt;
-            rb = r;
-        }
-        double wn = rb != ra ? ta - ra * (tb - ta) / (rb - ra) : wt;
-        // the Newton step on the head load's slope at the trial, kept where
-        // it stays within the bracket
-        if (!AXWALK(w, aw - dl)) unsettled = true;
-        const double K = sgn * w.PN(N + 1);
-        if (!AXWALK(w, aw + dl)) unsettled = true;
-        const double J = sgn * w.PN(N + 1);
-        if (J != K) {
-            const double wnew = wt - sgn * 2.0 * dl * r / (J - K);
-            if (std::fmin(ta, tb) <= wnew && wnew <= std::fmax(ta, tb)) wn = wnew;
-        }
-        wt = wn;
-    }
-    if (unsettled) kfail = 4;
-    store_profiles(w, sgn, wmov, pload);
+    tip_search(rc, wt, beyond, target, kfail, wmov, pload, w);
 }
 
 }  // namespace tolve
