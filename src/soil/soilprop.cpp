@@ -215,6 +215,35 @@ double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status, double gr
     return (to_x - to_ground) / d;
 }
 
+double gamavg_within(const RunContext& rc, double x, double ground) {
+    const SoilState& s = rc.soil;
+    const int n = s.SLNPTG;
+    if (n < 1) return 0.0;
+    const double from = ground > s.SLTOP(1) ? ground : s.SLTOP(1);
+    const double d = x - from;
+    if (d < 0.0) return 0.0;
+    if (d < eps6()) return quiet_a(rc, s.SLGAM, from);
+    double to_x = 0.0, to_from = 0.0;
+    average(s.SLXG, s.SLGAM, n, x, 1.0, true, to_x);
+    average(s.SLXG, s.SLGAM, n, from, 1.0, true, to_from);
+    return (to_x - to_from) / d;
+}
+
+bool gam_uniform(const RunContext& rc, double from, double to) {
+    const SoilState& s = rc.soil;
+    const int n = s.SLNPTG;
+    bool any = false;
+    double g = 0.0;
+    for (int i = 2; i <= n; ++i) {
+        // the rows' stretch [SLXG(i - 1), SLXG(i)] within (from, to)
+        if (!(s.SLXG(i) > from) || !(s.SLXG(i - 1) < to) || !(s.SLXG(i) > s.SLXG(i - 1))) continue;
+        if (!any) g = s.SLGAM(i - 1);
+        any = true;
+        if (s.SLGAM(i - 1) != g || s.SLGAM(i) != g) return false;
+    }
+    return true;
+}
+
 double SOILC(const RunContext& rc, Sink& sink, double x, int& status) {
     return cohesion(rc, sink, x, &status);
 }

@@ -597,6 +597,61 @@ TEST(LayerSplitRuns, ASandSplitUnderASoilOfAnotherUnitWeightIsTheWholeLayer) {
     }
 }
 
+/// The p column of the first curve printed after an EQ. DEPTH line.
+std::vector<double> first_curve(const std::string& echo) {
+    std::vector<double> p;
+    auto at = echo.find("EQ. DEPTH =");
+    if (at == std::string::npos) return p;
+    std::istringstream in(echo.substr(at));
+    std::string l;
+    std::getline(in, l);
+    bool seen = false;
+    while (std::getline(in, l)) {
+        std::istringstream v(l);
+        double y = 0, q = 0;
+        if (v >> y >> q) {
+            p.push_back(q);
+            seen = true;
+        } else if (seen) {
+            break;
+        }
+    }
+    return p;
+}
+
+TEST(LayerSplitRuns, ASandBelowASandOfAnotherUnitWeightRunsOnFromItsDepths) {
+    // Soft clay at 50 pcf from 2 to 12 ft over sand at 60 pcf, 35 deg, from
+    // 12 ft, its part below 20 ft (on a node) or 19.5 ft (between nodes) at
+    // 61 pcf: the curve at 20 ft is the whole layer's at 60 pcf (the node
+    // there averages the same unit weight), within 0.1 % with the split on
+    // the node, within 0.3 % with it between nodes, where the node averages
+    // 0.5 ft of the heavier sand.  The lower part's
+    // deposit took one average unit weight, its first node's, for the clay
+    // and the sand above it alike: EQ. DEPTH 14.99 against 15.21 ft, pu
+    // 3.123 against 3.212 kip/in.
+    const char* clay = "50.0 600.0 0.0 0.0 0.0 0.02 0.0 800.0 80000.0";
+    const char* sand = "60.0 0.0 35.0 90.0 0.0 0.0 0.0 800.0 80000.0";
+    const char* heavier = "61.0 0.0 35.0 90.0 0.0 0.0 0.0 800.0 80000.0";
+    const char* stiff = "62.0 2000.0 0.0 500.0 0.0 0.005 0.0 800.0 80000.0";
+    const Outcome whole =
+        run(english_model({{1, 2.0, 12.0, clay}, {4, 12.0, 27.5, sand}, {3, 27.5, 100.0, stiff}}, {20.0}));
+    const std::vector<double> p = first_curve(whole.echo);
+    ASSERT_EQ(whole.eq.size(), 1u);
+    ASSERT_EQ(p.size(), 17u);
+    for (const double split : {20.0, 19.5}) {
+        SCOPED_TRACE(split);
+        const Outcome parts = run(english_model(
+            {{1, 2.0, 12.0, clay}, {4, 12.0, split, sand}, {4, split, 27.5, heavier}, {3, 27.5, 100.0, stiff}},
+            {20.0}));
+        EXPECT_EQ(parts.eq, whole.eq);
+        const std::vector<double> q = first_curve(parts.echo);
+        ASSERT_EQ(q.size(), p.size());
+        const double tol = split == 20.0 ? 1e-3 : 3e-3;
+        for (std::size_t i = 1; i < p.size(); ++i) EXPECT_NEAR(q[i], p[i], tol * p[i]) << i;
+        EXPECT_NEAR(parts.head, whole.head, 1e-3 * whole.head);
+    }
+}
+
 TEST(DocumentsSoils, SplitsOfLiquefiedSandAndWeakRockAreAsSoilsSays) {
     // docs/SOILS.md gives the size of the depth rules that a split changes:
     // liquefied sand below another layer takes the overburden over 10
