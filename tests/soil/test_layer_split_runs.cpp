@@ -652,6 +652,46 @@ TEST(LayerSplitRuns, ASandBelowASandOfAnotherUnitWeightRunsOnFromItsDepths) {
     }
 }
 
+/// The SI model with the layers of type 5 on the input p-y curves of one
+/// set (two curves, at X = 0 and 30 m, rising to 100 kN/m at 0.01 m).
+std::string with_user_curves(std::string t) {
+    const auto put = [&](const std::string& from, const std::string& to) {
+        const std::size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) t.replace(at, from.size(), to);
+    };
+    put("\n2 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 ", "\n2 2 0 0 1 0 0 0 0 0 0 1 0 0 0 1 ");
+    put("\n2 1 1 0 0 0 1\n", "\n2 1 1 -1 0 0 1\n");
+    const std::string curve = "3\n0 0\n100 0.01\n100 0.3\n";
+    put("* GENERATED LOAD-SETTLEMENT CURVES",
+        "* INPUT P-Y CURVES\n1\n1 2\n0.0\n" + curve + "30.0\n" + curve + "* GENERATED LOAD-SETTLEMENT CURVES");
+    return t;
+}
+
+TEST(DocumentsSoils, ABoundaryMovedAcrossANodeIsAsSoilsSays) {
+    // docs/SOILS.md: a node carries its layer's curve over its length, so a
+    // boundary moved 2 cm across the node at 2.40 m moves the cap by a step,
+    // beside it by little.
+    const char* sand = "9.5 0.0 34.0 24400.0 0.0 0.0 0.0 40.0 4000.0";
+    const char* none = "9.0 0.0 0.0 0.0 0.0 0.0 0.0 40.0 4000.0";
+    const char* soft = "8.0 30.0 0.0 0.0 0.0 0.02 0.0 40.0 4000.0";
+    const auto cap = [&](int type, double bottom, int inc) {
+        const std::string t = si_model({{type, 1.5, bottom, type == 5 ? none : soft}, {4, bottom, 24.5, sand}}, {8.0}, inc);
+        const Outcome r = run(type == 5 ? with_user_curves(t) : t);
+        EXPECT_GT(r.head, 0.0);
+        return r.head;
+    };
+    const double u37 = cap(5, 2.37, 100), u39 = cap(5, 2.39, 100), u41 = cap(5, 2.41, 100);
+    EXPECT_NEAR(u39, 0.0135599, 5e-7);
+    EXPECT_NEAR(u41, 0.0137280, 5e-7);
+    EXPECT_NEAR(100.0 * (u41 / u39 - 1.0), 1.24, 0.005);
+    EXPECT_NEAR(100.0 * (u39 / u37 - 1.0), 0.04, 0.005);
+    const double c37 = cap(1, 2.37, 100), c39 = cap(1, 2.39, 100), c41 = cap(1, 2.41, 100);
+    EXPECT_NEAR(100.0 * (c41 / c39 - 1.0), 5.0, 0.05);
+    EXPECT_NEAR(100.0 * (c39 / c37 - 1.0), 0.18, 0.005);
+    EXPECT_NEAR(100.0 * (cap(5, 2.41, 200) / cap(5, 2.39, 200) - 1.0), 0.68, 0.005);
+}
+
 TEST(DocumentsSoils, SplitsOfLiquefiedSandAndWeakRockAreAsSoilsSays) {
     // docs/SOILS.md gives the size of the depth rules that a split changes:
     // liquefied sand below another layer takes the overburden over 10
