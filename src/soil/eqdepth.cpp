@@ -116,31 +116,40 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
         return std::isnan(z) ? beyond(f0) : z;
     };
 
-    // Where the unit weight changes between the ground line and the layer,
-    // the deposit collects the sum of each layer above (of a run of layers
-    // each continuing the one above it: of the run) in its turn, from the
-    // ground line down, with the average unit weights that layer's own
-    // points took: its part of the deposit at depth z reads the average at
-    // the point as far below the layer's top as z lies below the part's
-    // top (the layer's bottom where the part runs on).  So a soil below a
-    // layer of its own kind but of another unit weight collects that layer
-    // as its points did, and its depths run on from that layer's as a
-    // split layer's do.  rate(z, X, gamma) is the deposit's resistance per
-    // unit depth at depth z (the coefficient tables read at X) on the unit
-    // weight gamma; the steps are `step` long down to `deep` and grow with
-    // the depth beyond it.
-    const bool one_weight = gam_uniform(rc, x0, x0 + v.x);
+    // Below layers of its own type, running down to it without a gap, the
+    // layer's deposit takes the depth of the run's first layer (the plain
+    // depth of its top in the first layer) for the soils above the run, and
+    // collects the sum of each layer of the run (of a stretch of layers each
+    // continuing the one above it: of the stretch) in its turn from there,
+    // with the average unit weights that layer's own points took: its part
+    // of the deposit at depth z reads the average at the point as far below
+    // the layer's top as z lies below the part's top (the layer's bottom
+    // where the part runs on).  So a soil below a layer of its own kind but
+    // of another unit weight collects that layer as its points did, and its
+    // depths run on from that layer's as a split layer's do, where one
+    // average unit weight for the whole deposit, its first node's, set the
+    // heavier or lighter soil above against it.  rate(z, X, gamma) is the
+    // deposit's resistance per unit depth at depth z (the coefficient tables
+    // read at X) on the unit weight gamma; the steps are `step` long down to
+    // `deep` and grow with the depth beyond it.
+    const SoilState& so = rc.soil;
+    int run = L;  // the run's first layer, L when the layer above is of another type
+    while (run > 1 && so.SLTYPE(run - 1) == type && so.SLBOT(run - 1) == so.SLTOP(run)) --run;
+    double run_top = std::numeric_limits<double>::quiet_NaN();
+    if (run < L) run_top = run == 1 ? std::max(so.SLTOP(1), x0) - x0 : wk.EQDPL(g, run);
+    const bool one_weight = !(run_top >= 0.0) || (run > 1 && !(run_top >= sp(1e-6f)));
     auto layered = [&](double step, double deep, auto&& rate) {
         const double nan = std::numeric_limits<double>::quiet_NaN();
         if (!(step > 0.0)) return nan;
-        double z = 0.0, f = 0.0;
+        double z = run_top, f = 0.0;
+        for (int k = 1; k < run; ++k) f += wk.PUSUM(g, k);
         int left = 100000;  // steps before the deposit is given up (they grow past deep)
-        for (int k = 1; k <= L - 1;) {
+        for (int k = run; k <= L - 1;) {
             int k1 = k;
-            while (k1 + 1 <= L - 1 && pyf::continues(rc.soil, k1 + 1)) ++k1;
+            while (k1 + 1 <= L - 1 && pyf::continues(so, k1 + 1)) ++k1;
             double sum = 0.0;
             for (int i = k; i <= k1; ++i) sum += wk.PUSUM(g, i);
-            const double top = std::max(rc.soil.SLTOP(k), x0), bot = std::max(rc.soil.SLBOT(k1), top);
+            const double top = std::max(so.SLTOP(k), x0), bot = std::max(so.SLBOT(k1), top);
             k = k1 + 1;
             if (!(sum > 0.0)) continue;
             const double target = f + sum, z0 = z;

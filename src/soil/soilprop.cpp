@@ -229,21 +229,6 @@ double gamavg_within(const RunContext& rc, double x, double ground) {
     return (to_x - to_from) / d;
 }
 
-bool gam_uniform(const RunContext& rc, double from, double to) {
-    const SoilState& s = rc.soil;
-    const int n = s.SLNPTG;
-    bool any = false;
-    double g = 0.0;
-    for (int i = 2; i <= n; ++i) {
-        // the rows' stretch [SLXG(i - 1), SLXG(i)] within (from, to)
-        if (!(s.SLXG(i) > from) || !(s.SLXG(i - 1) < to) || !(s.SLXG(i) > s.SLXG(i - 1))) continue;
-        if (!any) g = s.SLGAM(i - 1);
-        any = true;
-        if (s.SLGAM(i - 1) != g || s.SLGAM(i) != g) return false;
-    }
-    return true;
-}
-
 double SOILC(const RunContext& rc, Sink& sink, double x, int& status) {
     return cohesion(rc, sink, x, &status);
 }

@@ -43,9 +43,6 @@ double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status, double gr
 /// that lies below it) for a point within the profile, without a warning or
 /// a status: the unit weight at the ground line itself, 0 above it.
 double gamavg_within(const RunContext& rc, double x, double ground);
-/// Whether the unit weight is one value at every depth from `from` to `to`
-/// (the averages down to any point between are then that value).
-bool gam_uniform(const RunContext& rc, double from, double to);
 /// Cohesion (strength) at X (status 23).
 double SOILC(const RunContext& rc, Sink& sink, double x, int& status);
 /// Average cohesion from the ground surface down to X (status 23 near the surface).
