@@ -116,6 +116,81 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
         return std::isnan(z) ? beyond(f0) : z;
     };
 
+    // Below layers of its own type, running down to it without a gap, the
+    // layer's deposit takes the depth of the run's first layer (the plain
+    // depth of its top in the first layer) for the soils above the run, and
+    // collects the sum of each layer of the run (of a stretch of layers each
+    // continuing the one above it: of the stretch) in its turn from there,
+    // with the average unit weights that layer's own points took: its part
+    // of the deposit at depth z reads the average at the point as far below
+    // the layer's top as z lies below the part's top (the layer's bottom
+    // where the part runs on).  So a soil below a layer of its own kind but
+    // of another unit weight collects that layer as its points did, and its
+    // depths run on from that layer's as a split layer's do, where one
+    // average unit weight for the whole deposit, its first node's, set the
+    // heavier or lighter soil above against it.  rate(z, X, gamma) is the
+    // deposit's resistance per unit depth at depth z (the coefficient tables
+    // read at X) on the unit weight gamma; the steps are `step` long down to
+    // `deep` and grow with the depth beyond it.
+    const SoilState& so = rc.soil;
+    int run = L;  // the run's first layer, L when the layer above is of another type
+    while (run > 1 && so.SLTYPE(run - 1) == type && so.SLBOT(run - 1) == so.SLTOP(run)) --run;
+    double run_top = std::numeric_limits<double>::quiet_NaN();
+    if (run < L) run_top = run == 1 ? std::max(so.SLTOP(1), x0) - x0 : wk.EQDPL(g, run);
+    const bool one_weight = !(run_top >= 0.0) || (run > 1 && !(run_top >= sp(1e-6f)));
+    auto layered = [&](double step, double deep, auto&& rate) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        if (!(step > 0.0)) return nan;
+        double z = run_top, f = 0.0;
+        for (int k = 1; k < run; ++k) f += wk.PUSUM(g, k);
+        int left = 100000;  // steps before the deposit is given up (they grow past deep)
+        for (int k = run; k <= L - 1;) {
+            int k1 = k;
+            while (k1 + 1 <= L - 1 && pyf::continues(so, k1 + 1)) ++k1;
+            double sum = 0.0;
+            for (int i = k; i <= k1; ++i) sum += wk.PUSUM(g, i);
+            const double top = std::max(so.SLTOP(k), x0), bot = std::max(so.SLBOT(k1), top);
+            k = k1 + 1;
+            if (!(sum > 0.0)) continue;
+            const double target = f + sum, z0 = z;
+            const auto at = [&](double zz) {
+                const double xg = std::min(top + (zz - z0), bot);
+                return rate(zz, x0 + zz, gamavg_within(rc, xg, x0));
+            };
+            const auto part = [&](double za, double u) {
+                const double m = za + 0.5 * u, d = 0.5 * u * kGauss3;
+                return 0.5 * u * (kGauss3w * (at(m - d) + at(m + d)) + kGauss3m * at(m));
+            };
+            for (;;) {
+                if (--left < 0) return nan;
+                const double h = z < deep ? std::min(step, deep - z) : std::max(step, 0.05 * z);
+                const double f1 = f + part(z, h);
+                if (!(f1 > f) && !(z < deep)) return nan;  // it collects nothing more
+                if (!(f1 < target)) {
+                    // within the step: the root of f + part(z, u) = target, by
+                    // Newton's steps kept inside the bracket
+                    const double need = target - f;
+                    double lo = 0.0, hi = h, u = f1 > f ? h * need / (f1 - f) : h;
+                    for (int it = 0; it < 60; ++it) {
+                        const double r0 = part(z, u) - need;
+                        if (r0 > 0.0) hi = u; else lo = u;
+                        if (std::fabs(r0) <= 1e-13 * need || hi - lo <= 1e-15 * h) break;
+                        const double r = at(z + u);
+                        double next = r > 0.0 ? u - r0 / r : 0.5 * (lo + hi);
+                        if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+                        u = next;
+                    }
+                    z += u;
+                    f = target;
+                    break;
+                }
+                z += h;
+                f = f1;
+            }
+        }
+        return z;
+    };
+
     switch (type) {
         case 4: case 7: case 8: {
             const double tanp = std::tan(phi), tanb = std::tan(beta), tana = std::tan(alpha);
@@ -126,6 +201,17 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
             if (type == 4) {
                 const double xt = (dd - tt + ka) * b / gg;
                 const double tbp = std::tan(beta - phi);
+                const auto wedge = [&](double zi, double xi, double gm) {
+                    const double a = PYCOF10(rc, g, t, xi, atab, r);
+                    return a * gm * zi *
+                           (k0 * tanp * std::sin(beta) * zi / (tbp * std::cos(alpha)) - ka * b +
+                            (zi * tanb * tana + b) * tanb / tbp + k0 * tanb * (tanp * std::sin(beta) - tana) * zi);
+                };
+                if (!one_weight)
+                    zeq = xt > 0.0 ? layered(xt / 50.0, std::max(xt, 6.0 * b), [&](double zi, double xi, double gm) {
+                        return zi <= xt ? wedge(zi, xi, gm) : PYCOF10(rc, g, t, xi, atab, r) * dd * gm * b * zi;
+                    }) : 0.0;
+                else
                 zeq = stepped(
                     50, xt,
                     [&](double zi, double xi) {
@@ -143,6 +229,17 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                     });
             } else if (type == 7) {
                 const double xt = (dd - (tt - ka)) * b / gg;
+                const auto puc_at = [&](double zi, double gm) {
+                    return std::min(c * (3.0 * b + 0.5 * zi) + gm * b * zi, 9.0 * c * b);
+                };
+                if (!one_weight)
+                    zeq = xt > 0.0 ? layered(xt / 50.0, std::max(xt, 6.0 * b), [&](double zi, double xi, double gm) {
+                        const double a = PYCOF10(rc, g, t, xi, atab, r);
+                        const double zb = zi / b;
+                        return zi <= xt ? puc_at(zi, gm) + a * gm * b * b * (gg * zb * zb + (tt - ka) * zb)
+                                        : a * dd * gm * b * zi + puc_at(zi, gm);
+                    }) : 0.0;
+                else
                 zeq = stepped(
                     50, xt,
                     [&](double zi, double xi) {
@@ -163,6 +260,13 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                     });
             } else {
                 const double xt = (dd - (tt - ka)) * b / gg;
+                if (!one_weight)
+                    zeq = xt > 0.0 ? layered(xt / 50.0, std::max(xt, 3.0 * b), [&](double zi, double, double gm) {
+                        const double zb = zi / b;
+                        const double a = stat ? std::max(sp(0.9f), 3.0 - sp(0.8f) * zb) : sp(0.9f);
+                        return zi <= xt ? ((tt - ka) * zb + gg * zb * zb) * gm * b * b * a : a * dd * gm * b * zi;
+                    }) : 0.0;
+                else
                 zeq = stepped(
                     50, xt,
                     [&](double zi, double) {
@@ -191,6 +295,11 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
             };
             // beyond xr the flow-around resistance 11cb times the factor,
             // which runs on with depth down to 5b (both of its tables end there)
+            if (!one_weight)
+                zeq = xr > 0.0 ? layered(xr / 40.0, std::max(xr, 5.0 * b), [&](double zi, double xi, double gm) {
+                    return afac(xi) * std::min((gm * b + sp(2.83f) * ca) * zi + 2.0 * ca * b, 11.0 * c * b);
+                }) : 0.0;
+            else
             zeq = stepped(
                 40, xr,
                 [&](double zi, double xi) { return afac(xi) * ((gam * b + sp(2.83f) * ca) * zi + 2.0 * ca * b); },
@@ -221,7 +330,23 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                 fxr = f * fxr;
                 slope = f * slope;
             }
-            zeq = closed_form(s, xr, fxr, slope, c, b, d, f);
+            if (!one_weight) {
+                // each point's own d and xr, on its unit weight
+                const auto rate = [&](double zi, double, double gm) {
+                    const double dg = userj ? 0.5 * (j * c + gm * b) : 0.25 * c + 0.5 * gm * b;
+                    double xg;
+                    if (type == 3 || type == 10)
+                        xg = (9.0 * c - 3.0 * ca) * b / (0.5 * c + gm * b);
+                    else if (userj)
+                        xg = 6.0 * c * b / (j * c + gm * b);
+                    else
+                        xg = 6.0 * c * b / (0.5 * c + gm * b);
+                    return f * (zi <= xg ? cb3 + 2.0 * dg * zi : 9.0 * c * b);
+                };
+                zeq = xr > 0.0 && d > 0.0 ? layered(xr / 40.0, 2.0 * xr, rate) : 0.0;
+            } else {
+                zeq = closed_form(s, xr, fxr, slope, c, b, d, f);
+            }
             break;
         }
     }

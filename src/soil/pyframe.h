@@ -133,6 +133,10 @@ void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, doub
 /// line and returns true; for the others (and a layer all above the ground
 /// line) the layer's sum is 0 and false is returned.  Any other layer: true.
 bool layer_without_node(const RunContext& rc, int g, int L, Call& c);
+/// Layer L continues the soil of layer L - 1: the same criterion, the two
+/// meeting, and the upper layer's bottom row the lower layer's top row in
+/// every value the curves read.
+bool continues(const SoilState& so, int L);
 /// Tributary length of the node for the layer sum (of the point of a layer
 /// without nodes: the layer's length below the ground line).
 double tributary(const Call& c, const Node& n);

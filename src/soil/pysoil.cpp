@@ -56,11 +56,6 @@ void node_depth(const Call& c, Node& n, int kind) {
     }
 }
 
-namespace {
-
-/// Layer L continues the soil of layer L - 1: the same criterion, the two
-/// meeting, and the upper layer's bottom row the lower layer's top row in
-/// every value the curves read.
 bool continues(const SoilState& so, int L) {
     if (L < 2 || 2 * L > MXPROF || so.SLTYPE(L) != so.SLTYPE(L - 1) || so.SLBOT(L - 1) != so.SLTOP(L))
         return false;
@@ -69,8 +64,6 @@ bool continues(const SoilState& so, int L) {
         if ((*v)(up) != (*v)(lo)) return false;
     return true;
 }
-
-}  // namespace
 
 void node_eqdepth(const Call& c, Node& n, double c_, double ca, double gam, double phi,
                   double alpha, double beta, double k0, double ka, double tt, double j,

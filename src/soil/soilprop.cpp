@@ -215,6 +215,20 @@ double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status, double gr
     return (to_x - to_ground) / d;
 }
 
+double gamavg_within(const RunContext& rc, double x, double ground) {
+    const SoilState& s = rc.soil;
+    const int n = s.SLNPTG;
+    if (n < 1) return 0.0;
+    const double from = ground > s.SLTOP(1) ? ground : s.SLTOP(1);
+    const double d = x - from;
+    if (d < 0.0) return 0.0;
+    if (d < eps6()) return quiet_a(rc, s.SLGAM, from);
+    double to_x = 0.0, to_from = 0.0;
+    average(s.SLXG, s.SLGAM, n, x, 1.0, true, to_x);
+    average(s.SLXG, s.SLGAM, n, from, 1.0, true, to_from);
+    return (to_x - to_from) / d;
+}
+
 double SOILC(const RunContext& rc, Sink& sink, double x, int& status) {
     return cohesion(rc, sink, x, &status);
 }

@@ -39,6 +39,10 @@ double SOILGAM(const RunContext& rc, double x);
 /// is not over the pile: a pile on a sloping bed, a profile given from above
 /// the pile's ground line).
 double GAMAVG(const RunContext& rc, Sink& sink, double x, int& status, double ground);
+/// The same average from a pile's ground line (or the ground surface, where
+/// that lies below it) for a point within the profile, without a warning or
+/// a status: the unit weight at the ground line itself, 0 above it.
+double gamavg_within(const RunContext& rc, double x, double ground);
 /// Cohesion (strength) at X (status 23).
 double SOILC(const RunContext& rc, Sink& sink, double x, int& status);
 /// Average cohesion from the ground surface down to X (status 23 near the surface).

@@ -597,6 +597,101 @@ TEST(LayerSplitRuns, ASandSplitUnderASoilOfAnotherUnitWeightIsTheWholeLayer) {
     }
 }
 
+/// The p column of the first curve printed after an EQ. DEPTH line.
+std::vector<double> first_curve(const std::string& echo) {
+    std::vector<double> p;
+    auto at = echo.find("EQ. DEPTH =");
+    if (at == std::string::npos) return p;
+    std::istringstream in(echo.substr(at));
+    std::string l;
+    std::getline(in, l);
+    bool seen = false;
+    while (std::getline(in, l)) {
+        std::istringstream v(l);
+        double y = 0, q = 0;
+        if (v >> y >> q) {
+            p.push_back(q);
+            seen = true;
+        } else if (seen) {
+            break;
+        }
+    }
+    return p;
+}
+
+TEST(LayerSplitRuns, ASandBelowASandOfAnotherUnitWeightRunsOnFromItsDepths) {
+    // Soft clay at 50 pcf from 2 to 12 ft over sand at 60 pcf, 35 deg, from
+    // 12 ft, its part below 20 ft (on a node) or 19.5 ft (between nodes) at
+    // 61 pcf: the curve at 20 ft is the whole layer's at 60 pcf (the node
+    // there averages the same unit weight), within 0.1 % with the split on
+    // the node, within 0.3 % with it between nodes, where the node averages
+    // 0.5 ft of the heavier sand.  The lower part's
+    // deposit took one average unit weight, its first node's, for the clay
+    // and the sand above it alike: EQ. DEPTH 14.99 against 15.21 ft, pu
+    // 3.123 against 3.212 kip/in.
+    const char* clay = "50.0 600.0 0.0 0.0 0.0 0.02 0.0 800.0 80000.0";
+    const char* sand = "60.0 0.0 35.0 90.0 0.0 0.0 0.0 800.0 80000.0";
+    const char* heavier = "61.0 0.0 35.0 90.0 0.0 0.0 0.0 800.0 80000.0";
+    const char* stiff = "62.0 2000.0 0.0 500.0 0.0 0.005 0.0 800.0 80000.0";
+    const Outcome whole =
+        run(english_model({{1, 2.0, 12.0, clay}, {4, 12.0, 27.5, sand}, {3, 27.5, 100.0, stiff}}, {20.0}));
+    const std::vector<double> p = first_curve(whole.echo);
+    ASSERT_EQ(whole.eq.size(), 1u);
+    ASSERT_EQ(p.size(), 17u);
+    for (const double split : {20.0, 19.5}) {
+        SCOPED_TRACE(split);
+        const Outcome parts = run(english_model(
+            {{1, 2.0, 12.0, clay}, {4, 12.0, split, sand}, {4, split, 27.5, heavier}, {3, 27.5, 100.0, stiff}},
+            {20.0}));
+        EXPECT_EQ(parts.eq, whole.eq);
+        const std::vector<double> q = first_curve(parts.echo);
+        ASSERT_EQ(q.size(), p.size());
+        const double tol = split == 20.0 ? 1e-3 : 3e-3;
+        for (std::size_t i = 1; i < p.size(); ++i) EXPECT_NEAR(q[i], p[i], tol * p[i]) << i;
+        EXPECT_NEAR(parts.head, whole.head, 1e-3 * whole.head);
+    }
+}
+
+/// The SI model with the layers of type 5 on the input p-y curves of one
+/// set (two curves, at X = 0 and 30 m, rising to 100 kN/m at 0.01 m).
+std::string with_user_curves(std::string t) {
+    const auto put = [&](const std::string& from, const std::string& to) {
+        const std::size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) t.replace(at, from.size(), to);
+    };
+    put("\n2 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 ", "\n2 2 0 0 1 0 0 0 0 0 0 1 0 0 0 1 ");
+    put("\n2 1 1 0 0 0 1\n", "\n2 1 1 -1 0 0 1\n");
+    const std::string curve = "3\n0 0\n100 0.01\n100 0.3\n";
+    put("* GENERATED LOAD-SETTLEMENT CURVES",
+        "* INPUT P-Y CURVES\n1\n1 2\n0.0\n" + curve + "30.0\n" + curve + "* GENERATED LOAD-SETTLEMENT CURVES");
+    return t;
+}
+
+TEST(DocumentsSoils, ABoundaryMovedAcrossANodeIsAsSoilsSays) {
+    // docs/SOILS.md: a node carries its layer's curve over its length, so a
+    // boundary moved 2 cm across the node at 2.40 m moves the cap by a step,
+    // beside it by little.
+    const char* sand = "9.5 0.0 34.0 24400.0 0.0 0.0 0.0 40.0 4000.0";
+    const char* none = "9.0 0.0 0.0 0.0 0.0 0.0 0.0 40.0 4000.0";
+    const char* soft = "8.0 30.0 0.0 0.0 0.0 0.02 0.0 40.0 4000.0";
+    const auto cap = [&](int type, double bottom, int inc) {
+        const std::string t = si_model({{type, 1.5, bottom, type == 5 ? none : soft}, {4, bottom, 24.5, sand}}, {8.0}, inc);
+        const Outcome r = run(type == 5 ? with_user_curves(t) : t);
+        EXPECT_GT(r.head, 0.0);
+        return r.head;
+    };
+    const double u37 = cap(5, 2.37, 100), u39 = cap(5, 2.39, 100), u41 = cap(5, 2.41, 100);
+    EXPECT_NEAR(u39, 0.0135604, 5e-7);
+    EXPECT_NEAR(u41, 0.0137355, 5e-7);
+    EXPECT_NEAR(100.0 * (u41 / u39 - 1.0), 1.29, 0.005);
+    EXPECT_NEAR(100.0 * (u39 / u37 - 1.0), 0.03, 0.005);
+    const double c37 = cap(1, 2.37, 100), c39 = cap(1, 2.39, 100), c41 = cap(1, 2.41, 100);
+    EXPECT_NEAR(100.0 * (c41 / c39 - 1.0), 5.4, 0.05);
+    EXPECT_NEAR(100.0 * (c39 / c37 - 1.0), 0.12, 0.005);
+    EXPECT_NEAR(100.0 * (cap(5, 2.41, 200) / cap(5, 2.39, 200) - 1.0), 0.71, 0.005);
+}
+
 TEST(DocumentsSoils, SplitsOfLiquefiedSandAndWeakRockAreAsSoilsSays) {
     // docs/SOILS.md gives the size of the depth rules that a split changes:
     // liquefied sand below another layer takes the overburden over 10
