@@ -214,7 +214,15 @@ enum class AttemptEnd {
 /// PlateState::trace_tables is set.  An iteration that cycles (`cycle`,
 /// see cap/cycle.h) at a state that balances the load of the step closes
 /// the attempt at that state.
-AttemptEnd attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch& cycle, int& irstat) {
+///
+/// The rotations pass their test too when their last change, turned over
+/// the plate's `reach` (the half diagonal of its plan), moves its points by
+/// no more than the translation test accepts of the step's translations: a
+/// stiff plate whose heads pass no moment hardly turns, and the rounding of
+/// its solution then stays above any part of its tiny rotations, though it
+/// moves no point of the plate by a measurable amount.
+AttemptEnd attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch& cycle, double reach,
+                   int& irstat) {
     static const io::Format FSTEP("(/,'STEP ',I5,'   TCUR   =',F10.4,'  DT = ',F10.4)");
     // the values of the iteration log in 11 columns as E11.4 gives them, a
     // three-digit exponent with its letter (a diverging iteration reaches
@@ -316,7 +324,9 @@ AttemptEnd attempt(RunContext& rc, FrontWork& fw, PlateOutcome& res, CycleWatch&
         }
         if (c.ITER == 1) continue;
         const bool trans = ERR1 <= c.CNVTOL || D <= small || Uu <= small || RHS <= small;
-        const bool rot = ERR2 <= c.CNVTOL || R <= small || RU <= small || RRHS <= small;
+        const bool rot =
+            ERR2 <= c.CNVTOL || R <= small || RU <= small || RRHS <= small ||
+            (reach > 0 && R * reach <= c.CNVTOL * Uu);
         if (trans && rot) return AttemptEnd::Converged;
         const int period = cycle.push(w.TSDIS.data(), w.DSDIS.data(), [nv](const double* v, double* out) {
             VNORM6N(v, out[0], out[1], nv);
@@ -417,6 +427,18 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
     VFILL(w.ASDIS.data(), nv, 0.0);
     VFILL(w.TSDIS.data(), nv, 0.0);
     res.tlast = c.TINI;
+    // the plate's reach: half the diagonal of its plan
+    double reach = 0;
+    if (c.NPOIN > 0) {
+        double x0 = w.XYNOD(1, 1), x1 = x0, y0 = w.XYNOD(2, 1), y1 = y0;
+        for (int n = 2; n <= c.NPOIN; ++n) {
+            x0 = std::fmin(x0, w.XYNOD(1, n));
+            x1 = std::fmax(x1, w.XYNOD(1, n));
+            y0 = std::fmin(y0, w.XYNOD(2, n));
+            y1 = std::fmax(y1, w.XYNOD(2, n));
+        }
+        reach = 0.5 * std::hypot(x1 - x0, y1 - y0);
+    }
 
     static const io::Format FMIN("('error, REQUIRED INCREMENT LESS THAN MINIMUM SPECIFIED')");
     static const io::Format FEND("('END_STEP_DATA')");
@@ -460,7 +482,7 @@ PlateOutcome CAPFEM(RunContext& rc, int& irstat, const PlateStepObserver& on_ste
         // 8, 9. an attempt of the step
         const bool tables = tabulated();
         ps.trace_tables = tables;
-        const AttemptEnd end = attempt(rc, fw, res, cycle, irstat);
+        const AttemptEnd end = attempt(rc, fw, res, cycle, reach, irstat);
         if (irstat != 0) break;
         if (end == AttemptEnd::Converged) {
             step_diverged = step_open = step_attempts = 0;

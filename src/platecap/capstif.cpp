@@ -21,6 +21,78 @@ void gather_elxy(PlateElemWork& w, const ColArray<double, 2>& XYNOD, const ColAr
 
 }  // namespace
 
+void lone_element_mode(PlateElemWork& w, double mode[48]) {
+    static constexpr double XI[8] = {-1, 1, 1, -1, 0, 1, 0, -1};
+    static constexpr double ETA[8] = {-1, -1, 1, 1, -1, 0, 1, 0};
+    // H(j, k) = dx_j / dxi_k at the centre
+    SHAPEF(w, 0.0, 0.0, 8);
+    double h11 = 0, h12 = 0, h21 = 0, h22 = 0;
+    for (int k = 1; k <= 8; ++k) {
+        h11 += w.SHPD(1, k) * w.ELXY(1, k);
+        h12 += w.SHPD(2, k) * w.ELXY(1, k);
+        h21 += w.SHPD(1, k) * w.ELXY(2, k);
+        h22 += w.SHPD(2, k) * w.ELXY(2, k);
+    }
+    // theta = S H P psi, psi = (xi (eta^2 - 1/3), eta (xi^2 - 1/3)): its
+    // gradient at the Gauss points is 2 xi eta S H P (dxi/dx), skew
+    for (int k = 0; k < 48; ++k) mode[k] = 0.0;
+    for (int k = 0; k < 8; ++k) {
+        const double s = XI[k], t = ETA[k];
+        const double p1 = s * (t * t - 1.0 / 3.0), p2 = t * (s * s - 1.0 / 3.0);
+        mode[6 * k + 3] = h22 * p1 + h21 * p2;
+        mode[6 * k + 4] = -h12 * p1 - h11 * p2;
+    }
+}
+
+void hold_lone_element_mode(PlateElemWork& w, const PlateMat& m, const double* ue, ElemMat& K,
+                            double* f) {
+    double mode[48];
+    lone_element_mode(w, mode);
+    // the bending energy of the mode over the 3 x 3 rule
+    const double D = m.E * m.T * m.T * m.T / (12 * (1 - m.PR * m.PR));
+    const double g = std::sqrt(0.6);
+    const double pos[3] = {-g, 0.0, g}, wgt[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+    double energy = 0;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            SHAPEF(w, pos[i], pos[j], 8);
+            double j11 = 0, j12 = 0, j21 = 0, j22 = 0;
+            for (int k = 1; k <= 8; ++k) {
+                j11 += w.SHPD(1, k) * w.ELXY(1, k);
+                j12 += w.SHPD(1, k) * w.ELXY(2, k);
+                j21 += w.SHPD(2, k) * w.ELXY(1, k);
+                j22 += w.SHPD(2, k) * w.ELXY(2, k);
+            }
+            const double det = j11 * j22 - j12 * j21;
+            if (!(det > 0)) return;  // the element's own integration has refused it
+            double kxx = 0, kyy = 0, kxy = 0;
+            for (int k = 1; k <= 8; ++k) {
+                const double nx = (j22 * w.SHPD(1, k) - j12 * w.SHPD(2, k)) / det;
+                const double ny = (-j21 * w.SHPD(1, k) + j11 * w.SHPD(2, k)) / det;
+                const double a = mode[6 * (k - 1) + 3], b = mode[6 * (k - 1) + 4];
+                kxx -= nx * a;
+                kyy -= ny * b;
+                kxy -= ny * a + nx * b;
+            }
+            const double q = D * (kxx * kxx + 2 * m.PR * kxx * kyy + kyy * kyy) +
+                             (1 - m.PR) / 2 * D * kxy * kxy;
+            energy += q * det * wgt[i] * wgt[j];
+        }
+    double mm = 0, mu = 0;
+    for (int k = 0; k < 48; ++k) {
+        mm += mode[k] * mode[k];
+        mu += mode[k] * ue[k];
+    }
+    if (!(mm > 0)) return;
+    const double alpha = energy / (mm * mm);
+    for (int a = 1; a <= 48; ++a) {
+        if (mode[a - 1] == 0) continue;
+        for (int b = 1; b <= 48; ++b)
+            if (mode[b - 1] != 0) K(a, b) += alpha * mode[a - 1] * mode[b - 1];
+        f[a - 1] -= alpha * mode[a - 1] * mu;
+    }
+}
+
 void CAPSTIF(RunContext& rc, int& irstat) {
     PlateState& ps = rc.plate;
     // (PHPNT: the pile terms read it)
@@ -53,6 +125,9 @@ void CAPSTIF(RunContext& rc, int& irstat) {
         // 1. plate stiffness and internal force
         ELSTIF(w, nn, c.NGAUS, e, mat, ue, K, f, irstat, listing);
         if (irstat != 0) break;
+        // a lone element: no neighbour holds the bending mode the reduced
+        // rule leaves free (see hold_lone_element_mode)
+        if (c.NELEM == 1 && nn == 8 && c.NGAUS == 2) hold_lone_element_mode(w, mat, ue, K, f);
 
         // 2. nodal stiffnesses, each in the first element holding its node
         for (int k = 1; k <= nn; ++k) {

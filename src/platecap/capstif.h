@@ -20,6 +20,25 @@ namespace tolve {
 /// evaluation gives the pile's status.
 void CAPSTIF(RunContext& rc, int& irstat);
 
+/// The bending mode that an eight-node element integrated at 2 x 2 points
+/// leaves without stiffness: no deflection, and slopes that vanish with
+/// their curvatures at the four Gauss points (in natural coordinates
+/// xi (eta^2 - 1/3) and eta (xi^2 - 1/3), turned by the element's shape
+/// at its centre; exact for a parallelogram).  In a mesh the neighbours
+/// hold it, since two elements cannot share it along a side; a lone
+/// element has nothing to hold it where the pile heads pass no moment.
+/// `mode` gets its 48 values (ROTX and ROTY of each node, 0 elsewhere).
+/// The element's nodes must be in w.ELXY.
+void lone_element_mode(PlateElemWork& w, double mode[48]);
+
+/// A lone eight-node element at 2 x 2 points: K gets the stiffness its
+/// bending gives `lone_element_mode` under full 3 x 3 integration, along
+/// that mode alone (alpha m m^T, everything the reduced rule holds left as
+/// it is), and f loses alpha m (m . ue).  The element's nodes must be in
+/// w.ELXY.
+void hold_lone_element_mode(PlateElemWork& w, const PlateMat& m, const double* ue, ElemMat& K,
+                            double* f);
+
 /// Locates m points: PNT(1..2, i) holds plan coordinates on entry and the
 /// natural coordinates in element ELM(i) on return; ELM(i) = 0 for a point
 /// that lies in no element (its coordinates then stay as read).  Elements

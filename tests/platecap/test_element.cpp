@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/numeric.h"
+#include "platecap/capstif.h"
 #include "platecap/element.h"
 #include "platecap/plate_fixture.h"
 
@@ -272,6 +273,68 @@ TEST(PlateNodalAverage, InverseSquareWeightsAndCoincidentPoints) {
     double none[2] = {7, 7};
     NODAVGEND(none, 0.0, 2);
     EXPECT_EQ(none[0], 0.0);
+}
+
+// A lone eight-node element at the two-point rule leaves one bending mode
+// without stiffness; holding it gives that mode the energy of the element's
+// own bending under the three-point rule (told from its shear by how each
+// grows with the thickness) and leaves the rigid tilts as they were.
+TEST(PlateElementStiffness, ALoneElementHoldsTheBendingModeOfItsReducedRule) {
+    PlateElemWork w;
+    io::Unit lst;
+    lst.open_memory();
+    // a parallelogram, so that the mode turns with the element's shape
+    for (int k = 1; k <= 8; ++k) {
+        const double s = platetest::natural(k).first, t = platetest::natural(k).second;
+        w.ELXY(1, k) = 1.0 + 3.0 * s + 0.8 * t;
+        w.ELXY(2, k) = 0.2 + 1.5 * t;
+    }
+    const double E = 3.0e7, nu = 0.2, t = 0.6;
+    std::vector<double> ue(48, 0.0), f(48, 0.0);
+    auto stiffness = [&](int ngaus, double thick, ElemMat& K) {
+        GAUSSQ(w, ngaus);
+        int st = 0;
+        ELSTIF(w, 8, ngaus, 1, PlateMat{E, nu, thick}, ue.data(), K, f.data(), st, lst);
+        ASSERT_EQ(st, 0);
+    };
+    double m[48];
+    lone_element_mode(w, m);
+    auto energy = [&m](const ElemMat& K) {
+        double e = 0;
+        for (int a = 1; a <= 48; ++a)
+            for (int b = 1; b <= 48; ++b) e += m[a - 1] * K(a, b) * m[b - 1];
+        return e;
+    };
+    // the three-point energy of the mode: bending ~ t^3 plus shear ~ t
+    ElemMat K3a, K3b, K2;
+    stiffness(3, t, K3a);
+    stiffness(3, 2 * t, K3b);
+    const double bending = (energy(K3b) / (2 * t) - energy(K3a) / t) / (3 * t * t) * t * t * t;
+    ASSERT_GT(bending, 0.0);
+    stiffness(2, t, K2);
+    double kmax = 0, resid = 0;
+    for (int a = 1; a <= 48; ++a) {
+        double r = 0;
+        for (int b = 1; b <= 48; ++b) {
+            kmax = std::fmax(kmax, std::fabs(K2(a, b)));
+            r += K2(a, b) * m[b - 1];
+        }
+        resid = std::fmax(resid, std::fabs(r));
+    }
+    EXPECT_LT(resid, 1e-6 * kmax);  // free under the two-point rule
+    ElemMat K = K2;
+    std::vector<double> fh(48, 0.0);
+    hold_lone_element_mode(w, PlateMat{E, nu, t}, ue.data(), K, fh.data());
+    EXPECT_NEAR(energy(K), bending, 1e-6 * bending);
+    // the rigid tilts w = x, ROTX = 1 and w = y, ROTY = 1 keep their (zero) force
+    for (int d = 1; d <= 2; ++d)
+        for (int a = 1; a <= 48; ++a) {
+            double r = 0;
+            for (int k = 1; k <= 8; ++k)
+                r += (K(a, 6 * (k - 1) + 3) - K2(a, 6 * (k - 1) + 3)) * w.ELXY(d, k) +
+                     (K(a, 6 * (k - 1) + 3 + d) - K2(a, 6 * (k - 1) + 3 + d));
+            EXPECT_NEAR(r, 0.0, 1e-9 * kmax) << d << " " << a;
+        }
 }
 
 }  // namespace

@@ -143,6 +143,116 @@ TEST(FlexibleCapExample, RunsEveryAnalysisThroughThePlate) {
     EXPECT_TRUE(std::filesystem::exists(dir.dir() / "plate_model.dat"));
 }
 
+// --------------------------------------- a very stiff plate over pinned heads
+
+/// The shipped example with every head pinned (connection 1 both ways), the
+/// plate's record "0.0 0.0 " + `plate` + " 0.2", then each of `edits`
+/// replaced at its first occurrence.
+std::string pinned_example(const std::string& plate,
+                           const std::vector<std::pair<std::string, std::string>>& edits = {}) {
+    std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/flexible_cap_3d_si.inp");
+    auto replace_all = [&t](const std::string& from, const std::string& to) {
+        int n = 0;
+        for (std::size_t p = t.find(from); p != std::string::npos; p = t.find(from, p + to.size()), ++n)
+            t.replace(p, from.size(), to);
+        return n;
+    };
+    EXPECT_EQ(replace_all("\n2 2 1 0 0 0 0 0 1 1", "\n1 1 1 0 0 0 0 0 1 1"), 4);
+    EXPECT_EQ(replace_all("\n0.0 0.0 4 4 3.0E7 0.2 ", "\n0.0 0.0 " + plate + " 0.2 "), 1);
+    for (const auto& [from, to] : edits) EXPECT_EQ(replace_all(from, to), 1) << from;
+    return t;
+}
+
+struct Finished {
+    int status = -1;  // the runner's exit status
+    std::string cmp, out;
+};
+
+Finished run_model(const std::string& text) {
+    test::RunDir dir("pinnedplate");
+    const std::filesystem::path inp = dir.dir() / "model.inp";
+    test::spit(inp, text);
+    const std::string cmd = std::string(TOLVE_BINARY_DIR) + "/tolve run " + inp.string() + " > " +
+                            (dir.dir() / "runner.txt").string();
+    const int rc = std::system(cmd.c_str());
+    Finished f;
+    if (WIFEXITED(rc)) f.status = WEXITSTATUS(rc);
+    f.cmp = test::slurp(dir.dir() / "model.cmp");
+    f.out = test::slurp(dir.dir() / "model.out");
+    return f;
+}
+
+/// UZ of each node of `nodes` in the last step of each analysis's step data.
+std::vector<std::vector<double>> last_step_uz(const std::string& out, const std::vector<int>& nodes) {
+    std::vector<std::vector<double>> r;
+    const std::vector<std::string> l = lines_of(out);
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        if (l[i].rfind("STEP       ", 0) == 0) last = i;
+        if (l[i] != "END_STEP_DATA" || last == 0) continue;
+        std::vector<double> uz;
+        for (int n : nodes) {
+            std::istringstream row(l[last + static_cast<std::size_t>(n)]);
+            int label = 0;
+            double ux = 0, uy = 0, w = 0;
+            row >> label >> ux >> uy >> w;
+            EXPECT_EQ(label, n);
+            uz.push_back(w);
+        }
+        r.push_back(uz);
+        last = 0;
+    }
+    return r;
+}
+
+int completed(const std::string& cmp) { return count_lines(cmp, "    1 ANALYSIS COMPLETED"); }
+
+TEST(FlexibleCapPinnedHeads, AVeryStiffPlateOnOneElementMovesAsOnFour) {
+    // Pinned heads pass no moment, so on a lone element nothing but the
+    // plate holds the bending mode its reduced rule leaves free.  At
+    // 3.0E12 kPa the plate barely bends: one element and 2 x 2 must carry
+    // each analysis to its whole load and move the cap's corners alike.
+    const Finished one = run_model(pinned_example("1 1 3.0E12"));
+    const Finished four = run_model(pinned_example("2 2 3.0E12"));
+    for (const Finished* f : {&one, &four}) {
+        EXPECT_EQ(f->status, 0) << f->cmp;
+        EXPECT_EQ(completed(f->cmp), 3) << f->cmp;
+    }
+    // the corners in the order of the rows: nodes 1, 3, 6, 8 of one
+    // element, 1, 5, 17, 21 of 2 x 2
+    const auto a = last_step_uz(one.out, {1, 3, 6, 8}), b = last_step_uz(four.out, {1, 5, 17, 21});
+    ASSERT_EQ(a.size(), 3u);
+    ASSERT_EQ(b.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k)
+        for (std::size_t c = 0; c < 4; ++c) EXPECT_NEAR(a[k][c], b[k][c], 1e-3 * std::fabs(b[k][c])) << k << " " << c;
+}
+
+TEST(FlexibleCapPinnedHeads, AVeryStiffPinwheelOfBatteredPilesSettlesEvenly) {
+    // Four pinned piles battered 10 degrees along the turn about the centre
+    // under a column load and a torque: the plate hardly turns out of its
+    // plane (rotations of about 1E-8 rad), and the quarter turn that maps
+    // the model on itself settles its four corners alike.
+    const std::vector<std::pair<std::string, std::string>> pinwheel = {
+        {"0.0 -1.3 -1.3 0.0 90.0 0.0 1.0", "0.0 -1.3 -1.3 315.0 80.0 0.0 1.0"},
+        {"0.0 1.3 -1.3 0.0 90.0 0.0 1.0", "0.0 1.3 -1.3 45.0 80.0 0.0 1.0"},
+        {"0.0 1.3 1.3 0.0 90.0 0.0 1.0", "0.0 1.3 1.3 135.0 80.0 0.0 1.0"},
+        {"0.0 -1.3 1.3 0.0 90.0 0.0 1.0", "0.0 -1.3 1.3 225.0 80.0 0.0 1.0"},
+        {"2\n2000.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0              ! column load (kN) at the origin\n"
+         "0.0 180.0 0.0 0.0 0.0 0.0 -1.0 0.0 0.0 ",
+         "2\n2000.0 0.0 0.0 0.0 0.0 150.0 0.0 0.0 0.0\n0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 "},
+        {"1500.0 0.0 0.0 90.0 0.0 150.0 0.0 0.3 0.0", "1500.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0"},
+    };
+    const Finished f = run_model(pinned_example("4 4 3.0E12", pinwheel));
+    EXPECT_EQ(f.status, 0) << f.cmp;
+    EXPECT_EQ(completed(f.cmp), 3) << f.cmp;
+    const auto uz = last_step_uz(f.out, {1, 9, 57, 65});
+    ASSERT_EQ(uz.size(), 3u);
+    for (const auto& c : uz) {
+        EXPECT_LT(c[0], 0.0);
+        for (double v : c) EXPECT_NEAR(v, c[0], 1e-3 * std::fabs(c[0]));
+    }
+}
+
 TEST(FlexibleCapExample, APlateThatRunsAwayHalvesItsStepAtEachNonFiniteNorm) {
     // The example's cap 0.03 m thick, of the least modulus, under case 2
     // alone (the eccentric column load in one step; case 1 skipped, no
