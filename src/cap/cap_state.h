@@ -13,6 +13,9 @@ struct CapScratch;  // per-pile slots and per-thread work of the loops over pile
 struct CapState {
     double SMFACT = 1.0;  // factor of the soil-movement lookup on the TABLE J2 profile
     int KFAIL = 0;        // pile-level failure code, merged after each loop over piles
+    // least translation step of the space model's numerical tangents: the
+    // pile tolerance while the soil moves along the piles, else 0 (L)
+    double TANSTEP = 0;
 
     // ---- envelope record of the cap (loads and displacements at the origin)
     Fixed<double, 6> CAPLMX, CAPLMN, CAPDMX, CAPDMN;

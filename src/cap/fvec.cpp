@@ -177,6 +177,21 @@ void CAPSTEPS(const RunContext& rc, const double* DU, int ITER, int FLAG, double
         dt = nt < 100.0 * d0 ? d0 * e4 : d0;
         dr = nr < e7 * e2 ? e7 * e4 * e2 : r11;
     }
+    // Where the soil moves along the piles, a pile that moves with it sits
+    // where a clay's p-y curve (a cube or quarter power) has an unbounded
+    // slope: a closure of its deflections to the pile tolerance leaves its
+    // head forces uncertain by what the curves give at that tolerance, a
+    // good part of their ultimate resistance, and a difference far within
+    // it is that noise over the step (a tangent of 1E+10 of either sign
+    // where the single pile's translation and turn share the curves).  The
+    // steps then stay no smaller than the pile tolerance, the rotation's
+    // that over a metre, as the stability test takes its own: the tangent
+    // is a chord over what the piles tell apart, bounded where the
+    // relative deflection is zero, and the tangent elsewhere.
+    if (const double least = rc.cap.TANSTEP; least > 0.0) {
+        dt = std::max(dt, least);
+        dr = std::max(dr, least / (rc.inp.c.si_units() ? 1.0 : 39.37));
+    }
 }
 
 void PHSTIFF(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, int& kfail, int IP,

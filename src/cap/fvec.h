@@ -49,7 +49,8 @@ void FVEC(RunContext& rc, double* F, const double* U, int& STATUS, PilePass pass
 
 /// Perturbation steps of the numerical tangents: dt for translations, dr
 /// for rotations, from the last Newton increment DU (6), the iteration
-/// number and the fixed-step flag.
+/// number and the fixed-step flag; while the soil moves, no less than the
+/// pile tolerance and it over a metre (CapState::TANSTEP).
 void CAPSTEPS(const RunContext& rc, const double* DU, int ITER, int FLAG, double& dt,
               double& dr);
 

@@ -791,6 +791,7 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
     pl.NWBEAR = 0;
     pl.NWPULL = 0;
     pl.NWTORS = 0;
+    cap.TANSTEP = 0.0;
     // the plate steps what acts along the piles itself
     if (rc.inp.c.flexible_cap()) return FLEXCAP(rc, role, PLOAD, IRSTAT);
     if (IRSTAT != 0) return untouched;
@@ -812,6 +813,7 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
     s.torsonly = TORSONLY(s.P0) ? 1 : 0;
     COPYRES(rc);
     PROFCOPY(rc, s.sm);
+    if (s.sm != 0) cap.TANSTEP = cc.TOLPIL;
     s.pod = kcomb == 0 && cap_has_point(rc, cc.ICASE);
     s.flag = cap_nj2(rc) > 0 ? 1 : (s.pod ? 1 : 0);
     s.pasPos = s.pasPos_i = lever_default(rc);

@@ -116,5 +116,154 @@ TEST(MovingSoil, AFreeCapInStiffClayMovesWithItsSoil) {
     }
 }
 
+/// A space model in English units: fixed-head 24 in pipes 60 ft long under
+/// a free cap, no load, the soil moving by the record-m entry `entry` of
+/// the sets `sets`, over the pile groups `groups` and the soil layers
+/// `layers` (the section bodies).
+std::string space_pipes(const std::string& entry, const std::string& sets, const std::string& groups,
+                        const std::string& layers) {
+    return R"(FIXED-HEAD PIPES UNDER A FREE CAP, THE SOIL MOVING
+SPACE, ENGLISH
+* CONTROL DATA
+1 3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0
+* PILE CAP
+4.0 4.0 2.0 0.0 0.0 0
+* LOAD CASES
+1 0 0 0 0
+0 0 0 1 0 100 100
+1.0E-5 1.0E-5 1.0 0.1
+SOIL MOVEMENT ALONE
+0 0 0 0 0 0 0 0
+2 10 1.0 0 0.0 0.0 0 0 0 0 0
+0
+1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1
+0
+0
+0
+0
+0 0 0 0 0 0 0 0
+1
+)" + entry + R"(
+* LOAD COMBINATIONS
+0 0 0 0 0
+* SETS OF DISTRIBUTED LOAD
+0
+* SETS OF SOIL MOVEMENT
+)" + sets + R"(* PILE GROUPS
+)" + groups + R"(* PILE PROPERTIES
+1
+1 1
+100 60.0 1
+0.0 60.0 1
+* CROSS SECTIONS
+1
+1 0 1 0
+'PIPE 24'
+24.0 23.0 0.0 0.0 0.0 0.0 0.0 0.5
+11.2E6 36.91 2549.4 2549.4 0.0 5.71E10 1.0E10 1.0E9 29.0E6 0.0 75.4 1 1.0E10 1.0E9 0
+12 0 0.5 1 0 0
+'NONE'
+* SOIL LAYERS
+)" + layers + R"(* GENERATED LOAD-SETTLEMENT CURVES
+1
+1
+* GENERATED TORQUE-ROTATION CURVES
+1
+1
+* MOMENT-CURVATURE SETS
+0
+* NONLINEAR SECTION CURVES, FIRST FAMILY
+0
+* NONLINEAR SECTION CURVES, SECOND FAMILY
+0
+)";
+}
+
+/// A vertical pile group at (y, z) ft.
+std::string pipe_at(double y, double z) {
+    return "2 2 1 0 0 0 0 0 1 1\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n0.0 " + std::to_string(y) + " " +
+           std::to_string(z) + " 0.0 90.0 0.0 0.0\n";
+}
+
+/// A soil layer of type `type` from `top` to `bottom` ft, one row of values
+/// for both its top and its bottom.
+std::string layer(int type, double top, double bottom, const std::string& row) {
+    return "1 " + std::to_string(type) + "\n" + std::to_string(top) + " " + std::to_string(bottom) +
+           "\n2 9\n" + row + "\n" + row + "\n";
+}
+
+const char* const kStiffClay = "60.0 2000.0 0.0 0.0 0.0 0.005 0.0 0.0 0.0";
+
+/// The cap's displacements at the origin (X, Y, Z and the three turns).
+std::vector<double> cap_at(const test::RunDir& dir) {
+    return test::numbers_after(dir.read(12), "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+}
+
+// One pipe under a free cap in stiff clay of 2000 psf, the soil moving the
+// same at every depth along +Z, +Y or -Y: the cap moves with the soil, and
+// the Z twin lands where its Y twin does.  Before, the tangent of the cap's
+// iteration was differenced over steps of 1E-7 to 1E-11 in, within the
+// pile tolerance of 1E-5 in, where the quarter-power curves leave the head
+// forces uncertain by a good part of their resistance: its terms coupling
+// the pile's translation and turn came out at 1E+10 of either sign, the
+// turn wandered, and five of the nine runs ended short or unsolved.
+TEST(MovingSoil, ASinglePipeInStiffClayMovesWithItsSoilAlongYAndZ) {
+    const std::string sets1 = "1\n2\n0.0 @S@\n100.0 @S@\n";
+    const std::string layers = "1\n" + layer(3, 0.0, 100.0, kStiffClay);
+    for (double s : {0.6, 1.0, 2.0}) {
+        std::string sets = sets1;
+        const std::string sv = std::to_string(s);
+        for (std::size_t at; (at = sets.find("@S@")) != std::string::npos;) sets.replace(at, 3, sv);
+        struct Way {
+            const char* entry;
+            int along;     // the cap's displacement that carries the movement
+            double sign;
+        };
+        const Way ways[] = {{"1 0 1 1 1 0 0.0 1 1.0", 2, 1.0},
+                            {"1 0 1 1 1 1 1.0 0 0.0", 1, 1.0},
+                            {"1 0 1 1 1 1 -1.0 0 0.0", 1, -1.0}};
+        std::vector<double> at[3];
+        for (int w = 0; w < 3; ++w) {
+            test::RunDir dir("onepipe");
+            ASSERT_EQ(dir.run(space_pipes(ways[w].entry, sets, "1\n" + pipe_at(0.0, 0.0), layers)), 0)
+                << s << " " << ways[w].entry << "\n" << dir.read(10);
+            at[w] = cap_at(dir);
+            ASSERT_EQ(at[w].size(), 6u) << s << " " << ways[w].entry;
+            for (int i = 0; i < 6; ++i) {
+                const double want = i == ways[w].along ? ways[w].sign * s : 0.0;
+                EXPECT_NEAR(at[w][i], want, i < 3 ? 1e-4 * s : 1e-6) << s << " " << ways[w].entry << " " << i;
+            }
+        }
+        // the Z twin is the Y twin turned: its translation the same, its
+        // turn about Y the negative of the Y twin's about Z
+        EXPECT_NEAR(at[0][2], at[1][1], 1e-4 * s) << s;
+        EXPECT_NEAR(at[1][1], -at[2][1], 1e-4 * s) << s;
+    }
+}
+
+// Four pipes through soft clay, sand and stiff clay, the soil moving 1.0 in
+// along Y and 0.6 in along Z at every depth: the cap moves with the soil,
+// no pile is named buckled (none carries an axial load worth the name).
+// Before, the noisy tangent threw the cap away and the run ended "7
+// SINGULAR STIFFNESS MATRIX".
+TEST(MovingSoil, FourPipesInLayersMoveWithTheirSoilAcrossBothDirections) {
+    const std::string sets = "2\n2\n0.0 1.0\n100.0 1.0\n2\n0.0 0.6\n100.0 0.6\n";
+    const std::string groups = "4\n" + pipe_at(-3.0, -3.0) + pipe_at(-3.0, 3.0) + pipe_at(3.0, -3.0) +
+                               pipe_at(3.0, 3.0);
+    const std::string layers = "3\n" + layer(1, 0.0, 10.0, "50.0 500.0 0.0 0.0 0.0 0.02 0.0 0.0 0.0") +
+                               layer(4, 10.0, 25.0, "60.0 0.0 35.0 0.0 0.0 0.0 0.0 0.0 0.0") +
+                               layer(3, 25.0, 100.0, kStiffClay);
+    test::RunDir dir("fourpipes");
+    ASSERT_EQ(dir.run(space_pipes("1 0 1 4 1 1 1.0 2 1.0", sets, groups, layers)), 0) << dir.read(10);
+    EXPECT_EQ(dir.read(11).find("BUCKLED"), std::string::npos);
+    EXPECT_EQ(dir.read(10).find("BUCKLED"), std::string::npos);
+    const std::vector<double> u = cap_at(dir);
+    ASSERT_EQ(u.size(), 6u);
+    EXPECT_NEAR(u[1], 1.0, 1e-4);
+    EXPECT_NEAR(u[2], 0.6, 1e-4 * 0.6);
+    EXPECT_NEAR(u[0], 0.0, 1e-6);
+    for (int i = 3; i < 6; ++i) EXPECT_NEAR(u[i], 0.0, 1e-6) << i;
+}
+
 }  // namespace
 }  // namespace tolve
