@@ -643,8 +643,8 @@ CapResult CAPSOL2D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, 
                 IRSTAT = kStatusUserStop;
                 return s.res;
             }
-            cap_scale_joint_moments(rc, s.TCUR);
             const double fac = SMRAMP(s.TPREV, s.TCUR, s.k);
+            cap_scale_joint_moments(rc, fac);
             SCOPYRES(rc, kPairDistLoad, s.TCUR);
             SCOPYRES(rc, kPairSoilMove, fac);
             scr.wscr.clear_memory();

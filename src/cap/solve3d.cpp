@@ -844,9 +844,9 @@ CapResult SOLVE3D(RunContext& rc, int kcomb, const CapRole& role, int& IRSTAT, d
                 return s.res;
             }
             if (rc.inp.c.group_reduction()) GRPFACT(rc, s.U, s.PLOAD, s.iter, s.torsonly);
-            cap_scale_joint_moments(rc, s.TCUR);
             SCOPYRES(rc, kPairDistLoad, s.TCUR);
             const double fac = SMRAMP(s.TPREV, s.TCUR, s.iter);
+            cap_scale_joint_moments(rc, fac);
             SCOPYRES(rc, kPairSoilMove, fac);
 
             scr.wscr.clear_memory();

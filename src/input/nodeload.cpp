@@ -333,6 +333,13 @@ void PROFCOPY(RunContext& rc, int& flag) {
             wk.SMSAVZ(p, k) = z;
             if (std::fabs(y) > 0.0 || std::fabs(z) > 0.0) flag = 1;
         }
+    // the profile moves every group that no entry of the analysis names
+    const InputData& d = rc.inp;
+    bool unnamed = false;
+    for (int p = 1; p <= n; ++p) unnamed = unnamed || wk.NSMNOD(p) == 0;
+    if (!unnamed) return;
+    for (int i = 1; i <= std::clamp(d.NJ2PT, 0, MXJ2P); ++i)
+        if (std::fabs(d.J2MYC(i)) > 0.0 || (!d.c.plane() && std::fabs(d.J2MZC(i)) > 0.0)) flag = 1;
 }
 
 void SCOPYRES(RunContext& rc, int pair, double factor) {

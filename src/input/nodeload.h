@@ -62,7 +62,8 @@ void CAPLDSC(RunContext& rc, int g);
 // ---- saved copies
 /// Saves the distributed-load node values of groups 1..NGRP.
 void COPYRES(RunContext& rc);
-/// Saves the soil-movement node values; flag 1 when any is not zero.
+/// Saves the soil-movement node values; flag 1 when any is not zero, or
+/// when the soil-movement profile moves a group that they leave to it.
 void PROFCOPY(RunContext& rc, int& flag);
 /// Sets the working arrays of the pair to their saved copies times factor.
 void SCOPYRES(RunContext& rc, int pair, double factor);

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/rundir.h"
@@ -263,6 +264,109 @@ TEST(MovingSoil, FourPipesInLayersMoveWithTheirSoilAcrossBothDirections) {
     EXPECT_NEAR(u[2], 0.6, 1e-4 * 0.6);
     EXPECT_NEAR(u[0], 0.0, 1e-6);
     for (int i = 3; i < 6; ++i) EXPECT_NEAR(u[i], 0.0, 1e-6) << i;
+}
+
+/// One fixed-head 610 mm pipe 15 m long under a cap, plane or space, in the
+/// stiff clay of `rows`, no load; the soil moves by the (depth, movement
+/// along +Y) points `pts`, given as a set of soil movement that record m
+/// applies, or as the soil movement profile.  The head is at X = 0, where
+/// the set's depths along the pile and the profile's depths meet.
+std::string one_pile(bool space, bool profile, const std::vector<std::pair<double, double>>& pts) {
+    std::string points;
+    for (const auto& [d, m] : pts)
+        points += std::to_string(d) + " " + std::to_string(m) + (profile ? " 0.0\n" : "\n");
+    const std::string n = std::to_string(pts.size()) + "\n";
+    std::string m = std::string("ONE PILE IN STIFF CLAY MOVING WITH THE SOIL\nSI\n* CONTROL DATA\n2 ") +
+                    (space ? "3" : "2") + " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 " +
+                    (profile ? "1" : "0") + R"( 0 0
+* PILE CAP
+4.0 6.0 1.0 0.0 0.0 0
+* LOAD CASES
+1 0 0 0 0
+0 0 0 1 0 100 100
+1.0E-5 2.5E-7 1.0 0.1
+SOIL MOVEMENT ALONE
+0 0 0 0 0 0 0 0
+2 10 1.0 0 0.0 0.0 0 0 0 0 0
+0
+1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 0 0
+0
+0
+0
+0
+0 0 0 0 0 0 0 0
+)";
+    m += profile ? "0\n" : "1\n1 0 1 1 1 1 1.0 0 0.0\n";
+    m += "* LOAD COMBINATIONS\n0 0 0 0 0\n* SETS OF DISTRIBUTED LOAD\n0\n* SETS OF SOIL MOVEMENT\n";
+    m += profile ? "0\n" : "1\n" + n + points;
+    m += "* PILE GROUPS\n1\n";
+    m += space ? "2 2 1 0 0 0 0 0 1 1\n0.0 0.0 1.0 1.0 1.0 1.0 1.0\n0.0 0.0 0.0 0.0 90.0 0.0 0.0\n"
+               : "2 1 1 0 0 0 1\n0.0 1.8 1.0 1.0 1.0\n0.0 0.0 0.0 0.0\n";
+    m += R"(* PILE PROPERTIES
+1
+1 1
+100 15.0 1
+0.0 15.0 1
+* CROSS SECTIONS
+1
+1 0 1 0
+'PIPE 610 X 12.7'
+610.0 584.6 0.0 0.0 0.0 0.0 0.0 12.7
+77.0E6 23831.0 1.0633E9 1.0633E9 0.0 163740.0 1.0E6 1.0E6 200.0E6 0.0 1916.0 1 1.0E6 1.0E6 0
+12 0 12.7 1 0 0
+'NONE'
+* SOIL LAYERS
+1
+1 3
+0.0 40.0
+2 9
+9.5 100.0 0.0 135000.0 0.0 0.005 0.0 70.0 900.0
+10.0 100.0 0.0 135000.0 0.0 0.004 0.0 95.0 1350.0
+* GENERATED LOAD-SETTLEMENT CURVES
+1
+1
+)";
+    if (space) m += "* GENERATED TORQUE-ROTATION CURVES\n1\n1\n";
+    m += "* MOMENT-CURVATURE SETS\n0\n* NONLINEAR SECTION CURVES, FIRST FAMILY\n0\n"
+         "* NONLINEAR SECTION CURVES, SECOND FAMILY\n0\n";
+    if (profile) m += "* SOIL MOVEMENT PROFILE\n" + n + points;
+    return m;
+}
+
+// The soil movement profile is soil movement to the cap's iteration as a
+// set that record m applies is: brought on over the first iterations of
+// the step, the step held open meanwhile, the swings of the cap shortened.
+// The twins land together, the cap carried with the soil at the head: the
+// whole movement, and the profile's slope as the turn of a tapered one.
+// Before, the profile came on whole at the first iteration and the free
+// pile ended "7 SINGULAR STIFFNESS MATRIX" or "6 NO CONVERGENCE ON PILES".
+// In space the tangent's differences take fixed steps with a profile (and
+// not with a set), so there the twins agree to the piles' tolerance only.
+TEST(MovingSoil, AProfileMovesACapAsTheSameSetOfSoilMovementDoes) {
+    const std::vector<std::pair<double, double>> uniform{{0.0, 0.01}, {40.0, 0.01}};
+    const std::vector<std::pair<double, double>> tapered{{0.0, 0.05}, {10.0, 0.0}, {40.0, 0.0}};
+    for (bool space : {false, true})
+        for (const auto* pts : {&uniform, &tapered}) {
+            std::vector<double> u[2];
+            for (bool profile : {false, true}) {
+                test::RunDir dir("movingsoil");
+                const std::string at = std::string(space ? "space" : "plane") +
+                                       (profile ? " profile " : " set ") + std::to_string((*pts)[0].second);
+                ASSERT_EQ(dir.run(one_pile(space, profile, *pts)), 0) << at << "\n" << dir.read(10);
+                EXPECT_EQ(dir.read(11).find("NO CONVERGENCE"), std::string::npos) << at;
+                u[profile] = test::numbers_after(dir.read(12), "* DISPLACEMENT OF PILE CAP AT ORIGIN *");
+                ASSERT_EQ(u[profile].size(), space ? 6u : 3u) << at;
+            }
+            const double s = (*pts)[0].second, turn = pts == &tapered ? -0.005 : 0.0;
+            const std::size_t rz = space ? 5 : 2;  // the turn about Z; the translations come first
+            for (std::size_t i = 0; i < u[0].size(); ++i) {
+                const bool turn_i = i >= (space ? 3u : 2u);
+                const double close = turn_i ? (space ? 1e-6 : 1e-7) : (space ? 2.5e-7 : 1e-8);
+                EXPECT_NEAR(u[1][i], u[0][i], close) << space << s << i;
+            }
+            EXPECT_NEAR(u[1][1], s, 1e-5 * s) << space << s;
+            EXPECT_NEAR(u[1][rz], turn, 1e-6) << space << s;
+        }
 }
 
 }  // namespace
