@@ -257,6 +257,15 @@ void rigidity_and_head(Solve& s, const double* yt, const double* theta, const He
 /// by their segments alone).
 constexpr double kMostWidening = 4.0;
 
+/// The solution from which every row whose rigidity its curve gives takes
+/// the widened step, held or not.  A cracked row that is not held also
+/// closes slowly where its moment hardly follows its own rigidity (a
+/// concrete pile's rows near its moment's peak change their rigidity by
+/// about 5 % less each iteration), which leaves a solve open at the limit
+/// a few thousandths of the tolerance away; the plain update serves the
+/// solves that close before this, which stay as they were.
+constexpr int kEveryRowFrom = 41;
+
 /// How a held row's rigidity is given in this update (HoldSteps::how):
 /// the plain update's, another (the logarithm h.x), or the plain one of a
 /// row leaving its segment unless its run moves it (share_hinge).
@@ -306,23 +315,28 @@ void share_hinge(HoldSteps& h, int a, int e) {
 /// A row whose rigidity rises by steps that do not shrink is leaving its
 /// segment (its neighbours take the hinge from it): in a run of
 /// neighbouring held rows it goes to the segment's top at once, and the
-/// rows that stay share the run's compliance (share_hinge).  The fixed
-/// point, and so a closed solution, is the plain update's; rows not held
-/// are never touched.
+/// rows that stay share the run's compliance (share_hinge).  From the
+/// solution kEveryRowFrom on every row takes the widened step, held or
+/// not (a row not held never leaves a segment nor shares a hinge).  The
+/// fixed point, and so a closed solution, is the plain update's.
 void update_rigidity(Solve& s, int d, RowVec& v) {
     PileWork& w = s.w;
     HoldSteps& h = w.hold[d];
+    const bool every = w.iterations >= kEveryRowFrom;
     if (!EIUPPLAN(s.rc, *s.ei, d, v, w.y[d], w.flag[d], true, &h.on, &h.hi)) {
-        if (h.any)
-            for (int r = kHeadRow; r <= s.nT; ++r) h.known(r) = 0;
-        h.any = false;
-        return;
+        if (!every) {
+            if (h.any)
+                for (int r = kHeadRow; r <= s.nT; ++r) h.known(r) = 0;
+            h.any = false;
+            return;
+        }
+        for (int r = kHeadRow; r <= s.nT; ++r) h.on(r) = 0;
     }
     h.any = true;
     bool leaving = false;
     for (int r = kHeadRow; r <= s.nT; ++r) {
         h.how(r) = kPlain;
-        if (h.on(r) == 0 || !(v(r) > 0.0)) {
+        if ((h.on(r) == 0 && !every) || !(v(r) > 0.0)) {
             h.known(r) = 0;
             continue;
         }
@@ -343,7 +357,7 @@ void update_rigidity(Solve& s, int d, RowVec& v) {
                     h.x(r) = x + widen * step;
                     h.how(r) = kGiven;
                 }
-            } else if (step > 0.0 && h.hi(r) > v(r) && std::isfinite(h.hi(r))) {
+            } else if (h.on(r) != 0 && step > 0.0 && h.hi(r) > v(r) && std::isfinite(h.hi(r))) {
                 h.how(r) = kLeaving;
                 leaving = true;
             }
@@ -352,13 +366,14 @@ void update_rigidity(Solve& s, int d, RowVec& v) {
         h.r(r) = step;
         h.known(r) = 2;
     }
+    const auto in_run = [&h](int r) { return h.on(r) != 0 && h.known(r) != 0; };
     for (int r = kHeadRow; leaving && r <= s.nT;) {
-        if (h.known(r) == 0) {
+        if (!in_run(r)) {
             ++r;
             continue;
         }
         int e = r;
-        while (e < s.nT && h.known(e + 1) != 0) ++e;
+        while (e < s.nT && in_run(e + 1)) ++e;
         if (e > r) share_hinge(h, r, e);
         r = e + 1;
     }
