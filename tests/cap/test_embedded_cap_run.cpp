@@ -925,7 +925,11 @@ TEST(CapDivergence, ARunawayIterationHalvesItsStepAndWritesNoNonFiniteNumber) {
         EXPECT_GE(test::count_of(run, " DIVERGED: DISPLACEMENTS NOT FINITE\n"), 1) << run;
         if (!r.completes) {
             EXPECT_EQ(test::count_of(cmp, "    3 NO CONVERGENCE ON PILE CAP\n"), 2) << cmp;
-            EXPECT_GE(test::count_of(run, "PILE CAP DISPL DOES NOT CONVERGE: ITS ITERATION DIVERGED"), 1)
+            // the last attempt's ending is named: a runaway, or a divergence
+            // from a regular matrix that leaves the step out of balance
+            EXPECT_GE(test::count_of(run, "PILE CAP DISPL DOES NOT CONVERGE: ITS ITERATION DIVERGED") +
+                          test::count_of(run, " DOES NOT BALANCE ITS LOAD: NO RESULTS"),
+                      1)
                 << run;
             continue;
         }

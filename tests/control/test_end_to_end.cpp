@@ -631,6 +631,13 @@ INSTANTIATE_TEST_SUITE_P(
 std::string pipes_on_curves(const std::vector<std::pair<std::string, std::string>>& curves) {
     std::string t = test::slurp(std::string(TOLVE_SOURCE_DIR) + "/examples/embedded_cap_3d_english.inp");
     t = test::line_edited(t, "1 3 1 0 0 0 0 0 0 0 0 0", "1 3 1 0 0 0 0 0 1 0 0 0 0 0 0 0 0 0 0 1 0 0 0 0");
+    // every node carries its pile's head force (the variation of the axial
+    // load off), so that each pile reads its curves at one force
+    const std::string varied = "\n2 10 1.0 0 0.0 0.0 1 ", held = "\n2 10 1.0 0 0.0 0.0 0 ";
+    int cases = 0;
+    for (std::size_t at = t.find(varied); at != std::string::npos; at = t.find(varied, at + 1), ++cases)
+        t.replace(at, varied.size(), held);
+    EXPECT_EQ(cases, 2);
     const std::size_t a = t.find("1 0 1 0 "), b = t.find("* SOIL LAYERS");  // the elastic pipe
     EXPECT_LT(a, b);
     t.replace(a, b - a,

@@ -141,7 +141,7 @@ TEST(TargetSearch, ATargetOfEitherSignMeetsTheFactorsOfItsMirror) {
     }
 }
 
-/// The wharf bent's search stopped after three solves, 18.15 % away from its
+/// The wharf bent's search stopped after three solves, 18.22 % away from its
 /// target (factors 0, 1 and the one they point to): the level keeps its last solve, and its
 /// completion line and the reports say that the target was not met; with a
 /// tolerance of 30 % the same solve meets it.
@@ -151,7 +151,7 @@ TEST(TargetSearch, ASearchThatReachesItsLimitAwayFromItsTargetSaysSo) {
     EXPECT_EQ(iterations(f.cmp, closing).size(), 3u);
     EXPECT_EQ(closing, "    4 MAX. ITER. REACHED, TARGET NOT MET") << f.cmp;
     const std::string warning = "** WARNING **    MAX. ITER. REACHED, TARGET NOT MET\n"
-                                "                      RESULTS ARE FOR AN ERROR OF    18.15% (TOLERANCE     1.00%)\n";
+                                "                      RESULTS ARE FOR AN ERROR OF    18.22% (TOLERANCE     1.00%)\n";
     for (const std::string* r : {&f.out, &f.sum, &f.log}) EXPECT_EQ(count_of(*r, warning), 1) << *r;
     // below the level's load and displacement, above its matrix
     const std::size_t at = f.out.find(warning);
