@@ -160,7 +160,9 @@ TEST(AxialVariation, APileCarriesTheForceOfItsWalkNodeByNode) {
         EXPECT_EQ(on.top[0], off.top[0]);
         EXPECT_EQ(off.top[3], c.P);
         EXPECT_EQ(on.top[4], off.top[4]);
-        if (c.P > 0.0) EXPECT_GT(std::fabs(on.top[1] - off.top[1]), 0.1 * c.head);
+        if (c.P > 0.0) {
+            EXPECT_GT(std::fabs(on.top[1] - off.top[1]), 0.1 * c.head);
+        }
         EXPECT_EQ(on.top[3], c.P);
         EXPECT_EQ(on.top[4], 50.0);
         // the table prints what the beam-column carried: the head row the
@@ -172,7 +174,9 @@ TEST(AxialVariation, APileCarriesTheForceOfItsWalkNodeByNode) {
         for (std::size_t k = 0; k < on.rows.size(); k += 20) {
             SCOPED_TRACE(on.rows[k][0]);
             const std::vector<double>& r = on.rows[k];
-            if (k > 0) EXPECT_LE(std::fabs(r[8]), std::fabs(on.rows[k - 20][8]));
+            if (k > 0) {
+                EXPECT_LE(std::fabs(r[8]), std::fabs(on.rows[k - 20][8]));
+            }
             const double stress = std::fabs(r[5]) * kD / (2.0 * kI) + std::fabs(r[8]) / kA;
             EXPECT_NEAR(r[9], stress, 1e-3 * stress);
         }
