@@ -262,9 +262,9 @@ constexpr double kMostWidening = 4.0;
 /// closes slowly where its moment hardly follows its own rigidity (a
 /// concrete pile's rows near its moment's peak change their rigidity by
 /// about 5 % less each iteration), which leaves a solve open at the limit
-/// a few thousandths of the tolerance away; the plain update serves the
-/// solves that close before this, which stay as they were.
-constexpr int kEveryRowFrom = 41;
+/// a little above the tolerance; the first ten solutions take the plain
+/// update, which serves the solves that close by then, as they were.
+constexpr int kEveryRowFrom = 11;
 
 /// How a held row's rigidity is given in this update (HoldSteps::how):
 /// the plain update's, another (the logarithm h.x), or the plain one of a
