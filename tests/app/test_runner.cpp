@@ -558,22 +558,21 @@ TEST(RunnerTerminal, AStiffnessLevelWhosePilesFailedSaysItHasNoMatrix) {
 }
 
 TEST(RunnerTerminal, AStiffnessLevelThatEndedShortHasTheMatrixOfTheStateItReached) {
-    // at scale 17 with control item 19 = 0, level 1.0 ends at 50 %: its
-    // step to 62.5 % was not accepted, with a pull-out failure.
+    // at scale 17, its curves held at their ends, level 1.0 ends at 75 %:
+    // its step to 87.5 % was not accepted, with pile warnings.
     // Those are no failures of the state the level reports, which has its
     // matrix; the level once dropped it ("N: 3 FACTOR : 1.0000" over
     // nothing, 2 matrices for 3 levels)
     test::RunDir dir("runner");
-    test::spit(dir.dir() / "model.inp", edited(every_section_levels("17.0"), "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 1 0 ",
-                                               "1 3 3 0 1 1 1 3 1 1 1 1 0 1 1 1 1 1 0 0 "));
+    test::spit(dir.dir() / "model.inp", every_section_levels("17.0"));
     const Said s = runner("run model.inp", dir.dir());
     EXPECT_EQ(s.exit, 1) << s.out << s.err;  // two analyses ended short
     const std::string cmp = test::slurp(dir.dir() / "model.cmp");
     const std::size_t level3 = cmp.find("STIFFNESS ESTIMATION, POINT :    3/   3");
     ASSERT_NE(level3, std::string::npos) << cmp;
-    EXPECT_NE(cmp.find("    2 SOLUTION AT    50.00 % OF THE TOTAL LOAD\n", level3), std::string::npos) << cmp;
+    EXPECT_NE(cmp.find("    2 SOLUTION AT    75.00 % OF THE TOTAL LOAD\n", level3), std::string::npos) << cmp;
     EXPECT_FALSE(has(cmp, "NO STIFFNESS MATRIX")) << cmp;
-    EXPECT_TRUE(has(test::slurp(dir.dir() / "model.run"), "THE PILE WARNINGS BELOW ARE OF THE STEP TO  62.50 %"));
+    EXPECT_TRUE(has(test::slurp(dir.dir() / "model.run"), "THE PILE WARNINGS BELOW ARE OF THE STEP TO  87.50 %"));
     EXPECT_EQ(occurrences(test::slurp(dir.dir() / "model.sum"), "* EQV. STIFFNESS MATRIX AT ORIGIN *"), 3u);
     const std::string out = test::slurp(dir.dir() / "model.out");
     const std::size_t n3 = out.find("       N:    3  FACTOR :    1.0000\n");
