@@ -532,6 +532,22 @@ TEST(LayerSplitRuns, ALayerCrossingTheGroundLineIsItsPartBelowIt) {
     EXPECT_TRUE(named(twin));
 }
 
+/// The SI model with the layers of type 5 on the input p-y curves of one
+/// set (two curves, at X = 0 and 30 m, rising to 100 kN/m at 0.01 m).
+std::string with_user_curves(std::string t) {
+    const auto put = [&](const std::string& from, const std::string& to) {
+        const std::size_t at = t.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        if (at != std::string::npos) t.replace(at, from.size(), to);
+    };
+    put("\n2 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 ", "\n2 2 0 0 1 0 0 0 0 0 0 1 0 0 0 1 ");
+    put("\n2 1 1 0 0 0 1\n", "\n2 1 1 -1 0 0 1\n");
+    const std::string curve = "3\n0 0\n100 0.01\n100 0.3\n";
+    put("* GENERATED LOAD-SETTLEMENT CURVES",
+        "* INPUT P-Y CURVES\n1\n1 2\n0.0\n" + curve + "30.0\n" + curve + "* GENERATED LOAD-SETTLEMENT CURVES");
+    return t;
+}
+
 TEST(LayerSplitRuns, AUserCurveLayerCollectsOverItsLengthBelowTheGroundLine) {
     // A layer of input p-y curves (their last p 100 kN/m) from the ground
     // line at 1.5 m over sand: it collects 100 kN/m over its length below the
@@ -544,21 +560,8 @@ TEST(LayerSplitRuns, AUserCurveLayerCollectsOverItsLengthBelowTheGroundLine) {
     // the cap 11 % short).
     const char* sand = "9.5 0.0 34.0 24400.0 0.0 0.0 0.0 40.0 4000.0";
     const char* none = "9.0 0.0 0.0 0.0 0.0 0.0 0.0 40.0 4000.0";
-    const auto with_curves = [](std::string t) {
-        const auto put = [&](const std::string& from, const std::string& to) {
-            const std::size_t at = t.find(from);
-            EXPECT_NE(at, std::string::npos) << from;
-            if (at != std::string::npos) t.replace(at, from.size(), to);
-        };
-        put("\n2 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 ", "\n2 2 0 0 1 0 0 0 0 0 0 1 0 0 0 1 ");
-        put("\n2 1 1 0 0 0 1\n", "\n2 1 1 -1 0 0 1\n");
-        const std::string curve = "3\n0 0\n100 0.01\n100 0.3\n";
-        put("* GENERATED LOAD-SETTLEMENT CURVES", "* INPUT P-Y CURVES\n1\n1 2\n0.0\n" + curve + "30.0\n" + curve +
-                                                    "* GENERATED LOAD-SETTLEMENT CURVES");
-        return t;
-    };
     const auto model = [&](double top, double bottom) {
-        const Outcome r = run(with_curves(si_model({{5, top, bottom, none}, {4, bottom, 24.5, sand}}, {8.0})));
+        const Outcome r = run(with_user_curves(si_model({{5, top, bottom, none}, {4, bottom, 24.5, sand}}, {8.0})));
         EXPECT_EQ(r.eq.size(), 1u);
         EXPECT_GT(r.head, 0.0);
         return r;
@@ -650,22 +653,6 @@ TEST(LayerSplitRuns, ASandBelowASandOfAnotherUnitWeightRunsOnFromItsDepths) {
         for (std::size_t i = 1; i < p.size(); ++i) EXPECT_NEAR(q[i], p[i], tol * p[i]) << i;
         EXPECT_NEAR(parts.head, whole.head, 1e-3 * whole.head);
     }
-}
-
-/// The SI model with the layers of type 5 on the input p-y curves of one
-/// set (two curves, at X = 0 and 30 m, rising to 100 kN/m at 0.01 m).
-std::string with_user_curves(std::string t) {
-    const auto put = [&](const std::string& from, const std::string& to) {
-        const std::size_t at = t.find(from);
-        EXPECT_NE(at, std::string::npos) << from;
-        if (at != std::string::npos) t.replace(at, from.size(), to);
-    };
-    put("\n2 2 0 0 0 0 0 0 0 0 0 1 0 0 0 1 ", "\n2 2 0 0 1 0 0 0 0 0 0 1 0 0 0 1 ");
-    put("\n2 1 1 0 0 0 1\n", "\n2 1 1 -1 0 0 1\n");
-    const std::string curve = "3\n0 0\n100 0.01\n100 0.3\n";
-    put("* GENERATED LOAD-SETTLEMENT CURVES",
-        "* INPUT P-Y CURVES\n1\n1 2\n0.0\n" + curve + "30.0\n" + curve + "* GENERATED LOAD-SETTLEMENT CURVES");
-    return t;
 }
 
 TEST(DocumentsSoils, ABoundaryMovedAcrossANodeIsAsSoilsSays) {
