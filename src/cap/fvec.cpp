@@ -160,6 +160,8 @@ void FVEC(RunContext& rc, double* F, const double* U, int& STATUS, PilePass pass
     fvec3(rc, F, U, STATUS, pass, warnings, false, unused);
 }
 
+double over_a_metre(const RunContext& rc, double l) { return l / (rc.inp.c.si_units() ? 1.0 : 39.37); }
+
 void CAPSTEPS(const RunContext& rc, const double* DU, int ITER, int FLAG, double& dt,
               double& dr) {
     const double e7 = sp(1e-7f), e4 = sp(1e-4f), e2 = sp(1e-2f);
@@ -190,7 +192,7 @@ void CAPSTEPS(const RunContext& rc, const double* DU, int ITER, int FLAG, double
     // relative deflection is zero, and the tangent elsewhere.
     if (const double least = rc.cap.TANSTEP; least > 0.0) {
         dt = std::max(dt, least);
-        dr = std::max(dr, least / (rc.inp.c.si_units() ? 1.0 : 39.37));
+        dr = std::max(dr, over_a_metre(rc, least));
     }
 }
 

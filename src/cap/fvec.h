@@ -47,6 +47,10 @@ void PILERESP(const RunContext& rc, PileRows& own, ThreadWork& tw, Sink& sink, i
 void FVEC(RunContext& rc, double* F, const double* U, int& STATUS, PilePass pass,
           HeadWarnings warnings);
 
+/// The rotation that turns a point a metre away by the length l (in or m):
+/// the difference step of the rotations that matches a translation's.
+double over_a_metre(const RunContext& rc, double l);
+
 /// Perturbation steps of the numerical tangents: dt for translations, dr
 /// for rotations, from the last Newton increment DU (6), the iteration
 /// number and the fixed-step flag; while the soil moves, no less than the

@@ -158,7 +158,7 @@ bool cap_holds(RunContext& rc, int ndof, const double* U, const double* point, c
     double ht, hr;
     CAPSTEPS(rc, U, 1, 1, ht, hr);
     ht = std::fmax(ht, 1000.0 * rc.ctl.cc.TOLPIL);
-    hr = ht / (rc.inp.c.si_units() ? 1.0 : 39.37);
+    hr = over_a_metre(rc, ht);
     for (int g = 1; g <= ngrp; ++g) {
         const double* f = slot_values(scr, g);
         const double m = rc.wk.GNPIL(g);
