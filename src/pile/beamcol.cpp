@@ -45,14 +45,24 @@ int BCSOLVE(int nT, double h, const RowVec& EI, const RowVec& P, const RowVec& E
     const double* es = Es.data() - 1;
     const double* q = Q.data() - 1;
     int negative = 0;
+    // The axial term is (P y')': the force of each half increment, the mean
+    // of its two rows, times that increment's slope, differenced.  Where the
+    // force falls along the pile, the side friction that takes it off acts
+    // along the pile's axis as it stood, so the pile's lateral balance is
+    // its soil's reaction against its head force, and the system stays
+    // symmetric, its pivots telling its stability.  Where the force is the
+    // same all along, the term is P y'' to the last bit.
+    double pm = 0.5 * (p[kHeadRow] + p[kHeadRow + 1]);
     for (int r = kHeadRow + 1; r <= nT; ++r) {
-        const double D = (b[r - 2] - 2.0) * ei[r - 1] - 2.0 * ei[r] + h2 * p[r];
-        const double den = h4 * es[r] + ei[r + 1] + 4.0 * ei[r] + ei[r - 1] - 2.0 * h2 * p[r] +
+        const double pp = 0.5 * (p[r] + p[r + 1]);
+        const double D = (b[r - 2] - 2.0) * ei[r - 1] - 2.0 * ei[r] + h2 * pm;
+        const double den = h4 * es[r] + ei[r + 1] + 4.0 * ei[r] + ei[r - 1] - h2 * (pm + pp) +
                            b[r - 1] * D + c[r - 2] * ei[r - 1];
         negative += den < 0.0;
         const double E = den != 0.0 ? -1.0 / den : 0.0;
         c[r] = E * ei[r + 1];
-        b[r] = E * (-2.0 * ei[r] - 2.0 * ei[r + 1] + h2 * p[r] + D * c[r - 1]);
+        b[r] = E * (-2.0 * ei[r] - 2.0 * ei[r + 1] + h2 * pp + D * c[r - 1]);
+        pm = pp;
         a[r] = E * (D * a[r - 1] + ei[r - 1] * a[r - 2] - h4 * q[r]);
     }
 

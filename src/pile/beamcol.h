@@ -25,6 +25,9 @@ void BCHEAD(RowVec& A, RowVec& B, RowVec& C, double yt, double a, double b);
 
 /// Forward elimination over rows 5..nT, the zero-moment and zero-shear tip
 /// conditions for rows nT+1 and nT+2, and back substitution for rows nT..1.
+/// The axial force P (compression positive) is read on rows 4..nT+1, the
+/// row below the tip carrying the tip's; the axial term is (P y')' with
+/// each increment's force the mean of its two rows.
 /// A, B, C hold the head coefficients of BCHEAD on entry.  Writes y rows
 /// 1..nT+2 and clears y(nT+3).  A zero pivot gives zero coefficients for
 /// its row; a zero tip determinant gives zero imaginary tip rows; a zero

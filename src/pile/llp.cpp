@@ -436,20 +436,6 @@ Outcome iterate(Solve& s) {
     }
 }
 
-/// What the side friction carries across the pile, over the increment
-/// length, at the deflections y under the axial forces P by row: the
-/// beam-column's equation takes each node's axial force on that node's
-/// curvature, the friction acting along the bent pile, so that the head's
-/// lateral force is the soil's reaction less the integral of the axial
-/// force's fall times the slope, P' y', here over each increment (the fall
-/// of the force times the change of the deflection).  Nothing where the
-/// force is the same all along.
-double friction_across(const Solve& s, const RowVec& P, const RowVec& y) {
-    double sum = 0.0;
-    for (int r = kHeadRow; r < s.nT; ++r) sum += (P(r + 1) - P(r)) * (y(r + 1) - y(r));
-    return -sum / (s.h * s.h);
-}
-
 /// Whether the beam-column of direction d, under the axial forces P by
 /// row, is positive definite with its head deflection held and its turn by
 /// the head condition y(3) = a + b3 y(5) (b3 = -1 for a head free to turn,
@@ -469,11 +455,6 @@ bool definite(Solve& s, int d, double b3, const RowVec& P, bool head) {
         const double wr = (r == kHeadRow || r == s.nT) ? 0.5 : 1.0;
         k += wr * w.es(r) * yu(r);
         size += wr * std::fabs(w.es(r) * yu(r));
-    }
-    if (s.axvar) {
-        const double f = friction_across(s, P, yu);
-        k += f;
-        size += std::fabs(f);
     }
     return k > 1.0e-9 * size && std::isfinite(k);
 }
@@ -656,8 +637,7 @@ void profiles(Solve& s) {
 }
 
 /// The lateral head force of direction d: the trapezoidal integral of the
-/// net soil reaction and, where the axial force changes along the pile,
-/// what the side friction carries across the bent pile.
+/// net soil reaction.
 double head_shear(const Solve& s, int d) {
     const PileWork& w = s.w;
     double sum = 0.0;
@@ -665,7 +645,6 @@ double head_shear(const Solve& s, int d) {
         const double wr = (r == kHeadRow || r == s.nT) ? 0.5 : 1.0;
         sum += wr * (w.ps[d](r) - w.w[d](r));
     }
-    if (s.axvar) sum += friction_across(s, w.p, w.y[d]);
     return s.h * sum;
 }
 

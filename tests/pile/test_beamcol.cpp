@@ -2,6 +2,7 @@
 // foundation (constant modulus, beta L = 8, n = 200).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "pile/beamcol.h"
@@ -124,6 +125,24 @@ TEST(PileBeamColumn, NegativePivotsTellABeamColumnPastItsBucklingLoad) {
         const double P = r.load * std::sqrt(bm.Es * bm.EI);
         for (int i = 1; i <= MXNPOS; ++i) bm.p(i) = P;
         EXPECT_EQ(bm.solve(r.conn, 0.5, 0.0, 0), r.negative) << r.conn << " " << r.load;
+    }
+}
+
+TEST(PileBeamColumn, AColumnUnderItsOwnFallingForceBucklesAsGreenhillsHeavyColumn) {
+    // A force falling evenly from the held end to nothing at the free end,
+    // as side friction takes a pile's load off, on a column with no soil:
+    // Greenhill's heavy column, which buckles when the force at the held
+    // end reaches 7.837 EI / L^2.  The axial term is (P y')', the friction
+    // along the axis as it stood; taking each row's force on its own
+    // curvature instead moves the count by far more than the 2 % here.
+    const double crit = 7.837;
+    for (const double f : {0.98, 1.02}) {
+        Beam bm;
+        for (int r = 4; r <= bm.n + 4; ++r) bm.es(r) = 0.0;
+        const double head = f * crit * bm.EI / (bm.L * bm.L);
+        for (int r = 1; r <= MXNPOS; ++r) bm.p(r) = head * std::max(0.0, 1.0 - (r - 4) * bm.h / bm.L);
+        for (int r = 1; r < 4; ++r) bm.p(r) = head;
+        EXPECT_EQ(bm.solve(2, 0.0, 0.0, 0), f < 1.0 ? 0 : 1) << f;
     }
 }
 
