@@ -126,45 +126,43 @@ PileRun analyse(const std::string& input) {
 }
 
 TEST(AxialVariation, APileCarriesTheForceOfItsWalkNodeByNode) {
-    // The head deflections of the force falling along the pile, the side
-    // friction acting along the bent pile and its part across the pile in
-    // the head's balance (held all along it, the 7000 kN pile ran to 1.0 m
-    // and the 9000 kN pile buckled; with the friction's part across left
-    // out of the balance the pile took 0.0692, 0.0868, 0.0351 m and the
-    // 9000 kN pile held).  The 9000 kN pile, whose head force the friction
-    // does not hold against the head's sway, loses its stability before
-    // its whole load; the 6000 kN pull, a tension all along, moves little.
+    // The head deflections of the force falling along the pile: held all
+    // along it, the 7000 kN pile ran to 1.17 m and the 9000 kN pile, past
+    // the 8054 kN at which a force held all along buckles it, did not
+    // complete; with each node's force on its own curvature the 7000 kN
+    // pile took 0.2396 m and the 9000 kN pile buckled.  The 9000 kN pile,
+    // whose walk leaves little at its tip, stands, far over; the 6000 kN
+    // pull, a tension all along, moves little.
     const struct {
         double P, fs, head;
-        bool full;
-    } rows[] = {{7000.0, 300.0, 0.2396, true},
-                {6000.0, 150.0, 0.1448, true},
-                {-6000.0, 150.0, 0.0299, true},
-                {9000.0, 300.0, 0.0, false}};
+        bool off;  // whether the force held all along completes too
+    } rows[] = {{7000.0, 300.0, 0.1153, true},
+                {6000.0, 150.0, 0.1108, true},
+                {-6000.0, 150.0, 0.03223, true},
+                {9000.0, 300.0, 0.5480, false}};
     for (const auto& c : rows) {
         SCOPED_TRACE(std::to_string(c.P) + " kN, side friction " + std::to_string(c.fs) + " kPa");
         const PileRun on = analyse(pipe(c.P, c.fs, true)), off = analyse(pipe(c.P, c.fs, false));
-        EXPECT_EQ(test::has(on.log, "WITHOUT A FULL SOLUTION"), !c.full) << on.log;
-        if (!c.full) {
-            EXPECT_TRUE(test::has(off.log, "WITHOUT A FULL SOLUTION")) << off.log;
-            continue;
-        }
         EXPECT_TRUE(test::has(on.log, "ANALYSIS COMPLETED")) << on.log;
+        EXPECT_FALSE(test::has(on.log, "WITHOUT A FULL SOLUTION")) << on.log;
         EXPECT_FALSE(test::has(on.log, "PILE BUCKLED")) << on.log;
+        EXPECT_EQ(test::has(off.log, "WITHOUT A FULL SOLUTION"), !c.off) << off.log;
         ASSERT_EQ(on.top.size(), 7u) << on.out;
-        ASSERT_EQ(off.top.size(), 7u);
         EXPECT_NEAR(on.top[1], c.head, 0.01 * c.head);
-        // the vertical behaviour is the head curve's, switch or no switch:
-        // the same settlement and the same head forces
-        EXPECT_FALSE(test::has(off.log, "PILE BUCKLED")) << off.log;
-        EXPECT_EQ(on.top[0], off.top[0]);
-        EXPECT_EQ(off.top[3], c.P);
-        EXPECT_EQ(on.top[4], off.top[4]);
-        if (c.P > 0.0) {
-            EXPECT_GT(std::fabs(on.top[1] - off.top[1]), 0.1 * c.head);
-        }
         EXPECT_EQ(on.top[3], c.P);
         EXPECT_EQ(on.top[4], 50.0);
+        if (c.off) {
+            // the vertical behaviour is the head curve's, switch or no
+            // switch: the same settlement and the same head forces
+            ASSERT_EQ(off.top.size(), 7u);
+            EXPECT_FALSE(test::has(off.log, "PILE BUCKLED")) << off.log;
+            EXPECT_EQ(on.top[0], off.top[0]);
+            EXPECT_EQ(off.top[3], c.P);
+            EXPECT_EQ(on.top[4], off.top[4]);
+            if (c.P > 0.0) {
+                EXPECT_GT(std::fabs(on.top[1] - off.top[1]), 0.1 * c.head);
+            }
+        }
         // the table prints what the beam-column carried: the head row the
         // pile-top force, each row its own force, falling down the pile, and
         // the total stress of each row formed from that force
@@ -183,13 +181,15 @@ TEST(AxialVariation, APileCarriesTheForceOfItsWalkNodeByNode) {
     }
 }
 
-TEST(AxialVariation, APilesHeadForceIsItsSoilsReactionAndWhatTheFrictionCarriesAcross) {
-    // The beam-column takes each node's force on that node's curvature: the
-    // side friction acts along the bent pile, and its part across the pile,
-    // the integral of the force's fall times the slope, is in the head's
-    // balance.  The head force the cap balances is the soil's reaction
-    // plus that part, and it is the beam's own shear at the head row (left
-    // out, the 6000 kN pile's head row sheared 27.9 kN under the 50 kN).
+TEST(AxialVariation, APilesHeadForceIsItsSoilsReactionAndItsOwnHeadShear) {
+    // The side friction takes the force off along the pile's axis as it
+    // stood, so that nothing but the soil holds the pile across: the head
+    // force the cap balances is the soil's reaction down the table, and
+    // the beam's own shear at the head row carries it (to the half
+    // increment the row's shear is formed over).  With each node's force
+    // on its own curvature and the soil's reaction as the head force, the
+    // head row of the 6000 kN pile sheared 29.0 kN under the 50 kN its soil
+    // reaction summed to, and the 9000 kN pile's -11.1 kN.
     const struct {
         double P, fs;
     } rows[] = {{6000.0, 150.0}, {-6000.0, 150.0}, {3000.0, 150.0}, {7000.0, 300.0}};
@@ -200,17 +200,14 @@ TEST(AxialVariation, APilesHeadForceIsItsSoilsReactionAndWhatTheFrictionCarriesA
         ASSERT_EQ(on.rows.size(), 201u);
         const double V = on.top[4];
         EXPECT_EQ(V, 50.0);
-        EXPECT_NEAR(on.rows[0][6], V, 1e-4 * V);
+        EXPECT_NEAR(on.rows[0][6], V, 0.02 * V);
         const double h = on.rows[1][0] - on.rows[0][0];
-        double soil = 0.0, across = 0.0;
+        double soil = 0.0;
         for (std::size_t k = 0; k < on.rows.size(); ++k) {
             const double wk = (k == 0 || k + 1 == on.rows.size()) ? 0.5 : 1.0;
             soil += wk * h * on.rows[k][7];
-            if (k + 1 < on.rows.size())
-                across -= (on.rows[k + 1][8] - on.rows[k][8]) * (on.rows[k + 1][2] - on.rows[k][2]) / h;
         }
-        EXPECT_GT(std::fabs(across), 0.1 * V);
-        EXPECT_NEAR(soil + across, V, 1e-3 * V);
+        EXPECT_NEAR(soil, V, 1e-3 * V);
     }
 }
 

@@ -134,9 +134,9 @@ TEST(PileBeamColumn, AColumnUnderItsOwnFallingForceBucklesAsGreenhillsHeavyColum
     // Greenhill's heavy column, which buckles when the force at the held
     // end reaches 7.837 EI / L^2.  The axial term is (P y')', the friction
     // along the axis as it stood; taking each row's force on its own
-    // curvature instead moves the count by far more than the 2 % here.
+    // curvature instead moves the count by far more than the 0.5 % here.
     const double crit = 7.837;
-    for (const double f : {0.98, 1.02}) {
+    for (const double f : {0.995, 1.005}) {
         Beam bm;
         for (int r = 4; r <= bm.n + 4; ++r) bm.es(r) = 0.0;
         const double head = f * crit * bm.EI / (bm.L * bm.L);
