@@ -21,6 +21,8 @@ void for_each_group(WorkArrays& w, int group, F&& f) {
                 f([a, G] { return a->allocate(G, MXNPOS, NPQ); }, [a] { a->release(); });
             f([&w, G] { return w.NDEQK.allocate(G, MXNPOS, 3); }, [&w] { w.NDEQK.release(); });
             f([&w, G] { return w.EQKEI.allocate(G, MXNPOS, 2); }, [&w] { w.EQKEI.release(); });
+            f([&w, G] { return w.EQKAXN.allocate(G, MXNPOS); }, [&w] { w.EQKAXN.release(); });
+            f([&w, G] { return w.EQKAXV.allocate(G); }, [&w] { w.EQKAXV.release(); });
             f([&w, G] { return w.NDEXT.allocate(G, 2, NPQ); }, [&w] { w.NDEXT.release(); });
             for (auto* a : {&w.NDMRK1, &w.NDMRK2})
                 f([a, G] { return a->allocate(G, MXNPOS, 2); }, [a] { a->release(); });

@@ -124,6 +124,13 @@ struct WorkArrays {
     // stiffness takes it when the rigidity follows the bending (control
     // item 9).  Written with PTEQK.
     RArr3 EQKEI;
+    // The axial force at every node (group, node 1..n+2, node n+2 the row
+    // below the tip) where the pile's last solve of that pass carried the
+    // walk's force along it (EQKAXV 1, the variation of the axial load);
+    // the pile-head stiffness then takes it for the head force all along.
+    // Written with PTEQK.
+    RArr2 EQKAXN;
+    IArr1 EQKAXV;
     // The extremes over the nodes of each group's last scratch records
     // (group, 1 minimum 2 maximum, quantity 1..29) in the reports' units,
     // whole: the summaries name the pile of the larger value where the

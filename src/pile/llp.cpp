@@ -636,6 +636,16 @@ void profiles(Solve& s) {
     }
 }
 
+/// Keeps, for the pile-head stiffness of the equivalent-stiffness pass,
+/// the axial force each node carried where the walk gave it (the
+/// variation of the axial load); elsewhere the head force all along is the
+/// file's.
+void keep_axial_forces(const Solve& s, PileRows& own) {
+    own.EQKAXV() = s.axvar ? 1 : 0;
+    if (!s.axvar) return;
+    for (int m = 1; m <= s.n + 2; ++m) own.EQKAXN(m) = s.w.p(node_row(m));
+}
+
 /// The lateral head force of direction d: the trapezoidal integral of the
 /// net soil reaction.
 double head_shear(const Solve& s, int d) {
@@ -794,6 +804,7 @@ PlaneHeadForces LLP2D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
         }
         // the row below the tip, which the tip's equation reads
         own.EQKEI(s.n + 2, 1) = w.ei[0](node_row(s.n + 2));
+        keep_axial_forces(s, own);
         return out;
     }
 
@@ -895,6 +906,7 @@ SpaceHeadForces LLP3D(const RunContext& rc, PileRows& own, PileWork& w, Sink& si
             }
         }
         for (int d = 0; d < 2; ++d) own.EQKEI(s.n + 2, 1 + d) = w.ei[d](node_row(s.n + 2));
+        keep_axial_forces(s, own);
         return out;
     }
 

@@ -74,6 +74,8 @@ public:
     double& PTEQK(int k) { return wk_.PTEQK(g_, k); }
     double& NDEQK(int m, int k) { return wk_.NDEQK(g_, m, k); }
     double& EQKEI(int m, int k) { return wk_.EQKEI(g_, m, k); }
+    double& EQKAXN(int m) { return wk_.EQKAXN(g_, m); }
+    int& EQKAXV() { return wk_.EQKAXV(g_); }
 
     // ---- results pass: per-node record (row r, quantity q) and the two
     // pile-top sets (set 1 or 2, slot k): current values and envelopes

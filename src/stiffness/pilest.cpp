@@ -62,8 +62,9 @@ void node_rigidities(const RunContext& rc, int p, int n, const Array<double, 2>&
 /// increments of h) as the pile's own solution holds it at its state: the
 /// finite-difference beam-column with each node's rigidity at its node
 /// (EQKEI of direction d, the row below the tip included), each node's
-/// secant soil modulus and, when KAXLD is 1, the axial head force all
-/// along, as the solve of the state had them.  Two solves of the head held
+/// secant soil modulus and, when KAXLD is 1, the axial force of each node
+/// (the walk's with the variation of the axial load, else the head force
+/// all along), as the solve of the state had them.  Two solves of the head held
 /// from turning, a unit deflection and a unit slope, give the head shear
 /// (the trapezoidal sum of the soil reaction) and the head moment
 /// (-EI y'' at the head) that the pile's solve gives for any head
@@ -79,6 +80,12 @@ void state_direction(const RunContext& rc, int p, int n, double h, int d, const 
     const int nT = tip_row(n);
     const double axial = KAXLD == 1 ? wk.EQKP1(p) : 0.0;
     for (int r = kAboveHeadRow; r <= nT + 2; ++r) P(r) = axial;
+    if (KAXLD == 1 && wk.EQKAXV(p) == 1) {
+        // the walk's force node by node, as the state's solve carried it
+        for (int m = 1; m <= n + 2; ++m) P(node_row(m)) = wk.EQKAXN(p, m);
+        P(kAboveHeadRow) = P(kHeadRow);
+        P(nT + 2) = P(nT + 1);
+    }
     for (int m = 1; m <= n + 2; ++m) ei(node_row(m)) = wk.EQKEI(p, m, d);
     for (int m = 1; m <= n + 1; ++m) {
         // the node springs are the modulus over the node's reach

@@ -182,5 +182,60 @@ TEST(StateStiffness, AtAHingedStateTheMatrixTimesTheDisplacementsGivesTheLoad) {
         }
 }
 
+/// Two rows of two fixed-head 610 x 12.7 mm pipes, 15 m at 75 increments,
+/// elastic (item 9 on, the rigidity the section's), in a soft elastic
+/// subgrade with 150 kPa of side friction on their generated curve; 8000
+/// kN down and 400 kN across at levels 0.5 to 1.5, the piles' axial force
+/// in the matrix, with the variation of the axial load or without it.
+std::string friction_rows(bool variation) {
+    const std::string ones = "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\n";
+    std::string s = "FRICTION PIPES IN TWO ROWS\nSI UNITS\n* CONTROL DATA\n"
+                    "2 2 0 0 0 0 0 0 1 0 0 0 0 0 0 0 0 0 1 0 0 0 0 0\n* PILE CAP\n4.0 5.0 1.2 0.0 0.0 0\n";
+    s += std::string("* LOAD CASES\n1 0 0 0 0\n0 0 0 1 0 100 100\n1.0E-5 2.5E-7 1.0 0.1\nSERVICE\n0 11 0 0 0 0 0 0\n") +
+         "2 10 1.0 0 0.0 0.0 " + (variation ? "1" : "0") + " 0 0 0 0\n0\n" + ones +
+         "1\n8000.0 400.0 0.0 0.0 0.0 0.0 0.0 0.0 0.0\n0\n"
+         "16\n0.5\n1.0\n1.2\n1.5\n0\n2\n0.0\n0.0\n0.0\n0.0\n0.0\n0.0\n1.0\n10\n1\n0\n";
+    s += "0\n0 0 0 0 0 0 0 0\n0\n* LOAD COMBINATIONS\n0 0 0 0 0\n";
+    s += "* SETS OF DISTRIBUTED LOAD\n0\n* SETS OF SOIL MOVEMENT\n0\n* PILE GROUPS\n2\n";
+    for (const char* y : {"-1.5", "1.5"}) s += std::string("2 2 1 0 0 0 1\n0.0 3.0 1.0 1.0 1.0\n0.0 ") + y + " 0.0 0.0\n";
+    s += "* PILE PROPERTIES\n1\n1 1\n75 15.0 1\n0.0 15.0 1\n* CROSS SECTIONS\n1\n"
+         "1 0 1 0\n'PIPE 610 X 12.7'\n610.0 584.6 0.0 0.0 0.0 0.0 0.0 12.7\n"
+         "77.0E6 23831.0 1.0633E9 1.0633E9 0.0 163740.0 1.0E6 1.0E6 200.0E6 0.0 1916.0 1 1.0E6 1.0E6 0\n"
+         "12 0 12.7 1 0 0\n'NONE'\n";
+    const std::string soil = "9.0 0.0 0.0 2000.0 0.0 0.0 0.0 150.0 0.0\n";
+    s += "* SOIL LAYERS\n1\n1 12\n0.0 30.0\n2 9\n" + soil + soil;
+    s += "* GENERATED LOAD-SETTLEMENT CURVES\n1\n1\n* MOMENT-CURVATURE SETS\n0\n"
+         "* NONLINEAR SECTION CURVES, FIRST FAMILY\n0\n* NONLINEAR SECTION CURVES, SECOND FAMILY\n0\n";
+    return s;
+}
+
+TEST(StateStiffness, WithTheAxialForceAlongThePilesTheMatrixTimesTheDisplacementsGivesTheLoad) {
+    // The state's piles carry the walk's force, falling down each pile:
+    // the matrix takes it node by node as their solve did, and gives back
+    // every level's load.  Taking the head force all along, it overstated
+    // the P-delta softening and missed the lateral load by 1 to 2 %.
+    for (bool variation : {false, true}) {
+        SCOPED_TRACE(variation ? "the walk's force" : "the head force all along");
+        RunDir dir("friction-stiffness");
+        dir.run(friction_rows(variation));
+        const std::vector<Level> all = levels(dir.read(12), 3);
+        ASSERT_GE(all.size(), 4u);
+        for (std::size_t k = 0; k < 4; ++k) {
+            const Level& l = all[k];
+            ASSERT_EQ(l.load.size(), 3u);
+            ASSERT_EQ(l.disp.size(), 3u);
+            for (int r = 0; r < 3; ++r) {
+                ASSERT_EQ(l.K[r].size(), 3u);
+                double ku = 0.0, size = std::fabs(l.load[r]);
+                for (int c = 0; c < 3; ++c) {
+                    ku += l.K[r][c] * l.disp[c];
+                    size += std::fabs(l.K[r][c] * l.disp[c]);
+                }
+                EXPECT_NEAR(ku, l.load[r], 1e-4 * size + 1e-6) << "level " << k + 1 << ", row " << r + 1;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace tolve::test
