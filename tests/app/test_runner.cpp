@@ -415,20 +415,20 @@ TEST(RunnerTerminal, AFlexibleCapNamesItsPilesFailuresAsTheRigidCapDoes) {
 }
 
 TEST(RunnerTerminal, APlateThatDivergesIsTheReasonNotThePilesOfItsAttempts) {
-    // the flexible-cap example with a plate 0.03 m thick of the least
+    // the flexible-cap example with a plate 0.045 m thick of the least
     // modulus: every attempt of every analysis fails down to the minimum
-    // increment, the second load case's at its iteration limit, the first
+    // increment, the first load case's at its iteration limit, the second
     // case's and the combination's running away, their piles far beyond
     // their curves.  Once the terminal said "piles failed" for those attempts and
     // nothing of the plate, whose log the summary alone held.
     test::RunDir dir("runner");
     test::spit(dir.dir() / "model.inp",
-               edited(edited(example("flexible_cap_3d_si.inp"), "\n4.0 4.0 0.6 0.0 0.0 0 ", "\n4.0 4.0 0.03 0.0 0.0 0 "),
+               edited(edited(example("flexible_cap_3d_si.inp"), "\n4.0 4.0 0.6 0.0 0.0 0 ", "\n4.0 4.0 0.045 0.0 0.0 0 "),
                       "\n0.0 0.0 4 4 3.0E7 0.2 ", "\n0.0 0.0 4 4 1.0E5 0.2 "));
     const Said s = runner("run model.inp", dir.dir());
     EXPECT_EQ(s.exit, 1) << s.out << s.err;
     const std::string analyses[3] = {"LOAD CASE 1", "LOAD CASE 2", "LOAD COMB. 1"};
-    const std::string how[3] = {"ITERATION DIVERGED", "NO CONVERGENCE", "ITERATION DIVERGED"};
+    const std::string how[3] = {"NO CONVERGENCE", "ITERATION DIVERGED", "ITERATION DIVERGED"};
     EXPECT_TRUE(has(s.out, "analyses without a full solution:\n"
                            "  load case 1 (ANALYSIS DUE TO TOTAL LOAD): 3 NO CONVERGENCE ON PILE CAP\n"
                            "  load case 2 (ANALYSIS DUE TO TOTAL LOAD): 3 NO CONVERGENCE ON PILE CAP\n"

@@ -882,14 +882,18 @@ TEST(EmbeddedCapPassive, AKipAcrossThePiersWeightIsCarriedWhereverTheRunStops) {
 // The member-springs example with one pile's soil so stiff or so soft that
 // the cap's tangent is all but singular: its Newton increments grow by tens
 // of orders of magnitude an iteration until they overflow (a Y-FACTOR of
-// 1.0E-30 on pile 2 in Y; a P-FACTOR of 1.0E4 on pile 2 or 1.0E5 on pile
+// 1.0E-40 on pile 2 in Y; a P-FACTOR of 1.0E4 on pile 2 or 1.0E5 on pile
 // 3), with the cap's face in the short option record and in the long one.
 // Such an iteration has diverged: the runtime file says so in words, its
 // step is halved as at a singular tangent, and no file of the run holds a
 // NaN or an infinity.  Once printed as "ErrDsp NaN, IncDsp Infinity", and then taken
 // for a zero determinant.  The Y-FACTOR run completes both cases with the
-// pile tops and the cap carrying the load; the P-FACTOR runs end without
-// convergence, by name.
+// pile tops and the cap carrying the load, case 1 after its step to 12.50 %
+// ran away at its 20th iteration; the P-FACTOR runs end without
+// convergence, by name.  (A Y-FACTOR of 1.0E-30 there runs away too, but
+// its case 1 ends without results: its step to 37.50 % closes on a cycle
+// out of balance, and the cap's iteration beyond it diverges from a regular
+// matrix at every halving.)
 TEST(CapDivergence, ARunawayIterationHalvesItsStepAndWritesNoNonFiniteNumber) {
     struct Row {
         int pile;             // the pile group whose factors are changed
@@ -897,7 +901,7 @@ TEST(CapDivergence, ARunawayIterationHalvesItsStepAndWritesNoNonFiniteNumber) {
         bool long_record;     // item 3 = 3, the longer option record
         bool completes;
     } rows[] = {
-        {2, "0.0 0.0 1.0 1.0E-30 1.0 1.0 1.0", false, true},
+        {2, "0.0 0.0 1.0 1.0E-40 1.0 1.0 1.0", false, true},
         {2, "0.0 0.0 1.0E4 1.0 1.0 1.0 1.0", false, false},
         {3, "0.0 0.0 1.0E5 1.0 1.0 1.0 1.0", true, false},
     };

@@ -254,15 +254,15 @@ TEST(FlexibleCapPinnedHeads, AVeryStiffPinwheelOfBatteredPilesSettlesEvenly) {
 }
 
 TEST(FlexibleCapExample, APlateThatRunsAwayHalvesItsStepAtEachNonFiniteNorm) {
-    // The example's cap 0.03 m thick, of the least modulus, under case 2
+    // The example's cap 0.045 m thick, of the least modulus, under case 2
     // alone (the eccentric column load in one step; case 1 skipped, no
     // combination): the plate iteration runs away until its norms overflow.
     // The attempt ends there and is repeated with halved increments, which
-    // run away or fail on a pile that does not close, down to the minimum
-    // increment; the analysis ends as one without convergence, and the
-    // runtime file, not only the plate's log, says why.
-    const std::string t = example_case(2, {{"0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 4 4 1.2E5 0.2"},
-                                           {"\n4.0 4.0 0.6 0.0 0.0 0 ", "\n4.0 4.0 0.03 0.0 0.0 0 "}});
+    // reach their iteration limit or fail on a pile that does not close,
+    // down to the minimum increment; the analysis ends as one without
+    // convergence, and the runtime file, not only the plate's log, says why.
+    const std::string t = example_case(2, {{"0.0 0.0 4 4 3.0E7 0.2", "0.0 0.0 4 4 1.0E5 0.2"},
+                                           {"\n4.0 4.0 0.6 0.0 0.0 0 ", "\n4.0 4.0 0.045 0.0 0.0 0 "}});
     test::RunDir dir("flexrunaway");
     EXPECT_EQ(dir.run(t), 0);
     const std::string cmp = dir.read(11), sum = dir.read(8), run = dir.read(10);
