@@ -141,9 +141,10 @@ TEST(TargetSearch, ATargetOfEitherSignMeetsTheFactorsOfItsMirror) {
     }
 }
 
-/// The wharf bent's search stopped after three solves, 18.22 % away from its
+/// The wharf bent's search stopped after three solves, 18.19 % away from its
 /// target (factors 0, 1 and the one they point to): the level keeps its last solve, and its
-/// completion line and the reports say that the target was not met; with a
+/// completion line and the reports say that the target was not met, the
+/// error the one between the level's target and computed value; with a
 /// tolerance of 30 % the same solve meets it.
 TEST(TargetSearch, ASearchThatReachesItsLimitAwayFromItsTargetSaysSo) {
     const Files f = run(wharf(11, search(-0.004, 1.0, 3)));
@@ -151,8 +152,11 @@ TEST(TargetSearch, ASearchThatReachesItsLimitAwayFromItsTargetSaysSo) {
     EXPECT_EQ(iterations(f.cmp, closing).size(), 3u);
     EXPECT_EQ(closing, "    4 MAX. ITER. REACHED, TARGET NOT MET") << f.cmp;
     const std::string warning = "** WARNING **    MAX. ITER. REACHED, TARGET NOT MET\n"
-                                "                      RESULTS ARE FOR AN ERROR OF    18.22% (TOLERANCE     1.00%)\n";
+                                "                      RESULTS ARE FOR AN ERROR OF    18.19% (TOLERANCE     1.00%)\n";
     for (const std::string* r : {&f.out, &f.sum, &f.log}) EXPECT_EQ(count_of(*r, warning), 1) << *r;
+    double target = 0, computed = 0;
+    target_line(f.out, target, computed);
+    EXPECT_NEAR(100.0 * std::fabs(computed - target) / std::fabs(target), 18.19, 0.005) << computed;
     // below the level's load and displacement, above its matrix
     const std::size_t at = f.out.find(warning);
     EXPECT_LT(f.out.find("   DISP "), at);
