@@ -181,7 +181,10 @@ std::string point_block(const std::string& rep, int n) {
 
 /// Factor 12 carries 37.5 % of its load (factor 4.5): the point says so
 /// below the load it carried, in the words of its completion line; factor
-/// 100 fails at its first step and says so under its own heading.
+/// 60 fails at its first step and every shorter one, its piles not closing,
+/// and says so under its own heading.  (So far past the piles' bearing the
+/// cap iteration runs away, and whether the piles or the cap's matrix give
+/// out first turns on the factor: from 50 to 80 it is the piles.)
 TEST(Pushover, APointThatEndedShortOrFailedSaysSoUnderItsHeading) {
     const Files f = run(wharf(0, "0\n", {0.5, 12.0}));
     const std::vector<std::string> c = case1(f.cmp);
@@ -197,13 +200,13 @@ TEST(Pushover, APointThatEndedShortOrFailedSaysSoUnderItsHeading) {
         EXPECT_LT(p2.find("360.000"), p2.find(warning));
     }
 
-    const Files g = run(wharf(0, "0\n", {0.5, 100.0}));
+    const Files g = run(wharf(0, "0\n", {0.5, 60.0}));
     const std::vector<std::string> d = case1(g.cmp);
     ASSERT_GE(d.size(), 4u) << g.cmp;
     EXPECT_EQ(d[3], "    6 NO CONVERGENCE ON PILES   ");
     for (const std::string* r : {&g.out, &g.sum}) {
         const std::string p2 = point_block(*r, 2);
-        EXPECT_EQ(p2.rfind("       N:    2  FACTOR :  100.0000\n"
+        EXPECT_EQ(p2.rfind("       N:    2  FACTOR :   60.0000\n"
                            "    ** SOLUTION NOT ACHIEVED \n"
                            "    ** NO CONVERGENCE ON PILES\n", 0), 0u)
             << p2;
