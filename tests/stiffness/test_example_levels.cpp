@@ -214,17 +214,17 @@ TEST(Pushover, APointThatEndedShortOrFailedSaysSoUnderItsHeading) {
     }
 }
 
-/// Levels 0.5, 100 and 1.0: the second fails on its piles, and the cap
+/// Levels 0.5, 60 and 1.0: the second fails on its piles, and the cap
 /// stiffness matrix file says so in its place, each block naming its level.
 TEST(CapStiffnessFile, EveryBlockNamesItsCaseAndLevel) {
-    const Files f = run(wharf(11, "3\n0.5\n100.0\n1.0\n"));
+    const Files f = run(wharf(11, "3\n0.5\n60.0\n1.0\n"));
     const std::vector<std::string> k = lines_of(f.ksm);
     std::vector<std::string> named;
     for (std::size_t i = 0; i + 1 < k.size(); ++i)
         if (k[i] == "     * EQV. STIFFNESS MATRIX AT ORIGIN *") named.push_back(k[i + 1]);
     const std::vector<std::string> want = {
         "     LOAD CASE :    1   N:    1  FACTOR :    0.5000",
-        "     LOAD CASE :    1   N:    2  FACTOR :  100.0000",
+        "     LOAD CASE :    1   N:    2  FACTOR :   60.0000",
         "     LOAD CASE :    1   N:    3  FACTOR :    1.0000",
     };
     EXPECT_EQ(named, want) << f.ksm;
