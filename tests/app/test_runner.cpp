@@ -651,9 +651,10 @@ TEST(RunnerTerminal, AStiffnessLevelAtAPointOfDefinitionPrintsTheLoadItsStateCar
     // the state of the analysis under the total load that follows the
     // levels: its load is that table L's.  In space the every-section
     // example's case 1 (X prescribed at its point) at levels 0.5, 1.0 and
-    // 1.5 printed 0.00000 along X where table L has 5.83500E+05 lb; in the
-    // plane the wharf bent's case 2 (X prescribed) at level 1.0 printed
-    // "0.00000 150.000 -32400.0" where table L has 133.741 kips along X
+    // 1.5 printed 0.00000 along X where table L has 5.84169E+05 lb (the
+    // pile tops' forces along X add up to it); in the plane the wharf
+    // bent's case 2 (X prescribed) at level 1.0 printed
+    // "0.00000 150.000 -32400.0" where table L has 133.744 kips along X
     // and the moment of that state.
     std::string space = example("every_section_3d_english.inp");
     space = edited(space, "5 0 0 0 0 0 0 1                                    ! load type WT",
@@ -673,7 +674,7 @@ TEST(RunnerTerminal, AStiffnessLevelAtAPointOfDefinitionPrintsTheLoadItsStateCar
         std::size_t n;
         double prescribed;  // the reaction along X that table L prints
     } rows[] = {
-        {"space", space, "N:    2  FACTOR :    1.0000", 6, 5.84278e5},
+        {"space", space, "N:    2  FACTOR :    1.0000", 6, 5.84169e5},
         {"plane", plane, "N:    1  FACTOR :    1.0000", 3, 133.744},
     };
     for (const Row& r : rows) {

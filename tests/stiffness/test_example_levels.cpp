@@ -141,9 +141,10 @@ TEST(TargetSearch, ATargetOfEitherSignMeetsTheFactorsOfItsMirror) {
     }
 }
 
-/// The wharf bent's search stopped after three solves, 18.22 % away from its
+/// The wharf bent's search stopped after three solves, 18.19 % away from its
 /// target (factors 0, 1 and the one they point to): the level keeps its last solve, and its
-/// completion line and the reports say that the target was not met; with a
+/// completion line and the reports say that the target was not met, the
+/// error the one between the level's target and computed value; with a
 /// tolerance of 30 % the same solve meets it.
 TEST(TargetSearch, ASearchThatReachesItsLimitAwayFromItsTargetSaysSo) {
     const Files f = run(wharf(11, search(-0.004, 1.0, 3)));
@@ -151,8 +152,11 @@ TEST(TargetSearch, ASearchThatReachesItsLimitAwayFromItsTargetSaysSo) {
     EXPECT_EQ(iterations(f.cmp, closing).size(), 3u);
     EXPECT_EQ(closing, "    4 MAX. ITER. REACHED, TARGET NOT MET") << f.cmp;
     const std::string warning = "** WARNING **    MAX. ITER. REACHED, TARGET NOT MET\n"
-                                "                      RESULTS ARE FOR AN ERROR OF    18.22% (TOLERANCE     1.00%)\n";
+                                "                      RESULTS ARE FOR AN ERROR OF    18.19% (TOLERANCE     1.00%)\n";
     for (const std::string* r : {&f.out, &f.sum, &f.log}) EXPECT_EQ(count_of(*r, warning), 1) << *r;
+    double target = 0, computed = 0;
+    target_line(f.out, target, computed);
+    EXPECT_NEAR(100.0 * std::fabs(computed - target) / std::fabs(target), 18.19, 0.005) << computed;
     // below the level's load and displacement, above its matrix
     const std::size_t at = f.out.find(warning);
     EXPECT_LT(f.out.find("   DISP "), at);
@@ -177,7 +181,10 @@ std::string point_block(const std::string& rep, int n) {
 
 /// Factor 12 carries 37.5 % of its load (factor 4.5): the point says so
 /// below the load it carried, in the words of its completion line; factor
-/// 100 fails at its first step and says so under its own heading.
+/// 60 fails at its first step and every shorter one, its piles not closing,
+/// and says so under its own heading.  (So far past the piles' bearing the
+/// cap iteration runs away, and whether the piles or the cap's matrix give
+/// out first turns on the factor: from 50 to 80 it is the piles.)
 TEST(Pushover, APointThatEndedShortOrFailedSaysSoUnderItsHeading) {
     const Files f = run(wharf(0, "0\n", {0.5, 12.0}));
     const std::vector<std::string> c = case1(f.cmp);
@@ -193,13 +200,13 @@ TEST(Pushover, APointThatEndedShortOrFailedSaysSoUnderItsHeading) {
         EXPECT_LT(p2.find("360.000"), p2.find(warning));
     }
 
-    const Files g = run(wharf(0, "0\n", {0.5, 100.0}));
+    const Files g = run(wharf(0, "0\n", {0.5, 60.0}));
     const std::vector<std::string> d = case1(g.cmp);
     ASSERT_GE(d.size(), 4u) << g.cmp;
     EXPECT_EQ(d[3], "    6 NO CONVERGENCE ON PILES   ");
     for (const std::string* r : {&g.out, &g.sum}) {
         const std::string p2 = point_block(*r, 2);
-        EXPECT_EQ(p2.rfind("       N:    2  FACTOR :  100.0000\n"
+        EXPECT_EQ(p2.rfind("       N:    2  FACTOR :   60.0000\n"
                            "    ** SOLUTION NOT ACHIEVED \n"
                            "    ** NO CONVERGENCE ON PILES\n", 0), 0u)
             << p2;
@@ -207,17 +214,17 @@ TEST(Pushover, APointThatEndedShortOrFailedSaysSoUnderItsHeading) {
     }
 }
 
-/// Levels 0.5, 100 and 1.0: the second fails on its piles, and the cap
+/// Levels 0.5, 60 and 1.0: the second fails on its piles, and the cap
 /// stiffness matrix file says so in its place, each block naming its level.
 TEST(CapStiffnessFile, EveryBlockNamesItsCaseAndLevel) {
-    const Files f = run(wharf(11, "3\n0.5\n100.0\n1.0\n"));
+    const Files f = run(wharf(11, "3\n0.5\n60.0\n1.0\n"));
     const std::vector<std::string> k = lines_of(f.ksm);
     std::vector<std::string> named;
     for (std::size_t i = 0; i + 1 < k.size(); ++i)
         if (k[i] == "     * EQV. STIFFNESS MATRIX AT ORIGIN *") named.push_back(k[i + 1]);
     const std::vector<std::string> want = {
         "     LOAD CASE :    1   N:    1  FACTOR :    0.5000",
-        "     LOAD CASE :    1   N:    2  FACTOR :  100.0000",
+        "     LOAD CASE :    1   N:    2  FACTOR :   60.0000",
         "     LOAD CASE :    1   N:    3  FACTOR :    1.0000",
     };
     EXPECT_EQ(named, want) << f.ksm;
