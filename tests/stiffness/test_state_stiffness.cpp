@@ -108,6 +108,16 @@ std::vector<Level> levels(const std::string& node, int n) {
     return all;
 }
 
+/// The 610 x 12.7 mm pipe, 15 m at 75 increments, of moment and shear
+/// capacity `capacity` (kN-m, kN), in one elastic-subgrade layer whose
+/// two rows are `soil`.
+std::string pipes_in_subgrade(const std::string& capacity, const std::string& soil) {
+    return "* PILE PROPERTIES\n1\n1 1\n75 15.0 1\n0.0 15.0 1\n* CROSS SECTIONS\n1\n"
+           "1 0 1 0\n'PIPE 610 X 12.7'\n610.0 584.6 0.0 0.0 0.0 0.0 0.0 12.7\n"
+           "77.0E6 23831.0 1.0633E9 1.0633E9 0.0 163740.0 " + capacity + " 200.0E6 0.0 1916.0 1 " + capacity +
+           " 0\n12 0 12.7 1 0 0\n'NONE'\n* SOIL LAYERS\n1\n1 12\n0.0 30.0\n2 9\n" + soil + "\n" + soil + "\n";
+}
+
 /// 2 x 2 fixed-head 610 x 12.7 mm pipes, 15 m at 75 increments, 3 m apart,
 /// on an elastic subgrade, straight user head curves (axial 200,000 kN/m,
 /// torsion 10,000 kN-m/rad), Mn = 300 kN-m held from its limit curvature
@@ -133,12 +143,7 @@ std::string hinging_group(int dim, bool axial) {
         for (const char* y : {"-1.5", "1.5"})
             s += std::string("2 2 1 0 1 0 0\n0.0 3.0 1.0 1.0 1.0\n0.0 ") + y + " 0.0 0.0\n";
     }
-    s += "* PILE PROPERTIES\n1\n1 1\n75 15.0 1\n0.0 15.0 1\n* CROSS SECTIONS\n1\n"
-         "1 0 1 0\n'PIPE 610 X 12.7'\n610.0 584.6 0.0 0.0 0.0 0.0 0.0 12.7\n"
-         "77.0E6 23831.0 1.0633E9 1.0633E9 0.0 163740.0 300.0 2460.0 200.0E6 0.0 1916.0 1 300.0 2460.0 0\n"
-         "12 0 12.7 1 0 0\n'NONE'\n";
-    const std::string soil = "9.0 0.0 0.0 20000.0 0.0 0.0 0.0 50.0 2000.0\n";
-    s += "* SOIL LAYERS\n1\n1 12\n0.0 30.0\n2 9\n" + soil + soil;
+    s += pipes_in_subgrade("300.0 2460.0", "9.0 0.0 0.0 20000.0 0.0 0.0 0.0 50.0 2000.0");
     s += "* GENERATED LOAD-SETTLEMENT CURVES\n0\n";
     if (dim == 3) s += "* GENERATED TORQUE-ROTATION CURVES\n0\n";
     s += "* USER AXIAL CURVES\n1\n1 3\n-20000.0 -0.1\n0.0 0.0\n20000.0 0.1\n";
@@ -198,12 +203,7 @@ std::string friction_rows(bool variation) {
     s += "0\n0 0 0 0 0 0 0 0\n0\n* LOAD COMBINATIONS\n0 0 0 0 0\n";
     s += "* SETS OF DISTRIBUTED LOAD\n0\n* SETS OF SOIL MOVEMENT\n0\n* PILE GROUPS\n2\n";
     for (const char* y : {"-1.5", "1.5"}) s += std::string("2 2 1 0 0 0 1\n0.0 3.0 1.0 1.0 1.0\n0.0 ") + y + " 0.0 0.0\n";
-    s += "* PILE PROPERTIES\n1\n1 1\n75 15.0 1\n0.0 15.0 1\n* CROSS SECTIONS\n1\n"
-         "1 0 1 0\n'PIPE 610 X 12.7'\n610.0 584.6 0.0 0.0 0.0 0.0 0.0 12.7\n"
-         "77.0E6 23831.0 1.0633E9 1.0633E9 0.0 163740.0 1.0E6 1.0E6 200.0E6 0.0 1916.0 1 1.0E6 1.0E6 0\n"
-         "12 0 12.7 1 0 0\n'NONE'\n";
-    const std::string soil = "9.0 0.0 0.0 2000.0 0.0 0.0 0.0 150.0 0.0\n";
-    s += "* SOIL LAYERS\n1\n1 12\n0.0 30.0\n2 9\n" + soil + soil;
+    s += pipes_in_subgrade("1.0E6 1.0E6", "9.0 0.0 0.0 2000.0 0.0 0.0 0.0 150.0 0.0");
     s += "* GENERATED LOAD-SETTLEMENT CURVES\n1\n1\n* MOMENT-CURVATURE SETS\n0\n"
          "* NONLINEAR SECTION CURVES, FIRST FAMILY\n0\n* NONLINEAR SECTION CURVES, SECOND FAMILY\n0\n";
     return s;
