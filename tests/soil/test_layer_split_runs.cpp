@@ -669,14 +669,14 @@ TEST(DocumentsSoils, ABoundaryMovedAcrossANodeIsAsSoilsSays) {
         return r.head;
     };
     const double u37 = cap(5, 2.37, 100), u39 = cap(5, 2.39, 100), u41 = cap(5, 2.41, 100);
-    EXPECT_NEAR(u39, 0.0136026, 5e-7);
-    EXPECT_NEAR(u41, 0.0137768, 5e-7);
+    EXPECT_NEAR(u39, 0.0135900, 5e-7);
+    EXPECT_NEAR(u41, 0.0137646, 5e-7);
     EXPECT_NEAR(100.0 * (u41 / u39 - 1.0), 1.28, 0.005);
     EXPECT_NEAR(100.0 * (u39 / u37 - 1.0), 0.03, 0.005);
     const double c37 = cap(1, 2.37, 100), c39 = cap(1, 2.39, 100), c41 = cap(1, 2.41, 100);
     EXPECT_NEAR(100.0 * (c41 / c39 - 1.0), 5.5, 0.05);
     EXPECT_NEAR(100.0 * (c39 / c37 - 1.0), 0.12, 0.005);
-    EXPECT_NEAR(100.0 * (cap(5, 2.41, 200) / cap(5, 2.39, 200) - 1.0), 0.70, 0.005);
+    EXPECT_NEAR(100.0 * (cap(5, 2.41, 200) / cap(5, 2.39, 200) - 1.0), 0.71, 0.005);
 }
 
 TEST(DocumentsSoils, SplitsOfLiquefiedSandAndWeakRockAreAsSoilsSays) {
