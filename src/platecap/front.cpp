@@ -254,12 +254,17 @@ void FRONT(const PlateControl& c, FrontWork& fw, const ColArray<double, 2>& FIXV
                 const double p = RCTVEC(v);
                 for (int i = 1; i <= nfron; ++i) fw.FRRHS(i) -= fw.PIVROW(i) * p;
             } else {
+                // the elimination's update, the plate's hot path: raw rows,
+                // each column of the packed triangle contiguous
+                const double* prow = fw.PIVROW.data();
+                double* rhs = fw.FRRHS.data();
+                double* mat = fw.FRMAT.data();
                 for (int i = 1; i <= nfron; ++i) {
-                    const double pi = fw.PIVROW(i);
-                    fw.FRRHS(i) -= (cc * pi) / pivot;
+                    const double pi = prow[i - 1];
+                    rhs[i - 1] -= (cc * pi) / pivot;
                     if (std::fabs(pi) < tiny) continue;
-                    double* col = &fw.FRMAT(packed(1, i));
-                    for (int r = 1; r <= i; ++r) col[r - 1] -= (fw.PIVROW(r) * pi) / pivot;
+                    double* col = mat + (packed(1, i) - 1);
+                    for (int r = 0; r < i; ++r) col[r] -= (prow[r] * pi) / pivot;
                 }
             }
             fw.PIVROW(s) = pivot;
