@@ -214,13 +214,7 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                 else
                 zeq = stepped(
                     50, xt,
-                    [&](double zi, double xi) {
-                        const double a = PYCOF10(rc, g, t, xi, atab, r);
-                        return a * gam * zi *
-                               (k0 * tanp * std::sin(beta) * zi / (tbp * std::cos(alpha)) - ka * b +
-                                (zi * tanb * tana + b) * tanb / tbp +
-                                k0 * tanb * (tanp * std::sin(beta) - tana) * zi);
-                    },
+                    [&](double zi, double xi) { return wedge(zi, xi, gam); },
                     [&](double f0) {
                         // A of the table times the flow form, A = 0.88 past 6 b
                         return deep(xt, f0, 6.0 * b, [&](double zi, double xi) {
@@ -246,34 +240,33 @@ void EQDEPTH(const RunContext& rc, PileRows& own, int g, int L, int t, const EqD
                         const double a = PYCOF10(rc, g, t, xi, atab, r);
                         const double zb = zi / b;
                         // the cohesion part is bounded by 9cb, as the criterion's
-                        const double puc = std::min(c * (3.0 * b + 0.5 * zi) + gam * b * zi, 9.0 * c * b);
-                        return puc + a * gam * b * b * (gg * zb * zb + (tt - ka) * zb);
+                        return puc_at(zi, gam) + a * gam * b * b * (gg * zb * zb + (tt - ka) * zb);
                     },
                     [&](double f0) {
                         // the cohesion part reaches 9cb at 6cb / (0.5c + gamma b)
                         const double zcoh = 6.0 * c * b / (0.5 * c + gam * b);
                         const double zc = std::max(6.0 * b, std::isfinite(zcoh) ? zcoh : 0.0);
                         return deep(xt, f0, zc, [&](double zi, double xi) {
-                            const double puc = std::min(c * (3.0 * b + 0.5 * zi) + gam * b * zi, 9.0 * c * b);
-                            return PYCOF10(rc, g, t, xi, atab, r) * dd * gam * b * zi + puc;
+                            return PYCOF10(rc, g, t, xi, atab, r) * dd * gam * b * zi + puc_at(zi, gam);
                         }, 0.5 * sp(0.88f) * dd * gam * b, 9.0 * c * b);
                     });
             } else {
                 const double xt = (dd - (tt - ka)) * b / gg;
+                const auto wedge = [&](double zi, double gm) {
+                    const double zb = zi / b;
+                    const double a = stat ? std::max(sp(0.9f), 3.0 - sp(0.8f) * zb) : sp(0.9f);
+                    return ((tt - ka) * zb + gg * zb * zb) * gm * b * b * a;
+                };
                 if (!one_weight)
                     zeq = xt > 0.0 ? layered(xt / 50.0, std::max(xt, 3.0 * b), [&](double zi, double, double gm) {
-                        const double zb = zi / b;
-                        const double a = stat ? std::max(sp(0.9f), 3.0 - sp(0.8f) * zb) : sp(0.9f);
-                        return zi <= xt ? ((tt - ka) * zb + gg * zb * zb) * gm * b * b * a : a * dd * gm * b * zi;
+                        if (zi <= xt) return wedge(zi, gm);
+                        const double a = stat ? std::max(sp(0.9f), 3.0 - sp(0.8f) * (zi / b)) : sp(0.9f);
+                        return a * dd * gm * b * zi;
                     }) : 0.0;
                 else
                 zeq = stepped(
                     50, xt,
-                    [&](double zi, double) {
-                        const double zb = zi / b;
-                        const double a = stat ? std::max(sp(0.9f), 3.0 - sp(0.8f) * zb) : sp(0.9f);
-                        return ((tt - ka) * zb + gg * zb * zb) * gam * b * b * a;
-                    },
+                    [&](double zi, double) { return wedge(zi, gam); },
                     [&](double f0) {
                         // A = 3 - 0.8 z / b static, down to 0.9 at 2.625 b; 0.9 cyclic
                         const double zc = stat ? (3.0 - sp(0.9f)) * b / sp(0.8f) : 0.0;
